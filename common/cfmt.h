@@ -1,0 +1,25 @@
+// Numbers to text and text to numbers, the C library's way.
+//
+// The batch programs print with printf formats and read with atoi/atof, and their files depend
+// on exactly that: "%-8s" pads by bytes, "%f" gives six decimals, "1.000" read as a whole number
+// is 1. The programs never call setlocale, so the C locale holds (a decimal point, not a comma).
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+// printf into a string.
+std::string cfmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string vcfmt(const char* format, va_list ap);
+
+// atoi: blanks, an optional sign, then the decimal digits up to the first other byte; 0 when
+// there are none ("", "-", "abc"). "1.000" gives 1. Hexadecimal is not read ("0x10" gives 0).
+// A value beyond the range of int is clamped to it rather than wrapped.
+int c_atoi(std::string_view s);
+
+// atof: blanks, then the longest decimal number (sign, digits, point, exponent); 0 when there is
+// none. Only decimal forms count: "inf", "nan" and hexadecimal ("0x1p3") read as 0, as they did
+// on the platform the files come from. An overflowing exponent gives +-HUGE_VAL clamped to the
+// largest finite double, so no infinity enters a computation from a file.
+double c_atof(std::string_view s);

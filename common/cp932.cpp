@@ -1,0 +1,119 @@
+// cp932 conversion through iconv, with the report viewer's pinned code points.
+#include "cp932.h"
+
+#include "winmain.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iconv.h>
+#include <map>
+
+namespace {
+
+// Converts with iconv; returns false when a byte sequence does not convert.
+bool convert(const char* to, const char* from, std::string_view in, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.clear();
+    std::string buf(in.size() * 4 + 16, '\0');
+    char* src = const_cast<char*>(in.data());
+    size_t src_left = in.size();
+    char* dst = buf.data();
+    size_t dst_left = buf.size();
+    const size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+    const bool ok = r != static_cast<size_t>(-1) && src_left == 0;
+    if (ok) {
+        // Flush any shift state (none for these encodings, but iconv asks for it).
+        iconv(cd, nullptr, nullptr, &dst, &dst_left);
+        out.assign(buf.data(), buf.size() - dst_left);
+    }
+    iconv_close(cd);
+    return ok;
+}
+
+// Code points that the report viewer expects at fixed cp932 places.
+struct Pin { const char* utf8; const char* cp932; };
+constexpr Pin kPins[] = {
+    {"\u2170", "\xFA\x40"},  // ⅰ
+    {"\u2171", "\xFA\x41"},  // ⅱ
+    {"\u2172", "\xFA\x42"},  // ⅲ
+    {"\u221A", "\x87\x95"},  // √
+};
+
+std::string convert_pinned(std::string_view utf8) {
+    std::string out;
+    std::string run;
+    auto flush_run = [&] {
+        if (run.empty()) return;
+        std::string part;
+        if (!convert("CP932", "UTF-8", run, part)) {
+            err_exit("text does not convert to cp932: " + std::string(run));
+        }
+        out += part;
+        run.clear();
+    };
+    size_t i = 0;
+    while (i < utf8.size()) {
+        bool pinned = false;
+        for (const Pin& p : kPins) {
+            const std::string_view u(p.utf8);
+            if (utf8.substr(i, u.size()) == u) {
+                flush_run();
+                out += p.cp932;
+                i += u.size();
+                pinned = true;
+                break;
+            }
+        }
+        if (!pinned) run += utf8[i++];
+    }
+    flush_run();
+    return out;
+}
+
+}  // namespace
+
+const std::string& sj(std::string_view utf8) {
+    static std::map<std::string, std::string, std::less<>> cache;
+    auto it = cache.find(utf8);
+    if (it == cache.end()) it = cache.emplace(std::string(utf8), convert_pinned(utf8)).first;
+    return it->second;
+}
+
+std::string to_utf8(std::string_view cp932) {
+    std::string out;
+    if (!convert("UTF-8", "CP932", cp932, out)) err_exit("text is not cp932");
+    return out;
+}
+
+std::string to_utf8_lossy(std::string_view cp932) {
+    std::string out;
+    size_t i = 0;
+    while (i < cp932.size()) {
+        const unsigned char c = static_cast<unsigned char>(cp932[i]);
+        const size_t len = (is_lead_byte(c) && i + 1 < cp932.size()) ? 2 : 1;
+        std::string part;
+        if (convert("UTF-8", "CP932", cp932.substr(i, len), part)) {
+            out += part;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+            i += 1;
+            continue;
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::string cut_bytes(std::string_view s, std::size_t room) {
+    if (s.size() <= room) return std::string(s);
+    size_t i = 0;
+    while (i < room) {
+        const size_t len = is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        if (i + len > room) break;
+        i += len;
+    }
+    return std::string(s.substr(0, i));
+}

@@ -1,0 +1,30 @@
+// cp932 (Windows-31J) text for the batch programs.
+//
+// The batch programs hold every text as cp932 bytes, because the widths of their files
+// ("%-64s", fixed rooms of names) count bytes. Literal texts are written in the source as UTF-8
+// and converted once through sj(); no cp932 byte ever stands in a source file, since 0x5C
+// ("\") is the trail byte of 表, ソ, 十 and others.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 to cp932 with the C library's iconv "CP932" (never "SHIFT_JIS": its tables differ for
+// ～, －, ① and ∥). The report viewer expects four characters at fixed code points: ⅰ ⅱ ⅲ at
+// FA 40..FA 42 and the radical sign √ at 87 95 (iconv gives 81 E3 for √); sj() writes those.
+// Results are cached, so a literal is converted once per run. A text that cannot be converted
+// is a fault of the program, not of the input: it ends the run through err_exit.
+const std::string& sj(std::string_view utf8);
+
+// cp932 to UTF-8. Fails (err_exit) on bytes that are not cp932.
+std::string to_utf8(std::string_view cp932);
+
+// cp932 to UTF-8 for messages: bytes that do not convert are shown as \xNN instead of failing.
+std::string to_utf8_lossy(std::string_view cp932);
+
+// True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
+inline bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// The longest prefix of s of at most room bytes that does not split a double-byte character.
+std::string cut_bytes(std::string_view s, std::size_t room);

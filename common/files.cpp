@@ -1,0 +1,190 @@
+// Case-insensitive file access and CR LF text files.
+#include "files.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "winmain.h"
+
+#include <cstdarg>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_ci(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::string display(std::string_view name) { return std::string(name); }
+
+}  // namespace
+
+std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
+    const fs::path d = dir.empty() ? fs::path(".") : dir;
+    std::error_code ec;
+    if (fs::exists(d / std::string(name), ec)) return d / std::string(name);
+    std::optional<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(d, ec)) {
+        const std::string entry_name = entry.path().filename().string();
+        if (same_ci(entry_name, name)) {
+            found = entry.path();
+            break;
+        }
+    }
+    return found;
+}
+
+fs::path create_path_ci(const fs::path& dir, std::string_view name) {
+    if (auto p = find_ci(dir, name)) return *p;
+    return (dir.empty() ? fs::path(".") : dir) / std::string(name);
+}
+
+bool exists_ci(const fs::path& dir, std::string_view name) { return find_ci(dir, name).has_value(); }
+
+bool remove_ci(const fs::path& dir, std::string_view name) {
+    auto p = find_ci(dir, name);
+    if (!p) return false;
+    std::error_code ec;
+    return fs::remove(*p, ec);
+}
+
+// ---- TextWriter ----
+
+TextWriter::~TextWriter() {
+    if (f_) std::fclose(f_);
+}
+
+bool TextWriter::try_open(const fs::path& dir, std::string_view name) {
+    if (f_) close();
+    name_ = std::string(name);
+    failed_ = false;
+    last_cr_ = false;
+    f_ = std::fopen(create_path_ci(dir, name).c_str(), "wb");
+    return f_ != nullptr;
+}
+
+void TextWriter::open(const fs::path& dir, std::string_view name) {
+    if (!try_open(dir, name)) err_exit(sj("ファイル(") + display(name) + sj(")を作成できません。"));
+}
+
+void TextWriter::open(const fs::path& dir, std::string_view name, std::string_view cp932_fail_message) {
+    if (!try_open(dir, name)) err_exit(cp932_fail_message);
+}
+
+void TextWriter::write_raw(const char* p, size_t n) {
+    if (!f_ || n == 0) return;
+    if (std::fwrite(p, 1, n, f_) != n) failed_ = true;
+}
+
+void TextWriter::put(std::string_view text) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            const bool had_cr = i > 0 ? text[i - 1] == '\r' : last_cr_;
+            write_raw(text.data() + start, i - start);
+            write_raw(had_cr ? "\n" : "\r\n", had_cr ? 1 : 2);
+            start = i + 1;
+        }
+    }
+    write_raw(text.data() + start, text.size() - start);
+    if (!text.empty()) last_cr_ = text.back() == '\r';
+}
+
+void TextWriter::line(std::string_view text) {
+    put(text);
+    put("\n");
+}
+
+void TextWriter::printf(const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    const std::string text = vcfmt(format, ap);
+    va_end(ap);
+    put(text);
+}
+
+void TextWriter::flush() {
+    if (f_ && std::fflush(f_) != 0) failed_ = true;
+}
+
+void TextWriter::close() {
+    if (!f_) return;
+    if (std::fflush(f_) != 0) failed_ = true;
+    if (std::fclose(f_) != 0) failed_ = true;
+    f_ = nullptr;
+    if (failed_) err_exit(sj("ファイル(") + name_ + sj(")に書き込めません。"));
+}
+
+// ---- LineReader ----
+
+LineReader::~LineReader() {
+    if (f_) std::fclose(f_);
+}
+
+bool LineReader::try_open(const fs::path& dir, std::string_view name) {
+    close();
+    name_ = std::string(name);
+    line_no_ = 0;
+    auto p = find_ci(dir, name);
+    if (!p) return false;
+    std::error_code ec;
+    if (fs::is_directory(*p, ec)) return false;
+    f_ = std::fopen(p->c_str(), "rb");
+    return f_ != nullptr;
+}
+
+void LineReader::open(const fs::path& dir, std::string_view name) {
+    if (!try_open(dir, name)) err_exit(sj("ファイル(") + display(name) + sj(")が見つかりません。"));
+}
+
+void LineReader::open(const fs::path& dir, std::string_view name, std::string_view cp932_fail_message) {
+    if (!try_open(dir, name)) err_exit(cp932_fail_message);
+}
+
+void LineReader::close() {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+}
+
+bool LineReader::next(std::string& line) {
+    if (!f_) return false;
+    std::string buf;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(f_)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        buf += static_cast<char>(c);
+    }
+    if (!any) return false;
+    if (!buf.empty() && buf.back() == '\r') buf.pop_back();
+    ++line_no_;
+    line = std::move(buf);
+    return true;
+}
+
+std::string LineReader::require() {
+    std::string line;
+    if (!next(line))
+        err_exit(sj("ファイル(") + name_ + cfmt(sj(")が途中で終わっています（%d行目）。").c_str(), line_no_ + 1));
+    return line;
+}
+
+std::optional<std::string> read_file_ci(const fs::path& dir, std::string_view name) {
+    auto p = find_ci(dir, name);
+    if (!p) return std::nullopt;
+    std::FILE* f = std::fopen(p->c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return out;
+}

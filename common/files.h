@@ -1,0 +1,96 @@
+// Files of the program folder: names matched without regard to case, text lines in and out.
+//
+// The programs exchange files whose names each side spells its own way (the engine creates
+// "cwall.sik", the report generator opens "CWALL.SIK"), so every open, test and removal goes
+// through find_ci. Text lines end with CR LF on disk; readers accept LF alone as well.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The entry of dir whose name equals name without regard to ASCII case (an exact match wins).
+std::optional<std::filesystem::path> find_ci(const std::filesystem::path& dir, std::string_view name);
+
+// The path to create name under in dir: an existing entry whose name differs only in case is
+// reused, otherwise the name is used as given.
+std::filesystem::path create_path_ci(const std::filesystem::path& dir, std::string_view name);
+
+bool exists_ci(const std::filesystem::path& dir, std::string_view name);
+
+// Removes the file; false when there was none.
+bool remove_ci(const std::filesystem::path& dir, std::string_view name);
+
+// A text file being written. Every line ends with CR LF: put() and printf() turn each "\n"
+// of the text into "\r\n" (a "\r\n" already in the text stays as it is).
+// open() fails with err_exit naming the file when it cannot be created; a write that fails
+// (disk full) is fatal at close() or in the destructor's flush through check().
+class TextWriter {
+public:
+    TextWriter() = default;
+    TextWriter(const std::filesystem::path& dir, std::string_view name) { open(dir, name); }
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    // Creates (or empties) the file. Fatal "cannot create" message naming the file.
+    void open(const std::filesystem::path& dir, std::string_view name);
+    // Same, but the caller's own cp932 message when it cannot be created.
+    void open(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
+    // Same, but returns false instead of failing.
+    bool try_open(const std::filesystem::path& dir, std::string_view name);
+    bool is_open() const { return f_ != nullptr; }
+
+    void put(std::string_view text);            // text as it stands, "\n" written as CR LF
+    void line(std::string_view text);           // text and a line end
+    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void flush();
+    // Closes the file; fatal when anything written did not reach the disk.
+    void close();
+    const std::string& name() const { return name_; }
+
+private:
+    void write_raw(const char* p, size_t n);
+    std::FILE* f_ = nullptr;
+    std::string name_;
+    bool failed_ = false;
+    bool last_cr_ = false;
+};
+
+// A text file being read line by line, each line whole whatever its length, without its line
+// end (LF, and a CR before it). A line with no line end at the end of the file counts.
+class LineReader {
+public:
+    LineReader() = default;
+    LineReader(const std::filesystem::path& dir, std::string_view name) { open(dir, name); }
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Opens the file; fatal message naming the file when it is missing or unreadable.
+    void open(const std::filesystem::path& dir, std::string_view name);
+    // Same, with the caller's own cp932 message.
+    void open(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
+    bool try_open(const std::filesystem::path& dir, std::string_view name);
+    bool is_open() const { return f_ != nullptr; }
+    void close();
+
+    // The next physical line; false at the end of the file (line is then left unchanged).
+    bool next(std::string& line);
+    // The next line, or a fatal message naming the file and the line number at the end of file.
+    std::string require();
+    // Number of the line last read (1-based), for messages.
+    int line_no() const { return line_no_; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string name_;
+    int line_no_ = 0;
+};
+
+// The whole file as bytes; nullopt when it is missing.
+std::optional<std::string> read_file_ci(const std::filesystem::path& dir, std::string_view name);

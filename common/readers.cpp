@@ -1,0 +1,43 @@
+// get_line, cut_nl and get_tok.
+#include "readers.h"
+
+#include "cp932.h"
+#include "winmain.h"
+
+void get_line(std::string& line, LineReader& file) {
+    std::string next;
+    while (file.next(next)) {
+        if (next.empty() || next[0] != '$') {
+            line = std::move(next);
+            return;
+        }
+    }
+}
+
+void cut_nl(std::string& buf, std::size_t n) {
+    const size_t end = buf.find_first_of("\r\n");
+    if (end != std::string::npos) buf.resize(end);
+    if (n == 0) {
+        buf.clear();
+        return;
+    }
+    if (buf.size() > n - 1) buf = cut_bytes(buf, n - 1);
+}
+
+void get_tok(std::string& line, std::string& tok) {
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    const size_t start = i;
+    auto stops = [&](size_t k) { return k >= line.size() || line[k] == '\0' || line[k] == '\n'; };
+    if (!stops(i) && line[i] == '\'') {
+        ++i;
+        while (!stops(i) && line[i] != '\'') ++i;
+        if (stops(i)) err_exit(sj("対応する ' がない !!!"));
+        ++i;  // the closing quote belongs to the token
+    } else {
+        while (!stops(i) && line[i] != ' ') ++i;
+    }
+    tok = line.substr(start, i - start);
+    if (tok == "-") return;  // sticky: stays the first token of the line
+    line.erase(0, i);
+}

@@ -1,0 +1,30 @@
+// Line and token readers of the engine's result files and the calculation input file, shared by
+// the report generator and the check-list program.
+//
+// A line whose first byte is "$" is a comment; values are blank-separated tokens, a text may be
+// quoted with single quotes. The bytes these routines test (blank, quote, newline, "$") never
+// occur as the second byte of a cp932 character, so Japanese names pass through whole.
+#pragma once
+
+#include "files.h"
+
+#include <cstddef>
+#include <string>
+
+// Reads lines into line until one whose first byte is not "$"; at the end of the file line keeps
+// what it held before the call. Lines are read whole, of any length, without their line end.
+void get_line(std::string& line, LineReader& file);
+
+// Ends buf at its first newline (LF or CR) and cuts it to a room of n bytes including the
+// terminating NUL of the fixed buffers the formats were made for (so at most n-1 bytes remain),
+// never in the middle of a double-byte character.
+void cut_nl(std::string& buf, std::size_t n);
+
+// Moves the next token of line into tok and removes it from line:
+//  - leading blanks (0x20 only) are skipped;
+//  - a token that starts with a single quote runs to the closing quote and keeps both quotes;
+//    a quote without its partner on the line is fatal: "対応する ' がない !!!";
+//  - otherwise the token runs to a blank, a newline or the end, and may be empty;
+//  - a lone "-" is returned and left in the line, so every later call returns "-" again
+//    (a value written as "-" reads as 0, and so does the rest of its line).
+void get_tok(std::string& line, std::string& tok);

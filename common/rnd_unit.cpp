@@ -1,0 +1,53 @@
+// rnd_unit: rounding to a unit with tolerance windows that absorb binary representation error.
+#include "rnd_unit.h"
+
+#include <cmath>
+
+namespace {
+
+// Decides on the first decimal digit k of x: 5 goes to the even neighbour of r0.
+double on_first_decimal(double r0, double t) {
+    const double k = std::fmod(t, 10.0);
+    if (k == 5.0) return std::fmod(r0, 2.0) != 0.0 ? r0 + 1.0 : r0;
+    return k > 5.0 ? r0 + 1.0 : r0;
+}
+
+}  // namespace
+
+double rnd_unit(double value, double unit, int mode) {
+    if (mode == 9) return value;
+    double x = value / unit;
+    double sign = 1.0;
+    if (x < 0.0) {
+        sign = -1.0;
+        x = -x;
+    }
+    double r;
+    if (mode == 0) {
+        double eps = 0.0;
+        if (x > 0.0) {
+            const int n = static_cast<int>(std::log10(x));  // truncated toward zero
+            eps = 1.0 / std::pow(10.0, 15 - n);
+        }
+        const double f = std::floor(x + eps);
+        const double d = x - f;
+        if (d > 0.4999 && d < 0.5001) {
+            r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+        } else {
+            r = std::floor(x + 0.5 + eps);
+        }
+    } else if (mode == 1) {
+        r = std::floor(x + 0.001);
+    } else if (mode == 2) {
+        r = std::floor(x - 0.001) + 1.0;
+    } else {
+        const double r0 = std::floor(x + 0.001);
+        const double t = std::floor(10.0 * x + 0.001);
+        if (mode == 3 && std::fmod(10.0 * x + 0.001, 1.0) > 0.001) {
+            r = std::floor(x + 0.501);
+        } else {
+            r = on_first_decimal(r0, t);
+        }
+    }
+    return r * sign * unit;
+}

@@ -1,0 +1,11 @@
+// Rounding of a value to a whole multiple of a unit, for printed and drawn report values that
+// must agree with what a reader of the report computes by hand.
+#pragma once
+
+// Rounds value to a multiple of unit (unit > 0) on its magnitude; the sign is put back after.
+//  mode 9: value unchanged;
+//  mode 0: nearest, a quotient within 0.4999..0.5001 of a half goes to the even neighbour;
+//  mode 1: down (toward zero), mode 2: up (away from zero), each with a tolerance of 0.001 unit;
+//  mode 3: half to even on the first decimal of the quotient, half up when it has more digits;
+//  any other mode: half to even on the first decimal only.
+double rnd_unit(double value, double unit, int mode);

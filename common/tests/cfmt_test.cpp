@@ -1,0 +1,31 @@
+#include "cfmt.h"
+#include "cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdlib>
+
+TEST(Cfmt, PrintfFormatsPadByBytes) {
+    EXPECT_EQ(cfmt("%-8s|", sj("杭").c_str()), sj("杭      |"));
+    EXPECT_EQ(cfmt("%f %d %e", 1.5, -3, 100000.0), "1.500000 -3 1.000000e+05");
+    EXPECT_EQ(cfmt("%+7.3f", 2.0), " +2.000");
+    EXPECT_EQ(cfmt("%s", std::string(1000, 'x').c_str()).size(), 1000u);  // longer than the small buffer
+}
+
+TEST(Cfmt, AtofReadsDecimalPrefixesLikeTheCLibrary) {
+    for (const char* s : {"1.5", "-0.25", "1e3", "  7", ".5", "5.", "12abc", "1.5e", "-1.500", "3.5 4", "+2"})
+        EXPECT_EQ(c_atof(s), std::strtod(s, nullptr)) << s;
+    // Only decimal forms are numbers.
+    for (const char* s : {"", "-", "abc", "inf", "nan", "0x1p3", "'A B'"})
+        EXPECT_EQ(c_atof(s), 0.0) << s;
+    EXPECT_EQ(c_atof("1e999"), DBL_MAX);
+    EXPECT_EQ(c_atof("-1e999"), -DBL_MAX);
+}
+
+TEST(Cfmt, AtoiStopsAtTheFirstOtherByte) {
+    struct Case { const char* s; int want; };
+    const Case cases[] = {{"1.000", 1}, {"-12", -12}, {" 7x", 7}, {"", 0}, {"-", 0},
+                          {"0x10", 0}, {"+3", 3}, {"99999999999", 2147483647}, {"-99999999999", -2147483648}};
+    for (const Case& c : cases) EXPECT_EQ(c_atoi(c.s), c.want) << c.s;
+}

@@ -1,0 +1,69 @@
+#include "cp932.h"
+#include "files.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace qpx_test;
+
+TEST(Files, NamesMatchWithoutRegardToCase) {
+    TempDir dir;
+    dir.write("cwall.sik", "x");
+    EXPECT_TRUE(exists_ci(dir.path(), "CWALL.SIK"));
+    EXPECT_EQ(find_ci(dir.path(), "Cwall.Sik")->filename(), "cwall.sik");
+    EXPECT_FALSE(exists_ci(dir.path(), "cwall2.sik"));
+    // Creating under another spelling reuses the existing entry.
+    TextWriter w(dir.path(), "CWALL.SIK");
+    w.line("new");
+    w.close();
+    EXPECT_EQ(dir.read("cwall.sik"), "new\r\n");
+    EXPECT_FALSE(dir.exists("CWALL.SIK"));
+    EXPECT_TRUE(remove_ci(dir.path(), "CWALL.sik"));
+    EXPECT_FALSE(remove_ci(dir.path(), "CWALL.sik"));
+}
+
+TEST(Files, WriterEndsEveryLineWithCrLf) {
+    TempDir dir;
+    TextWriter w(dir.path(), "out.txt");
+    w.printf("%d %s\n", 3, sj("杭").c_str());
+    w.put("a\r\nb\n");    // an existing CR LF is not doubled
+    w.put("c\r");
+    w.put("\n");           // CR and LF in two calls
+    w.line("");
+    w.close();
+    EXPECT_EQ(dir.read("out.txt"), "3 " + sj("杭") + "\r\na\r\nb\r\nc\r\n\r\n");
+}
+
+TEST(Files, WriterThatCannotCreateNamesTheFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    const std::string msg = fatal_message([&] { TextWriter w(dir.path() / "missing", "cwall.sik"); });
+    EXPECT_NE(msg.find("cwall.sik"), std::string::npos) << to_utf8_lossy(msg);
+}
+
+TEST(Files, ReaderTakesWholeLinesOfAnyLengthWithEitherLineEnd) {
+    TempDir dir;
+    const std::string longline(300, 'x');
+    dir.write("in.txt", "a\r\nb\n\r\n" + longline + "\nlast");
+    LineReader r(dir.path(), "IN.TXT");
+    std::string line;
+    ASSERT_TRUE(r.next(line)); EXPECT_EQ(line, "a");
+    ASSERT_TRUE(r.next(line)); EXPECT_EQ(line, "b");
+    ASSERT_TRUE(r.next(line)); EXPECT_EQ(line, "");
+    ASSERT_TRUE(r.next(line)); EXPECT_EQ(line, longline);
+    ASSERT_TRUE(r.next(line)); EXPECT_EQ(line, "last");   // no line end at the end
+    EXPECT_FALSE(r.next(line));
+    EXPECT_EQ(line, "last");
+    EXPECT_EQ(r.line_no(), 5);
+}
+
+TEST(Files, RequiredLinesAndMissingFilesAreFatalAndNameTheFile) {
+    TempDir dir;
+    dir.write("short.dat", "one\n");
+    LineReader r(dir.path(), "short.dat");
+    EXPECT_EQ(r.require(), "one");
+    EXPECT_EQ(fatal_message([&] { r.require(); }), sj("ファイル(short.dat)が途中で終わっています（2行目）。"));
+    EXPECT_EQ(fatal_message([&] { LineReader m(dir.path(), "CAL_DATA"); }), sj("ファイル(CAL_DATA)が見つかりません。"));
+    const std::string own = sj("報告書作成用ファイル(CAL_DATA)が見つかりません。");
+    EXPECT_EQ(fatal_message([&] { LineReader m; m.open(dir.path(), "CAL_DATA", own); }), own);
+}

@@ -1,0 +1,27 @@
+#include "rnd_unit.h"
+
+#include <gtest/gtest.h>
+
+TEST(RndUnit, Table) {
+    struct Case { double v, unit; int mode; double want; };
+    const Case cases[] = {
+        // nearest, half to even
+        {2.5, 1, 0, 2}, {3.5, 1, 0, 4}, {-2.5, 1, 0, -2}, {2.6, 1, 0, 3},
+        {1.2345, 0.001, 0, 1.234}, {1.2355, 0.001, 0, 1.236}, {0.12349, 0.001, 0, 0.123},
+        {2.254, 0.1, 0, 2.3},
+        // down and up, toward and away from zero
+        {1.2349, 0.001, 1, 1.234}, {1.2339999, 0.001, 1, 1.234}, {-1.2349, 0.001, 1, -1.234},
+        {1.2341, 0.001, 2, 1.235}, {1.234, 0.001, 2, 1.234},
+        // first decimal only / half up beyond it
+        {2.25, 0.1, 7, 2.2}, {2.35, 0.1, 7, 2.4}, {2.254, 0.1, 7, 2.2}, {2.254, 0.1, 3, 2.3},
+        // zero
+        {0, 0.001, 0, 0}, {0, 1, 1, 0}, {0, 1, 2, 0}, {0, 0.1, 3, 0}, {0, 0.1, 7, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(rnd_unit(c.v, c.unit, c.mode), c.want, 1e-12) << c.v << " " << c.unit << " " << c.mode;
+}
+
+TEST(RndUnit, ModeNineReturnsTheValueUntouched) {
+    EXPECT_EQ(rnd_unit(1.23456789, 0.001, 9), 1.23456789);
+    EXPECT_EQ(rnd_unit(-7.1, 3.0, 9), -7.1);
+}
