@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qpx {
 
@@ -41,6 +42,39 @@ std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, s
 // On success with kSaveProject: ProjectFolder/ProjectFileName from path, the caption
 // "ﾄﾞﾙﾐｱ２ - " + the name without its extension, ProjectDirty cleared.
 bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// Reads a project file of the current layout or of any earlier version into d, and sets
+// FileVersion, the caption (TitledCaption(ProjectFileName): the caller sets the name first) and
+// ProjectDirty (cleared; set when an old gravitational-unit file was converted to SI).
+// The layout is recognised by content: a first line holding a number of 2000 or more is a
+// versioned file, anything else the older product's layout (version 1000).
+// Items the file's version does not hold take the values of templ (the template project), so a
+// file always opens the same way whatever was open before; the version defaults then apply.
+// The file is read into a copy: when it cannot be read, a message box (path + " ﾌｧｲﾙを開けません。")
+// is shown, d and the state are unchanged and the result is false. A file that ends early or holds
+// a count over its room is read as far as it goes (counts clamped, missing items from templ and
+// the version defaults) and a warning names the file; the result is then true.
+bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
+
+// What a reading gave, for callers that parse bytes without the user interface.
+struct ReadOutcome {
+    ProjectData data;
+    int version = 0;                   // the file's format version (1000 for the older product)
+    bool endedEarly = false;           // the file ended before the last line of its version
+    std::vector<std::string> clamped;  // counts over their room: item names
+};
+// Parses the bytes of a project file on top of base (see ReadData). No conversion to SI.
+ReadOutcome ParseData(std::string_view bytes, const ProjectData& base);
+
+// The template project: "NEWFILE.QZ2" of the program folder read on top of a blank model
+// (a blank model when the file is missing).
+ProjectData LoadTemplate(const FrontEndState& st);
+
+// Old-file conversion (gravitational units to SI), in place; FileVersion becomes 2110.
+void ConvertToSI(ProjectData& d, FrontEndState& st);
+
+// The corrosion ranges of both pile sides from the five corrosion zones (files before 2137).
+void BuildCorrosionTables(ProjectData& d);
 
 // Splits a path at its last "/" into the folder (with the "/") and the file name.
 void SplitPath(const std::string& path, std::string& folder, std::string& name);
