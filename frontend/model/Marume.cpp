@@ -45,6 +45,10 @@ double RoundTo(double x, double unit, int mode) {
         case 4: r = round_by_first_decimal(y); break;
         default: return 0.0;
     }
+    // For a unit such as 0.001, dividing by the 1000 units per one gives the double nearest to
+    // the decimal (24.517), where r x unit can land one bit beside it.
+    const double per_one = 1.0 / unit;
+    if (std::fabs(unit) < 1.0 && per_one == std::nearbyint(per_one)) return s * r / per_one;
     return r * s * unit;
 }
 

@@ -53,6 +53,8 @@ TEST(WriteGolden, ShippedTemplateAndCalculationFixtures) {
         std::filesystem::create_directories(kData + "/" + m.name);
         ExpectGolden(kData + "/" + m.name + "/TZN_WIN.CAL", render(m.model));
     }
+    // The current layout of the version fixtures (make_versions.py derives the older ones).
+    ExpectGolden(kData + "/versions/v2145.qz2", render(MigrationBase()));
 }
 
 TEST(WriteGolden, ProjectFileAndCalculationInputAreTheSameBytes) {

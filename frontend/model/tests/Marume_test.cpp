@@ -36,3 +36,10 @@ TEST(Marume, ModAndLog) {
     EXPECT_DOUBLE_EQ(Marume::Log10(0), 0);
     EXPECT_DOUBLE_EQ(Marume::Log10(1000), 3);
 }
+
+TEST(RoundTo, ResultIsTheDoubleNearestToTheDecimal) {
+    // So that a converted value prints and reads back as exactly the same number.
+    EXPECT_EQ(Marume::RoundTo(2.5 * 9.80665, 0.001, 0), 24.517);
+    EXPECT_EQ(Marume::RoundTo(0.35 * 9.80665, 0.001, 0), 3.432);
+    EXPECT_EQ(Marume::RoundTo(1.45 * 9.81, 0.1, 0), 14.2);
+}

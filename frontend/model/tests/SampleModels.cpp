@@ -310,4 +310,62 @@ std::vector<NamedModel> CalcFixtures() {
     return out;
 }
 
+ProjectData MigrationBase() {
+    ProjectData d = TemplateProject();
+    d.ProjectTitle = "旧版ファイル移行試験";
+    d.StructureLevel[4] = -12.0;
+    d.CorrosionSeabedDepth = 2.0;
+    d.ZoneCorrosionRate = {0.3, 0.1, 0.2, 0.03, 0.02, 0};
+    d.SeismicFactor = {0.15, 1.2, 1.0, 0};
+    d.SeismicCoefficient = 0.18;
+    d.ExtForceV = {10.0, 5.0, 0};
+    d.ExtForceX = {3.0, 3.5, 0};
+    d.ExtForceH = {-2.0, 4.0, 0};
+    d.ExtForceY = {4.0, 4.5, 0};
+    d.TipValues.tipN = {12.0, 30.0, 0};
+    d.CurtainDim = {1.2, 0.8, 0.6, 0.4, 0.3, 0.5, 0.25};
+    d.CurtainPileOffset = 0.75;
+    d.BucklingLengthMode = 1;
+    d.QuDivisor = 50.0;
+    d.MomentTableMode = 1;
+    d.CurtainWeightInPile = 1;
+    d.PileType2 = {1, 1, 0};
+    d.JointReduction = 90.0;
+    d.PileWeightCorrosion = {1, 1, 0};
+    d.PileHeadCut = 1;
+    d.KhAlpha = {1.0, 2.0};
+    d.PileStressCheckMode = 1;
+    d.MaxFrictionMethod = 1;
+    d.AxialSpringMethod = 1;
+    d.LimitWaveBlock.crackMethod = 2;
+    d.LimitWaveBlock.chlorideCheck = 2;
+    d.ChlorideSafetyFactor = 1.5;
+    d.LimitWaveBlock.clim = 2.0;
+    d.LimitWaveBlock.c0 = 4.0;
+    d.LimitWaveBlock.diffusionCoef = 0.2;
+    d.LimitWaveBlock.crackConstant = 100.0;
+    for (int t = 0; t < 3; ++t) {
+        d.LimitWaveBlock.hd[t] = 2.0;
+        d.LimitWaveBlock.t[t] = 7.0;
+        d.LimitWaveBlock.breaking[t] = 1;
+    }
+    d.DesignMethod = 1;
+    limit_state_factors(d.LimitStateFactors);
+    d.FatigueWaveBlock.studyTideLevel = 1.8;
+    SoilProfileRec& front = d.SoilProfile[0];
+    front.count = 3;
+    set_layer(front, 0, -12.0, 0, 0, 1, 1, 10, 14700.0);
+    set_layer(front, 1, -15.0, 24.517, 3.432, 2, 5, 5, 0, 2744.0);
+    set_layer(front, 2, -24.0, 0, 0, 3, 3, 50);
+    front.cohesionRefLevel = -12.0;
+    SoilProfileRec& rear = d.SoilProfile[1];
+    rear.count = 2;
+    set_layer(rear, 0, -13.0, 0, 0, 1, 2, 12);
+    set_layer(rear, 1, -25.0, 0, 0, 3, 4, 45);
+    rear.cohesionRefLevel = -13.0;
+    set_corrosion(d.CorrosionTable[0], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}});
+    set_corrosion(d.CorrosionTable[1], {{2.5, 0.25}});
+    return d;
+}
+
 }  // namespace qpx_test_models

@@ -22,4 +22,8 @@ struct NamedModel {
 // allowable stress and limit state, with and without seismic cases, each driving method.
 std::vector<NamedModel> CalcFixtures();
 
+// The current-layout file from which the older-version fixtures of tests/data/versions are made:
+// values that show every step of the format's history when read back.
+qpx::ProjectData MigrationBase();
+
 }  // namespace qpx_test_models
