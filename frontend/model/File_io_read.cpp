@@ -376,6 +376,19 @@ private:
         get(l, t.v[2][0], 25, 32);
     }
 
+    // The wave fields that a fatigue row and a serviceability row share.
+    template <class Block>
+    static void wave_row(const std::string* l, Block& b, int i) {
+        get(l, b.hd[i], 1, 8);
+        get(l, b.h13[i], 9, 16);
+        get(l, b.breaking[i], 17, 20);
+        get(l, b.waveLengthMode[i], 21, 24);
+        get(l, b.t[i], 25, 32);
+        get(l, b.l[i], 33, 40);
+        get(l, b.beta[i], 41, 48);
+        get(l, b.hb[i], 49, 58);
+    }
+
     void options_and_fatigue(ProjectData& d) {
         LimitStateFactorsRec& lf = d.LimitStateFactors;
         get(line(), d.MomentTableMode, 1, 8);
@@ -414,14 +427,7 @@ private:
         for (int r = 0; r < rows; ++r) {
             l = line();
             if (r >= fw.count) continue;
-            get(l, fw.hd[r], 1, 8);
-            get(l, fw.h13[r], 9, 16);
-            get(l, fw.breaking[r], 17, 20);
-            get(l, fw.waveLengthMode[r], 21, 24);
-            get(l, fw.t[r], 25, 32);
-            get(l, fw.l[r], 33, 40);
-            get(l, fw.beta[r], 41, 48);
-            get(l, fw.hb[r], 49, 58);
+            wave_row(l, fw, r);
             get(l, fw.ni[r], 59, 68);
         }
     }
@@ -435,15 +441,7 @@ private:
                 lw.breaking[t] = 2;
                 continue;
             }
-            const std::string* l = line();
-            get(l, lw.hd[t], 1, 8);
-            get(l, lw.h13[t], 9, 16);
-            get(l, lw.breaking[t], 17, 20);
-            get(l, lw.waveLengthMode[t], 21, 24);
-            get(l, lw.t[t], 25, 32);
-            get(l, lw.l[t], 33, 40);
-            get(l, lw.beta[t], 41, 48);
-            get(l, lw.hb[t], 49, 58);
+            wave_row(line(), lw, t);
         }
     }
 

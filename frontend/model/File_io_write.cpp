@@ -340,6 +340,20 @@ void write_factors(Writer& w, const ProjectData& d) {
         .f("CurtainRebar.tensileStrength", d.CurtainRebar.tensileStrength, "##0.000", 8);
 }
 
+// The wave fields that a fatigue row and a serviceability row share (58 characters).
+template <class Block>
+Writer& wave_row(Writer& w, const std::string& row, const Block& b, int i) {
+    return w.line()
+        .f(row + ".hd", b.hd[i], "##0.000", 8)
+        .f(row + ".h13", b.h13[i], "##0.000", 8)
+        .f(row + ".breaking", b.breaking[i], "0", 4)
+        .f(row + ".waveLengthMode", b.waveLengthMode[i], "0", 4)
+        .f(row + ".t", b.t[i], "##0.000", 8)
+        .f(row + ".l", b.l[i], "##0.000", 8)
+        .f(row + ".beta", b.beta[i], "##0.000", 8)
+        .f(row + ".hb", b.hb[i], "##0.000", 10);
+}
+
 void write_wave_tables(Writer& w, const ProjectData& d) {
     const FatigueWaveRec& fw = d.FatigueWaveBlock;
     w.line().f("FatigueWaveBlock.studyTideLevel", fw.studyTideLevel, "#0.000", 8);
@@ -349,29 +363,11 @@ void write_wave_tables(Writer& w, const ProjectData& d) {
     const int n = std::clamp<int>(fw.count, 0, kWriteFatigueRows);
     for (int r = 0; r < n; ++r) {
         const std::string row = idx("FatigueWaveBlock", r);
-        w.line()
-            .f(row + ".hd", fw.hd[r], "##0.000", 8)
-            .f(row + ".h13", fw.h13[r], "##0.000", 8)
-            .f(row + ".breaking", fw.breaking[r], "0", 4)
-            .f(row + ".waveLengthMode", fw.waveLengthMode[r], "0", 4)
-            .f(row + ".t", fw.t[r], "##0.000", 8)
-            .f(row + ".l", fw.l[r], "##0.000", 8)
-            .f(row + ".beta", fw.beta[r], "##0.000", 8)
-            .f(row + ".hb", fw.hb[r], "##0.000", 10)
-            .f(row + ".ni", fw.ni[r], "######0", 10);
+        wave_row(w, row, fw, r).f(row + ".ni", fw.ni[r], "######0", 10);
     }
     const LimitWaveRec& lw = d.LimitWaveBlock;
     for (int t = 0; t < 4; ++t) {
-        const std::string row = idx("LimitWaveBlock", t);
-        w.line()
-            .f(row + ".hd", lw.hd[t], "##0.000", 8)
-            .f(row + ".h13", lw.h13[t], "##0.000", 8)
-            .f(row + ".breaking", lw.breaking[t], "0", 4)
-            .f(row + ".waveLengthMode", lw.waveLengthMode[t], "0", 4)
-            .f(row + ".t", lw.t[t], "##0.000", 8)
-            .f(row + ".l", lw.l[t], "##0.000", 8)
-            .f(row + ".beta", lw.beta[t], "##0.000", 8)
-            .f(row + ".hb", lw.hb[t], "##0.000", 10);
+        wave_row(w, idx("LimitWaveBlock", t), lw, t);
     }
 }
 
