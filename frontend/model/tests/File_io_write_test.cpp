@@ -269,7 +269,6 @@ TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
         {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "$業務"; }},
         {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "一行目\r\n二行目"; }},
         {"ArbitraryTideName", [](ProjectData& d) { d.ArbitraryTideName = "潮位😀"; }},
-        {"ExtForceName[1]", [](ProjectData& d) { d.ExtForceName[1] = std::string(128, 'x') + "荷"; }},  // 130 ok
         {"ExtForceName[0]", [](ProjectData& d) { d.ExtForceName[0] = std::string(253, 'x') + "荷"; }},  // 255 bytes
         {"StructureLevel[0]", [](ProjectData& d) { d.StructureLevel[0] = -1000; }},
         {"SuperPointY[0]", [](ProjectData& d) { d.SuperPointY[0] = -100; }},  // fills a second field
@@ -282,13 +281,17 @@ TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
         c.spoil(d);
         std::string error;
         const auto bytes = File_io::RenderData(d, 2145, error);
-        if (std::string(c.item) == "ExtForceName[1]") {  // the one allowed case: 130 bytes
-            EXPECT_TRUE(bytes.has_value()) << error;
-            continue;
-        }
         EXPECT_FALSE(bytes.has_value()) << c.item;
         EXPECT_NE(error.find(c.item), std::string::npos) << c.item << ": " << error;
     }
+}
+
+TEST(WriteRefusal, RawTextsUpToTheirRoomAreWritten) {
+    ProjectData d = TemplateProject();
+    d.ExtForceName[0] = std::string(252, 'x') + "荷";  // 254 cp932 bytes
+    d.ProjectTitle = "＄で始まる題名 $";                  // a full-width "＄" is not a label mark
+    std::string error;
+    EXPECT_TRUE(File_io::RenderData(d, 2145, error).has_value()) << error;
 }
 
 TEST(WriteData, SaveSetsTheFileStateAndTheCaption) {
