@@ -5,14 +5,23 @@
 // the pile analysis replaces them routine by routine.
 #pragma once
 
+#include "cw_kg.h"
+#include "cw_kisnk.h"
 #include "dositu.h"
 #include "files.h"
+#include "gkui_t.h"
 #include "ka_case.h"
 #include "kt_twm.h"
 #include "kui_dan.h"
 #include "kui_elm.h"
 #include "kui_hai.h"
 #include "kui_kiso.h"
+#include "kui_tou.h"
+#include "p_ki_case.h"
+#include "p_kui_strs.h"
+#include "p_neg_f.h"
+#include "p_ru_nkbr.h"
+#include "p_ru_uckm.h"
 #include "tskj.h"
 
 #include <array>
@@ -27,6 +36,20 @@ using ckuitwm_t = std::vector<std::array<kt_twm, 2>>;  // deflection work record
 struct star_tbl {
     std::vector<std::array<double, 2>> h_star, v_star, m_star;
     std::vector<std::array<double, 2>> eq_n, eq_s, eq_mo;
+};
+
+// The result records of the member design, per stability case (and pile); the driver owns
+// them and the result writers print them.
+struct nkr_out {
+    std::vector<p_kui_strs> strs;                   // pile stresses at the maximum moment
+    std::vector<p_kui_strs> strsr;                  // pile stresses below the joint (also: p_kui_strsr)
+    std::vector<std::array<p_ru_uckm, 2>> uckm;     // bearing capacity, driven piles
+    std::vector<std::array<p_ru_nkbr, 2>> nkbr;     // bearing capacity, inner-excavated piles
+    std::vector<std::array<p_neg_f, 2>> neg;        // negative skin friction
+    std::vector<std::array<kui_tou, 2>> tou;        // pile-head joint, allowable stress
+    gkui_t gkui[2][2];                              // pile-head joint, limit state [block][pile]
+    cw_kisnk kisnk;                                 // curtain plate, allowable stress
+    cw_kg kg;                                       // curtain plate, limit state
 };
 
 // Cohesion at a depth, kN/m2: c0 + k (depth + gaibu.coh_ref).
@@ -65,3 +88,8 @@ void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, 
 // entry of kc, the pile-cap displacements and the star tables.
 void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj,
               ckuitwm_t& ckuitwm, star_tbl& st, int a, kui_dan (&dan)[2]);
+
+// Member design of the stability cases (pk.cnt of them): pile stresses, bearing capacity,
+// negative skin friction, pile-head joint and curtain plate, into out.
+void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, const kui_hai& hai, ka_case& kc,
+            nkr_out& out, kui_dan (&dan)[2]);

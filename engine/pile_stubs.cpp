@@ -10,6 +10,7 @@
 #include "readers.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <memory>
 
 void set_kui_elm(int p, int /*crest*/, const kui_hai& hai, kui_elm& elm, const dositu& /*soil*/, kui_dan& dan) {
@@ -67,4 +68,17 @@ void kikuihan(LineReader& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& kc, 
         v->tab_pin[p] = std::make_unique<kui_1m_tbl>();
     }
     kc.vhm[a] = std::move(v);
+}
+
+void nkrkei(p_ki_case& pk, dositu (&/*soil*/)[2], std::vector<kui_kiso>& /*kiso*/, const kui_hai& /*hai*/,
+            ka_case& /*kc*/, nkr_out& out, kui_dan (&/*dan*/)[2]) {
+    const size_t n = static_cast<size_t>(std::max(pk.cnt, 0));
+    out = nkr_out{};
+    out.strs.assign(n, p_kui_strs{});
+    out.strsr.assign(n, p_kui_strs{});
+    out.uckm.assign(n, {});
+    out.nkbr.assign(n, {});
+    out.neg.assign(n, {});
+    out.tou.assign(n, {});
+    for (size_t a = 0; a < n; ++a) out.strs[a].n = out.strsr[a].n = 2;
 }
