@@ -373,23 +373,20 @@ void inp_options(CalInput& in, kui_hai& hai) {
     gaibu.cw_fu = f.r();
 }
 
-// The wave conditions of one row of the curtain-plate tables; a row that is used must be one the
-// wave routines can compute.
-struct WaveRow { double hd, h13; int brk, lmode; double t, l, beta, zhb; };
-
-WaveRow wave_row(CalLine& l, bool used) {
-    WaveRow w{};
-    w.hd = l.r();
-    w.h13 = l.r();
-    w.brk = used ? l.sw("砕波影響", {1, 2}) : l.i();
-    w.lmode = used ? l.sw("波長SW", {1, 2}) : l.i();
-    w.t = l.r();
-    w.l = l.r();
-    w.beta = l.r();
-    w.zhb = l.r();
-    if (used && w.lmode == 1 && !(w.t > 0.0)) l.refuse(sj("周期が0以下です"));
-    if (used && w.lmode == 2 && !(w.l > 0.0)) l.refuse(sj("波長が0以下です"));
-    return w;
+// The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
+// tables name them alike); a row that is used must be one the wave routines can compute.
+template <class Table>
+void wave_row(CalLine& l, bool used, Table& tb, int r) {
+    tb.hd[r] = l.r();
+    tb.h13[r] = l.r();
+    tb.brk[r] = used ? l.sw("砕波影響", {1, 2}) : l.i();
+    tb.lmode[r] = used ? l.sw("波長SW", {1, 2}) : l.i();
+    tb.t[r] = l.r();
+    tb.l[r] = l.r();
+    tb.beta[r] = l.r();
+    tb.zhb[r] = l.r();
+    if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
+    if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
 }
 
 void inp_wave_tables(CalInput& in) {
@@ -400,29 +397,13 @@ void inp_wave_tables(CalInput& in) {
     cw_hirou.n_lv = in.line().count("疲労検討の波", kHirouRoom);
     for (int r = 0; r < cw_hirou.n_lv; ++r) {
         CalLine l = in.line();
-        const WaveRow w = wave_row(l, gaibu.sekkei_sw == 1);
-        cw_hirou.hd[r] = w.hd;
-        cw_hirou.h13[r] = w.h13;
-        cw_hirou.brk[r] = w.brk;
-        cw_hirou.lmode[r] = w.lmode;
-        cw_hirou.t[r] = w.t;
-        cw_hirou.l[r] = w.l;
-        cw_hirou.beta[r] = w.beta;
-        cw_hirou.zhb[r] = w.zhb;
+        wave_row(l, gaibu.sekkei_sw == 1, cw_hirou, r);
         cw_hirou.ni[r] = l.r();
     }
     for (int t = 0; t < 4; ++t) {
         cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
         CalLine l = in.line();
-        const WaveRow w = wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1);
-        cw_siyou.hd[t] = w.hd;
-        cw_siyou.h13[t] = w.h13;
-        cw_siyou.brk[t] = w.brk;
-        cw_siyou.lmode[t] = w.lmode;
-        cw_siyou.t[t] = w.t;
-        cw_siyou.l[t] = w.l;
-        cw_siyou.beta[t] = w.beta;
-        cw_siyou.zhb[t] = w.zhb;
+        wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cw_siyou, t);
         cw_siyou.swl[t] = to_depth(gaibu.tide_lv[t]);
         cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
     }
@@ -504,6 +485,8 @@ void inp_progsw() {
 }
 
 }  // namespace
+
+void inp_gaib(inp_rec& r) { inp_gaib(r.so, r.pxy, r.pts, r.brk, r.soil, r.hai); }
 
 void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], kui_hai& hai) {
     LineReader f;

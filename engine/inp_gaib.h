@@ -14,6 +14,18 @@
 // file and the item). The records are cleared first.
 void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], kui_hai& hai);
 
+// The six input records together, as the driver holds them for the run.
+struct inp_rec {
+    sonota so{};
+    ring pxy{};
+    xy pts{};
+    brk_name brk{};
+    dositu soil[2]{};
+    kui_hai hai{};
+};
+
+void inp_gaib(inp_rec& r);
+
 // Moves point i of the first n points of pts to index (n + i - a) mod n, so point a becomes 0.
 void rot_poly(int n, int a, xy& pts);
 

@@ -17,15 +17,7 @@ using qpx_test::TempDir;
 
 namespace {
 
-// The input records of one reading.
-struct Read {
-    sonota so{};
-    ring pxy{};
-    xy pts{};
-    brk_name brk{};
-    dositu soil[2]{};
-    kui_hai hai{};
-};
+using Read = inp_rec;
 
 // Reads the text as TZN_WIN.CAL in a fresh folder, from a fresh gaibu.
 void read_cal(const std::string& text, Read& r, bool lf = false, const char* progsw = nullptr) {
@@ -34,7 +26,7 @@ void read_cal(const std::string& text, Read& r, bool lf = false, const char* pro
     if (progsw) dir.write("PROGSW.DAT", progsw);
     InDir in(dir.path());
     reset_gaibu();
-    inp_gaib(r.so, r.pxy, r.pts, r.brk, r.soil, r.hai);
+    inp_gaib(r);
 }
 
 // The cp932 message of the refusal of the text.
@@ -345,7 +337,7 @@ TEST(InpGaib, MissingFileAndTruncatedFiles) {
         InDir in(dir.path());
         EXPECT_EQ(qpx_test::fatal_message([] {
                       Read r;
-                      inp_gaib(r.so, r.pxy, r.pts, r.brk, r.soil, r.hai);
+                      inp_gaib(r);
                   }),
                   sj("指定されたデータファイルが見つかりません"));
     }
@@ -392,6 +384,8 @@ const BadCase kBad[] = {
     {"ForceNameWithDollar", "$外力", 1, "  $係船力", "34行目：外力の名称[$係船力]は使えません（先頭の$、'を含む名称）"},
     {"NegativeSeismic", "$震度", 1, "       0   0.000   0.000   0.000  -0.100", "40行目：設計震度 -0.100000 が負です"},
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class InpGaibRefuses : public ::testing::TestWithParam<BadCase> {};
 

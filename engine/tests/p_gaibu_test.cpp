@@ -18,13 +18,8 @@ std::string head_block(const std::string& text) {
     write(dir, text);
     InDir in(dir.path());
     reset_gaibu();
-    sonota so{};
-    ring pxy{};
-    xy pts{};
-    brk_name brk{};
-    dositu soil[2]{};
-    kui_hai hai{};
-    inp_gaib(so, pxy, pts, brk, soil, hai);
+    inp_rec r;
+    inp_gaib(r);
     {
         TextWriter f(dir.path(), "cwall.sik");
         p_gaibu(f);
