@@ -7,6 +7,7 @@
 #include "winmain.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 namespace {
@@ -24,6 +25,12 @@ void take(const char* utf8_message, F&& f) {
 }
 
 size_t room(int n) { return static_cast<size_t>(std::max(n, 0)); }
+
+// Bytes of m entries of the given size, held to the range of int (the clearing limit is far below).
+int bytes(long long m, size_t size) {
+    const long long b = m * static_cast<long long>(size);
+    return b > INT_MAX ? INT_MAX : static_cast<int>(b);
+}
 
 }  // namespace
 
@@ -43,13 +50,13 @@ void mal_zhy(xy& p, int n) {
 
 void mal_tskj(tskj& t, int n) {
     if (n < 1) return;
-    const int m = n + 5;
-    zero_clr_check(m * static_cast<int>(sizeof(int)));
-    take("突出部の荷重用のエリア(sw)を確保できません(mal_tskj)", [&] { t.sw.assign(room(m), 0); });
-    zero_clr_check(m * static_cast<int>(4 * sizeof(double)));
+    const long long m = static_cast<long long>(n) + 5;
+    zero_clr_check(bytes(m, sizeof(int)));
+    take("突出部の荷重用のエリア(sw)を確保できません(mal_tskj)", [&] { t.sw.assign(static_cast<size_t>(m), 0); });
+    zero_clr_check(bytes(m, 4 * sizeof(double)));
     take("突出部の荷重用のエリア(x)を確保できません(mal_tskj)", [&] {
-        t.x.assign(room(m), {0.0, 0.0});
-        t.q.assign(room(m), {0.0, 0.0});
+        t.x.assign(static_cast<size_t>(m), {0.0, 0.0});
+        t.q.assign(static_cast<size_t>(m), {0.0, 0.0});
     });
 }
 

@@ -176,7 +176,8 @@ void inp_corrosion(CalInput& in) {
     gaibu.fsk_depth = in.line().r();
     if (gaibu.fsk_depth == 0.0) gaibu.fsk_bed = gaibu.fsk_sea;
     gaibu.taiyo_nen = in.line().r();
-    gaibu.cw_fsk_sw = in.line().i() == 1 ? 1 : 0;
+    // 1 with corrosion inside the curtain wall; the front end writes 2 for none (0 reads as none too).
+    gaibu.cw_fsk_sw = in.line().sw("ｶｰﾃﾝｳｵｰﾙ内の腐食", {0, 1, 2}) == 1 ? 1 : 0;
 }
 
 // ---- depths and wavelengths
