@@ -156,7 +156,7 @@ struct Gaibu {
     int lsf_eq[5];                      // per load kind: 1 when its two ultimate values agree within 0.0001, else 2
     int joint_sw[4];                    // the four pile-head joint checks: check chosen
     double joint_v[4];                  // the four pile-head joint checks: member factor
-    int crack_sw;                       // crack width: 1 concrete specification of 1996, 2 of 2002
+    int crack_sw;                       // crack width: 1 concrete standard of 1996, 2 of 2002
     int enso_sw;                        // chloride-ion check: 1 not made, 2 made
     double gam_cl;                      // safety factor gamma_cl of the chloride-ion check
     double enso_v[4];                   // Clim (kg/m3), C0 (kg/m3), Dk (cm2/year), D0 (cm2/year)
