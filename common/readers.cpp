@@ -24,7 +24,9 @@ void cut_nl(std::string& buf, std::size_t n) {
     if (buf.size() > n - 1) buf = cut_bytes(buf, n - 1);
 }
 
-void get_tok(std::string& line, std::string& tok) {
+void get_tok(std::string& line, std::string& tok) { get_tok(line, tok, sj("対応する ' がない !!!")); }
+
+void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quote_message) {
     size_t i = 0;
     while (i < line.size() && line[i] == ' ') ++i;
     const size_t start = i;
@@ -32,7 +34,7 @@ void get_tok(std::string& line, std::string& tok) {
     if (!stops(i) && line[i] == '\'') {
         ++i;
         while (!stops(i) && line[i] != '\'') ++i;
-        if (stops(i)) err_exit(sj("対応する ' がない !!!"));
+        if (stops(i)) err_exit(unclosed_quote_message);
         ++i;  // the closing quote belongs to the token
     } else {
         while (!stops(i) && line[i] != ' ') ++i;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Reads lines into line until one whose first byte is not "$"; at the end of the file line keeps
 // what it held before the call. Lines are read whole, of any length, without their line end.
@@ -28,3 +29,7 @@ void cut_nl(std::string& buf, std::size_t n);
 //  - a lone "-" is returned and left in the line, so every later call returns "-" again
 //    (a value written as "-" reads as 0, and so does the rest of its line).
 void get_tok(std::string& line, std::string& tok);
+
+// get_tok with the caller's own cp932 message for a quote without its partner (the engine's
+// word reader words it its own way).
+void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quote_message);

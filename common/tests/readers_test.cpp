@@ -45,6 +45,8 @@ TEST(GetTok, UnpairedQuoteIsFatal) {
         std::string l = line, tok;
         EXPECT_EQ(fatal_message([&] { get_tok(l, tok); get_tok(l, tok); }), sj("対応する ' がない !!!")) << line;
     }
+    std::string l = "'open", tok;
+    EXPECT_EQ(fatal_message([&] { get_tok(l, tok, sj("別の文言")); }), sj("別の文言"));
 }
 
 TEST(GetLine, SkipsCommentLinesAndKeepsTheBufferAtTheEnd) {

@@ -1,0 +1,55 @@
+// A cursor over the calculation input file TZN_WIN.CAL for the input reader: data lines in the
+// writer's order, the raw text lines that follow their labels, and words read as numbers,
+// switches and counts. Every refusal names the file and the line.
+#pragma once
+
+#include "files.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// One data line being taken apart word by word.
+class CalLine {
+public:
+    CalLine(std::string text, int line_no, const std::string& file) : rest_(std::move(text)), no_(line_no), file_(&file) {}
+    // The next word; fatal when the line has no further word.
+    std::string word();
+    // The next word as a real (atof) or a whole number (atoi, "1.000" gives 1); a word that is
+    // not a number is fatal ("-" alone reads as 0).
+    double r();
+    int i();
+    // A whole number that must be one of ok; fatal naming the item (UTF-8) otherwise.
+    int sw(const char* item, std::initializer_list<int> ok);
+    // A count of 0 .. room; fatal naming the item otherwise.
+    int count(const char* item, int room);
+    int line_no() const { return no_; }
+    // Fatal refusal of this line with the given cp932 text.
+    [[noreturn]] void refuse(const std::string& cp932_text) const;
+
+private:
+    std::string rest_;
+    int no_;
+    const std::string* file_;
+};
+
+class CalInput {
+public:
+    explicit CalInput(LineReader& f) : f_(f) {}
+    // The next data line (lines beginning with "$" are labels); fatal at the end of the file.
+    CalLine line();
+    // The raw text line right after the next label line that begins with label (cp932): a raw
+    // text is read whatever its first byte, so a text beginning with "$" is not taken for a
+    // label. Fatal when a data line comes before the label.
+    std::string raw_after(std::string_view label);
+    // The next physical line as raw text.
+    std::string raw_next();
+    const std::string& name() const { return f_.name(); }
+    int line_no() const { return f_.line_no(); }
+
+private:
+    LineReader& f_;
+};
+
+// Fatal refusal of a value of the file: "入力データファイル[name]のN行目：text".
+[[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);

@@ -1,0 +1,527 @@
+// inp_gaib: reads TZN_WIN.CAL in the writer's order into gaibu and the input records.
+//
+// The file is read as data lines (label lines skipped) split into blank-separated words. Every
+// switch is checked against the values the front end writes, every count against its room, and
+// the file must hold every line: a reader that went on with wrong values would compute a
+// different structure from the one the engineer entered.
+#include "inp_gaib.h"
+
+#include "cal_input.h"
+#include "cfmt.h"
+#include "cp932.h"
+#include "cw_hirou.h"
+#include "cw_siyou.h"
+#include "gaibu.h"
+#include "inp_parts.h"
+#include "namicho.h"
+#include "numeric.h"
+#include "rd_line.h"
+#include "winmain.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path kHere = ".";
+
+// ---- file head, levels, tide levels and waves
+
+void inp_head(CalInput& in) {
+    in.line();                                       // version number, not used
+    in.raw_after(sj("$業務名称"));                    // title, not used
+    gaibu.kijun_sw = in.line().sw("設計基準", {1, 2});
+    gaibu.wave_sw = in.line().sw("波圧公式", {1, 2});
+    gaibu.hani_sw = in.line().sw("波圧作用範囲", {1, 2});
+    const double top = in.line().r();
+    const double btm = in.line().r();
+    const double cwb = in.line().r();
+    double mound = in.line().r();
+    const double bed = in.line().r();
+    if (mound == 0.0) mound = bed;
+    if (mound == 0.0 && bed == 0.0) err_exitf("海底面高さもマウンド高さも０です");
+    gaibu.jbk_top = top;      // elevations until inp_depths turns them into depths
+    gaibu.jbk_btm_lv = btm;
+    gaibu.cw_btm = cwb;
+    gaibu.mound_d = mound;
+    gaibu.jiban_d = bed;
+    gaibu.es_steel = 2.0e8;
+}
+
+void inp_tides(CalInput& in) {
+    for (int t = 0; t < 4; ++t) gaibu.tide_lv[t] = in.line().r();
+    gaibu.tide_name[0] = "H.H.W.L";
+    gaibu.tide_name[1] = "H.W.L";
+    gaibu.tide_name[2] = "L.W.L";
+    const std::string raw = in.raw_after(sj("$任意潮位名称"));
+    gaibu.tide_name[3] = inp_name(raw, kTideNameRoom, "任意潮位名称", in.name(), in.line_no());
+    const int name_line = in.line_no();
+    CalLine l = in.line();
+    int seismic = 0;
+    for (int t = 0; t < 4; ++t) {
+        gaibu.kento_sw[t] = l.sw("検討SW", {1, 2, 3, 4});
+        gaibu.tide_use[t] = gaibu.kento_sw[t] >= 3 ? 0 : gaibu.kento_sw[t];
+        if (gaibu.kento_sw[t] == 2) ++seismic;
+    }
+    // The report has room for the two seismic cases of one level; the front end allows one.
+    if (seismic > 1) cal_refuse(in.name(), l.line_no(), sj("地震時を検討する潮位は一つだけです"));
+    if (gaibu.tide_use[3] != 0 && gaibu.tide_name[3].empty())
+        cal_refuse(in.name(), name_line, sj("検討する任意潮位の名称がありません"));
+}
+
+// Four values of one line, one per tide level.
+template <class T, class F>
+void per_level(CalInput& in, T (&dst)[4], F&& take) {
+    CalLine l = in.line();
+    for (int t = 0; t < 4; ++t) dst[t] = take(l, t);
+}
+
+void inp_waves(CalInput& in) {
+    auto used = [](int t) { return gaibu.tide_use[t] != 0; };
+    // Switches of levels that are not studied are not used, so only studied levels are checked.
+    auto sw12 = [&](const char* item) {
+        return [&, item](CalLine& l, int t) { return used(t) ? l.sw(item, {1, 2}) : l.i(); };
+    };
+    auto real = [](CalLine& l, int) { return l.r(); };
+    if (gaibu.wave_sw == 1) {
+        int brk[4];
+        per_level(in, brk, sw12("砕波影響"));
+        for (int t = 0; t < 4; ++t) gaibu.saiha_sw[t] = brk[t] == 2 ? 1 : 0;
+    } else {
+        per_level(in, gaibu.nami_h13, real);
+    }
+    per_level(in, gaibu.nami_h, real);
+    per_level(in, gaibu.namicho_sw, sw12("波長SW"));
+    per_level(in, gaibu.nami_t, real);
+    per_level(in, gaibu.nami_l, real);
+    per_level(in, gaibu.nami_beta, real);
+    per_level(in, gaibu.hikinami_sw, sw12("引き波SW"));
+    for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
+    per_level(in, gaibu.yoatsu_sw, sw12("揚圧力SW"));
+    if (gaibu.wave_sw == 1) {
+        per_level(in, gaibu.hb_jiban, real);
+        for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
+    }
+}
+
+void wave_cases() {
+    int n = 0;
+    for (int t = 0; t < 4; ++t) {
+        if (gaibu.tide_use[t] == 0) continue;
+        gaibu.case_tide[n] = t;
+        gaibu.case_kind[n++] = 1;
+        if (gaibu.hikinami_sw[t] != 0) {
+            gaibu.case_tide[n] = t;
+            gaibu.case_kind[n++] = 2;
+        }
+    }
+    gaibu.nami_cnt = gaibu.case_cnt = n;
+}
+
+// ---- other forces, seismic coefficient, corrosion
+
+void inp_forces(CalInput& in, sonota& so) {
+    so = sonota{};
+    std::string raw = in.raw_after(sj("$外力"));
+    so.name[0] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
+    raw = in.raw_next();
+    so.name[1] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
+    for (int k = 0; k < 2; ++k) {
+        CalLine l = in.line();
+        so.v[k] = l.r();
+        so.x[k] = l.r();
+        so.h[k] = l.r();
+        so.y[k] = l.r();
+        if (so.v[k] != 0.0 || so.h[k] != 0.0) so.flag = 1;
+    }
+}
+
+void inp_seismic(CalInput& in) {
+    CalLine l = in.line();
+    gaibu.shindo_sw = l.sw("震度の入力方法", {0, 1});
+    gaibu.shindo_f1 = l.r();
+    gaibu.shindo_f2 = l.r();
+    gaibu.shindo_f3 = l.r();
+    const double given = l.r();
+    if (gaibu.shindo_sw != 0) {
+        gaibu.shindo = rnd_dec(gaibu.shindo_f1 * gaibu.shindo_f2 * gaibu.shindo_f3, 2);
+    } else {
+        gaibu.shindo_f1 = given;
+        gaibu.shindo = given;
+    }
+    // A negative coefficient has no meaning and would turn the seismic loads around.
+    if (gaibu.shindo < 0.0 || gaibu.shindo_f1 < 0.0)
+        cal_refuse(in.name(), l.line_no(), cfmt(sj("設計震度 %f が負です").c_str(), gaibu.shindo));
+    int lv = -1;
+    for (int t = 0; t < 4; ++t)
+        if (gaibu.kento_sw[t] == 2) lv = t;
+    const bool build = lv >= 0 && ((gaibu.kijun_sw == 1 && gaibu.shindo_f1 != 0.0) ||
+                                   (gaibu.kijun_sw == 2 && gaibu.shindo != 0.0));
+    if (build) {
+        for (int kind = 1; kind <= 2; ++kind) {
+            gaibu.case_tide[gaibu.case_cnt] = lv;
+            gaibu.case_kind[gaibu.case_cnt++] = kind;
+        }
+    } else {
+        gaibu.shindo = gaibu.shindo_f1 = gaibu.shindo_f2 = gaibu.shindo_f3 = 0.0;
+    }
+}
+
+void inp_corrosion(CalInput& in) {
+    gaibu.fsk_hwl = in.line().r();
+    gaibu.fsk_lwl = in.line().r();
+    gaibu.fsk_sea = in.line().r();
+    gaibu.fsk_bed = in.line().r();
+    gaibu.fsk_mud = in.line().r();
+    gaibu.fsk_depth = in.line().r();
+    if (gaibu.fsk_depth == 0.0) gaibu.fsk_bed = gaibu.fsk_sea;
+    gaibu.taiyo_nen = in.line().r();
+    // 1 with corrosion inside the curtain wall; the front end writes 2 for none (0 reads as none too).
+    gaibu.cw_fsk_sw = in.line().sw("ｶｰﾃﾝｳｵｰﾙ内の腐食", {0, 1, 2}) == 1 ? 1 : 0;
+}
+
+// ---- depths and wavelengths
+
+// A formula of the wave pressure divides by each of these; a zero would give no finite load.
+void chk_wave(int t, const std::string& file) {
+    const std::string& nm = gaibu.tide_name[t];
+    auto refuse = [&](const char* what) {
+        err_exit(sj("入力データファイル[") + file + "]" + cfmt(sj("：%sの%sが0以下です").c_str(), nm.c_str(), sj(what).c_str()));
+    };
+    if (!(gaibu.nami_h[t] > 0.0)) refuse("波高");
+    if (!(gaibu.jiban_d - gaibu.tide_lv[t] > 0.0) || !(gaibu.nami_btm - gaibu.tide_lv[t] > 0.0)) refuse("水深");
+    if (gaibu.wave_sw == 1 && !(gaibu.hb_jiban[t] - gaibu.tide_lv[t] > 0.0)) refuse("Ｈbでの水深");
+    if (gaibu.namicho_sw[t] == 1 && !(gaibu.nami_t[t] > 0.0)) refuse("周期");
+    if (gaibu.namicho_sw[t] == 2 && !(gaibu.nami_l[t] > 0.0)) refuse("波長");
+}
+
+void inp_depths(const std::string& file) {
+    gaibu.kijun_lv = gaibu.jbk_btm_lv;
+    gaibu.jbk_btm = to_depth(gaibu.jbk_btm_lv);
+    gaibu.jbk_top = to_depth(gaibu.jbk_top);
+    gaibu.jiban_d = to_depth(gaibu.jiban_d);
+    gaibu.mound_d = to_depth(gaibu.mound_d);
+    gaibu.cw_btm = to_depth(gaibu.cw_btm);
+    for (int t = 0; t < 4; ++t) {
+        gaibu.tide_lv[t] = to_depth(gaibu.tide_lv[t]);
+        gaibu.hb_jiban[t] = to_depth(gaibu.hb_jiban[t]);
+    }
+    gaibu.coh_ref = gaibu.kijun_lv;
+    gaibu.nami_btm = gaibu.wave_sw == 2 && gaibu.hani_sw == 2 ? gaibu.mound_d : gaibu.jiban_d;
+    for (int t = 0; t < 4; ++t) {
+        if (gaibu.tide_use[t] == 0) continue;
+        chk_wave(t, file);
+        if (gaibu.namicho_sw[t] == 1)
+            gaibu.nami_l[t] = rnd_dec(get_namicho(gaibu.nami_t[t], gaibu.nami_btm - gaibu.tide_lv[t]), 3);
+    }
+}
+
+// ---- superstructure block, curtain plate, concrete, piles
+
+void inp_block(CalInput& in, brk_name& brk) {
+    brk = brk_name{};
+    brk.n = 1;
+    brk.name[0] = "a";
+    CalLine l = in.line();
+    brk.gam[0] = l.r();
+    brk.gam_w[0] = l.r();
+}
+
+void inp_curtain(CalInput& in) {
+    gaibu.cw_type = in.line().sw("カーテン版のタイプ", {1, 2, 3, 4, 5});
+    double a = in.line().r(), b = in.line().r(), c = in.line().r();
+    double d = in.line().r(), e = in.line().r(), n = in.line().r();
+    if (gaibu.cw_type == 3) b = d = e = n = 0.0;
+    CalLine w = in.line();
+    gaibu.cw_gamma = w.r();
+    gaibu.cw_gamma_w = w.r();
+    CalLine r = in.line();
+    gaibu.cw_pitch = r.r();
+    gaibu.cw_sa = r.r();
+    gaibu.cw_cover = r.r();
+    gaibu.cw_dim[0] = c;
+    gaibu.cw_dim[1] = a;
+    gaibu.cw_dim[2] = b;
+    gaibu.cw_dim[3] = d;
+    gaibu.cw_dim[4] = e;
+    gaibu.cw_dim[6] = n;
+    if (gaibu.cw_type == 1) {
+        gaibu.cw_dim[3] = n;
+        kei_cw_sun(gaibu.cw_dim);
+    }
+}
+
+// One line of a value per pile.
+void pair(CalInput& in, double (&v)[2]) {
+    CalLine l = in.line();
+    v[0] = l.r();
+    v[1] = l.r();
+}
+
+void inp_piles(CalInput& in, kui_hai& hai) {
+    CalLine fck = in.line();
+    gaibu.fck_sup = fck.r();
+    gaibu.fck_cw = fck.r();
+    gaibu.hen_kjn_sw = 1;
+    gaibu.kui_pitch = in.line().r();
+    CalLine ty = in.line();
+    for (int& k : gaibu.kui_type) k = ty.sw("杭タイプ", {1, 2});
+
+    hai = kui_hai{};
+    hai.n = 2;
+    pair(in, hai.x);
+    hai.x[1] += hai.x[0];
+    pair(in, hai.len);
+    pair(in, hai.ume);
+    for (int p = 0; p < 2; ++p) hai.l_all[p] = hai.len[p] - hai.ume[p];
+    CalLine dl = in.line();
+    for (double& d : hai.dia) d = dl.r() * 0.001;
+    CalLine al = in.line();
+    for (double& a : hai.ang) a = al.r();
+    pair(in, hai.h_push);
+    pair(in, hai.h_pull);
+    for (int p = 0; p < 2; ++p) {
+        if (!(hai.dia[p] > 0.0)) cal_refuse(in.name(), dl.line_no(), sj("杭径が0以下です"));
+        // The reach check and the edge distances divide by the cosine of the angle.
+        if (!(std::fabs(hai.ang[p]) < 89.0)) cal_refuse(in.name(), al.line_no(), sj("杭の傾斜角が大きすぎます"));
+    }
+    const double c0 = std::cos(hai.ang[0] * gaibu.deg_rad);
+    const double c1 = std::cos(hai.ang[1] * gaibu.deg_rad);
+    gaibu.kui_edge[0] = hai.x[0] - (hai.dia[0] / 2.0) / c0;
+    gaibu.kui_edge[1] = gaibu.btm_width - hai.x[1] - (hai.dia[1] / 2.0) / c1;
+    hai.edge[0] = gaibu.kui_edge[0];
+    hai.edge[1] = gaibu.kui_edge[1];
+    CalLine t1 = in.line();
+    for (double& t : hai.t1) t = t1.r() * 0.001;
+    CalLine t2 = in.line();
+    for (double& t : hai.t2) t = t2.r() * 0.001;
+    for (int p = 0; p < 2; ++p)
+        if (!(hai.t1[p] > 0.0) || !(2.0 * hai.t1[p] <= hai.dia[p]))
+            cal_refuse(in.name(), t1.line_no(), sj("杭厚さ１が杭径に合いません"));
+    CalLine ch = in.line();
+    for (int p = 0; p < 2; ++p) {
+        const double pos = ch.r();
+        if (pos > 0.0) {
+            hai.t_pos[p] = pos - hai.ume[p];
+            gaibu.henka_sw[p] = 1;
+            if (!(hai.t2[p] > 0.0) || !(2.0 * hai.t2[p] <= hai.dia[p]))
+                cal_refuse(in.name(), t2.line_no(), sj("杭厚さ２が杭径に合いません"));
+        } else {
+            hai.t_pos[p] = 1.0e38;
+            hai.t2[p] = 0.0;
+            gaibu.henka_sw[p] = 0;
+        }
+    }
+}
+
+void inp_install(CalInput& in) {
+    gaibu.dasetsu_sw = in.line().sw("打設工法", {1, 2, 3});
+    gaibu.sentan_sw = in.line().sw("杭先端支持方法", {1, 2});
+    gaibu.shiji_d[0] = in.line().r();
+    gaibu.shiji_kobai = in.line().r();
+    auto tip_pair = [&](double (&v)[2]) { pair(in, v); };
+    if (gaibu.dasetsu_sw != 1) {
+        gaibu.nkbr_a[0] = gaibu.nkbr_a[1] = 0.0;
+        gaibu.nkbr_b[0] = gaibu.nkbr_b[1] = 0.0;
+    }
+    if (gaibu.dasetsu_sw == 1) {
+        tip_pair(gaibu.sentan_n);
+        tip_pair(gaibu.heikin_n);
+    } else if (gaibu.dasetsu_sw == 2) {
+        gaibu.nkbr_sri = in.line().sw("先端処理方法", {1, 2, 3, 4, 5, 6});
+        if (gaibu.nkbr_sri != 4 && gaibu.nkbr_sri != 6) tip_pair(gaibu.nkbr_a);
+        if (gaibu.nkbr_sri == 1) tip_pair(gaibu.nkbr_b);
+    } else {
+        tip_pair(gaibu.nkbr_a);
+        tip_pair(gaibu.nkbr_b);
+    }
+}
+
+// ---- design options, factors, wave tables
+
+// Four factors of one line into the columns 0, 1, 2 and 4 of a row.
+void factor_row(CalInput& in, double (&row)[8]) {
+    CalLine l = in.line();
+    for (int col : {0, 1, 2, 4}) row[col] = l.r();
+}
+
+void inp_options(CalInput& in, kui_hai& hai) {
+    gaibu.mom_sw = in.line().sw("断面変化位置", {0, 1});
+    gaibu.cwwt_sw = in.line().sw("杭の断面/支持力計算", {0, 1});
+    CalLine lam = in.line();
+    gaibu.hats_lam1 = lam.r();
+    gaibu.hats_lam2 = lam.r();
+    if (std::fabs(gaibu.hats_lam1) < 0.0001) gaibu.hats_lam1 = 1.0;
+    if (std::fabs(gaibu.hats_lam2) < 0.0001) gaibu.hats_lam2 = 1.0;
+    gaibu.sekkei_sw = in.line().sw("設計法", {0, 1});
+    CalLine gc = in.line();
+    for (double& g : gaibu.lsf_gm_c) g = gc.r();
+    CalLine gs = in.line();
+    for (double& g : gaibu.lsf_gm_s) g = gs.r();
+    for (auto& row : gaibu.lsf_tbl) factor_row(in, row);
+    factor_row(in, gaibu.lsf_row6);
+    factor_row(in, gaibu.lsf_row7);
+    factor_row(in, gaibu.lsf_row8);
+    for (int j = 0; j < 4; ++j) {
+        CalLine l = in.line();
+        gaibu.joint_sw[j] = l.i();
+        gaibu.joint_v[j] = l.r();
+    }
+    pair(in, hai.p_push);
+    pair(in, hai.p_pull);
+    CalLine f = in.line();
+    gaibu.cw_fy = f.r();
+    gaibu.cw_fu = f.r();
+}
+
+// The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
+// tables name them alike); a row that is used must be one the wave routines can compute.
+template <class Table>
+void wave_row(CalLine& l, bool used, Table& tb, int r) {
+    tb.hd[r] = l.r();
+    tb.h13[r] = l.r();
+    tb.brk[r] = used ? l.sw("砕波影響", {1, 2}) : l.i();
+    tb.lmode[r] = used ? l.sw("波長SW", {1, 2}) : l.i();
+    tb.t[r] = l.r();
+    tb.l[r] = l.r();
+    tb.beta[r] = l.r();
+    tb.zhb[r] = l.r();
+    if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
+    if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
+}
+
+void inp_wave_tables(CalInput& in) {
+    cw_hirou.swl = in.line().r();
+    CalLine lam = in.line();
+    cw_hirou.lam1 = lam.r();
+    cw_hirou.lam2 = lam.r();
+    cw_hirou.n_lv = in.line().count("疲労検討の波", kHirouRoom);
+    for (int r = 0; r < cw_hirou.n_lv; ++r) {
+        CalLine l = in.line();
+        wave_row(l, gaibu.sekkei_sw == 1, cw_hirou, r);
+        cw_hirou.ni[r] = l.r();
+    }
+    for (int t = 0; t < 4; ++t) {
+        cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
+        CalLine l = in.line();
+        wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cw_siyou, t);
+        cw_siyou.swl[t] = to_depth(gaibu.tide_lv[t]);
+        cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
+    }
+    for (int k = 0; k < 5; ++k)
+        gaibu.lsf_eq[k] = std::fabs(gaibu.lsf_tbl[k][0] - gaibu.lsf_tbl[k][1]) < 0.0001 ? 1 : 2;
+}
+
+// ---- tail
+
+void inp_tail(CalInput& in, kui_hai& hai) {
+    CalLine ty = in.line();
+    for (int& k : gaibu.kui_type2) k = ty.sw("杭タイプ", {1, 2});
+    gaibu.joint_red = in.line().r();
+    CalLine wt = in.line();
+    for (int& k : gaibu.kui_wt_sw) k = wt.sw("杭重量（腐食前/腐食後）", {0, 1});
+    gaibu.kui_cut_sw = in.line().sw("杭頭部水平カット", {0, 1});
+    for (int p = 0; p < 2; ++p) {
+        const double a = hai.ang[p] * gaibu.deg_rad;
+        hai.ume_v[p] = std::cos(a) * hai.ume[p];
+        if (gaibu.kui_cut_sw == 1) hai.ume_v[p] -= std::fabs(std::sin(a) * hai.dia[p] / 2.0);
+    }
+    CalLine rs = in.line();
+    for (int& k : gaibu.rsv_sw) k = rs.i();
+    gaibu.rsv_val = in.line().r();
+    CalLine zk = in.line();
+    gaibu.zakutsu_sw = zk.sw("座屈長", {0, 1});
+    gaibu.cw_pile_ofs = zk.r();
+    gaibu.qu_div = in.line().r();
+    hai.sum = hai.x[0] + hai.x[1];
+    hai.cen = hai.sum / hai.n;
+    for (int p = 0; p < 2; ++p) hai.xg[p] = hai.cen - hai.x[p];
+    bool all_uplift = true;
+    for (int t = 0; t < 4; ++t)
+        if (gaibu.tide_use[t] != 0 && gaibu.yoatsu_sw[t] != 1) all_uplift = false;
+    if (all_uplift) gaibu.fneg_sw[0] = gaibu.fneg_sw[1] = 0;
+}
+
+void inp_fsk_tables(CalInput& in) {
+    for (fsk_tbl_rec& f : gaibu.fsk_tbl) {
+        f.n = in.line().count("腐食範囲", kFskRoom);
+        for (int i = 0; i < f.n; ++i) {
+            CalLine l = in.line();
+            f.upper[i] = l.r();
+            f.rate[i] = l.r();
+        }
+        for (int i = 0; i < f.n; ++i) f.lower[i] = i + 1 < f.n ? f.upper[i + 1] : -999.0;
+    }
+}
+
+void inp_last(CalInput& in, dositu (&soil)[2]) {
+    gaibu.cw_dim6 = in.line().r();
+    gaibu.h14_fric_sw = in.line().sw("最大周面摩擦力度の推定", {0, 1});
+    gaibu.crack_sw = in.line().sw("ひび割れの計算方法", {1, 2});
+    gaibu.enso_sw = in.line().sw("塩化物イオンの検討", {1, 2});
+    gaibu.gam_cl = in.line().r();
+    for (double& v : gaibu.enso_v) v = in.line().r();
+    gaibu.bane_sw = in.line().sw("杭の軸方向バネ定数の算定方法", {0, 1});
+    pair(in, gaibu.kh_alpha);
+    gaibu.kui_strs_sw = in.line().sw("杭の応力度照査", {0, 1});
+    soil[0].coh_lv = in.line().r();
+    soil[1].coh_lv = in.line().r();
+}
+
+// PROGSW.DAT: the two limits of the embedment-length files, when the file is there.
+void inp_progsw() {
+    LineReader f;
+    if (!f.try_open(kHere, "PROGSW.DAT")) {
+        gaibu.progsw1 = 3.0;
+        gaibu.progsw2 = 2.0;
+        return;
+    }
+    double* dst[2] = {&gaibu.progsw1, &gaibu.progsw2};
+    for (double* d : dst) {
+        std::string buf, w;
+        if (rd_line(buf, f) == 0) err_exitf("ファイル[PROGSW.DAT]の行が足りません");
+        top_cmd(buf, w);
+        *d = c_atof(w);
+    }
+}
+
+}  // namespace
+
+void inp_gaib(inp_rec& r) { inp_gaib(r.so, r.pxy, r.pts, r.brk, r.soil, r.hai); }
+
+void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], kui_hai& hai) {
+    LineReader f;
+    f.open(kHere, "TZN_WIN.CAL", sj("指定されたデータファイルが見つかりません"));
+    TextWriter trace;
+    trace.open(kHere, "chwrite", sj("ファイル[chwrite]がオープンできません"));
+    trace.close();
+    CalInput in(f);
+    gaibu.deg_rad = 0.01745329252;
+    for (int& t : gaibu.case_tide) t = 0;
+
+    inp_head(in);
+    inp_tides(in);
+    inp_waves(in);
+    wave_cases();
+    inp_forces(in, so);
+    inp_seismic(in);
+    inp_corrosion(in);
+    inp_depths(f.name());
+    inp_outline(in, pxy, pts);
+    inp_block(in, brk);
+    inp_curtain(in);
+    inp_piles(in, hai);
+    inp_install(in);
+    inp_soil(in, 0, soil[0]);
+    chk_reach(0, hai);
+    inp_options(in, hai);
+    inp_wave_tables(in);
+    inp_soil(in, 1, soil[1]);
+    chk_reach(1, hai);
+    inp_tail(in, hai);
+    inp_fsk_tables(in);
+    inp_last(in, soil);
+    f.close();
+    for (int s = 0; s < 2; ++s) soil_n_from_cohesion(s, soil[s], hai);
+    inp_progsw();
+}

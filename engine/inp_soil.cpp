@@ -1,0 +1,81 @@
+// The soil layers of the two pile sides: reading with their checks, the reach of each pile to
+// its bearing layer, and the N values that cohesive layers stand for.
+#include "cp932.h"
+#include "gaibu.h"
+#include "inp_parts.h"
+#include "numeric.h"
+#include "pile.h"
+#include "winmain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kSideItem[2] = {"土質常数（前杭側）の層", "土質常数（後杭側）の層"};
+
+// One layer line into slot i; its checks stop the run at the first failure.
+void soil_layer(CalLine& l, int s, int i, dositu& soil) {
+    soil.z[i] = to_depth(l.r());
+    if (i > 0) {
+        soil.t[i - 1] = soil.z[i] - soil.z[i - 1];
+        // A layer above the one before it would give a negative thickness.
+        if (soil.t[i - 1] < 0.0) l.refuse(sj("土質常数の層の標高が上から順になっていません"));
+    }
+    soil.c0[i] = l.r();
+    soil.k[i] = l.r();
+    const int fric = l.sw("負の周面摩擦ｓｗ", {1, 2, 3, 4, 5});
+    soil.fric[i] = fric - 1;
+    if (fric == 2 || fric == 5) gaibu.fneg_sw[s] = 1;
+    if (fric == 3) {
+        gaibu.shiji_d[s] = soil.z[i];
+        gaibu.shiji_no[s] = i;
+    }
+    const int kmeth = l.sw("Ｋ値の計算法", {1, 2, 3, 4, 5, 6});
+    soil.kmeth[i] = kmeth - 1;
+    soil.n_in[i] = soil.n_use[i] = l.r();
+    soil.kh[i] = l.r();
+    if (kmeth == 1 || kmeth == 5) {
+        if (soil.kh[i] == 0.0 && i > 0)
+            err_exitf("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません");
+    } else if (soil.n_in[i] == 0.0 && soil.c0[i] == 0.0) {
+        err_exitf("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
+    }
+}
+
+}  // namespace
+
+void inp_soil(CalInput& in, int s, dositu& soil) {
+    soil = dositu{};
+    const int n = in.line().count(kSideItem[s], kDosoLayers);
+    soil.n = n;
+    bool bearing = false;
+    for (int i = 0; i < n; ++i) {
+        CalLine l = in.line();
+        soil_layer(l, s, i, soil);
+        if (soil.fric[i] == 2) bearing = true;
+    }
+    if (n > 0 && soil.n_in[n - 1] == 0.0 && soil.c0[n - 1] == 0.0)
+        err_exitf("（土質常数）支持層のＮ値、粘着力が0.0になっています");
+    soil.z[n] = to_depth(-999.0);
+    if (n > 0) soil.t[n - 1] = soil.z[n] - soil.z[n - 1];
+    if (!bearing) err_exitf("（土質常数）支持層を示すデータがセットされていません");
+}
+
+void chk_reach(int s, const kui_hai& hai) {
+    const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
+    if (need > hai.l_all[s])
+        err_exitf("（杭寸法）杭が支持層に届いていません 杭番号:%d  必要長さ:%1.3f  杭長:%1.3f", s + 1, need, hai.l_all[s]);
+}
+
+void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai) {
+    const double z_tip = std::cos(hai.ang[s] * gaibu.deg_rad) * hai.l_all[s];
+    gaibu.coh_ref = soil.coh_lv - gaibu.kijun_lv;
+    for (int i = 0; i < soil.n; ++i) {
+        if (soil.kmeth[i] != 5 || soil.n_use[i] != 0.0) continue;
+        const double z1 = soil.z[i];
+        const double z2 = std::min(soil.z[i] + soil.t[i], z_tip);
+        soil.n_use[i] = n_coh(n_lin(soil.c0[i], soil.k[i], (z1 + z2) / 2.0));
+        soil.kmeth[i] = 1;  // K from N (method 2) from here on
+    }
+}

@@ -1,0 +1,38 @@
+// Small numeric routines the whole engine shares: decimal rounding with its wide half window,
+// an integer power, truncation, zero-filling of work areas with a size limit, interpolation that
+// refuses a vertical segment, length and direction of a segment, and levels to depths.
+#pragma once
+
+// x rounded to n decimals. The magnitude is rounded and the sign put back (so a tiny negative
+// value gives -0.0). A fraction strictly between 0.4999 and 0.5001 of the last place counts as a
+// half and goes to the even neighbour (2.50009 -> 2, 12.5 -> 12); otherwise to the nearest.
+// A bias of one unit in the sixteenth significant digit absorbs binary representation error.
+double rnd_dec(double x, int n);
+
+// x to the integer power n by repeated squaring; 1 / x^|n| for negative n; 1.0 for n = 0.
+double ipow(double x, int n);
+
+// x truncated toward zero (2.9 -> 2, -2.9 -> -2); values beyond int are clamped to its range.
+int dbl_int(double x);
+
+// Largest work area (bytes) the engine clears: 65000 bytes, for instance 8125 doubles.
+constexpr int kZeroClrLimit = 65000;
+
+// The size test of zero_clr alone, for work areas that are cleared by value-initialisation:
+// fatal "配列の０クリヤールーチンで n が大きすぎる  n=%d" (with a line break) above the limit.
+void zero_clr_check(int n);
+
+// Sets n bytes at p to 0 (nothing for n <= 0); fatal as zero_clr_check above the limit.
+void zero_clr(void* p, int n);
+
+// y on the straight line through (x1, y1) and (x2, y2) at x; x may lie outside [x1, x2].
+// Fatal "一次補間の計算エラー" when |x2 - x1| < 1e-15.
+void lin_intp(double x1, double y1, double x2, double y2, double x, double& y);
+
+// Length (m) and direction (radians, in [0, 2 pi)) of the segment from (x1, y1) to (x2, y2);
+// both 0 when |dx| + |dy| < 0.00004.
+void seg_ang(double x1, double y1, double x2, double y2, double& len, double& ang);
+
+// The depth (m below the reference level gaibu.kijun_lv, downward +) of elevation z; applied to
+// a depth it gives the elevation back.
+double to_depth(double z);

@@ -1,0 +1,8 @@
+// p_gaibu: the gaibu head block at the top of CWALL.SIK, CWALL2.SIK and KUIHAN.SIK.
+#pragma once
+
+#include "files.h"
+
+// Writes the label line "$gaibu.h    外部変数の印刷" and the 11 data lines of the head block;
+// levels are printed as elevations. The file is flushed after each line.
+void p_gaibu(TextWriter& f);

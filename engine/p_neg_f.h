@@ -1,0 +1,20 @@
+// p_neg_f: the negative skin friction check of one case and pile.
+#pragma once
+
+struct p_neg_f {
+    double ra;          // allowable bearing capacity of the case, kN
+    double rp;          // ultimate bearing capacity from the bearing stratum and the tip, kN
+    double rnf_max;     // maximum negative skin friction, kN
+    double ra_lim_b;    // rnd1(rp / 1.2 - rnf_max), kN
+    double sa_n;        // allowable stress, N/mm2
+    double sf_n;        // 1.5 x allowable stress, N/mm2
+    double sf;          // sigma_f = 1.5 sigma_a, kN/m2
+    double dp;          // outer diameter at the tip layer, m
+    double di;          // inner diameter, m
+    double ae;          // effective area rnd3(pi/4 (dp^2 - di^2)), m2
+    double ra_2;        // copy of ra
+    double sf_2;        // copy of sf
+    double ae_2;        // copy of ae
+    double rnf_max_2;   // copy of rnf_max
+    double ra_lim_p;    // rnd1(sf ae - rnf_max), kN
+};

@@ -1,0 +1,84 @@
+// Stand-ins for the routines of the pile analysis that are not built yet. Each does the least
+// that keeps the run and every later reader in step: zero-filled records of the right size and
+// well-formed (zero) blocks in the files. Each goes away when its real routine lands.
+#include "alloc.h"
+#include "cp932.h"
+#include "cfmt.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "pile.h"
+#include "readers.h"
+#include "winmain.h"
+
+#include <algorithm>
+#include <memory>
+
+void set_kui_elm(int p, int /*crest*/, const kui_hai& hai, kui_elm& elm, const dositu& /*soil*/, kui_dan& dan) {
+    mlkuielm(elm, 1);
+    elm.tip = gaibu.sentan_sw;
+    elm.l_all = hai.l_all[p];
+    dan.n = 0;
+}
+
+void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*elm*/, const dositu& /*soil*/,
+               const kui_hai& hai, int lim) {
+    const int t = gaibu.case_tide[a];
+    f.printf("%s\n", gaibu.tide_name[t].c_str());
+    f.printf("%d %d %d %f\n", eq, 1 - crest, p, to_depth(gaibu.tide_lv[t]));
+    f.printf("%d %f %f %f %f %f\n", 0, 0.0, 0.0, hai.dia[p], lim == 0 ? gaibu.progsw1 : gaibu.progsw2,
+             gaibu.es_steel);
+}
+
+void set_k124(kui_kiso& /*kiso*/) {}
+
+void set_kv(kui_kiso& /*kiso*/) {}
+
+void set_mat(int /*a*/, kui_kiso& /*kiso*/, double /*h*/, double /*ec*/) {}
+
+void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& /*kc*/, ckuikj_t& /*ckuikj*/,
+                  ckuitwm_t& ckuitwm, int a) {
+    for (int p = 0; p < 2; ++p) {
+        kt_twm& tw = ckuitwm[a][p];
+        mlkttwm(tw, 15);
+        tw.n = 0;
+        tw.np = 0;
+        katamo.printf("%f %f %f %d %d\n", 0.0, 0.0, 0.0, tw.n, tw.np);
+        katamo.printf("%f %f %f %f %f %f\n", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    }
+}
+
+namespace {
+
+// One zero record of katamo.dat as kikuihan_tsk above writes it; fatal when the file ends early.
+void read_zero_record(LineReader& katamo) {
+    for (int k = 0; k < 2; ++k) {
+        std::string line;
+        if (!katamo.next(line)) err_exitf("ファイル[katamo.dat]が途中で終わっています");
+    }
+}
+
+}  // namespace
+
+void kikuihan(LineReader& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& kc, ckuikj_t& /*ckuikj*/,
+              ckuitwm_t& /*ckuitwm*/, star_tbl& /*st*/, int a, kui_dan (&/*dan*/)[2]) {
+    for (int p = 0; p < 2; ++p) read_zero_record(katamo);
+    auto v = std::make_unique<vhm>();
+    for (int p = 0; p < 3; ++p) {
+        v->tab_fix[p] = std::make_unique<kui_1m_tbl>();
+        v->tab_pin[p] = std::make_unique<kui_1m_tbl>();
+    }
+    kc.vhm[a] = std::move(v);
+}
+
+void nkrkei(p_ki_case& pk, dositu (&/*soil*/)[2], std::vector<kui_kiso>& /*kiso*/, const kui_hai& /*hai*/,
+            ka_case& /*kc*/, nkr_out& out, kui_dan (&/*dan*/)[2]) {
+    const size_t n = static_cast<size_t>(std::max(pk.cnt, 0));
+    out = nkr_out{};
+    out.strs.assign(n, p_kui_strs{});
+    out.strsr.assign(n, p_kui_strs{});
+    out.uckm.assign(n, {});
+    out.nkbr.assign(n, {});
+    out.neg.assign(n, {});
+    out.tou.assign(n, {});
+    for (size_t a = 0; a < n; ++a) out.strs[a].n = out.strsr[a].n = 2;
+}

@@ -1,0 +1,24 @@
+// rd_line and top_cmd: the shared readers with the engine's own wording.
+#include "rd_line.h"
+
+#include "cp932.h"
+#include "readers.h"
+
+int rd_line(std::string& buf, LineReader& f) {
+    std::string next;
+    while (f.next(next)) {
+        if (next.empty()) {
+            buf.clear();
+            return '\n';
+        }
+        if (next[0] != '$') {
+            buf = std::move(next);
+            return static_cast<unsigned char>(buf[0]);
+        }
+    }
+    return 0;
+}
+
+void top_cmd(std::string& line, std::string& word) {
+    get_tok(line, word, sj("top_cmdのリテラルの入力で’の終りがない"));
+}

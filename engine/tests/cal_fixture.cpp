@@ -1,0 +1,78 @@
+#include "cal_fixture.h"
+
+#include "cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace cal_fixture {
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& ls) {
+    std::string s;
+    for (const std::string& l : ls) s += l + "\n";
+    return s;
+}
+
+}  // namespace
+
+std::string load(std::string_view name) {
+    std::ifstream f(std::string(ENGINE_TEST_DATA) + "/" + std::string(name), std::ios::binary);
+    EXPECT_TRUE(f.good()) << "no fixture " << name;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int line_of(const std::string& text, std::string_view marker) {
+    const auto ls = lines(text);
+    for (size_t i = 0; i < ls.size(); ++i)
+        if (ls[i].find(marker) != std::string::npos) return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no line with " << marker;
+    return 0;
+}
+
+std::string set_line(const std::string& text, int n, std::string_view line) {
+    auto ls = lines(text);
+    if (n < 1 || n > static_cast<int>(ls.size())) {
+        ADD_FAILURE() << "no line " << n;
+        return text;
+    }
+    ls[n - 1] = std::string(line);
+    return join(ls);
+}
+
+std::string replace_line(const std::string& text, std::string_view marker, std::string_view line) {
+    return set_line(text, line_of(text, marker), line);
+}
+
+std::string head(const std::string& text, int n) {
+    auto ls = lines(text);
+    ls.resize(std::min<size_t>(ls.size(), n));
+    return join(ls);
+}
+
+void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf) {
+    std::string bytes;
+    for (const std::string& l : lines(utf8_text)) bytes += sj(l) + (lf ? "\n" : "\r\n");
+    dir.write("TZN_WIN.CAL", bytes);
+}
+
+InDir::InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+}
+
+InDir::~InDir() { std::filesystem::current_path(old_); }
+
+}  // namespace cal_fixture

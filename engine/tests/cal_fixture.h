@@ -1,0 +1,41 @@
+// TZN_WIN.CAL fixtures for the engine's tests. The fixtures are kept as UTF-8 text with LF line
+// ends (readable, editable in a test); cal_write puts them into a folder as the front end writes
+// the file: cp932 with CR LF.
+#pragma once
+
+#include "testing.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cal_fixture {
+
+// The UTF-8 text of a fixture of engine/tests/data.
+std::string load(std::string_view name);
+
+// Number (1-based) of the first line that contains marker; the test fails when there is none.
+int line_of(const std::string& text, std::string_view marker);
+
+// The text with line n (1-based) replaced by line (UTF-8, no line end).
+std::string set_line(const std::string& text, int n, std::string_view line);
+
+// The text with the line containing marker replaced.
+std::string replace_line(const std::string& text, std::string_view marker, std::string_view line);
+
+// The first n lines of the text.
+std::string head(const std::string& text, int n);
+
+// Writes the text as TZN_WIN.CAL (cp932, CR LF unless lf is set) into dir.
+void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf = false);
+
+// Makes dir the current folder for its lifetime (the engine works in the current folder).
+class InDir {
+public:
+    explicit InDir(const std::filesystem::path& dir);
+    ~InDir();
+private:
+    std::filesystem::path old_;
+};
+
+}  // namespace cal_fixture
