@@ -17,19 +17,31 @@ TabSet::TabSet(QWidget* parent) : VbWidget<QTabWidget>(parent) {
     connect(ev, &VbEvents::MouseMove, this, &TabSet::MouseMove);
 }
 
-int TabSet::addTab(const QString& caption, QWidget* container) {
-    fromCode_ = true;  // the first tab added becomes current without any choice being made
-    const int t = QTabWidget::addTab(container, caption);
+template <class F>
+void TabSet::quietly(F change) {
+    fromCode_ = true;
+    change();
     fromCode_ = false;
+}
+
+int TabSet::addTab(const QString& caption, QWidget* container) {
+    int t = -1;  // the first tab added becomes current without any choice being made
+    quietly([&] { t = QTabWidget::addTab(container, caption); });
     return t;
 }
 
 void TabSet::setTab(int t) {
     const int previous = currentIndex();
-    fromCode_ = true;
-    setCurrentIndex(t);
-    fromCode_ = false;
+    quietly([&] { setCurrentIndex(t); });
     emit Click(previous);
+}
+
+void TabSet::setTabVisible(int t, bool v) {
+    quietly([&] { QTabWidget::setTabVisible(t, v); });
+}
+
+void TabSet::setTabEnabled(int t, bool e) {
+    quietly([&] { QTabWidget::setTabEnabled(t, e); });
 }
 
 void TabSet::moveTwips(int left, int top) { move(twipsToPixels(left), twipsToPixels(top)); }

@@ -21,9 +21,11 @@ public:
     void setTab(int t);
     int Tabs() const { return count(); }
     bool TabVisible(int t) const { return isTabVisible(t); }
-    void setTabVisible(int t, bool v) { QTabWidget::setTabVisible(t, v); }
+    // Hiding or disabling the tab on show makes Qt choose another one; that is no choice of
+    // the user and raises no Click.
+    void setTabVisible(int t, bool v);
     bool TabEnabled(int t) const { return isTabEnabled(t); }
-    void setTabEnabled(int t, bool e) { QTabWidget::setTabEnabled(t, e); }
+    void setTabEnabled(int t, bool e);
     QString TabCaption(int t) const { return tabText(t); }
     void setTabCaption(int t, const QString& c) { setTabText(t, c); }
     // Places the tab set in its parent, in twips.
@@ -34,6 +36,8 @@ signals:
     void MouseMove(int button, int shift, int x, int y);
 
 private:
+    template <class F>
+    void quietly(F change);
     int shown_ = -1;       // the tab on show before the current change
     bool fromCode_ = false;
 };

@@ -206,6 +206,9 @@ TEST(TabSet, ProgramChoiceRaisesClickWithThePreviousTabAndHiddenTabsKeepTheirInd
     EXPECT_FALSE(tab.TabVisible(1));
     EXPECT_FALSE(tab.TabEnabled(1));
     EXPECT_TRUE(tab.TabVisible(2));
+    tab.setTabVisible(3, false);  // Qt moves off the hidden tab by itself: no user choice
+    EXPECT_NE(tab.Tab(), 3);
+    EXPECT_EQ(click.count(), 2);
 }
 
 TEST(TabSet, UserChoiceRaisesClickOnce) {
