@@ -18,12 +18,17 @@ void wireMouse(C* c, VbEvents* ev) {
     QObject::connect(ev, &VbEvents::MouseMove, c, &C::MouseMove);
 }
 
+template <class C>
+void wireFocusAndMouse(C* c) {
+    auto* ev = new VbEvents(c);
+    wireFocus(c, ev);
+    wireMouse(c, ev);
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
-    auto* ev = new VbEvents(this);
-    wireFocus(this, ev);
-    wireMouse(this, ev);
+    wireFocusAndMouse(this);
     connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
 }
 
@@ -37,9 +42,7 @@ void TextBox::SelectAll() {
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : VbWidget<QRadioButton>(caption, parent) {
-    auto* ev = new VbEvents(this);
-    wireFocus(this, ev);
-    wireMouse(this, ev);
+    wireFocusAndMouse(this);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
 }
 
@@ -56,9 +59,7 @@ void OptionButton::setValue(bool on) {
 }
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : VbWidget<QCheckBox>(caption, parent) {
-    auto* ev = new VbEvents(this);
-    wireFocus(this, ev);
-    wireMouse(this, ev);
+    wireFocusAndMouse(this);
     connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
 }
 
