@@ -39,6 +39,10 @@ public:
         if (grid_->ColKind(index.column()) == zgChoice) {
             auto* box = new QComboBox(parent);
             box->addItems(grid_->ColItems(index.column()));
+            // A choice takes effect at once (it may unlock the row's other cells), not only
+            // when the editor closes.
+            auto* self = const_cast<GridDelegate*>(this);  // createEditor is const; the signal is not
+            QObject::connect(box, &QComboBox::activated, self, [self, box] { emit self->commitData(box); });
             ed = box;
         } else {
             ed = QStyledItemDelegate::createEditor(parent, option, index);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -163,6 +164,24 @@ TEST_F(SoilGrid, AnOpenEditorIsCommittedByEndEditAndByFilledRows) {
     EXPECT_EQ(changed.count(), 1);
     g.EndEdit();  // nothing open any more: nothing happens
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SoilGrid, ChoosingFromTheListTakesEffectAtOnce) {
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    g.setCell(1, 5, "3");
+    QSignalSpy changed(&g, &ZorGrid::CellChanged);
+    QTableWidget* t = g.table();
+    t->setCurrentCell(1, 5);
+    t->editItem(t->item(1, 5));
+    auto* box = t->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), "3");
+    box->setCurrentIndex(0);
+    emit box->activated(0);  // the user picks "1"
+    EXPECT_EQ(g.Cell(1, 5), "1");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(g.IsInput(1, 7));
 }
 
 TEST_F(SoilGrid, DeleteKeyEmptiesTheSelectedInputCellsOnly) {
