@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QTimer>
+#include <QValidator>
 
 namespace vbui {
 
@@ -35,6 +36,35 @@ TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
 void TextBox::setText(const QString& t) {
     QLineEdit::setText(t);
     emit Change();
+}
+
+namespace {
+
+// Refuses an edit that makes the text longer than the limit, unless it was longer already and
+// does not grow (so a long text set by the program can be shortened).
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int max, std::function<int(const QString&)> measure)
+        : QValidator(box), max_(max), measure_(std::move(measure)), shown_(length(box->text())) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = length(t); });
+    }
+    State validate(QString& input, int&) const override {
+        const int n = length(input);
+        return n <= max_ || n <= shown_ ? Acceptable : Invalid;
+    }
+
+private:
+    int length(const QString& t) const { return measure_ ? measure_(t) : static_cast<int>(t.size()); }
+    int max_;
+    std::function<int(const QString&)> measure_;
+    int shown_;
+};
+
+}  // namespace
+
+void TextBox::setMaxLength(int n, std::function<int(const QString&)> measure) {
+    delete validator();
+    setValidator(n > 0 ? new LengthLimit(this, n, std::move(measure)) : nullptr);
 }
 
 void TextBox::SelectAll() {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace vbui {
 
 // Text box. setText raises Change every time, even with the text it already shows: the page
@@ -30,8 +32,11 @@ public:
     // Selects the whole text once the current event is over, so that the mouse press that
     // gave the focus does not undo the selection.
     void SelectAll();
-    // Longest text the user can type, in characters (0: no limit).
-    void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
+    // Longest text the user can make, 0 for none; measured in characters unless a measure is
+    // given (the title box counts cp932 bytes). A user edit that would pass the limit is
+    // refused. A text set by the program is never cut: a longer value from a project file
+    // stays whole, and the user may still shorten it.
+    void setMaxLength(int n, std::function<int(const QString&)> measure = {});
 
 signals:
     void Change();

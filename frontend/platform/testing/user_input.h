@@ -20,8 +20,8 @@ class Toolbar;
 
 namespace vbui::user {
 
-// Replaces the box's text as typing over the whole selected text does: Change once, the
-// length limit applies.
+// Replaces the box's text as typing over the whole selected text does: Change once; a text
+// over the box's length limit is refused, as typing it would be.
 void type(TextBox& t, const QString& text);
 // The focus arrives at / leaves the control by the Tab key: GotFocus / LostFocus.
 void enter(QWidget& w);

@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "services.h"
 #include "tabset.h"
+#include "user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,30 @@ TEST(TextBox, EveryProgramSetRaisesChangeEvenWithTheSameText) {
     t.setText("");
     EXPECT_EQ(change.count(), 3);
     EXPECT_EQ(t.Text(), "");
+}
+
+TEST(TextBox, LengthLimitRefusesLongerUserTextAndNeverCutsProgramText) {
+    TextBox t;
+    // A stand-in for the cp932 byte count: ASCII 1, everything else 2.
+    t.setMaxLength(6, [](const QString& s) {
+        int n = 0;
+        for (QChar c : s) n += c.unicode() < 0x80 ? 1 : 2;
+        return n;
+    });
+    user::type(t, "堤防A");  // 5 bytes
+    EXPECT_EQ(t.Text(), "堤防A");
+    user::type(t, "堤防AB1");  // 7 bytes: refused as a whole
+    EXPECT_EQ(t.Text(), "堤防A");
+    t.setText("防波堤上部工");  // 12 bytes from a project file: kept whole
+    EXPECT_EQ(t.Text(), "防波堤上部工");
+    t.end(false);
+    t.backspace();  // the user may shorten it
+    EXPECT_EQ(t.Text(), "防波堤上部");
+    user::type(t, "防波堤上部工X");
+    EXPECT_EQ(t.Text(), "防波堤上部");
+    t.setMaxLength(0);  // no limit
+    user::type(t, "防波堤上部工X");
+    EXPECT_EQ(t.Text(), "防波堤上部工X");
 }
 
 TEST(TextBox, GotFocusSelectsAllOnceTheEventIsOverAndLostFocusFollowsTheUser) {

@@ -13,13 +13,11 @@ using namespace vbui;
 
 TEST(UserInput, EachHelperRaisesItsEventOnce) {
     TextBox t;
-    t.setMaxLength(4);
     QSignalSpy change(&t, &TextBox::Change), got(&t, &TextBox::GotFocus), lost(&t, &TextBox::LostFocus),
         move(&t, &TextBox::MouseMove);
     user::enter(t);
-    user::type(t, "任意潮位名");
-    EXPECT_EQ(t.Text(), "任意潮位");  // the length limit holds for typing
-    user::type(t, "任意潮位");          // typed over the selection: a change, even to the same text
+    user::type(t, "任意潮位");
+    user::type(t, "任意潮位");  // typed over the selection: a change, even to the same text
     user::leave(t);
     user::hover(t);
     EXPECT_EQ(change.count(), 2);
