@@ -1,0 +1,145 @@
+#include "controls.h"
+
+#include <QTimer>
+#include <QValidator>
+
+namespace vbui {
+
+namespace {
+
+// One VbEvents per control, its events forwarded as the control's own.
+template <class C>
+void wireFocus(C* c, VbEvents* ev) {
+    QObject::connect(ev, &VbEvents::GotFocus, c, &C::GotFocus);
+    QObject::connect(ev, &VbEvents::LostFocus, c, &C::LostFocus);
+}
+
+template <class C>
+void wireMouse(C* c, VbEvents* ev) {
+    QObject::connect(ev, &VbEvents::MouseMove, c, &C::MouseMove);
+}
+
+template <class C>
+void wireFocusAndMouse(C* c) {
+    auto* ev = new VbEvents(c);
+    wireFocus(c, ev);
+    wireMouse(c, ev);
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
+    wireFocusAndMouse(this);
+    connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
+}
+
+void TextBox::setText(const QString& t) {
+    QLineEdit::setText(t);
+    emit Change();
+}
+
+namespace {
+
+// Refuses an edit that makes the text longer than the limit, unless it was longer already and
+// does not grow (so a long text set by the program can be shortened).
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int max, std::function<int(const QString&)> measure)
+        : QValidator(box), max_(max), measure_(std::move(measure)), shown_(length(box->text())) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = length(t); });
+    }
+    State validate(QString& input, int&) const override {
+        const int n = length(input);
+        return n <= max_ || n <= shown_ ? Acceptable : Invalid;
+    }
+
+private:
+    int length(const QString& t) const { return measure_ ? measure_(t) : static_cast<int>(t.size()); }
+    int max_;
+    std::function<int(const QString&)> measure_;
+    int shown_;
+};
+
+}  // namespace
+
+void TextBox::setMaxLength(int n, std::function<int(const QString&)> measure) {
+    delete validator();
+    setValidator(n > 0 ? new LengthLimit(this, n, std::move(measure)) : nullptr);
+}
+
+void TextBox::SelectAll() {
+    QTimer::singleShot(0, this, [this] { selectAll(); });
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : VbWidget<QRadioButton>(caption, parent) {
+    wireFocusAndMouse(this);
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+}
+
+void OptionButton::setValue(bool on) {
+    if (on) {
+        setChecked(true);  // the group turns the others off
+        emit Click();
+        return;
+    }
+    // An exclusive group refuses to turn its checked button off; all off is a valid state here.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : VbWidget<QCheckBox>(caption, parent) {
+    wireFocusAndMouse(this);
+    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+}
+
+void CheckBox::setValue(int v) {
+    const bool on = v != 0;
+    if (on == isChecked()) return;
+    setChecked(on);
+    emit Click();
+}
+
+ComboBox::ComboBox(QWidget* parent) : VbWidget<QComboBox>(parent) {
+    setEditable(false);
+    auto* ev = new VbEvents(this);
+    wireFocus(this, ev);
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+void ComboBox::setListIndex(int i) {
+    setCurrentIndex(i >= 0 && i < count() ? i : -1);
+    emit Click();
+}
+
+Label::Label(const QString& caption, QWidget* parent) : VbWidget<QLabel>(caption, parent) {
+    wireMouse(this, new VbEvents(this));
+}
+
+QColor Label::ForeColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::setForeColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : VbWidget<QGroupBox>(caption, parent) {}
+
+void Frame::setBorderless(bool b) {
+    setFlat(b);
+    setStyleSheet(b ? QStringLiteral("QGroupBox { border: 0; }") : QString());
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : VbWidget<QPushButton>(caption, parent) {
+    connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+}
+
+Image::Image(QWidget* parent) : VbWidget<QLabel>(parent) {}
+
+void Image::setPicture(const QPixmap& p) {
+    setPixmap(p);
+    resize(p.size());
+}
+
+}  // namespace vbui

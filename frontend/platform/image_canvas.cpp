@@ -1,0 +1,80 @@
+#include "image_canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vbui {
+
+namespace {
+
+Qt::PenStyle penStyle(LineStyle s) {
+    switch (s) {
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+// 96 dots per inch, the standard screen the drawings are laid out for.
+constexpr int kDotsPerMeter = 3780;
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(int width, int height) { resize(width, height); }
+
+void ImageCanvas::resize(int width, int height) {
+    image_ = QImage(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(kDotsPerMeter);
+    image_.setDotsPerMeterY(kDotsPerMeter);
+    Cls();
+}
+
+void ImageCanvas::Cls() {
+    image_.fill(qbColor(back_));
+    x_ = y_ = 0;
+}
+
+// One painter per primitive, with the pen, mode and antialiasing off, so that each pixel is
+// either drawn once or not at all (a pixel drawn twice in one XOR figure would vanish).
+template <class F>
+void ImageCanvas::paint(int qb, F draw) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(qbColor(qb), width_, penStyle(style_));
+    if (width_ <= 1) pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (mode_ == DrawMode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    draw(p);
+}
+
+void ImageCanvas::Line(int x1, int y1, int x2, int y2, int qb) {
+    paint(qb, [&](QPainter& p) { p.drawLine(x1, y1, x2, y2); });
+    x_ = x2, y_ = y2;
+}
+
+void ImageCanvas::Box(int x1, int y1, int x2, int y2, int qb) {
+    paint(qb, [&](QPainter& p) { p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1)); });
+    x_ = x2, y_ = y2;
+}
+
+void ImageCanvas::Circle(int cx, int cy, int r) {
+    if (r <= 0) return;
+    paint(fore_, [&](QPainter& p) { p.drawEllipse(QPoint(cx, cy), r, r); });
+}
+
+void ImageCanvas::Print(const QString& text) {
+    QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(textPixels(fontPt_));
+    paint(fore_, [&](QPainter& p) {
+        p.setFont(font);
+        p.drawText(x_, y_ + QFontMetrics(font, &image_).ascent(), text);
+    });
+    newLine();
+}
+
+}  // namespace vbui

@@ -1,0 +1,96 @@
+#include "msgbox.h"
+
+#include "services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace vbui {
+
+std::vector<int> MsgBoxRequest::buttons() const {
+    switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int MsgBoxRequest::defaultAnswer() const {
+    const std::vector<int> b = buttons();
+    const std::size_t i = static_cast<std::size_t>((style >> 8) & 3);
+    return b[i < b.size() ? i : 0];
+}
+
+int MsgBoxRequest::escapeAnswer() const {
+    const std::vector<int> b = buttons();
+    if (std::find(b.begin(), b.end(), vbCancel) != b.end()) return vbCancel;
+    return b.size() == 1 ? vbOK : 0;
+}
+
+namespace {
+
+QMessageBox::StandardButton qtButton(int answer) {
+    switch (answer) {
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon qtIcon(int icon) {
+    switch (icon) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+class QtMsgBox : public MsgBoxService {
+public:
+    int show(const MsgBoxRequest& r) override {
+        QString text = r.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(qtIcon(r.icon()), r.title.isEmpty() ? QApplication::applicationName() : r.title, text,
+                        QMessageBox::NoButton, QApplication::activeWindow());
+        std::vector<std::pair<QAbstractButton*, int>> map;
+        for (int answer : r.buttons()) map.emplace_back(box.addButton(qtButton(answer)), answer);
+        for (auto& [button, answer] : map) {
+            if (answer == r.defaultAnswer()) box.setDefaultButton(static_cast<QPushButton*>(button));
+            if (answer == r.escapeAnswer()) box.setEscapeButton(button);
+        }
+        box.exec();
+        for (auto& [button, answer] : map)
+            if (box.clickedButton() == button) return answer;
+        return r.escapeAnswer() ? r.escapeAnswer() : r.defaultAnswer();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MsgBoxService> MsgBoxService::production() { return std::make_unique<QtMsgBox>(); }
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return service<MsgBoxService>().show(MsgBoxRequest{prompt, style, title});
+}
+
+int FakeMsgBox::show(const MsgBoxRequest& r) {
+    shown_.push_back(r);
+    if (answers_.empty()) return r.defaultAnswer();
+    const int a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+}  // namespace vbui

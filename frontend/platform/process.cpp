@@ -1,0 +1,78 @@
+#include "process.h"
+
+#include "app_path.h"
+#include "services.h"
+
+#include "cp932.h"
+#include "files.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace vbui {
+
+QString resolveProgram(const QString& name) {
+    const std::filesystem::path dir = appPath().toStdString();
+    auto found = find_ci(dir, name.toStdString());
+    if (!found && name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        found = find_ci(dir, name.chopped(4).toStdString());
+    if (!found || !QFileInfo(QString::fromStdString(found->string())).isFile()) return {};
+    return QString::fromStdString(found->string());
+}
+
+namespace {
+
+class QtProcesses : public ProcessService {
+public:
+    RunResult runAndWait(const QString& name, const QStringList& args) override {
+        RunResult r;
+        r.path = resolveProgram(name);
+        if (r.path.isEmpty()) {
+            r.stderrText = QStringLiteral("%1: not found in %2").arg(name, appPath());
+            return r;
+        }
+        QProcess p;
+        p.setProgram(r.path);
+        p.setArguments(args);
+        p.setWorkingDirectory(appPath());
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start();
+        if (!p.waitForStarted(-1)) {
+            r.stderrText = p.errorString();
+            return r;
+        }
+        r.started = true;
+        QEventLoop loop;
+        QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning) loop.exec();
+        const QByteArray err = p.readAllStandardError();
+        r.stderrText = QString::fromStdString(to_utf8_lossy(std::string_view(err.constData(), err.size())));
+        if (p.exitStatus() == QProcess::CrashExit) {
+            r.crashed = true;
+            return r;
+        }
+        r.exitCode = p.exitCode() == 255 ? -1 : p.exitCode();
+        return r;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ProcessService> ProcessService::production() { return std::make_unique<QtProcesses>(); }
+
+RunResult RunProgram(const QString& name, const QStringList& args) {
+    return service<ProcessService>().runAndWait(name, args);
+}
+
+RunResult FakeProcesses::runAndWait(const QString& name, const QStringList& args) {
+    calls_.push_back({name, args});
+    const auto it = results_.find(name.toUpper());
+    if (it != results_.end()) return it->second;
+    RunResult ok;
+    ok.started = true;
+    ok.exitCode = 0;
+    return ok;
+}
+
+}  // namespace vbui

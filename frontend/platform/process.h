@@ -1,0 +1,58 @@
+// Starting the other programs of the program folder and waiting for them.
+//
+// A program is found in the program folder only, never on the search path, by its name
+// without regard to case, first as given ("MVQIOCHK.EXE") and then without ".EXE"
+// ("mvqiochk"). It runs with the program folder as its working directory. The wait runs an
+// event loop, so window events go on being processed and no processor time is burnt while
+// the program runs; there is no time limit, a calculation may take long.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vbui {
+
+struct RunResult {
+    bool started = false;  // false: not found or could not be started
+    bool crashed = false;  // ended by a signal instead of exiting
+    // The exit code, exit code 255 given as -1 (a Windows program's -1). A program that did
+    // not start or crashed has 1, the code that stops a run, so no caller mistakes it for 0.
+    int exitCode = 1;
+    QString stderrText;  // what the program wrote to standard error (cp932 read as such)
+    QString path;        // the program file that ran (empty when none was found)
+};
+
+// The program file of that name in the program folder, or "" when there is none.
+QString resolveProgram(const QString& name);
+
+class ProcessService {
+public:
+    virtual ~ProcessService() = default;
+    virtual RunResult runAndWait(const QString& name, const QStringList& args) = 0;
+    static std::unique_ptr<ProcessService> production();  // QProcess
+};
+
+RunResult RunProgram(const QString& name, const QStringList& args = {});
+
+// For tests: records every call and gives the result scripted for the name (case-insensitive;
+// a started program with exit code 0 when nothing is scripted).
+class FakeProcesses : public ProcessService {
+public:
+    struct Call {
+        QString name;
+        QStringList args;
+    };
+    void script(const QString& name, RunResult r) { results_[name.toUpper()] = std::move(r); }
+    RunResult runAndWait(const QString& name, const QStringList& args) override;
+    const std::vector<Call>& calls() const { return calls_; }
+
+private:
+    std::map<QString, RunResult> results_;
+    std::vector<Call> calls_;
+};
+
+}  // namespace vbui

@@ -1,0 +1,46 @@
+#include "user_input.h"
+
+#include "bars.h"
+#include "controls.h"
+#include "menus.h"
+#include "tabset.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace vbui::user {
+
+void type(TextBox& t, const QString& text) {
+    t.selectAll();
+    t.insert(text);  // a user edit: Qt raises textEdited, which is the box's Change
+}
+
+static void focus(QWidget& w, QEvent::Type type) {
+    QFocusEvent ev(type, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&w, &ev);
+}
+
+void enter(QWidget& w) { focus(w, QEvent::FocusIn); }
+void leave(QWidget& w) { focus(w, QEvent::FocusOut); }
+
+void click(QAbstractButton& b) { b.click(); }
+
+void select(ComboBox& c, int i) {
+    c.setCurrentIndex(i);
+    emit c.activated(i);  // what the list raises when the user picks an item
+}
+
+void press(Toolbar& bar, const QString& key) { bar.byKey(key).trigger(); }
+
+void choose(Menu& m) { m.trigger(); }
+
+void chooseTab(TabSet& t, int tab) { t.tabBar()->setCurrentIndex(tab); }
+
+void hover(QWidget& w, QPoint at) {
+    QMouseEvent ev(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &ev);
+}
+
+}  // namespace vbui::user

@@ -1,0 +1,111 @@
+// Picture boxes: the palette, XOR drawing on the persistent image, and the recording canvas
+// that drawing tests use.
+#include "image_canvas.h"
+#include "picture_box.h"
+#include "recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+using namespace vbui;
+
+TEST(Palette, StandardSixteenColours) {
+    struct Case {
+        int n;
+        QColor c;
+    };
+    for (const Case k : {Case{0, {0, 0, 0}}, Case{1, {0, 0, 128}}, Case{6, {128, 128, 0}}, Case{7, {192, 192, 192}},
+                         Case{8, {128, 128, 128}}, Case{9, {0, 0, 255}}, Case{12, {255, 0, 0}}, Case{14, {255, 255, 0}},
+                         Case{15, {255, 255, 255}}, Case{16, {0, 0, 0}}, Case{-1, {0, 0, 0}}})
+        EXPECT_EQ(qbColor(k.n), k.c) << k.n;
+}
+
+TEST(ImageCanvas, XorDrawnTwiceRestoresThePicture) {
+    ImageCanvas c(80, 60);
+    c.Cls();
+    c.Line(0, 0, 79, 59, 12);
+    c.setDrawStyle(LineStyle::Dash);
+    c.Line(0, 59, 79, 0, 10);
+    c.setCurrent(5, 5);
+    c.Print("Ａ1");
+    const QImage before = c.image().copy();
+
+    c.setDrawStyle(LineStyle::Solid);
+    c.setDrawMode(DrawMode::Xor);
+    c.Box(10, 8, 70, 50, 15);
+    EXPECT_EQ(c.image().pixelColor(10, 30), QColor(255, 255, 255));  // white XOR black
+    c.Box(10, 8, 70, 50, 15);
+    EXPECT_EQ(c.image(), before);
+
+    c.setDrawStyle(LineStyle::Dot);  // the band crosses the lines and the text
+    c.Box(0, 0, 60, 40, 15);
+    EXPECT_NE(c.image(), before);
+    c.Box(0, 0, 60, 40, 15);
+    EXPECT_EQ(c.image(), before);
+}
+
+TEST(ImageCanvas, CopyModeLinesBoxesAndClear) {
+    ImageCanvas c(40, 30);
+    c.setBackColor(0);
+    c.Cls();
+    c.Line(0, 10, 39, 10, 14);
+    EXPECT_EQ(c.image().pixelColor(20, 10), qbColor(14));
+    EXPECT_EQ(c.image().pixelColor(20, 11), qbColor(0));
+    EXPECT_EQ(c.CurrentX(), 39);
+    c.Box(5, 5, 9, 9, 9);  // both corners belong to the outline, the inside stays
+    EXPECT_EQ(c.image().pixelColor(5, 5), qbColor(9));
+    EXPECT_EQ(c.image().pixelColor(9, 9), qbColor(9));
+    EXPECT_EQ(c.image().pixelColor(10, 10), qbColor(14));
+    EXPECT_EQ(c.image().pixelColor(7, 7), qbColor(0));
+    c.Cls();
+    EXPECT_EQ(c.image().pixelColor(20, 10), qbColor(0));
+    EXPECT_EQ(c.CurrentX(), 0);
+}
+
+TEST(RecordingCanvas, KeepsPrimitivesWithTheirPenAndMode) {
+    RecordingCanvas c(400, 300);
+    c.Cls();
+    c.setDrawWidth(2);
+    c.setDrawStyle(LineStyle::DashDot);
+    c.Line(1, 2, 3, 4, 11);
+    c.setDrawMode(DrawMode::Xor);
+    c.Box(10, 10, 20, 20, 15);
+    c.setForeColor(14);
+    c.Circle(50, 60, 0);  // nothing for a radius of 0
+    c.Circle(50, 60, 5);
+    c.setFontSize(9);
+    c.setCurrent(100, 40);
+    c.Print("+2.500");
+    c.Print("下");
+
+    const auto& ops = c.ops();
+    ASSERT_EQ(ops.size(), 6u);
+    EXPECT_EQ(ops[0].kind, DrawOp::Cls);
+    EXPECT_EQ(ops[1].kind, DrawOp::Line);
+    EXPECT_EQ((std::vector<int>{ops[1].x1, ops[1].y1, ops[1].x2, ops[1].y2, ops[1].color, ops[1].width}),
+              (std::vector<int>{1, 2, 3, 4, 11, 2}));
+    EXPECT_EQ(ops[1].style, LineStyle::DashDot);
+    EXPECT_EQ(ops[1].mode, DrawMode::Copy);
+    EXPECT_EQ(ops[2].mode, DrawMode::Xor);
+    EXPECT_EQ(ops[3].kind, DrawOp::Circle);
+    EXPECT_EQ(ops[3].color, 14);
+    EXPECT_EQ(ops[3].x2, 5);
+    EXPECT_EQ(ops[4].text, "+2.500");
+    EXPECT_EQ((std::pair{ops[4].x1, ops[4].y1}), (std::pair{100, 40}));
+    EXPECT_EQ((std::pair{ops[5].x1, ops[5].y1}), (std::pair{0, 52}));  // next line: 9 points are 12 pixels
+}
+
+TEST(PictureBox, RefreshRaisesPaintAndTheDrawingStays) {
+    PictureBox pic;
+    pic.resize(30, 20);
+    QSignalSpy paint(&pic, &PictureBox::Paint);
+    QObject::connect(&pic, &PictureBox::Paint, &pic, [&] {
+        pic.canvas().Cls();
+        pic.canvas().Line(0, 0, 29, 0, 12);
+    });
+    pic.Refresh();
+    EXPECT_EQ(paint.count(), 1);
+    EXPECT_EQ(pic.canvas().ScaleWidth(), 30);
+    EXPECT_EQ(pic.image().pixelColor(15, 0), qbColor(12));
+}

@@ -1,0 +1,112 @@
+// Starting programs of the program folder: names, exit codes, crashes, standard error, and a
+// wait that keeps window events going.
+#include "app_path.h"
+#include "process.h"
+
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace vbui;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A temporary program folder holding the test program under the names a test asks for.
+struct ProgramFolder : ::testing::Test {
+    qpx_test::TempDir dir;
+    void SetUp() override { qputenv("QPX_APP_DIR", QByteArray::fromStdString(dir.path().string())); }
+    void TearDown() override { qunsetenv("QPX_APP_DIR"); }
+    void install(const char* name) const { fs::copy_file(QPX_TESTPROG, dir / name); }
+};
+
+}  // namespace
+
+TEST_F(ProgramFolder, NamesMatchWithoutCaseAndWithOrWithoutExe) {
+    install("mvqiochk");
+    install("KOBU.EXE");
+    struct Case {
+        const char* asked;
+        const char* found;
+    };
+    for (const Case k : {Case{"MVQIOCHK.EXE", "mvqiochk"}, Case{"mvqiochk", "mvqiochk"}, Case{"kobu.exe", "KOBU.EXE"},
+                         Case{"MVQKEEKA.EXE", ""}, Case{"KOBU", ""}}) {
+        const QString got = resolveProgram(k.asked);
+        EXPECT_EQ(got.isEmpty() ? QString() : QFileInfo(got).fileName(), QString(k.found)) << k.asked;
+    }
+}
+
+TEST_F(ProgramFolder, ExitCodesWith255AsMinusOne) {
+    install("VEXDRAW.EXE");
+    struct Case {
+        const char* code;
+        int expect;
+    };
+    for (const Case k : {Case{"0", 0}, Case{"1", 1}, Case{"255", -1}}) {
+        const RunResult r = RunProgram("VEXDRAW.EXE", {"exit", k.code});
+        EXPECT_TRUE(r.started) << k.code;
+        EXPECT_FALSE(r.crashed) << k.code;
+        EXPECT_EQ(r.exitCode, k.expect) << k.code;
+    }
+}
+
+TEST_F(ProgramFolder, RunsInTheProgramFolderAndCapturesStandardError) {
+    install("KOBU.EXE");
+    const RunResult where = RunProgram("KOBU.EXE", {"cwd"});
+    EXPECT_EQ(where.exitCode, 0);
+    EXPECT_EQ(fs::canonical(where.stderrText.toStdString()), fs::canonical(dir.path()));
+    const RunResult said = RunProgram("KOBU.EXE", {"stderr", "cannot open CWALL.SIK"});
+    EXPECT_EQ(said.exitCode, 3);
+    EXPECT_EQ(said.stderrText, "cannot open CWALL.SIK");
+}
+
+TEST_F(ProgramFolder, MissingOrUnstartableProgramsReturnAtOnce) {
+    const RunResult missing = RunProgram("MVQPRN.EXE");
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.stderrText.contains("MVQPRN.EXE"));
+    dir.write("MVQPRN.EXE", "not a program");  // no execute permission
+    const RunResult unstartable = RunProgram("MVQPRN.EXE");
+    EXPECT_FALSE(unstartable.started);
+    EXPECT_EQ(unstartable.exitCode, 1);
+}
+
+TEST_F(ProgramFolder, WindowEventsGoOnDuringTheWaitAndAKilledProgramIsACrash) {
+    install("VIEWZOR2.EXE");
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    // The wait must keep the timer running; once the sleeper has said who it is, kill it.
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        std::ifstream pidFile(dir / "sleeper.pid");
+        pid_t pid = 0;
+        if (ticks > 2 && pidFile >> pid && pid > 0) ::kill(pid, SIGKILL);
+    });
+    timer.start();
+    const RunResult r = RunProgram("VIEWZOR2.EXE", {"sleep"});
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.crashed);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_GT(ticks, 2);
+}
+
+TEST(FakeProcesses, RecordsCallsAndGivesScriptedResults) {
+    FakeProcesses fake;
+    RunResult stop;
+    stop.started = true;
+    stop.exitCode = 1;
+    fake.script("kobu.exe", stop);
+    EXPECT_EQ(fake.runAndWait("KOBU.EXE", {}).exitCode, 1);
+    EXPECT_EQ(fake.runAndWait("MVQIOCHK.EXE", {}).exitCode, 0);
+    ASSERT_EQ(fake.calls().size(), 2u);
+    EXPECT_EQ(fake.calls()[1].name, "MVQIOCHK.EXE");
+}

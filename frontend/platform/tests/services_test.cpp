@@ -1,0 +1,153 @@
+// The services behind message boxes, file dialogs, modal windows, settings, help, the
+// single-instance guard and the screen, and their test fakes.
+#include "dialog_runner.h"
+#include "file_dialog.h"
+#include "instance_guard.h"
+#include "msgbox.h"
+#include "screen.h"
+#include "services.h"
+#include "settings.h"
+#include "shell.h"
+
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace vbui;
+
+TEST(MsgBox, FakeGivesScriptedAnswersThenTheDefaultButton) {
+    FakeMsgBox fake;
+    ScopedService<MsgBoxService> use(fake);
+    fake.answerNext(vbCancel);
+    EXPECT_EQ(MsgBox("データは更新されています。保存しますか？", vbYesNoCancel + vbExclamation, "保存確認"), vbCancel);
+    EXPECT_EQ(MsgBox("帳票印刷しますか？", vbYesNo + vbQuestion + vbDefaultButton2, "確認"), vbNo);
+    ASSERT_EQ(fake.shown().size(), 2u);
+    EXPECT_EQ(fake.shown()[0].title, "保存確認");
+    EXPECT_EQ(fake.shown()[0].icon(), vbExclamation);
+    EXPECT_EQ(fake.shown()[1].buttons(), (std::vector<int>{vbYes, vbNo}));
+}
+
+TEST(MsgBox, DefaultAndEscapeAnswersOfEachButtonSet) {
+    struct Case {
+        int style, def, esc;
+    };
+    for (const Case k : {Case{vbOKOnly, vbOK, vbOK}, Case{vbOKCancel + vbDefaultButton2, vbCancel, vbCancel},
+                         Case{vbYesNoCancel, vbYes, vbCancel}, Case{vbYesNoCancel + vbDefaultButton3, vbCancel, vbCancel},
+                         Case{vbYesNo, vbYes, 0}, Case{vbYesNo + vbDefaultButton3, vbYes, 0}}) {
+        const MsgBoxRequest r{"", k.style, ""};
+        EXPECT_EQ(r.defaultAnswer(), k.def) << k.style;
+        EXPECT_EQ(r.escapeAnswer(), k.esc) << k.style;
+    }
+}
+
+TEST(FileDialog, VbFiltersBecomeQtFiltersInBothCases) {
+    struct Case {
+        const char* vb;
+        const char* qt;
+    };
+    for (const Case k : {
+             Case{"ﾄﾞﾙﾐｱ２ﾌｧｲﾙ (*.qz2)|*.qz2", "ﾄﾞﾙﾐｱ２ﾌｧｲﾙ (*.qz2 *.QZ2)"},
+             Case{"データ|*.qz2;*.CDT|すべて (*.*)|*.*", "データ (*.qz2 *.QZ2 *.CDT *.cdt);;すべて (*.*)"},
+             Case{"", ""},
+             Case{"half|", "half ()"},
+         })
+        EXPECT_EQ(qtFilterFromVb(QString::fromUtf8(k.vb)), QString::fromUtf8(k.qt)) << k.vb;
+}
+
+TEST(FileDialog, FakeGivesChosenPathsAndThenCancels) {
+    FakeFileDialog fake;
+    ScopedService<FileDialogService> use(fake);
+    fake.chooseNext("/data/堤防A.qz2");
+    const FileDialogResult r = ShowSave("/data", "*.qz2|*.qz2", "UNTITLED.CDT");
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.fullPath, "/data/堤防A.qz2");
+    EXPECT_EQ(r.fileTitle, "堤防A.qz2");
+    EXPECT_TRUE(ShowOpen("/data", "*.qz2|*.qz2").cancelled);
+    ASSERT_EQ(fake.requests().size(), 2u);
+    EXPECT_TRUE(fake.requests()[0].save);
+    EXPECT_EQ(fake.requests()[0].proposedName, "UNTITLED.CDT");
+    EXPECT_FALSE(fake.requests()[1].save);
+}
+
+TEST(DialogRunner, FakeShowsTheDialogToTheTestAndNeverBlocks) {
+    QDialog d;
+    bool wasVisible = false;
+    FakeDialogRunner accepting([&](QDialog& shown) {
+        wasVisible = shown.isVisible();
+        shown.accept();
+    });
+    {
+        ScopedService<DialogRunner> use(accepting);
+        EXPECT_EQ(RunModal(d), QDialog::Accepted);
+    }
+    EXPECT_TRUE(wasVisible);
+    FakeDialogRunner leaving;
+    ScopedService<DialogRunner> use(leaving);
+    EXPECT_EQ(RunModal(d), QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(Settings, IniStoreRoundTripInTheUsersConfigurationFolder) {
+    // The real store: the test main points the configuration folder at a private one.
+    const QString iniPath = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("QPX_SI/QPX_SI.ini");
+    EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1", "none"), "none");
+    EXPECT_TRUE(GetAllSettings("QPX_SI", "Recent Files").empty());
+    const QString p1 = "/home/user/DATA/堤防 R&D.qz2", p2 = "/home/user/DATA/b.QZ2";
+    ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile2", p2));
+    ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile1", p1));
+    EXPECT_TRUE(QFileInfo::exists(iniPath)) << iniPath.toStdString();
+    EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1"), p1);
+    const SettingList all = GetAllSettings("QPX_SI", "Recent Files");
+    EXPECT_EQ(all, (SettingList{{"RecentFile1", p1}, {"RecentFile2", p2}}));
+}
+
+TEST(Settings, FakeKeepsSectionsApartAndKeysInOrder) {
+    FakeSettings fake;
+    ScopedService<SettingsService> use(fake);
+    SaveSetting("QPX_SI", "Recent Files", "RecentFile3", "c");
+    SaveSetting("QPX_SI", "Recent Files", "RecentFile1", "a");
+    SaveSetting("QPX_SI", "Other", "RecentFile2", "x");
+    EXPECT_EQ(GetAllSettings("QPX_SI", "Recent Files"), (SettingList{{"RecentFile1", "a"}, {"RecentFile3", "c"}}));
+    EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile2", "-"), "-");
+}
+
+TEST(Shell, HelpOpensTheTopicPageElseTheIndexElseTheFile) {
+    qpx_test::TempDir dir;
+    const QString chm = QString::fromStdString((dir / "TZN_WIN.chm").string());
+    const QString folder = QString::fromStdString((dir / "TZN_WIN").string());
+    EXPECT_EQ(helpPage(chm, "はじめに.htm"), "");
+    dir.write("TZN_WIN.chm", "x");
+    EXPECT_EQ(helpPage(chm, "はじめに.htm"), chm);
+    QDir().mkpath(folder);
+    dir.write("TZN_WIN/index.html", "x");
+    EXPECT_EQ(helpPage(chm, "はじめに.htm"), folder + "/index.html");
+    dir.write("TZN_WIN/はじめに.htm", "x");
+    EXPECT_EQ(helpPage(chm, "はじめに.htm"), folder + "/はじめに.htm");
+}
+
+TEST(InstanceGuard, ASecondLockIsRefusedWhileTheFirstLives) {
+    qpx_test::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    auto first = std::make_unique<InstanceLock>(folder);
+    ASSERT_TRUE(first->acquire());
+    EXPECT_TRUE(first->acquire());  // asking again keeps it
+    InstanceLock second(folder);
+    EXPECT_FALSE(second.acquire());
+    first.reset();
+    EXPECT_TRUE(second.acquire());
+}
+
+TEST(Screen, TwipsToPixelsFollowTheScreen) {
+    for (const double tpp : {15.0, 12.0}) {
+        FakeScreen screen(tpp);
+        ScopedService<ScreenService> use(screen);
+        EXPECT_EQ(twipsToPixels(12000), static_cast<int>(12000 / tpp)) << tpp;
+        EXPECT_EQ(pixelsToTwips(800), static_cast<int>(800 * tpp)) << tpp;
+    }
+    EXPECT_GT(service<ScreenService>().TwipsPerPixelX(), 0.0);  // the real one answers offscreen too
+}

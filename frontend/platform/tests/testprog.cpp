@@ -1,0 +1,34 @@
+// A stand-in program for the process tests. Its first argument says what it does:
+//   exit N      exits with code N
+//   stderr T    writes T to standard error and exits with 3
+//   cwd         writes its working folder to standard error and exits with 0
+//   sleep       writes its process id to "sleeper.pid" and sleeps for a minute
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 99;
+    const char* mode = argv[1];
+    if (!std::strcmp(mode, "exit") && argc > 2) return std::atoi(argv[2]);
+    if (!std::strcmp(mode, "stderr") && argc > 2) {
+        std::fputs(argv[2], stderr);
+        return 3;
+    }
+    if (!std::strcmp(mode, "cwd")) {
+        std::fputs(std::filesystem::current_path().c_str(), stderr);
+        return 0;
+    }
+    if (!std::strcmp(mode, "sleep")) {
+        std::ofstream("sleeper.pid") << getpid() << "\n";
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
+    return 99;
+}

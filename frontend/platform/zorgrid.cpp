@@ -1,0 +1,316 @@
+#include "zorgrid.h"
+
+#include "bars.h"
+#include "screen.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vbui {
+
+namespace {
+ZorGrid::Formatter& formatter() {
+    static ZorGrid::Formatter f;
+    return f;
+}
+constexpr int kDefaultRowHeightTw = 255;
+const QColor kFixedBack(224, 224, 224);
+const QColor kLockedBack(192, 192, 192);
+}  // namespace
+
+void ZorGrid::setFormatter(Formatter f) { formatter() = std::move(f); }
+
+// The cell editors: a line edit for text columns, a list without typing for choice columns.
+// What the editor holds reaches the grid only through ZorGrid::userEdit.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(ZorGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* ed = nullptr;
+        if (grid_->ColKind(index.column()) == zgChoice) {
+            auto* box = new QComboBox(parent);
+            box->addItems(grid_->ColItems(index.column()));
+            // A choice takes effect at once (it may unlock the row's other cells), not only
+            // when the editor closes.
+            auto* self = const_cast<GridDelegate*>(this);  // createEditor is const; the signal is not
+            QObject::connect(box, &QComboBox::activated, self, [self, box] { emit self->commitData(box); });
+            ed = box;
+        } else {
+            ed = QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        open_ = ed;
+        return ed;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentIndex(box->findText(index.data().toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        QString text;
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            text = box->currentText();
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            text = line->text();
+        else
+            return;
+        if (text != index.data().toString()) grid_->userEdit(index.row(), index.column(), text);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (open_ == editor) open_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // Commits and closes the editor that is open, if any.
+    void finish() {
+        if (QWidget* ed = open_) {
+            emit commitData(ed);
+            emit closeEditor(ed, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+private:
+    ZorGrid* grid_;
+    mutable QPointer<QWidget> open_;
+};
+
+// The table: Delete and Backspace empty the selected input cells.
+class GridTable : public QTableWidget {
+public:
+    explicit GridTable(ZorGrid* grid) : QTableWidget(grid), grid_(grid) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (state() != EditingState && (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)) {
+            grid_->emptySelected();
+            return;
+        }
+        QTableWidget::keyPressEvent(e);
+    }
+
+private:
+    ZorGrid* grid_;
+};
+
+ZorGrid::ZorGrid(QWidget* parent) : QWidget(parent) {
+    auto* table = new GridTable(this);
+    table_ = table;
+    delegate_ = new GridDelegate(this);
+    table_->setItemDelegate(delegate_);
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(true);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) { showGuide(c); });
+}
+
+void ZorGrid::setRows(int n) {
+    rows_ = std::max(n, 0);
+    table_->setRowCount(rows_);
+    rowHeightsTw_.resize(rows_, kDefaultRowHeightTw);
+    for (int r = 0; r < rows_; ++r) table_->setRowHeight(r, twipsToPixels(rowHeightsTw_[r]));
+    ensureItems();
+}
+
+void ZorGrid::setCols(int n) {
+    cols_.resize(std::max(n, 0));
+    table_->setColumnCount(Cols());
+    for (int c = 0; c < Cols(); ++c) table_->setColumnWidth(c, twipsToPixels(cols_[c].widthTw));
+    ensureItems();
+}
+
+void ZorGrid::setFixedRows(int n) {
+    fixedRows_ = std::max(n, 0);
+    refreshAll();
+}
+
+void ZorGrid::setFixedCols(int n) {
+    fixedCols_ = std::max(n, 0);
+    refreshAll();
+}
+
+int ZorGrid::ColWidth(int c) const { return c >= 0 && c < Cols() ? cols_[c].widthTw : 0; }
+
+void ZorGrid::setColWidth(int c, int twips) {
+    if (c < 0 || c >= Cols()) return;
+    cols_[c].widthTw = twips;
+    table_->setColumnWidth(c, twipsToPixels(twips));
+}
+
+int ZorGrid::RowHeight(int r) const { return r >= 0 && r < rows_ ? rowHeightsTw_[r] : 0; }
+
+void ZorGrid::setRowHeight(int r, int twips) {
+    if (r < 0 || r >= rows_) return;
+    rowHeightsTw_[r] = twips;
+    table_->setRowHeight(r, twipsToPixels(twips));
+}
+
+void ZorGrid::SizeToContent(int rowsShown, int marginTwips) {
+    int w = marginTwips, h = marginTwips;
+    for (const Column& col : cols_) w += col.widthTw;
+    for (int r = 0; r < std::min(rowsShown, rows_); ++r) h += rowHeightsTw_[r];
+    setFixedSize(twipsToPixels(w), twipsToPixels(h));
+}
+
+QTableWidgetItem* ZorGrid::itemAt(int r, int c) const { return inside(r, c) ? table_->item(r, c) : nullptr; }
+
+QString ZorGrid::Cell(int r, int c) const {
+    const QTableWidgetItem* it = itemAt(r, c);
+    return it ? it->text() : QString();
+}
+
+void ZorGrid::writeCell(int r, int c, const QString& text) {
+    if (QTableWidgetItem* it = itemAt(r, c)) it->setText(text);
+}
+
+void ZorGrid::setCell(int r, int c, const QString& text) {
+    if (!inside(r, c)) return;
+    writeCell(r, c, text);
+    refreshRow(r);
+}
+
+void ZorGrid::setRowText(int r, const QString& tabJoined) {
+    if (r < 0 || r >= rows_) return;
+    const QStringList parts = tabJoined.split(QLatin1Char('\t'));
+    for (int c = 0; c < std::min<int>(parts.size(), Cols()); ++c) writeCell(r, c, parts[c]);
+    refreshRow(r);
+}
+
+void ZorGrid::Clear() {
+    EndEdit();
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < Cols(); ++c) writeCell(r, c, QString());
+    for (Column& col : cols_) col = Column{col.widthTw, {}, zgText, {}, {}};
+    locks_.clear();
+    refreshAll();
+}
+
+int ZorGrid::FilledRows() {
+    EndEdit();
+    int n = 0;
+    for (int r = fixedRows_; r < rows_; ++r, ++n) {
+        bool any = false;
+        for (int c = fixedCols_; c < Cols() && !any; ++c) any = !Cell(r, c).isEmpty();
+        if (!any) break;
+    }
+    return n;
+}
+
+QString ZorGrid::ColFormat(int c) const { return c >= 0 && c < Cols() ? cols_[c].format : QString(); }
+int ZorGrid::ColKind(int c) const { return c >= 0 && c < Cols() ? cols_[c].kind : zgText; }
+QString ZorGrid::ColList(int c) const { return c >= 0 && c < Cols() ? cols_[c].list : QString(); }
+QString ZorGrid::ColGuide(int c) const { return c >= 0 && c < Cols() ? cols_[c].guide : QString(); }
+
+QStringList ZorGrid::ColItems(int c) const {
+    const QString list = ColList(c);
+    return list.isEmpty() ? QStringList() : list.split(QLatin1Char('|'));
+}
+
+void ZorGrid::setColFormat(int c, const QString& pattern) {
+    if (c >= 0 && c < Cols()) cols_[c].format = pattern;
+}
+
+void ZorGrid::setColKind(int c, int kind) {
+    if (c >= 0 && c < Cols()) cols_[c].kind = kind == zgChoice ? zgChoice : zgText;
+}
+
+void ZorGrid::setColList(int c, const QString& pipeJoined) {
+    if (c >= 0 && c < Cols()) cols_[c].list = pipeJoined;
+}
+
+void ZorGrid::setColGuide(int c, const QString& sentence) {
+    if (c >= 0 && c < Cols()) cols_[c].guide = sentence;
+}
+
+void ZorGrid::LockRule(int targetCol, int controlCol, const QString& text) {
+    locks_.push_back({targetCol, controlCol, text});
+    refreshAll();
+}
+
+bool ZorGrid::IsLocked(int r, int c) const {
+    return std::any_of(locks_.begin(), locks_.end(),
+                       [&](const Lock& l) { return l.target == c && Cell(r, l.control) == l.text; });
+}
+
+bool ZorGrid::IsInput(int r, int c) const {
+    return inside(r, c) && r >= fixedRows_ && c >= fixedCols_ && !IsLocked(r, c);
+}
+
+void ZorGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
+
+void ZorGrid::EndEdit() { delegate_->finish(); }
+
+bool ZorGrid::userEdit(int r, int c, const QString& text) {
+    if (!IsInput(r, c)) return false;
+    QString t = text;
+    if (ColKind(c) == zgChoice) {
+        if (!t.isEmpty() && !ColItems(c).contains(t)) return false;
+    } else if (!ColFormat(c).isEmpty() && formatter()) {
+        t = formatter()(t, ColFormat(c));
+    }
+    writeCell(r, c, t);
+    refreshRow(r);
+    emit CellChanged(r, c);
+    return true;
+}
+
+void ZorGrid::userSelectCell(int r, int c) {
+    if (inside(r, c)) table_->setCurrentCell(r, c);
+}
+
+void ZorGrid::emptySelected() {
+    for (QTableWidgetItem* it : table_->selectedItems())
+        if (!it->text().isEmpty()) userEdit(it->row(), it->column(), QString());
+}
+
+void ZorGrid::showGuide(int c) {
+    const QString g = ColGuide(c);
+    if (guidePanel_ && !g.isEmpty()) guidePanel_->setText(g);
+}
+
+void ZorGrid::ensureItems() {
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < Cols(); ++c)
+            if (!table_->item(r, c)) table_->setItem(r, c, new QTableWidgetItem);
+    refreshAll();
+}
+
+// Input cells are editable; fixed cells look like headings and locked cells are greyed, both
+// take no input. Locks follow the row's control cells, so this runs after every write.
+void ZorGrid::refreshRow(int r) {
+    for (int c = 0; c < Cols(); ++c) {
+        QTableWidgetItem* it = itemAt(r, c);
+        if (!it) continue;
+        const bool fixed = r < fixedRows_ || c < fixedCols_;
+        const bool input = !fixed && !IsLocked(r, c);
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (input) f |= Qt::ItemIsEditable;
+        if (it->flags() != f) it->setFlags(f);
+        const QBrush back = fixed ? QBrush(kFixedBack) : !input ? QBrush(kLockedBack) : QBrush();
+        if (it->background() != back) it->setBackground(back);
+    }
+}
+
+void ZorGrid::refreshAll() {
+    for (int r = 0; r < rows_; ++r) refreshRow(r);
+}
+
+}  // namespace vbui

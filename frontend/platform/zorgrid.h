@@ -1,0 +1,138 @@
+// ZorGrid: the editable text grid of the input pages.
+//
+// Rows and columns count from 0; row 0 is the heading row and an ordinary row of the grid;
+// sizes are in twips. Decisions that the pages rely on:
+// - Only a user edit raises CellChanged; program writes (setCell, setRowText, Clear) do not,
+//   so a page that re-reads the grid on every change is not run in the middle of its own fill.
+// - Every read that the pages make of user input starts with EndEdit(): a cell editor still
+//   open (a toolbar button takes no focus) is committed, never lost.
+// - Clear() empties every cell and also forgets every column setting (format, kind, list,
+//   guidance) and every lock rule, because a set-up may change a column from a choice to a
+//   number; set-up always starts with Clear().
+// - The user can empty any input cell (Delete or Backspace), a choice cell included: an empty
+//   key cell is how a list is shortened.
+// - A user edit of a column with a format is rewritten in that format when the whole text is a
+//   number (the installed formatter decides), so the stored value is the shown value.
+// - FilledRows() counts the data rows from the first one on, up to the first row whose input
+//   cells are all empty.
+// - Writes outside the grid are ignored, reads outside it give "".
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace vbui {
+
+class Panel;
+class GridDelegate;
+
+enum ColKinds { zgText = 0, zgChoice = 1 };
+
+class ZorGrid : public QWidget {
+    Q_OBJECT
+public:
+    // Rewrites a typed text in a display pattern; returns the text unchanged when it is not a
+    // number. The page layer installs the one shared with the text boxes; until then user
+    // edits are kept as typed.
+    using Formatter = std::function<QString(const QString& text, const QString& pattern)>;
+    static void setFormatter(Formatter f);
+
+    explicit ZorGrid(QWidget* parent = nullptr);
+
+    // Structure
+    int Rows() const { return rows_; }
+    void setRows(int n);
+    int Cols() const { return static_cast<int>(cols_.size()); }
+    void setCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+    int ColWidth(int c) const;
+    void setColWidth(int c, int twips);
+    int RowHeight(int r) const;
+    void setRowHeight(int r, int twips);
+    // Sizes the control to the sum of the column widths plus the margin and the sum of the
+    // heights of rows 0 .. rowsShown - 1 plus the margin.
+    void SizeToContent(int rowsShown, int marginTwips);
+
+    // Content
+    QString Cell(int r, int c) const;
+    void setCell(int r, int c, const QString& text);
+    // Fills row r from column 0 with the tab-separated texts; texts beyond the last column are dropped.
+    void setRowText(int r, const QString& tabJoined);
+    void Clear();
+    int FilledRows();
+
+    // Column behaviour
+    QString ColFormat(int c) const;
+    void setColFormat(int c, const QString& pattern);
+    int ColKind(int c) const;
+    void setColKind(int c, int kind);
+    QString ColList(int c) const;
+    void setColList(int c, const QString& pipeJoined);
+    QStringList ColItems(int c) const;
+    QString ColGuide(int c) const;
+    void setColGuide(int c, const QString& sentence);
+    void setGuidePanel(Panel* p) { guidePanel_ = p; }
+    // The target cell of a row takes no input while the row's control cell shows exactly text.
+    void LockRule(int targetCol, int controlCol, const QString& text);
+    bool IsLocked(int r, int c) const;
+    // Whether the user may type into the cell: inside the grid, not fixed, not locked.
+    bool IsInput(int r, int c) const;
+
+    QString GridName() const { return name_; }
+    void setGridName(const QString& n) { name_ = n; }
+    void setRedraw(bool on);
+    // Commits a cell editor that is still open.
+    void EndEdit();
+
+    // The paths of real input, for tests and for the editor: an edit is refused (false) outside
+    // the input cells and, in a choice column, for a text that is not an item (empty is allowed).
+    bool userEdit(int r, int c, const QString& text);
+    void userSelectCell(int r, int c);
+    QTableWidget* table() const { return table_; }
+
+signals:
+    void CellChanged(int row, int col);
+
+private:
+    struct Column {
+        int widthTw = 960;
+        QString format;
+        int kind = zgText;
+        QString list;
+        QString guide;
+    };
+    struct Lock {
+        int target, control;
+        QString text;
+    };
+    bool inside(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < Cols(); }
+    QTableWidgetItem* itemAt(int r, int c) const;
+    void writeCell(int r, int c, const QString& text);
+    void ensureItems();
+    void refreshRow(int r);
+    void refreshAll();
+    void emptySelected();
+    void showGuide(int c);
+
+    friend class GridTable;
+    QTableWidget* table_;
+    GridDelegate* delegate_;
+    int rows_ = 0;
+    int fixedRows_ = 1, fixedCols_ = 1;
+    std::vector<Column> cols_;
+    std::vector<int> rowHeightsTw_;
+    std::vector<Lock> locks_;
+    QString name_;
+    Panel* guidePanel_ = nullptr;
+};
+
+}  // namespace vbui
