@@ -64,11 +64,7 @@ void set_hats(int i, per_case<aid>& ar, per_case<kajyu>& kr) {
     const double eta = a.eta;
     const double p1 = a.p1;
     // The lower line, by depth below the superstructure bottom.
-    auto lower = [&](double z) {
-        double v;
-        lin_intp(wl, p1, gaibu.jiban_d, a.p2, z, v);
-        return r3(v);
-    };
+    auto lower = [&](double z) { return r3_line(wl, p1, gaibu.jiban_d, a.p2, z); };
     double u, pu;  // upper end on the face: the crest itself, or the superstructure top
     if (wl - eta > top) {
         u = r3(eta - wl);

@@ -30,6 +30,10 @@ void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb);
 // Sets the segment count and, for n > 0, the forces, arms, moments and totals (sum_hats).
 void fin_kajyu(kajyu& k, int n);
 
+// The straight line through (x1, y1) and (x2, y2) at x, rounded to 3 decimals; fatal as
+// lin_intp when the two abscissae coincide.
+double r3_line(double x1, double y1, double x2, double y2, double x);
+
 // A denominator of a wave or seismic formula that the input made zero or negative: ends the run
 // naming the quantity (what: UTF-8) rather than letting inf or NaN into the records.
 void chk_den(double v, const char* what);

@@ -60,11 +60,7 @@ void sg_hats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     const double y_mh = -hh / 2.0 - wl;    // lower end of the constant zone
     const double p_s = r3((hh / 2.0 + d0) * p1 / (d0 + hh));
     // The lower line at depth s below still water.
-    auto q = [&](double s) {
-        double v;
-        lin_intp(0.0, p1, g.h, g.p2, s, v);
-        return r3(v);
-    };
+    auto q = [&](double s) { return r3_line(0.0, p1, g.h, g.p2, s); };
     const char* msg = "波圧モーメント用エリアを確保できません";
     auto make = [&](int room) -> kajyu& { return new_kajyu(kr, i, room, msg); };
     double cw = pb;

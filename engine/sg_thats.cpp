@@ -57,11 +57,7 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     const double dd = trough_params(g, i, t, wl);
     const double p1 = g.p1;
     // The lower line at depth s below still water.
-    auto r = [&](double s) {
-        double v;
-        lin_intp(dd, -p1, g.h, -g.p2, s, v);
-        return r3(v);
-    };
+    auto r = [&](double s) { return r3_line(dd, -p1, g.h, -g.p2, s); };
     const char* msg = "波圧モーメント用エリアを確保できません";
     if (wl >= 0.0) {
         new_kajyu(kr, i, 1, msg);
