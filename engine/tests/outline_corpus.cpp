@@ -50,4 +50,37 @@ std::vector<Outline> outlines() {
     return all;
 }
 
+poly::Poly random_outline(std::mt19937& g) {
+    std::uniform_int_distribution<int> levels(1, 4), one_in_4(0, 3), dx(-4, 4), dy(1, 4);
+    const int m = levels(g);
+    std::vector<double> ys{0};
+    for (int k = 0; k < m; ++k) ys.push_back(ys.back() + dy(g) * 0.5);
+    for (;;) {
+        // Per level one or two x values on the left and on the right chain (two: a step).
+        std::vector<std::vector<double>> left(m + 1), right(m + 1);
+        bool ok = true;
+        for (int k = 0; k <= m; ++k) {
+            const int nl = k == 0 || one_in_4(g) != 0 ? 1 : 2;
+            const int nr = one_in_4(g) == 0 ? 2 : 1;
+            for (int i = 0; i < nl; ++i) left[k].push_back(dx(g) * 0.5);
+            for (int i = 0; i < nr; ++i) right[k].push_back(6 + dx(g) * 0.5);
+            if (nl == 2 && left[k][0] == left[k][1]) ok = false;
+            if (nr == 2 && right[k][0] == right[k][1]) ok = false;
+            if (*std::max_element(left[k].begin(), left[k].end()) >= *std::min_element(right[k].begin(), right[k].end()))
+                ok = false;
+        }
+        // steps at the top run left to right, at the bottom right to left (no spike)
+        if (left[m].size() == 2) std::sort(left[m].begin(), left[m].end());
+        if (right[m].size() == 2) std::sort(right[m].begin(), right[m].end());
+        if (right[0].size() == 2) std::sort(right[0].rbegin(), right[0].rend());
+        if (!ok) continue;
+        poly::Poly p;  // clockwise: the left chain up, the right chain down
+        for (int k = 0; k <= m; ++k)
+            for (double x : left[k]) p.push_back({x, ys[k]});
+        for (int k = m; k >= 0; --k)
+            for (double x : right[k]) p.push_back({x, ys[k]});
+        return p;
+    }
+}
+
 }  // namespace corpus
