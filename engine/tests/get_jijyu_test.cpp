@@ -117,7 +117,9 @@ TEST(SetWhm, TriangleRulesGiveAreaAndCentroid) {
         EXPECT_NEAR(cj.a[0] * cj.b[0] / 2.0, area, 1e-12) << t[0].first << "," << t[1].first;
         EXPECT_NEAR(cj.x[0], m.first / area + 1.0, 1e-12);
         EXPECT_NEAR(cj.y[0], m.second / area + 2.0, 1e-12);
-        if (&t >= &tris[4]) EXPECT_NEAR(cj.a[0], std::sqrt(17.0), 1e-12) << "a general triangle stands on its longest side";
+        if (&t >= &tris[4]) {
+            EXPECT_NEAR(cj.a[0], std::sqrt(17.0), 1e-12) << "a general triangle stands on its longest side";
+        }
     }
 }
 
