@@ -86,6 +86,18 @@ std::string to_utf8(std::string_view cp932) {
     return out;
 }
 
+std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
+    std::string out;
+    if (!convert("CP932", "UTF-8", utf8, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
+    std::string out;
+    if (!convert("UTF-8", "CP932", cp932, out)) return std::nullopt;
+    return out;
+}
+
 std::string to_utf8_lossy(std::string_view cp932) {
     std::string out;
     size_t i = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ const std::string& sj(std::string_view utf8);
 
 // cp932 to UTF-8. Fails (err_exit) on bytes that are not cp932.
 std::string to_utf8(std::string_view cp932);
+
+// The front end's conversions at the file boundary: they never end the run. nullopt when a
+// character has no cp932 code (UTF-8 to cp932) or a byte sequence is not cp932 (the other way),
+// so that the caller can refuse the text with a message instead of losing characters.
+// No code points are pinned here: the project files take iconv's plain cp932.
+std::optional<std::string> utf8_to_cp932(std::string_view utf8);
+std::optional<std::string> cp932_to_utf8(std::string_view cp932);
 
 // cp932 to UTF-8 for messages: bytes that do not convert are shown as \xNN instead of failing.
 std::string to_utf8_lossy(std::string_view cp932);

@@ -39,3 +39,13 @@ TEST(Cp932, LossyConversionShowsBadBytes) {
     EXPECT_EQ(to_utf8_lossy("a\xFF" "b"), "a\\xFFb");
     EXPECT_EQ(qpx_test::fatal_message([] { to_utf8("a\xFF"); }).empty(), false);
 }
+
+TEST(Cp932, FrontEndConversionsReportFailureInsteadOfEndingTheRun) {
+    EXPECT_EQ(utf8_to_cp932("H.W.L～L.W.L －"), std::optional<std::string>("H.W.L\x81\x60L.W.L \x81\x7C"));
+    EXPECT_EQ(utf8_to_cp932("ｶ杭"), std::optional<std::string>("\xB6\x8D\x59"));
+    EXPECT_EQ(utf8_to_cp932("杭😀"), std::nullopt);      // no cp932 code
+    EXPECT_EQ(utf8_to_cp932("a\xFF"), std::nullopt);     // not UTF-8
+    EXPECT_EQ(cp932_to_utf8("\xB6\x8D\x59"), std::optional<std::string>("ｶ杭"));
+    EXPECT_EQ(cp932_to_utf8("a\x81"), std::nullopt);     // a lead byte with no trail byte
+    EXPECT_EQ(utf8_to_cp932(""), std::optional<std::string>(""));
+}

@@ -1,0 +1,93 @@
+// The labelled project format: written from the model as a project file or as the calculation
+// input file "TZN_WIN.CAL", and read back into the model from project files of every version.
+#pragma once
+
+#include "ProjectData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qpx {
+
+class UiPort;
+
+namespace File_io {
+
+// What WriteData's flag says the file is.
+constexpr int kSaveProject = 0;    // a project file: caption, folder, name and ProjectDirty follow it
+constexpr int kCalcInput = 1;      // the calculation input file before a run: no state changes
+
+// Rooms of the batch programs' readers: the writer refuses larger counts, naming the item.
+constexpr int kWriteSuperPoints = 50;
+constexpr int kWriteSoilLayers = 15;
+constexpr int kWriteFatigueRows = 20;
+constexpr int kWriteCorrosionRanges = 8;
+// The engine's line reader splits longer lines.
+constexpr int kRawTextRoom = 254;
+
+// The whole file as cp932 bytes with CR LF line ends, stamped with the format version
+// max(versionNumber, 2145). Checks everything before anything is formatted out: a value that
+// does not fit its field (a field after the first on its line must leave a blank before it), a
+// raw text that starts with "$", breaks its line, is not cp932 or is longer than 254 bytes, a
+// count over its room, a DrivingMethod outside 1-3 or a TipTreatment outside 1-6 under method 2.
+// On failure: nullopt, and error (UTF-8) names the item.
+std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error);
+
+// Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
+// target under a temporary name and renamed over it, so the target is either the old file or the
+// complete new one. The hourglass shows meanwhile. On failure a message box (exclamation icon,
+// title ProgramTitle) names the item or the file, nothing is written, and the result is false.
+// On success with kSaveProject: ProjectFolder/ProjectFileName from path, the caption
+// "ﾄﾞﾙﾐｱ２ - " + the name without its extension, ProjectDirty cleared.
+bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// Reads a project file of the current layout or of any earlier version into d, and sets
+// FileVersion, the caption (TitledCaption(ProjectFileName): the caller sets the name first) and
+// ProjectDirty (cleared; set when an old gravitational-unit file was converted to SI).
+// The layout is recognised by content: a first line holding a number of 2000 or more is a
+// versioned file, anything else the older product's layout (version 1000).
+// Items the file's version does not hold take the values of templ (the template project), so a
+// file always opens the same way whatever was open before; the version defaults then apply.
+// The file is read into a copy: when it cannot be read, a message box (path + " ﾌｧｲﾙを開けません。")
+// is shown, d and the state are unchanged and the result is false. A file that ends early or holds
+// a count over its room is read as far as it goes (counts clamped, missing items from templ and
+// the version defaults) and a warning names the file; the result is then true.
+bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
+
+// What a reading gave, for callers that parse bytes without the user interface.
+struct ReadOutcome {
+    ProjectData data;
+    int version = 0;                   // the file's format version (1000 for the older product)
+    bool endedEarly = false;           // the file ended before the last line of its version
+    std::vector<std::string> clamped;  // counts over their room: item names
+};
+// Parses the bytes of a project file on top of base (see ReadData). No conversion to SI.
+ReadOutcome ParseData(std::string_view bytes, const ProjectData& base);
+
+// The template project: "NEWFILE.QZ2" of the program folder read on top of a blank model
+// (a blank model when the file is missing).
+ProjectData LoadTemplate(const FrontEndState& st);
+
+// Old-file conversion (gravitational units to SI), in place; FileVersion becomes 2110.
+void ConvertToSI(ProjectData& d, FrontEndState& st);
+
+// The corrosion ranges of both pile sides from the five corrosion zones (files before 2137).
+void BuildCorrosionTables(ProjectData& d);
+
+// Splits a path at its last "/" into the folder (with the "/") and the file name.
+void SplitPath(const std::string& path, std::string& folder, std::string& name);
+
+// The file name without its extension ("A.QZ2" -> "A", "proj" -> "proj", "a.b.qz2" -> "a.b").
+std::string FileStem(std::string_view name);
+
+// "ﾄﾞﾙﾐｱ２ - " + FileStem(name).
+std::string TitledCaption(std::string_view name);
+
+// Writes bytes to path through a temporary file in the same folder and a rename. False when
+// anything failed; the target is then unchanged and the temporary file removed.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+}  // namespace File_io
+}  // namespace qpx

@@ -1,0 +1,139 @@
+// Number rules of the front end: Val, banker's conversions, display patterns.
+#include "VbNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace qpx {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without blanks, up to the end of the longest number prefix, with "d" exponents as "e".
+std::string number_prefix(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (!is_blank(c)) s += c;
+    std::string out;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+    size_t digits = 0;
+    while (i < s.size() && is_digit(s[i])) { out += s[i++]; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        out += s[i++];
+        while (i < s.size() && is_digit(s[i])) { out += s[i++]; ++digits; }
+    }
+    if (digits == 0) return "";
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        size_t exp_digits = 0;
+        while (j < s.size() && is_digit(s[j])) { exp += s[j++]; ++exp_digits; }
+        if (exp_digits > 0) out += exp;
+    }
+    return out;
+}
+
+// To a whole number, an exact half to the even neighbour (the default rounding mode).
+double round_half_even(double v) { return std::nearbyint(v); }
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string p = number_prefix(text);
+    if (p.empty()) return 0.0;
+    const char* first = p.data();
+    if (*first == '+') ++first;  // from_chars takes no "+"
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(first, p.data() + p.size(), v);
+    if (ec != std::errc() || !std::isfinite(v)) return 0.0;
+    (void)ptr;
+    return v;
+}
+
+std::optional<std::int16_t> CInt(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = round_half_even(v);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int32_t> CLng(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = round_half_even(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+std::string FormatPattern(double v, std::string_view pattern) {
+    bool plus = false;
+    if (!pattern.empty() && pattern.front() == '+') {
+        plus = true;
+        pattern.remove_prefix(1);
+    }
+    const size_t point = pattern.find('.');
+    const std::string_view int_part = pattern.substr(0, point);
+    size_t min_int = 0;
+    for (char c : int_part)
+        if (c == '0') ++min_int;
+    size_t decimals = 0;
+    if (point != std::string_view::npos)
+        for (char c : pattern.substr(point + 1))
+            if (c == '0' || c == '#') ++decimals;
+    if (!std::isfinite(v)) v = 0.0;
+
+    // Shortest round-trip decimal form, fixed notation: the digits the user typed.
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+    std::string text = ec == std::errc() ? std::string(buf, end) : std::string("0");
+    const size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
+
+    // Round half away from zero at the pattern's decimals (on the magnitude).
+    bool carry = frac.size() > decimals && frac[decimals] >= '5';
+    frac.resize(decimals, '0');
+    std::string digits = whole + frac;
+    for (size_t i = digits.size(); carry && i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            carry = false;
+        }
+    }
+    if (carry) digits.insert(digits.begin(), '1');
+    whole = digits.substr(0, digits.size() - decimals);
+    frac = digits.substr(digits.size() - decimals);
+
+    // Leading zeros of the integer part down to the pattern's minimum.
+    whole.erase(0, whole.find_first_not_of('0') == std::string::npos ? whole.size() : whole.find_first_not_of('0'));
+    while (whole.size() < min_int) whole.insert(whole.begin(), '0');
+
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (v < 0 && !zero) out += '-';
+    else if (plus) out += '+';
+    out += whole;
+    if (decimals > 0) out += '.' + frac;
+    return out;
+}
+
+std::string CStr(double v) {
+    if (!std::isfinite(v) || v == 0.0) return "0";
+    // 15 significant digits, as the platform shows a double; to_chars ignores the locale.
+    char sci[64];
+    auto [sci_end, sci_ec] = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+    double r = 0.0;
+    if (sci_ec != std::errc() || std::from_chars(sci, sci_end, r).ec != std::errc()) return "0";
+    char out[400];
+    auto [end, ec] = std::to_chars(out, out + sizeof out, r, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(out, end);
+}
+
+}  // namespace qpx

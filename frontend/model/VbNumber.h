@@ -1,0 +1,40 @@
+// The front end's number rules: how a typed or stored text becomes a number, how a number is
+// shown, and how a real becomes a 16- or 32-bit whole number. Every page and the project file
+// use these, so one value always reads and prints the same way everywhere.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qpx {
+
+// The number rule of the project file and the input boxes: blanks (and tabs) are skipped
+// wherever they stand, then an optional sign, digits, an optional point with digits and an
+// optional exponent ("e" or "d", upper or lower case, with optional sign) are taken up to the
+// first other character. Anything not convertible gives 0 ("", "-", "abc", an exponent
+// overflow). Locale-independent: the decimal separator is always ".".
+// Examples: "00 100.0" -> 100, "1.000" -> 1, "1e3" -> 1000, "  -12.5xyz" -> -12.5, ".5" -> 0.5.
+double Val(std::string_view text);
+
+// A real to a 16-bit / 32-bit whole number, an exact half going to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2). nullopt when the rounded value is out of range or the value is not
+// finite: the caller keeps its previous value.
+std::optional<std::int16_t> CInt(double v);
+std::optional<std::int32_t> CLng(double v);
+
+// A number shown with a display pattern: "0", "#0", "######0" (whole numbers), "0.0", "#0.0",
+// "0.000", "#0.000", "##0.000", "#0.0000000", and "+0.000" (a literal "+" before values at or
+// above 0, used for levels on the drawings). The decimals are the digits after "."; the integer
+// part has at least as many digits as there are "0" before the point. Negative values get "-".
+// Rounding: the shortest decimal form that reads back as v is rounded half away from zero, so
+// 12.25 with "#0.0" gives "12.3" and 2.675 with "0.00" gives "2.68" (what the user typed).
+// A value that rounds to zero is shown without "-". Not-finite values show as "0".
+std::string FormatPattern(double v, std::string_view pattern);
+
+// The shortest plain decimal form of v with at most 15 significant digits, no exponent, no
+// trailing zeros, "0." before a fraction ("0.1", "12.5", "-3", "100000").
+std::string CStr(double v);
+
+}  // namespace qpx

@@ -1,0 +1,124 @@
+#include "File_io.h"
+#include "Golden.h"
+#include "SampleModels.h"
+#include "UiPortFake.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace qpx;
+using namespace qpx_test_models;
+
+namespace {
+
+ProjectData FullRooms();
+
+std::string render(const ProjectData& d) {
+    std::string error;
+    auto bytes = File_io::RenderData(d, 2145, error);
+    EXPECT_TRUE(bytes.has_value()) << error;
+    return bytes.value_or("");
+}
+
+// Models that between them take every branch of the format.
+std::vector<NamedModel> RoundTripModels() {
+    std::vector<NamedModel> out = CalcFixtures();
+    out.push_back({"template", TemplateProject()});
+    for (i16 t = 1; t <= 6; ++t) {
+        ProjectData d = TemplateProject();
+        d.DrivingMethod = 2;
+        d.TipTreatment = t;
+        d.TipValues.embedRatio = {1.5, 2.5, 0};
+        d.TipValues.tipMeanN = {31.5, 32.5, 0};
+        d.TipValues.tipN2 = {33.5, 34.5, 0};
+        d.TipValues.tipN3 = {35.5, 36.5, 0};
+        d.TipValues.qu = {300.5, 310.5, 0};
+        out.push_back({"treatment" + std::to_string(t), d});
+    }
+    out.push_back({"full_rooms", FullRooms()});
+    ProjectData empty = TemplateProject();
+    empty.SuperPointCount = 0;
+    empty.SoilProfile[0].count = empty.SoilProfile[1].count = 0;
+    empty.CorrosionTable[0].count = empty.CorrosionTable[1].count = 0;
+    empty.ProjectTitle = "";
+    empty.ExtForceName = {"", "", ""};
+    out.push_back({"empty_tables", empty});
+    return out;
+}
+
+// Counts at the writer's rooms, Kuroda/Hiroi, negative values, rebar values with last decimals.
+ProjectData FullRooms() {
+    ProjectData full = CalcFixtures()[2].model;
+    full.WaveFormula = 2;
+    full.SuperPointCount = 50;
+    for (int i = 0; i < 50; ++i) {
+        full.SuperPointX[i] = -0.125 * i;
+        full.SuperPointY[i] = 2.5 - 0.05 * i;
+    }
+    for (int p = 0; p < 2; ++p) {
+        SoilProfileRec& sp = full.SoilProfile[p];
+        sp.count = 15;
+        for (int i = 0; i < 15; ++i) {
+            sp.level[i] = -10.0 - 1.5 * i - p;
+            sp.c0[i] = 2.5 * i;
+            sp.k[i] = -0.5 * i;
+            sp.friction[i] = static_cast<i16>(1 + i % 5);
+            sp.kMethod[i] = static_cast<i16>(1 + i % 6);
+            sp.n[i] = i * 3;
+            sp.kh[i] = sp.kMethod[i] == 1 ? 1234.5 * i : 0;
+            sp.e0[i] = sp.kMethod[i] == 5 ? 567.5 * i : 0;
+        }
+        sp.cohesionRefLevel = -12.345;
+        CorrosionTableRec& ct = full.CorrosionTable[p];
+        ct.count = 8;
+        for (int i = 0; i < 8; ++i) {
+            ct.upper[i] = 2.5 - 2.25 * i;
+            ct.rate[i] = 0.025 * (i + 1);
+        }
+    }
+    full.FatigueWaveBlock.count = 20;
+    for (int r = 0; r < 20; ++r) {
+        full.FatigueWaveBlock.hd[r] = 0.25 * r;
+        full.FatigueWaveBlock.hb[r] = -10.5;
+        full.FatigueWaveBlock.ni[r] = 100000 * r;
+        full.FatigueWaveBlock.beta[r] = -15.0;
+    }
+    full.ExtForceV = {-999.999, 12.345, 0};
+    full.ExtForceH = {-0.001, 0.001, 0};
+    full.CurtainRebar = {125.5, 180.55, 100.0, 345.25, 490.75};  // non-zero last decimals
+    full.KhAlpha = {1.5, -2.5};
+    full.SoilProfile[0].n[3] = 12.0;
+    return full;
+}
+
+}  // namespace
+
+TEST(ReadRoundTrip, WriteReadWriteGivesTheSameBytes) {
+    for (const NamedModel& m : RoundTripModels()) {
+        const std::string first = render(m.model);
+        const File_io::ReadOutcome r = File_io::ParseData(first, ProjectData{});
+        EXPECT_EQ(r.version, 2145) << m.name;
+        EXPECT_FALSE(r.endedEarly) << m.name;
+        EXPECT_TRUE(r.clamped.empty()) << m.name;
+        EXPECT_EQ(render(r.data), first) << m.name;
+    }
+}
+
+TEST(ReadRoundTrip, ValuesComeBackAtPrintedPrecision) {
+    const ProjectData d = File_io::ParseData(render(FullRooms()), ProjectData{}).data;
+    EXPECT_EQ(d.CurtainRebar.pitch, 125.5);
+    EXPECT_EQ(d.CurtainRebar.allowStress, 180.55);  // 10 wide on file
+    EXPECT_EQ(d.CurtainRebar.cover, 100.0);
+    EXPECT_EQ(d.ExtForceV[0], -999.999);
+    EXPECT_EQ(d.SuperPointCount, 50);
+    EXPECT_EQ(d.SuperPointX[49], -6.125);
+    EXPECT_EQ(d.SoilProfile[1].level[14], -32.0);
+    EXPECT_EQ(d.SoilProfile[0].kh[0], 0.0);     // K method 1, Kh 0
+    EXPECT_EQ(d.SoilProfile[0].kh[6], 7407.0);  // 1234.5 x 6
+    EXPECT_EQ(d.SoilProfile[0].e0[4], 2270.0);
+    EXPECT_EQ(d.FatigueWaveBlock.ni[19], 1900000);
+    EXPECT_EQ(d.CorrosionTable[1].rate[7], 0.2);
+    EXPECT_EQ(d.KhAlpha[1], -2.5);
+    EXPECT_EQ(d.SoilProfile[0].cohesionRefLevel, -12.345);
+    EXPECT_EQ(d.BreakingDepthLevel[0], 0.0);  // Kuroda/Hiroi: none on file
+}
