@@ -13,13 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-void set_kui_elm(int p, int /*crest*/, const kui_hai& hai, kui_elm& elm, const dositu& /*soil*/, kui_dan& dan) {
-    mlkuielm(elm, 1);
-    elm.tip = gaibu.sentan_sw;
-    elm.l_all = hai.l_all[p];
-    dan.n = 0;
-}
-
 void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*elm*/, const dositu& /*soil*/,
                const kui_hai& hai, int lim) {
     const int t = gaibu.case_tide[a];
