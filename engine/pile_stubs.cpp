@@ -22,8 +22,6 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*
              gaibu.es_steel);
 }
 
-void set_k124(kui_kiso& /*kiso*/) {}
-
 void set_kv(kui_kiso& /*kiso*/) {}
 
 void set_mat(int /*a*/, kui_kiso& /*kiso*/, double /*h*/, double /*ec*/) {}
