@@ -22,10 +22,6 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*
              gaibu.es_steel);
 }
 
-void set_kv(kui_kiso& /*kiso*/) {}
-
-void set_mat(int /*a*/, kui_kiso& /*kiso*/, double /*h*/, double /*ec*/) {}
-
 void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& /*kc*/, ckuikj_t& /*ckuikj*/,
                   ckuitwm_t& ckuitwm, int a) {
     for (int p = 0; p < 2; ++p) {
