@@ -45,6 +45,11 @@ void insert_between(std::vector<Cut>& cut, double z) {
 // The division list of pile p (vertical depths, ascending) with what each cut lies in.
 std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu& soil) {
     const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
+    // The list starts at the first corrosion top, which must be the pile head: otherwise the
+    // model would leave out the top of the pile or reach into the superstructure.
+    if (f.n < 1 || !(std::fabs(to_depth(f.upper[0])) < kSame))
+        err_exitf(p == 0 ? "(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"
+                         : "(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。");
     std::vector<Cut> cut;
     for (int r = 0; r < f.n; ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
     cut.push_back(Cut{c * hai.l_all[p], kTipRate});

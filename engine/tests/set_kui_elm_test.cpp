@@ -173,6 +173,15 @@ TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
                   sj(cfmt("(set_k_bet) [1]  K=%f  d=%f  e=%f  I=%f", -100.0, 0.97, 2.0e8, i)));
     }
+    {  // corrosion ranges that do not start at the pile head
+        SetUp();
+        gaibu.fsk_tbl[0].upper[0] = 1.0;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj("(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"));
+        hai.l_all[1] = 30.0, hai.dia[1] = 1.0, hai.t1[1] = 0.02, hai.t_pos[1] = 1e38;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(1, 0, hai, elm, soil, dan); }),  // no range at all
+                  sj("(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。"));
+    }
     {  // 100 years at 0.3 mm eat the 22 mm wall
         SetUp();
         gaibu.taiyo_nen = 100.0;
