@@ -3,7 +3,6 @@
 #include "cal_fixture.h"
 #include "files.h"
 #include "gaibu.h"
-#include "inp_gaib.h"
 #include "pile.h"
 #include "testing.h"
 
@@ -31,14 +30,10 @@ TEST(PileModelOnAFixture, BothPilesGetModelsSpringsAndAGroupMatrix) {
         qpx_test::TempDir dir;
         cal_fixture::write(dir, corrosion_as_checked(cal_fixture::load(fixture)));
         cal_fixture::InDir in(dir.path());
-        reset_gaibu();
-        sonota so{};
-        ring pxy{};
-        xy pts{};
-        brk_name brk{};
-        dositu soil[2]{};
-        kui_hai hai{};
-        inp_gaib(so, pxy, pts, brk, soil, hai);
+        cal_fixture::Records r;
+        r.read();
+        const kui_hai& hai = r.hai;
+        dositu (&soil)[2] = r.soil;
         gaibu.pai = std::numbers::pi;
         kui_kiso kiso{};
         kiso.fix = &hai;
