@@ -17,6 +17,7 @@
 #include "screen.h"
 #include "services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLayout>
 #include <QMenuBar>
@@ -159,6 +160,8 @@ bool frmMain::Form_Load() {
     QPointer<frmSplash> splash = new frmSplash(QString::fromStdString(st.VersionString));
     splash->show();
     splash->repaint();
+    // Let the window system put it on the screen now: the rest of the start-up takes a while.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const vbui::ScreenService& screen = vbui::service<vbui::ScreenService>();
     const int tppX = CInt(screen.TwipsPerPixelX()).value_or(15);

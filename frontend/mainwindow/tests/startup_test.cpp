@@ -14,6 +14,20 @@ namespace {
 
 std::string here(const qpx_test::TempDir& d) { return d.path().string(); }
 
+// Counts the start-up windows that were shown.
+class SplashWatch : public QObject {
+public:
+    SplashWatch() { qApp->installEventFilter(this); }
+    ~SplashWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "frmSplash") ++shown;
+        return false;
+    }
+};
+
 bool splashOnShow() {
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->objectName() == "frmSplash" && t->isVisible()) return true;
@@ -23,6 +37,7 @@ bool splashOnShow() {
 using StartUp = MainFixture;
 
 TEST_F(StartUp, ShowsPageOneOfANewUntitledProject) {
+    SplashWatch splash;
     TestMain& m = start();
     ASSERT_TRUE(loaded);
     const qpx::FrontEndState& st = m.State();
@@ -56,6 +71,7 @@ TEST_F(StartUp, ShowsPageOneOfANewUntitledProject) {
     }
     EXPECT_TRUE(m.tab_gm(0).TabVisible(2));
     EXPECT_TRUE(m.tab_gm(3).TabVisible(2));
+    EXPECT_EQ(splash.shown, 1);
     EXPECT_FALSE(splashOnShow());
 }
 
@@ -115,7 +131,28 @@ protected:
     SecondInstance() : MainFixture(15.0, true) {}
 };
 
+// Counts every use of the settings store.
+class CountingSettings : public vbui::FakeSettings {
+public:
+    int uses = 0;
+    QString GetSetting(const QString& a, const QString& s, const QString& k, const QString& f) override {
+        ++uses;
+        return FakeSettings::GetSetting(a, s, k, f);
+    }
+    bool SaveSetting(const QString& a, const QString& s, const QString& k, const QString& v) override {
+        ++uses;
+        return FakeSettings::SaveSetting(a, s, k, v);
+    }
+    vbui::SettingList GetAllSettings(const QString& a, const QString& s) override {
+        ++uses;
+        return FakeSettings::GetAllSettings(a, s);
+    }
+};
+
 TEST_F(SecondInstance, IsRefusedWithItsMessageAndTouchesNothing) {
+    CountingSettings counted;
+    vbui::ScopedService<vbui::SettingsService> useCounted(counted);
+    SplashWatch splash;
     TestMain& m = start();
     EXPECT_FALSE(loaded);
     ASSERT_EQ(msg.shown().size(), 1u);
@@ -126,6 +163,8 @@ TEST_F(SecondInstance, IsRefusedWithItsMessageAndTouchesNothing) {
     EXPECT_EQ(m.State().CurrentPage, -1);
     EXPECT_TRUE(m.State().AppPath.empty());
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(counted.uses, 0);
+    EXPECT_EQ(splash.shown, 0);
 
     // Its closing neither commits nor asks.
     bool cancel = false;
