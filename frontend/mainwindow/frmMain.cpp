@@ -166,7 +166,7 @@ bool frmMain::Form_Load() {
     const vbui::ScreenService& screen = vbui::service<vbui::ScreenService>();
     const int tppX = CInt(screen.TwipsPerPixelX()).value_or(15);
     const int tppY = CInt(screen.TwipsPerPixelY()).value_or(15);
-    Move(Left(), Top(), kWindowWidthPx * tppX, kWindowHeightPx * tppY);
+    Resize(kWindowWidthPx * tppX, kWindowHeightPx * tppY);
     st.PreviewFontSize = 9;
     st.PreviewCharWidth = CInt(180.0 / screen.TwipsPerPixelX()).value_or(12);
 
