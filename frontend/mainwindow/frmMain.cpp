@@ -163,51 +163,62 @@ bool frmMain::Form_Load() {
     // Let the window system put it on the screen now: the rest of the start-up takes a while.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const vbui::ScreenService& screen = vbui::service<vbui::ScreenService>();
-    const int tppX = CInt(screen.TwipsPerPixelX()).value_or(15);
-    const int tppY = CInt(screen.TwipsPerPixelY()).value_or(15);
-    Resize(kWindowWidthPx * tppX, kWindowHeightPx * tppY);
-    st.PreviewFontSize = 9;
-    st.PreviewCharWidth = CInt(180.0 / screen.TwipsPerPixelX()).value_or(12);
-
-    {
-        vbui::SuppressFocusEvents quiet;
-        if (layout()) layout()->activate();
-        placePages();
-        for (const auto& [n, tabs] : tab_gm) tabs->hide();
-        for (auto& [name, frames] : fra_)
-            for (const auto& [i, f] : frames) f->setBorderless(true);
-        // Row editors of the wave tables that no page shows.
-        tab_gm(1).setTabEnabled(1, false);
-        tab_gm(1).setTabEnabled(2, false);
-        tab_gm(1).setTabVisible(1, false);
-        tab_gm(1).setTabVisible(2, false);
-        tab_gm(3).setTabEnabled(3, false);
-        tab_gm(3).setTabVisible(3, false);
-    }
-
+    sizeWindow();
+    preparePages();
     File_io::LoadRecentFiles(ui_);
     EditGuard = 0;
     st.ProjectDirty = false;
     st.CalcStale = false;
     File_io::NewFile(project_, st, ui_);
-    st.CurrentPage = -1;
+    st.CurrentPage = -1;  // the commit of the switch must store nothing into the new project
     Toolbar2_ButtonClick(&Toolbar2->byKey(QStringLiteral("kihon")));
     Mouse_sw = -1;
-
-    const std::string recent = ui_.RecentFileCaption(1);
-    if (recent == "RecentFile1") {
-        st.ProjectFolder = st.AppPath + "/DATA";
-    } else {
-        std::string name;
-        File_io::SplitPath(recent, st.ProjectFolder, name);
-    }
-    // The limit-state tabs stay visible; the design method enables them.
+    chooseDataFolder();
+    // The limit-state tabs stay visible; the design method of page 1 enables them.
     tab_gm(0).setTabVisible(2, true);
     tab_gm(3).setTabVisible(2, true);
 
     if (splash) splash->close();
     return true;
+}
+
+void frmMain::sizeWindow() {
+    // 800 x 600 pixels outside, whatever the screen's resolution.
+    const vbui::ScreenService& screen = vbui::service<vbui::ScreenService>();
+    const int tppX = CInt(screen.TwipsPerPixelX()).value_or(15);
+    const int tppY = CInt(screen.TwipsPerPixelY()).value_or(15);
+    Resize(kWindowWidthPx * tppX, kWindowHeightPx * tppY);
+    state_.PreviewFontSize = 9;
+    state_.PreviewCharWidth = CInt(180.0 / screen.TwipsPerPixelX()).value_or(12);  // 9 pt in twips
+}
+
+void frmMain::preparePages() {
+    vbui::SuppressFocusEvents quiet;
+    if (layout()) layout()->activate();
+    placePages();
+    for (const auto& [n, tabs] : tab_gm) tabs->hide();
+    // Every tab container is drawn without a border: the tab around it is the frame.
+    for (auto& [name, frames] : fra_)
+        for (const auto& [i, f] : frames) f->setBorderless(true);
+    // Tabs of row editors of the wave tables that no page ever shows.
+    tab_gm(1).setTabEnabled(1, false);
+    tab_gm(1).setTabEnabled(2, false);
+    tab_gm(1).setTabVisible(1, false);
+    tab_gm(1).setTabVisible(2, false);
+    tab_gm(3).setTabEnabled(3, false);
+    tab_gm(3).setTabVisible(3, false);
+}
+
+void frmMain::chooseDataFolder() {
+    // The file dialogs open in the folder of the most recent project, else in the program
+    // folder's "DATA".
+    const std::string recent = ui_.RecentFileCaption(1);
+    if (recent == "RecentFile1") {
+        state_.ProjectFolder = state_.AppPath + "/DATA";
+    } else {
+        std::string name;
+        File_io::SplitPath(recent, state_.ProjectFolder, name);
+    }
 }
 
 void frmMain::Form_QueryUnload(bool& cancel, int) {

@@ -88,6 +88,9 @@ private:
     void buildPages();
     void buildSectionView(QWidget* page);
     void placePages();
+    void sizeWindow();
+    void preparePages();
+    void chooseDataFolder();
     void endGridEdits(int page);
 
     ProjectData project_;
