@@ -8,27 +8,6 @@
 
 namespace qpx {
 
-namespace {
-
-// The container of each tab of the pages with several tabs, by tab: only the one on show is
-// enabled, so that the keyboard focus cannot enter a tab that is not on show.
-struct TabContainers {
-    int tabSet;
-    std::vector<std::pair<int, std::pair<const char*, int>>> byTab;  // tab -> container
-};
-
-const std::vector<TabContainers>& MultiTabPages() {
-    static const std::vector<TabContainers> pages = {
-        {0, {{0, {"fra_gm1", 4}}, {1, {"fra_gm2", 5}}, {2, {"fra_gm13", 5}}}},
-        {1, {{0, {"fra_gm3", 2}}, {1, {"fra_gm4", 5}}, {2, {"fra_gm5", 4}}}},
-        {3, {{0, {"fra_gm7", 3}}, {2, {"fra_gm15", 0}}, {3, {"fra_gm14", 0}}}},
-        {6, {{0, {"fra_gm10", 5}}, {1, {"fra_gm16", 5}}}},
-    };
-    return pages;
-}
-
-}  // namespace
-
 void frmMain::CommitCurrentPage() {
     DetectPageChanges(state_.CurrentPage);
     StorePageData(state_.CurrentPage);
@@ -52,9 +31,7 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
         vbui::SuppressFocusEvents quiet;
         shown.setEnabled(true);
         shown.show();
-        for (const TabContainers& p : MultiTabPages())
-            if (p.tabSet == n - 1)
-                for (const auto& [tab, c] : p.byTab) Container(c.first, c.second).setEnabled(tab == 0);
+        enableTabContainer(n - 1, 0);
     }
     i16 page = static_cast<i16>(n);
     ShowPageData(page);
@@ -77,16 +54,20 @@ void frmMain::mnuDataIn_Click(int i) {
     Toolbar2_ButtonClick(&b);
 }
 
+void frmMain::enableTabContainer(int k, int t) {
+    // Of a page's tab containers only the one of the tab on show takes input, so that the
+    // keyboard focus cannot move into a tab that is not on show. Pages of one tab keep theirs.
+    const std::vector<TabSpec>& tabs = Pages()[static_cast<size_t>(k)].tabs;
+    if (tabs.size() < 2) return;
+    vbui::SuppressFocusEvents quiet;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].container) Container(tabs[i].container, tabs[i].index).setEnabled(static_cast<int>(i) == t);
+}
+
 void frmMain::tab_gm_Click(int k, int) {
     const int t = tab_gm(static_cast<int16_t>(k)).Tab();
-    for (const TabContainers& p : MultiTabPages()) {
-        if (p.tabSet != k) continue;
-        vbui::SuppressFocusEvents quiet;
-        for (const auto& [tab, c] : p.byTab) Container(c.first, c.second).setEnabled(false);
-        if (k == 3 && t == 1) DrawCurtainPlate();
-        for (const auto& [tab, c] : p.byTab)
-            if (tab == t) Container(c.first, c.second).setEnabled(true);
-    }
+    enableTabContainer(k, t);
+    if (k == 3 && t == 1) DrawCurtainPlate();
 }
 
 void frmMain::tab_gm_MouseMove(int) { StatusBar1->Panels(1).setText(QString()); }

@@ -92,6 +92,7 @@ private:
     void preparePages();
     void chooseDataFolder();
     void endGridEdits(int page);
+    void enableTabContainer(int tabSet, int tab);
 
     ProjectData project_;
     FrontEndState state_;
