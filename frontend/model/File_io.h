@@ -85,6 +85,43 @@ std::string FileStem(std::string_view name);
 // "ﾄﾞﾙﾐｱ２ - " + FileStem(name).
 std::string TitledCaption(std::string_view name);
 
+// {====== File commands used by the main window
+
+// The untitled caption "ﾄﾞﾙﾐｱ２ - 無題" and the untitled project's file name.
+std::string UntitledCaption();
+inline constexpr std::string_view kUntitledName = "UNTITLED.CDT";
+
+// Where the recent-file list is stored.
+inline constexpr std::string_view kSettingsApp = "QPX_SI";
+inline constexpr std::string_view kRecentSection = "Recent Files";
+
+// The input checks before a save or a run: 1 after the message of the first failed check has
+// been shown, 0 when every check passes. Resets CorrosionCheckOk.
+int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
+// question (cancel: nothing happens). A template that cannot be read is reported by ReadData
+// and leaves the project as it was; the caption, ProjectFolder (AppPath) and ProjectFileName
+// ("UNTITLED.CDT") are set either way.
+void NewFile(ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// The save question: 0 saved or nothing to save, 1 not saved (No, or no file chosen),
+// 2 cancel (Cancel, closing the box, or the input check refused the project).
+int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// Saves under the current name (the caption's), or under a name chosen in the save dialog when
+// the project is untitled. False when the checks refused, no name was chosen or the write failed.
+bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// The save dialog proposing name, starting in ProjectFolder; the chosen full path or "".
+std::string ShowSaveDialog(const std::string& name, const FrontEndState& st, UiPort& ui);
+
+// Shows the stored recent files in the menu items 1 to 4 (and the separator). With nothing
+// stored under "RecentFile1" it changes nothing. It writes nothing.
+void LoadRecentFiles(UiPort& ui);
+
+// }======
+
 // Writes bytes to path through a temporary file in the same folder and a rename. False when
 // anything failed; the target is then unchanged and the temporary file removed.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);

@@ -1,9 +1,12 @@
 // The few services of the main window that the model's file routines need: the caption, a
-// message box and the busy cursor. The Qt side implements this port; tests use UiPortFake.
+// message box, the busy cursor, the recent-file items of the file menu, the file dialogs and the
+// per-user settings store. The Qt side implements this port; tests use UiPortFake.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qpx {
 
@@ -26,6 +29,30 @@ public:
                              MsgAnswer defaultButton = MsgAnswer::Ok) = 0;
     // The hourglass on (true) or back to the default pointer (false). Calls nest.
     virtual void SetBusy(bool busy) = 0;
+
+    // The recent-file items of the file menu: 0 is the separator, 1 to 5 carry paths as
+    // captions (design captions "RecentFile1" to "RecentFile5"). An index outside 0-5 reads ""
+    // and writes nothing.
+    virtual std::string RecentFileCaption(int item) const = 0;
+    virtual void SetRecentFileCaption(int item, std::string_view caption) = 0;
+    virtual void SetRecentFileVisible(int item, bool visible) = 0;
+
+    // The open or save dialog; the result is the chosen full path, "" when it was cancelled.
+    // The filter is a list of "label|pattern" pairs joined by "|". The save dialog neither asks
+    // about overwriting nor adds an extension.
+    struct FileDialogRequest {
+        bool save = false;
+        std::string initialDir, filter, proposedName;
+    };
+    virtual std::string ShowFileDialog(const FileDialogRequest& r) = 0;
+
+    // The per-user settings store: one value by application, section and key ("" when
+    // missing), and every value of a section in key order.
+    virtual std::string GetSetting(std::string_view app, std::string_view section, std::string_view key) = 0;
+    virtual bool SaveSetting(std::string_view app, std::string_view section, std::string_view key,
+                             std::string_view value) = 0;
+    virtual std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view app,
+                                                                            std::string_view section) = 0;
 };
 
 // Shows the hourglass for the life of the guard, also when the work ends by an exception.

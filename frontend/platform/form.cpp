@@ -20,9 +20,13 @@ int Form::Width() const { return pixelsToTwips(frameGeometry().width()); }
 int Form::Height() const { return pixelsToTwips(frameGeometry().height()); }
 
 void Form::Move(int left, int top, int width, int height) {
+    move(twipsToPixels(left), twipsToPixels(top));
+    Resize(width, height);
+}
+
+void Form::Resize(int width, int height) {
     const int frameW = frameGeometry().width() - geometry().width();
     const int frameH = frameGeometry().height() - geometry().height();
-    move(twipsToPixels(left), twipsToPixels(top));
     resize(twipsToPixels(width) - frameW, twipsToPixels(height) - frameH);
 }
 

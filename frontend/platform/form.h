@@ -28,6 +28,8 @@ public:
     int Width() const;
     int Height() const;
     void Move(int left, int top, int width, int height);
+    // Outer size only, in twips; the window stays where the window system puts it.
+    void Resize(int width, int height);
     void setCloseBlocked(bool b) { closeBlocked_ = b; }
 
 signals:

@@ -1,6 +1,6 @@
-// Test main of the platform layer: offscreen windows, one application object, and a private
-// settings and lock folder for each test process, so that no test reads or writes the
-// user's settings and parallel tests never share a store.
+// Test main of the widget tests (platform layer, main window): offscreen windows, one
+// application object, and a private settings and lock folder for each test process, so that
+// no test reads or writes the user's settings and parallel tests never share a store.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,0 +1,11 @@
+#include "Texts.h"
+
+#include "UiPort.h"
+
+namespace qpx {
+
+QString ProductTitle() { return QString::fromUtf8(ProgramTitle.data(), static_cast<qsizetype>(ProgramTitle.size())); }
+
+QString VersionCaption(const QString& versionString) { return QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + versionString; }
+
+}  // namespace qpx

@@ -1,0 +1,105 @@
+// The main window: nine pages on one form, the page toolbar, the data menu and the status bar;
+// the start-up and the closing of the front end; the frame of the page transfer and the page
+// switch. The pages' own bindings plug in as PageBranch objects.
+#pragma once
+
+#include "PageBranch.h"
+#include "ProjectData.h"
+#include "QtUiPort.h"
+
+#include "bars.h"
+#include "control_array.h"
+#include "controls.h"
+#include "form.h"
+#include "menus.h"
+#include "picture_box.h"
+#include "tabset.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace qpx {
+
+class frmSplash;
+
+class frmMain : public vbui::Form {
+    Q_OBJECT
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // The start-up. False when another instance runs: its message has been shown and the
+    // caller ends the program without showing this window.
+    bool Form_Load();
+    // The closing check; sets cancel to keep the window open.
+    void Form_QueryUnload(bool& cancel, int reason);
+
+    ProjectData& Project() { return project_; }
+    FrontEndState& State() { return state_; }
+    UiPort& Ui() { return ui_; }
+
+    // {====== Page transfer (the three do nothing outside pages 1-8; Detect nothing below 0)
+    void ShowPageData(i16& page);
+    void DetectPageChanges(i16& page);
+    void StorePageData(i16& page);
+    // The page's bindings; pages without one show, compare and store nothing.
+    void setPageBranch(int page, std::unique_ptr<PageBranch> branch);
+    // }======
+
+    // {====== Page switch and commit
+    void CommitCurrentPage();
+    void Toolbar2_ButtonClick(vbui::ToolButton* button);
+    void mnuDataIn_Click(int i);
+    void tab_gm_Click(int k, int previousTab);
+    void tab_gm_MouseMove(int k);
+    // }======
+
+    void mnuEnd_Click();
+    void mnuHelpV_Click();
+
+    // The container frame of a tab: fra_gm1(4), fra_gm10(5), ...
+    vbui::Frame& Container(const char* array, int index) const;
+
+    vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
+    vbui::Toolbar* Toolbar2 = nullptr;
+    vbui::StatusBar* StatusBar1 = nullptr;
+    vbui::ControlArray<vbui::Menu> mnuRecentFile{QStringLiteral("mnuRecentFile")};
+    vbui::ControlArray<vbui::Menu> mnuDataIn{QStringLiteral("mnuDataIn")};
+    vbui::Menu* mnuEnd = nullptr;
+    vbui::Menu* mnuHelpV = nullptr;
+    vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
+    vbui::ControlArray<vbui::OptionButton> opt_gm12{QStringLiteral("opt_gm12")};
+
+    i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box
+    i16 Disp_mode = -1;  // section view mouse mode: -1 none, 0 zoom in, 1 zoom out
+    i16 Mouse_sw = -1;   // section view rubber band: -1 not armed
+
+protected:
+    // The drawings of pages 3, 4 and 9; they arrive with the drawing code.
+    virtual void DrawSuperstructurePreview() {}
+    virtual void DrawCurtainPlate() {}
+    virtual void DrawSection() {}
+
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+    void buildSectionView(QWidget* page);
+    void placePages();
+    void sizeWindow();
+    void preparePages();
+    void chooseDataFolder();
+    void endGridEdits(int page);
+    void enableTabContainer(int tabSet, int tab);
+
+    ProjectData project_;
+    FrontEndState state_;
+    QtUiPort ui_;
+    std::array<std::unique_ptr<PageBranch>, 8> branches_;
+    std::map<QString, vbui::ControlArray<vbui::Frame>> fra_;
+    bool anotherInstance_ = false;  // start-up refused this instance: closing does nothing
+};
+
+}  // namespace qpx

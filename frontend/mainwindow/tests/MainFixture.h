@@ -1,0 +1,107 @@
+// A main window started in a temporary program folder (SYSVER.DAT "1.3.0" and the shipped
+// template), with every outside service replaced by its fake, and page branches and drawings
+// that record their calls.
+#pragma once
+
+#include "frmMain.h"
+
+#include "dialog_runner.h"
+#include "file_dialog.h"
+#include "instance_guard.h"
+#include "msgbox.h"
+#include "screen.h"
+#include "services.h"
+#include "settings.h"
+#include "shell.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qpx_test_main {
+
+using Log = std::vector<std::string>;
+
+// A page branch that records "show N", "detect N", "store N" and reports a difference on demand.
+class RecordingPage : public qpx::PageBranch {
+public:
+    RecordingPage(int page, Log& log) : page_(page), log_(log) {}
+    void Show() override { log_.push_back("show " + std::to_string(page_)); }
+    bool Differs() const override {
+        log_.push_back("detect " + std::to_string(page_));
+        return differs;
+    }
+    void Store() override { log_.push_back("store " + std::to_string(page_)); }
+    bool differs = false;
+
+private:
+    int page_;
+    Log& log_;
+};
+
+// The main window with its drawings recorded.
+class TestMain : public qpx::frmMain {
+public:
+    Log drawings;
+
+protected:
+    void DrawSuperstructurePreview() override { drawings.push_back("DrawSuperstructurePreview"); }
+    void DrawCurtainPlate() override { drawings.push_back("DrawCurtainPlate"); }
+    void DrawSection() override { drawings.push_back("DrawSection"); }
+};
+
+class MainFixture : public ::testing::Test {
+protected:
+    explicit MainFixture(double twipsPerPixel = 15.0, bool anotherInstance = false)
+        : screen(twipsPerPixel), guard(anotherInstance) {}
+
+    void SetUp() override {
+        app.write("SYSVER.DAT", "1.3.0\r\n");
+        std::filesystem::copy_file(std::filesystem::path(APP_DATA_DIR) / "NEWFILE.QZ2", app / "NEWFILE.QZ2");
+        qputenv("QPX_APP_DIR", QByteArray::fromStdString(app.path().string()));
+    }
+    void TearDown() override {
+        qunsetenv("QPX_APP_DIR");
+        QDir::setCurrent(cwd);
+    }
+
+    // Makes and starts the window; pages 1-8 get recording branches.
+    TestMain& start(bool load = true) {
+        w = std::make_unique<TestMain>();
+        for (int p = 1; p <= 8; ++p) {
+            auto b = std::make_unique<RecordingPage>(p, log);
+            pages[p] = b.get();
+            w->setPageBranch(p, std::move(b));
+        }
+        if (load) loaded = w->Form_Load();
+        return *w;
+    }
+
+    qpx_test::TempDir app;
+    QString cwd = QDir::currentPath();
+    vbui::FakeMsgBox msg;
+    vbui::FakeSettings settings;
+    vbui::FakeScreen screen;
+    vbui::FakeInstanceGuard guard;
+    vbui::FakeFileDialog dialogs;
+    vbui::FakeShell shell;
+    vbui::FakeDialogRunner modal;
+    vbui::ScopedService<vbui::MsgBoxService> useMsg{msg};
+    vbui::ScopedService<vbui::SettingsService> useSettings{settings};
+    vbui::ScopedService<vbui::ScreenService> useScreen{screen};
+    vbui::ScopedService<vbui::InstanceGuard> useGuard{guard};
+    vbui::ScopedService<vbui::FileDialogService> useDialogs{dialogs};
+    vbui::ScopedService<vbui::ShellService> useShell{shell};
+    vbui::ScopedService<vbui::DialogRunner> useModal{modal};
+    Log log;
+    RecordingPage* pages[9] = {};
+    std::unique_ptr<TestMain> w;
+    bool loaded = false;
+};
+
+}  // namespace qpx_test_main
