@@ -1,0 +1,31 @@
+// Creation and filling of the pressure records shared by the wave routines.
+#include "load_rec.h"
+
+#include "alloc.h"
+#include "numeric.h"
+#include "sum_hats.h"
+
+kajyu& new_kajyu(per_case<kajyu>& k, int i, int room, const char* utf8_message) {
+    k[i] = new_rec<kajyu>(utf8_message);
+    return mlkajyu(*k[i], room);
+}
+
+void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb) {
+    k.z[j] = {za, zb};
+    k.p[j] = {pa, pb};
+}
+
+void fin_kajyu(kajyu& k, int n) {
+    k.n = n;
+    if (n > 0) sum_hats(1, n, k.z, k.p, k.f, k.y, k.m, k.m[n][0], k.f[n][0]);
+}
+
+double r3_line(double x1, double y1, double x2, double y2, double x) {
+    double v;
+    lin_intp(x1, y1, x2, y2, x, v);
+    return rnd_dec(v, 3);
+}
+
+void chk_den(double v, const char* what) {
+    if (!(v > 0.0)) err_exitf("（波圧）%sが0以下になり計算できません", sj(what).c_str());
+}

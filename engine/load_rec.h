@@ -1,0 +1,39 @@
+// Creation of the load records of the wave and seismic cases, the filling of a kajyu record
+// segment by segment, and the guard of the formulas' denominators.
+#pragma once
+
+#include "cp932.h"
+#include "kajyu.h"
+#include "per_case.h"
+#include "winmain.h"
+
+#include <memory>
+#include <new>
+
+// A cleared record of type T; a refusal of memory ends the run with the record's message.
+template <class T>
+std::unique_ptr<T> new_rec(const char* utf8_message) {
+    try {
+        return std::make_unique<T>();
+    } catch (const std::bad_alloc&) {
+        err_exit(sj(utf8_message));
+    }
+}
+
+// The cleared kajyu record of case i with room for `room` segments (totals included).
+kajyu& new_kajyu(per_case<kajyu>& k, int i, int room, const char* utf8_message);
+
+// Segment j of the record: from (za, pa) at the upper end to (zb, pb) at the lower end
+// (heights above the superstructure bottom, m; pressures kN/m2).
+void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb);
+
+// Sets the segment count and, for n > 0, the forces, arms, moments and totals (sum_hats).
+void fin_kajyu(kajyu& k, int n);
+
+// The straight line through (x1, y1) and (x2, y2) at x, rounded to 3 decimals; fatal as
+// lin_intp when the two abscissae coincide.
+double r3_line(double x1, double y1, double x2, double y2, double x);
+
+// A denominator of a wave or seismic formula that the input made zero or negative: ends the run
+// naming the quantity (what: UTF-8) rather than letting inf or NaN into the records.
+void chk_den(double v, const char* what);
