@@ -14,15 +14,12 @@
 #include "per_case.h"
 #include "ring.h"
 #include "sih.h"
+#include "set_antei.h"
 #include "yoatsu.h"
 
 #include <array>
 #include <memory>
 #include <vector>
-
-// One record per tide level (H.H.W.L, H.W.L, L.W.L, arbitrary), absent where the level has none.
-template <class T>
-using per_tide = std::array<std::unique_ptr<T>, kTideRoom>;
 
 struct antei_rec {
     per_case<aid> aids;               // Goda formula values of each wave case
