@@ -1,0 +1,53 @@
+// Reader of the optional pile-load file GbKju.kj.
+#include "gbkju.h"
+
+#include "cfmt.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "rd_line.h"
+#include "winmain.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The first word of the next data line. A file that ends early would otherwise leave the
+// loads of the later cases undefined: that stops the run.
+std::string next_word(LineReader& f) {
+    std::string buf, w;
+    if (rd_line(buf, f) == 0) err_exitf("ファイル[GbKju.kj]の行が足りません");
+    top_cmd(buf, w);
+    return w;
+}
+
+double next_real(LineReader& f) { return c_atof(next_word(f)); }
+
+void read_group(LineReader& f, tskj& t) {
+    const int n = c_atoi(next_word(f));
+    // A count below 1 is a valid empty group: that case has no given loads.
+    for (int j = 0; j < n; ++j) {
+        const double x0 = next_real(f), q0 = next_real(f), x1 = next_real(f), q1 = next_real(f);
+        t.sw.push_back(0);
+        t.x.push_back({x0, x1});
+        t.q.push_back({q0, q1});
+    }
+    t.n = n < 0 ? 0 : n;
+}
+
+}  // namespace
+
+void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
+    grp.clear();
+    gaibu.gbkju_sw = 0;
+    LineReader f;
+    if (!f.try_open(".", "GbKju.kj")) return;
+    const int n = c_atoi(next_word(f));
+    if (n < n_cases)
+        err_exitf("ファイル[GbKju.kj]の荷重グループ数 %d が安定計算のケース数 %d より少ない", n, n_cases);
+    // Groups are taken as their lines come, so a count far beyond the lines fails on the
+    // first missing line rather than on memory.
+    for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back());
+    gaibu.gbkju_lv = to_depth(next_real(f));
+    gaibu.gbkju_sw = 1;
+}

@@ -1,0 +1,175 @@
+// Design pile forces: the resolved pile-head forces of the pile-design cases, their factored
+// combinations and the design values of each pile. Every combination is written to
+// KJ_PTN.CSV as it is formed, so an engineer can follow how the governing value arose.
+#include "kj_sekkei.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "gaibu.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A pile force smaller than this in magnitude does not open its own factor loop.
+constexpr double kForceMin = 0.0001;
+
+const kj_time kTimes[2] = {
+    {{0, 1, 2, 3}, {0, 1, 3, 3}},   // wave time: permanent, wave, other force V and H
+    {{0, 4, 5, 6}, {0, 2, 4, 4}},   // seismic time: permanent, seismic, other force V and H
+};
+
+double factor(int row, int i) { return gaibu.lsf_tbl[row][i]; }
+
+// One candidate combination with n terms and factor indices idx (0 for the missing terms).
+struct Cand {
+    int n;
+    int idx[4];
+};
+
+// Its line of KJ_PTN.CSV: names, the n indices, the n pairs (force, factor), the value; the
+// columns of absent terms stay empty so the value is always in the same column.
+void p_cand(TextWriter& ptn, int c, int p, int t, int g, const Cand& k, const double (&pf)[4],
+            const kj_time& tm, double value) {
+    std::string s = kj_comp_name(c) + "," + kj_pile_name(p) + "," + gaibu.tide_name[t] + "," + kj_side_name(g);
+    for (int i = 0; i < 4; ++i) s += i < k.n ? cfmt(",%d", k.idx[i]) : ",";
+    s += ",";
+    for (int i = 0; i < 4; ++i)
+        s += i < k.n ? cfmt(",%f,%f", pf[i], factor(tm.rows[i], k.idx[i])) : ",,";
+    s += cfmt(",,%f\n", value);
+    ptn.put(s);
+}
+
+// Forms one candidate, writes it, and keeps it when it governs (a tie keeps the earlier one).
+void try_cand(TextWriter& ptn, int u, int c, int p, int t, int g, const Cand& k, const double (&pf)[4]) {
+    const kj_time& tm = kTimes[u];
+    double value = 0.0;
+    for (int i = 0; i < k.n; ++i) value += pf[i] * factor(tm.rows[i], k.idx[i]);
+    p_cand(ptn, c, p, t, g, k, pf, tm, value);
+    double& best = gaibu.kj_max[u][c][p][t][g];
+    if (std::fabs(value) > std::fabs(best)) {
+        best = value;
+        for (int i = 0; i < 4; ++i) gaibu.kj_idx[u][c][p][t][g][i] = k.idx[i];
+    }
+}
+
+// Every combination of one cell: the other-force terms enter only where they are not zero.
+void combine_cell(TextWriter& ptn, int u, int c, int p, int t, int g) {
+    const kj_time& tm = kTimes[u];
+    double pf[4];
+    for (int i = 0; i < 4; ++i) pf[i] = kj_term(u, i, c, p, t, g);
+    auto count = [&](int i) { return gaibu.lsf_eq[tm.rows[i]]; };
+    const bool has2 = std::fabs(pf[2]) > kForceMin, has3 = std::fabs(pf[3]) > kForceMin;
+    for (int w = 0; w < count(0); ++w) {
+        for (int A = 0; A < count(1); ++A) {
+            if (!has2 && !has3) {
+                try_cand(ptn, u, c, p, t, g, {2, {w, A, 0, 0}}, pf);
+                continue;
+            }
+            for (int B = 0; B < count(2); ++B) {
+                if (!has3) {
+                    try_cand(ptn, u, c, p, t, g, {3, {w, A, B, 0}}, pf);
+                    continue;
+                }
+                for (int C = 0; C < count(3); ++C) try_cand(ptn, u, c, p, t, g, {4, {w, A, B, C}}, pf);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const kj_time& kj_time_of(int u) { return kTimes[u]; }
+
+bool kj_level_used(int u, int t) { return u == 0 ? gaibu.kento_sw[t] < 3 : gaibu.kento_sw[t] == 2; }
+
+bool kj_side_used(int u, int t, int g) { return u == 1 || g == 0 || gaibu.hikinami_sw[t] == 1; }
+
+double kj_term(int u, int i, int c, int p, int t, int g) {
+    const int kind = kTimes[u].kinds[i];
+    return gaibu.kj_pf[kind][c][p][kind <= 1 ? t : 0][g];
+}
+
+void kj_gov_terms(int u, int c, int p, int t, int g, double (&out)[8]) {
+    for (int i = 0; i < 4; ++i) {
+        out[2 * i] = kj_term(u, i, c, p, t, g);
+        out[2 * i + 1] = factor(kTimes[u].rows[i], gaibu.kj_idx[u][c][p][t][g][i]);
+    }
+}
+
+const std::string& kj_comp_name(int c) {
+    static const char* const k[] = {"Ｎ", "Ｓ", "Ｍ"};
+    return sj(k[c]);
+}
+
+const std::string& kj_pile_name(int p) { return sj(p == 0 ? "前杭" : "後杭"); }
+
+const std::string& kj_side_name(int g) { return sj(g == 0 ? "港外" : "港内"); }
+
+void kj_resolve(const ka_case& kc, const kui_hai& hai, int a, int p, double (&out)[3]) {
+    out[0] = out[1] = out[2] = 0.0;
+    if (a >= static_cast<int>(kc.vhm.size()) || !kc.vhm[a]) return;
+    const vhm& r = *kc.vhm[a];
+    const double rad = hai.ang[p] * gaibu.deg_rad;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    out[0] = cs * r.hn[p] - sn * r.hs[p];
+    out[1] = cs * r.hs[p] + sn * r.hn[p];
+    out[2] = r.hm[p];
+}
+
+void kj_pile_forces(const ka_case& kc, const kui_hai& hai) {
+    std::memset(gaibu.kj_pf, 0, sizeof gaibu.kj_pf);
+    for (int a = gaibu.antei_cnt; a < gaibu.case_cnt; ++a) {
+        const kj_ptn_row& r = gaibu.kj_ptn[a - gaibu.antei_cnt];
+        for (int p = 0; p < 2; ++p) {
+            double f[3];
+            kj_resolve(kc, hai, a, p, f);
+            // Kinds 0 and 1 are kept per tide level; a later case of another kind and the same
+            // side overwrites an earlier one.
+            for (int c = 0; c < 3; ++c) gaibu.kj_pf[r.kind][c][p][r.kind <= 1 ? r.tide : 0][r.side] = f[c];
+        }
+    }
+}
+
+void kj_combine(TextWriter& ptn) {
+    std::memset(gaibu.kj_max, 0, sizeof gaibu.kj_max);
+    std::memset(gaibu.kj_idx, 0, sizeof gaibu.kj_idx);
+    for (int u = 0; u < 2; ++u)
+        for (int c = 0; c < 3; ++c)
+            for (int p = 0; p < 2; ++p)
+                for (int t = 0; t < 4; ++t) {
+                    if (!kj_level_used(u, t)) continue;
+                    for (int g = 0; g < 2; ++g)
+                        if (kj_side_used(u, t, g)) combine_cell(ptn, u, c, p, t, g);
+                }
+}
+
+void kj_design() {
+    std::memset(gaibu.kj_des, 0, sizeof gaibu.kj_des);
+    for (int u = 0; u < 2; ++u)
+        for (int p = 0; p < 2; ++p)
+            for (int c = 0; c < 3; ++c)
+                for (int t = 0; t < 4; ++t)
+                    for (int g = 0; g < 2; ++g) {
+                        const double m = gaibu.kj_max[u][c][p][t][g];
+                        double* d = gaibu.kj_des[u][p];
+                        if (c == 0) {
+                            if (m > d[0]) d[0] = m;
+                            if (m < d[3]) d[3] = m;
+                        } else if (std::fabs(m) > std::fabs(d[c])) {
+                            d[c] = m;
+                        }
+                    }
+    std::memcpy(gaibu.kj_sekkei, gaibu.kj_des, sizeof gaibu.kj_des);
+}
+
+void set_kj_sekkei(const ka_case& kc, const kui_hai& hai) {
+    kj_pile_forces(kc, hai);
+    TextWriter ptn;
+    kj_open(ptn, "KJ_PTN.CSV");
+    kj_combine(ptn);
+    ptn.close();
+    kj_design();
+    p_kj_max();
+}

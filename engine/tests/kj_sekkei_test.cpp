@@ -1,0 +1,323 @@
+// Design pile forces and the joint-check files.
+#include "cal_fixture.h"
+#include "case_fixture.h"
+#include "case_tbl.h"
+#include "alloc.h"
+#include "cp932.h"
+#include "gaibu.h"
+#include "kj_sekkei.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using cal_fixture::InDir;
+using qpx_test::crlf;
+using qpx_test::TempDir;
+
+void set_factors(int row, double f0, double f1) {
+    gaibu.lsf_tbl[row][0] = f0;
+    gaibu.lsf_tbl[row][1] = f1;
+    gaibu.lsf_eq[row] = std::fabs(f0 - f1) < 0.0001 ? 1 : 2;
+}
+
+// A small deterministic spread of forces, with zeros and values below the 0.0001 threshold.
+double spread(int k) {
+    static const double v[] = {0.0, 125.5, -80.25, 0.00005, 310.0, -0.00009, 42.0, -260.75, 0.0, 17.5, -3.25};
+    return v[k % 11] * (1 + (k / 11) % 3);
+}
+
+// The governing value of one cell by enumerating every factor tuple of the terms it has.
+struct Best { double value; int idx[4]; };
+Best brute(int u, int c, int p, int t, int g) {
+    const kj_time& tm = kj_time_of(u);
+    double pf[4];
+    for (int i = 0; i < 4; ++i) pf[i] = kj_term(u, i, c, p, t, g);
+    const bool has3 = std::fabs(pf[3]) > 0.0001, has2 = has3 || std::fabs(pf[2]) > 0.0001;
+    const int n = has3 ? 4 : has2 ? 3 : 2;
+    int lim[4];
+    for (int i = 0; i < 4; ++i) lim[i] = i < n ? gaibu.lsf_eq[tm.rows[i]] : 1;
+    Best b{0.0, {0, 0, 0, 0}};
+    for (int w = 0; w < lim[0]; ++w)
+        for (int A = 0; A < lim[1]; ++A)
+            for (int B = 0; B < lim[2]; ++B)
+                for (int C = 0; C < lim[3]; ++C) {
+                    const int idx[4] = {w, A, B, C};
+                    double v = 0.0;
+                    for (int i = 0; i < n; ++i) v += pf[i] * gaibu.lsf_tbl[tm.rows[i]][idx[i]];
+                    if (std::fabs(v) > std::fabs(b.value)) b = {v, {w, A, B, C}};
+                }
+    return b;
+}
+
+// Two levels: H.W.L waves with trough, L.W.L waves and earthquake without trough.
+void setup_two_levels() {
+    setup_cases({{1, 1, 1}, {2, 2, 0}}, 0.2);
+    gaibu.tide_name[0] = "H.H.W.L";
+    gaibu.tide_name[1] = "H.W.L";
+    gaibu.tide_name[2] = "L.W.L";
+    gaibu.tide_name[3] = "ARB";
+    set_factors(0, 1.0, 0.9);
+    set_factors(1, 1.3, 1.3);
+    set_factors(2, 1.0, 1.2);
+    set_factors(3, 1.1, 0.8);
+    set_factors(4, 1.0, 1.0);
+}
+
+TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
+    setup_two_levels();
+    int k = 0;
+    for (auto& kind : gaibu.kj_pf)
+        for (auto& comp : kind)
+            for (auto& pile : comp)
+                for (auto& tide : pile)
+                    for (double& v : tide) v = spread(k++);
+    TempDir dir;
+    InDir in(dir.path());
+    TextWriter ptn;
+    kj_open(ptn, "KJ_PTN.CSV");
+    kj_combine(ptn);
+    ptn.close();
+    kj_design();
+    double des[2][2][4] = {};
+    for (int u = 0; u < 2; ++u)
+        for (int c = 0; c < 3; ++c)
+            for (int p = 0; p < 2; ++p)
+                for (int t = 0; t < 4; ++t)
+                    for (int g = 0; g < 2; ++g) {
+                        const bool used = kj_level_used(u, t) && kj_side_used(u, t, g);
+                        const Best b = used ? brute(u, c, p, t, g) : Best{0.0, {0, 0, 0, 0}};
+                        EXPECT_EQ(gaibu.kj_max[u][c][p][t][g], b.value) << u << c << p << t << g;
+                        for (int i = 0; i < 4; ++i)
+                            EXPECT_EQ(gaibu.kj_idx[u][c][p][t][g][i], b.idx[i]) << u << c << p << t << g << i;
+                        double* d = des[u][p];
+                        if (c == 0) {
+                            d[0] = std::max(d[0], b.value);
+                            d[3] = std::min(d[3], b.value);
+                        } else if (std::fabs(b.value) > std::fabs(d[c])) {
+                            d[c] = b.value;
+                        }
+                    }
+    for (int u = 0; u < 2; ++u)
+        for (int p = 0; p < 2; ++p)
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(gaibu.kj_des[u][p][i], des[u][p][i]) << u << p << i;
+                EXPECT_EQ(gaibu.kj_sekkei[u][p][i], des[u][p][i]);
+            }
+    // the used cells: wave time H.W.L both sides and L.W.L side 0, seismic time L.W.L both sides
+    EXPECT_NE(gaibu.kj_max[0][0][0][1][1], 0.0);
+    EXPECT_EQ(gaibu.kj_max[0][0][0][2][1], 0.0);
+    EXPECT_EQ(gaibu.kj_max[1][0][0][1][0], 0.0);
+}
+
+// The lines of KJ_PTN.CSV for one cell with the given factors and other forces.
+std::vector<std::string> ptn_lines(double f0b, double f1b, double p2, double p3) {
+    setup_cases({{0, 1, 0}}, 0.0);
+    gaibu.tide_name[0] = "H.H.W.L";
+    set_factors(0, 1.0, f0b);
+    set_factors(1, 1.2, f1b);
+    set_factors(3, 1.5, 0.5);
+    gaibu.kj_pf[0][0][0][0][0] = 100.0;
+    gaibu.kj_pf[1][0][0][0][0] = 10.0;
+    gaibu.kj_pf[2][0][0][0][0] = p2;
+    gaibu.kj_pf[3][0][0][0][0] = p3;
+    TempDir dir;
+    InDir in(dir.path());
+    TextWriter ptn;
+    kj_open(ptn, "KJ_PTN.CSV");
+    kj_combine(ptn);
+    ptn.close();
+    std::vector<std::string> lines;
+    std::string text = dir.read("KJ_PTN.CSV"), line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') continue;
+        if (text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    // only the front pile's N cell carries forces; keep its lines
+    std::vector<std::string> cell;
+    for (const std::string& l : lines)
+        if (l.rfind(sj("Ｎ,前杭,"), 0) == 0) cell.push_back(l);
+    return cell;
+}
+
+TEST(KjPtnCsv, OneLinePerFactorTupleInEachLayout) {
+    // equal factors of rows 0 and 1 (within 0.0001): exactly one two-term line
+    auto l = ptn_lines(1.00005, 1.2, 0.0, 0.0);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], sj("Ｎ,前杭,H.H.W.L,港外,0,0,,,,100.000000,1.000000,10.000000,1.200000,,,,,,112.000000"));
+    // distinct factors: four
+    EXPECT_EQ(ptn_lines(0.9, 1.0, 0.0, 0.0).size(), 4u);
+    // V of the other force only: three terms, B over row 3
+    l = ptn_lines(1.0, 1.2, 20.0, 0.00005);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1], sj("Ｎ,前杭,H.H.W.L,港外,0,0,1,,,100.000000,1.000000,10.000000,1.200000,20.000000,0.500000,,,,122.000000"));
+    // H present: four terms even when V is 0
+    l = ptn_lines(1.0, 1.2, 0.0, -4.0);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[3], sj("Ｎ,前杭,H.H.W.L,港外,0,0,1,1,,100.000000,1.000000,10.000000,1.200000,0.000000,0.500000,-4.000000,0.500000,,110.000000"));
+}
+
+// A pile-design run: ka_case with pile-head results for every case.
+struct PileRun {
+    ka_case kc{};
+    kui_hai hai{};
+    star_tbl st;
+    std::vector<kui_f> kf;
+};
+
+void put_vhm(PileRun& r, int a, int p, double n, double s, double m) {
+    if (!r.kc.vhm[a]) r.kc.vhm[a] = std::make_unique<vhm>();
+    r.kc.vhm[a]->hn[p] = n;
+    r.kc.vhm[a]->hs[p] = s;
+    r.kc.vhm[a]->hm[p] = m;
+}
+
+TEST(KjResolve, InclinedPileForces) {
+    PileRun r;
+    mlkacase(r.kc, 1);
+    reset_gaibu();
+    gaibu.deg_rad = 0.01745329252;
+    r.hai.ang[1] = -30.0;
+    put_vhm(r, 0, 0, 100.0, 20.0, 5.0);
+    put_vhm(r, 0, 1, 100.0, 20.0, 5.0);
+    double f[3];
+    kj_resolve(r.kc, r.hai, 0, 0, f);
+    EXPECT_EQ(f[0], 100.0);
+    EXPECT_EQ(f[1], 20.0);
+    EXPECT_EQ(f[2], 5.0);
+    kj_resolve(r.kc, r.hai, 0, 1, f);
+    const double c = std::cos(-30.0 * 0.01745329252), s = std::sin(-30.0 * 0.01745329252);
+    EXPECT_DOUBLE_EQ(f[0], c * 100.0 - s * 20.0);
+    EXPECT_DOUBLE_EQ(f[1], c * 20.0 + s * 100.0);
+    EXPECT_EQ(f[2], 5.0);
+}
+
+TEST(KjFiles, AllowableStressRunWritesZeroFiles) {
+    setup_cases({{1, 1, 0}}, 0.0, 0);
+    gaibu.tide_name[1] = "H.W.L";
+    set_factors(0, 1.0, 1.0);
+    set_factors(1, 1.0, 1.0);
+    set_kj_ptn(sonota{});
+    PileRun r;
+    r.kf.resize(gaibu.case_cnt);
+    set_ka_case(r.kc, r.kf, r.hai);
+    TempDir dir;
+    InDir in(dir.path());
+    p_kj_check(r.kf);
+    set_kj_sekkei(r.kc, r.hai);
+    EXPECT_TRUE(dir.exists("KJ_CHECK.CSV"));
+    EXPECT_EQ(dir.read("KJ_CHECK.CSV"), "");
+    const std::string two_term = ",H.W.L," + sj("港外") + ",0,0,,,,0.000000,1.000000,0.000000,1.000000,,,,,,0.000000\r\n";
+    std::string want;
+    for (const char* c : {"Ｎ", "Ｓ", "Ｍ"})
+        for (const char* p : {"前杭", "後杭"}) want += sj(c) + "," + sj(p) + two_term;
+    EXPECT_EQ(dir.read("KJ_PTN.CSV"), want);
+    EXPECT_EQ(dir.read("KJ_MAXB.DAT"), "");
+    std::string maxa;
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 3; ++c)
+            maxa += "1 0 " + std::to_string(p) + " " + std::to_string(c) +
+                    " 0.000 1.000 0.000 1.000 0.000 0.000 0.000 0.000 0.000\r\n";
+    EXPECT_EQ(dir.read("KJ_MAXA.DAT"), maxa);
+    std::string zeros;
+    for (int k = 0; k < 4; ++k) zeros += "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000\r\n";
+    EXPECT_EQ(dir.read("KJ_MAX.DAT"), zeros);
+}
+
+// H.W.L with waves only (no trough), L.W.L with earthquakes, no other force; pile-head forces of
+// every pile-design case set by hand.
+TEST(KjFiles, PileDesignRunFromCaseForcesToDesignValues) {
+    setup_cases({{1, 1, 0}, {2, 2, 0}}, 0.2);
+    gaibu.tide_name[1] = "H.W.L";
+    gaibu.tide_name[2] = "L.W.L";
+    set_factors(0, 1.0, 1.0);
+    set_factors(1, 1.5, 1.5);
+    set_factors(2, 1.0, 1.0);
+    set_kj_ptn(sonota{});
+    // rows: 0 H.W.L kind 0, 1 kind 1, then L.W.L kind 0, kind 1, kind 0 side 1, kind 4 side 0, side 1
+    ASSERT_EQ(gaibu.ptn_cnt, 7);
+    PileRun r;
+    r.kf.resize(gaibu.case_cnt);
+    r.kf[gaibu.antei_cnt].v[0] = 12.5;
+    r.kf[gaibu.antei_cnt].v[1] = 25.0;
+    set_ka_case(r.kc, r.kf, r.hai);
+    const int a0 = gaibu.antei_cnt;
+    const double n[7] = {300.0, -50.0, 280.0, -60.0, 280.0, -400.0, 390.0};
+    for (int j = 0; j < 7; ++j)
+        for (int p = 0; p < 2; ++p) put_vhm(r, a0 + j, p, n[j] + 10.0 * p, 0.0, 0.0);
+    for (int a = 0; a < a0; ++a) put_vhm(r, a, 0, 0.0, 0.0, 0.0);
+    r.st.v_star.assign(gaibu.case_cnt, {7.0, 8.0});
+    TempDir dir;
+    InDir in(dir.path());
+    p_kj_check(r.kf);
+    p_vhm_chk(r.kc, r.hai, r.st);
+    set_kj_sekkei(r.kc, r.hai);
+    // wave time: H.W.L 300 + 1.5 (-50) = 225, L.W.L 280 - 90 = 190; seismic: L.W.L 280 - 400,
+    // and side 1: 280 + 390 = 670; the rear pile's forces are 10 more each
+    EXPECT_EQ(gaibu.kj_max[0][0][0][1][0], 225.0);
+    EXPECT_EQ(gaibu.kj_max[0][0][0][2][0], 190.0);
+    EXPECT_EQ(gaibu.kj_max[1][0][0][2][0], -120.0);
+    EXPECT_EQ(gaibu.kj_max[1][0][0][2][1], 670.0);
+    EXPECT_EQ(gaibu.kj_des[0][0][0], 225.0);
+    EXPECT_EQ(gaibu.kj_des[0][0][3], 0.0);   // every wave-time N positive: smallest is 0
+    EXPECT_EQ(gaibu.kj_des[1][1][0], 690.0);
+    EXPECT_EQ(gaibu.kj_des[1][1][3], -100.0);
+    EXPECT_EQ(dir.read("KJ_CHECK.CSV").substr(0, 76),
+              crlf("12.500000,0.000000,0.000000,0.000000\n25.000000,0.000000,0.000000,0.000000\n"));
+    EXPECT_EQ(dir.read("KJ_MAX.DAT"),
+              crlf("225.000 0.000 0.000 0.000 250.000 0.000 0.000 0.000\n"
+                   "225.000 0.000 0.000 0.000 250.000 0.000 0.000 0.000\n"
+                   "670.000 0.000 0.000 -120.000 690.000 0.000 0.000 -100.000\n"
+                   "670.000 0.000 0.000 -120.000 690.000 0.000 0.000 -100.000\n"));
+    // KJ_MAXA.DAT: only side 0 of both levels; KJ_MAXB.DAT: both sides of L.W.L
+    const std::string maxa = dir.read("KJ_MAXA.DAT"), maxb = dir.read("KJ_MAXB.DAT");
+    EXPECT_EQ(maxa.rfind("1 0 0 0 300.000 1.000 -50.000 1.500 0.000 0.000 0.000 0.000 225.000\r\n", 0), 0u);
+    EXPECT_NE(maxa.find("2 0 1 0 290.000 1.000 -50.000 1.500"), std::string::npos);
+    EXPECT_EQ(maxa.find("2 1 "), std::string::npos);
+    EXPECT_EQ(maxb.rfind("2 0 0 0 280.000 1.000 -400.000 1.000", 0), 0u);
+    EXPECT_NE(maxb.find("2 1 0 0 280.000 1.000 390.000 1.000 0.000 0.000 0.000 0.000 670.000\r\n"), std::string::npos);
+    const std::string csv = to_utf8(dir.read("KJ_MAX.CSV"));
+    EXPECT_EQ(csv.rfind("【波圧作用時】\r\nH.W.L,港外,前杭,Ｎ,300.000000,1.000000,-50.000000,1.500000,", 0), 0u);
+    EXPECT_NE(csv.find("【地震時】\r\nL.W.L,港外,前杭,Ｎ,280.000000,1.000000,-400.000000,1.000000"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n\r\n\r\n【波圧作用時】,,前杭,,,後杭,,\r\n,,Ｎ (kN),Ｓ (kN),Ｍ (kN),Ｎ (kN),Ｓ (kN),Ｍ (kN)\r\n"
+                       "H.W.L,港外,225.000000,0.000000,0.000000,250.000000,0.000000,0.000000\r\n"
+                       "L.W.L,港外,190.000000,0.000000,0.000000,215.000000,0.000000,0.000000\r\n"
+                       "設計用値,,225.000000,0.000000,0.000000,250.000000,0.000000,0.000000\r\n"
+                       ",,0.000000,,,0.000000,,\r\n\r\n【地 震 時】,,前杭,"),
+              std::string::npos);
+    EXPECT_TRUE(csv.ends_with("\r\n,,-120.000000,,,-100.000000,,\r\n"));
+    // VHM_CHK.CSV: the pile-design case rows carry the pile-design forces and a third blank line
+    const std::string vhm = to_utf8(dir.read("VHM_CHK.CSV"));
+    EXPECT_EQ(vhm.rfind("ｹｰｽNo.,外力,,,,,,,,,,,,等価接点力,,\r\n,Ｖ,Ｈ,Ｍ,,Ｖ,Ｈ,Ｍ,,Ｎ,Ｓ,Ｍ,,Ｖ*,Ｈ*,Ｍ*\r\n", 0), 0u);
+    const std::string blank = ",,,,,,,,,,,,,,\r\n";
+    EXPECT_NE(vhm.find("4,25.000000,-0.000000,0.000000,,300.000000,0.000000,0.000000,,300.000000,0.000000,0.000000,,"
+                       "7.000000,0.000000,0.000000\r\n,,,,,310.000000,0.000000,0.000000,,310.000000,0.000000,0.000000,,"
+                       "8.000000,0.000000,0.000000\r\n" + blank + blank + blank + "5,"),
+              std::string::npos);
+    EXPECT_NE(vhm.find(blank + blank + "4,"), std::string::npos);  // the stability cases have two
+}
+
+TEST(KjFiles, AFileThatCannotBeCreatedIsNamed) {
+    setup_cases({{1, 1, 0}}, 0.0);
+    TempDir dir;
+    InDir in(dir.path());
+    std::filesystem::create_directory(dir / "KJ_PTN.CSV");
+    PileRun r;
+    mlkacase(r.kc, gaibu.case_cnt);
+    EXPECT_EQ(qpx_test::fatal_message([&] { set_kj_sekkei(r.kc, r.hai); }),
+              sj("ファイル[KJ_PTN.CSV]をオープンできません (cwall)"));
+}
+
+}  // namespace
