@@ -13,6 +13,7 @@
 #include "set_brk_edges.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,27 +75,43 @@ PieceGeom piece_geom(const xy& p, const std::array<int, 4>& v, int type, double 
     return general_triangle(p, v[0], v[1], v[2], x0, y0);
 }
 
-// Twice the area enclosed by the ring (clockwise or not).
-double ring_area(const xy& p, const ring& r) {
-    double a = 0.0;
+// Area and first moments of the region the ring encloses (clockwise or not).
+void ring_moments(const xy& p, const ring& r, double& area, double& sx, double& sy) {
+    area = sx = sy = 0.0;
     for (int i = 0; i < r.n; ++i) {
         const int u = r.poi[i], v = r.poi[(i + 1) % r.n];
-        a += p.x[u] * p.y[v] - p.x[v] * p.y[u];
+        const double c = p.x[u] * p.y[v] - p.x[v] * p.y[u];
+        area += c / 2.0;
+        sx += (p.x[u] + p.x[v]) * c / 6.0;
+        sy += (p.y[u] + p.y[v]) * c / 6.0;
     }
-    return std::fabs(a) / 2.0;
+    if (area < 0.0) {
+        area = -area;
+        sx = -sx;
+        sy = -sy;
+    }
 }
 
-// The pieces must cover the outline: their areas, as the weights take them, add up to the
-// outline's area. A shape that the cutting steps do not cover fails here instead of giving a
-// wrong weight. (Dropping nearly collinear vertices may change the area by a trace.)
+// The pieces, as the weights take them (a piece may count negative where a cut overshoots the
+// outline), must add up to the outline's area and first moments; a shape that the cutting
+// steps do not cover fails here instead of giving a wrong weight or lever arm. Dropping nearly
+// collinear vertices may change the area by a trace, hence the tolerance of 0.1 %.
 void check_cover(const xy& p, const ring& outline, const snkk_skk& s, const std::string& name) {
-    double sum = 0.0;
+    double area = 0.0, sx = 0.0, sy = 0.0;
     for (int i = 0; i < s.n; ++i) {
         const PieceGeom g = piece_geom(p, s.poi[i], s.type[i], 0.0, 0.0);
-        sum += s.type[i] == 1 ? g.a * g.b / 2.0 : g.a * g.b;
+        const double a = s.type[i] == 1 ? g.a * g.b / 2.0 : g.a * g.b;
+        area += a;
+        sx += a * g.x;
+        sy += a * g.y;
     }
-    const double area = ring_area(p, outline);
-    if (std::fabs(sum - area) > 0.001 * area + 1e-6)
+    double ra = 0, rx = 0, ry = 0;
+    ring_moments(p, outline, ra, rx, ry);
+    double size = 0.0;
+    for (int i = 0; i < outline.n; ++i)
+        size = std::max({size, std::fabs(p.x[outline.poi[i]]), std::fabs(p.y[outline.poi[i]])});
+    const double tol = 0.001 * ra + 1e-6;
+    if (std::fabs(area - ra) > tol || std::fabs(sx - rx) > tol * size || std::fabs(sy - ry) > tol * size)
         err_exitf("上部工の形状を長方形と三角形に分割できません (ブロック%s)", name.c_str());
 }
 

@@ -41,30 +41,44 @@ bool collinear(const xy& p, int u, int v, int w) {
 
 }  // namespace
 
-int get_pi(const xy& p, const ring& r, ring& w1) {
-    // A vertex that repeats its predecessor (a cut point that fell on a vertex) is no corner;
-    // taken out first, so that the collinear test sees real edges.
-    ring d{0, {}};
-    std::vector<int> v;
-    for (int i = 0; i < r.n; ++i)
-        if (r.poi[i] != r.poi[(i + r.n - 1) % r.n]) v.push_back(r.poi[i]);
-    if (v.empty() && r.n > 0) v.push_back(r.poi[0]);
-    set_ring(d, std::move(v));
+namespace {
 
+// One pass: the vertices that repeat their predecessor out, then those that are collinear
+// with their neighbours, starting from the first corner.
+std::vector<int> corners(const xy& p, const std::vector<int>& v0) {
+    std::vector<int> v;
+    const int m = static_cast<int>(v0.size());
+    for (int i = 0; i < m; ++i)
+        if (v0[i] != v0[(i + m - 1) % m]) v.push_back(v0[i]);
+    const ring d{static_cast<int>(v.size()), v};
     const int n = d.n;
     std::vector<int> out;
+    if (n < 3) return out;
     int first = -1;
-    for (int i = 0; i < n && n >= 3; ++i)
-        if (!collinear(p, at(d, i - 1), d.poi[i], at(d, i + 1))) {
-            first = i;
-            break;
-        }
+    for (int i = 0; i < n && first < 0; ++i)
+        if (!collinear(p, at(d, i - 1), d.poi[i], at(d, i + 1))) first = i;
     if (first >= 0)
         for (int k = 0; k < n; ++k) {
             const int i = first + k;
             if (!collinear(p, at(d, i - 1), at(d, i), at(d, i + 1))) out.push_back(at(d, i));
         }
-    set_ring(w1, std::move(out));
+    return out;
+}
+
+}  // namespace
+
+int get_pi(const xy& p, const ring& r, ring& w1) {
+    // A cut that ends on a vertex leaves a repeated vertex or a spike (an edge going back along
+    // itself); taking them out can make a neighbour collinear, so the passes repeat until the
+    // ring keeps its size. On an ordinary ring the second pass changes nothing.
+    std::vector<int> v(r.poi.begin(), r.poi.begin() + r.n);
+    for (;;) {
+        std::vector<int> next = corners(p, v);
+        const bool same = next.size() == v.size();
+        v = std::move(next);
+        if (same || v.empty()) break;
+    }
+    set_ring(w1, std::move(v));
 
     int start = 0;
     double ymax = -1e38, xmin = 1e38;
