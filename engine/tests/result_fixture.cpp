@@ -16,12 +16,16 @@ std::string written(const std::function<void()>& w, std::string_view file) {
         w();
     }
     EXPECT_TRUE(dir.exists(file)) << file;
-    std::string raw = dir.read(file), out;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    const std::string raw = dir.read(file);
+    for (size_t i = 0; i < raw.size(); ++i)
         if (raw[i] == '\n') EXPECT_TRUE(i > 0 && raw[i - 1] == '\r') << file << ": bare line end at byte " << i;
-        out += raw[i];
-    }
+    return utf8_text(raw);
+}
+
+std::string utf8_text(const std::string& raw) {
+    std::string out;
+    for (size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) out += raw[i];
     return to_utf8(out);
 }
 

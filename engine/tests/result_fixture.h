@@ -14,6 +14,9 @@ namespace result_fixture {
 // holds a bare "\n".
 std::string written(const std::function<void()>& w, std::string_view file);
 
+// The UTF-8 text of raw cp932 bytes as a program wrote them, each CR LF turned into "\n".
+std::string utf8_text(const std::string& raw);
+
 // The lines of a text (without their "\n").
 std::vector<std::string> lines_of(const std::string& text);
 
