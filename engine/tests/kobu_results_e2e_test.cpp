@@ -104,7 +104,7 @@ TEST(KobuResults, FrontEndsLimitStateFixture) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
     EXPECT_EQ(result_reader::walk_cwall(result_fixture::utf8_text(dir.read("cwall.sik"))).rest.size(), 1u);
-    EXPECT_TRUE(result_reader::walk_cwall2(result_fixture::utf8_text(dir.read("cwall2.sik")), 1, 1).rest.empty());
+    EXPECT_TRUE(result_reader::walk_cwall2(result_fixture::utf8_text(dir.read("cwall2.sik")), 1, 2).rest.empty());  // with the chloride check
 }
 
 TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {
