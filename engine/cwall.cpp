@@ -19,7 +19,7 @@
 #include "pile.h"
 #include "result_file.h"
 #include "set_antei.h"
-#include "trai_stub.h"
+#include "set_trai_t.h"
 #include "winmain.h"
 
 #include <filesystem>
@@ -77,9 +77,7 @@ void stability_loads(run_rec& r) {
 }
 
 void equilibrium(run_rec& r) {
-    const size_t n = static_cast<size_t>(gaibu.case_cnt);
-    r.trai.assign(n, trai_t{});
-    r.kf.assign(n, kui_f{});
+    mal_trai_t(r.trai, r.kf);
     static const c_jijyu kNoJijyu{};
     static const dsiat kNoDsiat{};
     set_trai_t(r.in.pts, r.an.jijyu ? *r.an.jijyu : kNoJijyu, r.an.fu_jijyu, r.an.yoatsus, r.in.so, r.an.kajyus,
