@@ -328,25 +328,22 @@ void Step::left_overhang_c_higher(Side right, int answer) {
     keep(e, C, wi);
 }
 
-// Area of piece i of s (its polygon, whatever its orientation).
-double piece_area(const xy& p, const snkk_skk& s, int i) {
-    const int m = s.type[i] == 1 ? 3 : 4;
+// Twice the signed area of the polygon of the n point indices v (negative when clockwise with
+// the elevation upward).
+double area2(const xy& p, const int* v, int n) {
     double a = 0.0;
-    for (int k = 0; k < m; ++k) {
-        const int u = s.poi[i][k], v = s.poi[i][(k + 1) % m];
-        a += p.x[u] * p.y[v] - p.x[v] * p.y[u];
-    }
-    return std::fabs(a) / 2.0;
-}
-
-// Twice the signed area of the ring (negative when clockwise with the elevation upward).
-double area2(const xy& p, const ring& r) {
-    double a = 0.0;
-    for (int i = 0; i < r.n; ++i) {
-        const int u = r.poi[i], v = r.poi[(i + 1) % r.n];
-        a += p.x[u] * p.y[v] - p.x[v] * p.y[u];
+    for (int i = 0; i < n; ++i) {
+        const int u = v[i], w = v[(i + 1) % n];
+        a += p.x[u] * p.y[w] - p.x[w] * p.y[u];
     }
     return a;
+}
+
+double area2(const xy& p, const ring& r) { return area2(p, r.poi.data(), r.n); }
+
+// Area of piece i of s, whatever its orientation.
+double piece_area(const xy& p, const snkk_skk& s, int i) {
+    return std::fabs(area2(p, s.poi[i].data(), s.type[i] == 1 ? 3 : 4)) / 2.0;
 }
 
 }  // namespace

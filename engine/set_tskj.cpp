@@ -5,6 +5,7 @@
 
 #include "alloc.h"
 #include "gaibu.h"
+#include "load_rec.h"
 #include "numeric.h"
 
 #include <cmath>
@@ -13,13 +14,6 @@
 namespace {
 
 double r3(double v) { return rnd_dec(v, 3); }
-
-// The straight line through (x1, y1) and (x2, y2) at x, rounded to 3 decimals.
-double r3_lin(double x1, double y1, double x2, double y2, double x) {
-    double v;
-    lin_intp(x1, y1, x2, y2, x, v);
-    return r3(v);
-}
 
 struct Ent {
     double d0, d1;    // depths of the start and the end, m
@@ -49,7 +43,7 @@ void end_at_plate(Dist& d, double b, double& close_d, double& close_p) {
     std::vector<Ent> out;
     for (const Ent& e : d.e) {
         if (e.d0 < b && b < e.d1) {
-            const double pb = r3_lin(e.d0, e.p0, e.d1, e.p1, b);
+            const double pb = r3_line(e.d0, e.p0, e.d1, e.p1, b);
             out.push_back({e.d0, b, e.p0, pb, e.mapped});
             out.push_back({b, e.d1, pb, e.p1, false});
         } else {
@@ -108,7 +102,7 @@ void set_tskj_gdc(double ang, tskj& pile, tskj& depth, const aid& r, int a, int&
     double wl;
     const int sw = get_wl_sw(a, wl);
     const double b = gaibu.cw_btm, D = gaibu.nami_btm, eta = r.eta, p1 = r.p1;
-    auto L1 = [&](double z) { return r3_lin(wl, -p1, D, -r.p2, z); };
+    auto L1 = [&](double z) { return r3_line(wl, -p1, D, -r.p2, z); };
     Dist d;
     d.zones = sw;
     d.pile_req = 2 * sw;
@@ -161,7 +155,7 @@ void set_tskj_stc(double ang, tskj& pile, tskj& depth, const gyo_nami& r, int a,
     const int sw = get_wl_sw(a, wl);
     const double b = gaibu.cw_btm, H = r.H, dl = r.delta, p1 = r.p1, pb = r.pb;
     // The Sainflou line, abscissa below the still-water level.
-    auto L1 = [&](double z) { return r3_lin(0.0, -p1, r.h, -r.p2, z); };
+    auto L1 = [&](double z) { return r3_line(0.0, -p1, r.h, -r.p2, z); };
     const double top = wl - H - dl, up = wl - H / 2, lo = wl + H / 2;
     const double p_up = r3(-p1 * (H / 2 + dl) / (H + dl));
     Dist d;
@@ -188,7 +182,7 @@ void set_tskj_stt(double ang, tskj& pile, tskj& depth, const gyo_nami& r, int a,
     double wl;
     const int sw = get_wl_sw(a, wl);
     const double b = gaibu.cw_btm, t = r.H - r.delta, p1 = r.p1;
-    auto L1 = [&](double z) { return r3_lin(t, p1, r.h, r.p2, z); };
+    auto L1 = [&](double z) { return r3_line(t, p1, r.h, r.p2, z); };
     Dist d;
     d.zones = (wl > 0.0 || wl + t > 0.0) ? 2 : 1;
     d.pile_req = sw + d.zones;

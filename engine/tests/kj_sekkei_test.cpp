@@ -57,6 +57,14 @@ Best brute(int u, int c, int p, int t, int g) {
     return b;
 }
 
+// kj_combine with its KJ_PTN.CSV in the current folder.
+void combine_to_file() {
+    TextWriter ptn;
+    kj_open(ptn, "KJ_PTN.CSV");
+    kj_combine(ptn);
+    ptn.close();
+}
+
 // Two levels: H.W.L waves with trough, L.W.L waves and earthquake without trough.
 void setup_two_levels() {
     setup_cases({{1, 1, 1}, {2, 2, 0}}, 0.2);
@@ -81,10 +89,7 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
                     for (double& v : tide) v = spread(k++);
     TempDir dir;
     InDir in(dir.path());
-    TextWriter ptn;
-    kj_open(ptn, "KJ_PTN.CSV");
-    kj_combine(ptn);
-    ptn.close();
+    combine_to_file();
     kj_design();
     double des[2][2][4] = {};
     for (int u = 0; u < 2; ++u)
@@ -130,10 +135,7 @@ std::vector<std::string> ptn_lines(double f0b, double f1b, double p2, double p3)
     gaibu.kj_pf[3][0][0][0][0] = p3;
     TempDir dir;
     InDir in(dir.path());
-    TextWriter ptn;
-    kj_open(ptn, "KJ_PTN.CSV");
-    kj_combine(ptn);
-    ptn.close();
+    combine_to_file();
     std::vector<std::string> lines;
     std::string text = dir.read("KJ_PTN.CSV"), line;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -53,6 +53,9 @@ struct Antei {
     std::vector<int> kinds() const { return {gaibu.case_kind, gaibu.case_kind + gaibu.case_cnt}; }
 };
 
+// The six values of an uplift record: H, pu, B, Pu, x, Mu.
+std::vector<double> values(const yoatsu& u) { return {u.H, u.pu, u.B, u.Pu, u.x, u.Mu}; }
+
 }  // namespace
 
 // Goda fixture: H.H.W.L (crest, trough), H.W.L (crest, seismic), L.W.L (breaking crest,
@@ -95,12 +98,7 @@ TEST(SetAntei, GodaFixture) {
     EXPECT_EQ(r.uy[1], nullptr);
     EXPECT_EQ(r.uy[3], nullptr);
     ASSERT_NE(r.uy[2], nullptr);
-    EXPECT_EQ(r.uy[2]->H, 4.5);
-    EXPECT_EQ(r.uy[2]->pu, 181.8);
-    EXPECT_EQ(r.uy[2]->B, 8.0);
-    EXPECT_EQ(r.uy[2]->Pu, 1454.4);
-    EXPECT_EQ(r.uy[2]->x, 4.0);
-    EXPECT_EQ(r.uy[2]->Mu, 5817.6);
+    EXPECT_EQ(values(*r.uy[2]), (std::vector<double>{4.5, 181.8, 8.0, 1454.4, 4.0, 5817.6}));
     EXPECT_GT(gaibu.cw_w_air, 0.0) << "the curtain-plate weight is computed";
 }
 
@@ -111,12 +109,7 @@ TEST(SetAntei, UpliftOfANonBreakingGodaWave) {
     gaibu.btm_width = 1.0;
     r.antei();
     ASSERT_NE(r.uy[2], nullptr);
-    EXPECT_EQ(r.uy[2]->H, 7.2);
-    EXPECT_EQ(r.uy[2]->pu, 290.88);
-    EXPECT_EQ(r.uy[2]->B, 1.0);
-    EXPECT_EQ(r.uy[2]->Pu, 290.88);
-    EXPECT_EQ(r.uy[2]->x, 0.5);
-    EXPECT_EQ(r.uy[2]->Mu, 145.44);
+    EXPECT_EQ(values(*r.uy[2]), (std::vector<double>{7.2, 290.88, 1.0, 290.88, 0.5, 145.44}));
     EXPECT_EQ(gaibu.case_kind[3], 1) << "a crest without breaking stays kind 1";
 }
 
