@@ -37,7 +37,9 @@ PieceGeom general_triangle(const xy& p, int i, int j, int k, double x0, double y
     const double s = (l[0] + l[1] + l[2]) / 2.0;
     const double h = s * (s - l[0]) * (s - l[1]) * (s - l[2]);
     const double area = h > 0.0 ? std::sqrt(h) : 0.0;
-    if (a <= 0.0 || area <= 0.0) err_exitf("上部工の形状を長方形と三角形に分割できません (set_whm)");
+    if (a <= 0.0 || area <= 0.0) {  // a flat triangle weighs nothing; its medians are parallel
+        return {a > 0.0 ? a : 0.0, 0.0, (p.x[i] + p.x[j] + p.x[k]) / 3.0 - x0, (p.y[i] + p.y[j] + p.y[k]) / 3.0 - y0};
+    }
     double len = 0, a1 = 0, a2 = 0;
     seg_ang(p.x[i], p.y[i], (p.x[j] + p.x[k]) / 2.0, (p.y[j] + p.y[k]) / 2.0, len, a1);
     seg_ang(p.x[j], p.y[j], (p.x[i] + p.x[k]) / 2.0, (p.y[i] + p.y[k]) / 2.0, len, a2);

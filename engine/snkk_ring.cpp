@@ -11,11 +11,11 @@
 
 namespace {
 
-// Position of point index v in r; every caller passes a vertex of the ring.
+// Position of point index v in r. Every caller passes a vertex of the ring; should one ever be
+// missing, the run ends with a message rather than cutting a wrong ring.
 int pos_of(const ring& r, int v) {
     for (int i = 0; i < r.n; ++i)
         if (r.poi[i] == v) return i;
-    assert(false && "vertex not in ring");
     err_exitf("（bun_snkk）分割中の頂点が見つかりません");
 }
 

@@ -123,6 +123,20 @@ TEST(SetWhm, TriangleRulesGiveAreaAndCentroid) {
     }
 }
 
+TEST(SetWhm, FlatTriangleWeighsNothing) {
+    xy p{};
+    ring r{};
+    poly::make_outline({{0, 0}, {2, 1}, {4, 2}}, p, r);
+    snkk_skk s{};
+    mov_snkk(s, 0, 1, 2, 0);
+    c_jijyu cj{};
+    set_whm(0, p, 24.0, s, cj);
+    EXPECT_EQ(cj.b[0], 0.0);
+    EXPECT_NEAR(cj.a[0], std::sqrt(20.0), 1e-12);
+    EXPECT_NEAR(cj.x[0], 2.0, 1e-12);
+    EXPECT_NEAR(cj.y[0], 1.0, 1e-12);
+}
+
 TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     const Poly trapezoid{{0, 0}, {0, 3}, {6, 3}, {8, 0}};  // rectangle 6 x 3, then triangle 2 x 3
     struct Case {
