@@ -2,6 +2,7 @@
 // are skipped by every reader, so the data lines and their value counts are the format.
 #include "p_cwall.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-int tide_of(int i) { return std::clamp(gaibu.case_tide[i], 0, kTideRoom - 1); }
 
 bool crest_case(int i) { return gaibu.case_kind[i] != 2 && gaibu.case_kind[i] != 4; }
 
@@ -104,7 +103,7 @@ void p_totals(TextWriter& f, const p_ki_case& pk, const ka_case& kc, const std::
         const int iz = tide_of(i);
         const int rows = std::clamp(t.n, 0, kTraiRoom);
         f.printf("%d %s %d %d %f\n", rows, gaibu.tide_name[iz].c_str(), pk.eq[i],
-                 gaibu.case_kind[i] == 1 || gaibu.case_kind[i] == 3 ? 1 : 2, to_depth(gaibu.tide_lv[iz]));
+                 crest_flag(i), to_depth(gaibu.tide_lv[iz]));
         for (int r = 0; r < rows; ++r)
             f.printf("%s %f %f %f %f\n", t.name[r].c_str(), t.v[r], t.h[r], t.mv[r], t.mh[r]);
         f.printf("%f %f %f %f\n", k.v[0], k.h[0], k.mv[0], k.mh[0]);

@@ -13,6 +13,7 @@
 //     ratio[0..1], fpcd_b.
 #include "p_cwall2.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -22,11 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-int crest_flag(int c) { return gaibu.case_kind[c] == 1 || gaibu.case_kind[c] == 3 ? 1 : 2; }
-
-// Tide level of case c, 0 for an index outside the case table.
-int tide_of(int c) { return c >= 0 && c < kCaseRoom ? std::clamp(gaibu.case_tide[c], 0, kTideRoom - 1) : 0; }
 
 void p_tou(TextWriter& f, const kui_tou& t) {
     f.printf("%d %d\n", t.dir, t.h_chk);

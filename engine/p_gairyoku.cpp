@@ -2,6 +2,7 @@
 // superstructure bottom) and depths are printed as elevations.
 #include "p_cwall.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -20,11 +21,6 @@ const dsiat kNoDsiat{};
 
 template <class T>
 const T& rec_or(const std::unique_ptr<T>& p, const T& none) { return p ? *p : none; }
-
-int tide_of(int i) { return std::clamp(gaibu.case_tide[i], 0, kTideRoom - 1); }
-
-// Case kind with the breaking kinds 3 and 4 folded onto crest 1 and trough 2.
-int side_kind(int i) { return gaibu.case_kind[i] == 3 ? 1 : gaibu.case_kind[i] == 4 ? 2 : gaibu.case_kind[i]; }
 
 bool breaking(int i) { return gaibu.case_kind[i] == 3 || gaibu.case_kind[i] == 4; }
 

@@ -3,6 +3,7 @@
 // 10+p x_half, 13+p m_max, 16+p x_max, 19+p m_max_g, 22+p x_max_g, 25+p m_joint, 28+p m_half.
 #include "p_kuihan.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -21,11 +22,7 @@ const vhm kNoVhm{};
 
 int piles_of(const kui_hai& hai) { return std::clamp(hai.n, 0, 2); }
 
-int tide_of(int i) { return std::clamp(gaibu.case_tide[i], 0, kTideRoom - 1); }
-
 int seismic_flag(int i) { return i >= gaibu.nami_cnt ? 1 : 0; }
-
-int crest_flag(int i) { return gaibu.case_kind[i] == 1 || gaibu.case_kind[i] == 3 ? 1 : 2; }
 
 bool trough_uplift(int i) {
     return gaibu.yoatsu_sw[tide_of(i)] == 1 && (gaibu.case_kind[i] == 2 || gaibu.case_kind[i] == 4);
@@ -102,8 +99,7 @@ void p_case(TextWriter& f, int i, const kui_hai& hai, const ka_case& kc, const k
     const size_t u = static_cast<size_t>(i);
     const int iz = tide_of(i);
     f.put(sj("$ka_case.h  杭群中心と合力の偏心距離 \n"));
-    const int kind = gaibu.case_kind[i] == 3 ? 1 : gaibu.case_kind[i] == 4 ? 2 : gaibu.case_kind[i];
-    f.printf("%s %f %d %d\n", gaibu.tide_name[iz].c_str(), to_depth(gaibu.tide_lv[iz]), seismic_flag(i), kind);
+    f.printf("%s %f %d %d\n", gaibu.tide_name[iz].c_str(), to_depth(gaibu.tide_lv[iz]), seismic_flag(i), side_kind(i));
     f.printf("%f %f\n", hai.x[0], hai.x[1]);
     f.printf("%f %f\n", hai.sum, hai.cen);
     f.printf("%f %f %f %f %f %f %f\n", kc.m[u], kf.mh[1], kc.v[u], kc.h[u], kc.arm[u], kc.ecc[u],

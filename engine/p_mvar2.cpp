@@ -1,6 +1,7 @@
 // m_var_2.qqq.
 #include "p_mvar.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-int tide_of(int i) { return std::clamp(gaibu.case_tide[i], 0, kTideRoom - 1); }
 
 void p_lines(TextWriter& f, const j_bnkt& b) {
     for (int k = 0; k < std::clamp(b.n, 0, kBnktRoom); ++k)

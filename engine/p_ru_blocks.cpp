@@ -5,6 +5,7 @@
 // reader that takes the counts stays in step even where a driven pile's shaft loop stops early.
 #include "p_ru_blocks.h"
 
+#include "case_flags.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -22,8 +23,6 @@ int layers(const R& r) { return std::clamp(r.nl, 0, kRuLayers); }
 
 template <class R>
 int limit(const R& r) { return std::clamp(r.ib, 0, layers(r)); }
-
-int crest_flag(int i) { return gaibu.case_kind[i] == 1 || gaibu.case_kind[i] == 3 ? 1 : 2; }
 
 // Layer lines of the bearing block: values 1, 2, 3, 5, 7 and the slip flag; a layer of soil kind
 // 3 or more prints 0 for values 2 and 5.
