@@ -12,6 +12,7 @@
 #include "j_bnkt.h"
 #include "kajyu.h"
 #include "per_case.h"
+#include "rec_or_zero.h"
 #include "ring.h"
 #include "sih.h"
 #include "set_antei.h"
@@ -36,3 +37,4 @@ struct antei_rec {
     per_tide<j_bnkt> fu_bnkt;         // its division lines
     per_tide<yoatsu> yoatsus;         // uplift at each tide level
 };
+

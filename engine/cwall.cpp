@@ -78,10 +78,8 @@ void stability_loads(run_rec& r) {
 
 void equilibrium(run_rec& r) {
     mal_trai_t(r.trai, r.kf);
-    static const c_jijyu kNoJijyu{};
-    static const dsiat kNoDsiat{};
-    set_trai_t(r.in.pts, r.an.jijyu ? *r.an.jijyu : kNoJijyu, r.an.fu_jijyu, r.an.yoatsus, r.in.so, r.an.kajyus,
-               r.an.ds ? *r.an.ds : kNoDsiat, r.trai, r.kf);
+    set_trai_t(r.in.pts, rec_or_zero(r.an.jijyu), r.an.fu_jijyu, r.an.yoatsus, r.in.so, r.an.kajyus,
+               rec_or_zero(r.an.ds), r.trai, r.kf);
 }
 
 void case_tables(run_rec& r) {

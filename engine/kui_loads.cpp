@@ -20,23 +20,20 @@ struct pile_dir {
 // The mapper of the wave records of case l, writing both tables; trough chooses the trough
 // routine (Goda) where the caller decides it.
 void map_wave(double ang, int l, bool goda_trough, const antei_rec& an, tskj& pile, tskj& depth, int& k) {
-    static const aid kNoAid{};
-    static const gyo_nami kNoGyo{};
-    static const sih kNoSih{};
     k = 0;
     if (gaibu.wave_sw == 1) {
-        const aid& r = an.aids[l] ? *an.aids[l] : kNoAid;
+        const aid& r = rec_or_zero(an.aids[l]);
         if (goda_trough)
             set_tskj_gdt(ang, pile, depth, r, l, k);
         else
             set_tskj_gdc(ang, pile, depth, r, l, k);
         return;
     }
-    const gyo_nami& g = an.gyos[l] ? *an.gyos[l] : kNoGyo;
+    const gyo_nami& g = rec_or_zero(an.gyos[l]);
     if (gaibu.case_kind[l] == 1)
         set_tskj_stc(ang, pile, depth, g, l, k);
     else if (gaibu.case_kind[l] == 3)
-        set_tskj_brk(ang, pile, depth, an.sihs[l] ? *an.sihs[l] : kNoSih, l, k);
+        set_tskj_brk(ang, pile, depth, rec_or_zero(an.sihs[l]), l, k);
     else
         set_tskj_stt(ang, pile, depth, g, l, k);
 }
@@ -70,8 +67,7 @@ void close_given(tskj& depth, int n) {
 // Dynamic water pressure down to depth e and the seismic inertia of the plate, with the sign sg
 // (-1 towards the sea side, +1 towards the harbour side). The depth table gets entries 0 and 1.
 void map_seismic(double sg, double e, const pile_dir& dir, const antei_rec& an, tskj& pile, int& k, tskj& depth) {
-    static const dsiat kNone{};
-    const dsiat& d = an.ds ? *an.ds : kNone;
+    const dsiat& d = rec_or_zero(an.ds);
     const double c = dir.c, s = dir.s, pitch = gaibu.kui_pitch;
     const double h = std::max(0.0, -gaibu.tide_lv[std::clamp(gaibu.case_tide[gaibu.nami_cnt], 0, kTideRoom - 1)]);
     const double q0 = sg * 2.0 * d.c;

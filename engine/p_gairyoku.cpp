@@ -13,14 +13,6 @@
 
 namespace {
 
-const aid kNoAid{};
-const gyo_nami kNoGyo{};
-const sih kNoSih{};
-const kajyu kNoKajyu{};
-const dsiat kNoDsiat{};
-
-template <class T>
-const T& rec_or(const std::unique_ptr<T>& p, const T& none) { return p ? *p : none; }
 
 bool breaking(int i) { return gaibu.case_kind[i] == 3 || gaibu.case_kind[i] == 4; }
 
@@ -44,7 +36,7 @@ void p_formula(TextWriter& f, const antei_rec& an, int i) {
     const int iz = tide_of(i);
     const double t = gaibu.namicho_sw[iz] == 1 ? gaibu.nami_t[iz] : 0.0;
     if (gaibu.wave_sw == 1) {
-        const aid& a = rec_or(an.aids[i], kNoAid);
+        const aid& a = rec_or_zero(an.aids[i]);
         f.put(sj("$aid.h   合田式\n"));
         p_tide_line(f, iz);
         f.printf("%d %f %f %f %f %f %d\n", gaibu.case_kind[i], a.L, a.H, a.hmax, a.eta, t, gaibu.saiha_sw[iz]);
@@ -53,7 +45,7 @@ void p_formula(TextWriter& f, const antei_rec& an, int i) {
         // The last two fields carry the two pressure-correction factors of the formula.
         f.printf("%f %f %f %f %f\n", a.d, a.hd, a.beta, gaibu.hats_lam1, gaibu.hats_lam2);
     } else if (!breaking(i)) {
-        const gyo_nami& g = rec_or(an.gyos[i], kNoGyo);
+        const gyo_nami& g = rec_or_zero(an.gyos[i]);
         f.put(sj("$gyo_nami.h   重複波\n"));
         f.printf("%s\n", gaibu.tide_name[iz].c_str());
         f.printf("%d %f %f %f %f %f\n", gaibu.case_kind[i], g.H, g.L, g.pb, g.p1, gaibu.nami_h13[iz]);
@@ -62,10 +54,10 @@ void p_formula(TextWriter& f, const antei_rec& an, int i) {
         f.put(sj("$sih.h   砕波\n"));
         f.printf("%s\n", gaibu.tide_name[iz].c_str());
         if (gaibu.case_kind[i] == 3) {
-            const sih& s = rec_or(an.sihs[i], kNoSih);
+            const sih& s = rec_or_zero(an.sihs[i]);
             f.printf("%f %f %f %f %f", s.eta, s.p, s.h, s.H, s.beta);
         } else {
-            const gyo_nami& g = rec_or(an.gyos[i], kNoGyo);
+            const gyo_nami& g = rec_or_zero(an.gyos[i]);
             f.printf("%f %f %f %f %f", g.delta, g.p1, g.h, g.H, 0.0);
         }
         f.printf(" %f\n", gaibu.nami_h13[iz]);
@@ -74,7 +66,7 @@ void p_formula(TextWriter& f, const antei_rec& an, int i) {
 
 void p_wave_case(TextWriter& f, const antei_rec& an, const std::vector<tskj>& ckuikjz, int i) {
     const int iz = tide_of(i);
-    const kajyu& k = rec_or(an.kajyus[i], kNoKajyu);
+    const kajyu& k = rec_or_zero(an.kajyus[i]);
     static const tskj kNoTskj{};
     const tskj& t = static_cast<size_t>(i) < ckuikjz.size() ? ckuikjz[static_cast<size_t>(i)] : kNoTskj;
     const int tn = std::max(t.n, 0);
@@ -107,7 +99,7 @@ void p_uplift(TextWriter& f, const antei_rec& an) {
 }
 
 void p_dynamic(TextWriter& f, const antei_rec& an) {
-    const dsiat& d = rec_or(an.ds, kNoDsiat);
+    const dsiat& d = rec_or_zero(an.ds);
     f.put(sj("$dsiat.h     動水圧\n"));
     p_tide_line(f, tide_of(gaibu.nami_cnt));
     f.printf("%d  %f  %f  %f  %f  %f\n", d.kind, d.kh, d.wl, d.P, d.y, d.h);
@@ -168,7 +160,7 @@ void p_gairyoku(TextWriter& f, const antei_rec& an, const std::vector<tskj>& cku
         f.put(sj("$ケース番号  "));
         f.printf("%d\n", i);
         f.printf("%s %f %d\n", gaibu.tide_name[iz].c_str(), to_depth(gaibu.tide_lv[iz]), gaibu.case_kind[i]);
-        pkajyu(f, rec_or(an.kajyus[i], kNoKajyu), 1, "波圧による水平力とモーメント");
+        pkajyu(f, rec_or_zero(an.kajyus[i]), 1, "波圧による水平力とモーメント");
     }
     p_uplift(f, an);
     if (gaibu.nami_cnt < gaibu.case_cnt) p_dynamic(f, an);

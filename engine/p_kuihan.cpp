@@ -10,6 +10,7 @@
 #include "p_cwall2.h"
 #include "p_gaibu.h"
 #include "p_ru_blocks.h"
+#include "rec_or_zero.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const kui_1m_tbl kNoTable{};
-const vhm kNoVhm{};
 
 int piles_of(const kui_hai& hai) { return std::clamp(hai.n, 0, 2); }
 
@@ -29,11 +28,9 @@ bool trough_uplift(int i) {
 }
 
 const vhm& vhm_of(const ka_case& kc, int i) {
-    return static_cast<size_t>(i) < kc.vhm.size() && kc.vhm[static_cast<size_t>(i)] ? *kc.vhm[static_cast<size_t>(i)]
-                                                                                     : kNoVhm;
+    static const std::unique_ptr<vhm> none;
+    return rec_or_zero(static_cast<size_t>(i) < kc.vhm.size() ? kc.vhm[static_cast<size_t>(i)] : none);
 }
-
-const kui_1m_tbl& table(const std::unique_ptr<kui_1m_tbl>& t) { return t ? *t : kNoTable; }
 
 // Rows of a 1 m table that the writers may read: n table rows and the closing row n.
 int rows_of(const kui_1m_tbl& t) { return std::clamp(t.n, 0, kOneMRoom - 2); }
@@ -83,8 +80,8 @@ void p_layers(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
 }
 
 void p_one_m(TextWriter& f, const vhm& v, int m) {
-    const kui_1m_tbl& fx = table(v.tab_fix[m]);
-    const kui_1m_tbl& pn = table(v.tab_pin[m]);
+    const kui_1m_tbl& fx = rec_or_zero(v.tab_fix[m]);
+    const kui_1m_tbl& pn = rec_or_zero(v.tab_pin[m]);
     const int n = rows_of(fx);
     f.printf("%d %d\n", m + 1, n);
     for (int r = 0; r < n; ++r)

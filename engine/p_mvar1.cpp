@@ -8,12 +8,6 @@
 
 namespace {
 
-template <class T>
-const T& rec_or(const std::unique_ptr<T>& p) {
-    static const T none{};
-    return p ? *p : none;
-}
-
 void p_ints10(TextWriter& f, const int (&v)[kCaseRoom]) {
     f.printf("%d %d %d %d %d %d %d %d %d %d\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
 }
@@ -50,20 +44,20 @@ void p_mvar1y(const dositu& s, const antei_rec& an) {
                  s.n_in[k], s.kh[k]);
     for (int i = 0; i < gaibu.nami_cnt; ++i) {
         if (gaibu.wave_sw == 1) {
-            const aid& a = rec_or(an.aids[i]);
+            const aid& a = rec_or_zero(an.aids[i]);
             f.printf("%d ", a.kind);
             f.printf("%f %f %f %f %f %f %f %f %f %f %f ", a.L, a.H, a.hmax, a.eta, a.p1, a.p2, a.p3, a.h, a.hb, a.hd,
                      a.d);
             f.printf("%f %f %f %f %f %f\n", a.beta, a.a1, a.a2, a.a2a, a.a2b, a.a3);
         } else if (gaibu.case_kind[i] == 3) {
-            const sih& h = rec_or(an.sihs[i]);
+            const sih& h = rec_or_zero(an.sihs[i]);
             f.printf("%f %f %f %f %f\n", h.eta, h.p, h.h, h.H, h.beta);
         } else {
-            const gyo_nami& w = rec_or(an.gyos[i]);
+            const gyo_nami& w = rec_or_zero(an.gyos[i]);
             f.printf("%d %f %f %f %f %f %f %f %f\n", w.kind, w.H, w.L, w.pb, w.p1, w.p2, w.delta, w.cw, w.h);
         }
     }
-    const dsiat& d = rec_or(an.ds);
+    const dsiat& d = rec_or_zero(an.ds);
     f.printf("%d %f %f %f %f %f %f %f %f %f %f %f\n", d.kind, d.kh, d.wl, d.P, d.y, d.h, d.arm, d.M, d.c, d.y2, d.yb,
              d.pb);
     f.close();

@@ -2,6 +2,7 @@
 #include "p_mvar.h"
 
 #include "gaibu.h"
+#include "rec_or_zero.h"
 #include "result_file.h"
 
 #include <algorithm>
@@ -83,21 +84,19 @@ void p_mvar3y(const std::vector<tskj>& ckuikjz) {
 void p_mvar3z(const star_tbl& st, const ka_case& kc, int piles) {
     TextWriter f;
     open_result(f, "m_var_3z.qqq", "ファイル[m_var_3z.qqq]をオープンできません");
-    static const vhm kNoVhm{};
-    static const kui_1m_tbl kNoTable{};
     const int np = std::clamp(piles, 0, 2);
     const int n = std::min({kc.cnt, static_cast<int>(kc.vhm.size()), static_cast<int>(st.h_star.size())});
     for (int i = 0; i < n; ++i) {
         const size_t u = static_cast<size_t>(i);
         f.printf("%f %f %f\n", kc.dx[u], kc.dy[u], kc.rot[u]);
-        const vhm& v = kc.vhm[u] ? *kc.vhm[u] : kNoVhm;
+        const vhm& v = rec_or_zero(kc.vhm[u]);
         for (int p = 0; p < np; ++p) {
             const size_t q = static_cast<size_t>(p);
             f.printf("%f %f %f\n", st.h_star[u][q], st.v_star[u][q], st.m_star[u][q]);
             f.printf("%f %f %f %f %f %f %f %f %f\n", v.hn[p], v.hs[p], v.hm[p], v.m_max[p], v.x_max[p], v.m_max_g[p],
                      v.x_max_g[p], v.x_half[p], v.m_half[p]);
-            const kui_1m_tbl& fx = v.tab_fix[p] ? *v.tab_fix[p] : kNoTable;
-            const kui_1m_tbl& pn = v.tab_pin[p] ? *v.tab_pin[p] : kNoTable;
+            const kui_1m_tbl& fx = rec_or_zero(v.tab_fix[p]);
+            const kui_1m_tbl& pn = rec_or_zero(v.tab_pin[p]);
             f.printf("%d %d\n", fx.n, fx.n_top);
             // Rows 0 .. n + 1, stopping at the table's room.
             const int last = std::min(std::max(fx.n, -1) + 1, kOneMRoom - 1);
