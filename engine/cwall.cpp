@@ -10,7 +10,7 @@
 #include "gbkju.h"
 #include "inp_gaib.h"
 #include "kj_sekkei.h"
-#include "kui_loads.h"
+#include "kui_kj.h"
 #include "p_cwall.h"
 #include "p_gaibu.h"
 #include "p_kuihan.h"
@@ -112,7 +112,8 @@ void first_pass(run_rec& r, int a, TextWriter& katamo, TextWriter& neire, TextWr
             kjn_neire(neire, a, r.pk.eq[a], p, r.pk.crest[a], elm, r.in.soil[p], hai, 0);
             if (tugit.is_open()) kjn_neire(tugit, a, r.pk.eq[a], p, r.pk.crest[a], elm, r.in.soil[p], hai, 1);
         }
-        set_kui_loads(a, p, hai, r.an, r.gbkju, r.ckuikj[u][static_cast<size_t>(p)], r.ckuikjz[u]);
+        const kj_loads src{r.an.aids, r.an.gyos, r.an.sihs, r.an.ds.get(), r.gbkju};
+        set_kui_kj(a, p, hai, r.ckuikj[u][static_cast<size_t>(p)], r.ckuikjz[u], src);
     }
     set_k124(r.kiso[u]);
     set_kv(r.kiso[u]);

@@ -21,6 +21,13 @@ void p_tskj(TextWriter& f, const tskj& t, int count) {
     }
 }
 
+// A depth table has its closing entry (index n) when the wave mappers or the given loads of a
+// wave case wrote it: wave cases and the pile-design cases of wave loads.
+bool has_closing(int a) {
+    if (a < gaibu.nami_cnt) return true;
+    return a >= gaibu.antei_cnt && a - gaibu.antei_cnt < kKjPtnRoom && gaibu.kj_ptn[a - gaibu.antei_cnt].kind == 1;
+}
+
 void p_elm(TextWriter& f, const kui_elm& e) {
     f.printf("%d %d %d\n", e.n, e.tip, e.gl);
     f.printf("%f %f %f %f\n", e.l_tsk, e.l_all, e.a_min, e.d_min);
@@ -76,7 +83,7 @@ void p_mvar3y(const std::vector<tskj>& ckuikjz) {
     for (int i = 0; i < std::min(gaibu.case_cnt, static_cast<int>(ckuikjz.size())); ++i) {
         const tskj& t = ckuikjz[static_cast<size_t>(i)];
         f.printf("%d\n", t.n);
-        p_tskj(f, t, entries(t, t.n));
+        p_tskj(f, t, entries(t, has_closing(i) ? t.n : t.n - 1));
     }
     f.close();
 }

@@ -85,16 +85,17 @@ TEST(PMvar, GlobalsDump) {
 
 TEST(PMvar, DepthTablesPrintOnlyTheEntriesThatExist) {
     base_gaibu();
-    gaibu.case_cnt = 3;
+    gaibu.nami_cnt = 1;
+    gaibu.case_cnt = gaibu.antei_cnt = 3;   // one wave case, two seismic cases
     std::vector<tskj> z(3);
     z[0].n = 1;   // one entry and its closing entry
     z[0].sw = {2, 2};
     z[0].x = {{{0.0, 1.0}}, {{1.0, 2.0}}};
     z[0].q = {{{1.0, 1.0}}, {{1.0, 0.0}}};
-    z[1].n = 2;   // a seismic table: two entries, no closing entry
-    z[1].sw = {5, 2};
-    z[1].x = {{{0.0, 1.0}}, {{0.0, 3.0}}};
-    z[1].q = {{{0.5, 0.0}}, {{2.0, 2.0}}};
+    z[1].n = 2;   // a seismic table: two entries, no closing entry, spare room
+    z[1].sw = {5, 2, 0};
+    z[1].x = {{{0.0, 1.0}}, {{0.0, 3.0}}, {}};
+    z[1].q = {{{0.5, 0.0}}, {{2.0, 2.0}}, {}};
     // z[2]: no entries and nothing allocated
     const std::vector<std::string> want = {
         "1", "2 0.000000 1.000000 1.000000 1.000000", "2 1.000000 2.000000 1.000000 0.000000",
