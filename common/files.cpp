@@ -60,12 +60,16 @@ TextWriter::~TextWriter() {
     if (f_) std::fclose(f_);
 }
 
-bool TextWriter::try_open(const fs::path& dir, std::string_view name) {
+bool TextWriter::try_open(const fs::path& dir, std::string_view name) { return open_mode(dir, name, "wb"); }
+
+bool TextWriter::try_append(const fs::path& dir, std::string_view name) { return open_mode(dir, name, "ab"); }
+
+bool TextWriter::open_mode(const fs::path& dir, std::string_view name, const char* mode) {
     if (f_) close();
     name_ = std::string(name);
     failed_ = false;
     last_cr_ = false;
-    f_ = std::fopen(create_path_ci(dir, name).c_str(), "wb");
+    f_ = std::fopen(create_path_ci(dir, name).c_str(), mode);
     return f_ != nullptr;
 }
 

@@ -42,6 +42,8 @@ public:
     void open(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
     // Same, but returns false instead of failing.
     bool try_open(const std::filesystem::path& dir, std::string_view name);
+    // Opens the file for appending (created when missing); false when it cannot be opened.
+    bool try_append(const std::filesystem::path& dir, std::string_view name);
     bool is_open() const { return f_ != nullptr; }
 
     void put(std::string_view text);            // text as it stands, "\n" written as CR LF
@@ -53,6 +55,7 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    bool open_mode(const std::filesystem::path& dir, std::string_view name, const char* mode);
     void write_raw(const char* p, size_t n);
     std::FILE* f_ = nullptr;
     std::string name_;

@@ -13,13 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-void set_kui_elm(int p, int /*crest*/, const kui_hai& hai, kui_elm& elm, const dositu& /*soil*/, kui_dan& dan) {
-    mlkuielm(elm, 1);
-    elm.tip = gaibu.sentan_sw;
-    elm.l_all = hai.l_all[p];
-    dan.n = 0;
-}
-
 void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*elm*/, const dositu& /*soil*/,
                const kui_hai& hai, int lim) {
     const int t = gaibu.case_tide[a];
@@ -28,12 +21,6 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*
     f.printf("%d %f %f %f %f %f\n", 0, 0.0, 0.0, hai.dia[p], lim == 0 ? gaibu.progsw1 : gaibu.progsw2,
              gaibu.es_steel);
 }
-
-void set_k124(kui_kiso& /*kiso*/) {}
-
-void set_kv(kui_kiso& /*kiso*/) {}
-
-void set_mat(int /*a*/, kui_kiso& /*kiso*/, double /*h*/, double /*ec*/) {}
 
 void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& /*kc*/, ckuikj_t& /*ckuikj*/,
                   ckuitwm_t& ckuitwm, int a) {

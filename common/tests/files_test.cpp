@@ -34,6 +34,19 @@ TEST(Files, WriterEndsEveryLineWithCrLf) {
     EXPECT_EQ(dir.read("out.txt"), "3 " + sj("杭") + "\r\na\r\nb\r\nc\r\n\r\n");
 }
 
+TEST(Files, AppendingWriterKeepsWhatIsThereAndCreatesAMissingFile) {
+    TempDir dir;
+    TextWriter w;
+    ASSERT_TRUE(w.try_append(dir.path(), "log.csv"));
+    w.line("one");
+    w.close();
+    ASSERT_TRUE(w.try_append(dir.path(), "LOG.CSV"));  // the same file, whatever the case
+    w.line("two");
+    w.close();
+    EXPECT_EQ(dir.read("log.csv"), "one\r\ntwo\r\n");
+    EXPECT_FALSE(w.try_append(dir.path() / "missing", "log.csv"));
+}
+
 TEST(Files, WriterThatCannotCreateNamesTheFile) {
     TempDir dir;
     std::filesystem::create_directory(dir / "sub");

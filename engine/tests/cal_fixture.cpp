@@ -1,6 +1,8 @@
 #include "cal_fixture.h"
 
 #include "cp932.h"
+#include "gaibu.h"
+#include "inp_gaib.h"
 
 #include <gtest/gtest.h>
 
@@ -74,5 +76,10 @@ InDir::InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_p
 }
 
 InDir::~InDir() { std::filesystem::current_path(old_); }
+
+void Records::read() {
+    reset_gaibu();
+    inp_gaib(so, pxy, pts, brk, soil, hai);
+}
 
 }  // namespace cal_fixture

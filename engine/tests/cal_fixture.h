@@ -3,7 +3,13 @@
 // the file: cp932 with CR LF.
 #pragma once
 
+#include "brk_name.h"
+#include "dositu.h"
+#include "kui_hai.h"
+#include "ring.h"
+#include "sonota.h"
 #include "testing.h"
+#include "xy.h"
 
 #include <filesystem>
 #include <string>
@@ -36,6 +42,18 @@ public:
     ~InDir();
 private:
     std::filesystem::path old_;
+};
+
+// The records the input reader fills besides gaibu.
+struct Records {
+    sonota so{};
+    ring pxy{};
+    xy pts{};
+    brk_name brk{};
+    dositu soil[2]{};
+    kui_hai hai{};
+    // Reads TZN_WIN.CAL of the current folder into these records and a fresh gaibu.
+    void read();
 };
 
 }  // namespace cal_fixture

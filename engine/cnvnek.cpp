@@ -1,0 +1,102 @@
+// Subgrade reaction coefficient K of one soil layer for one pile element.
+//
+// The road-bridge methods (K methods 4 and 5) size K by the loaded width sqrt(D / beta), and beta
+// depends on K through the mean deformation modulus down to the depth 1/beta: the two are found
+// together by fixed-point iteration from beta = 0.2. The mean modulus weighs every layer within
+// 1/beta by its own factored modulus (E0 of a method 5 layer, 2800 N of any other), while the
+// final K uses the layer's own modulus and factor only.
+#include "cnvnek.h"
+
+#include "gaibu.h"
+#include "winmain.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBetaPasses = 200;       // the iteration settles in far fewer; the last beta is used
+constexpr double kBetaTol = 5e-6;      // 1/m
+constexpr double kBetaStart = 0.2;     // 1/m
+
+double alpha_n() { return gaibu.kh_alpha[0] != 0.0 ? gaibu.kh_alpha[0] : 1.0; }   // E0 from N
+double alpha_e0() { return gaibu.kh_alpha[1] != 0.0 ? gaibu.kh_alpha[1] : 4.0; }  // E0 given
+
+// The factored deformation modulus alpha E0 of layer k in the mean (kN/m2).
+double factored_e0(const dositu& soil, int k) {
+    if (soil.kmeth[k] == 4) return alpha_e0() * soil.kh[k];
+    return alpha_n() * 2800.0 * soil.n_use[k];
+}
+
+// beta times the modulus-weighted length of the layers down to the depth 1/beta from the ground.
+double mean_modulus(const dositu& soil, double beta) {
+    const double d = 1.0 / beta;
+    double sum = 0.0, s = 0.0;
+    for (int k = 0; k < soil.n; ++k) {
+        const double before = s;
+        s += soil.t[k];
+        if (s < d) {
+            sum += factored_e0(soil, k) * soil.t[k];
+        } else {
+            sum += factored_e0(soil, k) * (d - before);
+            break;
+        }
+    }
+    return beta * sum;
+}
+
+// Road-bridge K of layer j: alpha E0 / 0.3 (B_H / 0.3)^(-3/4) with B_H = sqrt(D / beta).
+double road_bridge(int j, const dositu& soil, double d, double e, double i) {
+    const bool given_e0 = soil.kmeth[j] == 4;
+    const double alpha = given_e0 ? alpha_e0() : alpha_n();
+    const double e0 = given_e0 ? soil.kh[j] : 2800.0 * soil.n_use[j];
+    double beta = kBetaStart;
+    for (int pass = 0; pass < kBetaPasses; ++pass) {
+        const double prev = beta;
+        const double kh0 = mean_modulus(soil, beta) * 3.3333333333333335;
+        const double bh = std::sqrt(d / beta);
+        const double kh = kh0 * std::pow(bh / 0.3, -0.75);
+        beta = std::pow(kh * d / 4.0 / e / i, 0.25);
+        if (std::fabs(beta - prev) < kBetaTol) break;
+    }
+    double k = alpha / 0.3 * e0 * std::pow(std::sqrt(d / beta) / 0.3, -0.75);
+    if (gaibu.nibai_sw == 1) k *= 2.0;
+    return k;
+}
+
+}  // namespace
+
+double cnvnek(int j, const dositu& soil, double d, double e, double i) {
+    switch (soil.kmeth[j]) {
+    case 0:
+        return soil.kh[j];
+    case 1:
+    case 5:
+        return 1.5 * soil.n_use[j] * 1000.0;
+    case 2: {
+        // The line has no value at N = 0 or below; K = 0 there (the limit of the line at 0).
+        if (!(soil.n_use[j] > 0.0)) return 0.0;
+        const double lk = std::log10(2000.0) + (std::log10(soil.n_use[j]) - std::log10(1.0)) *
+                                                   (std::log10(100000.0) - std::log10(2000.0)) /
+                                                   (std::log10(50.0) - std::log10(1.0));
+        return std::pow(10.0, lk);
+    }
+    case 3:
+    case 4:
+        return road_bridge(j, soil, d, e, i);
+    default:
+        err_exitf("(cnvnek) K_swの値がおかしい   K_sw=%d", soil.kmeth[j]);
+    }
+}
+
+double set_kh(double ang, double k) {
+    const double a = std::fabs(ang);
+    if (!(a <= 30.0)) err_exitf("(set_kh) 杭の傾斜角が０から３０度の範囲にありません [%f]", a);
+    if (ang >= 0.0) {
+        if (a <= 10.0) return k * (1.0 - 0.026 * a);
+        if (a <= 20.0) return k * (0.98 - 0.024 * a);
+        return k * (0.84 - 0.017 * a);
+    }
+    if (a <= 10.0) return k * (1.0 + 0.034 * a);
+    if (a <= 20.0) return k * (0.95 + 0.039 * a);
+    return k * (0.71 + 0.051 * a);
+}

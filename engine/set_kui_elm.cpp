@@ -1,0 +1,169 @@
+// set_kui_elm: the layer model of one pile in one load case.
+//
+// The pile is cut along its axis wherever a property changes: at the top of every corrosion
+// range of its side, the top of every soil layer, the wall-thickness change and the tip. Each
+// cut is a vertical depth; an element runs from one cut to the next and takes the corrosion
+// rate, the soil layer and the wall part of its upper cut. Element lengths are rounded to
+// millimetres, and the last element ends exactly at the tip, so the rounding never accumulates.
+#include "set_kui_elm.h"
+
+#include "alloc.h"
+#include "cnvnek.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "pile.h"
+#include "winmain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kSame = 0.0001;      // m: two depths closer than this are the same level
+constexpr double kTipRate = 999.0;    // placeholder rate of the tip cut (it starts no element)
+
+// One cut of the division list.
+struct Cut {
+    double z;         // vertical depth below the superstructure bottom, m
+    double rate = 0;  // corrosion rate of the range the cut lies in, mm/year
+    int layer = -1;   // soil layer the cut lies in; -1 above the ground
+    int part = -1;    // wall part: 0 above the thickness change, else below it
+};
+
+bool within(double z, double top, double bottom) { return std::fabs(z - top) < kSame || (top < z && z < bottom); }
+
+// Inserts z between the first pair of neighbouring cuts that holds it strictly; a depth equal
+// to a cut or outside the list adds nothing.
+void insert_between(std::vector<Cut>& cut, double z) {
+    for (size_t k = 0; k + 1 < cut.size(); ++k)
+        if (cut[k].z < z && z < cut[k + 1].z) {
+            cut.insert(cut.begin() + static_cast<long>(k) + 1, Cut{z});
+            return;
+        }
+}
+
+// The division list of pile p (vertical depths, ascending) with what each cut lies in.
+std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu& soil) {
+    const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
+    // The list starts at the first corrosion top, which must be the pile head: otherwise the
+    // model would leave out the top of the pile or reach into the superstructure.
+    if (f.n < 1 || !(std::fabs(to_depth(f.upper[0])) < kSame))
+        err_exitf(p == 0 ? "(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"
+                         : "(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。");
+    std::vector<Cut> cut;
+    for (int r = 0; r < f.n; ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
+    cut.push_back(Cut{c * hai.l_all[p], kTipRate});
+    for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
+    if (hai.t_pos[p] != 0.0) insert_between(cut, c * hai.t_pos[p]);
+
+    const bool two_parts = hai.l_all[p] > hai.t_pos[p];
+    for (Cut& k : cut) {
+        for (int r = 0; r < f.n; ++r)
+            if (within(k.z, to_depth(f.upper[r]), to_depth(f.lower[r]))) k.rate = f.rate[r];
+        for (int j = 0; j < soil.n; ++j)
+            if (within(k.z, soil.z[j], soil.z[j] + soil.t[j])) k.layer = j;
+        if (two_parts) {
+            if (within(k.z, 0.0, c * hai.t_pos[p])) k.part = 0;
+            if (within(k.z, c * hai.t_pos[p], c * hai.l_all[p])) k.part = 1;
+        } else if (within(k.z, 0.0, c * hai.l_all[p])) {
+            k.part = 0;
+        }
+    }
+    return cut;
+}
+
+// The stress-section table of the pile from its layer model.
+void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vector<double>& l_v, kui_dan& dan) {
+    const size_t n = static_cast<size_t>(elm.n);
+    dan.n = elm.n;
+    dan.elm = elm;
+    for (auto* v : {&dan.l_v, &dan.a, &dan.z, &dan.lk, &dan.ri, &dan.lr}) v->assign(n, 0.0);
+    double s = 0.0;
+    for (size_t q = 0; q < n; ++q) {
+        const double t = s < hai.t_pos[p] ? hai.t1[p] : hai.t2[p];
+        const double d = elm.d[q];
+        const double di = hai.dia[p] - 2.0 * t;  // corrosion thins the wall from outside only
+        dan.l_v[q] = l_v[q];
+        dan.a[q] = elm.a[q];
+        dan.z[q] = gaibu.pai * (ipow(d, 4) - ipow(di, 4)) / (32.0 * d);
+        dan.ri[q] = std::sqrt(elm.i[q] / elm.a[q]);
+        s += elm.l[q];
+    }
+    dan.dia = hai.dia[p];
+    dan.t1 = hai.t1[p];
+    dan.t2 = hai.t2[p];
+    dan.t_pos = hai.t_pos[p];
+    for (auto& slot : dan.node) slot.assign(n + 1, sect_node{});
+    for (auto& m : dan.mark) std::fill(std::begin(m), std::end(m), 0.0);
+}
+
+}  // namespace
+
+double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, double t, double loss, double x0,
+                 double x1) {
+    elm.e[q] = gaibu.es_steel;
+    elm.l[q] = rnd_dec(x1 - x0, 3);
+    if (elm.l[q] < 0.0) err_exitf("(otsk_rout)  杭の区間長が 0.0 より小さい");
+    // A corrosion loss that eats the whole wall leaves no section: every later division by the
+    // area or the stiffness would be meaningless.
+    if (!(loss < t)) err_exitf("(otsk_rout)  腐食代が杭の肉厚以上です  t=%f  腐食代=%f", t, loss);
+    elm.d[q] = hai.dia[p] - 2.0 * loss;
+    set_I(elm.d[q], t - loss, elm.a[q], elm.i[q]);
+    return std::min(amin, elm.a[q]);
+}
+
+double set_k_bet(int q, int j, double ang, double x, kui_elm& elm, const dositu& soil) {
+    const double d = elm.d[q], e = elm.e[q], i = elm.i[q];
+    const double k = set_kh(ang, cnvnek(j, soil, d, e, i));
+    const double v = k * d / e / i / 4.0;
+    if (!(v >= 0.0) || !std::isfinite(v)) err_exitf("(set_k_bet) [%d]  K=%f  d=%f  e=%f  I=%f", q, k, d, e, i);
+    elm.k[q] = k;
+    elm.beta[q] = std::pow(v, 0.25);
+    return x + elm.l[q];
+}
+
+void clr_pair(int q, kui_elm& elm) {
+    elm.k[q] = 0.0;
+    elm.beta[q] = 0.0;
+}
+
+void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
+    const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
+    const std::vector<Cut> cut = division_list(p, c, hai, soil);
+    const int n = static_cast<int>(cut.size()) - 1;
+    const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];
+
+    mlkuielm(elm, std::max(soil.n + 8, n));
+    elm.tip = gaibu.sentan_sw;
+    elm.l_tsk = rnd_dec(soil.z[0] / c, 3);
+    double amin = 1e38;
+    double x = elm.l_tsk;
+    bool in_ground = false;
+    std::vector<double> l_v(static_cast<size_t>(std::max(n, 0)));
+    for (int q = 0; q < n; ++q) {
+        const Cut& k = cut[static_cast<size_t>(q)];
+        const double t = k.part == 0 ? hai.t1[p] : hai.t2[p];
+        const double loss = gaibu.taiyo_nen * k.rate * 0.001;
+        double x0 = k.z / c, x1 = cut[static_cast<size_t>(q) + 1].z / c;
+        if (q == n - 1) {
+            x0 = x;
+            x1 = hai.l_all[p];
+        }
+        l_v[static_cast<size_t>(q)] = rnd_dec(c * (x1 - x0), 3);
+        amin = otsk_rout(p, q, elm, hai, amin, t, loss, x0, x1);
+        if (k.layer < 0) {
+            clr_pair(q, elm);
+            continue;
+        }
+        if (!in_ground) {
+            elm.gl = q;
+            in_ground = true;
+        }
+        x = set_k_bet(q, k.layer, ang, x, elm, soil);
+    }
+    elm.l_all = hai.l_all[p];
+    elm.a_min = amin;
+    elm.n = n;
+    fill_kui_dan(p, hai, elm, l_v, dan);
+    p_kui_elm2(p, elm);
+}

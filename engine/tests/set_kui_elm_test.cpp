@@ -1,0 +1,191 @@
+// The pile layer model on a small pile: two corrosion ranges, three soil layers (one top at a
+// corrosion top) and a wall-thickness change; its section table and its check file.
+#include "cal_fixture.h"
+#include "cfmt.h"
+#include "cp932.h"
+#include "gaibu.h"
+#include "pile.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+class LayerModel : public ::testing::Test {
+protected:
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in{dir.path()};
+    kui_hai hai{};
+    dositu soil{};
+    kui_elm elm{};
+    kui_dan dan{};
+
+    void SetUp() override {
+        reset_gaibu();
+        gaibu.pai = std::numbers::pi;
+        gaibu.deg_rad = 0.01745329252;
+        gaibu.es_steel = 2.0e8;
+        gaibu.taiyo_nen = 50.0;
+        gaibu.sentan_sw = 2;
+        fsk_tbl_rec& f = gaibu.fsk_tbl[0];
+        f.n = 2;  // 0.3 mm/year from the superstructure bottom, 0.1 below elevation -8
+        f.upper[0] = 0.0, f.lower[0] = -8.0, f.rate[0] = 0.3;
+        f.upper[1] = -8.0, f.lower[1] = -999.0, f.rate[1] = 0.1;
+        const double z[] = {5.0, 8.0, 12.0, 999.0};
+        const int kmeth[] = {0, 1, 1};
+        const double n[] = {0.0, 10.0, 20.0};
+        soil.n = 3;
+        for (int j = 0; j < 4; ++j) soil.z[j] = z[j];
+        for (int j = 0; j < 3; ++j) {
+            soil.t[j] = z[j + 1] - z[j];
+            soil.kmeth[j] = kmeth[j];
+            soil.n_use[j] = n[j];
+        }
+        soil.kh[0] = 30000.0;
+        hai.n = 2;
+        hai.dia[0] = 1.0;
+        hai.t1[0] = 0.022;
+        hai.t2[0] = 0.016;
+        hai.t_pos[0] = 15.0;
+        hai.l_all[0] = 30.0;
+    }
+    void TearDown() override { reset_gaibu(); }
+};
+
+}  // namespace
+
+TEST_F(LayerModel, ElementsOfAVerticalPile) {
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    // Cuts at 0, 5 (ground), 8 (corrosion and soil top at once), 12, 15 (change) and 30.
+    ASSERT_EQ(elm.n, 5);
+    EXPECT_EQ(elm.tip, 2);
+    EXPECT_EQ(elm.gl, 1);
+    EXPECT_EQ(elm.l_tsk, 5.0);
+    EXPECT_EQ(elm.l_all, 30.0);
+    struct Row { double l, d, wall, k; };
+    const Row rows[] = {{5, 0.97, 0.007, 0},       // above ground, 50 years at 0.3 mm
+                        {3, 0.97, 0.007, 30000},   // Kh given
+                        {4, 0.99, 0.017, 15000},   // 1500 N, 50 years at 0.1 mm
+                        {3, 0.99, 0.017, 30000},
+                        {15, 0.99, 0.011, 30000}};  // below the thickness change
+    double amin = 1e38;
+    for (int q = 0; q < 5; ++q) {
+        const Row& r = rows[q];
+        double a = 0, i = 0;
+        set_I(r.d, r.wall, a, i);
+        EXPECT_EQ(elm.e[q], 2.0e8) << q;
+        EXPECT_EQ(elm.l[q], r.l) << q;
+        EXPECT_NEAR(elm.d[q], r.d, 1e-12) << q;
+        EXPECT_NEAR(elm.a[q], a, 1e-12) << q;
+        EXPECT_NEAR(elm.i[q], i, 1e-12) << q;
+        EXPECT_EQ(elm.k[q], r.k) << q;
+        EXPECT_NEAR(elm.beta[q], std::pow(r.k * r.d / (4 * 2.0e8 * i), 0.25), 1e-12) << q;
+        amin = std::min(amin, a);
+    }
+    EXPECT_NEAR(elm.a_min, amin, 1e-15);
+    EXPECT_EQ(elm.d_min, 0.0);
+}
+
+TEST_F(LayerModel, SectionTableTakesTheNominalWallOfEachPart) {
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    ASSERT_EQ(dan.n, 5);
+    const double l_v[] = {5, 3, 4, 3, 15};
+    for (int q = 0; q < 5; ++q) {
+        const double t = q < 4 ? 0.022 : 0.016, d = elm.d[q];
+        EXPECT_EQ(dan.l_v[q], l_v[q]) << q;
+        EXPECT_EQ(dan.a[q], elm.a[q]) << q;
+        EXPECT_NEAR(dan.z[q], std::numbers::pi * (std::pow(d, 4) - std::pow(1.0 - 2 * t, 4)) / (32 * d), 1e-14) << q;
+        EXPECT_NEAR(dan.ri[q], std::sqrt(elm.i[q] / elm.a[q]), 1e-15) << q;
+        EXPECT_EQ(dan.lk[q], 0.0);
+        EXPECT_EQ(dan.lr[q], 0.0);
+    }
+    EXPECT_EQ(dan.t_pos, 15.0);
+    EXPECT_EQ(dan.elm.n, 5);
+    EXPECT_EQ(dan.elm.k, elm.k);
+    for (const auto& slot : dan.node) ASSERT_EQ(slot.size(), 6u);
+    // Without a thickness change every element keeps wall 1.
+    hai.t_pos[0] = 1.0e38;
+    hai.t2[0] = 0.0;
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    ASSERT_EQ(elm.n, 4);
+    EXPECT_NEAR(elm.a[3], elm.a[2], 1e-15);
+    EXPECT_NEAR(dan.z[3], std::numbers::pi * (std::pow(0.99, 4) - std::pow(0.956, 4)) / (32 * 0.99), 1e-14);
+}
+
+TEST_F(LayerModel, InclinedPileEndsExactlyAtItsTipAndTurnsKByTheSide) {
+    hai.ang[0] = 10.0;
+    hai.l_all[0] = 30.123;
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    EXPECT_EQ(elm.l_tsk, 5.077);  // 5 / c rounded to mm
+    double x = elm.l_tsk;
+    for (int q = elm.gl; q < elm.n; ++q) {
+        EXPECT_EQ(elm.l[q], std::round(elm.l[q] * 1000) / 1000) << q;
+        x += elm.l[q];
+    }
+    EXPECT_NEAR(x, 30.123, 1e-9);  // the roundings do not add up
+    EXPECT_NEAR(dan.l_v[1], 3.0, 1e-12);  // vertical length of the element from 5 to 8 m depth
+    const double trough = elm.k[1];
+    set_kui_elm(0, 1, hai, elm, soil, dan);  // crest side: the angle turns round
+    EXPECT_NEAR(trough, 30000 * 0.74, 1e-9);
+    EXPECT_NEAR(elm.k[1], 30000 * 1.34, 1e-9);
+}
+
+TEST_F(LayerModel, CheckFileGetsOneBlockPerCall) {
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    std::string want;
+    auto block = [&](const char* head) {
+        want += sj(head) + "\r\n";
+        want += sj(cfmt("層数      ,%d\r\n先端支持  ,%d\r\n地表面番号,%d\r\n", 5, 2, 1));
+        want += sj(cfmt("突出長    ,%1.5f\r\n全長      ,%1.5f\r\n", 5.0, 30.0));
+        want += sj(cfmt("最小断面積,%1.5f\r\n最小径    ,0.00000\r\n", elm.a_min));
+        want += sj("ヤング係数,杭径,断面積,二次モーメント,層長さ,Ｋ値,β\r\n");
+        for (int q = 0; q < 5; ++q)
+            want += cfmt("%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f\r\n", 2.0e8, elm.d[q], elm.a[q], elm.i[q],
+                         elm.l[q], elm.k[q], elm.beta[q]);
+        want += "\r\n\r\n";
+    };
+    block("《前　杭》");
+    EXPECT_EQ(dir.read("kui_elm2.csv"), want);
+    gaibu.fsk_tbl[1] = gaibu.fsk_tbl[0];
+    hai.dia[1] = 1.0, hai.t1[1] = 0.022, hai.t2[1] = 0.016, hai.t_pos[1] = 15.0, hai.l_all[1] = 30.0;
+    set_kui_elm(1, 0, hai, elm, soil, dan);
+    block("《後　杭》");
+    EXPECT_EQ(dir.read("kui_elm2.csv"), want);
+    EXPECT_NE(want.find("30000.00000000,"), std::string::npos);
+}
+
+TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
+    using qpx_test::fatal_message;
+    {  // a corrosion range that starts below the tip leaves the last element negative
+        gaibu.fsk_tbl[0].upper[1] = -40.0;
+        gaibu.fsk_tbl[0].lower[0] = -40.0;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj("(otsk_rout)  杭の区間長が 0.0 より小さい"));
+    }
+    {  // a negative Kh
+        SetUp();  // back to the sound pile
+        soil.kh[0] = -100.0;
+        double a = 0, i = 0;
+        set_I(0.97, 0.007, a, i);
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj(cfmt("(set_k_bet) [1]  K=%f  d=%f  e=%f  I=%f", -100.0, 0.97, 2.0e8, i)));
+    }
+    {  // corrosion ranges that do not start at the pile head
+        SetUp();
+        gaibu.fsk_tbl[0].upper[0] = 1.0;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj("(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"));
+        hai.l_all[1] = 30.0, hai.dia[1] = 1.0, hai.t1[1] = 0.02, hai.t_pos[1] = 1e38;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(1, 0, hai, elm, soil, dan); }),  // no range at all
+                  sj("(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。"));
+    }
+    {  // 100 years at 0.3 mm eat the 22 mm wall
+        SetUp();
+        gaibu.taiyo_nen = 100.0;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj(cfmt("(otsk_rout)  腐食代が杭の肉厚以上です  t=%f  腐食代=%f", 0.022, 0.03)));
+    }
+}

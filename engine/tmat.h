@@ -1,0 +1,37 @@
+// tmat: the transfer matrices of one pile's elements and the state vectors along it.
+//
+// State vector at a cross-section: deflection y (m), slope theta (rad), moment M (kN m), shear
+// S (kN). Along an element y' = -theta, theta' = M / EI, M' = S, S' = K D y; the element's
+// transfer matrix T carries the state at its upper end to the state at its lower end.
+#pragma once
+
+#include "kui_elm.h"
+
+#include <array>
+#include <vector>
+
+using mat4 = std::array<double, 16>;   // 4 x 4, row-major
+using vec4 = std::array<double, 4>;    // y, theta, M, S
+
+struct tmat {
+    int n;                       // number of elements (from the layer model)
+    int tip;                     // tip support: 1 free, 2 hinged, 3 fixed
+    double x_gl;                 // protruding length along the axis, m
+    double l_all;                // pile head to tip along the axis, m
+    std::vector<mat4> t;         // transfer matrix of each element, from the pile head down (n)
+    std::vector<vec4> vmat;      // state vectors at the element boundaries 0 .. n (set_vamt, switch 1)
+};
+
+// Transfer matrix of one element of length l, bending stiffness ei (kN m2) and characteristic
+// value beta (1/m; exactly 0 for a plain beam).
+void mk_fldmat(double beta, double l, double ei, mat4& out);
+
+// The counts and the element matrices of the layer model into tm (sized from the model).
+void make_trnsf(const kui_elm& elm, tmat& tm);
+
+// Head stiffness of the pile of tm under the tip condition. With sw other than 1, out holds the
+// head springs K3, K4, K1, K2 (the order of kui_kiso.k1234); with sw 1 it holds the matrix Q of
+// (M, S) = -Q (y, theta) at the head, unnegated, and tm.vmat the state vectors along the pile
+// under the head moment m and shear s (kN m, kN). Fatal for a tip code other than 1..3, and
+// when a head matrix cannot be inverted.
+void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]);
