@@ -32,8 +32,9 @@ const vhm& vhm_of(const ka_case& kc, int i) {
     return rec_or_zero(static_cast<size_t>(i) < kc.vhm.size() ? kc.vhm[static_cast<size_t>(i)] : none);
 }
 
-// Rows of a 1 m table that the writers may read: n table rows and the closing row n.
-int rows_of(const kui_1m_tbl& t) { return std::clamp(t.n, 0, kOneMRoom - 2); }
+// Rows of the fixed-head table fx that the writers may read beside the pinned-head table pn: n
+// table rows and the closing row n.
+int rows_of(const kui_1m_tbl& fx, const kui_1m_tbl& pn) { return std::clamp(fx.n, 0, std::min(fx.room(), pn.room()) - 2); }
 
 void case_header(TextWriter& f, int i, int fourth) {
     const int iz = tide_of(i);
@@ -82,7 +83,7 @@ void p_layers(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
 void p_one_m(TextWriter& f, const vhm& v, int m) {
     const kui_1m_tbl& fx = rec_or_zero(v.tab_fix[m]);
     const kui_1m_tbl& pn = rec_or_zero(v.tab_pin[m]);
-    const int n = rows_of(fx);
+    const int n = rows_of(fx, pn);
     f.printf("%d %d\n", m + 1, n);
     for (int r = 0; r < n; ++r)
         f.printf("%f %f %f %f %f %f\n", fx.x[r], fx.y[r] * 100.0, fx.m[r], fx.s[r], pn.x[r], pn.m[r]);

@@ -106,7 +106,7 @@ void p_mvar3z(const star_tbl& st, const ka_case& kc, int piles) {
             const kui_1m_tbl& pn = rec_or_zero(v.tab_pin[p]);
             f.printf("%d %d\n", fx.n, fx.n_top);
             // Rows 0 .. n + 1, stopping at the table's room.
-            const int last = std::min(std::max(fx.n, -1) + 1, kOneMRoom - 1);
+            const int last = std::min(std::max(fx.n, -1) + 1, std::min(fx.room(), pn.room()) - 1);
             for (int r = 0; r <= last; ++r)
                 f.printf("%f %f %f %f %f %f %f\n", fx.x[r], fx.y[r], fx.m[r], fx.s[r], fx.theta[r], pn.x[r], pn.m[r]);
         }
