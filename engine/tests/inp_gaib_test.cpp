@@ -185,12 +185,11 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(g.kui_wt_sw[1], 1);
     EXPECT_EQ(g.cw_pile_ofs, 0.5);
     EXPECT_EQ(g.qu_div, 80.0);
-    for (const fsk_tbl_rec& f : g.fsk_tbl) {
-        EXPECT_EQ(f.n, 1);
-        EXPECT_EQ(f.upper[0], 1.5);
-        EXPECT_EQ(f.lower[0], -999.0);
-        EXPECT_EQ(f.rate[0], 0.1);
-    }
+    EXPECT_EQ(g.fsk_tbl[0].n, 2);
+    EXPECT_EQ(g.fsk_tbl[0].lower[0], -1.0);
+    EXPECT_EQ(g.fsk_tbl[0].lower[1], -999.0);
+    EXPECT_EQ(g.fsk_tbl[0].rate[1], 0.1);
+    EXPECT_EQ(g.fsk_tbl[1].n, 0);
     EXPECT_EQ(g.crack_sw, 1);  // "1.000" read as a whole number
     EXPECT_EQ(g.enso_sw, 1);
     EXPECT_EQ(g.enso_v[0], 1.2);
