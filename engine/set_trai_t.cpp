@@ -43,12 +43,15 @@ struct Src {
     const dsiat& ds;
 };
 
-// Row of the other force at time t (0 wave, 1 seismic), with only its vertical (part 1), only
-// its horizontal (part 2) or both (part 3) components.
-void force_row(Rows& r, const Src& s, int t, int part) {
+// Components of the other force that a row carries.
+constexpr int kV = 1, kH = 2;
+
+// Row of the other force at time t (0 wave, 1 seismic) with the components comp (kV, kH or
+// both); the others are 0.
+void force_row(Rows& r, const Src& s, int t, int comp) {
     const double x0 = s.pts.x[0], y0 = s.pts.y[0];
-    const double v = part & 1 ? s.so.v[t] : 0.0, h = part & 2 ? s.so.h[t] : 0.0;
-    r.add(s.so.name[t], v, h, part & 1 ? (s.so.x[t] - x0) * v : 0.0, part & 2 ? (s.so.y[t] - y0) * h : 0.0);
+    const double v = comp & kV ? s.so.v[t] : 0.0, h = comp & kH ? s.so.h[t] : 0.0;
+    r.add(s.so.name[t], v, h, comp & kV ? (s.so.x[t] - x0) * v : 0.0, comp & kH ? (s.so.y[t] - y0) * h : 0.0);
 }
 
 void buoyancy_row(Rows& r, const Src& s, int t) {
@@ -84,7 +87,7 @@ void stability_case(Rows& r, const Src& s, int i) {
     if (wave && (kind == 2 || kind == 4) && s.uy[t]) r.add(nm("揚圧力"), -s.uy[t]->Pu, 0.0, -s.uy[t]->Mu, 0.0);
     // The other force keeps its direction in both seismic cases, as in the pile-design cases:
     // it is a given load, not an inertia force.
-    for (int k = 0; k < s.so.flag && k < 1; ++k) force_row(r, s, wave ? 0 : 1, 3);
+    for (int k = 0; k < s.so.flag && k < 1; ++k) force_row(r, s, wave ? 0 : 1, kV | kH);
     if (wave) {
         if (wave_row(r, s, i)) {
             kajyu& k = *s.kaj[i];
@@ -106,14 +109,14 @@ void pile_design_case(Rows& r, const Src& s, const kj_ptn_row& p) {
     case 1:
         wave_row(r, s, p.link);
         break;
-    case 2: force_row(r, s, 0, 1); break;
-    case 3: force_row(r, s, 0, 2); break;
+    case 2: force_row(r, s, 0, kV); break;
+    case 3: force_row(r, s, 0, kH); break;
     case 4:
         dynamic_row(r, s, sg);
         r.add(nm("壁　体"), 0.0, sg * s.w.sum_hw, 0.0, sg * s.w.sum_hwy);
         break;
-    case 5: force_row(r, s, 1, 1); break;
-    case 6: force_row(r, s, 1, 2); break;
+    case 5: force_row(r, s, 1, kV); break;
+    case 6: force_row(r, s, 1, kH); break;
     default: break;
     }
 }

@@ -81,6 +81,7 @@ TEST(TraiT, EveryCaseKindHasItsRows) {
     L.so.name[0] = sj("外力W");
     L.so.name[1] = sj("地震時の係留力ＡＢＣＤ");   // 22 bytes: cut to 18, not into a character
     L.so.v[0] = 5, L.so.x[0] = 2.5;
+    L.so.v[1] = 3, L.so.x[1] = 1.5;
     L.so.h[1] = 4, L.so.y[1] = 3;
     L.set_wave(0, 1, 50, 25);
     L.set_wave(1, 2, -30, -10);
@@ -89,7 +90,8 @@ TEST(TraiT, EveryCaseKindHasItsRows) {
     set_kj_ptn(L.so);
     L.run();
     const Row wall = {"壁　体", 100, 0, 150, 0}, fb1 = {"浮　力", -40, 0, -60, 0}, fb2 = {"浮　力", -25, 0, -35, 0},
-              fw = {"外力W", 5, 0, 10, 0}, fs = {"地震時の係留力ＡＢ", 0, 4, 0, 8};
+              fw = {"外力W", 5, 0, 10, 0}, fs = {"地震時の係留力ＡＢ", 3, 4, 3, 8},
+              fsv = {"地震時の係留力ＡＢ", 3, 0, 3, 0}, fsh = {"地震時の係留力ＡＢ", 0, 4, 0, 8};
     const std::vector<std::vector<Row>> want = {
         // stability cases
         {wall, fb1, fw, {"波　圧", 0, 50, 0, 25}},
@@ -97,12 +99,12 @@ TEST(TraiT, EveryCaseKindHasItsRows) {
         {wall, fb2, fw},                                          // a crest never carries uplift
         {{"壁　体", 100, 20, 150, 30}, fb2, fs, {"動水圧", 0, 7, 0, 2.8}},
         {{"壁　体", 100, -20, 150, -30}, fb2, fs, {"動水圧", 0, -7, 0, -2.8}},   // the force stays
-        // pile-design cases: H.W.L kinds 0 1 2 on both sides, L.W.L 0 1 2, 0 side 1, 4 6 per side
+        // pile-design cases: H.W.L kinds 0 1 2 on both sides, L.W.L 0 1 2, 0 side 1, 4 5 6 per side
         {wall, fb1}, {{"波　圧", 0, 50, 0, 25}}, {fw},
         {wall, fb1}, {{"波　圧", 0, -30, 0, -10}}, {fw},
         {wall, fb2}, {}, {fw}, {wall, fb2},
-        {{"動水圧", 0, 7, 0, 2.8}, {"壁　体", 0, 20, 0, 30}}, {fs},
-        {{"動水圧", 0, -7, 0, -2.8}, {"壁　体", 0, -20, 0, -30}}, {fs},
+        {{"動水圧", 0, 7, 0, 2.8}, {"壁　体", 0, 20, 0, 30}}, {fsv}, {fsh},
+        {{"動水圧", 0, -7, 0, -2.8}, {"壁　体", 0, -20, 0, -30}}, {fsv}, {fsh},
     };
     ASSERT_EQ(gaibu.case_cnt, static_cast<int>(want.size()));
     for (int a = 0; a < gaibu.case_cnt; ++a) {
