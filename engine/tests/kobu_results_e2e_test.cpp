@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -93,6 +94,31 @@ TEST(KobuResults, EveryFixtureWritesEveryFileInFullForm) {
         EXPECT_EQ(c2.rest, f.sekkei == 0 ? std::vector<std::string>{"0"} : std::vector<std::string>{});
         EXPECT_EQ(dir.read("KJ_CHECK.CSV").empty(), f.sekkei == 0);
     }
+}
+
+TEST(KobuResults, FrontEndFixturesRunThroughOrAreRefusedWithAMessage) {
+    const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "../../../frontend/model/tests/data";
+    int seen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data)) {
+        const std::filesystem::path cal = e.path() / "TZN_WIN.CAL";
+        if (!std::filesystem::exists(cal)) continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++seen;
+        std::ifstream in(cal, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", bytes.str());
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        if (r.exit_code == 0) {
+            for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
+        } else {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_NE(r.err, "");
+            EXPECT_FALSE(dir.exists("cwall.sik"));   // refused before any result file
+        }
+    }
+    EXPECT_GE(seen, 4);
 }
 
 TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {
