@@ -55,7 +55,10 @@ struct run_rec {
 // The case tables and per-tide wave inputs that the input reader fills, cleared before it.
 void clear_tables() {
     Gaibu& g = gaibu;
-    for (int i = 0; i < kCaseRoom; ++i) g.case_kind[i] = g.case_tide[i] = 0, g.cw_p[i] = 0.0;
+    for (int i = 0; i < kCaseRoom; ++i) {
+        g.case_kind[i] = g.case_tide[i] = 0;
+        g.cw_p[i] = 0.0;
+    }
     for (int t = 0; t < kTideRoom; ++t) {
         g.tide_name[t].clear();
         g.tide_lv[t] = g.nami_h13[t] = g.nami_h[t] = g.nami_t[t] = g.nami_l[t] = g.nami_beta[t] = 0.0;

@@ -2,7 +2,8 @@
 # Time and peak memory of one KOBU run on each input fixture, each in a fresh temporary folder.
 # Usage: engine/tests/bench_kobu.sh [build folder]   (default: build)
 # The engine fixtures are UTF-8 with LF line ends; they are written as the front end writes
-# TZN_WIN.CAL (cp932, CR LF). The front end's fixtures are taken as they are. An input the engine
+# TZN_WIN.CAL (cp932, CR LF), with their corrosion ranges as the front end's input check lets
+# them through (as the tests do). The front end's fixtures are taken as they are. An input the engine
 # refuses shows exit code 1 (its time is then that of the reading alone).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,9 @@ run() {   # name, folder holding TZN_WIN.CAL
 printf '%-40s %10s %11s %6s\n' fixture time "peak memory" exit
 for f in "$here"/data/*.cal; do
     d=$(mktemp -d)
-    iconv -f UTF-8 -t CP932 "$f" | sed 's/$/\r/' > "$d/TZN_WIN.CAL"
+    awk '/^     3.000     0.300$/ { print "     1.500     0.030"; getline; print "    -1.000     0.020";
+                                     getline; print "       1"; print "     1.500     0.020"; next } { print }' "$f" |
+        iconv -f UTF-8 -t CP932 | sed 's/$/\r/' > "$d/TZN_WIN.CAL"
     run "$(basename "$f")" "$d"
     rm -rf "$d"
 done

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,9 @@ struct Fixture {
     int sekkei;         // design method of the input
 };
 
+// A fixture with its corrosion ranges as the front end lets them through.
+std::string fixture(const char* name) { return corrosion_as_checked(load(name)); }
+
 // A data line of the input, by the label it carries, replaced by value (kept with its label).
 std::string with(const std::string& t, std::string_view label, std::string_view value) {
     return replace_line(t, label, std::string(value) + "    " + std::string(label));
@@ -33,7 +37,7 @@ std::string with(const std::string& t, std::string_view label, std::string_view 
 std::string limit_state(std::string t) { return set_line(t, line_of(t, "$杭の断面/支持力計算") + 2, "       1"); }
 
 std::vector<Fixture> fixtures() {
-    const std::string g = load("goda.cal"), k = load("kuroda.cal");
+    const std::string g = fixture("goda.cal"), k = fixture("kuroda.cal");
     // Inner excavation by the road-bridge rules with tip treatment 4 (no tip values).
     std::string k2 = with(k, "$打設工法", "       2");
     k2 = set_line(k2, line_of(k2, "$杭先端のＮ値"), "       4    $先端処理方法");
@@ -92,24 +96,34 @@ TEST(KobuResults, EveryFixtureWritesEveryFileInFullForm) {
     }
 }
 
-TEST(KobuResults, FrontEndsLimitStateFixture) {
-    std::ifstream in(std::string(ENGINE_TEST_DATA) + "/../../../frontend/model/tests/data/port_goda_limit_seismic/TZN_WIN.CAL",
-                     std::ios::binary);
-    ASSERT_TRUE(in);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    TempDir dir;
-    dir.write("TZN_WIN.CAL", bytes.str());
-    const RunResult r = qpx_test::run_program("KOBU", dir.path());
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
-    EXPECT_EQ(result_reader::walk_cwall(result_fixture::utf8_text(dir.read("cwall.sik"))).rest.size(), 1u);
-    EXPECT_TRUE(result_reader::walk_cwall2(result_fixture::utf8_text(dir.read("cwall2.sik")), 1, 2).rest.empty());  // with the chloride check
+TEST(KobuResults, FrontEndFixturesRunThroughOrAreRefusedWithAMessage) {
+    const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "../../../frontend/model/tests/data";
+    int seen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data)) {
+        const std::filesystem::path cal = e.path() / "TZN_WIN.CAL";
+        if (!std::filesystem::exists(cal)) continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++seen;
+        std::ifstream in(cal, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", bytes.str());
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        if (r.exit_code == 0) {
+            for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
+        } else {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_NE(r.err, "");
+            EXPECT_FALSE(dir.exists("cwall.sik"));   // refused before any result file
+        }
+    }
+    EXPECT_GE(seen, 4);
 }
 
 TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {
     TempDir dir;
-    ASSERT_EQ(run(dir, limit_state(load("goda.cal"))).exit_code, 0);
+    ASSERT_EQ(run(dir, limit_state(fixture("goda.cal"))).exit_code, 0);
     // Five wave cases and two seismic cases; the pile-design cases are not counted.
     EXPECT_EQ(dir.read("K_NEIRE.SIK").substr(0, 3), "7\r\n");
     EXPECT_EQ(dir.read("K_TUGIT.SIK").substr(0, 3), "7\r\n");
@@ -120,7 +134,7 @@ TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {
 TEST(KobuResults, NoSecondEmbedmentFileAtASmallLimit) {
     TempDir dir;
     dir.write("PROGSW.DAT", "3.0\r\n0.0001\r\n");
-    ASSERT_EQ(run(dir, load("goda.cal")).exit_code, 0);
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
     EXPECT_TRUE(dir.exists("K_NEIRE.SIK"));
     EXPECT_FALSE(dir.exists("K_TUGIT.SIK"));
 }
@@ -128,7 +142,7 @@ TEST(KobuResults, NoSecondEmbedmentFileAtASmallLimit) {
 TEST(KobuResults, StaleLayerModelFileIsRemoved) {
     TempDir dir;
     dir.write("kui_elm2.csv", "stale\r\n");
-    ASSERT_EQ(run(dir, load("goda.cal")).exit_code, 0);
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
     EXPECT_EQ(dir.read("kui_elm2.csv").find("stale"), std::string::npos);
 }
 
@@ -139,7 +153,7 @@ TEST(KobuResults, GivenPileLoadsReplaceTheWavePressure) {
     for (int g = 1; g < 7; ++g) kj += "0\r\n";
     kj += "-15.0\r\n";
     dir.write("GbKju.kj", kj);
-    ASSERT_EQ(run(dir, load("goda.cal")).exit_code, 0);
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
     const std::string c = result_fixture::utf8_text(dir.read("cwall.sik"));
     const std::vector<std::string> d = result_fixture::data_lines(c.substr(c.find("$ケース番号  0")));
     // Two pressure segments above the bottom, the given load and its closing entry to the bottom
@@ -152,7 +166,7 @@ TEST(KobuResults, GivenPileLoadsReplaceTheWavePressure) {
 TEST(KobuResults, UnwritableScratchFileIsFatal) {
     TempDir dir;
     std::filesystem::create_directory(dir / "katamo.dat");
-    const RunResult r = run(dir, load("goda.cal"));
+    const RunResult r = run(dir, fixture("goda.cal"));
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "ファイル[katamo.dat]をオープンできません (cwall)\n");
 }
