@@ -3,8 +3,10 @@
 # Usage: engine/tests/bench_kobu.sh [build folder]   (default: build)
 # The engine fixtures are UTF-8 with LF line ends; they are written as the front end writes
 # TZN_WIN.CAL (cp932, CR LF), with their corrosion ranges as the front end's input check lets
-# them through (as the tests do). The front end's fixtures are taken as they are. An input the engine
-# refuses shows exit code 1 (its time is then that of the reading alone).
+# them through (as the tests do); stress.cal (15 soil layers per side, 5 corrosion ranges, 150 m
+# piles, both seismic cases) already holds such ranges. The front end's fixtures are taken as
+# they are. An input the engine refuses shows exit code 1 (its time is then that of the reading
+# alone).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

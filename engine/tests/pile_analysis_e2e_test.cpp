@@ -21,10 +21,12 @@ std::vector<double> numbers(const std::string& line) {
 }  // namespace
 
 TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
-    for (const char* name : {"goda.cal", "kuroda.cal"}) {
+    // stress.cal: 15 soil layers per side, 5 corrosion ranges and 150 m piles (151 table rows).
+    for (const char* name : {"goda.cal", "kuroda.cal", "stress.cal"}) {
         SCOPED_TRACE(name);
         qpx_test::TempDir dir;
-        cal_fixture::write(dir, cal_fixture::corrosion_as_checked(cal_fixture::load(name)));
+        const std::string text = cal_fixture::load(name);
+        cal_fixture::write(dir, std::string(name) == "stress.cal" ? text : cal_fixture::corrosion_as_checked(text));
         const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
         ASSERT_EQ(r.exit_code, 0) << r.err;
         EXPECT_FALSE(dir.exists("ERROR.TZN"));
