@@ -18,6 +18,7 @@
 #include "winmain.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <memory>
 
@@ -95,6 +96,7 @@ void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& /*kc
 void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj, ckuitwm_t& ckuitwm,
               star_tbl& st, int a, kui_dan (&dan)[2]) {
     const size_t u = static_cast<size_t>(a);
+    assert(u < kiso.size() && u < kc.vhm.size() && u < st.h_star.size());
     const kui_kiso& k = kiso[u];
     const kui_hai& hai = *k.fix;
     const int np = piles_in(k);

@@ -70,6 +70,8 @@ struct Pile {
 };
 
 void put_row(kui_1m_tbl& t, int r, const Point& p, bool with_yth) {
+    // The room comes from the pile's length (ms1m_room); a table made for another pile is ours.
+    if (r < 0 || r >= t.room()) err_exitf("(kui_ms1m) 1m表の行数が不足しています  行=%d  行数=%d", r, t.room());
     const size_t u = static_cast<size_t>(r);
     t.x[u] = p.x;
     if (with_yth) {
@@ -164,7 +166,6 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     const Rows rows = table_rows(pl, t);
     if (dan) section_moments(pl, *dan, c);
     const int n = t.n;
-    if (t.room() < n + 4) err_exitf("(kui_ms1m) 1m表の行数が不足しています  n=%d", n);
     auto xr = [&](int k) { return t.x[static_cast<size_t>(k)]; };
     auto all = [](int) { return true; };
     const bool split = gaibu.mom_sw == 0;  // maxima above and below the ground apart

@@ -34,7 +34,9 @@ const vhm& vhm_of(const ka_case& kc, int i) {
 
 // Rows of the fixed-head table fx that the writers may read beside the pinned-head table pn: n
 // table rows and the closing row n.
-int rows_of(const kui_1m_tbl& fx, const kui_1m_tbl& pn) { return std::clamp(fx.n, 0, std::min(fx.room(), pn.room()) - 2); }
+int rows_of(const kui_1m_tbl& fx, const kui_1m_tbl& pn) {
+    return std::clamp(fx.n, 0, std::min(fx.room(), pn.room()) - 2);
+}
 
 void case_header(TextWriter& f, int i, int fourth) {
     const int iz = tide_of(i);
