@@ -25,5 +25,7 @@ struct kui_dan {
     double t_pos;                   // thickness-change position along the axis, m (1e38 none)
     kui_elm elm;                    // own copy of the case's layer model
     std::vector<sect_node> node[kDanCaseRoom];  // per case: n + 1 section nodes
-    double mark[4][kDanCaseRoom];   // per case: moments and positions of two marked points
+    double mark[4][kDanCaseRoom];   // per case: two marked points of the fixed-head analysis:
+                                    // [0] position (m) and [1] moment (kN m) of the maximum,
+                                    // [2], [3] those of the maximum below the ground
 };

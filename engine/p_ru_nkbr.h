@@ -40,4 +40,11 @@ struct p_ru_nkbr {
     double rp;                  // Rp
     double sum_b_s, sum_b_c;    // bearing-stratum sums
     double n_sf;                // safety factor
+    double cw_area, cw_gamma, cw_h, cw_w0, cw_sub, w_plate;   // curtain plate, as in p_ru_uckm
+    double g_steel, g_w;                                      // pile weight, as in p_ru_uckm
+    double a1, len1, sub1, w1, a2, len2, sub2, w2, w12;
+    int joint;                  // 1 when the pile has a thickness change
+    int w_opt;                  // pile-weight option used (0 before, 1 after corrosion)
+    int slip_any;               // 1 when any layer is a slip layer
+    int slip[kRuLayers];        // slip-layer flag per layer
 };

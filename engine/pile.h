@@ -1,8 +1,8 @@
 // The pile analysis and member design as the engine frame calls it: the layer model, the
 // embedment-length blocks, the pile-head and axial springs, the pile-group matrix, the two
 // passes through katamo.dat, and the soil and section helpers the input reader and the result
-// writers use. n_lin, n_coh and set_I are complete; the others stand in pile_stubs.cpp until
-// the pile analysis replaces them routine by routine.
+// writers use. kjn_neire and nkrkei still stand in pile_stubs.cpp until the member design
+// replaces them; the two passes live in kikuihan.cpp.
 #pragma once
 
 #include "cw_kg.h"
@@ -80,12 +80,15 @@ void set_kv(kui_kiso& kiso);
 // ec the Young's modulus of the superstructure concrete (kN/m2). Case 0 writes kuinkr.dat.
 void set_mat(int a, kui_kiso& kiso, double h, double ec);
 
-// First pass of case a: one record per pile appended to katamo.dat.
+// First pass of case a: the protruding part of each pile reduced to equivalent head forces
+// (get_s0m0.h), one record per pile appended to katamo.dat. kc is not used.
 void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj,
                   ckuitwm_t& ckuitwm, int a);
 
-// Second pass of case a: reads the case's records back from katamo.dat, fills the case's vhm
-// entry of kc, the pile-cap displacements and the star tables.
+// Second pass of case a: reads the case's records back from katamo.dat (rd_katamo.h), solves the
+// pile-cap displacements, fills the case's vhm entry of kc (head forces, 1 m tables of the fixed
+// and the pinned head, kui_ms1m.h), the star tables, and in dan the section nodes' axial forces
+// and moments and the marked points of case a.
 void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj,
               ckuitwm_t& ckuitwm, star_tbl& st, int a, kui_dan (&dan)[2]);
 

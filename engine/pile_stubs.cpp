@@ -22,41 +22,6 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& /*
              gaibu.es_steel);
 }
 
-void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& /*kc*/, ckuikj_t& /*ckuikj*/,
-                  ckuitwm_t& ckuitwm, int a) {
-    for (int p = 0; p < 2; ++p) {
-        kt_twm& tw = ckuitwm[a][p];
-        mlkttwm(tw, 15);
-        tw.n = 0;
-        tw.np = 0;
-        katamo.printf("%f %f %f %d %d\n", 0.0, 0.0, 0.0, tw.n, tw.np);
-        katamo.printf("%f %f %f %f %f %f\n", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    }
-}
-
-namespace {
-
-// One zero record of katamo.dat as kikuihan_tsk above writes it; fatal when the file ends early.
-void read_zero_record(LineReader& katamo) {
-    for (int k = 0; k < 2; ++k) {
-        std::string line;
-        if (!katamo.next(line)) err_exitf("ファイル[katamo.dat]が途中で終わっています");
-    }
-}
-
-}  // namespace
-
-void kikuihan(LineReader& katamo, std::vector<kui_kiso>& /*kiso*/, ka_case& kc, ckuikj_t& /*ckuikj*/,
-              ckuitwm_t& /*ckuitwm*/, star_tbl& /*st*/, int a, kui_dan (&/*dan*/)[2]) {
-    for (int p = 0; p < 2; ++p) read_zero_record(katamo);
-    auto v = std::make_unique<vhm>();
-    for (int p = 0; p < 3; ++p) {
-        v->tab_fix[p] = std::make_unique<kui_1m_tbl>();
-        v->tab_pin[p] = std::make_unique<kui_1m_tbl>();
-    }
-    kc.vhm[a] = std::move(v);
-}
-
 void nkrkei(p_ki_case& pk, dositu (&/*soil*/)[2], std::vector<kui_kiso>& /*kiso*/, const kui_hai& /*hai*/,
             ka_case& /*kc*/, nkr_out& out, kui_dan (&/*dan*/)[2]) {
     const size_t n = static_cast<size_t>(std::max(pk.cnt, 0));

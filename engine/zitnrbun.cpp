@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr std::array<double, 6> kGaussX = {-0.9324695142, -0.6612093865, -0.2386191861,
-                                           0.2386191861,  0.6612093865,  0.9324695142};
-constexpr std::array<double, 6> kGaussW = {0.1713244924, 0.360761573,  0.4679139346,
-                                           0.4679139346, 0.360761573, 0.1713244924};
-
 // The messages of a negative square-root argument, one per Gauss point.
 constexpr std::array<const char*, 6> kSqrtMsg = {
     "sort(x0-a+p2)の中が(-)  x0=%f  a=%f  p2=%f", "sort(x1-a+p2)の中が(-)  x1=%f  a=%f  p2=%f",

@@ -2,6 +2,14 @@
 // distributed load.
 #pragma once
 
+#include <array>
+
+// The six-point Gauss-Legendre rule on [-1, 1] of the square-root shape (abscissae, weights).
+inline constexpr std::array<double, 6> kGaussX = {-0.9324695142, -0.6612093865, -0.2386191861,
+                                                  0.2386191861,  0.6612093865,  0.9324695142};
+inline constexpr std::array<double, 6> kGaussW = {0.1713244924, 0.360761573,  0.4679139346,
+                                                  0.4679139346, 0.360761573, 0.1713244924};
+
 // One piece of load on an element of length L = a + b + c (m along the pile axis): the piece
 // starts a below the element's upper end and is b long. sw is the load shape of the pile's load
 // table: 1 axial linear and 2 lateral linear from q0 to q1 (kN/m); 4 axial and 5 lateral with

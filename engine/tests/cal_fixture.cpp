@@ -65,6 +65,13 @@ std::string head(const std::string& text, int n) {
     return join(ls);
 }
 
+std::string corrosion_as_checked(std::string text) {
+    const int n = line_of(text, "     3.000     0.300");
+    text = set_line(text, n, "     1.500     0.030");
+    text = set_line(text, n + 1, "    -1.000     0.020");
+    return set_line(text, n + 2, "       1\n     1.500     0.020");
+}
+
 void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf) {
     std::string bytes;
     for (const std::string& l : lines(utf8_text)) bytes += sj(l) + (lf ? "\n" : "\r\n");

@@ -32,6 +32,11 @@ std::string replace_line(const std::string& text, std::string_view marker, std::
 // The first n lines of the text.
 std::string head(const std::string& text, int n);
 
+// The fixture's corrosion ranges as the front end's input check lets them through: the first
+// range of each side starts at the superstructure bottom (1.5) and no range eats a wall. The
+// engine's pile model refuses the ranges as the fixtures hold them.
+std::string corrosion_as_checked(std::string text);
+
 // Writes the text as TZN_WIN.CAL (cp932, CR LF unless lf is set) into dir.
 void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf = false);
 

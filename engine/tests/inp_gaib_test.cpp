@@ -122,16 +122,16 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(r.hai.n, 2);
     EXPECT_EQ(r.hai.x[1], 6.5);
     EXPECT_EQ(r.hai.l_all[0], 29.0);
-    EXPECT_EQ(r.hai.dia[0], 0.8);
-    EXPECT_EQ(r.hai.t1[1], 0.012);
-    EXPECT_DOUBLE_EQ(r.hai.t2[0], 0.009);
+    EXPECT_EQ(r.hai.dia[0], 1.5);
+    EXPECT_EQ(r.hai.t1[1], 0.022);
+    EXPECT_DOUBLE_EQ(r.hai.t2[0], 0.019);
     EXPECT_EQ(r.hai.t2[1], 0.0);
     EXPECT_EQ(r.hai.t_pos[0], 14.0);
     EXPECT_EQ(r.hai.t_pos[1], 1.0e38);
     EXPECT_EQ(g.henka_sw[0], 1);
     EXPECT_EQ(g.henka_sw[1], 0);
-    EXPECT_DOUBLE_EQ(g.kui_edge[0], 1.1);
-    EXPECT_DOUBLE_EQ(g.kui_edge[1], 8.0 - 6.5 - 0.4 / kCos10);
+    EXPECT_DOUBLE_EQ(g.kui_edge[0], 0.75);
+    EXPECT_DOUBLE_EQ(g.kui_edge[1], 8.0 - 6.5 - 0.75 / kCos10);
     EXPECT_EQ(r.hai.edge[1], g.kui_edge[1]);
     EXPECT_EQ(r.hai.cen, 4.0);
     EXPECT_EQ(r.hai.xg[0], 2.5);
@@ -384,7 +384,7 @@ const BadCase kBad[] = {
     {"ForceNameWithDollar", "$外力", 1, "  $係船力", "34行目：外力の名称[$係船力]は使えません（先頭の$、'を含む名称）"},
     {"PileDiameter", "$杭　径", 0, "   800.0     0.0            $杭　径", "75行目：杭径が0以下です"},
     {"PileAngle", "$傾斜角", 0, "   0.000  90.000            $傾斜角", "76行目：杭の傾斜角が大きすぎます"},
-    {"PileWall", "$杭厚さ１", 0, " 401.000  12.000            $杭厚さ１", "79行目：杭厚さ１が杭径に合いません"},
+    {"PileWall", "$杭厚さ１", 0, " 751.000  22.000            $杭厚さ１", "79行目：杭厚さ１が杭径に合いません"},
     {"CurtainCorrosion", "$ｶｰﾃﾝｳｵｰﾙ内の腐食", 0, "       3    $ｶｰﾃﾝｳｵｰﾙ内の腐食", "49行目：ｶｰﾃﾝｳｵｰﾙ内の腐食の値 3 は使えません"},
     {"NegativeSeismic", "$震度", 1, "       0   0.000   0.000   0.000  -0.100", "40行目：設計震度 -0.100000 が負です"},
 };

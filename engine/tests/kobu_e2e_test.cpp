@@ -11,7 +11,7 @@ using qpx_test::TempDir;
 TEST(Kobu, ReadsEveryFixtureAndEndsWithZero) {
     for (const char* name : {"goda.cal", "kuroda.cal"}) {
         TempDir dir;
-        write(dir, load(name));
+        write(dir, corrosion_as_checked(load(name)));
         const RunResult r = qpx_test::run_program("KOBU", dir.path());
         EXPECT_EQ(r.exit_code, 0) << name << ": " << r.err;
         EXPECT_EQ(r.err, "");
@@ -37,7 +37,7 @@ TEST(Kobu, MissingInputFile) {
 
 TEST(Kobu, InputNamedInOtherCaseIsFound) {
     TempDir dir;
-    write(dir, load("goda.cal"));
+    write(dir, corrosion_as_checked(load("goda.cal")));
     std::filesystem::rename(dir / "TZN_WIN.CAL", dir / "tzn_win.cal");
     const RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 0) << r.err;

@@ -12,23 +12,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-// The fixtures' corrosion ranges as the front end's input check lets them through: the first
-// range of each side starts at the superstructure bottom (1.5) and no range eats a wall.
-std::string corrosion_as_checked(std::string text) {
-    const int n = cal_fixture::line_of(text, "     3.000     0.300");
-    text = cal_fixture::set_line(text, n, "     1.500     0.030");
-    text = cal_fixture::set_line(text, n + 1, "    -1.000     0.020");
-    return cal_fixture::set_line(text, n + 2, "       1\n     1.500     0.020");
-}
-
-}  // namespace
-
 TEST(PileModelOnAFixture, BothPilesGetModelsSpringsAndAGroupMatrix) {
     for (const char* fixture : {"goda.cal", "kuroda.cal"}) {
         qpx_test::TempDir dir;
-        cal_fixture::write(dir, corrosion_as_checked(cal_fixture::load(fixture)));
+        cal_fixture::write(dir, cal_fixture::corrosion_as_checked(cal_fixture::load(fixture)));
         cal_fixture::InDir in(dir.path());
         cal_fixture::Records r;
         r.read();

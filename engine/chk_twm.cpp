@@ -1,0 +1,50 @@
+// chk_twm: deflection check of the protruding part of a pile.
+//
+// The frame's three solutions (the loads, a lateral force of -1 and a moment of +1 at the head)
+// are combined with the actual head forces; the ground section adds its rotation times the
+// height above the ground and its deflection. The diagnostic file lists the parts of the
+// deflection that exceeded the limit.
+#include "chk_twm.h"
+
+#include "cp932.h"
+#include "files.h"
+#include "winmain.h"
+
+#include <cmath>
+
+namespace {
+
+// The five lines of ERROR.TZN.
+void write_error_tzn(const kt_twm& tw, int k, double y, double s, double m) {
+    const int p = tw.poi[static_cast<size_t>(k)], m3 = 3 * tw.n;
+    auto h = [&](int i) { return tw.hen[static_cast<size_t>(i)]; };
+    const double vf = h(m3 + 3 * p + 1), thf = h(m3 + 3 * p + 2);
+    const double vm = h(2 * m3 + 3 * p + 1), thm = h(2 * m3 + 3 * p + 2);
+    TextWriter f;
+    if (!f.try_open(".", "ERROR.TZN")) return;  // the run stops all the same
+    f.printf("fabs(kbf->y[%d]) = %f\n", k, std::fabs(y));
+    f.printf(sj("水平力による  dlt = %f  alp = %f\n").c_str(), s * vf, s * thf);
+    f.printf(sj("モーメントによる  dlt = %f  alp = %f\n").c_str(), m * vm, m * thm);
+    f.printf("kbf->y[%d] = %f  kuitwm->x[%d] = %f\n", k, y, k, tw.x[static_cast<size_t>(k)]);
+    f.printf("kjk[%d+%d*3+1] = %f  kjk[2*%d+%d*3+1] = %f\n", m3, p, vf, m3, p, vm);
+    f.close();
+}
+
+}  // namespace
+
+void chk_twm(const kt_twm& tw, double y_g, double th_g, double s, double m, kui_1m_tbl& t) {
+    const int m3 = 3 * tw.n;
+    for (int k = 0; k < tw.np && k < t.room(); ++k) {
+        const int p = tw.poi[static_cast<size_t>(k)];
+        auto h = [&](int i) { return tw.hen[static_cast<size_t>(i)]; };
+        const double y = th_g * tw.x[static_cast<size_t>(k)] + h(3 * p + 1) + y_g - s * h(m3 + 3 * p + 1) -
+                         m * h(2 * m3 + 3 * p + 1);
+        const double th = -h(3 * p + 2) + th_g + s * h(m3 + 3 * p + 2) + m * h(2 * m3 + 3 * p + 2);
+        t.y[static_cast<size_t>(k)] = y;
+        t.theta[static_cast<size_t>(k)] = th;
+        if (std::fabs(y) > kTwmLimit) {
+            write_error_tzn(tw, k, y, s, m);
+            err_exitf("たわみが4.0mを超えました → ファイル[ERROR.TZN]参照");
+        }
+    }
+}

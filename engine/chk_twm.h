@@ -1,0 +1,16 @@
+// chk_twm: the deflection of the protruding part of a pile under its final head forces, and the
+// stop when it exceeds 4.0 m.
+#pragma once
+
+#include "kt_twm.h"
+#include "kui_1m_tbl.h"
+
+// The largest deflection the run accepts, m; a deflection equal to it passes.
+constexpr double kTwmLimit = 4.0;
+
+// Deflection and rotation at each station of tw (the head and every whole metre above the
+// ground) into rows 0 .. tw.np - 1 of t: the frame's own displacement under the loads, the
+// rigid-body motion of the ground section (y_g m, th_g rad) and the head shear s and moment m (kN,
+// kN m) through the frame's unit solutions. A deflection above the limit writes ERROR.TZN (when
+// it can be created) and stops the run.
+void chk_twm(const kt_twm& tw, double y_g, double th_g, double s, double m, kui_1m_tbl& t);

@@ -1,0 +1,232 @@
+// The pile analysis of a load case in its two passes: cap equilibrium, the head forces of a pile
+// without loads, the results per head condition, the scratch file's read-back and the deflection
+// stop.
+#include "alloc.h"
+#include "cal_fixture.h"
+#include "chk_twm.h"
+#include "cp932.h"
+#include "files.h"
+#include "gaibu.h"
+#include "pile.h"
+#include "rd_katamo.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Case 0 of the Goda fixture's pile arrangement under given cap loads and a wave-like load on
+// the front pile, analysed in both passes.
+class Kikuihan : public ::testing::Test {
+protected:
+    qpx_test::TempDir dir;
+    std::unique_ptr<cal_fixture::InDir> in;
+    cal_fixture::Records r;
+    std::vector<kui_kiso> kiso;
+    ka_case kc{};
+    ckuikj_t kj;
+    ckuitwm_t tw;
+    star_tbl st;
+    kui_dan dan[2]{};
+
+    void SetUp() override {
+        cal_fixture::write(dir, cal_fixture::corrosion_as_checked(cal_fixture::load("goda.cal")));
+        in = std::make_unique<cal_fixture::InDir>(dir.path());
+        r.read();
+        gaibu.pai = std::numbers::pi;
+        kiso.assign(1, kui_kiso{});
+        kiso[0].fix = &r.hai;
+        for (int p = 0; p < 2; ++p) {
+            dan[p].case_cnt = 1;
+            set_kui_elm(p, 1, r.hai, kiso[0].elm[p], r.soil[p], dan[p]);
+        }
+        set_k124(kiso[0]);
+        set_kv(kiso[0]);
+        set_mat(0, kiso[0], r.hai.h_push[0] + r.hai.ume[0], 2.5e7);
+        mlkacase(kc, 1);
+        kc.cnt = 1;
+        kc.h[0] = -300.0;
+        kc.v[0] = 800.0;
+        kc.mc[0] = -150.0;
+        kj.assign(1, {});
+        tskj& f = kj[0][0];
+        f.n = 3;
+        f.sw = {2, 5, 1};
+        f.x = {{2.0, 9.0}, {1.0, 9.0}, {0.0, 9.0}};
+        f.q = {{-60.0, -20.0}, {-15.0, 0.0}, {8.0, 8.0}};
+        tw.assign(1, {});
+        for (auto* t : {&st.h_star, &st.v_star, &st.m_star, &st.eq_n, &st.eq_s, &st.eq_mo}) t->assign(1, {0.0, 0.0});
+        first_pass();
+    }
+    void TearDown() override {
+        in.reset();
+        reset_gaibu();
+    }
+    void first_pass() {
+        TextWriter f(".", "katamo.dat");
+        kikuihan_tsk(f, kiso, kc, kj, tw, 0);
+        f.close();
+    }
+    void second_pass() {
+        LineReader f(".", "katamo.dat");
+        kikuihan(f, kiso, kc, kj, tw, st, 0, dan);
+        std::string rest;
+        EXPECT_FALSE(f.next(rest));  // both records read, nothing more
+    }
+    double ang(int p) const { return r.hai.ang[p] * gaibu.deg_rad; }
+};
+
+}  // namespace
+
+TEST_F(Kikuihan, CapEquilibriumAndHeadForces) {
+    second_pass();
+    const vhm& v = *kc.vhm[0];
+    double h = 0, vv = 0, m = 0;
+    for (int p = 0; p < 2; ++p) {
+        const double s = std::sin(ang(p)), c = std::cos(ang(p));
+        const double hp = c * v.hs[p] + s * v.hn[p], vp = c * v.hn[p] - s * v.hs[p];
+        h += hp;
+        vv += vp;
+        m += r.hai.xg[p] * vp - r.hai.y[p] * hp + v.hm[p];
+    }
+    EXPECT_NEAR(h, kc.h[0], 1e-6 * 300.0);
+    EXPECT_NEAR(vv, kc.v[0], 1e-6 * 800.0);
+    EXPECT_NEAR(m, kc.mc[0], 1e-5 * 800.0);
+    // The loaded front pile has equivalent forces; the rear pile none.
+    EXPECT_NE(st.eq_s[0][0], 0.0);
+    EXPECT_NE(st.eq_n[0][0], 0.0);
+    EXPECT_EQ(st.eq_s[0][1], 0.0);
+    EXPECT_EQ(st.eq_mo[0][1], 0.0);
+    // The rear pile follows the cap alone: its head moves with the cap at the pile.
+    const double s = std::sin(ang(1)), c = std::cos(ang(1));
+    const double uc = kc.dx[0] - r.hai.y[1] * kc.rot[0], wc = r.hai.xg[1] * kc.rot[0] + kc.dy[0];
+    const kui_1m_tbl& fx = *v.tab_fix[1];
+    // (Up to the seven digits the unit solutions keep in the scratch file.)
+    EXPECT_NEAR(fx.y[0], uc * c - wc * s, 1e-6 * std::fabs(fx.y[0]));
+    EXPECT_NEAR(fx.theta[0], kc.rot[0], 1e-6 * std::fabs(kc.rot[0]));
+    EXPECT_NEAR(v.hn[1], kiso[0].kv[1] * (uc * s + wc * c), 1e-6);
+    // The section nodes carry the head axial force.
+    EXPECT_EQ(dan[0].node[0][0].nf, v.hn[0]);
+    EXPECT_EQ(dan[1].node[0][dan[1].n - 1].nf, v.hn[1]);
+}
+
+TEST_F(Kikuihan, FrontPileTablesAreContinuousAtTheGround) {
+    second_pass();
+    const vhm& v = *kc.vhm[0];
+    const kui_1m_tbl& t = *v.tab_fix[0];
+    const double x_gl = kiso[0].emb[0].l_tsk;
+    int g = 0;
+    while (t.x[g] < x_gl - 0.001) ++g;
+    ASSERT_GT(g, 0);
+    // From the last metre above the ground to the ground: the shear grows by the loads in
+    // between, the moment by the shear over the gap (loads end above that metre).
+    EXPECT_NEAR(t.s[g], t.s[g - 1], 0.5);
+    EXPECT_NEAR(t.m[g], t.m[g - 1] + t.s[g - 1] * (t.x[g] - t.x[g - 1]), 1e-3 * std::fabs(t.m[g]) + 0.01);
+    // The shear at the ground: the head shear and all the lateral loads.
+    const double lateral = 0.5 * 7.0 * (-60.0 - 20.0) - 15.0 * 2.0 / 3.0 * std::pow(8.0, 1.5);
+    EXPECT_NEAR(t.s[g], -(v.hs[0] + lateral), 0.5);
+}
+
+TEST_F(Kikuihan, ResultsPerSectionChangeMethod) {
+    gaibu.mom_sw = 0;
+    second_pass();
+    const vhm v0 = [&] {
+        vhm c{};
+        const vhm& s = *kc.vhm[0];
+        for (int p = 0; p < 3; ++p) {
+            c.m_max[p] = s.m_max[p], c.m_max_g[p] = s.m_max_g[p], c.x_max_g[p] = s.x_max_g[p];
+            c.m_half[p] = s.m_half[p], c.x_half[p] = s.x_half[p], c.m_joint[p] = s.m_joint[p];
+        }
+        return c;
+    }();
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_NE(v0.m_max_g[p], 0.0) << p;
+        EXPECT_GT(v0.x_max_g[p], kiso[0].emb[p].l_tsk) << p;
+        EXPECT_EQ(v0.m_half[p], v0.m_max_g[p] / 2.0) << p;
+        EXPECT_GT(v0.x_half[p], v0.x_max_g[p]) << p;
+    }
+    EXPECT_NE(v0.m_joint[0], 0.0);  // the front pile changes its wall
+    EXPECT_EQ(v0.m_joint[1], 0.0);
+    gaibu.mom_sw = 1;
+    second_pass();
+    const vhm& v1 = *kc.vhm[0];
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(v1.m_max_g[p], 0.0);
+        EXPECT_EQ(v1.x_max_g[p], 0.0);
+        EXPECT_EQ(v1.m_half[p], v1.m_max[p] / 2.0);
+    }
+}
+
+TEST_F(Kikuihan, DamagedScratchFileStopsTheRun) {
+    const std::string whole = *read_file_ci(".", "katamo.dat");
+    const kt_twm keep = tw[0][0];
+    auto read_with = [&](const std::string& bytes) {
+        qpx_test::TempDir d;
+        d.write("katamo.dat", bytes);
+        LineReader f(d.path(), "katamo.dat");
+        double frm[6], s0m0[3];
+        kt_twm t = keep;
+        return qpx_test::fatal_message([&] { rd_katamo(f, frm, s0m0, t); });
+    };
+    const std::string shorted = sj("ファイル[katamo.dat]が途中で終わっています (rd_katamo)");
+    const std::string broken = sj("ファイル[katamo.dat]が壊れています (rd_katamo)");
+    EXPECT_EQ(read_with(""), shorted);
+    EXPECT_EQ(read_with(whole.substr(0, whole.find('\n', whole.size() / 4) + 1)), shorted);
+    std::string bad = whole;
+    bad[bad.find('.')] = 'x';
+    EXPECT_EQ(read_with(bad), broken);
+    std::string nan = whole;
+    nan.replace(0, nan.find(' '), "nan");
+    EXPECT_EQ(read_with(nan), broken);
+    // A record whose counts are not this pile's.
+    tw[0][0].np += 1;
+    LineReader f(".", "katamo.dat");
+    double frm[6], s0m0[3];
+    EXPECT_EQ(qpx_test::fatal_message([&] { rd_katamo(f, frm, s0m0, tw[0][0]); }), broken);
+}
+
+TEST_F(Kikuihan, ScratchFileKeepsThePrintedValues) {
+    LineReader f(".", "katamo.dat");
+    double frm[6], s0m0[3];
+    rd_katamo(f, frm, s0m0, tw[0][0]);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", s0m0[1]);
+    EXPECT_EQ(std::stod(buf), s0m0[1]);             // six decimals as printed
+    std::snprintf(buf, sizeof buf, "%e", tw[0][0].hen[1]);
+    EXPECT_EQ(std::stod(buf), tw[0][0].hen[1]);     // seven digits as printed
+}
+
+TEST(ChkTwm, DeflectionLimitAndErrorFile) {
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in(dir.path());
+    kt_twm tw{};
+    tw.n = 2;
+    tw.np = 2;
+    tw.poi = {0, 1};
+    tw.x = {2.0, 1.0};
+    tw.hen.assign(18, 0.0);
+    tw.hen[6 + 3 + 1] = 0.5;    // unit force: v of node 1
+    tw.hen[6 + 3 + 2] = 0.25;
+    tw.hen[12 + 3 + 1] = -0.125;
+    tw.hen[12 + 3 + 2] = 0.0625;
+    kui_1m_tbl t;
+    chk_twm(tw, 4.0, 0.0, 0.0, 0.0, t);  // exactly the limit passes
+    EXPECT_EQ(t.y[1], 4.0);
+    EXPECT_FALSE(exists_ci(".", "ERROR.TZN"));
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, -3.0, 0.0, 2.0, -8.0, t); }),
+              sj("たわみが4.0mを超えました → ファイル[ERROR.TZN]参照"));
+    EXPECT_EQ(*read_file_ci(".", "ERROR.TZN"),
+              sj("fabs(kbf->y[1]) = 5.000000\r\n"
+                 "水平力による  dlt = 1.000000  alp = 0.500000\r\n"
+                 "モーメントによる  dlt = 1.000000  alp = -0.500000\r\n"
+                 "kbf->y[1] = -5.000000  kuitwm->x[1] = 1.000000\r\n"
+                 "kjk[6+1*3+1] = 0.500000  kjk[2*6+1*3+1] = -0.125000\r\n"));
+    // The file cannot be written: the run stops all the same.
+    remove_ci(".", "ERROR.TZN");
+    std::filesystem::create_directory("ERROR.TZN");
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0001, 0.0, 0.0, 0.0, t); }),
+              sj("たわみが4.0mを超えました → ファイル[ERROR.TZN]参照"));
+}

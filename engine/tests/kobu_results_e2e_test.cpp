@@ -1,0 +1,172 @@
+// KOBU end to end on the input fixtures: every file of the run is written and well formed, the
+// result files read through to their ends with the counts they carry, and the files that depend
+// on the run's switches appear or not.
+#include "cal_fixture.h"
+#include "cp932.h"
+#include "result_fixture.h"
+#include "result_reader.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace cal_fixture;
+using qpx_test::RunResult;
+using qpx_test::TempDir;
+
+namespace {
+
+struct Fixture {
+    std::string name;
+    std::string text;   // UTF-8 input text
+    int sekkei;         // design method of the input
+};
+
+// A fixture with its corrosion ranges as the front end lets them through.
+std::string fixture(const char* name) { return corrosion_as_checked(load(name)); }
+
+// A data line of the input, by the label it carries, replaced by value (kept with its label).
+std::string with(const std::string& t, std::string_view label, std::string_view value) {
+    return replace_line(t, label, std::string(value) + "    " + std::string(label));
+}
+
+// The limit-state method: the line after the two pressure-correction factors.
+std::string limit_state(std::string t) { return set_line(t, line_of(t, "$杭の断面/支持力計算") + 2, "       1"); }
+
+std::vector<Fixture> fixtures() {
+    const std::string g = fixture("goda.cal"), k = fixture("kuroda.cal");
+    // Inner excavation by the road-bridge rules with tip treatment 4 (no tip values).
+    std::string k2 = with(k, "$打設工法", "       2");
+    k2 = set_line(k2, line_of(k2, "$杭先端のＮ値"), "       4    $先端処理方法");
+    k2 = set_line(k2, line_of(k2, "$杭先端上に杭径４倍高さの平均Ｎ値"), "$ (なし)");
+    return {
+        {"goda allowable driven", g, 0},
+        {"kuroda allowable driven", k, 0},
+        {"goda allowable fishing-port excavation", with(g, "$打設工法", "       3"), 0},
+        {"kuroda allowable road-bridge excavation", k2, 0},
+        {"goda limit state driven", limit_state(g), 1},
+        {"kuroda limit state road-bridge excavation", limit_state(k2), 1},
+    };
+}
+
+const char* const kFiles[] = {
+    "chwrite",      "m_var_2.qqq",  "m_var_1.qqq",  "m_var_1y.qqq", "m_var_1z.qqq", "KJ_CHECK.CSV",
+    "katamo.dat",   "K_NEIRE.SIK",  "K_TUGIT.SIK",  "m_var_3.qqq",  "m_var_3y.qqq", "m_var_3z.qqq",
+    "VHM_CHK.CSV",  "KJ_PTN.CSV",   "KJ_MAXA.DAT",  "KJ_MAXB.DAT",  "KJ_MAX.CSV",   "KJ_MAX.DAT",
+    "cwall.sik",    "kuihan.sik",   "cwall2.sik",   "kuihan2.sik",
+};
+
+RunResult run(const TempDir& dir, const std::string& text) {
+    write(dir, text);
+    return qpx_test::run_program("KOBU", dir.path());
+}
+
+}  // namespace
+
+TEST(KobuResults, EveryFixtureWritesEveryFileInFullForm) {
+    for (const Fixture& f : fixtures()) {
+        SCOPED_TRACE(f.name);
+        TempDir dir;
+        const RunResult r = run(dir, f.text);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        for (const char* file : kFiles) {
+            ASSERT_TRUE(dir.exists(file)) << file;
+            const std::string raw = dir.read(file);
+            EXPECT_EQ(raw.find("nan"), std::string::npos) << file;
+            EXPECT_EQ(raw.find("inf"), std::string::npos) << file;
+            if (!raw.empty()) EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << file;
+        }
+        const std::string cwall = result_fixture::utf8_text(dir.read("cwall.sik"));
+        const result_reader::Walk c = result_reader::walk_cwall(cwall);
+        EXPECT_TRUE(c.complete);
+        EXPECT_EQ(c.rest.size(), 1u);   // the axial-spring switch, which the report does not read
+        const result_reader::Walk k = result_reader::walk_kuihan(result_fixture::utf8_text(dir.read("kuihan.sik")));
+        EXPECT_TRUE(k.complete);
+        EXPECT_FALSE(k.rest.empty());   // the stresses below the joint follow
+        const result_reader::Walk k2 = result_reader::walk_kuihan2(result_fixture::utf8_text(dir.read("kuihan2.sik")));
+        EXPECT_TRUE(k2.complete);
+        EXPECT_TRUE(k2.rest.empty());
+        const result_reader::Walk c2 = result_reader::walk_cwall2(result_fixture::utf8_text(dir.read("cwall2.sik")), f.sekkei, 1);
+        EXPECT_TRUE(c2.complete);
+        EXPECT_EQ(c2.rest, f.sekkei == 0 ? std::vector<std::string>{"0"} : std::vector<std::string>{});
+        EXPECT_EQ(dir.read("KJ_CHECK.CSV").empty(), f.sekkei == 0);
+    }
+}
+
+TEST(KobuResults, FrontEndFixturesRunThroughOrAreRefusedWithAMessage) {
+    const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "../../../frontend/model/tests/data";
+    int seen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data)) {
+        const std::filesystem::path cal = e.path() / "TZN_WIN.CAL";
+        if (!std::filesystem::exists(cal)) continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++seen;
+        std::ifstream in(cal, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", bytes.str());
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        if (r.exit_code == 0) {
+            for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
+        } else {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_NE(r.err, "");
+            EXPECT_FALSE(dir.exists("cwall.sik"));   // refused before any result file
+        }
+    }
+    EXPECT_GE(seen, 4);
+}
+
+TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {
+    TempDir dir;
+    ASSERT_EQ(run(dir, limit_state(fixture("goda.cal"))).exit_code, 0);
+    // Five wave cases and two seismic cases; the pile-design cases are not counted.
+    EXPECT_EQ(dir.read("K_NEIRE.SIK").substr(0, 3), "7\r\n");
+    EXPECT_EQ(dir.read("K_TUGIT.SIK").substr(0, 3), "7\r\n");
+    const std::vector<std::string> d = result_fixture::data_lines(result_fixture::utf8_text(dir.read("kuihan.sik")));
+    EXPECT_EQ(d[11], "7 2");
+}
+
+TEST(KobuResults, NoSecondEmbedmentFileAtASmallLimit) {
+    TempDir dir;
+    dir.write("PROGSW.DAT", "3.0\r\n0.0001\r\n");
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
+    EXPECT_TRUE(dir.exists("K_NEIRE.SIK"));
+    EXPECT_FALSE(dir.exists("K_TUGIT.SIK"));
+}
+
+TEST(KobuResults, StaleLayerModelFileIsRemoved) {
+    TempDir dir;
+    dir.write("kui_elm2.csv", "stale\r\n");
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
+    EXPECT_EQ(dir.read("kui_elm2.csv").find("stale"), std::string::npos);
+}
+
+TEST(KobuResults, GivenPileLoadsReplaceTheWavePressure) {
+    TempDir dir;
+    // Seven groups: five wave cases, two seismic cases; group 0 one load from 1.5 down to -6.
+    std::string kj = "7\r\n1\r\n1.5\r\n10.0\r\n-6.0\r\n20.0\r\n";
+    for (int g = 1; g < 7; ++g) kj += "0\r\n";
+    kj += "-15.0\r\n";
+    dir.write("GbKju.kj", kj);
+    ASSERT_EQ(run(dir, fixture("goda.cal")).exit_code, 0);
+    const std::string c = result_fixture::utf8_text(dir.read("cwall.sik"));
+    const std::vector<std::string> d = result_fixture::data_lines(c.substr(c.find("$ケース番号  0")));
+    // Two pressure segments above the bottom, the given load and its closing entry to the bottom
+    // of the wave range.
+    EXPECT_EQ(d[0].substr(0, 2), "4 ");
+    EXPECT_EQ(d[3], "1.500000 10.000000 -6.000000 20.000000");
+    EXPECT_EQ(d[4], "-6.000000 20.000000 -15.000000 20.000000");
+}
+
+TEST(KobuResults, UnwritableScratchFileIsFatal) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "katamo.dat");
+    const RunResult r = run(dir, fixture("goda.cal"));
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "ファイル[katamo.dat]をオープンできません (cwall)\n");
+}

@@ -1,0 +1,228 @@
+// Section forces along the pile: statics above the ground, the 1 m table and its found points
+// against Chang's closed forms for a long pile with a free length in uniform soil.
+#include "chk_twm.h"
+#include "gaibu.h"
+#include "get_s0m0.h"
+#include "kui_ms1m.h"
+#include "pile_builder.h"
+#include "tmat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kKh = 30000.0;   // kN/m3
+constexpr double kH = 100.0;      // head shear, kN
+
+double beta() { return std::pow(kKh * pile_builder::kD / (4.0 * pile_builder::kE * pile_builder::kI), 0.25); }
+
+// One pile with its embedded part, frame and head forces, ready for the 1 m tables.
+struct PileRun {
+    kui_elm e, emb{};
+    kt_twm tw{};
+    tskj kj{};
+    tmat tm{};
+    kui_1m_tbl t;
+    double r[5]{};
+
+    explicit PileRun(kui_elm pile) : e(std::move(pile)), t(ms1m_room(e.l_all)) {
+        double frm[6], m0, s0, n0;
+        get_s0m0(1.0e6, 1.0e6, kj, tw, e, emb, frm, m0, s0, n0);
+    }
+    // The embedded part's states and the rows above the ground under head shear s, moment m.
+    void head(double s, double m) {
+        make_trnsf(emb, tm);
+        double q[4];
+        set_vamt(1, -(m + s * e.l_tsk), -s, tm, q);
+        t.resize(ms1m_room(e.l_all));
+        chk_twm(tw, tm.vmat[0][0], tm.vmat[0][1], s, m, t);
+    }
+    void fix(double s, double m, double joint, kui_dan& dan) {
+        head(s, m);
+        kui_ms1m_fix(0, kj, emb, tm, 0.0, s, m, t, joint, r[0], r[1], r[2], r[3], r[4], dan, 0);
+    }
+    void pin(double s, double joint = 0.0) {
+        head(s, 0.0);
+        kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, joint, r[0], r[1], r[2], r[3], r[4]);
+    }
+    // The head moment that keeps the head from rotating under the shear s.
+    double fixing_moment(double s) {
+        head(s, 0.0);
+        const double th_s = t.theta[0];
+        head(0.0, 1.0);
+        return -th_s / t.theta[0];
+    }
+};
+
+class Ms1m : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_gaibu();
+        gaibu.sentan_sw = 1;
+        gaibu.mom_sw = 0;
+    }
+    static constexpr double h = 4.0;   // free length, m
+    static kui_elm long_pile() { return pile_builder::make({h}, {10.0, 10.0, 10.0, 15.5}, kKh); }
+};
+
+}  // namespace
+
+TEST_F(Ms1m, ProtrudingStatesAreStatics) {
+    const kui_elm e = pile_builder::make({8.0}, {20.0}, kKh);
+    const std::vector<vec4> none;
+    struct Case {
+        const char* what;
+        tskj kj;
+        double x, f, mo;  // resultant and moment about x of the loads above x
+    };
+    auto one = [](int sw, double x0, double x1, double q0, double q1) {
+        return tskj{1, {sw}, {{x0, x1}}, {{q0, q1}}};
+    };
+    const double q = 12.0, c = 3.0;
+    std::vector<Case> cases = {
+        {"no loads", tskj{}, 5.0, 0.0, 0.0},
+        {"uniform", one(2, 1.0, 7.0, q, q), 5.0, q * 4.0, q * 8.0},
+        {"uniform, all above", one(2, 1.0, 3.0, q, q), 5.0, q * 2.0, q * 2.0 * 3.0},
+        {"triangular", one(2, 0.0, 6.0, 0.0, q), 6.0, q * 3.0, q * 36.0 / 6.0},
+        {"square root with offset", one(5, 1.0, 7.0, c, 2.0), 5.0,
+         c * 2.0 / 3.0 * (std::pow(6.0, 1.5) - std::pow(2.0, 1.5)),
+         c * (4.0 * 2.0 / 3.0 * (std::pow(6.0, 1.5) - std::pow(2.0, 1.5)) -
+              (2.0 / 5.0 * (std::pow(6.0, 2.5) - std::pow(2.0, 2.5)) - 2.0 * 2.0 / 3.0 * (std::pow(6.0, 1.5) - std::pow(2.0, 1.5))))},
+    };
+    const double n = 40.0, s = 25.0, m = -60.0;
+    for (const Case& k : cases) {
+        double st[5];
+        int layer;
+        tsk_state(k.kj, none, n, s, m, k.x, e, st, layer);
+        EXPECT_EQ(st[0], 0.0) << k.what;
+        EXPECT_NEAR(st[2], -(s * k.x + k.mo + m), 1e-6) << k.what;  // the Gauss rule for the root
+        EXPECT_NEAR(st[3], -(s + k.f), 1e-7) << k.what;
+        EXPECT_EQ(st[4], n) << k.what;
+    }
+    double st[5];
+    int layer;
+    tsk_state(one(1, 2.0, 6.0, q, q), none, n, s, m, 5.0, e, st, layer);
+    EXPECT_NEAR(st[4], n + 3.0 * q, 1e-9);  // axial loads add to N
+    EXPECT_NEAR(st[3], -s, 1e-12);
+}
+
+TEST_F(Ms1m, PinnedHeadMatchesChang) {
+    const double b = beta(), ei = pile_builder::kE * pile_builder::kI, bh = b * h;
+    PileRun p(long_pile());
+    p.pin(kH);
+    EXPECT_NEAR(std::fabs(p.t.y[0]), kH / (3.0 * ei * b * b * b) * (std::pow(1.0 + bh, 3) + 0.5), 1e-6);
+    // Maximum moment below the ground and its depth.
+    const double lm = std::atan(1.0 / (1.0 + 2.0 * bh)) / b;
+    const double mmax = kH / (2.0 * b) * std::sqrt(std::pow(1.0 + 2.0 * bh, 2) + 1.0) * std::exp(-b * lm);
+    EXPECT_EQ(p.r[0], 0.0);  // the head row: no shear zero above the ground
+    EXPECT_NEAR(std::fabs(p.r[2]), mmax, 1e-3 * mmax);
+    EXPECT_NEAR(p.r[3], h + lm, 1e-3);
+    const int n = p.t.n;
+    EXPECT_NEAR(p.t.x[n], h + lm, 1e-3);  // no point above the ground: the one below takes row n
+    // First deflection zero below the ground: tan(bz) = (1 + bh) / bh.
+    EXPECT_NEAR(p.t.x[n + 1], h + std::atan((1.0 + bh) / bh) / b, 1e-3);
+    EXPECT_LT(std::fabs(p.t.y[n + 1]), 1e-6);
+    // The section-change position: where the moment has fallen to half the maximum below it.
+    double x_half;
+    srch_zero(p.emb, p.tm, p.t, p.r[2] / 2.0, x_half);
+    EXPECT_GT(x_half, p.r[3]);
+    double st[5];
+    int layer;
+    tsk_state(p.kj, p.tm.vmat, 0.0, kH, 0.0, x_half + 0.00001, p.emb, st, layer);
+    EXPECT_NEAR(std::fabs(st[2]), std::fabs(p.r[2]) / 2.0, 0.001);
+    srch_zero(p.emb, p.tm, p.t, 10.0 * mmax, x_half);
+    EXPECT_EQ(x_half, 0.0);  // never reached
+}
+
+TEST_F(Ms1m, FixedHeadMatchesChang) {
+    const double b = beta(), ei = pile_builder::kE * pile_builder::kI, bh = b * h;
+    PileRun p(long_pile());
+    const double m = p.fixing_moment(kH);
+    EXPECT_NEAR(std::fabs(m), kH * (1.0 + bh) / (2.0 * b), 1e-3 * std::fabs(m));
+    kui_dan dan{};
+    p.fix(kH, m, 0.0, dan);
+    EXPECT_NEAR(p.t.theta[0], 0.0, 1e-12);
+    EXPECT_NEAR(std::fabs(p.t.y[0]), kH / (12.0 * ei * b * b * b) * (std::pow(1.0 + bh, 3) + 2.0), 1e-6);
+    // The head moment is the largest; below the ground the moment peaks where the shear is 0.
+    EXPECT_EQ(p.r[0], p.t.m[0]);
+    EXPECT_EQ(p.r[1], 0.0);
+    EXPECT_GT(p.r[3], h);
+    EXPECT_LT(std::fabs(p.r[2]), std::fabs(p.r[0]));
+    EXPECT_EQ(p.r[4], 0.0);  // no joint
+}
+
+TEST_F(Ms1m, RowsPerMetreGroundAndTip) {
+    PileRun p(pile_builder::make({6.0}, {10.5}, kKh));
+    p.pin(kH);
+    EXPECT_EQ(p.t.n_top, 6);
+    ASSERT_EQ(p.t.n, 18);
+    for (int k = 0; k < 17; ++k) EXPECT_EQ(p.t.x[k], k) << k;  // no separate ground row
+    EXPECT_EQ(p.t.x[17], 16.5);                                   // the tip
+    PileRun q(pile_builder::make({5.5}, {10.0}, kKh));
+    q.pin(kH);
+    EXPECT_EQ(q.t.n_top, 6);
+    EXPECT_EQ(q.t.x[6], 5.5);  // the ground row
+    EXPECT_EQ(q.t.x[7], 6.0);
+    EXPECT_EQ(q.t.x[q.t.n - 1], 15.5);
+    // Shear and moment continue across the ground.
+    EXPECT_NEAR(q.t.s[5], q.t.s[6], 1e-6);
+    EXPECT_NEAR(q.t.m[6], q.t.m[5] + q.t.s[5] * 0.5, 0.01);
+    // Free tip: no moment and no shear.
+    EXPECT_NEAR(q.t.m[q.t.n - 1], 0.0, 0.01);
+    EXPECT_NEAR(q.t.s[q.t.n - 1], 0.0, 0.01);
+}
+
+TEST_F(Ms1m, PileLongerThanTheOldRoom) {
+    PileRun p(pile_builder::make({5.0}, {40.0, 40.0, 35.0}, kKh));
+    p.pin(kH);
+    EXPECT_EQ(p.t.n, 121);
+    EXPECT_GE(p.t.room(), p.t.n + 4);
+    EXPECT_EQ(p.t.x[120], 120.0);
+}
+
+TEST_F(Ms1m, NothingToFind) {
+    PileRun p(long_pile());
+    p.pin(0.0);
+    const int n = p.t.n;
+    EXPECT_EQ(p.t.x[n], 0.0);
+    EXPECT_EQ(p.t.x[n + 1], 1000.0);
+    EXPECT_EQ(p.t.x[n + 2], 1000.0);
+    for (double v : p.r) EXPECT_EQ(v, 0.0);
+}
+
+TEST_F(Ms1m, PinnedMaximumBelowGroundWithSwitchOne) {
+    gaibu.mom_sw = 1;
+    PileRun p(long_pile());
+    p.pin(kH);
+    EXPECT_GT(p.r[1], h);  // the rows below the ground only
+    EXPECT_NE(p.r[0], 0.0);
+    EXPECT_EQ(p.r[2], 0.0);
+    EXPECT_EQ(p.r[3], 0.0);
+}
+
+TEST_F(Ms1m, JointSectionNodesAndMarks) {
+    PileRun p(long_pile());
+    kui_dan dan{};
+    dan.n = 3;
+    dan.elm.l = {h, 6.0, 10.0};
+    for (auto& slot : dan.node) slot.assign(4, sect_node{});
+    const double m = p.fixing_moment(kH);
+    p.fix(kH, m, 7.5, dan);
+    double st[5];
+    int layer;
+    tsk_state(p.kj, p.tm.vmat, 0.0, kH, m, 7.5, p.emb, st, layer);
+    EXPECT_EQ(p.r[4], st[2]);
+    EXPECT_EQ(p.t.x[p.t.n + 3], 7.5);
+    const double pos[4] = {0.0, h, h + 6.0, h + 16.0};
+    for (int k = 0; k < 4; ++k) {
+        tsk_state(p.kj, p.tm.vmat, 0.0, kH, m, pos[k], p.emb, st, layer);
+        EXPECT_EQ(dan.node[0][k].mf, std::fabs(st[2])) << k;
+    }
+    EXPECT_EQ(dan.mark[0][0], p.r[1]);
+    EXPECT_EQ(dan.mark[1][0], p.r[0]);
+    EXPECT_EQ(dan.mark[2][0], p.r[3]);
+    EXPECT_EQ(dan.mark[3][0], p.r[2]);
+}
