@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 
 void err_exit(std::string_view cp932_message) {
     throw FatalError(std::string(cp932_message));
@@ -25,15 +26,26 @@ void err_exitf(const char* utf8_format, ...) {
     err_exit(text);
 }
 
+namespace {
+
+int report_fatal(const std::string& utf8_text) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", utf8_text.c_str());
+    std::fflush(stderr);
+    return 1;
+}
+
+}  // namespace
+
 int WinMain(void (*main_routine)()) {
     try {
         main_routine();
     } catch (const FatalError& e) {
-        std::fflush(stdout);
-        const std::string text = to_utf8_lossy(e.what());
-        std::fprintf(stderr, "%s\n", text.c_str());
-        std::fflush(stderr);
-        return 1;
+        return report_fatal(to_utf8_lossy(e.what()));
+    } catch (const std::bad_alloc&) {
+        // Growable tables have no allocation message of their own; running out of memory
+        // must still end the run with code 1 and a reason, never with an abort.
+        return report_fatal("メモリーを確保できません");
     }
     std::fflush(stdout);
     return 0;

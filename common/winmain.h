@@ -25,7 +25,7 @@ public:
 [[noreturn]] void err_exitf(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
 
 // Runs the program's main routine once and returns the process exit code: 0 when it returns,
-// 1 after a fatal error (message on standard error as UTF-8, one line).
+// 1 after a fatal error or when memory runs out (message on standard error as UTF-8, one line).
 int WinMain(void (*main_routine)());
 
 // 1 when a is a prefix of b or equal to it, else 0; byte by byte and case-sensitive.

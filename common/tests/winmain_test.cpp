@@ -29,6 +29,12 @@ TEST(WinMain, ReturnsZeroAfterTheRoutineAndOneAfterAFatalError) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "杭常数のエリアを確保できません (cwall)\n");
 }
 
+TEST(WinMain, RunningOutOfMemoryEndsWithCodeOneAndAMessage) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain([] { throw std::bad_alloc(); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "メモリーを確保できません\n");
+}
+
 TEST(WinMain, FatalErrorEndsTheRealProgramWithCodeOneAndItsMessage) {
     TempDir dir;
     const RunResult r = run_program(FATAL_PROBE, dir.path());
