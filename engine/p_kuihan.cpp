@@ -1,6 +1,7 @@
 // KUIHAN.SIK. The report reads it field by field, so every format is fixed. The pile-head
 // results of a case (vhm) are printed by their numbered values: 1+p hn, 4+p hs, 7+p hm,
-// 10+p x_half, 13+p m_max, 16+p x_max, 19+p m_max_g, 22+p x_max_g, 25+p m_joint, 28+p m_half.
+// 10+p x_half, 13+p m_max, 16+p x_max, 19+p m_max_g, 22+p x_max_g, 28+p m_half (25 to 27 are
+// the places of the two table references; m_joint follows at 31+p and is not printed).
 #include "p_kuihan.h"
 
 #include "case_flags.h"

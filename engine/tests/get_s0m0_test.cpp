@@ -137,6 +137,24 @@ TEST_F(S0m0, EquivalentHeadForcesHoldTheHeadStill) {
     EXPECT_NE(f.n0, 0.0);
 }
 
+TEST_F(S0m0, SquareRootLoadKeepsItsOriginAcrossElements) {
+    // A dynamic-pressure entry from 1.3 m to 5.6 m below the head is cut at every whole metre;
+    // each piece below the first must carry the distance from the entry's origin as its offset.
+    // The ground reactions then equal the statics of the whole square-root load (up to the
+    // six-point rule, which is least exact on the first piece when the root starts at 0).
+    const double x_gl = 6.5, x0 = 1.3, x1 = 5.6, c = -20.0;
+    const kui_elm e = pile_builder::make({x_gl}, {20.0}, 30000.0);
+    for (double off : {0.0, 0.5}) {
+        const Frame f = run(e, loads({{5, x0, x1, c, off}}));
+        const double u0 = off, u1 = x1 - x0 + off, g = x_gl - x0 + off;  // u = t - x0 + off
+        const double force = c * 2.0 / 3.0 * (std::pow(u1, 1.5) - std::pow(u0, 1.5));
+        const double moment = c * (g * 2.0 / 3.0 * (std::pow(u1, 1.5) - std::pow(u0, 1.5)) -
+                                   2.0 / 5.0 * (std::pow(u1, 2.5) - std::pow(u0, 2.5)));
+        EXPECT_NEAR(f.frm[4], force, std::fabs(force) * 2e-4) << off;
+        EXPECT_NEAR(f.frm[5], moment, std::fabs(moment) * 2e-4) << off;
+    }
+}
+
 TEST_F(S0m0, LoadEntriesWithoutLengthCarryNothing) {
     const kui_elm e = pile_builder::make({5.0}, {20.0}, 30000.0);
     const Frame f = run(e, loads({{2, 2.0, 2.0, -50.0, -50.0}, {5, 3.0, 3.0, -10.0, 0.5}}));
