@@ -165,7 +165,7 @@ TEST(WriteLayout, SoilLayerLinesAndEmptyTables) {
     const size_t q = find_line(lines, "    40.0") ;
     EXPECT_EQ(lines[q + 1], "       0");
     EXPECT_EQ(lines[q + 2], "       4");
-    EXPECT_EQ(lines[q + 3], "     2.500     0.300");
+    EXPECT_EQ(lines[q + 3], "     2.500     0.100");
 }
 
 TEST(WriteLayout, OptionLinesWaveRowsAndTail) {

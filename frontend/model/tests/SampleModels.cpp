@@ -80,10 +80,12 @@ ProjectData TemplateProject() {
     d.CurtainWeightInPile = 0;
     d.QuDivisor = 40.0;
     d.KhAlpha = {0, 0};
-    d.ZoneCorrosionRate = {0.3, 0.1, 0.2, 0.03, 0.03, 0};
+    // Corrosion with a coated splash zone and cathodic protection below L.W.L. - 1 m: over the
+    // 50 years the wall loses at most 5 mm of its 14 mm.
+    d.ZoneCorrosionRate = {0.1, 0.1, 0.05, 0.03, 0.02, 0};
     d.CorrosionSeabedDepth = 0;
     d.CurtainCorrosion = 1;
-    for (int p = 0; p < 2; ++p) set_corrosion(d.CorrosionTable[p], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}});
+    for (int p = 0; p < 2; ++p) set_corrosion(d.CorrosionTable[p], {{2.5, 0.1}, {1.8, 0.1}, {-1.0, 0.05}, {-10.0, 0.03}});
 
     d.WaveFormula = 1;
     d.WaveActionRange = 1;
@@ -114,9 +116,16 @@ ProjectData TemplateProject() {
     d.CurtainPileOffset = 0.5;
     d.FatigueWaveBlock.lambda1 = 1.0;
     d.FatigueWaveBlock.lambda2 = 1.0;
+    // Serviceability waves of the studied tide levels, so that the case also runs by the
+    // limit-state method.
     for (int t = 0; t < 4; ++t) {
         d.LimitWaveBlock.waveLengthMode[t] = 1;
-        d.LimitWaveBlock.breaking[t] = 2;
+        d.LimitWaveBlock.breaking[t] = 1;
+    }
+    for (int t = 0; t < 3; ++t) {
+        d.LimitWaveBlock.hd[t] = 2.0;
+        d.LimitWaveBlock.h13[t] = 2.0;
+        d.LimitWaveBlock.t[t] = 7.0;
     }
     d.LimitWaveBlock.crackMethod = 1;
     d.LimitWaveBlock.chlorideCheck = 1;
@@ -169,7 +178,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.ProjectTitle = "○○港防波堤（カーテンウォール）設計";
         d.ArbitraryTideName = "M.S.L.";
         d.TideLevel[3] = 1.0;
-        d.StudyPattern = {2, 2, 1, 1, 0};
+        d.StudyPattern = {2, 1, 1, 1, 0};
         d.ExtForceName = {"防舷材反力", "地震時付加荷重", ""};
         d.ExtForceV = {12.5, -3.25, 0};
         d.ExtForceX = {3.0, 3.0, 0};
@@ -205,6 +214,11 @@ std::vector<NamedModel> CalcFixtures() {
         d.WaveFormula = 2;
         d.WaveActionRange = 2;
         d.StructureLevel = {4.5, 2.0, -3.0, -6.0, -8.0, 0};
+        const double px[4] = {0.0, 0.0, 6.0, 6.0}, py[4] = {2.0, 4.5, 4.5, 2.0};
+        for (int i = 0; i < 4; ++i) {
+            d.SuperPointX[i] = px[i];
+            d.SuperPointY[i] = py[i];
+        }
         d.TideLevel = {1.6, 1.4, 0.0, 0.7, 0};
         d.StudyPattern = {1, 1, 1, 3, 0};
         d.SeismicInputMode = 0;
@@ -230,7 +244,7 @@ std::vector<NamedModel> CalcFixtures() {
             set_layer(sp, 0, -8.0, 20.0, 2.0, 4, 5, 3, 0, 2800.0);
             set_layer(sp, 1, -18.0, 0, 0, 3, 4, 40);
             sp.cohesionRefLevel = -8.0;
-            set_corrosion(d.CorrosionTable[p], {{2.0, 0.3}, {1.4, 0.1}, {-1.0, 0.2}, {-8.0, 0.03}});
+            set_corrosion(d.CorrosionTable[p], {{2.0, 0.1}, {1.4, 0.1}, {-1.0, 0.05}, {-8.0, 0.03}});
         }
         out.push_back({"fishing_kuroda_allowable", d});
     }
@@ -295,8 +309,17 @@ std::vector<NamedModel> CalcFixtures() {
         d.TipValues.qu = {300.0, 300.0, 0};
         d.CurtainCorrosion = 2;
         d.CorrosionSeabedDepth = 2.0;
-        set_corrosion(d.CorrosionTable[0], {{2.5, 0}, {-4.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.03}});
-        set_corrosion(d.CorrosionTable[1], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.03}});
+        // The front pile stands inside the curtain wall down to its bottom and does not corrode
+        // there; below the seabed the corrosion-design seabed 2 m down ends the faster zone.
+        set_corrosion(d.CorrosionTable[0], {{2.5, 0}, {-4.0, 0.05}, {-10.0, 0.03}, {-12.0, 0.02}});
+        set_corrosion(d.CorrosionTable[1], {{2.5, 0.1}, {1.8, 0.1}, {-1.0, 0.05}, {-10.0, 0.03}, {-12.0, 0.02}});
+        LimitWaveRec& lw = d.LimitWaveBlock;
+        for (int t = 0; t < 2; ++t) {
+            lw.hd[t] = 3.0;
+            lw.h13[t] = 1.8;
+            lw.t[t] = 7.0;
+        }
+        for (int t = 2; t < 4; ++t) lw.hd[t] = lw.h13[t] = lw.t[t] = 0;
         for (int p = 0; p < 2; ++p) {
             SoilProfileRec& sp = d.SoilProfile[p];
             sp.count = 3;
