@@ -81,7 +81,7 @@ ProjectData TemplateProject() {
     d.QuDivisor = 40.0;
     d.KhAlpha = {0, 0};
     // Corrosion with a coated splash zone and cathodic protection below L.W.L. - 1 m: over the
-    // 50 years the wall loses at most 5 mm of its 14 mm.
+    // 50 years the wall loses at most 5 mm of its 22 mm.
     d.ZoneCorrosionRate = {0.1, 0.1, 0.05, 0.03, 0.02, 0};
     d.CorrosionSeabedDepth = 0;
     d.CurtainCorrosion = 1;
@@ -141,9 +141,11 @@ ProjectData TemplateProject() {
     d.PileAngle = {0, 0, 0};
     d.PushEffectiveHeight = {1.0, 1.0, 0};
     d.PullEffectiveHeight = {1.0, 1.0, 0};
-    d.PileDiameter = {1000.0, 1000.0, 0};
-    d.PileThickness1 = {14.0, 14.0, 0};
-    d.PileThickness2 = {12.0, 12.0, 0};
+    // Piles sized for the 12.5 m they stand free above the seabed: the head moment of the wave
+    // case keeps the corroded section within the allowable stress of SKK490.
+    d.PileDiameter = {1500.0, 1500.0, 0};
+    d.PileThickness1 = {22.0, 22.0, 0};
+    d.PileThickness2 = {19.0, 19.0, 0};
     d.ThicknessChangePos = {12.0, 12.0, 0};
     d.PileRowSpacing = 3.0;
     d.PileTipCondition = 1;
@@ -228,8 +230,9 @@ std::vector<NamedModel> CalcFixtures() {
         d.WavePeriod = {7.5, 7.5, 7.0, 0, 0};
         d.TroughCheck = {1, 2, 1, 2, 0};
         d.UpliftMode = {2, 2, 2, 2, 0};
-        d.PileDiameter = {800.0, 800.0, 0};
-        d.PileThickness1 = {12.0, 12.0, 0};
+        d.PileDiameter = {1500.0, 1500.0, 0};
+        d.PileThickness1 = {22.0, 22.0, 0};
+        d.PileRowSpacing = 2.0;
         d.PileThickness2 = {0, 0, 0};
         d.ThicknessChangePos = {0, 0, 0};
         d.PileType = {1, 1, 0};
@@ -304,6 +307,10 @@ std::vector<NamedModel> CalcFixtures() {
         d.SigWaveHeight = {3.2, 3.2, 0, 0, 0};
         d.DesignWaveHeight = {5.8, 5.8, 0, 0, 0};
         d.WavePeriod = {9.0, 9.0, 0, 0, 0};
+        d.PileDiameter = {1800.0, 1800.0, 0};
+        d.PileThickness1 = {25.0, 25.0, 0};
+        d.PileThickness2 = {22.0, 22.0, 0};
+        d.PileRowSpacing = 2.5;
         d.DrivingMethod = 2;
         d.TipTreatment = 5;
         d.TipValues.qu = {300.0, 300.0, 0};
