@@ -101,8 +101,9 @@ ProjectData TemplateProject() {
     d.BreakingDepthLevel = {0, 0, 0, 0, 0};
     d.PressureLambda = {1.0, 1.0};
 
+    // An 8 m wide cap: the piles at 1.5 m and 6.5 m keep at least 0.6 m of concrete to its ends.
     d.SuperPointCount = 4;
-    const double px[4] = {0.0, 0.0, 6.0, 6.0}, py[4] = {2.5, 5.0, 5.0, 2.5};
+    const double px[4] = {0.0, 0.0, 8.0, 8.0}, py[4] = {2.5, 5.0, 5.0, 2.5};
     for (int i = 0; i < 4; ++i) {
         d.SuperPointX[i] = px[i];
         d.SuperPointY[i] = py[i];
@@ -113,7 +114,7 @@ ProjectData TemplateProject() {
     d.CurtainDim = {1.0, 0.5, 0.6, 0.4, 0.3, 0.5, 0};
     d.CurtainUnitWeight = {24.5, 14.4, 0};
     d.CurtainRebar = {200.0, 180.0, 100.0, 345.0, 490.0};
-    d.CurtainPileOffset = 0.5;
+    d.CurtainPileOffset = 1.5;   // the plate's front face in line with the cap's
     d.FatigueWaveBlock.lambda1 = 1.0;
     d.FatigueWaveBlock.lambda2 = 1.0;
     // Serviceability waves of the studied tide levels, so that the case also runs by the
@@ -135,7 +136,7 @@ ProjectData TemplateProject() {
     d.LimitWaveBlock.crackConstant = 200.0;
 
     d.PileType = {2, 2, 0};
-    d.PileSpacing = {1.0, 4.0, 0};
+    d.PileSpacing = {1.5, 5.0, 0};
     d.PileLength = {30.0, 30.0, 0};
     d.EmbedLength = {1.0, 1.0, 0};
     d.PileAngle = {0, 0, 0};
@@ -216,7 +217,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.WaveFormula = 2;
         d.WaveActionRange = 2;
         d.StructureLevel = {4.5, 2.0, -3.0, -6.0, -8.0, 0};
-        const double px[4] = {0.0, 0.0, 6.0, 6.0}, py[4] = {2.0, 4.5, 4.5, 2.0};
+        const double px[4] = {0.0, 0.0, 8.0, 8.0}, py[4] = {2.0, 4.5, 4.5, 2.0};
         for (int i = 0; i < 4; ++i) {
             d.SuperPointX[i] = px[i];
             d.SuperPointY[i] = py[i];
