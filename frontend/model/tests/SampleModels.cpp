@@ -118,7 +118,7 @@ ProjectData TemplateProject() {
     d.FatigueWaveBlock.lambda1 = 1.0;
     d.FatigueWaveBlock.lambda2 = 1.0;
     // Serviceability waves of the studied tide levels, so that the case also runs by the
-    // limit-state method.
+    // limit-state method; the Goda breaking depth is taken at the (level) seabed.
     for (int t = 0; t < 4; ++t) {
         d.LimitWaveBlock.waveLengthMode[t] = 1;
         d.LimitWaveBlock.breaking[t] = 1;
@@ -127,6 +127,7 @@ ProjectData TemplateProject() {
         d.LimitWaveBlock.hd[t] = 2.0;
         d.LimitWaveBlock.h13[t] = 2.0;
         d.LimitWaveBlock.t[t] = 7.0;
+        d.LimitWaveBlock.hb[t] = -10.0;
     }
     d.LimitWaveBlock.crackMethod = 1;
     d.LimitWaveBlock.chlorideCheck = 1;
@@ -279,6 +280,7 @@ std::vector<NamedModel> CalcFixtures() {
             fw.breaking[r] = 1;
             fw.waveLengthMode[r] = 1;
             fw.t[r] = 5.0 + r;
+            fw.hb[r] = -10.0;
             fw.ni[r] = ni[r];
         }
         LimitWaveRec& lw = d.LimitWaveBlock;
