@@ -375,12 +375,14 @@ void inp_options(CalInput& in, kui_hai& hai) {
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
-// tables name them alike); a row that is used must be one the wave routines can compute.
+// tables name them alike); a row that is used must be one the wave routines can compute. The
+// breaking switch chooses the Goda design wave only: the Kuroda/Hiroi profile never reads it,
+// so its value there refuses nothing.
 template <class Table>
 void wave_row(CalLine& l, bool used, Table& tb, int r) {
     tb.hd[r] = l.r();
     tb.h13[r] = l.r();
-    tb.brk[r] = used ? l.sw("砕波影響", {1, 2}) : l.i();
+    tb.brk[r] = used && gaibu.wave_sw == 1 ? l.sw("砕波影響", {1, 2}) : l.i();
     tb.lmode[r] = used ? l.sw("波長SW", {1, 2}) : l.i();
     tb.t[r] = l.r();
     tb.l[r] = l.r();

@@ -435,3 +435,40 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
     e = set_line(e, line_of(e, "$任意潮位名称") + 1, "");
     EXPECT_EQ(refusal(e), sj("入力データファイル[TZN_WIN.CAL]の20行目：検討する任意潮位の名称がありません"));
 }
+
+// The curtain-plate wave rows are read by the limit-state method only, and only the rows of the
+// fatigue table and of the studied tide levels; the breaking switch belongs to the Goda design
+// wave and is left alone under Kuroda/Hiroi.
+TEST(InpGaib, CurtainWaveRowsAreCheckedWhereTheyAreUsed) {
+    const char* const options = "$杭の断面/支持力計算";
+    struct Case {
+        const char* name;
+        const char* file;
+        int method;          // 0 allowable stress, 1 limit state
+        int offset;          // row below the options line: 23, 24 fatigue; 25 to 28 the tide levels
+        const char* row;
+        const char* refused; // the refusal after "...のN行目：", or nullptr when the file is read
+    };
+    const Case cases[] = {
+        {"studied level, zero period", "goda.cal", 1, 26, "   4.000   3.000   1   1   0.000   0.000   0.000   -15.000", "周期が0以下です"},
+        {"fatigue row, zero wavelength", "goda.cal", 1, 24, "   2.000   1.500   1   2   6.000   0.000   0.000   -15.000      1000", "波長が0以下です"},
+        {"Goda breaking switch", "goda.cal", 1, 25, "   4.000   3.000   0   1   8.000   0.000   0.000   -15.000", "砕波影響の値 0 は使えません"},
+        {"level not studied", "goda.cal", 1, 28, "   0.000   0.000   0   0   0.000   0.000   0.000     0.000", nullptr},
+        {"allowable stress", "goda.cal", 0, 26, "   0.000   0.000   0   0   0.000   0.000   0.000     0.000", nullptr},
+        {"Kuroda/Hiroi level", "kuroda.cal", 1, 25, "   4.000   3.000   0   1   8.000   0.000   0.000     0.000", nullptr},
+        {"Kuroda/Hiroi fatigue row", "kuroda.cal", 1, 23, "   3.000   2.000   0   1   7.000   0.000   0.000     0.000       100", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string t = load(c.file);
+        const int at = line_of(t, options);
+        t = set_line(t, at + 2, c.method == 1 ? "       1" : "       0");
+        t = set_line(t, at + c.offset, c.row);
+        if (c.refused) {
+            EXPECT_EQ(refusal(t), sj(std::string(kAt) + std::to_string(at + c.offset) + "行目：" + c.refused));
+        } else {
+            Read r;
+            EXPECT_NO_THROW(read_cal(t, r));
+        }
+    }
+}

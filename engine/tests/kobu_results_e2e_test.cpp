@@ -77,7 +77,9 @@ TEST(KobuResults, EveryFixtureWritesEveryFileInFullForm) {
             const std::string raw = dir.read(file);
             EXPECT_EQ(raw.find("nan"), std::string::npos) << file;
             EXPECT_EQ(raw.find("inf"), std::string::npos) << file;
-            if (!raw.empty()) EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << file;
+            if (!raw.empty()) {
+                EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << file;
+            }
         }
         const std::string cwall = result_fixture::utf8_text(dir.read("cwall.sik"));
         const result_reader::Walk c = result_reader::walk_cwall(cwall);
@@ -96,29 +98,31 @@ TEST(KobuResults, EveryFixtureWritesEveryFileInFullForm) {
     }
 }
 
-TEST(KobuResults, FrontEndFixturesRunThroughOrAreRefusedWithAMessage) {
+// The writer and the engine together: every calculation input the front end's writer made for
+// the sample design cases, and the template project a new user starts from, runs through and
+// writes every result file.
+TEST(KobuResults, FrontEndFixturesAndTemplateRunThrough) {
     const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "../../../frontend/model/tests/data";
-    int seen = 0;
-    for (const auto& e : std::filesystem::directory_iterator(data)) {
-        const std::filesystem::path cal = e.path() / "TZN_WIN.CAL";
-        if (!std::filesystem::exists(cal)) continue;
-        SCOPED_TRACE(e.path().filename().string());
-        ++seen;
+    std::vector<std::filesystem::path> inputs;
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        if (std::filesystem::exists(e.path() / "TZN_WIN.CAL")) inputs.push_back(e.path() / "TZN_WIN.CAL");
+    EXPECT_GE(inputs.size(), 4u);
+    inputs.push_back(qpx_test::bin_dir() / "NEWFILE.QZ2");
+    for (const std::filesystem::path& cal : inputs) {
+        SCOPED_TRACE(cal.string());
         std::ifstream in(cal, std::ios::binary);
+        ASSERT_TRUE(in.good());
         std::ostringstream bytes;
         bytes << in.rdbuf();
         TempDir dir;
         dir.write("TZN_WIN.CAL", bytes.str());
         const RunResult r = qpx_test::run_program("KOBU", dir.path());
-        if (r.exit_code == 0) {
-            for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
-        } else {
-            EXPECT_EQ(r.exit_code, 1);
-            EXPECT_NE(r.err, "");
-            EXPECT_FALSE(dir.exists("cwall.sik"));   // refused before any result file
-        }
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char* file : kFiles) EXPECT_TRUE(dir.exists(file)) << file;
+        EXPECT_TRUE(result_reader::walk_cwall(result_fixture::utf8_text(dir.read("cwall.sik"))).complete);
+        EXPECT_TRUE(result_reader::walk_kuihan(result_fixture::utf8_text(dir.read("kuihan.sik"))).complete);
     }
-    EXPECT_GE(seen, 4);
 }
 
 TEST(KobuResults, EmbedmentFilesCountTheStabilityCases) {

@@ -165,7 +165,7 @@ TEST(WriteLayout, SoilLayerLinesAndEmptyTables) {
     const size_t q = find_line(lines, "    40.0") ;
     EXPECT_EQ(lines[q + 1], "       0");
     EXPECT_EQ(lines[q + 2], "       4");
-    EXPECT_EQ(lines[q + 3], "     2.500     0.300");
+    EXPECT_EQ(lines[q + 3], "     2.500     0.100");
 }
 
 TEST(WriteLayout, OptionLinesWaveRowsAndTail) {
@@ -177,9 +177,9 @@ TEST(WriteLayout, OptionLinesWaveRowsAndTail) {
     const size_t head = opt + 21;  // 2 options, lambdas, method, 2 material, 8 tables, 4 joints, 3 more
     EXPECT_EQ(lines[head], "   1.800");   // study tide level
     EXPECT_EQ(lines[head + 2], "       3");
-    EXPECT_EQ(lines[head + 3], "   1.000   1.000   1   1   5.000   0.000   0.000     0.000      5000");
+    EXPECT_EQ(lines[head + 3], "   1.000   1.000   1   1   5.000   0.000   0.000   -10.000      5000");
     for (int r = 0; r < 3; ++r) EXPECT_EQ(chars(lines[head + 3 + r]), 68u);
-    EXPECT_EQ(lines[head + 6], "   2.000   2.000   1   1   7.000   0.000   0.000     0.000");
+    EXPECT_EQ(lines[head + 6], "   2.000   2.000   1   1   7.000   0.000   0.000   -10.000");
     for (int t = 0; t < 4; ++t) EXPECT_EQ(chars(lines[head + 6 + t]), 58u);
     EXPECT_EQ(lines[head + 10], "$ 土質常数(後杭側)");
     EXPECT_EQ(lines[opt + 14], "       1   1.300");

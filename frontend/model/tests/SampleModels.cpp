@@ -80,10 +80,12 @@ ProjectData TemplateProject() {
     d.CurtainWeightInPile = 0;
     d.QuDivisor = 40.0;
     d.KhAlpha = {0, 0};
-    d.ZoneCorrosionRate = {0.3, 0.1, 0.2, 0.03, 0.03, 0};
+    // Corrosion with a coated splash zone and cathodic protection below L.W.L. - 1 m: over the
+    // 50 years the wall loses at most 5 mm of its 22 mm.
+    d.ZoneCorrosionRate = {0.1, 0.1, 0.05, 0.03, 0.02, 0};
     d.CorrosionSeabedDepth = 0;
     d.CurtainCorrosion = 1;
-    for (int p = 0; p < 2; ++p) set_corrosion(d.CorrosionTable[p], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}});
+    for (int p = 0; p < 2; ++p) set_corrosion(d.CorrosionTable[p], {{2.5, 0.1}, {1.8, 0.1}, {-1.0, 0.05}, {-10.0, 0.03}});
 
     d.WaveFormula = 1;
     d.WaveActionRange = 1;
@@ -99,8 +101,9 @@ ProjectData TemplateProject() {
     d.BreakingDepthLevel = {0, 0, 0, 0, 0};
     d.PressureLambda = {1.0, 1.0};
 
+    // An 8 m wide cap: the piles at 1.5 m and 6.5 m keep at least 0.6 m of concrete to its ends.
     d.SuperPointCount = 4;
-    const double px[4] = {0.0, 0.0, 6.0, 6.0}, py[4] = {2.5, 5.0, 5.0, 2.5};
+    const double px[4] = {0.0, 0.0, 8.0, 8.0}, py[4] = {2.5, 5.0, 5.0, 2.5};
     for (int i = 0; i < 4; ++i) {
         d.SuperPointX[i] = px[i];
         d.SuperPointY[i] = py[i];
@@ -111,12 +114,20 @@ ProjectData TemplateProject() {
     d.CurtainDim = {1.0, 0.5, 0.6, 0.4, 0.3, 0.5, 0};
     d.CurtainUnitWeight = {24.5, 14.4, 0};
     d.CurtainRebar = {200.0, 180.0, 100.0, 345.0, 490.0};
-    d.CurtainPileOffset = 0.5;
+    d.CurtainPileOffset = 1.5;   // the plate's front face in line with the cap's
     d.FatigueWaveBlock.lambda1 = 1.0;
     d.FatigueWaveBlock.lambda2 = 1.0;
+    // Serviceability waves of the studied tide levels, so that the case also runs by the
+    // limit-state method; the Goda breaking depth is taken at the (level) seabed.
     for (int t = 0; t < 4; ++t) {
         d.LimitWaveBlock.waveLengthMode[t] = 1;
-        d.LimitWaveBlock.breaking[t] = 2;
+        d.LimitWaveBlock.breaking[t] = 1;
+    }
+    for (int t = 0; t < 3; ++t) {
+        d.LimitWaveBlock.hd[t] = 2.0;
+        d.LimitWaveBlock.h13[t] = 2.0;
+        d.LimitWaveBlock.t[t] = 7.0;
+        d.LimitWaveBlock.hb[t] = -10.0;
     }
     d.LimitWaveBlock.crackMethod = 1;
     d.LimitWaveBlock.chlorideCheck = 1;
@@ -126,15 +137,17 @@ ProjectData TemplateProject() {
     d.LimitWaveBlock.crackConstant = 200.0;
 
     d.PileType = {2, 2, 0};
-    d.PileSpacing = {1.0, 4.0, 0};
+    d.PileSpacing = {1.5, 5.0, 0};
     d.PileLength = {30.0, 30.0, 0};
     d.EmbedLength = {1.0, 1.0, 0};
     d.PileAngle = {0, 0, 0};
     d.PushEffectiveHeight = {1.0, 1.0, 0};
     d.PullEffectiveHeight = {1.0, 1.0, 0};
-    d.PileDiameter = {1000.0, 1000.0, 0};
-    d.PileThickness1 = {14.0, 14.0, 0};
-    d.PileThickness2 = {12.0, 12.0, 0};
+    // Piles sized for the 12.5 m they stand free above the seabed: the head moment of the wave
+    // case keeps the corroded section within the allowable stress of SKK490.
+    d.PileDiameter = {1500.0, 1500.0, 0};
+    d.PileThickness1 = {22.0, 22.0, 0};
+    d.PileThickness2 = {19.0, 19.0, 0};
     d.ThicknessChangePos = {12.0, 12.0, 0};
     d.PileRowSpacing = 3.0;
     d.PileTipCondition = 1;
@@ -169,7 +182,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.ProjectTitle = "○○港防波堤（カーテンウォール）設計";
         d.ArbitraryTideName = "M.S.L.";
         d.TideLevel[3] = 1.0;
-        d.StudyPattern = {2, 2, 1, 1, 0};
+        d.StudyPattern = {2, 1, 1, 1, 0};
         d.ExtForceName = {"防舷材反力", "地震時付加荷重", ""};
         d.ExtForceV = {12.5, -3.25, 0};
         d.ExtForceX = {3.0, 3.0, 0};
@@ -205,6 +218,11 @@ std::vector<NamedModel> CalcFixtures() {
         d.WaveFormula = 2;
         d.WaveActionRange = 2;
         d.StructureLevel = {4.5, 2.0, -3.0, -6.0, -8.0, 0};
+        const double px[4] = {0.0, 0.0, 8.0, 8.0}, py[4] = {2.0, 4.5, 4.5, 2.0};
+        for (int i = 0; i < 4; ++i) {
+            d.SuperPointX[i] = px[i];
+            d.SuperPointY[i] = py[i];
+        }
         d.TideLevel = {1.6, 1.4, 0.0, 0.7, 0};
         d.StudyPattern = {1, 1, 1, 3, 0};
         d.SeismicInputMode = 0;
@@ -214,8 +232,9 @@ std::vector<NamedModel> CalcFixtures() {
         d.WavePeriod = {7.5, 7.5, 7.0, 0, 0};
         d.TroughCheck = {1, 2, 1, 2, 0};
         d.UpliftMode = {2, 2, 2, 2, 0};
-        d.PileDiameter = {800.0, 800.0, 0};
-        d.PileThickness1 = {12.0, 12.0, 0};
+        d.PileDiameter = {1500.0, 1500.0, 0};
+        d.PileThickness1 = {22.0, 22.0, 0};
+        d.PileRowSpacing = 2.0;
         d.PileThickness2 = {0, 0, 0};
         d.ThicknessChangePos = {0, 0, 0};
         d.PileType = {1, 1, 0};
@@ -230,7 +249,7 @@ std::vector<NamedModel> CalcFixtures() {
             set_layer(sp, 0, -8.0, 20.0, 2.0, 4, 5, 3, 0, 2800.0);
             set_layer(sp, 1, -18.0, 0, 0, 3, 4, 40);
             sp.cohesionRefLevel = -8.0;
-            set_corrosion(d.CorrosionTable[p], {{2.0, 0.3}, {1.4, 0.1}, {-1.0, 0.2}, {-8.0, 0.03}});
+            set_corrosion(d.CorrosionTable[p], {{2.0, 0.1}, {1.4, 0.1}, {-1.0, 0.05}, {-8.0, 0.03}});
         }
         out.push_back({"fishing_kuroda_allowable", d});
     }
@@ -261,6 +280,7 @@ std::vector<NamedModel> CalcFixtures() {
             fw.breaking[r] = 1;
             fw.waveLengthMode[r] = 1;
             fw.t[r] = 5.0 + r;
+            fw.hb[r] = -10.0;
             fw.ni[r] = ni[r];
         }
         LimitWaveRec& lw = d.LimitWaveBlock;
@@ -290,13 +310,26 @@ std::vector<NamedModel> CalcFixtures() {
         d.SigWaveHeight = {3.2, 3.2, 0, 0, 0};
         d.DesignWaveHeight = {5.8, 5.8, 0, 0, 0};
         d.WavePeriod = {9.0, 9.0, 0, 0, 0};
+        d.PileDiameter = {1800.0, 1800.0, 0};
+        d.PileThickness1 = {25.0, 25.0, 0};
+        d.PileThickness2 = {22.0, 22.0, 0};
+        d.PileRowSpacing = 2.5;
         d.DrivingMethod = 2;
         d.TipTreatment = 5;
         d.TipValues.qu = {300.0, 300.0, 0};
         d.CurtainCorrosion = 2;
         d.CorrosionSeabedDepth = 2.0;
-        set_corrosion(d.CorrosionTable[0], {{2.5, 0}, {-4.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.03}});
-        set_corrosion(d.CorrosionTable[1], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.03}});
+        // The front pile stands inside the curtain wall down to its bottom and does not corrode
+        // there; below the seabed the corrosion-design seabed 2 m down ends the faster zone.
+        set_corrosion(d.CorrosionTable[0], {{2.5, 0}, {-4.0, 0.05}, {-10.0, 0.03}, {-12.0, 0.02}});
+        set_corrosion(d.CorrosionTable[1], {{2.5, 0.1}, {1.8, 0.1}, {-1.0, 0.05}, {-10.0, 0.03}, {-12.0, 0.02}});
+        LimitWaveRec& lw = d.LimitWaveBlock;
+        for (int t = 0; t < 2; ++t) {
+            lw.hd[t] = 3.0;
+            lw.h13[t] = 1.8;
+            lw.t[t] = 7.0;
+        }
+        for (int t = 2; t < 4; ++t) lw.hd[t] = lw.h13[t] = lw.t[t] = 0;
         for (int p = 0; p < 2; ++p) {
             SoilProfileRec& sp = d.SoilProfile[p];
             sp.count = 3;
