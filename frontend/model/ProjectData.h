@@ -88,7 +88,7 @@ struct LimitWaveRec {
     TideArray<i16> waveLengthMode{};  // 1 L from T, 2 L given
     TideArray<i16> spare{};           // always 0: nothing sets it, no file holds it
     TideArray<i16> breaking{};        // 1 not affected by breaking, 2 affected
-    i16 crackMethod{};           // bending crack: 1 concrete specification 1996, 2 of 2002
+    i16 crackMethod{};           // bending crack: 1 concrete standard 1996, 2 of 2002
     i16 chlorideCheck{};         // chloride-ion check: 1 not performed, 2 performed
     double clim{};               // critical chloride concentration Clim, kg/m3
     double c0{};                 // surface chloride concentration Co, kg/m3
@@ -144,7 +144,7 @@ struct ProjectData {
     TideArray<double> TideLevel{};      // m
     std::string ArbitraryTideName;
     TideArray<i16> StudyPattern{};      // 1 wave, 2 wave and seismic, 3 not studied, 4 drawn only
-    i16 AxialSpringMethod{};            // 0 road-bridge specification H8, 1 H14
+    i16 AxialSpringMethod{};            // 0 road-bridge code H8, 1 H14
     std::array<double, 6> StructureLevel{};  // superstructure top, bottom, curtain bottom, mound top, seabed; m
     i16 ServiceLife{};                  // years
     std::array<double, 4> SeismicFactor{};   // regional, ground type, importance
@@ -221,7 +221,7 @@ struct ProjectData {
     TipValuesRec TipValues{};
     i16 TipTreatment{};                      // tip treatment of driving method 2, 1-6
     PilePair<i16> PileWeightCorrosion{};     // [0] push-in pile, [1] pull-out pile: before / after corrosion
-    i16 MaxFrictionMethod{};                 // 0 road-bridge specification H8, 1 H14
+    i16 MaxFrictionMethod{};                 // 0 road-bridge code H8, 1 H14
 
     // Page 7: soil layers of the front and the rear pile side.
     PilePair<SoilProfileRec> SoilProfile{};

@@ -254,7 +254,7 @@ std::vector<NamedModel> CalcFixtures() {
         out.push_back({"fishing_kuroda_allowable", d});
     }
     // Port, Goda, limit state with fatigue and serviceability waves, seismic; inner excavation
-    // of the road-bridge specification with tip treatment 1; inclined rear pile.
+    // of the road-bridge code with tip treatment 1; inclined rear pile.
     {
         ProjectData d = TemplateProject();
         d.ProjectTitle = "□□港 消波型防波堤 限界状態設計";
