@@ -576,6 +576,52 @@ TEST(CalCrossCheck, VariantsStayInStep) {
              EXPECT_EQ(gaibu.cw_dim[4], 0.0);
              EXPECT_EQ(gaibu.cw_dim[6], 0.0);
          }},
+        {"empty title and names, arbitrary level not studied",
+         [](ProjectData& d) {
+             d.ProjectTitle.clear(), d.ArbitraryTideName.clear();
+             d.ExtForceName = {"", "", ""};
+             d.StudyPattern[3] = 3;
+         },
+         [] {
+             EXPECT_EQ(gaibu.tide_name[3], "");
+             EXPECT_EQ(gaibu.tide_use[3], 0);
+             EXPECT_EQ(gaibu.nami_cnt, 3);
+         }},
+        {"every count at the writer's room",
+         [](ProjectData& d) {
+             // 50 outline points: 48 along the bottom, then the left edge.
+             d.SuperPointCount = 50;
+             for (int i = 0; i < 48; ++i) d.SuperPointX[i] = 6.0 - 0.125 * i, d.SuperPointY[i] = 1.5;
+             d.SuperPointX[48] = 0.0, d.SuperPointY[48] = 1.5;
+             d.SuperPointX[49] = 0.0, d.SuperPointY[49] = 4.25;
+             for (SoilProfileRec& s : {std::ref(d.SoilProfile[0]), std::ref(d.SoilProfile[1])}) {
+                 s.count = 15;
+                 for (int i = 0; i < 15; ++i) {
+                     s.level[i] = -15.5 - 0.5 * i, s.c0[i] = 0, s.k[i] = 0, s.friction[i] = i == 14 ? 3 : 1;
+                     s.kMethod[i] = 2, s.n[i] = 10 + i;
+                 }
+             }
+             FatigueWaveRec& fw = d.FatigueWaveBlock;
+             fw.count = 20;
+             for (int i = 0; i < 20; ++i) {
+                 fw.hd[i] = 1.0 + 0.125 * i, fw.h13[i] = 0.5, fw.breaking[i] = 1, fw.waveLengthMode[i] = 1;
+                 fw.t[i] = 5.0, fw.l[i] = 0, fw.beta[i] = 0, fw.hb[i] = 0, fw.ni[i] = 100 + i;
+             }
+             for (CorrosionTableRec& c : d.CorrosionTable) {
+                 c.count = 8;
+                 for (int i = 0; i < 8; ++i) c.upper[i] = 1.5 - 2.0 * i, c.rate[i] = 0.01 * (i + 1);
+             }
+         },
+         [] {
+             EXPECT_EQ(gaibu.jbk_cnt, 50);
+             EXPECT_DOUBLE_EQ(gaibu.btm_width, 6.0);
+             EXPECT_EQ(gaibu.fsk_tbl[1].n, 8);
+             EXPECT_DOUBLE_EQ(gaibu.fsk_tbl[1].upper[7], 1.5 - 14.0);
+             EXPECT_DOUBLE_EQ(gaibu.fsk_tbl[1].rate[7], 0.08);
+             EXPECT_EQ(cw_hirou.n_lv, 20);
+             EXPECT_DOUBLE_EQ(cw_hirou.ni[19], 119);
+             EXPECT_DOUBLE_EQ(gaibu.shiji_d[1], depth(-22.5));
+         }},
         {"curtain type 1",
          [](ProjectData& d) { d.CurtainType = 1, d.CurtainDim[1] = 2.0, d.CurtainDim[5] = 1.0; },
          [] {
