@@ -14,6 +14,7 @@
 #include "inp_gaib.h"
 #include "namicho.h"
 #include "numeric.h"
+#include "p_gaibu.h"
 #include "pile.h"
 #include "testing.h"
 
@@ -484,6 +485,36 @@ TEST(CalCrossCheck, TailReachesItsVariables) {
     EXPECT_DOUBLE_EQ(g.kh_alpha[0], 1.5);
     EXPECT_DOUBLE_EQ(g.kh_alpha[1], 2.5);
     EXPECT_EQ(g.kui_strs_sw, 1);
+}
+
+// The head block of the result files, from the same model: each printed field is the model's
+// value of that place, levels back as elevations.
+TEST(CalCrossCheck, HeadBlockPrintsTheModelsValuesInTheirPlaces) {
+    const ProjectData d = distinct_model();
+    inp_rec r;
+    write_and_read(d, r);
+    gaibu.kui_cnt = 2;  // set by the driver before the result files are written
+    qpx_test::TempDir dir;
+    {
+        TextWriter f(dir.path(), "cwall.sik");
+        p_gaibu(f);
+        f.close();
+    }
+    const std::string want = qpx_test::crlf(
+        "$gaibu.h    外部変数の印刷\n"
+        "1 0.150000 1.200000 0.900000 0.160000 1 2\n"
+        "1.125000 0.875000 0.250000 0.625000 1 2 3 1 ARB\n"
+        // the last field: kijun_lv minus the rear side's offset (-4.5 - 1.5)
+        "4.250000 1.500000 0.000000 0.000000 7.500000\n"
+        "6.250000 -6.125000 -12.375000 1.500000 -15.500000\n"
+        "50.000000 0.310000 0.120000 0.230000 0.034000 0.025000 2.500000 1\n"
+        "1 0.000000 0.000000\n"
+        "2 24.625000 14.500000 0.500000 1.125000 1.250000 0.625000 0.750000 0.875000 0.450000 0.375000\n"
+        "24.125000 30.250000 1 0.000000 0.000000 80.500000\n"
+        "1 2 1 2 2.375000 40.500000 41.500000 30.500000 31.500000 2 1 1 0\n"
+        "0 0.000000 0.000000 0.000000 0.000000 0.000000 2 0 1 1 1\n"
+        "1 1 0.875000 0.750000 1 0 0 0.000000\n");
+    EXPECT_EQ(dir.read("cwall.sik"), sj(want));
 }
 
 // The variants that change which lines exist: every installation block, the Kuroda/Hiroi head,
