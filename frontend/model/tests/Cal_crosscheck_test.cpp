@@ -49,7 +49,7 @@ ProjectData distinct_model() {
     d.WaveFormula = 1;
     d.WaveActionRange = 2;
     d.StructureLevel = {4.25, 1.5, -6.125, -12.375, -15.5, 0};
-    d.TideLevel = {1.125, 0.875, 0.25, 0.625, 0};
+    d.TideLevel = {1.125, 0.875, 0.3, 0.625, 0};  // 1.5 - (1.5 - 0.3) is not 0.3
     d.ArbitraryTideName = "ARB";
     d.StudyPattern = {1, 2, 3, 1, 0};
     d.BreakingEffect = {1, 2, 1, 2, 0};
@@ -441,7 +441,7 @@ TEST(CalCrossCheck, SoilOptionsFactorsAndWaveTablesReachTheirVariables) {
         EXPECT_DOUBLE_EQ(cw_siyou.l[t], lw.l[t]);
         EXPECT_DOUBLE_EQ(cw_siyou.beta[t], lw.beta[t]);
         EXPECT_DOUBLE_EQ(cw_siyou.zhb[t], lw.hb[t]);
-        EXPECT_DOUBLE_EQ(cw_siyou.swl[t], d.TideLevel[t]);
+        EXPECT_EQ(cw_siyou.swl[t], d.TideLevel[t]);  // the elevation as read
         EXPECT_EQ(cw_siyou.name[t], names[t]);
     }
 }
@@ -503,7 +503,7 @@ TEST(CalCrossCheck, HeadBlockPrintsTheModelsValuesInTheirPlaces) {
     const std::string want = qpx_test::crlf(
         "$gaibu.h    外部変数の印刷\n"
         "1 0.150000 1.200000 0.900000 0.160000 1 2\n"
-        "1.125000 0.875000 0.250000 0.625000 1 2 3 1 ARB\n"
+        "1.125000 0.875000 0.300000 0.625000 1 2 3 1 ARB\n"
         // the last field: kijun_lv minus the rear side's offset (-4.5 - 1.5)
         "4.250000 1.500000 0.000000 0.000000 7.500000\n"
         "6.250000 -6.125000 -12.375000 1.500000 -15.500000\n"
