@@ -517,6 +517,12 @@ private:
             BuildCorrosionTables(d);
             d.CurtainDim[6] = 0;
         }
+        concrete_spec(d);
+        kh_alpha_and_cohesion(d);
+    }
+
+    // Friction method, crack method, chloride inputs and axial-spring method (from 2139).
+    void concrete_spec(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
         if (holds(kChloride)) {
             get(line(), d.MaxFrictionMethod, 1, 10);
@@ -531,17 +537,21 @@ private:
             get(line(), lw.crackConstant, 1, 10);
             skip();
             get(line(), d.AxialSpringMethod, 1, 10);
-        } else {
-            d.MaxFrictionMethod = 0;
-            lw.crackMethod = 1;
-            lw.chlorideCheck = 1;
-            d.ChlorideSafetyFactor = 1.3;
-            lw.clim = 1.2;
-            lw.c0 = 3.0;
-            lw.diffusionCoef = 0.1;
-            lw.crackConstant = 200.0;
-            d.AxialSpringMethod = 0;
+            return;
         }
+        d.MaxFrictionMethod = 0;
+        lw.crackMethod = 1;
+        lw.chlorideCheck = 1;
+        d.ChlorideSafetyFactor = 1.3;
+        lw.clim = 1.2;
+        lw.c0 = 3.0;
+        lw.diffusionCoef = 0.1;
+        lw.crackConstant = 200.0;
+        d.AxialSpringMethod = 0;
+    }
+
+    // The factors α, the pile-stress check mode and the cohesion reference levels (from 2141).
+    void kh_alpha_and_cohesion(ProjectData& d) {
         if (holds(kKhAlpha)) {
             const std::string* l = line();
             get(l, d.KhAlpha[0], 1, 10);
@@ -549,11 +559,11 @@ private:
             get(line(), d.PileStressCheckMode, 1, 10);
             get(line(), d.SoilProfile[0].cohesionRefLevel, 1, 10);
             get(line(), d.SoilProfile[1].cohesionRefLevel, 1, 10);
-        } else {
-            d.SoilProfile[0].cohesionRefLevel = d.SoilProfile[1].cohesionRefLevel = 0;
-            d.PileStressCheckMode = 0;
-            d.KhAlpha = {0, 0};
+            return;
         }
+        d.SoilProfile[0].cohesionRefLevel = d.SoilProfile[1].cohesionRefLevel = 0;
+        d.PileStressCheckMode = 0;
+        d.KhAlpha = {0, 0};
     }
 
     Lines in_;
