@@ -50,6 +50,9 @@ void inp_head(CalInput& in) {
 
 void inp_tides(CalInput& in) {
     for (int t = 0; t < 4; ++t) gaibu.tide_lv[t] = in.line().r();
+    // The serviceability table keeps the elevations as read: turned into depths and back they
+    // can come out a bit off (1.5 - (1.5 - 0.3) is not 0.3).
+    for (int t = 0; t < 4; ++t) cw_siyou.swl[t] = gaibu.tide_lv[t];
     gaibu.tide_name[0] = "H.H.W.L";
     gaibu.tide_name[1] = "H.W.L";
     gaibu.tide_name[2] = "L.W.L";
@@ -407,7 +410,6 @@ void inp_wave_tables(CalInput& in) {
         cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
         CalLine l = in.line();
         wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cw_siyou, t);
-        cw_siyou.swl[t] = to_depth(gaibu.tide_lv[t]);
         cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
     }
     for (int k = 0; k < 5; ++k)

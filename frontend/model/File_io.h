@@ -52,8 +52,9 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
 // file always opens the same way whatever was open before; the version defaults then apply.
 // The file is read into a copy: when it cannot be read, a message box (path + " ﾌｧｲﾙを開けません。")
 // is shown, d and the state are unchanged and the result is false. A file that ends early or holds
-// a count over its room is read as far as it goes (counts clamped, missing items from templ and
-// the version defaults) and a warning names the file; the result is then true.
+// a count over its room is read as far as it goes (counts clamped; a missing item takes the
+// default that older files lacking it get, else templ's value) and a warning names the file; the
+// result is then true.
 bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
 
 // What a reading gave, for callers that parse bytes without the user interface.

@@ -124,7 +124,6 @@ public:
         service_rows(d);
         rear_side(d);
         tail_additions(d);
-        version_defaults(d);
         out_.version = v_;
         return std::move(out_);
     }
@@ -138,6 +137,18 @@ private:
     }
     void skip(int n = 1) {
         for (int i = 0; i < n; ++i) line();
+    }
+
+    // Whether the file holds the lines that version `from` added. An older file lacks them, and
+    // so does a file that ended before them: both give the items the older files' defaults
+    // (the short file is reported too).
+    bool holds(int from) {
+        if (v_ < from) return false;
+        if (in_.at_end()) {
+            out_.endedEarly = true;
+            return false;
+        }
+        return true;
     }
 
     // A count line's value clamped to the room; all its rows are still read.
@@ -434,8 +445,9 @@ private:
 
     void service_rows(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
+        const bool has = holds(kServiceRows);
         for (int t = 0; t < 4; ++t) {
-            if (v_ < kServiceRows) {
+            if (!has) {
                 lw.hd[t] = lw.h13[t] = lw.t[t] = lw.l[t] = lw.beta[t] = lw.hb[t] = 0;
                 lw.waveLengthMode[t] = 1;
                 lw.breaking[t] = 2;
@@ -470,7 +482,7 @@ private:
     }
 
     void tail_additions(ProjectData& d) {
-        if (v_ >= kSteelGrade2) {
+        if (holds(kSteelGrade2)) {
             pile_pair(line(), d.PileType2);
             get(line(), d.JointReduction, 1, 8);
             pile_pair(line(), d.PileWeightCorrosion);
@@ -479,7 +491,7 @@ private:
             d.JointReduction = 100.0;
             d.PileWeightCorrosion[0] = d.PileWeightCorrosion[1] = 0;
         }
-        if (v_ >= kHeadCut) {
+        if (holds(kHeadCut)) {
             get(line(), d.PileHeadCut, 1, 8);
             skip(2);  // the places of ConstructionMethod and NegFrictionTau: never stored
         } else {
@@ -487,7 +499,7 @@ private:
         }
         d.ConstructionMethod[0] = d.ConstructionMethod[1] = 0;
         d.NegFrictionTau = 0;
-        if (v_ >= kBuckling) {
+        if (holds(kBuckling)) {
             const std::string* l = line();
             get(l, d.BucklingLengthMode, 1, 8);
             get(l, d.CurtainPileOffset, 9, 16);
@@ -497,7 +509,7 @@ private:
             d.CurtainPileOffset = (d.CurtainDim[0] + d.CurtainDim[1]) / 2;
             d.QuDivisor = 40.0;
         }
-        if (v_ >= kCorrosionTables) {
+        if (holds(kCorrosionTables)) {
             corrosion_table(d.CorrosionTable[0], "CorrosionTable[0].count");
             corrosion_table(d.CorrosionTable[1], "CorrosionTable[1].count");
             get(line(), d.CurtainDim[6], 1, 8);
@@ -505,8 +517,14 @@ private:
             BuildCorrosionTables(d);
             d.CurtainDim[6] = 0;
         }
+        concrete_spec(d);
+        kh_alpha_and_cohesion(d);
+    }
+
+    // Friction method, crack method, chloride inputs and axial-spring method (from 2139).
+    void concrete_spec(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
-        if (v_ >= kChloride) {
+        if (holds(kChloride)) {
             get(line(), d.MaxFrictionMethod, 1, 10);
             skip();
             get(line(), lw.crackMethod, 1, 10);
@@ -519,35 +537,33 @@ private:
             get(line(), lw.crackConstant, 1, 10);
             skip();
             get(line(), d.AxialSpringMethod, 1, 10);
+            return;
         }
-        if (v_ >= kKhAlpha) {
+        d.MaxFrictionMethod = 0;
+        lw.crackMethod = 1;
+        lw.chlorideCheck = 1;
+        d.ChlorideSafetyFactor = 1.3;
+        lw.clim = 1.2;
+        lw.c0 = 3.0;
+        lw.diffusionCoef = 0.1;
+        lw.crackConstant = 200.0;
+        d.AxialSpringMethod = 0;
+    }
+
+    // The factors α, the pile-stress check mode and the cohesion reference levels (from 2141).
+    void kh_alpha_and_cohesion(ProjectData& d) {
+        if (holds(kKhAlpha)) {
             const std::string* l = line();
             get(l, d.KhAlpha[0], 1, 10);
             get(l, d.KhAlpha[1], 11, 20);
             get(line(), d.PileStressCheckMode, 1, 10);
             get(line(), d.SoilProfile[0].cohesionRefLevel, 1, 10);
             get(line(), d.SoilProfile[1].cohesionRefLevel, 1, 10);
+            return;
         }
-    }
-
-    void version_defaults(ProjectData& d) {
-        LimitWaveRec& lw = d.LimitWaveBlock;
-        if (v_ < kChloride) {
-            d.MaxFrictionMethod = 0;
-            lw.crackMethod = 1;
-            lw.chlorideCheck = 1;
-            d.ChlorideSafetyFactor = 1.3;
-            lw.clim = 1.2;
-            lw.c0 = 3.0;
-            lw.diffusionCoef = 0.1;
-            lw.crackConstant = 200.0;
-            d.AxialSpringMethod = 0;
-        }
-        if (v_ < kKhAlpha) {
-            d.SoilProfile[0].cohesionRefLevel = d.SoilProfile[1].cohesionRefLevel = 0;
-            d.PileStressCheckMode = 0;
-            d.KhAlpha = {0, 0};
-        }
+        d.SoilProfile[0].cohesionRefLevel = d.SoilProfile[1].cohesionRefLevel = 0;
+        d.PileStressCheckMode = 0;
+        d.KhAlpha = {0, 0};
     }
 
     Lines in_;

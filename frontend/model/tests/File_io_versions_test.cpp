@@ -351,7 +351,11 @@ TEST(ReadData, ShortFilesAndCountsOverTheRoomAreReadAsFarAsTheyGoWithAWarning) {
     EXPECT_NE(ui.messages[0].text.find(path + " ﾌｧｲﾙは途中で終わっています。"), std::string::npos);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(d.SoilProfile[0].level, MigrationBase().SoilProfile[0].level);
-    EXPECT_EQ(d.SoilProfile[1], TemplateProject().SoilProfile[1]);
+    // The rear layers come from the template; the cohesion level, like every item with an
+    // older files' default, takes that default.
+    SoilProfileRec rear = TemplateProject().SoilProfile[1];
+    rear.cohesionRefLevel = 0;
+    EXPECT_EQ(d.SoilProfile[1], rear);
     EXPECT_EQ(d.KhAlpha, TemplateProject().KhAlpha);
     EXPECT_EQ(d.DesignMethod, TemplateProject().DesignMethod);
 
