@@ -96,6 +96,7 @@ void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckui
 void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d);
 
 // Member design of the stability cases (gaibu.case_cnt of them): pile stresses, bearing capacity,
-// negative skin friction, pile-head joint and curtain plate, into out.
-void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, const kui_hai& hai, ka_case& kc,
+// negative skin friction, pile-head joint and curtain plate, into out. Leaves the edge
+// distances of hai in cm, shortens each section table to the section holding the joint.
+void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, kui_hai& hai, ka_case& kc,
             nkr_out& out, kui_dan (&dan)[2]);

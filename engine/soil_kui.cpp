@@ -63,12 +63,3 @@ void set_soil_kui(int p, const kui_hai& hai, double z0, const dositu& soil, doub
         top = bot;
     }
 }
-
-void lim_n(int i, double v[]) {
-    if (gaibu.kijun_sw != 1 && gaibu.dasetsu_sw == 3) {
-        if (v[i] < 0.5) v[i] = 0.5;
-        if (v[i] > 4.0) v[i] = 4.0;
-        return;
-    }
-    if (v[i] > 100.0) v[i] = 100.0;
-}

@@ -1,5 +1,4 @@
-// Soil layers along an inclined pile for the bearing and negative-friction checks, and the
-// limits the bearing routines put on a layer value.
+// Soil layers along an inclined pile for the bearing and negative-friction checks.
 #pragma once
 
 #include "dositu.h"
@@ -15,6 +14,3 @@
 void set_soil_kui(int p, const kui_hai& hai, double z0, const dositu& soil, double ls[], double ns[], double cs[],
                   int code[], int& count);
 
-// Clamps v[i] in place: port standard at most 100; otherwise installation method 3 into
-// [0.5, 4.0], other methods at most 100.
-void lim_n(int i, double v[]);

@@ -1,4 +1,4 @@
-// Soil layers along the pile for the bearing checks, and the limits on a layer value.
+// Soil layers along the pile for the bearing checks.
 #include "cp932.h"
 #include "gaibu.h"
 #include "pile.h"
@@ -108,26 +108,6 @@ TEST(SetSoilKui, MethodThreeKeepsTheGivenNInTheCohesionSlot) {
     hai.l_all[0] = 20.0;
     set_soil_kui(0, hai, 10.0, s, o.ls, o.ns, o.cs, o.code, o.n);
     EXPECT_DOUBLE_EQ(o.cs[1], 0.001 * 0.5 * 2.0 * (40.0 + 50.0) / 2.0);
-}
-
-TEST(LimN, ClampsByStandardAndMethod) {
-    struct Row {
-        int kijun, dasetsu;
-        double in, out;
-    };
-    const Row rows[] = {
-        {1, 3, 0.3, 0.3}, {1, 3, 120.0, 100.0}, {2, 3, 0.3, 0.5}, {2, 3, 5.0, 4.0},
-        {2, 3, 2.0, 2.0}, {2, 1, 0.3, 0.3},     {2, 2, 150.0, 100.0},
-    };
-    for (const Row& r : rows) {
-        reset_gaibu();
-        gaibu.kijun_sw = r.kijun;
-        gaibu.dasetsu_sw = r.dasetsu;
-        double v[2] = {9.0, r.in};
-        lim_n(1, v);
-        EXPECT_EQ(v[1], r.out) << r.kijun << " " << r.dasetsu << " " << r.in;
-        EXPECT_EQ(v[0], 9.0);
-    }
 }
 
 TEST(NCoh, SmallestDivisorIsAccepted) {
