@@ -255,9 +255,7 @@ void bearing(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui_
         } else {
             p_ru_nkbr& r = out.nkbr[a][p];
             set_soil_kui(p, hai, e.l_tsk, soil[p], r.ls, r.ns, r.cs, r.code, r.nl);
-            // The bearing capacity of inner-excavated piles (stnkbrra) is not in this build yet:
-            // its record keeps the soil layers and zeros, and the negative friction stays 0.
-            (void)nf;
+            stnkbrra(in, e, r, nf);
         }
     }
 }

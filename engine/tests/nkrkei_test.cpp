@@ -37,7 +37,9 @@ struct Case1 {
         gaibu.sekkei_sw = 1;     // the limit-state joint check; no curtain-plate design
         gaibu.fck_sup = 24.0;
         gaibu.lsf_gm_c[0] = 1.3;
-        gaibu.dasetsu_sw = 2;
+        gaibu.dasetsu_sw = 1;
+        gaibu.sentan_n[0] = gaibu.sentan_n[1] = 30.0;
+        gaibu.heikin_n[0] = gaibu.heikin_n[1] = 30.0;
         gaibu.kui_type[0] = gaibu.kui_type[1] = 1;
         gaibu.kui_type2[0] = gaibu.kui_type2[1] = 2;
         gaibu.joint_red = 90.0;
@@ -221,4 +223,24 @@ TEST(Nkrkei, MaximumMomentBeyondThePileStops) {
     k.v->x_max[1] = 25.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { k.run(); }),
               sj("最大モーメントの位置が杭長より長くなりました  maxl=25.010000 > 20.000000   (get_iad)"));
+}
+
+TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {
+    Case1 k;
+    gaibu.henka_sw[1] = 1;
+    gaibu.kui_type2[1] = 1;
+    k.hai.t_pos[1] = 12.0;
+    k.dan[1].t_pos = 12.0;
+    k.run();
+    for (int p = 0; p < 2; ++p) {
+        const p_ru_uckm& r = k.out.uckm[0][p];
+        EXPECT_EQ(r.nl, 1);
+        EXPECT_DOUBLE_EQ(r.ls[0], 15.0);   // ground at 5 m, tip at 20 m
+        EXPECT_EQ(r.ns[0], 10.0);
+        EXPECT_EQ(r.n_head, p == 0 ? 1000.0 : 800.0);
+    }
+    // The negative friction takes the allowable at the maximum moment, or the base value of
+    // the lower grade for a pile with a joint.
+    EXPECT_DOUBLE_EQ(k.out.neg[0][0].sa_n, 0.001 * k.out.strs[0].sta[0]);
+    EXPECT_DOUBLE_EQ(k.out.neg[0][1].sa_n, 140.0);
 }
