@@ -4,6 +4,7 @@
 #include "bearing.h"
 #include "chk_kuitou.h"
 #include "cw_dkei.h"
+#include "cw_genkai.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
@@ -283,25 +284,38 @@ void joints(int cnt, const kui_hai& hai, const ka_case& kc, nkr_out& out) {
     }
 }
 
-// Curtain plate by allowable stress: the case with the largest pressure over its allowance
-// factor governs (the first of equal values).
+// Curtain plate, designed once. Allowable stress: the case with the largest pressure over its
+// allowance factor governs. Limit state: the largest pressure of the wave cases (with its case)
+// and of the seismic cases. Strictly greater replaces, so the first of equal values wins.
 void curtain_plate(int cnt, const p_ki_case& pk, nkr_out& out) {
-    if (gaibu.sekkei_sw != 0) {
-        // The limit-state design of the plate (cw_genkai) is not in this build yet: cw_kg and
-        // the plate's check files stay as the result writers find them zero.
+    if (gaibu.sekkei_sw == 0) {
+        int idx = -1;
+        double best = -1.0e38;
+        for (int c = 0; c < cnt; ++c) {
+            const double f = increased_of(pk, c) || c >= gaibu.nami_cnt ? 1.5 : 1.0;
+            const double w = gaibu.cw_p[c] / f;
+            if (w > best) {
+                best = w;
+                idx = c;
+            }
+        }
+        if (idx >= 0) cw_dkei(pk, out.kisnk, idx, best);
         return;
     }
-    int idx = -1;
-    double best = -1.0e38;
+    int wave_idx = 0;
+    double pw = -1.0e38;
+    double ps = -1.0e38;
     for (int c = 0; c < cnt; ++c) {
-        const double f = increased_of(pk, c) || c >= gaibu.nami_cnt ? 1.5 : 1.0;
-        const double w = gaibu.cw_p[c] / f;
-        if (w > best) {
-            best = w;
-            idx = c;
+        if (c < gaibu.nami_cnt) {
+            if (gaibu.cw_p[c] > pw) {
+                pw = gaibu.cw_p[c];
+                wave_idx = c;
+            }
+        } else if (gaibu.cw_p[c] > ps) {
+            ps = gaibu.cw_p[c];
         }
     }
-    if (idx >= 0) cw_dkei(pk, out.kisnk, idx, best);
+    cw_genkai(out.kg, pw, ps, wave_idx);
 }
 
 }  // namespace

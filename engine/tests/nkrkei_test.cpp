@@ -12,12 +12,35 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 
 using pile_builder::kA;
 using pile_builder::kD;
 using pile_builder::kI;
+
+// A curtain plate 60 cm thick with bars at 125 mm between piles 4 m apart, and the factors
+// of the limit-state checks, so that the plate design at the end of the run goes through.
+void plate() {
+    gaibu.pai = std::numbers::pi;
+    gaibu.cw_dim[1] = 0.6;
+    gaibu.cw_gamma = 24.5;
+    gaibu.cw_cover = 70.0;
+    gaibu.cw_pitch = 125.0;
+    gaibu.kui_pitch = 4.0;
+    gaibu.fck_cw = 24.0;
+    gaibu.cw_fy = 345.0;
+    gaibu.cw_fu = 490.0;
+    gaibu.crack_sw = 1;
+    gaibu.enso_sw = 1;
+    gaibu.taiyo_nen = 50.0;
+    for (int u = 0; u < 3; ++u) gaibu.lsf_gm_c[u] = gaibu.lsf_gm_s[u] = 1.3;
+    for (int col : {0, 1, 2, 4}) {
+        gaibu.lsf_tbl[1][col] = gaibu.lsf_tbl[2][col] = 1.0;
+        gaibu.lsf_row6[col] = gaibu.lsf_row7[col] = gaibu.lsf_row8[col] = 1.0;
+    }
+}
 
 // One wave case; both piles vertical, 5 m above the ground and 15 m in it (sections 5, 5, 10).
 struct Case1 {
@@ -34,7 +57,8 @@ struct Case1 {
         reset_gaibu();
         gaibu.deg_rad = 0.01745329252;
         gaibu.case_cnt = gaibu.antei_cnt = gaibu.nami_cnt = 1;
-        gaibu.sekkei_sw = 1;     // the limit-state joint check; no curtain-plate design
+        gaibu.sekkei_sw = 1;     // limit state
+        plate();
         gaibu.fck_sup = 24.0;
         gaibu.lsf_gm_c[0] = 1.3;
         gaibu.dasetsu_sw = 1;
