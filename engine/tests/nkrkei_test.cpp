@@ -53,14 +53,12 @@ struct Case1 {
     kui_dan dan[2]{};
     vhm* v = nullptr;
 
-    Case1() {
+    explicit Case1(int cases = 1) {
         reset_gaibu();
         gaibu.deg_rad = 0.01745329252;
-        gaibu.case_cnt = gaibu.antei_cnt = gaibu.nami_cnt = 1;
+        gaibu.case_cnt = gaibu.antei_cnt = gaibu.nami_cnt = cases;
         gaibu.sekkei_sw = 1;     // limit state
         plate();
-        gaibu.fck_sup = 24.0;
-        gaibu.lsf_gm_c[0] = 1.3;
         gaibu.dasetsu_sw = 1;
         gaibu.sentan_n[0] = gaibu.sentan_n[1] = 30.0;
         gaibu.heikin_n[0] = gaibu.heikin_n[1] = 30.0;
@@ -72,12 +70,15 @@ struct Case1 {
         gaibu.tide_lv[0] = 2.0;
         gaibu.cw_w_air = 10.0;
         gaibu.cw_w_sub = 6.0;
-        pk.cnt = 1;
+        pk.cnt = cases;
         pk.crest[0] = 1;
+        gaibu.fck_sup = 24.0;
+        gaibu.cw_sa = 180.0;
         const kui_elm e = pile_builder::make({5.0}, {5.0, 10.0}, 20000.0);
-        kiso.resize(1);
+        kiso.resize(static_cast<size_t>(cases));
         for (int p = 0; p < 2; ++p) {
-            kiso[0].elm[p] = e;
+            for (kui_kiso& k : kiso) k.elm[p] = e;
+            hai.ume_v[p] = 1.0;
             hai.dia[p] = kD;
             hai.t1[p] = 0.012;
             hai.t_pos[p] = 1.0e38;
@@ -99,23 +100,28 @@ struct Case1 {
             d.lk.assign(3, 0.0);
             d.lr.assign(3, 0.0);
             d.t_pos = 1.0e38;
-            d.node[0].assign(4, sect_node{});
-            const double mf[4] = {100.0, 300.0, 200.0, 0.0};
-            for (int j = 0; j < 4; ++j) d.node[0][static_cast<size_t>(j)].mf = mf[j];
-            for (int j = 0; j < 3; ++j) d.node[0][static_cast<size_t>(j)].nf = p == 0 ? 1000.0 : 800.0;
-            d.mark[0][0] = 6.0;
-            d.mark[1][0] = 500.0;
-            d.mark[2][0] = 12.0;
-            d.mark[3][0] = -250.0;
+            for (int c = 0; c < cases; ++c) {
+                d.node[c].assign(4, sect_node{});
+                const double mf[4] = {100.0, 300.0, 200.0, 0.0};
+                for (int j = 0; j < 4; ++j) d.node[c][static_cast<size_t>(j)].mf = mf[j];
+                for (int j = 0; j < 3; ++j) d.node[c][static_cast<size_t>(j)].nf = p == 0 ? 1000.0 : 800.0;
+                d.mark[0][c] = 6.0;
+                d.mark[1][c] = 500.0;
+                d.mark[2][c] = 12.0;
+                d.mark[3][c] = -250.0;
+            }
         }
-        mlkacase(kc, 1);
-        kc.vhm[0] = std::make_unique<vhm>();
+        mlkacase(kc, cases);
+        for (int c = 0; c < cases; ++c) {
+            kc.vhm[static_cast<size_t>(c)] = std::make_unique<vhm>();
+            vhm& h = *kc.vhm[static_cast<size_t>(c)];
+            h.hn[0] = 1000.0;
+            h.hn[1] = 800.0;
+            h.m_max[0] = -500.0;
+            h.m_max[1] = 400.0;
+            h.x_max[0] = h.x_max[1] = 6.0;
+        }
         v = kc.vhm[0].get();
-        v->hn[0] = 1000.0;
-        v->hn[1] = 800.0;
-        v->m_max[0] = -500.0;
-        v->m_max[1] = 400.0;
-        v->x_max[0] = v->x_max[1] = 6.0;
     }
     void run() { nkrkei(pk, soil, kiso, hai, kc, out, dan); }
 };
@@ -267,4 +273,36 @@ TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {
     // the lower grade for a pile with a joint.
     EXPECT_DOUBLE_EQ(k.out.neg[0][0].sa_n, 0.001 * k.out.strs[0].sta[0]);
     EXPECT_DOUBLE_EQ(k.out.neg[0][1].sa_n, 140.0);
+}
+
+TEST(Nkrkei, GoverningCurtainPlateCaseByAllowableStress) {
+    // Wave cases 0 and 1, seismic case 2; a trough case with uplift counts 1.5 as well.
+    struct Row {
+        double p[3];
+        int trough_uplift;   // case index with uplift at its tide level, -1 none
+        int gov;
+        double w;
+    };
+    const Row rows[] = {
+        {{10.0, 15.0, 22.5}, -1, 1, 15.0},   // equal after the factor: the first wins
+        {{10.0, 15.0, 24.0}, -1, 2, 16.0},
+        {{10.0, 21.0, 15.0}, 1, 1, 14.0},    // the trough case's factor
+        {{-5.0, -3.0, -6.0}, -1, 1, -3.0},   // only suction: the largest signed value
+    };
+    for (const Row& r : rows) {
+        Case1 k(3);
+        gaibu.sekkei_sw = 0;
+        gaibu.nami_cnt = 2;
+        k.pk.eq[2] = 1;
+        for (int c = 0; c < 3; ++c) gaibu.cw_p[c] = r.p[c];
+        if (r.trough_uplift >= 0) {
+            gaibu.case_kind[r.trough_uplift] = 2;
+            gaibu.case_tide[r.trough_uplift] = 1;
+            gaibu.yoatsu_sw[1] = 1;
+        }
+        k.run();
+        EXPECT_EQ(k.out.kisnk.case_no, r.gov) << r.p[2];
+        EXPECT_DOUBLE_EQ(k.out.kisnk.w, r.w);
+        EXPECT_EQ(k.out.tou.size(), 3u);
+    }
 }
