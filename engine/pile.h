@@ -1,7 +1,8 @@
 // The pile analysis and member design as the engine frame calls it: the layer model, the
 // embedment-length blocks, the pile-head and axial springs, the pile-group matrix, the two
 // passes through katamo.dat, and the soil and section helpers the input reader and the result
-// writers use. The two passes live in kikuihan.cpp, the member design in nkrkei.cpp.
+// writers use. The two passes live in kikuihan.cpp, the member design in nkrkei.cpp with its
+// stress checks in nkr_strs.cpp.
 #pragma once
 
 #include "cw_kg.h"
