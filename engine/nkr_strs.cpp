@@ -134,6 +134,8 @@ void node_forces(kui_dan& d, int p, int c, const std::vector<double>& wn) {
             if (a.mf < std::fabs(m2)) a.mf = std::fabs(m2);
             state = 2;
         }
+        // The weight goes with the moment the section keeps: at the marked point when its moment
+        // was taken, else at the node whose moment stands, so that nf and w_plate agree.
         a.w_plate = 0.0;
         if (p == 0 && !wn.empty()) {
             if (first_here && first_taken)

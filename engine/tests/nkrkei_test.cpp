@@ -218,6 +218,16 @@ TEST(Nkrkei, SectionNodesTakeTheLargerMomentAndItsPlateWeight) {
     EXPECT_EQ(k.dan[1].node[0][0].nf, 800.0);
 }
 
+TEST(Nkrkei, MarkedPointBelowTheNodeMomentLeavesTheNodeWeight) {
+    Case1 k;
+    k.dan[0].mark[1][0] = 100.0;   // smaller than the 300 of section 1's top node
+    k.run();
+    const sect_node& n = k.dan[0].node[0][1];
+    EXPECT_EQ(n.mf, 300.0);
+    EXPECT_DOUBLE_EQ(n.w_plate, 38.0);   // the weight above that node (5 m)
+    EXPECT_DOUBLE_EQ(n.nf, 1038.0);
+}
+
 TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableEndsThere) {
     Case1 k;
     gaibu.henka_sw[1] = 1;
