@@ -12,7 +12,8 @@
 
 // The slip-layer construction of pile p turns every code-1 layer into a slip layer: its N value
 // (sandy layer, no cohesion) or its cohesion becomes the slip layer's tau, and it then adds
-// tau L without further factor to the friction terms.
+// tau L without further factor to the friction terms. The input keeps the construction method
+// of each pile in gaibu.rsv_sw (1 slip layer) and tau in gaibu.rsv_val (kN/m2).
 template <class R>
 void slip_layer(R& r, int i, int p) {
     if (gaibu.rsv_sw[p] != 1 || r.code[i] != 1) return;
