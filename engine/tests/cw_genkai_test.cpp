@@ -1,6 +1,7 @@
 // The curtain plate by the limit-state method: loads, section constants, the bar selection and
 // its checks at their boundaries, the chloride check, and the fatigue block.
 #include "cw_genkai.h"
+#include "cal_fixture.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -87,9 +88,16 @@ void fatigue_rows(std::initializer_list<double> hd) {
     cw_hirou.n_lv = r;
 }
 
+// The design writes its check files into the working folder: each test gets its own.
+class CwGenkai : public ::testing::Test {
+protected:
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in{dir.path()};
+};
+
 }  // namespace
 
-TEST(CwGenkai, ErfSimpAndEcTable) {
+TEST(CwChecks, ErfSimpAndEcTable) {
     EXPECT_DOUBLE_EQ(erf_simp(0.004), 0.0);
     EXPECT_NEAR(erf_simp(0.5), std::erf(0.5), 1e-9);
     EXPECT_NEAR(erf_simp(1.0), std::erf(1.0), 1e-9);
@@ -99,7 +107,7 @@ TEST(CwGenkai, ErfSimpAndEcTable) {
         EXPECT_DOUBLE_EQ(cw_ec(r.fck), r.ec) << r.fck;
 }
 
-TEST(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
+TEST_F(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
     plate_gaibu();
     cw_kg k{};
     cw_genkai(k, 30.0, -1.0e38, 0);
@@ -135,7 +143,7 @@ TEST(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
     EXPECT_DOUBLE_EQ(k.d, 60.0 - k.dc);
 }
 
-TEST(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
+TEST_F(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
     struct Row { double pitch; int nb; };
     for (const Row& r : {Row{150.0, 6}, Row{125.0, 8}}) {
         plate_gaibu();
@@ -151,7 +159,7 @@ TEST(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
     }
 }
 
-TEST(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
+TEST_F(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
     plate_gaibu();
     cw_kg k{};
     cw_genkai(k, 30.0, 20.0, 0);
@@ -186,7 +194,7 @@ TEST(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
     EXPECT_EQ(chk_crack(k), 0);
 }
 
-TEST(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
+TEST_F(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
     plate_gaibu();
     gaibu.enso_sw = 2;
     gaibu.gam_cl = 1.3;
@@ -213,7 +221,7 @@ TEST(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
     EXPECT_DOUBLE_EQ(k.cd, 0.0);
 }
 
-TEST(CwGenkai, FatigueBlockOfThreeRows) {
+TEST_F(CwGenkai, FatigueBlockOfThreeRows) {
     plate_gaibu();
     fatigue_rows({1.0, 2.0, 8.0});
     cw_kg k{};
@@ -259,7 +267,7 @@ TEST(CwGenkai, FatigueBlockOfThreeRows) {
     }
 }
 
-TEST(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
+TEST_F(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
     plate_gaibu();
     cw_kg k{};
     cw_genkai(k, 30.0, -1.0e38, 0);
@@ -276,7 +284,7 @@ TEST(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
     }
 }
 
-TEST(CwGenkai, NothingToDesignWithStopsTheRun) {
+TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
     plate_gaibu();
     gaibu.cw_pitch = 1500.0;
     cw_kg k{};
