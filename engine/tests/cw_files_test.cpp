@@ -1,6 +1,7 @@
 // The curtain-plate check files: sizes, fields at their offsets, zeros where nothing is used,
 // names, and the CSV listing, from a limit-state design run in a temporary folder.
 #include "cal_fixture.h"
+#include "cw_fixture.h"
 #include "binbuf.h"
 #include "cp932.h"
 #include "cw_files.h"
@@ -15,70 +16,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <numbers>
 #include <sstream>
 
 namespace {
 
-// A limit-state plate (as in the design tests, condensed) with three fatigue rows and the
-// serviceability levels 1 (studied) and 3 (not studied, named).
+// The plate case with three fatigue rows, and level 3 not studied but named.
 void design_case(int wave_sw) {
-    reset_gaibu();
-    cw_hirou = cw_hirou_rec{};
-    cw_siyou = cw_siyou_rec{};
-    gaibu.pai = std::numbers::pi;
-    gaibu.w0 = 10.1;
-    gaibu.deg_rad = 0.01745329252;
-    gaibu.sekkei_sw = 1;
+    cw_fixture::plate_case();
     gaibu.wave_sw = wave_sw;
-    gaibu.kijun_sw = 1;
-    gaibu.hani_sw = 1;
-    gaibu.hats_lam1 = gaibu.hats_lam2 = 1.0;
-    gaibu.kijun_lv = 2.0;
-    gaibu.cw_btm = 5.0;
-    gaibu.jiban_d = 12.0;
-    gaibu.mound_d = 9.0;
-    gaibu.tide_lv[1] = 2.0;
-    gaibu.tide_name[1] = "H.W.L";
-    gaibu.cw_dim[1] = 0.6;
-    gaibu.cw_gamma = 24.5;
-    gaibu.cw_cover = 70.0;
-    gaibu.cw_pitch = 125.0;
-    gaibu.kui_pitch = 4.0;
-    gaibu.fck_cw = 24.0;
-    gaibu.cw_fy = 345.0;
-    gaibu.cw_fu = 490.0;
-    gaibu.crack_sw = 1;
-    gaibu.enso_sw = 1;
-    for (int u = 0; u < 3; ++u) gaibu.lsf_gm_c[u] = gaibu.lsf_gm_s[u] = 1.0;
-    for (int col : {0, 1, 2, 4}) {
-        gaibu.lsf_tbl[1][col] = gaibu.lsf_tbl[2][col] = 1.0;
-        gaibu.lsf_row6[col] = gaibu.lsf_row7[col] = gaibu.lsf_row8[col] = 1.0;
-    }
-    for (int t : {1, 3}) {
-        cw_siyou.swl[t] = 0.0;
-        cw_siyou.hd[t] = 3.0;
-        cw_siyou.h13[t] = 2.0;
-        cw_siyou.brk[t] = 2;
-        cw_siyou.lmode[t] = 2;
-        cw_siyou.l[t] = 60.0;
-        cw_siyou.zhb[t] = -12.0;
-    }
-    cw_siyou.use[1] = 1;
-    cw_siyou.name[1] = "H.W.L";
     cw_siyou.name[3] = "ABCDEFGHIJKLMNOPQ";   // longer than the room
-    cw_hirou.swl = 0.0;
-    cw_hirou.lam1 = cw_hirou.lam2 = 1.0;
-    cw_hirou.n_lv = 3;
-    for (int r = 0; r < 3; ++r) {
-        cw_hirou.hd[r] = 1.0 + 2.0 * r;
-        cw_hirou.h13[r] = 0.6 + 1.2 * r;
-        cw_hirou.brk[r] = 2;
-        cw_hirou.lmode[r] = 2;
-        cw_hirou.l[r] = 60.0;
-        cw_hirou.zhb[r] = -12.0;
-        cw_hirou.ni[r] = 100.0;
-    }
+    cw_siyou.hd[3] = 3.0;
+    cw_siyou.l[3] = 60.0;
+    cw_fixture::fatigue_rows({1.0, 3.0, 5.0});
 }
 
 class CwFiles : public ::testing::Test {
