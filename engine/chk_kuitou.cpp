@@ -13,7 +13,8 @@
 namespace {
 
 // The edge distance B enters the horizontal punching shear as B (2B + 2l + D): a pile at or
-// beyond the footing edge has no concrete to resist it, and the stress would be infinite.
+// beyond the footing edge has no concrete to resist a horizontal force, and the stress would
+// be infinite. Without a horizontal force the stress is 0 whatever B is.
 void need_edge(double b, const char* who) {
     if (!(b > 0.0)) err_exitf("杭の縁端距離が不正です  B=%f (%s)", b, who);
 }
@@ -89,7 +90,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.tau_v = rnd_dec(1000.0 * t.v_abs / (pai * (d + hf) * hf), 2);
     t.sig_h = rnd_dec(6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l), 2);
     t.tau_h = 0.0;
-    if (t.h_chk == 1) {
+    if (t.h_chk == 1 && t.h_abs > 0.0) {
         need_edge(b, "chk_kuitou");
         t.tau_h = rnd_dec(1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d)), 2);
     }
@@ -170,7 +171,7 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     if (g.sw[2] == 1) g.l_mom = rnd_dec(std::sqrt(6.0 * g.m_d / (dp * g.fad * 1000.0)) * g.gb[2] * g.gi[2], 3);
     if (g.sw[3] == 1) {
         g.tau_h = 0.0;
-        if (g.h_dir == 1) {
+        if (g.h_dir == 1 && g.h_d > 0.0) {
             need_edge(g.b_edge, "chk_punch_lsd");
             g.tau_h = rnd_dec(g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp)), 2);
         }

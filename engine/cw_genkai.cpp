@@ -2,6 +2,7 @@
 // selection (see cw_genkai.h). The checks are in cw_chk.cpp, the fatigue in cw_hirou_chk.cpp.
 #include "cw_genkai.h"
 
+#include "cw_files.h"
 #include "cw_hap.h"
 #include "cw_siyou.h"
 #include "deformed_bar.h"
@@ -124,9 +125,11 @@ void cw_genkai(cw_kg& k, double pw, double ps, int c) {
     head(k, pw, ps, c);
     siyou_hap();
     k.psv = service_pressure();
+    p_cw_siyou();
     loads(k);
     section(k);
     select_bar(k);
     hirou_hap();
     cw_hirou_chk(k);
+    p_cw_hirou();
 }

@@ -145,6 +145,9 @@ TEST(ChkKuitou, BadInputStopsTheRun) {
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
               sj("杭の縁端距離が不正です  B=0.000000 (chk_kuitou)"));
+    chk_kuitou(0, 0, 1.0, 0.0, 1.0, hai, t);       // no horizontal force: nothing to punch
+    EXPECT_EQ(t.h_chk, 1);
+    EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
 }
 
 namespace {

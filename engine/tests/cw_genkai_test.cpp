@@ -1,6 +1,8 @@
 // The curtain plate by the limit-state method: loads, section constants, the bar selection and
 // its checks at their boundaries, the chloride check, and the fatigue block.
 #include "cw_genkai.h"
+#include "cal_fixture.h"
+#include "cw_fixture.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -14,82 +16,16 @@
 
 namespace {
 
-// A plate 60 cm thick, 7 cm cover, bars at 125 mm, piles 4 m apart, f'ck 24, SD345; one
-// studied tide level (H.W.L at elevation 0) and a plate from +2.0 down to -3.0.
-void plate_gaibu() {
-    reset_gaibu();
-    cw_hirou = cw_hirou_rec{};
-    cw_siyou = cw_siyou_rec{};
-    gaibu.pai = std::numbers::pi;
-    gaibu.w0 = 10.1;
-    gaibu.deg_rad = 0.01745329252;
-    gaibu.sekkei_sw = 1;
-    gaibu.wave_sw = 1;
-    gaibu.kijun_sw = 1;
-    gaibu.hani_sw = 1;
-    gaibu.hats_lam1 = gaibu.hats_lam2 = 1.0;
-    gaibu.kijun_lv = 2.0;
-    gaibu.cw_btm = 5.0;
-    gaibu.jiban_d = 12.0;
-    gaibu.mound_d = 9.0;
-    gaibu.tide_lv[1] = 2.0;
-    gaibu.tide_name[1] = "H.W.L";
-    gaibu.case_tide[0] = 1;
-    gaibu.case_kind[0] = 1;
-    gaibu.cw_dim[1] = 0.6;
-    gaibu.cw_gamma = 24.5;
-    gaibu.shindo = 0.1;
-    gaibu.cw_cover = 70.0;
-    gaibu.cw_pitch = 125.0;
-    gaibu.kui_pitch = 4.0;
-    gaibu.fck_cw = 24.0;
-    gaibu.cw_fy = 345.0;
-    gaibu.cw_fu = 490.0;
-    gaibu.crack_sw = 1;
-    gaibu.enso_sw = 1;
-    gaibu.taiyo_nen = 50.0;
-    const double gc[3] = {1.3, 1.0, 1.3}, gs[3] = {1.0, 1.0, 1.05};
-    for (int u = 0; u < 3; ++u) {
-        gaibu.lsf_gm_c[u] = gc[u];
-        gaibu.lsf_gm_s[u] = gs[u];
-    }
-    for (int col : {0, 1, 2, 4}) {
-        gaibu.lsf_tbl[1][col] = 1.0;
-        gaibu.lsf_tbl[2][col] = 1.0;
-        gaibu.lsf_row6[col] = col == 2 ? 1.0 : 1.1;
-        gaibu.lsf_row7[col] = col == 2 ? 1.0 : 1.3;
-        gaibu.lsf_row8[col] = 1.0;
-    }
-    cw_siyou.use[1] = 1;
-    cw_siyou.swl[1] = 0.0;
-    cw_siyou.hd[1] = 3.0;
-    cw_siyou.h13[1] = 2.0;
-    cw_siyou.brk[1] = 2;
-    cw_siyou.lmode[1] = 2;
-    cw_siyou.l[1] = 60.0;
-    cw_siyou.zhb[1] = -12.0;
-}
-
-// Fatigue rows at the study level 0: wave heights hd, 100 thousand waves each.
-void fatigue_rows(std::initializer_list<double> hd) {
-    cw_hirou.swl = 0.0;
-    cw_hirou.lam1 = cw_hirou.lam2 = 1.0;
-    int r = 0;
-    for (double h : hd) {
-        cw_hirou.hd[r] = h;
-        cw_hirou.brk[r] = 2;
-        cw_hirou.lmode[r] = 2;
-        cw_hirou.l[r] = 60.0;
-        cw_hirou.zhb[r] = -12.0;
-        cw_hirou.ni[r] = 100.0;
-        ++r;
-    }
-    cw_hirou.n_lv = r;
-}
+// The design writes its check files into the working folder: each test gets its own.
+class CwGenkai : public ::testing::Test {
+protected:
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in{dir.path()};
+};
 
 }  // namespace
 
-TEST(CwGenkai, ErfSimpAndEcTable) {
+TEST(CwChecks, ErfSimpAndEcTable) {
     EXPECT_DOUBLE_EQ(erf_simp(0.004), 0.0);
     EXPECT_NEAR(erf_simp(0.5), std::erf(0.5), 1e-9);
     EXPECT_NEAR(erf_simp(1.0), std::erf(1.0), 1e-9);
@@ -99,8 +35,8 @@ TEST(CwGenkai, ErfSimpAndEcTable) {
         EXPECT_DOUBLE_EQ(cw_ec(r.fck), r.ec) << r.fck;
 }
 
-TEST(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
-    plate_gaibu();
+TEST_F(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
+    cw_fixture::plate_case();
     cw_kg k{};
     cw_genkai(k, 30.0, -1.0e38, 0);
     EXPECT_EQ(k.name, "H.W.L");
@@ -135,10 +71,10 @@ TEST(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
     EXPECT_DOUBLE_EQ(k.d, 60.0 - k.dc);
 }
 
-TEST(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
+TEST_F(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
     struct Row { double pitch; int nb; };
     for (const Row& r : {Row{150.0, 6}, Row{125.0, 8}}) {
-        plate_gaibu();
+        cw_fixture::plate_case();
         gaibu.cw_pitch = r.pitch;
         cw_siyou.use[1] = 0;
         cw_kg k{};
@@ -151,8 +87,8 @@ TEST(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
     }
 }
 
-TEST(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
-    plate_gaibu();
+TEST_F(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
+    cw_fixture::plate_case();
     cw_kg k{};
     cw_genkai(k, 30.0, 20.0, 0);
     ASSERT_EQ(k.seis, 1);
@@ -186,8 +122,8 @@ TEST(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
     EXPECT_EQ(chk_crack(k), 0);
 }
 
-TEST(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
-    plate_gaibu();
+TEST_F(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
+    cw_fixture::plate_case();
     gaibu.enso_sw = 2;
     gaibu.gam_cl = 1.3;
     gaibu.enso_v[0] = 1.2;    // Clim
@@ -213,9 +149,9 @@ TEST(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
     EXPECT_DOUBLE_EQ(k.cd, 0.0);
 }
 
-TEST(CwGenkai, FatigueBlockOfThreeRows) {
-    plate_gaibu();
-    fatigue_rows({1.0, 2.0, 8.0});
+TEST_F(CwGenkai, FatigueBlockOfThreeRows) {
+    cw_fixture::plate_case();
+    cw_fixture::fatigue_rows({1.0, 2.0, 8.0});
     cw_kg k{};
     cw_genkai(k, 30.0, -1.0e38, 0);
     const cw_hirou_res& r = cw_hirou.res;
@@ -259,8 +195,8 @@ TEST(CwGenkai, FatigueBlockOfThreeRows) {
     }
 }
 
-TEST(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
-    plate_gaibu();
+TEST_F(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
+    cw_fixture::plate_case();
     cw_kg k{};
     cw_genkai(k, 30.0, -1.0e38, 0);
     const cw_hirou_res& r = cw_hirou.res;
@@ -276,13 +212,13 @@ TEST(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
     }
 }
 
-TEST(CwGenkai, NothingToDesignWithStopsTheRun) {
-    plate_gaibu();
+TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
+    cw_fixture::plate_case();
     gaibu.cw_pitch = 1500.0;
     cw_kg k{};
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
               sj("カーテンウオールの断面計算ができません  nb=0.000000 (cw_genkai)"));
-    plate_gaibu();
+    cw_fixture::plate_case();
     gaibu.cw_cover = 600.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
               sj("カーテンウオールの断面計算ができません  d=-1.000000 (cw_genkai)"));

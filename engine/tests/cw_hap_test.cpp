@@ -2,6 +2,7 @@
 // pressure on the plate, and the Goda and Kuroda/Hiroi rows of both tables.
 #include "cw_hap.h"
 #include "cp932.h"
+#include "cw_fixture.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
 #include "gaibu.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 
 namespace {
 
@@ -23,16 +23,11 @@ void levels(double z_top, double z_btm, double z_ground, double z_mound) {
 }
 
 void hap_gaibu(int wave_sw, int kijun_sw) {
-    reset_gaibu();
-    gaibu.pai = std::numbers::pi;
-    gaibu.w0 = 10.1;
-    gaibu.deg_rad = 0.01745329252;
+    cw_fixture::constants();
     gaibu.wave_sw = wave_sw;
     gaibu.kijun_sw = kijun_sw;
     gaibu.hani_sw = 1;
     gaibu.hats_lam1 = gaibu.hats_lam2 = 1.0;
-    cw_hirou = cw_hirou_rec{};
-    cw_siyou = cw_siyou_rec{};
     levels(2.0, -3.0, -10.0, -7.0);
 }
 
