@@ -2,6 +2,7 @@
 // carried by the front pile, the forces at the maximum moment and below the joint, the section
 // nodes and the table cut at the joint.
 #include "alloc.h"
+#include "cal_fixture.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -123,7 +124,12 @@ struct Case1 {
         }
         v = kc.vhm[0].get();
     }
-    void run() { nkrkei(pk, soil, kiso, hai, kc, out, dan); }
+    qpx_test::TempDir dir;   // the plate design writes its check files into the current folder
+
+    void run() {
+        const cal_fixture::InDir in(dir.path());
+        nkrkei(pk, soil, kiso, hai, kc, out, dan);
+    }
 };
 
 }  // namespace
