@@ -3,6 +3,7 @@
 // nodes and the table cut at the joint.
 #include "alloc.h"
 #include "cal_fixture.h"
+#include "cw_fixture.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -13,35 +14,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
-#include <numbers>
 
 namespace {
 
 using pile_builder::kA;
 using pile_builder::kD;
 using pile_builder::kI;
-
-// A curtain plate 60 cm thick with bars at 125 mm between piles 4 m apart, and the factors
-// of the limit-state checks, so that the plate design at the end of the run goes through.
-void plate() {
-    gaibu.pai = std::numbers::pi;
-    gaibu.cw_dim[1] = 0.6;
-    gaibu.cw_gamma = 24.5;
-    gaibu.cw_cover = 70.0;
-    gaibu.cw_pitch = 125.0;
-    gaibu.kui_pitch = 4.0;
-    gaibu.fck_cw = 24.0;
-    gaibu.cw_fy = 345.0;
-    gaibu.cw_fu = 490.0;
-    gaibu.crack_sw = 1;
-    gaibu.enso_sw = 1;
-    gaibu.taiyo_nen = 50.0;
-    for (int u = 0; u < 3; ++u) gaibu.lsf_gm_c[u] = gaibu.lsf_gm_s[u] = 1.3;
-    for (int col : {0, 1, 2, 4}) {
-        gaibu.lsf_tbl[1][col] = gaibu.lsf_tbl[2][col] = 1.0;
-        gaibu.lsf_row6[col] = gaibu.lsf_row7[col] = gaibu.lsf_row8[col] = 1.0;
-    }
-}
 
 // One wave case; both piles vertical, 5 m above the ground and 15 m in it (sections 5, 5, 10).
 struct Case1 {
@@ -55,11 +33,11 @@ struct Case1 {
     vhm* v = nullptr;
 
     explicit Case1(int cases = 1) {
-        reset_gaibu();
-        gaibu.deg_rad = 0.01745329252;
+        cw_fixture::plate_case();   // a plate whose limit-state design goes through
+        gaibu.case_tide[0] = 0;
+        gaibu.case_kind[0] = 0;
         gaibu.case_cnt = gaibu.antei_cnt = gaibu.nami_cnt = cases;
         gaibu.sekkei_sw = 1;     // limit state
-        plate();
         gaibu.dasetsu_sw = 1;
         gaibu.sentan_n[0] = gaibu.sentan_n[1] = 30.0;
         gaibu.heikin_n[0] = gaibu.heikin_n[1] = 30.0;
