@@ -1,8 +1,8 @@
 // The pile analysis and member design as the engine frame calls it: the layer model, the
 // embedment-length blocks, the pile-head and axial springs, the pile-group matrix, the two
 // passes through katamo.dat, and the soil and section helpers the input reader and the result
-// writers use. kjn_neire and nkrkei still stand in pile_stubs.cpp until the member design
-// replaces them; the two passes live in kikuihan.cpp.
+// writers use. The two passes live in kikuihan.cpp, the member design in nkrkei.cpp with its
+// stress checks in nkr_strs.cpp.
 #pragma once
 
 #include "cw_kg.h"
@@ -92,7 +92,12 @@ void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, 
 void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj,
               ckuitwm_t& ckuitwm, star_tbl& st, int a, kui_dan (&dan)[2]);
 
-// Member design of the stability cases (pk.cnt of them): pile stresses, bearing capacity,
-// negative skin friction, pile-head joint and curtain plate, into out.
-void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, const kui_hai& hai, ka_case& kc,
+// Second moment of area, area and outer diameter of the first layer of e whose running length
+// reaches x (m along the axis). Fatal when x lies beyond the layer model.
+void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d);
+
+// Member design of the stability cases (gaibu.case_cnt of them): pile stresses, bearing capacity,
+// negative skin friction, pile-head joint and curtain plate, into out. Leaves the edge
+// distances of hai in cm, shortens each section table to the section holding the joint.
+void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, kui_hai& hai, ka_case& kc,
             nkr_out& out, kui_dan (&dan)[2]);

@@ -1,0 +1,181 @@
+// The pile-head joint checks by the allowable-stress and by the limit-state method (see
+// chk_kuitou.h).
+#include "chk_kuitou.h"
+
+#include "conc_allow.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "winmain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The edge distance B enters the horizontal punching shear as B (2B + 2l + D): a pile at or
+// beyond the footing edge has no concrete to resist a horizontal force, and the stress would
+// be infinite. Without a horizontal force the stress is 0 whatever B is.
+void need_edge(double b, const char* who) {
+    if (!(b > 0.0)) err_exitf("杭の縁端距離が不正です  B=%f (%s)", b, who);
+}
+
+// The pile diameter divides every stress of the joint.
+void need_dia(double d, const char* who) {
+    if (!(d > 0.0)) err_exitf("杭径が不正です  D=%f (%s)", d, who);
+}
+
+// A partial factor divides the strengths: zero or below has no meaning.
+void need_factor(double f, const char* what) {
+    if (!(f > 0.0)) err_exitf("部分安全係数が不正です  %s=%f (chk_punch_lsd)", what, f);
+}
+
+// Increased-allowance (seismic, or trough under uplift) case of the allowable-stress check.
+bool increased(int c) {
+    if (c >= gaibu.nami_cnt) return true;
+    const int kind = gaibu.case_kind[c];
+    return gaibu.yoatsu_sw[gaibu.case_tide[c]] == 1 && (kind == 2 || kind == 4);
+}
+
+}  // namespace
+
+void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, kui_tou& t) {
+    const double d = hai.dia[p] * 1000.0;
+    const double l = hai.ume_v[p] * 1000.0;
+    double hf;
+    if (v >= 0.0) {
+        hf = hai.h_push[p] * 1000.0;
+        t.dir = 1;
+    } else {
+        hf = hai.h_pull[p] * 1000.0;
+        t.dir = 2;
+    }
+    need_dia(d, "chk_kuitou");
+    t.blk = c < gaibu.nami_cnt ? 0 : 1;
+    const bool inc = increased(c);
+    if (l <= 0.0) err_exitf("杭の埋め込み長が %f なので計算できません", l);
+    if (hf <= 0.0) err_exitf("押し抜きせん断のためのｈが不正　h=%f", hf);
+
+    // The horizontal punching acts toward the edge the pile is pushed to: the front pile's
+    // when it is pushed seaward (H > 0, and H = 0 is taken on its own side too), the rear
+    // pile's when pushed harbourward.
+    double b = 0.0;
+    t.h_chk = 0;
+    if (p == 0 ? h >= 0.0 : h <= 0.0) {
+        b = hai.edge[p] * 10.0;
+        t.h_chk = 1;
+    }
+
+    t.h_eff = hf;
+    t.b_edge = b;
+    t.l_emb = l;
+    t.d_p = d;
+    t.t_w = hai.t1[p] * 1000.0;
+    t.v_in = rnd_dec(v, 3);
+    t.h_in = rnd_dec(h, 3);
+    t.m_in = rnd_dec(m, 3);
+    t.v_abs = std::fabs(t.v_in);
+    t.h_abs = std::fabs(t.h_in);
+    t.m_abs = std::fabs(t.m_in);
+
+    const double fck = gaibu.fck_sup;
+    if (fck > 40.0) err_exitf("コンクリート基準強度が 40(N/mm2) よりも大きい");
+    double sca_table = 0.0, taua = 0.0;
+    conc_allow(fck, sca_table, taua);
+    t.taua = taua;
+    t.sca = inc ? 1.5 * 0.3 * fck : 0.3 * fck;
+    t.k_ah = inc ? 2.0 : 3.0;
+
+    const double pai = gaibu.pai;
+    t.sig_v = rnd_dec(4.0 * 1000.0 * t.v_abs / (pai * d * d), 2);
+    t.tau_v = rnd_dec(1000.0 * t.v_abs / (pai * (d + hf) * hf), 2);
+    t.sig_h = rnd_dec(6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l), 2);
+    t.tau_h = 0.0;
+    if (t.h_chk == 1 && t.h_abs > 0.0) {
+        need_edge(b, "chk_kuitou");
+        t.tau_h = rnd_dec(1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d)), 2);
+    }
+}
+
+void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, const kui_hai& hai, gkui_t& g) {
+    const double pai = gaibu.pai;
+    const double dp = hai.dia[p];
+    need_dia(dp, "chk_punch_lsd");
+    g.fck = gaibu.fck_sup;
+    if (!(g.fck > 0.0)) err_exitf("コンクリート基準強度が不正です  fck=%f (chk_punch_lsd)", g.fck);
+    g.gm = gaibu.lsf_gm_c[0];
+    need_factor(g.gm, "gamma_m");
+    g.fcd = rnd_dec(g.fck / g.gm, 1);
+    g.fpcd = rnd_dec(std::min(0.20 * std::sqrt(g.fcd), 1.2) * 1000.0, 1);
+    g.fbod = rnd_dec(0.11 * std::pow(g.fck, 2.0 / 3.0) / g.gm * 1000.0, 1);
+    g.fad = g.fcd;
+
+    for (int k = 0; k < 4; ++k) {
+        g.sw[k] = gaibu.joint_sw[k];
+        g.gb[k] = gaibu.joint_v[k];
+        g.gi[k] = gaibu.lsf_row8[i];
+    }
+    g.sw[4] = g.sw[0];
+    g.gb[4] = g.gb[0];
+    g.gi[4] = g.gi[0];
+
+    g.d_p = dp;
+    g.u = rnd_dec(pai * dp, 4);
+    g.b_edge = rnd_dec(hai.edge[p] / 100.0, 2);
+    g.l_emb = rnd_dec(hai.ume_v[p], 2);
+
+    for (int k = 0; k < 2; ++k) {
+        const double d = k == 0 ? hai.h_push[p] : hai.h_pull[p];
+        const double pr = k == 0 ? hai.p_push[p] : hai.p_pull[p];
+        if (!(d > 0.0)) err_exitf("押し抜きせん断のためのｈが不正　h=%f", d);
+        g.d_eff[k] = d;
+        g.p_reb[k] = pr;
+        g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
+        g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);
+        g.br[k] = rnd_dec(1.0 + 1.0 / (1.0 + 0.25 * g.u / d), 2);
+        g.up[k] = rnd_dec(pai * (dp + d), 4);
+    }
+
+    g.h_dir = (p == 0 && f2 > 0.0) || (p == 1 && f2 < 0.0) ? 1 : 0;
+
+    if (f1 > 0.0 && f4 > 0.0) {
+        g.n_push = std::fabs(rnd_dec(f1, 3));
+        g.n_pull = 0.0;
+    } else if (f1 < 0.0 && f4 < 0.0) {
+        g.n_push = 0.0;
+        g.n_pull = std::fabs(rnd_dec(f4, 3));
+    } else {
+        g.n_push = std::fabs(rnd_dec(f1, 3));
+        g.n_pull = std::fabs(rnd_dec(f4, 3));
+    }
+    g.n_max = std::fabs(rnd_dec(std::fabs(f1) > std::fabs(f4) ? f1 : f4, 3));
+    g.h_d = std::fabs(rnd_dec(f2, 3));
+    g.m_d = std::fabs(rnd_dec(f3, 3));
+
+    // Check 1: punching shear under push-in, and its pull-out variant in slot 4.
+    const int slot[2] = {0, 4};
+    const double sd[2] = {g.n_push, g.n_pull};
+    for (int k = 0; k < 2; ++k) {
+        const int s = slot[k];
+        if (g.sw[s] != 1) continue;
+        if (sd[k] >= 0.0001) {
+            need_factor(g.gb[s], "gamma_b");
+            g.vpcd[k] = rnd_dec(g.bd[k] * g.bp[k] * g.br[k] * g.fpcd * g.up[k] * g.d_eff[k] / g.gb[s], 1);
+            // No capacity under a real load (a rebar ratio of 0) cannot be expressed as a ratio.
+            if (!(g.vpcd[k] > 0.0)) err_exitf("押し抜きせん断耐力が 0 以下です  Vpcd=%f (chk_punch_lsd)", g.vpcd[k]);
+            g.ratio[k] = g.gi[s] * sd[k] / g.vpcd[k];
+        } else {
+            g.sw[s] = 0;
+        }
+    }
+    if (g.sw[1] == 1) g.l_ax = rnd_dec(g.n_max / (g.u * g.fbod) * g.gb[1], 3);
+    if (g.sw[2] == 1) g.l_mom = rnd_dec(std::sqrt(6.0 * g.m_d / (dp * g.fad * 1000.0)) * g.gb[2] * g.gi[2], 3);
+    if (g.sw[3] == 1) {
+        g.tau_h = 0.0;
+        if (g.h_dir == 1 && g.h_d > 0.0) {
+            need_edge(g.b_edge, "chk_punch_lsd");
+            g.tau_h = rnd_dec(g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp)), 2);
+        }
+        need_factor(g.gb[3], "gamma_b");
+        g.fpcd_b = rnd_dec(g.fpcd / g.gb[3], 1);
+    }
+}

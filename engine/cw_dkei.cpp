@@ -1,0 +1,66 @@
+// The curtain plate by the allowable-stress method (see cw_dkei.h). Strip width b = 1000 mm,
+// modular ratio n = 15; no value is rounded.
+#include "cw_dkei.h"
+
+#include "conc_allow.h"
+#include "deformed_bar.h"
+#include "gaibu.h"
+#include "winmain.h"
+
+#include <cmath>
+#include <iterator>
+
+int bar_area(int no, double& area) {
+    for (const deformed_bar& b : kDeformedBars) {
+        if (b.no == no) {
+            area = b.area;
+            return 0;
+        }
+    }
+    return -1;
+}
+
+void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
+    k.name = gaibu.tide_name[gaibu.case_tide[c]];
+    k.case_no = c;
+    k.seismic = pk.eq[c];
+    k.kind = gaibu.case_kind[c];
+    k.w = w;
+    k.l = gaibu.kui_pitch / 2.0;
+    k.mmax = (k.l * k.l) * w / 2.0;
+    k.smax = w * k.l;
+    k.h = gaibu.cw_dim[1] * 1000.0;
+    k.d = k.h - gaibu.cw_cover;
+
+    double sca = 0.0, taua = 0.0;
+    conc_allow(gaibu.fck_cw, sca, taua);
+    // A cover as deep as the section or a pitch of nothing leaves no section to design.
+    if (!(k.d > 0.0)) err_exitf("有効高さが 0 以下です  d=%f (cw_dkei)", k.d);
+    if (!(gaibu.cw_pitch > 0.0)) err_exitf("鉄筋ピッチが 0 以下です  pitch=%f (cw_dkei)", gaibu.cw_pitch);
+
+    const double ssa = gaibu.cw_sa;
+    const double d = k.d;
+    bool ok = false;
+    for (int i = kFirstDesignBar; i < static_cast<int>(std::size(kDeformedBars)) && !ok; ++i) {
+        double area = 0.0;
+        bar_area(kDeformedBars[i].no, area);
+        k.dia = kDeformedBars[i].no;
+        k.ab = area * 100.0;
+        k.pitch = gaibu.cw_pitch;
+        k.as = k.ab * 1000.0 / gaibu.cw_pitch;
+        k.p = k.as / 1000.0 / d;
+        const double np = 15.0 * k.p;
+        k.k = std::sqrt(np * np + 30.0 * k.p) - np;
+        k.j = 1.0 - k.k / 3.0;
+        k.sc = 2.0 * k.mmax * 1.0e6 / k.k / k.j / 1000.0 / d / d;
+        k.ss = k.mmax * 1.0e6 / k.as / k.j / d;
+        ok = k.sc < sca && k.ss < ssa;
+    }
+    if (!ok) err_exitf("最大鉄筋(Ｄ41)でも応力が入りません (cw_dkei)");
+
+    k.sca = sca;
+    k.ssa = ssa;
+    k.tau = k.smax * 1000.0 / 1000.0 / k.j / d;
+    k.taua = taua;
+    if (k.tau > taua) err_exitf("せん断応力が入りません  τ=%f  τa=%f  (cw_dkei)", k.tau, taua);
+}

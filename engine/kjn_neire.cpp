@@ -1,0 +1,122 @@
+// Required embedment length of a pile in one stability case: the depth along the axis at which
+// the sum of beta x length over the soil layers from the ground surface passes a limit
+// (gaibu.progsw1 for K_NEIRE.SIK, gaibu.progsw2 for K_TUGIT.SIK). One block per case and pile.
+#include "cnvnek.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "pile.h"
+#include "winmain.h"
+
+#include <cmath>
+
+namespace {
+
+// The soil table of the pile's side with thicknesses along the axis (top depths stay vertical),
+// split at the wall-thickness change, and per layer the values of the embedment walk.
+struct neire_work {
+    dositu s;                  // working copy of the soil table; room for the split layer
+    double t[kDosoRoom];       // nominal wall thickness, m
+    double ii[kDosoRoom];      // second moment of area, m4
+    double kh[kDosoRoom];      // K corrected for the inclination, kN/m3
+    double beta[kDosoRoom];    // 1/m
+    double cum[kDosoRoom];     // cumulative beta x length
+};
+
+// Every slot from i on one place down; the copies lie below the change and get wall t2.
+void split_at(neire_work& w, int i, double pos, double c, double t2) {
+    if (w.s.n + 1 >= kDosoRoom) err_exitf("土層数が多すぎます  n=%d (kjn_neire)", w.s.n);
+    dositu& s = w.s;
+    for (int k = s.n; k >= i; --k) {
+        s.z[k + 1] = s.z[k];
+        s.t[k + 1] = s.t[k];
+        s.c0[k + 1] = s.c0[k];
+        s.k[k + 1] = s.k[k];
+        s.fric[k + 1] = s.fric[k];
+        s.kmeth[k + 1] = s.kmeth[k];
+        s.n_in[k + 1] = s.n_in[k];
+        s.n_use[k + 1] = s.n_use[k];
+        s.kh[k + 1] = s.kh[k];
+        w.t[k + 1] = t2;
+    }
+    const double upper = pos - s.z[i] / c;
+    s.z[i + 1] = pos * c;
+    s.t[i + 1] = s.t[i] - upper;
+    s.t[i] = upper;
+    s.n += 1;
+}
+
+void build(neire_work& w, const dositu& soil, const kui_hai& hai, int p, double c) {
+    w.s = soil;
+    for (int i = 0; i <= w.s.n && i < kDosoRoom; ++i) {
+        w.s.t[i] = soil.t[i] / c;
+        w.t[i] = hai.t1[p];
+    }
+    const double pos = hai.t_pos[p];
+    for (int i = 0; i < w.s.n; ++i) {
+        if (w.s.z[i] / c < pos && pos < w.s.z[i + 1] / c) {
+            split_at(w, i, pos, c, hai.t2[p]);
+            break;
+        }
+    }
+}
+
+void layer_values(neire_work& w, const kui_elm& elm, const kui_hai& hai, int p, double ang_k) {
+    if (elm.n < 1 || elm.d.empty() || elm.e.empty()) err_exitf("杭常数がありません  杭=%d (kjn_neire)", p);
+    const double d0 = hai.dia[p];
+    const double e = gaibu.es_steel;
+    for (int i = 0; i < w.s.n; ++i) {
+        double a = 0.0;
+        set_I(d0, w.t[i], a, w.ii[i]);
+        w.kh[i] = set_kh(ang_k, cnvnek(i, w.s, elm.d[0], elm.e[0], w.ii[i]));
+        // A zero wall or modulus would give an infinite beta; it stops like a negative value.
+        const double q = (e * w.ii[i] > 0.0) ? d0 * w.kh[i] / e / w.ii[i] : -1.0;
+        if (q < 0.0) err_exitf("(kjn_neire) [%d]  K=%f  d=%f  e=%f  I=%f", i, w.kh[i], d0, e, w.ii[i]);
+        w.beta[i] = std::pow(q / 4.0, 0.25);
+    }
+}
+
+struct walk_result {
+    int m;         // layer lines written
+    double lreq;   // required embedment length along the axis, m
+};
+
+// Layers are taken whole while the sum stays at or below lim; the layer that passes it is cut
+// to the needed part. A sum that never passes lim (every beta 0) has no embedment length.
+walk_result walk(neire_work& w, double lim) {
+    double s = 0.0;
+    double len = 0.0;
+    for (int i = 0; i < w.s.n; ++i) {
+        const double b = rnd_dec(w.beta[i] * w.s.t[i], 6);
+        if (s + b > lim) {
+            const double l = rnd_dec((lim + 0.001 - s) / w.beta[i], 3);
+            w.s.t[i] = l;
+            w.cum[i] = rnd_dec(l * w.beta[i], 6) + s;
+            return {i + 1, len + l};
+        }
+        s += b;
+        len += w.s.t[i];
+        w.cum[i] = s;
+    }
+    err_exitf("(kjn_neire) βLの合計が%fに達しません  βL=%f", lim, s);
+}
+
+}  // namespace
+
+void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& elm, const dositu& soil,
+               const kui_hai& hai, int lim_sel) {
+    const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
+    const double ang_k = crest == 1 ? -hai.ang[p] : hai.ang[p];
+    const double x_gl = rnd_dec(soil.z[0] / c, 3);
+    neire_work w{};
+    build(w, soil, hai, p, c);
+    layer_values(w, elm, hai, p, ang_k);
+    const double lim = lim_sel == 0 ? gaibu.progsw1 : gaibu.progsw2;
+    const walk_result r = walk(w, lim);
+
+    const int t = gaibu.case_tide[a];
+    f.printf("%s\n", gaibu.tide_name[t].c_str());
+    f.printf("%d %d %d %f\n", eq, 1 - crest, p, to_depth(gaibu.tide_lv[t]));
+    f.printf("%d %f %f %f %f %f\n", r.m, x_gl, r.lreq, hai.dia[p], lim, gaibu.es_steel);
+    for (int i = 0; i < r.m; ++i)
+        f.printf("%f %f %1.10f %1.8f %1.8f\n", w.s.t[i], w.kh[i], w.ii[i], w.beta[i], w.cum[i]);
+}

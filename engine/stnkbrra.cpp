@@ -1,0 +1,155 @@
+// Bearing capacity of an inner-excavated pile in one stability case, push-in or pull-out.
+//
+// Two rule sets. The road-bridge rules (dasetsu_sw 2) take the skin friction as N or 2N on sand
+// and 0.5c or 0.8c on clay (MaxFrictionMethod H8 or H14) and the tip resistance from the tip
+// treatment nkbr_sri 1..6; Ra = Ru / n. The fishing-port rules (dasetsu_sw 3) take 2N on sand
+// and 10N on clay (the cohesive value is an N value there), the tip 200 eta N, and give Ra net
+// of the pile's and the plate's weight. Pull-out adds both weights to Pu / n under either set.
+#include "bearing.h"
+
+#include "neg_f.h"
+#include "numeric.h"
+#include "ru_weight.h"
+#include "winmain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double r1(double x) { return rnd_dec(x, 1); }
+double r3(double x) { return rnd_dec(x, 3); }
+
+// Positive skin friction of layer i under the fishing-port rules; cs2 keeps the limited value.
+void positive_fishing(p_ru_nkbr& r, int i) {
+    const double l = r.ls[i];
+    if (r.cs[i] == 0.0) {
+        r.fs_s[i] = r1((r.slip[i] ? 1.0 : 2.0) * r3(r.ns[i]) * l);
+        r.cs2[i] = 0.0;
+        return;
+    }
+    if (!r.slip[i]) lim_n(i, r.cs);
+    r.cs2[i] = r.cs[i];
+    r.ns[i] = 0.0;
+    r.fs_s[i] = 0.0;
+    r.fs_c[i] = r.slip[i] ? r1(r.cs[i] * l) : r1(10.0 * r.cs[i] * l);
+}
+
+// The same under the road-bridge rules; a sandy slip layer follows the sandy rule with its tau.
+void positive_road(p_ru_nkbr& r, int i) {
+    const double l = r.ls[i];
+    const bool h14 = gaibu.h14_fric_sw != 0;
+    if (!r.slip[i]) lim_n(i, r.cs);
+    r.cs2[i] = r.cs[i];
+    if (r.cs[i] == 0.0) {
+        r.fs_s[i] = h14 ? r1(r3(r.ns[i]) * 2.0 * l) : r1(r3(r.ns[i]) * l);
+        return;
+    }
+    r.ns[i] = 0.0;
+    r.fs_s[i] = 0.0;
+    r.cs[i] = r3(r.cs[i]);
+    r.fs_c[i] = r.slip[i] ? r1(r.cs[i] * l) : r1((h14 ? 0.8 : 0.5) * r.cs[i] * l);
+}
+
+struct TipRow {
+    int tip_n;          // 1 when the tip is formed from N values
+    double cap;         // limit written back into the first input (0: none)
+    double fixed;       // constant tip resistance, kN/m2 (0: from the input)
+    double fac;         // qd = fac x first input (treatment 1: x second input / 5)
+};
+
+// Tip treatments 1..6 of the road-bridge rules.
+constexpr TipRow kTip[7] = {
+    {0, 0.0, 0.0, 0.0},
+    {1, 5.0, 0.0, 300.0},       // embedment ratio a (at most 5) and the mean N of the tip ground
+    {1, 50.0, 0.0, 150.0},      // N at the tip (at most 50)
+    {1, 50.0, 0.0, 200.0},      // N at the tip (at most 50)
+    {0, 0.0, 3000.0, 0.0},
+    {0, 0.0, 0.0, 3.0},         // qu
+    {0, 0.0, 5000.0, 0.0},
+};
+
+// Tip resistance qd (kN/m2) of pile p with the shown tip values; writes the limited input back.
+double tip_qd(p_ru_nkbr& r, int p) {
+    double& a = gaibu.nkbr_a[p];
+    const double b = gaibu.nkbr_b[p];
+    if (gaibu.dasetsu_sw == 3) {
+        r.tip_in1 = r3(a);
+        r.tip_in2 = b;
+        r.qd_m = r3(200.0 * a * b);
+        return r.qd_m;
+    }
+    const int m = gaibu.nkbr_sri;
+    if (m < 1 || m > 6) err_exitf("中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)", m);
+    const TipRow& t = kTip[m];
+    r.tip_n = t.tip_n;
+    if (t.fixed > 0.0) {
+        r.tip_val = t.fixed;
+        return t.fixed;
+    }
+    if (t.cap > 0.0) a = std::min(a, t.cap);
+    r.tip_in1 = a;
+    if (m == 1) {
+        r.tip_in2 = b;
+        r.tip_val = b;
+        r.qd_m = r3(t.fac * a / 5.0 * b);
+    } else {
+        r.tip_val = a;
+        r.qd_m = r3(t.fac * a);
+    }
+    return r.qd_m;
+}
+
+}  // namespace
+
+void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) {
+    ru_weight(in, elm, r, "stnkbrra");
+    const double pi = gaibu.pai;
+    r.u = r3(pi * r.d_tip);
+    r.u_2 = r.u_3 = r.u;
+    r.tip_m = gaibu.nkbr_sri;
+
+    bool first_b = true;
+    for (int i = 0; i < r.nl; ++i) {
+        slip_layer(r, i, in.p);
+        r.ls[i] = r3(r.ls[i]);
+        if (gaibu.dasetsu_sw == 3)
+            positive_fishing(r, i);
+        else
+            positive_road(r, i);
+        neg_layer_inner(r, i);
+        if (r.code[i] == 2 && first_b) {
+            r.ib = i;
+            first_b = false;
+        }
+        if (r.code[i] == 3 || r.code[i] == 4) r.fs_s[i] = r.fs_c[i] = 0.0;
+        r.sum_fs_s += r.fs_s[i];
+        r.sum_fs_c += r.fs_c[i];
+    }
+
+    const double qd = tip_qd(r, in.p);
+    r.n_sf = ru_n_sf(in.increased, r.pp);
+    r.n_sf_2 = r.n_sf;
+    const double fric = (r.sum_fs_s + r.sum_fs_c) * r.u;
+    if (r.pp == 0) {
+        r.qd = qd;
+        if (qd == 0.0 || std::fabs(qd) > 1e10) err_exitf("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", qd);
+        r.ap = r3(pi * r.d_tip * r.d_tip / 4.0);
+        r.ap_2 = r.ap;
+        r.ru_push = r1(fric + r.qd * r.ap);
+        r.ru = r.ru_push;
+        r.ra = gaibu.dasetsu_sw == 3 ? r1(r.ru / r.n_sf - r.w_use - r.w_plate) : r1(r.ru / r.n_sf);
+    } else {
+        r.ru = r1(fric);
+        r.ra = r1(r.ru / r.n_sf + r.w_use + r.w_plate);
+    }
+    if (std::fabs(r.ru_push) > 1e10)
+        err_exitf("杭の極限支持力Ruの計算値が不正となりました Ru=%f\n"
+                  "ru[0]=%f  ru[1]=%f  ru[2]=%f  ru[3]=%f  ru[4]=%f",
+                  r.ru_push, r.qd, r.ap, r.sum_fs_s, r.sum_fs_c, r.u);
+
+    r.n_head = in.n_head;
+    r.qd_all = qd;
+    neg_point_inner(r, qd);
+    set_neg_f(in, r.ra, r.rp, r.rnf, r.d_tip, nf);
+}

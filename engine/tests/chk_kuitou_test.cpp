@@ -1,0 +1,250 @@
+// The pile-head joint checks: allowable stresses of the footing concrete, the horizontal
+// punching side of each pile, the stresses, and the limit-state capacities.
+#include "chk_kuitou.h"
+#include "conc_allow.h"
+#include "cp932.h"
+#include "gaibu.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+// Two piles of 800 mm, embedded 1.0 m, footing 1.5 m (push) and 1.2 m (pull), edge distances
+// 50 cm (front) and 70 cm (rear) as the member design leaves them.
+kui_hai joint_piles() {
+    kui_hai h{};
+    h.n = 2;
+    for (int p = 0; p < 2; ++p) {
+        h.dia[p] = 0.8;
+        h.t1[p] = 0.012;
+        h.ume_v[p] = 1.0;
+        h.h_push[p] = 1.5;
+        h.h_pull[p] = 1.2;
+        h.p_push[p] = 0.005;
+        h.p_pull[p] = 0.004;
+    }
+    h.edge[0] = 50.0;
+    h.edge[1] = 70.0;
+    return h;
+}
+
+void joint_gaibu(double fck) {
+    reset_gaibu();
+    gaibu.pai = std::numbers::pi;
+    gaibu.fck_sup = fck;
+    gaibu.nami_cnt = 2;
+    gaibu.case_tide[0] = gaibu.case_tide[1] = 1;
+    gaibu.case_kind[0] = 1;
+    gaibu.case_kind[1] = 2;
+    gaibu.yoatsu_sw[1] = 2;
+}
+
+}  // namespace
+
+TEST(ConcAllow, TablePointsBracketsAndTop) {
+    struct Row { double fck, sca, taua; };
+    const Row rows[] = {{18, 7, 0.8}, {21, 8, 0.85}, {24, 9, 0.9}, {30, 11, 1.0}, {35, 12.5, 1.05}, {40, 14, 1.1},
+                        {60, 14, 1.1}};
+    for (const Row& r : rows) {
+        double sca = 0, taua = 0;
+        conc_allow(r.fck, sca, taua);
+        EXPECT_DOUBLE_EQ(sca, r.sca) << r.fck;
+        EXPECT_DOUBLE_EQ(taua, r.taua) << r.fck;
+    }
+    double sca = -1, taua = -1;
+    EXPECT_EQ(qpx_test::fatal_message([&] { conc_allow(17.9, sca, taua); }),
+              sj("コンクリート基準強度が 18(N/mm2) よりも小さい"));
+}
+
+TEST(ChkKuitou, PushInStressesOfAWaveCase) {
+    joint_gaibu(24.0);
+    const kui_hai hai = joint_piles();
+    kui_tou t{};
+    chk_kuitou(0, 0, 1000.0, 100.0, 200.0, hai, t);
+    EXPECT_EQ(t.blk, 0);
+    EXPECT_EQ(t.dir, 1);
+    EXPECT_EQ(t.h_chk, 1);
+    EXPECT_DOUBLE_EQ(t.l_emb, 1000.0);
+    EXPECT_DOUBLE_EQ(t.h_eff, 1500.0);
+    EXPECT_DOUBLE_EQ(t.b_edge, 500.0);
+    EXPECT_DOUBLE_EQ(t.d_p, 800.0);
+    EXPECT_DOUBLE_EQ(t.t_w, 12.0);
+    EXPECT_DOUBLE_EQ(t.sca, 7.2);
+    EXPECT_DOUBLE_EQ(t.taua, 0.9);
+    EXPECT_DOUBLE_EQ(t.k_ah, 3.0);
+    EXPECT_DOUBLE_EQ(t.sig_v, 1.99);    // 4 V / (pi D^2)
+    EXPECT_DOUBLE_EQ(t.tau_v, 0.09);    // V / (pi (D + h) h)
+    EXPECT_DOUBLE_EQ(t.sig_h, 1.62);    // 6M / (D l^2) + H / (D l) = 1.625, half to even
+    EXPECT_DOUBLE_EQ(t.tau_h, 0.05);    // H / (B (2B + 2l + D))
+}
+
+TEST(ChkKuitou, PullOutSeismicAndUpliftTroughRaiseOnlyTheBearingAllowance) {
+    joint_gaibu(30.0);
+    const kui_hai hai = joint_piles();
+    kui_tou t{};
+    chk_kuitou(2, 1, -500.0, -10.0, 0.0, hai, t);   // case 2 is seismic
+    EXPECT_EQ(t.blk, 1);
+    EXPECT_EQ(t.dir, 2);
+    EXPECT_DOUBLE_EQ(t.h_eff, 1200.0);
+    EXPECT_DOUBLE_EQ(t.sca, 1.5 * 0.3 * 30.0);
+    EXPECT_DOUBLE_EQ(t.taua, 1.0);
+    EXPECT_DOUBLE_EQ(t.k_ah, 2.0);
+    EXPECT_DOUBLE_EQ(t.v_in, -500.0);
+    EXPECT_DOUBLE_EQ(t.v_abs, 500.0);
+
+    gaibu.yoatsu_sw[1] = 1;                          // trough case 1 now under uplift
+    chk_kuitou(1, 0, 10.0, 0.0, 0.0, hai, t);
+    EXPECT_EQ(t.blk, 0);
+    EXPECT_DOUBLE_EQ(t.k_ah, 2.0);
+    chk_kuitou(0, 0, 10.0, 0.0, 0.0, hai, t);       // the crest case is not
+    EXPECT_DOUBLE_EQ(t.k_ah, 3.0);
+}
+
+TEST(ChkKuitou, HorizontalPunchingSideOfEachPile) {
+    joint_gaibu(24.0);
+    const kui_hai hai = joint_piles();
+    struct Row { int pile; double h; int chk; double b; };
+    // The front pile pushed harbourward and the rear pile pushed seaward have no edge to punch;
+    // H = 0 is taken against the pile's own edge.
+    const Row rows[] = {{0, 50.0, 1, 500.0}, {0, -50.0, 0, 0.0}, {0, 0.0, 1, 500.0},
+                        {1, -50.0, 1, 700.0}, {1, 0.0, 1, 700.0}, {1, 50.0, 0, 0.0}};
+    for (const Row& r : rows) {
+        kui_tou t{};
+        chk_kuitou(0, r.pile, 100.0, r.h, 0.0, hai, t);
+        EXPECT_EQ(t.h_chk, r.chk) << r.pile << " " << r.h;
+        EXPECT_DOUBLE_EQ(t.b_edge, r.b) << r.pile << " " << r.h;
+        if (r.chk == 0) {
+            EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
+        }
+    }
+}
+
+TEST(ChkKuitou, BadInputStopsTheRun) {
+    kui_tou t{};
+    joint_gaibu(17.9);
+    kui_hai hai = joint_piles();
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
+              sj("コンクリート基準強度が 18(N/mm2) よりも小さい"));
+    gaibu.fck_sup = 40.1;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
+              sj("コンクリート基準強度が 40(N/mm2) よりも大きい"));
+    gaibu.fck_sup = 40.0;
+    chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t);
+    EXPECT_DOUBLE_EQ(t.taua, 1.1);
+
+    hai.h_pull[0] = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, -1.0, 1.0, 1.0, hai, t); }),
+              sj("押し抜きせん断のためのｈが不正　h=0.000000"));
+    hai.ume_v[0] = -0.05;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
+              sj("杭の埋め込み長が -50.000000 なので計算できません"));
+    hai = joint_piles();
+    hai.edge[0] = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
+              sj("杭の縁端距離が不正です  B=0.000000 (chk_kuitou)"));
+    chk_kuitou(0, 0, 1.0, 0.0, 1.0, hai, t);       // no horizontal force: nothing to punch
+    EXPECT_EQ(t.h_chk, 1);
+    EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
+}
+
+namespace {
+
+void lsd_gaibu() {
+    joint_gaibu(24.0);
+    gaibu.lsf_gm_c[0] = 1.3;
+    for (int k = 0; k < 4; ++k) {
+        gaibu.joint_sw[k] = 1;
+        gaibu.joint_v[k] = 1.3;
+    }
+    gaibu.lsf_row8[0] = 1.1;
+    gaibu.lsf_row8[1] = 1.0;
+}
+
+}  // namespace
+
+TEST(ChkPunchLsd, CapacitiesOfTheWaveBlock) {
+    lsd_gaibu();
+    const kui_hai hai = joint_piles();
+    gkui_t g{};
+    chk_punch_lsd(0, 0, 1200.0, -300.0, 80.0, 150.0, hai, g);
+    EXPECT_DOUBLE_EQ(g.fcd, 18.5);      // 24 / 1.3 = 18.46
+    EXPECT_DOUBLE_EQ(g.fpcd, 860.2);    // 0.2 sqrt(18.5) = 0.86023
+    EXPECT_DOUBLE_EQ(g.fbod, 704.0);    // 0.11 x 24^(2/3) / 1.3
+    EXPECT_DOUBLE_EQ(g.fad, 18.5);
+    EXPECT_DOUBLE_EQ(g.u, 2.5133);
+    EXPECT_DOUBLE_EQ(g.b_edge, 0.5);
+    EXPECT_DOUBLE_EQ(g.l_emb, 1.0);
+    EXPECT_DOUBLE_EQ(g.gi[0], 1.1);
+    EXPECT_DOUBLE_EQ(g.gi[4], 1.1);
+    EXPECT_EQ(g.h_dir, 1);
+    EXPECT_DOUBLE_EQ(g.n_push, 1200.0);
+    EXPECT_DOUBLE_EQ(g.n_pull, 300.0);
+    EXPECT_DOUBLE_EQ(g.n_max, 1200.0);
+    // push-in: beta_d (1/1.5)^(1/4) = 0.9036, beta_p 0.5^(1/3) = 0.7937, beta_r 1 + 1/(1 + 0.25 u/d)
+    EXPECT_DOUBLE_EQ(g.bd[0], 0.90);
+    EXPECT_DOUBLE_EQ(g.bp[0], 0.79);
+    EXPECT_DOUBLE_EQ(g.br[0], 1.70);
+    EXPECT_DOUBLE_EQ(g.up[0], 7.2257);
+    EXPECT_DOUBLE_EQ(g.vpcd[0], 8668.5);    // 0.9 x 0.79 x 1.7 x 860.2 x 7.2257 x 1.5 / 1.3
+    EXPECT_DOUBLE_EQ(g.ratio[0], 1.1 * 1200.0 / 8668.5);
+    EXPECT_EQ(g.sw[4], 1);
+    EXPECT_DOUBLE_EQ(g.vpcd[1], 5883.4);
+    EXPECT_DOUBLE_EQ(g.ratio[1], 1.1 * 300.0 / 5883.4);
+    EXPECT_DOUBLE_EQ(g.l_ax, 0.882);        // 1200 / (2.5133 x 704) x 1.3
+    EXPECT_DOUBLE_EQ(g.l_mom, 0.353);       // sqrt(6 x 150 / (0.8 x 18500)) x 1.3 x 1.1
+    EXPECT_DOUBLE_EQ(g.tau_h, 42.11);       // 80 / (0.5 (1 + 2 + 0.8))
+    EXPECT_DOUBLE_EQ(g.fpcd_b, 661.7);
+}
+
+TEST(ChkPunchLsd, AxialSidesLimitsAndHorizontalDirection) {
+    lsd_gaibu();
+    kui_hai hai = joint_piles();
+    gkui_t g{};
+    // Compression in both extremes: no pull-out check.
+    chk_punch_lsd(1, 1, 900.0, 400.0, 80.0, 0.0, hai, g);
+    EXPECT_EQ(g.sw[0], 1);
+    EXPECT_EQ(g.sw[4], 0);
+    EXPECT_DOUBLE_EQ(g.n_pull, 0.0);
+    EXPECT_DOUBLE_EQ(g.gi[0], 1.0);
+    EXPECT_EQ(g.h_dir, 0);              // the rear pile pushed seaward
+    EXPECT_DOUBLE_EQ(g.tau_h, 0.0);
+    // Tension in both: no push-in check; equal magnitudes take F4 for n_max.
+    g = gkui_t{};
+    chk_punch_lsd(0, 1, -400.0, -400.0, -80.0, 0.0, hai, g);
+    EXPECT_EQ(g.sw[0], 0);
+    EXPECT_EQ(g.sw[4], 1);
+    EXPECT_DOUBLE_EQ(g.n_push, 0.0);
+    EXPECT_DOUBLE_EQ(g.n_pull, 400.0);
+    EXPECT_DOUBLE_EQ(g.n_max, 400.0);
+    EXPECT_EQ(g.h_dir, 1);
+    // beta_d and beta_p stop at 1.5; beta_r is not limited.
+    hai.h_push[0] = 0.1;
+    hai.p_push[0] = 0.05;
+    g = gkui_t{};
+    chk_punch_lsd(0, 0, 100.0, 50.0, 0.0, 0.0, hai, g);
+    EXPECT_DOUBLE_EQ(g.bd[0], 1.5);
+    EXPECT_DOUBLE_EQ(g.bp[0], 1.5);
+    EXPECT_DOUBLE_EQ(g.br[0], 1.14);    // 1 + 1 / (1 + 0.25 x 2.5133 / 0.1)
+    // A check that is switched off leaves its values at 0.
+    gaibu.joint_sw[2] = 0;
+    g = gkui_t{};
+    chk_punch_lsd(0, 0, 100.0, 50.0, 0.0, 99.0, hai, g);
+    EXPECT_EQ(g.sw[2], 0);
+    EXPECT_DOUBLE_EQ(g.l_mom, 0.0);
+}
+
+TEST(ChkPunchLsd, NoCapacityOrNoEdgeStopsInsteadOfAnInfiniteRatio) {
+    lsd_gaibu();
+    kui_hai hai = joint_piles();
+    gkui_t g{};
+    hai.p_push[0] = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 0.0, 0.0, hai, g); }),
+              sj("押し抜きせん断耐力が 0 以下です  Vpcd=0.000000 (chk_punch_lsd)"));
+    hai = joint_piles();
+    hai.edge[0] = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 10.0, 0.0, hai, g); }),
+              sj("杭の縁端距離が不正です  B=0.000000 (chk_punch_lsd)"));
+}

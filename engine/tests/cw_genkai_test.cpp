@@ -1,0 +1,225 @@
+// The curtain plate by the limit-state method: loads, section constants, the bar selection and
+// its checks at their boundaries, the chloride check, and the fatigue block.
+#include "cw_genkai.h"
+#include "cal_fixture.h"
+#include "cw_fixture.h"
+#include "cp932.h"
+#include "cw_hirou.h"
+#include "cw_siyou.h"
+#include "gaibu.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The design writes its check files into the working folder: each test gets its own.
+class CwGenkai : public ::testing::Test {
+protected:
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in{dir.path()};
+};
+
+}  // namespace
+
+TEST(CwChecks, ErfSimpAndEcTable) {
+    EXPECT_DOUBLE_EQ(erf_simp(0.004), 0.0);
+    EXPECT_NEAR(erf_simp(0.5), std::erf(0.5), 1e-9);
+    EXPECT_NEAR(erf_simp(1.0), std::erf(1.0), 1e-9);
+    EXPECT_DOUBLE_EQ(erf_simp(1.0e12), 1.0);   // answers at once instead of counting panels
+    struct Row { double fck, ec; };
+    for (const Row& r : {Row{17, 22}, Row{18, 22}, Row{21, 23.5}, Row{45, 32}, Row{80, 38}, Row{85, 38}})
+        EXPECT_DOUBLE_EQ(cw_ec(r.fck), r.ec) << r.fck;
+}
+
+TEST_F(CwGenkai, HeadLoadsAndSectionWithoutSeismicCases) {
+    cw_fixture::plate_case();
+    cw_kg k{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    EXPECT_EQ(k.name, "H.W.L");
+    EXPECT_DOUBLE_EQ(k.zt, 0.0);
+    EXPECT_EQ(k.tide, 1);
+    EXPECT_EQ(k.kind, 0);
+    EXPECT_EQ(k.seis, 0);
+    EXPECT_DOUBLE_EQ(k.ps, -1.0e38);
+    EXPECT_DOUBLE_EQ(k.h, 60.0);
+    EXPECT_DOUBLE_EQ(k.pin, 1.47);               // 0.6 x 24.5 x 0.1
+    EXPECT_DOUBLE_EQ(k.psv, 23.129);             // the Goda crest of the studied level
+    EXPECT_DOUBLE_EQ(cw_siyou.w[1][0], 23.129);
+    EXPECT_DOUBLE_EQ(k.l, 2.0);
+    EXPECT_DOUBLE_EQ(k.q[0], 30.0);
+    EXPECT_DOUBLE_EQ(k.m[0], 60.0);
+    EXPECT_DOUBLE_EQ(k.s[0], 60.0);
+    EXPECT_DOUBLE_EQ(k.m[1], 0.0);
+    EXPECT_DOUBLE_EQ(k.s[1], 0.0);
+    EXPECT_DOUBLE_EQ(k.mud[1], 0.0);
+    EXPECT_DOUBLE_EQ(k.m[2], 46.258);
+    EXPECT_EQ(k.nb, 8);
+    EXPECT_DOUBLE_EQ(k.c, 7.0);
+    EXPECT_DOUBLE_EQ(k.fcd[0], 18.5);
+    EXPECT_DOUBLE_EQ(k.fyd[0], 345.0);
+    EXPECT_DOUBLE_EQ(k.fvcd[0], 0.529);          // 0.2 x 18.5^(1/3)
+    // The first bar that passes every check, and every ratio of it within its limit.
+    EXPECT_LE(k.mr[0], 1.0);
+    EXPECT_LE(k.vr[0], 1.0);
+    EXPECT_LE(k.vr2, 1.0);
+    EXPECT_LT(k.wk, k.wa);
+    EXPECT_DOUBLE_EQ(k.dc, std::floor(k.phi / 20.0) + 7.0 + 1.0);
+    EXPECT_DOUBLE_EQ(k.d, 60.0 - k.dc);
+}
+
+TEST_F(CwGenkai, NoLoadKeepsD13AndPitchSetsBarsPerMetre) {
+    struct Row { double pitch; int nb; };
+    for (const Row& r : {Row{150.0, 6}, Row{125.0, 8}}) {
+        cw_fixture::plate_case();
+        gaibu.cw_pitch = r.pitch;
+        cw_siyou.use[1] = 0;
+        cw_kg k{};
+        cw_genkai(k, 0.0, -1.0e38, 0);
+        EXPECT_EQ(k.nb, r.nb);
+        EXPECT_EQ(k.no, 13);
+        EXPECT_DOUBLE_EQ(k.phi, 12.7);
+        EXPECT_DOUBLE_EQ(k.dc, 8.0);             // D13 with 7 cm cover: 0 + 7 + 1
+        EXPECT_DOUBLE_EQ(k.as, std::round(r.nb * 12.7 * 12.7 * std::numbers::pi / 4.0) / 100.0);
+    }
+}
+
+TEST_F(CwGenkai, RatiosOfExactlyOnePassCrackWidthAtItsLimitFails) {
+    cw_fixture::plate_case();
+    cw_kg k{};
+    cw_genkai(k, 30.0, 20.0, 0);
+    ASSERT_EQ(k.seis, 1);
+    // Bending and shear: loads equal to the capacities give ratios of exactly 1.0.
+    for (int u = 0; u < 2; ++u) {
+        k.m[u] = k.mud[u];
+        k.s[u] = k.vcd[u];
+    }
+    EXPECT_EQ(chk_mud(k), 0);
+    EXPECT_DOUBLE_EQ(k.mr[0], 1.0);
+    EXPECT_EQ(chk_vcd(k), 0);
+    EXPECT_DOUBLE_EQ(k.vr[1], 1.0);
+    k.m[1] = std::nextafter(k.mud[1], 1e9);
+    EXPECT_EQ(chk_mud(k), 1);
+    k.s[2] = k.vcd07;
+    EXPECT_EQ(chk_vcd2(k), 0);
+    EXPECT_DOUBLE_EQ(k.vr2, 1.0);
+    k.s[2] = std::nextafter(k.vcd07, 1e9);
+    EXPECT_EQ(chk_vcd2(k), 1);
+
+    // Crack width: a steel stress of 175 with the pitch equal to the bar diameter and 5 cm
+    // cover gives 175 / 200000 x 4 x 5 = 0.0175 = 0.0035 x 5.
+    k.c = 5.0;
+    k.pitch = k.phi;
+    chk_crack(k);
+    k.m[2] = 175.0 * k.as * k.jc * k.d / 1000.0;
+    EXPECT_EQ(chk_crack(k), 1);
+    EXPECT_DOUBLE_EQ(k.sse, 175.0);
+    EXPECT_DOUBLE_EQ(k.wk, k.wa);
+    k.m[2] *= 0.999;
+    EXPECT_EQ(chk_crack(k), 0);
+}
+
+TEST_F(CwGenkai, ChlorideCheckAndItsZeroServiceLife) {
+    cw_fixture::plate_case();
+    gaibu.enso_sw = 2;
+    gaibu.gam_cl = 1.3;
+    gaibu.enso_v[0] = 1.2;    // Clim
+    gaibu.enso_v[1] = 9.0;    // C0
+    gaibu.enso_v[2] = 0.2;    // Dk
+    gaibu.enso_v[3] = 200.0;  // D0
+    cw_kg k{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    // Too much chloride for any bar: D41 is kept with its failing value for the report.
+    EXPECT_EQ(k.no, 41);
+    EXPECT_GT(k.gi[2] * k.cd / 1.2, 1.0);
+    gaibu.enso_v[0] = 2.0;
+    k = cw_kg{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    EXPECT_LT(k.no, 41);
+    EXPECT_GT(k.dd, 0.0);
+    EXPECT_GT(k.cd, 0.0);
+    EXPECT_LE(k.gi[2] * k.cd / 2.0, 1.0);
+    EXPECT_DOUBLE_EQ(k.wl, std::round(3.0 * k.sse / 200.0 / 1000.0 * 1e6) / 1e6);
+    // No service time: no chloride reaches the bars, and the run does not hang.
+    gaibu.taiyo_nen = 0.0;
+    EXPECT_EQ(chk_enso(k), 0);
+    EXPECT_DOUBLE_EQ(k.cd, 0.0);
+}
+
+TEST_F(CwGenkai, FatigueBlockOfThreeRows) {
+    cw_fixture::plate_case();
+    cw_fixture::fatigue_rows({1.0, 2.0, 8.0});
+    cw_kg k{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    const cw_hirou_res& r = cw_hirou.res;
+    EXPECT_DOUBLE_EQ(r.l, 2.0);
+    EXPECT_DOUBLE_EQ(r.as, k.as);
+    EXPECT_DOUBLE_EQ(r.as2, k.as);
+    EXPECT_DOUBLE_EQ(r.d, k.d);
+    EXPECT_DOUBLE_EQ(r.b, 100.0);
+    EXPECT_DOUBLE_EQ(r.n, 200.0 / 25.0);
+    EXPECT_DOUBLE_EQ(r.k1f, 0.85);
+    EXPECT_DOUBLE_EQ(r.kk, 10.0);
+    EXPECT_DOUBLE_EQ(r.fcd_f, 18.5);
+    EXPECT_DOUBLE_EQ(r.fud, 466.7);
+    EXPECT_DOUBLE_EQ(r.alpha, std::round((0.81 - 0.003 * k.phi) * 1000.0) / 1000.0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(r.mf[i][0], -std::round(cw_hirou.w[i][0] * 2.0 * 1000.0) / 1000.0) << i;
+        EXPECT_DOUBLE_EQ(r.sa[i][1], std::fabs(r.sf[i][1])) << i;
+        EXPECT_LE(r.ss1[i][0], 0.0) << i;          // sea face in compression under the crest
+        EXPECT_GE(r.ss1[i][1], 0.0) << i;
+        EXPECT_DOUBLE_EQ(r.ds[i][0], std::fabs(r.ss1[i][0] - r.ss1[i][1])) << i;
+        EXPECT_DOUBLE_EQ(r.scf2[i][0], r.scf[i][0]) << i;
+    }
+    EXPECT_EQ(r.sc_imax[0], 2);
+    EXPECT_EQ(r.ds_imax[0], 2);
+    EXPECT_DOUBLE_EQ(r.sc_max[0], r.scf[2][0]);
+    // The smallest wave lives long: not counted.
+    EXPECT_EQ(r.flag_s[0][0], 0);
+    EXPECT_DOUBLE_EQ(r.neq_s[2][0], 100000.0);     // the largest range: (1)^(1/k) x ni x 1000
+    for (int j = 0; j < 2; ++j) {
+        if (r.sum_s[j] > 0.0) {
+            EXPECT_GT(r.fs_ratio[j], 0.0);
+        }
+        if (r.sum_c[j] == 0.0) {
+            EXPECT_DOUBLE_EQ(r.fc_ratio[j], 0.0);
+        }
+    }
+    for (int i = 3; i < kHirouRoom; ++i) {
+        EXPECT_DOUBLE_EQ(r.sc[i][0], 0.0);
+        EXPECT_DOUBLE_EQ(r.life_c[i][1], 0.0);
+        EXPECT_EQ(r.flag_v[i][0], 0);
+    }
+}
+
+TEST_F(CwGenkai, NoFatigueRowsLeaveOnlyConstantsAndFactors) {
+    cw_fixture::plate_case();
+    cw_kg k{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    const cw_hirou_res& r = cw_hirou.res;
+    EXPECT_DOUBLE_EQ(r.d, k.d);
+    EXPECT_DOUBLE_EQ(r.gi_f, 1.0);
+    EXPECT_DOUBLE_EQ(r.ks, 0.12);
+    EXPECT_GT(r.vcd_f, 0.0);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_DOUBLE_EQ(r.sum_c[j], 0.0);
+        EXPECT_DOUBLE_EQ(r.fsrd[j], 0.0);
+        EXPECT_DOUBLE_EQ(r.fv_ratio[j], 0.0);
+        EXPECT_DOUBLE_EQ(r.sc_max[j], 0.0);
+    }
+}
+
+TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
+    cw_fixture::plate_case();
+    gaibu.cw_pitch = 1500.0;
+    cw_kg k{};
+    EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
+              sj("カーテンウオールの断面計算ができません  nb=0.000000 (cw_genkai)"));
+    cw_fixture::plate_case();
+    gaibu.cw_cover = 600.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
+              sj("カーテンウオールの断面計算ができません  d=-1.000000 (cw_genkai)"));
+}

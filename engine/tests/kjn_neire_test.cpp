@@ -1,0 +1,142 @@
+// Embedment-length blocks of K_NEIRE.SIK and K_TUGIT.SIK: the walk of beta x length from the
+// ground surface, the split at the wall-thickness change and the block's lines.
+#include "cfmt.h"
+#include "cp932.h"
+#include "numeric.h"
+#include "gaibu.h"
+#include "pile.h"
+#include "result_fixture.h"
+#include "testing.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kD = 1.0;
+constexpr double kT = 0.012;
+
+double pipe_i(double t) {
+    double a = 0.0, i = 0.0;
+    set_I(kD, t, a, i);
+    return i;
+}
+
+// K (kN/m3, given directly) that makes beta of a layer with wall t equal to beta.
+double k_for(double beta, double t) { return 4.0 * std::pow(beta, 4) * 2.0e8 * pipe_i(t) / kD; }
+
+struct PileSoil {
+    kui_hai hai{};
+    kui_elm elm{};
+    dositu soil{};
+};
+
+// Ground at depth 5; layers of the given vertical thicknesses (the last runs to the closing
+// layer) with given K.
+PileSoil setup(const std::vector<double>& thick, const std::vector<double>& k) {
+    reset_gaibu();
+    gaibu.deg_rad = 0.01745329252;
+    gaibu.es_steel = 2.0e8;
+    gaibu.progsw1 = 3.0;
+    gaibu.progsw2 = 2.0;
+    gaibu.kijun_lv = 1.5;
+    gaibu.tide_lv[2] = 2.0;
+    gaibu.tide_name[2] = "L.W.L";
+    gaibu.case_tide[1] = 2;
+    PileSoil s;
+    s.hai.dia[0] = kD;
+    s.hai.t1[0] = kT;
+    s.hai.t_pos[0] = 1.0e38;
+    s.elm.n = 1;
+    s.elm.d = {kD};
+    s.elm.e = {2.0e8};
+    s.soil.n = static_cast<int>(thick.size());
+    double z = 5.0;
+    for (size_t i = 0; i < thick.size(); ++i) {
+        s.soil.z[i] = z;
+        s.soil.t[i] = thick[i];
+        s.soil.kh[i] = k[i];
+        z += thick[i];
+    }
+    s.soil.z[thick.size()] = z;
+    return s;
+}
+
+std::vector<std::string> block(const PileSoil& s, int crest, int sel) {
+    qpx_test::TempDir dir;
+    {
+        TextWriter f(dir.path(), "K.SIK");
+        kjn_neire(f, 1, 0, 0, crest, s.elm, s.soil, s.hai, sel);
+        f.close();
+    }
+    return result_fixture::lines_of(result_fixture::utf8_text(dir.read("K.SIK")));
+}
+
+}  // namespace
+
+TEST(KjnNeire, UniformLayerNeedsTheLimitOverBeta) {
+    const PileSoil s = setup({100.0}, {k_for(0.5, kT)});
+    const std::vector<std::string> b = block(s, 0, 0);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0], "L.W.L");
+    EXPECT_EQ(b[1], "0 1 0 -0.500000");
+    EXPECT_EQ(b[2], "1 5.000000 6.002000 1.000000 3.000000 200000000.000000");
+    EXPECT_EQ(b[3].substr(0, 9), "6.002000 ");
+    EXPECT_NE(b[3].find(" 0.50000000 3.00100000"), std::string::npos) << b[3];
+}
+
+TEST(KjnNeire, LayerReachingTheLimitExactlyIsTakenWhole) {
+    // 4 m at beta 0.5 gives exactly 2.0, the second limit; the walk goes on to the next layer.
+    const PileSoil s = setup({4.0, 100.0}, {k_for(0.5, kT), k_for(0.25, kT)});
+    const std::vector<std::string> tugit = block(s, 0, 1);
+    ASSERT_EQ(tugit.size(), 5u);
+    EXPECT_EQ(tugit[2], "2 5.000000 4.004000 1.000000 2.000000 200000000.000000");
+    EXPECT_EQ(tugit[3].substr(0, 9), "4.000000 ");
+    EXPECT_EQ(tugit[4].substr(0, 9), "0.004000 ");
+    // The first file's block: same head lines, same first layer values, another end.
+    const std::vector<std::string> neire = block(s, 0, 0);
+    EXPECT_EQ(neire[0], tugit[0]);
+    EXPECT_EQ(neire[1], tugit[1]);
+    EXPECT_EQ(neire[3], tugit[3]);
+    EXPECT_EQ(neire[2], "2 5.000000 8.004000 1.000000 3.000000 200000000.000000");
+}
+
+TEST(KjnNeire, CrestCaseCorrectsKWithTheNegatedAngle) {
+    PileSoil s = setup({100.0}, {10000.0});
+    s.hai.ang[0] = 10.0;
+    const double c = std::cos(10.0 * gaibu.deg_rad);
+    const std::vector<std::string> crest = block(s, 1, 0);
+    const std::vector<std::string> trough = block(s, 0, 0);
+    EXPECT_EQ(crest[1], "0 0 0 -0.500000");
+    EXPECT_EQ(trough[1], "0 1 0 -0.500000");
+    EXPECT_EQ(crest[2].substr(0, 11), "1 " + cfmt("%f ", rnd_dec(5.0 / c, 3)));
+    EXPECT_NE(crest[3].find(cfmt(" %f ", 10000.0 * 1.34)), std::string::npos) << crest[3];
+    EXPECT_NE(trough[3].find(cfmt(" %f ", 10000.0 * 0.74)), std::string::npos) << trough[3];
+}
+
+TEST(KjnNeire, ThicknessChangeSplitsTheLayerItFallsIn) {
+    const double t2 = 0.02;
+    PileSoil s = setup({3.0, 100.0}, {k_for(0.2, kT), k_for(0.2, kT)});
+    s.hai.t2[0] = t2;
+    s.hai.t_pos[0] = 10.0;   // inside the second layer (8 .. 108)
+    const std::vector<std::string> b = block(s, 0, 0);
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(b[3].substr(0, 9), "3.000000 ");
+    EXPECT_EQ(b[4].substr(0, 9), "2.000000 ");
+    EXPECT_NE(b[4].find(cfmt(" %1.10f ", pipe_i(kT))), std::string::npos) << b[4];
+    EXPECT_NE(b[5].find(cfmt(" %1.10f ", pipe_i(t2))), std::string::npos) << b[5];
+    // At a layer boundary nothing is split and the walk uses wall 1 throughout.
+    s.hai.t_pos[0] = 8.0;
+    const std::vector<std::string> at = block(s, 0, 0);
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_NE(at[4].find(cfmt(" %1.10f ", pipe_i(kT))), std::string::npos) << at[4];
+}
+
+TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
+    const PileSoil s = setup({100.0}, {0.0});
+    EXPECT_EQ(qpx_test::fatal_message([&] { block(s, 0, 0); }),
+              sj("(kjn_neire) βLの合計が3.000000に達しません  βL=0.000000"));
+    PileSoil neg = setup({100.0}, {-1000.0});
+    EXPECT_EQ(qpx_test::fatal_message([&] { block(neg, 0, 0); }),
+              sj(cfmt("(kjn_neire) [0]  K=-1000.000000  d=1.000000  e=200000000.000000  I=%f", pipe_i(kT))));
+}

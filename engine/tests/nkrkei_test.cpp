@@ -1,0 +1,302 @@
+// The member design's stress checks on a hand-built two-pile case: the curtain-plate weight
+// carried by the front pile, the forces at the maximum moment and below the joint, the section
+// nodes and the table cut at the joint.
+#include "alloc.h"
+#include "cal_fixture.h"
+#include "cw_fixture.h"
+#include "cp932.h"
+#include "gaibu.h"
+#include "numeric.h"
+#include "pile.h"
+#include "pile_builder.h"
+#include "testing.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using pile_builder::kA;
+using pile_builder::kD;
+using pile_builder::kI;
+
+// One wave case; both piles vertical, 5 m above the ground and 15 m in it (sections 5, 5, 10).
+struct Case1 {
+    p_ki_case pk{};
+    dositu soil[2]{};
+    std::vector<kui_kiso> kiso;
+    kui_hai hai{};
+    ka_case kc{};
+    nkr_out out;
+    kui_dan dan[2]{};
+    vhm* v = nullptr;
+
+    explicit Case1(int cases = 1) {
+        cw_fixture::plate_case();   // a plate whose limit-state design goes through
+        gaibu.case_tide[0] = 0;
+        gaibu.case_kind[0] = 0;
+        gaibu.case_cnt = gaibu.antei_cnt = gaibu.nami_cnt = cases;
+        gaibu.sekkei_sw = 1;     // limit state
+        gaibu.dasetsu_sw = 1;
+        gaibu.sentan_n[0] = gaibu.sentan_n[1] = 30.0;
+        gaibu.heikin_n[0] = gaibu.heikin_n[1] = 30.0;
+        gaibu.kui_type[0] = gaibu.kui_type[1] = 1;
+        gaibu.kui_type2[0] = gaibu.kui_type2[1] = 2;
+        gaibu.joint_red = 90.0;
+        gaibu.cwwt_sw = 1;
+        gaibu.cw_btm = 8.0;
+        gaibu.tide_lv[0] = 2.0;
+        gaibu.cw_w_air = 10.0;
+        gaibu.cw_w_sub = 6.0;
+        pk.cnt = cases;
+        pk.crest[0] = 1;
+        gaibu.fck_sup = 24.0;
+        gaibu.cw_sa = 180.0;
+        const kui_elm e = pile_builder::make({5.0}, {5.0, 10.0}, 20000.0);
+        kiso.resize(static_cast<size_t>(cases));
+        for (int p = 0; p < 2; ++p) {
+            for (kui_kiso& k : kiso) k.elm[p] = e;
+            hai.ume_v[p] = 1.0;
+            hai.dia[p] = kD;
+            hai.t1[p] = 0.012;
+            hai.t_pos[p] = 1.0e38;
+            hai.l_all[p] = 20.0;
+            hai.edge[p] = 0.5;
+            hai.h_push[p] = hai.h_pull[p] = 0.5;
+            soil[p].n = 1;
+            soil[p].z[0] = 5.0;
+            soil[p].t[0] = 995.0;
+            soil[p].z[1] = 1000.0;
+            soil[p].n_in[0] = 10.0;
+            kui_dan& d = dan[p];
+            d.n = 3;
+            d.elm = e;
+            d.l_v = {5.0, 5.0, 10.0};
+            d.a.assign(3, kA);
+            d.z.assign(3, 2.0 * kI / kD);
+            d.ri.assign(3, std::sqrt(kI / kA));
+            d.lk.assign(3, 0.0);
+            d.lr.assign(3, 0.0);
+            d.t_pos = 1.0e38;
+            for (int c = 0; c < cases; ++c) {
+                d.node[c].assign(4, sect_node{});
+                const double mf[4] = {100.0, 300.0, 200.0, 0.0};
+                for (int j = 0; j < 4; ++j) d.node[c][static_cast<size_t>(j)].mf = mf[j];
+                for (int j = 0; j < 3; ++j) d.node[c][static_cast<size_t>(j)].nf = p == 0 ? 1000.0 : 800.0;
+                d.mark[0][c] = 6.0;
+                d.mark[1][c] = 500.0;
+                d.mark[2][c] = 12.0;
+                d.mark[3][c] = -250.0;
+            }
+        }
+        mlkacase(kc, cases);
+        for (int c = 0; c < cases; ++c) {
+            kc.vhm[static_cast<size_t>(c)] = std::make_unique<vhm>();
+            vhm& h = *kc.vhm[static_cast<size_t>(c)];
+            h.hn[0] = 1000.0;
+            h.hn[1] = 800.0;
+            h.m_max[0] = -500.0;
+            h.m_max[1] = 400.0;
+            h.x_max[0] = h.x_max[1] = 6.0;
+        }
+        v = kc.vhm[0].get();
+    }
+    qpx_test::TempDir dir;   // the plate design writes its check files into the current folder
+
+    void run() {
+        const cal_fixture::InDir in(dir.path());
+        nkrkei(pk, soil, kiso, hai, kc, out, dan);
+    }
+};
+
+}  // namespace
+
+TEST(Nkrkei, CurtainPlateWeightAboveTheMaximumMoment) {
+    struct Row {
+        double cw_btm, tide, x_max;
+        int cwwt;
+        double w;   // kN: 10 kN/m in air, 6 kN/m under water
+    };
+    const Row rows[] = {
+        {8.0, -1.0, 6.0, 1, 36.0},   // water above the head: all under water
+        {8.0, 8.0, 6.0, 1, 60.0},    // water at the plate bottom: all in air
+        {8.0, 6.0, 6.0, 1, 60.0},    // point at the water level: only air above it
+        {8.0, 2.0, 6.0, 1, 44.0},    // 2 m in air, 4 m under water
+        {4.0, 2.0, 6.0, 1, 32.0},    // point below the plate: the whole plate
+        {8.0, 2.0, 6.0, 0, 0.0},     // plate weight not carried by the pile
+    };
+    for (const Row& r : rows) {
+        Case1 k;
+        gaibu.cw_btm = r.cw_btm;
+        gaibu.tide_lv[0] = r.tide;
+        gaibu.cwwt_sw = r.cwwt;
+        k.v->x_max[0] = r.x_max;
+        k.run();
+        const p_kui_strs& s = k.out.strs[0];
+        EXPECT_DOUBLE_EQ(s.w_plate[0], r.w) << r.cw_btm << " " << r.tide;
+        EXPECT_DOUBLE_EQ(s.nf[0], 1000.0 + r.w);
+        EXPECT_EQ(s.w_plate[1], 0.0);
+        EXPECT_EQ(s.nf[1], 800.0);
+    }
+}
+
+TEST(Nkrkei, StressesAtTheMaximumMomentAndNoneBelowAMissingJoint) {
+    Case1 k;
+    k.run();
+    const p_kui_strs& s = k.out.strs[0];
+    EXPECT_EQ(s.n, 2);
+    EXPECT_EQ(s.kno[1], 1);
+    EXPECT_EQ(s.mf[0], 500.0);
+    EXPECT_EQ(s.lk[0], 5.0);
+    EXPECT_EQ(s.ri[0], rnd_dec(std::sqrt(kI / kA), 3));
+    EXPECT_EQ(s.lr[0], rnd_dec(5.0 / s.ri[0], 3));
+    EXPECT_DOUBLE_EQ(s.zk[1], 2.0 * kI / kD);
+    EXPECT_DOUBLE_EQ(s.sb[1], 400.0 / s.zk[1]);
+    EXPECT_GT(s.ratio[0], 0.0);
+    const p_kui_strs& r = k.out.strsr[0];
+    EXPECT_EQ(r.n, 2);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(r.nf[p], 0.0);
+        EXPECT_EQ(r.ak[p], 0.0);
+        EXPECT_EQ(r.sc[p], 0.0);
+        EXPECT_EQ(r.ratio[p], 0.0);
+    }
+    // Every section takes the buckling length and keeps its sections without a joint.
+    EXPECT_EQ(k.dan[0].lk[2], 5.0);
+    EXPECT_EQ(k.dan[0].ri[0], s.ri[0]);
+    EXPECT_EQ(k.dan[1].n, 3);
+    EXPECT_EQ(k.dan[0].kno, 0);
+}
+
+TEST(Nkrkei, BucklingLengthFromBetaL) {
+    Case1 k;
+    gaibu.zakutsu_sw = 1;
+    k.run();
+    const kui_elm& e = k.kiso[0].elm[0];
+    const double b = e.beta[1];
+    ASSERT_GT(rnd_dec(b * 5.0, 6), 1.0);
+    EXPECT_EQ(k.out.strs[0].lk[0], rnd_dec(5.0 + rnd_dec(1.001 / b, 3), 3));
+}
+
+TEST(Nkrkei, SectionNodesTakeTheLargerMomentAndItsPlateWeight) {
+    Case1 k;
+    k.run();
+    const std::vector<sect_node>& n = k.dan[0].node[0];
+    // Section 0 takes the moment of its bottom node and the weight there (5 m: 2 air, 3 water).
+    EXPECT_EQ(n[0].mf, 300.0);
+    EXPECT_EQ(n[0].mflag, 1);
+    EXPECT_DOUBLE_EQ(n[0].w_plate, 38.0);
+    EXPECT_DOUBLE_EQ(n[0].nf, 1038.0);
+    // Section 1 holds the maximum (6 m): its moment and the weight above it.
+    EXPECT_EQ(n[1].mf, 500.0);
+    EXPECT_EQ(n[1].mflag, 0);
+    EXPECT_DOUBLE_EQ(n[1].w_plate, 44.0);
+    // Section 2 holds the second marked point; the weight of its top node (10 m).
+    EXPECT_EQ(n[2].mf, 250.0);
+    EXPECT_DOUBLE_EQ(n[2].w_plate, 56.0);
+    EXPECT_EQ(n[0].sta, 140000.0);
+    EXPECT_GT(n[1].ratio, 0.0);
+    // The rear pile carries no plate.
+    EXPECT_EQ(k.dan[1].node[0][0].w_plate, 0.0);
+    EXPECT_EQ(k.dan[1].node[0][0].nf, 800.0);
+}
+
+TEST(Nkrkei, MarkedPointBelowTheNodeMomentLeavesTheNodeWeight) {
+    Case1 k;
+    k.dan[0].mark[1][0] = 100.0;   // smaller than the 300 of section 1's top node
+    k.run();
+    const sect_node& n = k.dan[0].node[0][1];
+    EXPECT_EQ(n.mf, 300.0);
+    EXPECT_DOUBLE_EQ(n.w_plate, 38.0);   // the weight above that node (5 m)
+    EXPECT_DOUBLE_EQ(n.nf, 1038.0);
+}
+
+TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableEndsThere) {
+    Case1 k;
+    gaibu.henka_sw[1] = 1;
+    k.hai.t_pos[1] = 8.0;
+    k.dan[1].t_pos = 8.0;
+    k.v->m_joint[1] = -150.0;
+    k.run();
+    const p_kui_strs& r = k.out.strsr[0];
+    EXPECT_EQ(r.nf[1], 800.0);
+    EXPECT_EQ(r.mf[1], 150.0);
+    EXPECT_EQ(r.lk[1], 0.0);
+    EXPECT_EQ(r.lr[1], 0.0);
+    EXPECT_DOUBLE_EQ(r.sta[1], 185000.0 * 0.9);
+    EXPECT_DOUBLE_EQ(r.sca[1], 185000.0 * 0.9);
+    EXPECT_EQ(r.ak[0], 0.0);
+    // Sections whose bottom lies below the joint take the lower grade; the table ends with the
+    // section holding the joint.
+    EXPECT_EQ(k.dan[1].node[0][0].kst[1], 140);
+    EXPECT_EQ(k.dan[1].node[0][1].kst[1], 185);
+    EXPECT_EQ(k.dan[1].n, 2);
+    EXPECT_EQ(k.dan[0].n, 3);
+}
+
+TEST(Nkrkei, EdgeDistancesEndInCentimetres) {
+    Case1 k;
+    k.run();
+    EXPECT_DOUBLE_EQ(k.hai.edge[0], 50.0);
+    EXPECT_DOUBLE_EQ(k.hai.edge[1], 50.0);
+}
+
+TEST(Nkrkei, MaximumMomentBeyondThePileStops) {
+    Case1 k;
+    k.v->x_max[1] = 25.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { k.run(); }),
+              sj("最大モーメントの位置が杭長より長くなりました  maxl=25.010000 > 20.000000   (get_iad)"));
+}
+
+TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {
+    Case1 k;
+    gaibu.henka_sw[1] = 1;
+    gaibu.kui_type2[1] = 1;
+    k.hai.t_pos[1] = 12.0;
+    k.dan[1].t_pos = 12.0;
+    k.run();
+    for (int p = 0; p < 2; ++p) {
+        const p_ru_uckm& r = k.out.uckm[0][p];
+        EXPECT_EQ(r.nl, 1);
+        EXPECT_DOUBLE_EQ(r.ls[0], 15.0);   // ground at 5 m, tip at 20 m
+        EXPECT_EQ(r.ns[0], 10.0);
+        EXPECT_EQ(r.n_head, p == 0 ? 1000.0 : 800.0);
+    }
+    // The negative friction takes the allowable at the maximum moment, or the base value of
+    // the lower grade for a pile with a joint.
+    EXPECT_DOUBLE_EQ(k.out.neg[0][0].sa_n, 0.001 * k.out.strs[0].sta[0]);
+    EXPECT_DOUBLE_EQ(k.out.neg[0][1].sa_n, 140.0);
+}
+
+TEST(Nkrkei, GoverningCurtainPlateCaseByAllowableStress) {
+    // Wave cases 0 and 1, seismic case 2; a trough case with uplift counts 1.5 as well.
+    struct Row {
+        double p[3];
+        int trough_uplift;   // case index with uplift at its tide level, -1 none
+        int gov;
+        double w;
+    };
+    const Row rows[] = {
+        {{10.0, 15.0, 22.5}, -1, 1, 15.0},   // equal after the factor: the first wins
+        {{10.0, 15.0, 24.0}, -1, 2, 16.0},
+        {{10.0, 21.0, 15.0}, 1, 1, 14.0},    // the trough case's factor
+        {{-5.0, -3.0, -6.0}, -1, 1, -3.0},   // only suction: the largest signed value
+    };
+    for (const Row& r : rows) {
+        Case1 k(3);
+        gaibu.sekkei_sw = 0;
+        gaibu.nami_cnt = 2;
+        k.pk.eq[2] = 1;
+        for (int c = 0; c < 3; ++c) gaibu.cw_p[c] = r.p[c];
+        if (r.trough_uplift >= 0) {
+            gaibu.case_kind[r.trough_uplift] = 2;
+            gaibu.case_tide[r.trough_uplift] = 1;
+            gaibu.yoatsu_sw[1] = 1;
+        }
+        k.run();
+        EXPECT_EQ(k.out.kisnk.case_no, r.gov) << r.p[2];
+        EXPECT_DOUBLE_EQ(k.out.kisnk.w, r.w);
+        EXPECT_EQ(k.out.tou.size(), 3u);
+    }
+}
