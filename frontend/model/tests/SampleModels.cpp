@@ -143,6 +143,10 @@ ProjectData TemplateProject() {
     d.PileAngle = {0, 0, 0};
     d.PushEffectiveHeight = {1.0, 1.0, 0};
     d.PullEffectiveHeight = {1.0, 1.0, 0};
+    // Reinforcement of the footing around the pile heads: the punching capacities of the
+    // limit-state joint check grow with it, and without any the check has no capacity at all.
+    d.RebarRatioPush = {0.0125, 0.0125, 0};
+    d.RebarRatioPull = {0.0087500, 0.0087500, 0};
     // Piles sized for the 12.5 m they stand free above the seabed: the head moment of the wave
     // case keeps the corroded section within the allowable stress of SKK490.
     d.PileDiameter = {1500.0, 1500.0, 0};
@@ -260,8 +264,6 @@ std::vector<NamedModel> CalcFixtures() {
         d.ProjectTitle = "□□港 消波型防波堤 限界状態設計";
         d.DesignMethod = 1;
         limit_state_factors(d.LimitStateFactors);
-        d.RebarRatioPush = {0.0125, 0.0125, 0};
-        d.RebarRatioPull = {0.0087500, 0.0087500, 0};
         d.PileAngle = {0, -10.0, 0};
         d.DrivingMethod = 2;
         d.TipTreatment = 1;
