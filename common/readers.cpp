@@ -4,14 +4,15 @@
 #include "cp932.h"
 #include "winmain.h"
 
-void get_line(std::string& line, LineReader& file) {
+bool get_line(std::string& line, LineReader& file) {
     std::string next;
     while (file.next(next)) {
         if (next.empty() || next[0] != '$') {
             line = std::move(next);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void cut_nl(std::string& buf, std::size_t n) {

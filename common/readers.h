@@ -14,7 +14,8 @@
 
 // Reads lines into line until one whose first byte is not "$"; at the end of the file line keeps
 // what it held before the call. Lines are read whole, of any length, without their line end.
-void get_line(std::string& line, LineReader& file);
+// True when a data line was read, false at the end of the file.
+bool get_line(std::string& line, LineReader& file);
 
 // Ends buf at its first newline (LF or CR) and cuts it to a room of n bytes including the
 // terminating NUL of the fixed buffers the formats were made for (so at most n-1 bytes remain),

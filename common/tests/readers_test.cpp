@@ -54,16 +54,16 @@ TEST(GetLine, SkipsCommentLinesAndKeepsTheBufferAtTheEnd) {
     dir.write("r.sik", "$gaibu.h\r\n 1 2\r\n$c\n$d\n3");
     LineReader f(dir.path(), "R.SIK");
     std::string line = "old";
-    get_line(line, f);
+    EXPECT_TRUE(get_line(line, f));
     EXPECT_EQ(line, " 1 2");             // a blank before "$": a data line
-    get_line(line, f);
+    EXPECT_TRUE(get_line(line, f));
     EXPECT_EQ(line, "3");                // last line without a line end
-    get_line(line, f);
+    EXPECT_FALSE(get_line(line, f));
     EXPECT_EQ(line, "3");                // end of file: unchanged
     dir.write("c.sik", "$a\n$b\n");
     LineReader g(dir.path(), "c.sik");
     line = "kept";
-    get_line(line, g);
+    EXPECT_FALSE(get_line(line, g));
     EXPECT_EQ(line, "kept");
 }
 

@@ -1,0 +1,423 @@
+// CWALL.SIK: the gaibu block, the structure, the soil, the wave pressures, uplift, dynamic water
+// pressure, weights, the external-force summary and the corrosion ranges.
+#include "rd_files.h"
+#include "result_in.h"
+
+#include <cmath>
+
+namespace {
+
+// What a table of the file may hold: the engine's own rooms, so that every file it writes reads.
+constexpr int kOutlineMax = 50, kLayerMax = 20, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
+              kRowMax = 20, kFskMax = 8, kTideMax = 4;
+
+void rd_gaibu(ResultIn& f, CwallTables& c) {
+    f.next();
+    c.kijun_sw = f.i();
+    for (double& v : c.seis_fac) v = f.d();
+    c.shindo = f.d();
+    c.seis_mode = f.i();
+    c.pile_rows = f.i();
+    if (c.pile_rows != 2) f.fail("杭の列数 %d は 2 でなければなりません", c.pile_rows);
+    f.next();
+    for (double& v : c.tide_lv) v = f.d();
+    for (int& v : c.study_sw) v = f.i();
+    c.tide_name = f.opt_s();   // empty when the arbitrary tide level is not used
+    f.next();
+    c.sup_top = f.d();
+    c.sup_btm = f.d();
+    f.next();
+    f.skip();
+    c.cw_btm_lv = f.d();
+    c.mound_lv = f.d();
+    f.skip();
+    c.ground_lv = f.d();
+    f.next();
+    c.service_life = f.d();
+    f.next();
+    f.next();
+    c.cw_type = f.i();
+    f.skip(2);
+    for (int k = 0; k < 5; ++k) c.cw_dim[k] = f.d();
+    c.cw_dim[7] = f.d();
+    c.cw_pile_off = f.d();
+    c.cw_dim[8] = f.d();
+    f.next();
+    c.fck_sup = f.d();
+    c.fck_cw = f.d();
+    f.skip(3);
+    c.joint_red = f.d();
+    f.next();
+    c.steel_gr[0] = f.i();
+    c.steel_gr[1] = f.i();
+    c.dasetsu_sw = f.i();
+    c.tip_cond = f.i();
+    c.kui_pitch = f.d();
+    f.skip(4);
+    c.steel_gr2[0] = f.i();
+    c.steel_gr2[1] = f.i();
+    c.joint_sw[0] = f.i();
+    c.joint_sw[1] = f.i();
+    f.next();
+    f.skip(6);
+    c.tip_cond = f.i();
+    f.skip();
+    c.neg_sw = f.i();
+    f.skip();
+    c.hcut_sw = f.i();
+    f.next();
+    c.mt_mode = f.i();
+    c.cwwt_sw = f.i();
+    c.p_lambda[0] = f.d();
+    c.p_lambda[1] = f.d();
+    c.sekkei_sw = f.i();
+    c.cons_sw[0] = f.i();
+    c.cons_sw[1] = f.i();
+}
+
+void rd_structure(ResultIn& f, CwallTables& c) {
+    f.next();
+    c.cw_kind = f.i();
+    f.next();
+    c.sup_n = f.count(kOutlineMax, "上部工の点");
+    c.sup_x.resize(static_cast<size_t>(c.sup_n));
+    c.sup_y.resize(static_cast<size_t>(c.sup_n));
+    for (int k = 0; k < c.sup_n; ++k) {
+        f.next();
+        c.sup_x[static_cast<size_t>(k)] = f.d();
+        c.sup_y[static_cast<size_t>(k)] = f.d();
+    }
+    for (int p = 0; p < 2; ++p) {
+        f.next();
+        c.kui_pos[p] = f.d();
+        c.kui_emb[p] = f.d();
+        c.kui_len[p] = f.d();
+        c.kui_dia[p] = f.d() / 1000.0;
+        c.kui_thk[p][0] = f.d();
+        c.kui_thk[p][1] = f.d();
+        c.kui_joint[p] = f.d();
+        c.kui_ang[p] = f.d();
+    }
+    for (SoilSide& s : c.dst) {
+        f.next();
+        s.n = f.count(kLayerMax, "土層");
+        for (auto* v : {&s.lvl, &s.c0, &s.k, &s.nval, &s.khe0}) v->resize(static_cast<size_t>(s.n));
+        s.fric.resize(static_cast<size_t>(s.n));
+        s.kmeth.resize(static_cast<size_t>(s.n));
+        for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
+            f.next();
+            s.lvl[k] = f.d();
+            s.c0[k] = f.d();
+            s.k[k] = f.d();
+            s.fric[k] = f.i();
+            s.kmeth[k] = f.i();
+            s.nval[k] = f.d();
+            s.khe0[k] = f.d();
+        }
+    }
+}
+
+void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[2]) {
+    if (formula < 1 || formula > 3) return;
+    g.formula = formula;
+    f.next();  // case name and level
+    f.next();
+    if (formula == 1) {
+        f.skip();
+        g.wave_len = f.d();
+        g.h13 = f.d();
+        g.hd = f.d();
+        g.eta = f.d();
+        g.period = f.d();
+        g.hd_mode = f.i();
+        f.next();
+        g.p1 = f.d();
+        g.p2 = f.d();
+        g.p3 = f.d();
+        g.depth_h = f.d();
+        g.depth_hb = f.d();
+        f.next();
+        g.alpha1 = f.d();
+        g.alpha2a = f.d();
+        g.alpha2b = f.d();
+        g.alpha2 = f.d();
+        g.alpha3 = f.d();
+        f.next();
+        g.depth_d = f.d();
+        g.depth_h2 = f.d();
+        g.beta = f.d();
+        g.lambda1 = lam[0];
+        g.lambda2 = lam[1];
+    } else if (formula == 2) {
+        f.skip();
+        g.hd = f.d();
+        g.wave_len = f.d();
+        g.p3 = f.d();
+        g.p1 = f.d();
+        g.h13 = f.d();
+        f.next();
+        g.p2 = f.d();
+        g.eta = f.d();
+        g.depth_d = f.d();
+        g.depth_h = f.d();
+        g.period = f.d();
+        g.beta = f.d();
+    } else {
+        g.eta = f.d();
+        g.p3 = f.d();
+        g.depth_h = f.d();
+        g.hd = f.d();
+        g.beta = f.d();
+        g.h13 = f.d();
+    }
+}
+
+void rd_waves(ResultIn& f, CwallTables& c) {
+    f.next();
+    c.nami_cnt = f.count(kCaseMax, "波のケース");
+    const size_t n = static_cast<size_t>(c.nami_cnt);
+    c.ha.assign(n, {});
+    c.hp.assign(n, {});
+    c.hg.assign(n, {});
+    c.hgm.assign(n, {});
+    for (WaveHead& h : c.ha) {
+        f.next();
+        h.name = f.whole();
+    }
+    f.next();
+    c.jisin_sw = f.count(1, "地震時ケース");
+    f.skip_lines(c.jisin_sw + 2);
+    for (size_t i = 0; i < n; ++i) {
+        PressureDiagram& p = c.hp[i];
+        f.next();
+        p.n = f.count(kSegMax, "波圧の区間");
+        c.ha[i].name = f.s();
+        c.ha[i].level = f.d();
+        c.ha[i].side = f.i();
+        for (auto* v : {&p.seg_y1, &p.seg_y2, &p.seg_p1, &p.seg_p2}) v->resize(static_cast<size_t>(p.n));
+        p.uni.resize(static_cast<size_t>(p.n));
+        for (size_t q = 0; q < static_cast<size_t>(p.n); ++q) {
+            f.next();
+            p.seg_y1[q] = f.d();
+            p.seg_p1[q] = f.d();
+            p.seg_y2[q] = f.d();
+            p.seg_p2[q] = f.d();
+            p.uni[q] = std::fabs(p.seg_p1[q] - p.seg_p2[q]) < 0.0001 ? 1 : 0;
+        }
+        f.next();
+        c.ha[i].formula = f.i();
+        rd_formula(f, c.hg[i], c.ha[i].formula, c.p_lambda);
+    }
+    for (WaveForces& w : c.hgm) {
+        f.next();  // case name, level, kind
+        f.next();
+        w.n = std::max(f.i(), 0);
+        if (w.n > kPieceMax) f.fail("波力の部分の数 %d が %d を超えます", w.n, kPieceMax);
+        w.shape.resize(static_cast<size_t>(w.n));
+        for (auto* v : {&w.height, &w.inten, &w.force, &w.arm, &w.moment}) v->resize(static_cast<size_t>(w.n));
+        for (size_t k = 0; k < static_cast<size_t>(w.n); ++k) {
+            f.next();
+            w.shape[k] = f.i();
+            w.height[k] = f.d();
+            w.inten[k] = f.d();
+            w.force[k] = f.d();
+            w.arm[k] = f.d();
+            w.moment[k] = f.d();
+        }
+        f.next();
+        if (w.n >= 1) {
+            w.sum_force = f.d();
+            w.sum_moment = f.d();
+        }
+    }
+}
+
+void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
+    f.next();
+    c.yat_cnt = f.count(kTideMax, "揚圧力");
+    c.yat.assign(static_cast<size_t>(c.yat_cnt), {});
+    for (Uplift& y : c.yat) {
+        f.next();
+        y.name = f.s();
+        y.level = f.d();
+        f.next();
+        y.pu = f.d();
+        y.wave_h = f.d();
+        f.next();
+        y.width = f.d();
+        y.force = f.d();
+        y.arm = f.d();
+        y.moment = f.d();
+    }
+    DynPressure& d = c.dsa;
+    for (int k = 0; k < c.jisin_sw; ++k) {
+        f.next();
+        d.name = f.s();
+        d.level = f.d();
+        f.next();
+        f.skip();
+        d.kh = f.d();
+        f.skip();
+        d.force = f.d();
+        d.depth_y = f.d();
+        d.depth_h = f.d();
+        f.next();
+        d.arm = f.d();
+        d.moment = f.d();
+        d.kd = f.d();
+        f.next();
+        d.p_sup = f.d();
+        d.p_cwb = f.d();
+    }
+}
+
+// A weight record: pieces of two lines each, their totals (written only when there are
+// pieces), then the division lines of the drawing.
+void rd_weight(ResultIn& f, WeightRec& w) {
+    f.next();
+    w.n = f.count(kPieceMax, "自重の部分");
+    w.kh = f.d();
+    const size_t n = static_cast<size_t>(w.n);
+    w.pm.resize(n);
+    w.tri.resize(n);
+    for (auto* v : {&w.base, &w.pc_height, &w.unit_wt, &w.weight, &w.arm_x, &w.mom_x, &w.hforce, &w.arm_y,
+                    &w.mom_y})
+        v->resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        f.next();
+        w.pm[k] = f.i();
+        w.tri[k] = f.i();
+        w.base[k] = f.d();
+        w.pc_height[k] = f.d();
+        w.unit_wt[k] = f.d();
+        w.weight[k] = f.d();
+        f.next();
+        w.arm_x[k] = f.d();
+        w.mom_x[k] = f.d();
+        w.arm_y[k] = f.d();
+        w.mom_y[k] = f.d();
+        w.hforce[k] = f.d();
+    }
+    if (n > 0) {
+        f.next();
+        w.sum_w = f.d();
+        w.sum_h = f.d();
+        w.sum_wx = f.d();
+        w.sum_hy = f.d();
+    }
+    f.next();
+    w.ndiv = f.count(kDivMax, "分割線");
+    for (auto* v : {&w.sx, &w.sy, &w.ex, &w.ey}) v->resize(static_cast<size_t>(w.ndiv));
+    for (size_t k = 0; k < static_cast<size_t>(w.ndiv); ++k) {
+        f.next();
+        w.sx[k] = f.d();
+        w.sy[k] = f.d();
+        w.ex[k] = f.d();
+        w.ey[k] = f.d();
+    }
+}
+
+void rd_weights(ResultIn& f, CwallTables& c) {
+    rd_weight(f, c.blk);
+    f.next();
+    c.frk_cnt = f.count(kCaseMax, "浮力");
+    c.frk.assign(static_cast<size_t>(c.frk_cnt), {});
+    for (Buoyancy& b : c.frk) {
+        f.next();
+        b.name = f.s();
+        b.level = f.d();
+        rd_weight(f, b.w);
+    }
+    f.next();
+    for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
+    f.next();
+    c.tzn_cnt = f.count(kCaseMax, "カーテンウオール重量");
+    c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {});
+    for (CwWeight& t : c.tzn) {
+        f.next();
+        t.name = f.s();
+        t.level = f.d();
+        f.next();
+        t.area = f.d();
+        f.skip(3);
+        t.gamma = f.d();
+        t.gamma_sub = f.d();
+        f.next();
+        f.skip();
+        t.w_air = f.d();
+        t.w_sub = f.d();
+        f.skip();
+        t.hforce = f.d();
+        t.kh = f.d();
+        f.next();
+    }
+}
+
+void rd_summary(ResultIn& f, CwallTables& c) {
+    f.next();
+    c.gai_cnt = f.count(kCaseMax, "外力の集計");
+    c.gai_width = f.d();
+    c.zgai.assign(static_cast<size_t>(c.gai_cnt), {});
+    for (ForceSummary& z : c.zgai) {
+        f.next();
+        z.n = f.count(kRowMax, "外力の行");
+        z.name = f.s();
+        z.kind = f.i();
+        z.side = f.i();
+        z.level = f.d();
+        const size_t n = static_cast<size_t>(z.n);
+        z.rname.resize(n);
+        for (auto* v : {&z.rv, &z.rh, &z.rvx, &z.rhy}) v->resize(n);
+        for (size_t k = 0; k < n; ++k) {
+            f.next();
+            // A row without a name starts with the blank before its first value.
+            if (!f.starts_blank()) z.rname[k] = f.s();
+            z.rv[k] = f.d();
+            z.rh[k] = f.d();
+            z.rvx[k] = f.d();
+            z.rhy[k] = f.d();
+        }
+        for (auto& t : z.tot) {
+            f.next();
+            for (double& v : t) v = f.d();
+        }
+    }
+}
+
+void rd_tail(ResultIn& f, CwallTables& c) {
+    f.next();  // the corrosion range line
+    for (CorrosionSide& s : c.fsk) {
+        f.next();  // length and inclination of the pile
+        f.next();
+        s.n = f.count(kFskMax, "腐食の範囲");
+        for (auto* v : {&s.z_top, &s.z_btm, &s.c_rate}) v->resize(static_cast<size_t>(s.n));
+        for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
+            f.next();
+            s.z_top[k] = f.d();
+            s.z_btm[k] = f.d();
+            s.c_rate[k] = f.d();
+        }
+    }
+    f.next();
+    c.h14_sw = f.i();
+    f.next();
+    c.crack_sw = f.i();
+    c.chlor_sw = f.i();
+    f.next();
+    c.chlor_sf = f.d();
+}
+
+}  // namespace
+
+void rd_cwall(Report& r, const std::filesystem::path& dir) {
+    ResultIn f(dir, "CWALL.SIK");
+    CwallTables& c = r.cw;
+    c = {};
+    rd_gaibu(f, c);
+    rd_structure(f, c);
+    rd_waves(f, c);
+    rd_uplift_dyn(f, c);
+    rd_weights(f, c);
+    rd_summary(f, c);
+    rd_tail(f, c);
+}

@@ -1,0 +1,160 @@
+// CWALL2.SIK: the pile-head joint and the curtain-plate member design, by the allowable-stress
+// or by the limit-state method.
+#include "rd_files.h"
+#include "result_in.h"
+
+namespace {
+
+constexpr int kCaseMax = 10;
+
+void rd_joint_case(ResultIn& f, JointCase& j) {
+    f.next();
+    j.key.name = f.s();
+    j.key.level = f.d();
+    j.key.kind = f.i();
+    j.key.side = f.i();
+    j.key.uplift = f.i();
+    for (JointPile& p : j.p) {
+        f.next();
+        p.push_sw = f.i();
+        p.end_sw = f.i();
+        f.next();
+        for (double* v : {&p.sig_cv, &p.sig_ch, &p.sig_cak}) *v = f.d();
+        f.next();
+        for (double* v : {&p.tau_v, &p.tau_vt, &p.tau_hp, &p.tau_a, &p.tau_at}) *v = f.d();
+        f.next();
+        for (double* v : {&p.p_push, &p.p_pull, &p.h_hor, &p.m_head, &p.cv_v, &p.cv_h, &p.cv_m}) *v = f.d();
+        f.next();
+        for (double* v : {&p.emb_l, &p.k_dia, &p.k_h, &p.k_h2, &p.k_ht}) *v = f.d();
+    }
+}
+
+void rd_joint_limit(ResultIn& f, JointLimit& g) {
+    f.next();  // load kind and pile, then a comment
+    f.next();
+    for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.i();
+    f.next();
+    for (double* v : {&g.gb_push, &g.gb_emb, &g.gb_bend, &g.gb_hor, &g.gb_pull}) *v = f.d();
+    f.next();
+    g.gi_push = f.d();
+    f.skip();
+    g.gi_bend = f.d();
+    f.skip();
+    g.gi_pull = f.d();
+    f.next();
+    f.skip();
+    g.end_sw = f.i();
+    g.gam_m = f.d();
+    f.next();
+    for (double* v : {&g.p_emb, &g.h_hor, &g.m_bend, &g.sd_push, &g.sd_pull}) *v = f.d();
+    f.next();
+    for (double* v : {&g.fck, &g.fcd, &g.fpcd, &g.fbod, &g.fad}) *v = f.d();
+    f.next();
+    g.g_dia = f.d();
+    g.g_u = f.d();
+    f.next();
+    for (double* v : {&g.up_push, &g.up_pull, &g.d_push, &g.d_pull, &g.p_push, &g.p_pull}) *v = f.d();
+    f.next();
+    for (double* v : {&g.bd_push, &g.bd_pull, &g.bp_push, &g.bp_pull, &g.br_push, &g.br_pull, &g.v_push,
+                      &g.v_pull})
+        *v = f.d();
+    f.next();
+    g.l_emb = f.d();
+    g.l_bend = f.d();
+    f.next();
+    for (double* v : {&g.tau_hor, &g.b_edge, &g.l_have, &g.c_push, &g.c_pull, &g.tau_lim}) *v = f.d();
+}
+
+void rd_cwd(ResultIn& f, CwDesign& w) {
+    f.next();
+    w.name = f.s();
+    w.level = f.d();
+    w.seismic = f.i();
+    w.side = f.i();
+    for (double* v : {&w.w, &w.l, &w.mmax, &w.smax}) *v = f.d();
+    f.next();
+    w.h = f.d();
+    w.d = f.d();
+    w.dia = f.i();
+    w.ab = f.d();
+    w.pitch = f.d();
+    f.next();
+    for (double* v : {&w.as, &w.p, &w.k, &w.j, &w.sc}) *v = f.d();
+    f.next();
+    for (double* v : {&w.ss, &w.tau, &w.sca, &w.ssa, &w.taua}) *v = f.d();
+}
+
+void rd_cw_kg(ResultIn& f, Cwall2Tables& t, int chlor_sw) {
+    CwLimit& k = t.cw_kg;
+    f.next();
+    k.name = f.whole();
+    f.next();
+    k.tide = f.i();
+    k.kind = f.i();
+    k.seis = f.i();
+    k.zt = f.d();
+    f.next();
+    for (double* v : {&k.pw, &k.ps, &k.pin, &k.psv}) *v = f.d();
+    f.next();
+    for (double* v : {&k.h, &k.l, &k.gam, &k.kh}) *v = f.d();
+    f.next();
+    for (double* v : {&k.gf[0], &k.gf[1], &k.gf[2], &k.gi[0], &k.gi[1], &k.gi[2]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.gbm[0], &k.gbm[1], &k.gbm[2], &k.gbv[0], &k.gbv[1], &k.gbv[2]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.fck, &k.fcd[0], &k.fcd[1], &k.gc[0], &k.gc[1]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.fy, &k.fyd[0], &k.fyd[1], &k.gs[0], &k.gs[1]}) *v = f.d();
+    for (double* a : {k.q, k.m, k.s}) {
+        f.next();
+        for (int j = 0; j < 3; ++j) a[j] = f.d();
+    }
+    f.next();
+    for (double* v : {&k.b, &k.c, &k.dc, &k.d}) *v = f.d();
+    f.next();
+    k.no = f.i();
+    k.phi = f.d();
+    k.nbar = f.i();
+    for (double* v : {&k.pitch, &k.as, &k.p}) *v = f.d();
+    f.next();
+    for (double* v : {&k.mud[0], &k.mud[1], &k.mr[0], &k.mr[1]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.bd, &k.bp, &k.bn, &k.fvcd[0], &k.fvcd[1]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.vcd[0], &k.vcd[1], &k.vcd[2], &k.vr[0], &k.vr[1]}) *v = f.d();
+    f.next();
+    for (double* v : {&k.k1, &k.k2, &k.k3, &k.kc, &k.jc, &k.sse, &k.eps, &k.wk}) *v = f.d();
+    f.next();
+    for (double* v : {&k.wc, &k.wa, &k.es, &k.ec, &k.nmod}) *v = f.d();
+    f.next();
+    k.vcd07 = f.d();
+    k.vr2 = f.d();
+    if (chlor_sw == 2) {
+        f.next();
+        for (double* v : {&t.Clim, &t.C0, &t.Dk, &t.D0, &k.dd, &k.cd, &t.gi_cl, &k.wl}) *v = f.d();
+    }
+}
+
+}  // namespace
+
+void rd_cwall2(Report& r, const std::filesystem::path& dir) {
+    ResultIn f(dir, "CWALL2.SIK");
+    Cwall2Tables& t = r.c2;
+    t = {};
+    f.skip_lines(11);
+    for (PileHead& h : t.jh) {
+        f.next();
+        for (double* v : {&h.jh_h, &h.jh_ht, &h.jh_p, &h.jh_pp, &h.jh_d, &h.jh_l, &h.jh_h2}) *v = f.d();
+    }
+    if (r.cw.sekkei_sw == 0) {
+        f.next();
+        t.kfk_cnt = f.count(kCaseMax, "杭頭結合のケース");
+        t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {});
+        for (JointCase& j : t.kfk) rd_joint_case(f, j);
+        rd_cwd(f, t.cwd);
+    } else {
+        for (auto& kind : t.gkt)
+            for (JointLimit& g : kind) rd_joint_limit(f, g);
+        rd_cw_kg(f, t, r.cw.chlor_sw);
+    }
+}

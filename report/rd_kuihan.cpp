@@ -1,0 +1,264 @@
+// KUIHAN.SIK: the pile constants and, per pile-analysis case, the springs, reactions, moment
+// tables, pile stresses, bearing capacity and the negative-skin-friction check.
+#include "rd_files.h"
+#include "result_in.h"
+
+namespace {
+
+constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 200, kRuLayerMax = 16, kNegRowMax = 32;
+
+size_t uz(int n) { return static_cast<size_t>(n); }
+
+template <class... V>
+void size_all(int n, V*... v) {
+    (v->resize(uz(n)), ...);
+}
+
+void rd_piles(ResultIn& f, KuihanTables& k) {
+    for (PileConst& a : k.kua) {
+        f.next();
+        for (double* v : {&a.dia, &a.thk1, &a.plen, &a.prot, &a.inert1, &a.area1, &a.xpos, &a.incl, &a.thk2,
+                          &a.inert2, &a.area2, &a.jpos})
+            *v = f.d();
+    }
+    for (PileLayers& b : k.kub) {
+        f.next();
+        b.n = f.count(kLayerMax, "杭の層");
+        size_all(b.n, &b.l_top, &b.l_btm, &b.l_len, &b.l_dia, &b.l_thk, &b.l_area, &b.l_inert);
+        for (size_t j = 0; j < uz(b.n); ++j) {
+            f.next();
+            for (auto* v : {&b.l_top, &b.l_btm, &b.l_len, &b.l_dia, &b.l_thk, &b.l_area, &b.l_inert}) (*v)[j] = f.d();
+        }
+    }
+}
+
+void rd_moments(ResultIn& f, MomentTable& m) {
+    f.next();
+    f.skip();
+    m.n = f.count(kRowMax, "１ｍおきの点");
+    size_all(m.n, &m.pit, &m.dlt, &m.mom, &m.sen, &m.momp);
+    for (size_t j = 0; j < uz(m.n); ++j) {
+        f.next();
+        m.pit[j] = f.d();
+        m.dlt[j] = f.d();
+        m.mom[j] = f.d();
+        m.sen[j] = f.d();
+        f.skip();
+        m.momp[j] = f.d();
+    }
+    f.next();
+    m.xf = f.d();
+    m.mf = f.d();
+    m.xp = f.d();
+    m.mp = f.d();
+    f.next();
+    m.rot = f.d();
+    m.disp = f.d();
+    f.skip(2);
+    m.xh = f.d();
+    m.mh = f.d();
+}
+
+void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
+    CaseHead& h = k.kuh[c];
+    f.next();
+    h.name = f.s();
+    h.level = f.d();
+    h.kind = f.i();
+    h.side = f.i();
+    h.ll.resize(uz(k.kui_cnt));
+    f.next();
+    for (double& v : h.ll) v = f.d();
+    f.next();
+    h.sum_li = f.d();
+    h.g_ctr = f.d();
+    f.next();
+    h.v_x = f.d();
+    h.h_y = f.d();
+    h.v_tot = f.d();
+    f.skip();
+    h.x_res = f.d();
+    h.e_ecc = f.d();
+    h.m_grp = f.d();
+    for (Springs& s : k.kba[c]) {
+        f.next();
+        s.n = f.count(kLayerMax, "ばねの層");
+        size_all(s.n, &s.hh, &s.kk, &s.bt);
+        for (size_t j = 0; j < uz(s.n); ++j) {
+            f.next();
+            s.hh[j] = f.d();
+            s.kk[j] = f.d();
+            s.bt[j] = f.d();
+        }
+    }
+    for (Springs& s : k.kba[c]) {
+        f.next();
+        for (double* v : {&s.k1, &s.k2, &s.k3, &s.k4, &s.kv}) *v = f.d();
+    }
+    Reactions& r = k.khs[c];
+    f.next();
+    for (double* v : {&r.h_ext, &r.v_ext, &r.m_ext, &r.dx, &r.dy, &r.alpha}) *v = f.d();
+    // Each pile's head line is followed by its equivalent nodal forces V*, H*, M*.
+    for (int p = 0; p < 2; ++p) {
+        f.next();
+        for (double& v : r.head[p]) v = f.d();
+        f.next();
+        r.vs[p] = f.d();
+        r.hs[p] = f.d();
+        r.ms[p] = f.d();
+    }
+    f.next();  // count
+    for (MomentTable& m : k.kms[c]) rd_moments(f, m);
+}
+
+CaseKey rd_key(ResultIn& f) {
+    CaseKey key;
+    f.next();
+    key.name = f.s();
+    key.level = f.d();
+    key.kind = f.i();
+    key.side = f.i();
+    key.uplift = f.i();
+    return key;
+}
+
+// A stress group: its pile count, then five lines per pile.
+void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
+    f.next();
+    const int n = f.count(2, "杭");
+    for (int p = 0; p < n; ++p) {
+        PileStress& s = ps[uz(p)];
+        f.next();
+        f.skip();
+        for (double* v : {&s.n_ax, &s.m_bd, &s.buck_l, &s.gyr_r, &s.slend, &s.sig_ba, &s.sig_ca}) *v = f.d();
+        f.next();
+        for (double* v : {&s.a_sec, &s.z_sec, &s.sig_n, &s.sig_bc}) *v = f.d();
+        f.next();
+        s.chk = f.d();
+        s.sig_t = f.d();
+        f.next();
+        for (int& v : s.ck) v = f.i();
+        s.slope = f.d();
+        f.next();
+        s.numer = f.d();
+        s.cw_wt = f.d();
+    }
+}
+
+void rd_bearing(ResultIn& f, Bearing& b) {
+    f.next();
+    b.pull = f.i();
+    b.bcode = f.i();
+    b.nl = f.count(kRuLayerMax, "支持力の層");
+    f.skip();
+    b.wcorr_sw = f.i();
+    b.slip_sw = f.i();
+    size_all(b.nl, &b.sj_l, &b.sj_n, &b.sj_2nl, &b.sj_ca, &b.sj_cal, &b.sj_tau);
+    for (size_t j = 0; j < uz(b.nl); ++j) {
+        f.next();
+        for (auto* v : {&b.sj_l, &b.sj_n, &b.sj_2nl, &b.sj_ca, &b.sj_cal}) (*v)[j] = f.d();
+        b.sj_tau[j] = f.i();
+    }
+    f.next();
+    b.sum_nl = f.d();
+    b.sum_cal = f.d();
+    // The tip line holds two to five values by the installation method.
+    f.next();
+    for (double& v : b.tipv) v = f.opt_d();
+    f.next();
+    b.two_sw = f.i();
+    for (double* v : {&b.gam, &b.gam_w, &b.w_a, &b.w_l, &b.w_lw, &b.w1}) *v = f.d();
+    f.next();
+    for (double* v : {&b.w_a2, &b.w_l2, &b.w_lw2, &b.w2, &b.w_tot}) *v = f.d();
+    f.next();
+    f.skip();
+    b.w_corr = f.d();
+    b.w_chk = f.d();
+    f.next();
+    for (double* v : {&b.sj_b, &b.sj_u, &b.sj_f, &b.ru, &b.ra, &b.p_ax}) *v = f.d();
+    f.next();
+    for (double* v : {&b.ac, &b.gam_c, &b.lc, &b.gam_wc, &b.lcw, &b.wc}) *v = f.d();
+}
+
+void rd_negative(ResultIn& f, NegFriction& g) {
+    f.next();
+    g.fbear = f.i();
+    g.ftip = f.i();
+    g.nt = f.count(kNegRowMax, "負の周辺摩擦の行");
+    g.ns = f.count(g.nt, "負の周辺摩擦の周面の行");
+    f.skip();
+    g.name = f.s();
+    g.level = f.d();
+    g.kind = f.i();
+    g.side = f.i();
+    f.skip();
+    g.pile_no = f.i();
+    size_all(g.nt, &g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5, &g.f_tau);
+    for (size_t j = 0; j < uz(g.nt); ++j) {
+        f.next();
+        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) (*v)[j] = f.d();
+        if (j < uz(g.ns)) g.f_tau[j] = f.i();
+    }
+    f.next();
+    g.bsum3 = f.d();
+    g.bsum5 = f.d();
+    f.next();
+    g.ssum3 = f.d();
+    g.ssum5 = f.d();
+    f.next();
+    g.f_b = f.d();
+    g.f_u = f.d();
+    g.f_ap = f.d();
+    f.next();
+    for (double& v : g.ftipv) v = f.opt_d();
+    f.next();
+    g.rnf = f.d();
+    g.rp = f.d();
+    g.f_ra = f.d();
+    f.next();
+    for (double* v : {&g.f_sig, &g.f_sig15, &g.f_sigf, &g.f_ae, &g.f_din}) *v = f.d();
+    f.next();
+    g.chk1 = f.d();
+    g.chk2 = f.d();
+}
+
+}  // namespace
+
+void rd_kuihan(Report& r, const std::filesystem::path& dir) {
+    ResultIn f(dir, "KUIHAN.SIK");
+    KuihanTables& k = r.kh;
+    k = {};
+    f.skip_lines(11);
+    f.next();
+    k.ki_case_cnt = f.count(kCaseMax, "ケース");
+    k.kui_cnt = f.i();
+    if (k.kui_cnt != 2 || r.cw.pile_rows != 2) f.fail("杭の本数 %d は 2 でなければなりません", k.kui_cnt);
+    f.next();
+    r.cw.tip_cond = f.i();
+    r.cw.dasetsu_sw = f.i();
+    rd_piles(f, k);
+    const size_t n = uz(k.ki_case_cnt);
+    k.kuh.assign(n, {});
+    k.kba.assign(n, {});
+    k.khs.assign(n, {});
+    k.kms.assign(n, {});
+    for (size_t c = 0; c < n; ++c) rd_case(f, k, c);
+    k.kou.assign(n, {});
+    k.kour.assign(n, {});
+    for (size_t c = 0; c < n; ++c) {
+        k.kou[c].key = k.kour[c].key = rd_key(f);
+        rd_stress(f, k.kou[c].p);
+        rd_stress(f, k.kour[c].p);
+    }
+    k.ksj.assign(n, {});
+    for (BearingCase& b : k.ksj) {
+        b.key = rd_key(f);
+        f.next();  // count
+        for (Bearing& p : b.p) rd_bearing(f, p);
+    }
+    // The engine writes the negative-friction blocks when its flag line says so.
+    f.next();
+    k.neg_on = f.i() != 0;
+    if (k.neg_on)
+        for (NegFriction& g : k.fsm) rd_negative(f, g);
+}

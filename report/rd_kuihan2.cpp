@@ -1,0 +1,82 @@
+// KUIHAN2.SIK: the stress check of every pile section in every case, then consecutive sections
+// of equal area joined into one.
+#include "rd_files.h"
+#include "result_in.h"
+
+namespace {
+
+constexpr int kSectionMax = 500;
+
+size_t uz(int n) { return static_cast<size_t>(n); }
+
+void rd_section(ResultIn& f, PileSections& k, SectionCheck& e, size_t j) {
+    f.next();
+    f.skip();
+    e.n_ax = f.d();
+    e.m_bd = f.d();
+    k.s_bl[j] = f.d();
+    k.s_r[j] = f.d();
+    k.s_slend[j] = f.d();
+    e.sig_ba = f.d();
+    e.sig_ca = f.d();
+    f.next();
+    k.s_area[j] = f.d();
+    k.s_z[j] = f.d();
+    f.skip();
+    k.s_len[j] = f.d();
+    e.sig_n = f.d();
+    e.sig_bc = f.d();
+    f.next();
+    e.chk = f.d();
+    e.sig_t = f.d();
+    f.next();
+    for (int& v : e.ck) v = f.i();
+    e.slope = f.d();
+    f.next();
+    e.numer = f.d();
+    e.cw_wt = f.d();
+}
+
+}  // namespace
+
+void merge_sections(PileSections& k, int cases) {
+    size_t kept = 0;
+    for (size_t j = 1; j < uz(k.n_sec); ++j) {
+        if (k.s_area[j] == k.s_area[kept]) {
+            k.s_len[kept] += k.s_len[j];
+            for (size_t c = 0; c < uz(cases); ++c)
+                if (k.rec[c][j].m_bd > k.rec[c][kept].m_bd) k.rec[c][kept] = k.rec[c][j];
+            continue;
+        }
+        ++kept;
+        if (kept == j) continue;
+        for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) (*v)[kept] = (*v)[j];
+        for (size_t c = 0; c < uz(cases); ++c) k.rec[c][kept] = k.rec[c][j];
+    }
+    const int n = k.n_sec > 0 ? static_cast<int>(kept) + 1 : 0;
+    k.n_sec = n;
+    for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) v->resize(uz(n));
+    for (auto& r : k.rec) r.resize(uz(n));
+}
+
+void rd_kuihan2(Report& r, const std::filesystem::path& dir) {
+    ResultIn f(dir, "KUIHAN2.SIK", "報告書作成用ファイル(%s)が見つかりません");
+    Kuihan2Tables& t = r.k2;
+    t = {};
+    const int cases = r.kh.ki_case_cnt;
+    f.next();
+    t.ork_sw = f.i();
+    const int file_cases = f.i();
+    if (file_cases != cases)
+        f.fail("ケース数 %d が KUIHAN.SIK のケース数 %d と合いません", file_cases, cases);
+    if (f.i() != 2) f.fail("杭の本数は 2 でなければなりません");
+    for (PileSections& k : t.kdn) {
+        k.n_sec = f.count(kSectionMax, "断面");
+        for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) v->assign(uz(k.n_sec), 0.0);
+        k.rec.assign(uz(cases), std::vector<SectionCheck>(uz(k.n_sec)));
+    }
+    for (size_t c = 0; c < uz(cases); ++c)
+        for (PileSections& k : t.kdn)
+            for (size_t j = 0; j < uz(k.n_sec); ++j) rd_section(f, k, k.rec[c][j], j);
+    for (PileSections& k : t.kdn) merge_sections(k, cases);
+}

@@ -1,0 +1,24 @@
+// Result files made by the real engine: KOBU run in a fresh folder on an input fixture, and the
+// data lines of its result files for checking values by position.
+#pragma once
+
+#include "testing.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The input fixtures the engine is run on ("NEWFILE" is the program folder's new-project file).
+const std::vector<std::string>& fixture_names();
+
+// A folder holding the result files of one KOBU run on the named fixture.
+std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture);
+
+// The data lines (not beginning with "$") of a file of the folder, split into fields.
+std::vector<std::vector<std::string>> data_lines(const qpx_test::TempDir& dir, const std::string& name);
+
+double num(const std::vector<std::vector<std::string>>& lines, long line, size_t field);
+
+// The data lines that follow the first comment line of the file beginning with label (cp932).
+std::vector<std::vector<std::string>> data_after(const qpx_test::TempDir& dir, const std::string& name,
+                                                 const std::string& label);

@@ -1,0 +1,214 @@
+// The readers on result files made by the real engine: each reads its file to the end, and the
+// values it keeps are those the engine printed at their positions. Checks near the end of a file
+// prove that the reader kept in step through all of it.
+#include "cp932.h"
+#include "engine_run.h"
+#include "rd_files.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using qpx_test::fatal_message;
+using qpx_test::TempDir;
+
+namespace {
+
+class EngineFiles : public testing::TestWithParam<std::string> {};
+
+Report read_all(const TempDir& dir) {
+    Report r;
+    rd_cwall(r, dir.path());
+    rd_kuihan(r, dir.path());
+    rd_kuihan2(r, dir.path());
+    rd_cwall2(r, dir.path());
+    return r;
+}
+
+TEST_P(EngineFiles, CwallValuesStandWhereTheEnginePrintedThem) {
+    auto dir = engine_run(GetParam());
+    const Report r = read_all(*dir);
+    const CwallTables& c = r.cw;
+    const auto d = data_lines(*dir, "cwall.sik");
+    EXPECT_EQ(c.kijun_sw, num(d, 0, 0));
+    EXPECT_EQ(c.pile_rows, 2);
+    EXPECT_EQ(c.sekkei_sw, num(d, 10, 4));
+    for (int p = 0; p < 2; ++p) {
+        const long line = 13 + c.sup_n + p;
+        EXPECT_DOUBLE_EQ(c.kui_dia[p], num(d, line, 3) / 1000.0);
+        EXPECT_DOUBLE_EQ(c.kui_ang[p], num(d, line, 7));
+    }
+    // The last lines of the file: the reader stayed in step to the end.
+    EXPECT_EQ(c.h14_sw, num(d, -4, 0));
+    EXPECT_EQ(c.crack_sw, num(d, -3, 0));
+    EXPECT_EQ(c.chlor_sw, num(d, -3, 1));
+    EXPECT_DOUBLE_EQ(c.chlor_sf, num(d, -2, 0));
+    // Self weight: the sign flag first, the second line x, W·x, y, Wh·y, Wh.
+    const auto w = data_after(*dir, "cwall.sik", "$jijyu.h");
+    ASSERT_GE(c.blk.n, 1);
+    EXPECT_EQ(c.blk.pm[0], num(w, 1, 0));
+    EXPECT_DOUBLE_EQ(c.blk.weight[0], num(w, 1, 5));
+    EXPECT_DOUBLE_EQ(c.blk.mom_x[0], num(w, 2, 1));
+    EXPECT_DOUBLE_EQ(c.blk.arm_y[0], num(w, 2, 2));
+    EXPECT_DOUBLE_EQ(c.blk.hforce[0], num(w, 2, 4));
+    if (c.jisin_sw == 1) {
+        const auto s = data_after(*dir, "cwall.sik", "$dsiat.h");
+        EXPECT_DOUBLE_EQ(c.dsa.kh, num(s, 1, 1));
+        EXPECT_DOUBLE_EQ(c.dsa.kd, num(s, 2, 2));
+        EXPECT_GT(c.dsa.kd, 0.0);
+    }
+    // Pressure segments: the diagram and the curtain-plate part together.
+    for (int i = 0; i < c.nami_cnt; ++i) {
+        EXPECT_EQ(c.hp[static_cast<size_t>(i)].n, static_cast<int>(c.hp[static_cast<size_t>(i)].seg_p1.size()));
+        EXPECT_GE(c.ha[static_cast<size_t>(i)].formula, 1);
+    }
+}
+
+TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
+    auto dir = engine_run(GetParam());
+    const Report r = read_all(*dir);
+    const KuihanTables& k = r.kh;
+    const auto d = data_lines(*dir, "kuihan.sik");
+    ASSERT_GE(k.ki_case_cnt, 1);
+    EXPECT_EQ(k.ki_case_cnt, num(d, 11, 0));
+    EXPECT_EQ(r.cw.dasetsu_sw, num(d, 12, 1));
+    EXPECT_DOUBLE_EQ(k.kua[1].jpos, num(d, 14, 11));
+    // Springs in exponent form, and each pile's head line followed by its V*, H*, M*.
+    const auto s = data_after(*dir, "kuihan.sik", "$K1 K2");
+    EXPECT_DOUBLE_EQ(k.kba[0][0].k1, num(s, 0, 0));
+    EXPECT_DOUBLE_EQ(k.kba[0][1].kv, num(s, 1, 4));
+    EXPECT_DOUBLE_EQ(k.khs[0].head[1][6], num(s, 5, 6));
+    EXPECT_DOUBLE_EQ(k.khs[0].vs[1], num(s, 6, 0));
+    EXPECT_DOUBLE_EQ(k.khs[0].hs[1], num(s, 6, 1));
+    EXPECT_DOUBLE_EQ(k.khs[0].ms[0], num(s, 4, 2));
+    // The stress block after the joint closes the file, twelve lines per case: its axial forces
+    // are those of kour, which the reader took from the part read before it.
+    const long tail = -12L * k.ki_case_cnt;
+    for (int c = 0; c < k.ki_case_cnt; ++c)
+        for (int p = 0; p < 2; ++p) {
+            const long line = tail + 12L * c + 2 + 5L * p;
+            EXPECT_DOUBLE_EQ(k.kour[static_cast<size_t>(c)].p[static_cast<size_t>(p)].n_ax, num(d, line, 1));
+            EXPECT_DOUBLE_EQ(k.kour[static_cast<size_t>(c)].p[static_cast<size_t>(p)].numer, num(d, line + 4, 0));
+        }
+    EXPECT_EQ(k.kour.back().key.name, k.kou.back().key.name);
+    // Just before that block: the negative-friction check, or its flag alone.
+    if (k.neg_on) {
+        EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
+        EXPECT_EQ(k.fsm[1].pile_no, 2);
+    } else {
+        EXPECT_EQ(num(d, tail - 1, 0), 0);
+    }
+}
+
+TEST_P(EngineFiles, Kuihan2AndCwall2ValuesStandWhereTheEnginePrintedThem) {
+    auto dir = engine_run(GetParam());
+    const Report r = read_all(*dir);
+    const auto d2 = data_lines(*dir, "kuihan2.sik");
+    EXPECT_EQ(r.k2.ork_sw, num(d2, 0, 0));
+    const int n0 = static_cast<int>(num(d2, 0, 3));
+    const int n1 = static_cast<int>(num(d2, 0, 4));
+    EXPECT_EQ(d2.size(), 1u + static_cast<size_t>(r.kh.ki_case_cnt * (n0 + n1) * 5));
+    // Joining sections keeps the pile's length.
+    double len = 0;
+    for (int j = 0; j < n0; ++j) len += num(d2, 2 + 5L * j, 3);
+    const auto& k0 = r.k2.kdn[0];
+    EXPECT_LE(k0.n_sec, n0);
+    EXPECT_NEAR(std::accumulate(k0.s_len.begin(), k0.s_len.end(), 0.0), len, 1e-9);
+
+    const auto d = data_lines(*dir, "cwall2.sik");
+    EXPECT_DOUBLE_EQ(r.c2.jh[1].jh_h2, num(d, 12, 6));
+    if (r.cw.sekkei_sw == 0) {
+        EXPECT_EQ(r.c2.kfk_cnt, num(d, 13, 0));
+        EXPECT_DOUBLE_EQ(r.c2.cwd.taua, num(d, -2, 4));
+        EXPECT_DOUBLE_EQ(r.c2.kfk.back().p[1].k_ht, num(d, -6, 4));
+    } else {
+        const long chl = r.cw.chlor_sw == 2 ? 1 : 0;
+        if (chl) {
+            EXPECT_DOUBLE_EQ(r.c2.cw_kg.wl, num(d, -1, 7));
+        }
+        EXPECT_DOUBLE_EQ(r.c2.cw_kg.vr2, num(d, -1 - chl, 1));
+        EXPECT_DOUBLE_EQ(r.c2.gkt[1][1].tau_lim, num(d, -20 - chl, 5));
+        // The name is the whole line under its label, blanks and all.
+        const std::string text = dir->read("cwall2.sik");
+        const size_t from = text.find('\n', text.find("$cwdk_g.h")) + 1;
+        EXPECT_EQ(r.c2.cw_kg.name, text.substr(from, text.find('\r', from) - from));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()));
+
+// ---- Bad input ------------------------------------------------------------------------------
+
+using Reader = void (*)(Report&, const std::filesystem::path&);
+
+TEST(BadResultFiles, AMissingFileIsNamed) {
+    const struct {
+        Reader rd;
+        const char* msg;
+    } cases[] = {
+        {rd_cwall, "報告書作成用ファイル(CWALL.SIK)が見つかりません。"},
+        {rd_kuihan, "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。"},
+        {rd_kuihan2, "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません"},
+        {rd_cwall2, "報告書作成用ファイル(CWALL2.SIK)が見つかりません。"},
+    };
+    TempDir empty;
+    for (const auto& c : cases) {
+        Report r;
+        EXPECT_EQ(fatal_message([&] { c.rd(r, empty.path()); }), sj(c.msg));
+    }
+}
+
+// The file with its text from the marker on cut off.
+std::string cut_at(const std::string& text, size_t at) { return text.substr(0, at); }
+
+TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
+    auto dir = engine_run("port_goda_allowable_seismic");
+    const std::string cw = dir->read("cwall.sik"), kh = dir->read("kuihan.sik"), k2 = dir->read("kuihan2.sik");
+    Report r;
+    rd_cwall(r, dir->path());
+    const std::string ends = sj("が途中で終わっています");
+    struct Case {
+        const char* file;
+        std::string text;
+        Reader rd;
+        std::string expect;
+    };
+    // The outline count raised beyond what the table can hold.
+    std::string big = cw;
+    const size_t at = big.find("\n", big.find(sj("$上部工の点数"))) + 1;
+    big.replace(at, big.find('\r', at) - at, "51");
+    const Case cases[] = {
+        {"cwall.sik", cut_at(cw, cw.size() / 2), rd_cwall, ends},
+        {"cwall.sik", cut_at(cw, cw.rfind(sj("$腐食率"))), rd_cwall, ends},
+        {"cwall.sik", big, rd_cwall, sj("上部工の点 の数 51 が 0..50 の外です")},
+        {"kuihan.sik", cut_at(kh, kh.rfind(sj("$  支持力"))), rd_kuihan, ends},
+        {"kuihan2.sik", cut_at(k2, k2.rfind("\r\n", k2.size() - 40) + 2), rd_kuihan2, ends},
+    };
+    for (const Case& c : cases) {
+        TempDir bad;
+        bad.write(c.file, c.text);
+        Report rr = r;
+        rr.kh.ki_case_cnt = 0;
+        if (c.rd == rd_kuihan2) rd_kuihan(rr, dir->path());
+        const std::string msg = fatal_message([&] { c.rd(rr, bad.path()); });
+        EXPECT_NE(msg.find(c.expect), std::string::npos) << qpx_test::crlf(to_utf8_lossy(msg));
+        EXPECT_NE(msg.find("SIK"), std::string::npos) << to_utf8_lossy(msg);
+    }
+}
+
+TEST(BadResultFiles, AFieldMissingFromALineIsNotReadAsZero) {
+    auto dir = engine_run("port_goda_allowable_seismic");
+    std::string cw = dir->read("cwall.sik");
+    // The line before the last, chlor_sf, left with a blank only.
+    const size_t last = cw.rfind("\r\n", cw.size() - 3);
+    const size_t prev = cw.rfind("\r\n", last - 1);
+    cw.replace(prev + 2, last - prev - 2, " ");
+    TempDir bad;
+    bad.write("CWALL.SIK", cw);
+    Report r;
+    const std::string msg = fatal_message([&] { rd_cwall(r, bad.path()); });
+    EXPECT_NE(msg.find(sj("の値が足りません")), std::string::npos) << to_utf8_lossy(msg);
+}
+
+}  // namespace
