@@ -1,6 +1,7 @@
 // CWALL2.SIK: the pile-head joint and the curtain-plate member design, by the allowable-stress
 // or by the limit-state method.
 #include "rd_files.h"
+#include "rd_key.h"
 #include "result_in.h"
 
 namespace {
@@ -8,12 +9,7 @@ namespace {
 constexpr int kCaseMax = 10;
 
 void rd_joint_case(ResultIn& f, JointCase& j) {
-    f.next();
-    j.key.name = f.s();
-    j.key.level = f.d();
-    j.key.kind = f.i();
-    j.key.side = f.i();
-    j.key.uplift = f.i();
+    j.key = rd_key(f);
     for (JointPile& p : j.p) {
         f.next();
         p.push_sw = f.i();

@@ -1,6 +1,7 @@
 // KUIHAN.SIK: the pile constants and, per pile-analysis case, the springs, reactions, moment
 // tables, pile stresses, bearing capacity and the negative-skin-friction check.
 #include "rd_files.h"
+#include "rd_key.h"
 #include "result_in.h"
 
 namespace {
@@ -111,17 +112,6 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     for (MomentTable& m : k.kms[c]) rd_moments(f, m);
 }
 
-CaseKey rd_key(ResultIn& f) {
-    CaseKey key;
-    f.next();
-    key.name = f.s();
-    key.level = f.d();
-    key.kind = f.i();
-    key.side = f.i();
-    key.uplift = f.i();
-    return key;
-}
-
 // A stress group: its pile count, then five lines per pile.
 void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
     f.next();
@@ -223,6 +213,17 @@ void rd_negative(ResultIn& f, NegFriction& g) {
 }
 
 }  // namespace
+
+CaseKey rd_key(ResultIn& f) {
+    CaseKey key;
+    f.next();
+    key.name = f.s();
+    key.level = f.d();
+    key.kind = f.i();
+    key.side = f.i();
+    key.uplift = f.i();
+    return key;
+}
 
 void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "KUIHAN.SIK");

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <sstream>
 
 using qpx_test::fatal_message;
 using qpx_test::TempDir;
@@ -209,6 +211,48 @@ TEST(BadResultFiles, AFieldMissingFromALineIsNotReadAsZero) {
     Report r;
     const std::string msg = fatal_message([&] { rd_cwall(r, bad.path()); });
     EXPECT_NE(msg.find(sj("の値が足りません")), std::string::npos) << to_utf8_lossy(msg);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's CWALL.SIK with the data line `nth` after the label replaced by what edit makes of
+// its fields.
+std::string edit_line(std::string text, const std::string& label, int nth,
+                      const std::function<std::string(const std::vector<std::string>&)>& edit) {
+    size_t at = text.find('\n', text.find("\n" + label) + 1) + 1;
+    for (int k = 0; k < nth; ++k) at = text.find('\n', at) + 1;
+    const size_t end = text.find('\r', at);
+    std::istringstream words(text.substr(at, end - at));
+    std::vector<std::string> f;
+    for (std::string w; words >> w;) f.push_back(w);
+    text.replace(at, end - at, edit(f));
+    return text;
+}
+
+TEST(CwallLines, RowNamesAndUniformSegments) {
+    auto dir = engine_run("port_goda_allowable_seismic");
+    const std::string cw = dir->read("cwall.sik");
+    Report r;
+    // A summary row written without a name starts with a blank; its first number is V.
+    TempDir a;
+    a.write("CWALL.SIK", edit_line(cw, sj("$syrkn_gki.h"), 2, [](const std::vector<std::string>& f) {
+        return " 12.5 " + f[2] + " " + f[3] + " " + f[4];
+    }));
+    rd_cwall(r, a.path());
+    EXPECT_EQ(r.cw.zgai[0].rname[0], "");
+    EXPECT_DOUBLE_EQ(r.cw.zgai[0].rv[0], 12.5);
+    EXPECT_FALSE(r.cw.zgai[0].rname[1].empty());
+    // A segment whose end pressures differ by less than 0.0001 is uniform.
+    for (const auto& [p2, uni] : {std::pair{"10.00005", 1}, std::pair{"10.001", 0}}) {
+        TempDir b;
+        b.write("CWALL.SIK", edit_line(cw, sj("$ケース番号"), 1, [&](const std::vector<std::string>& f) {
+            return f[0] + " 10.0 " + f[2] + " " + p2;
+        }));
+        rd_cwall(r, b.path());
+        EXPECT_EQ(r.cw.hp[0].uni[0], uni) << p2;
+    }
 }
 
 }  // namespace
