@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 200, kRuLayerMax = 16, kNegRowMax = 32;
+constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 32;
 
 size_t uz(int n) { return static_cast<size_t>(n); }
 
@@ -170,7 +170,7 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     for (double* v : {&b.ac, &b.gam_c, &b.lc, &b.gam_wc, &b.lcw, &b.wc}) *v = f.d();
 }
 
-void rd_negative(ResultIn& f, NegFriction& g) {
+void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     f.next();
     g.fbear = f.i();
     g.ftip = f.i();
@@ -183,6 +183,7 @@ void rd_negative(ResultIn& f, NegFriction& g) {
     g.side = f.i();
     f.skip();
     g.pile_no = f.i();
+    if (g.pile_no != pile + 1) f.fail("負の周辺摩擦の検討の杭番号 %d が %d ではありません", g.pile_no, pile + 1);
     size_all(g.nt, &g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5, &g.f_tau);
     for (size_t j = 0; j < uz(g.nt); ++j) {
         f.next();
@@ -261,5 +262,5 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     f.next();
     k.neg_on = f.i() != 0;
     if (k.neg_on)
-        for (NegFriction& g : k.fsm) rd_negative(f, g);
+        for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p);
 }

@@ -1,5 +1,7 @@
 #include "engine_run.h"
 
+#include "cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,15 +13,53 @@ namespace fs = std::filesystem;
 const std::vector<std::string>& fixture_names() {
     static const std::vector<std::string> names = {"port_goda_allowable_seismic", "port_goda_limit_seismic",
                                                    "fishing_kuroda_allowable", "port_kuroda_limit_noseismic",
-                                                   "NEWFILE"};
+                                                   "NEWFILE", "port_goda_allowable_seismic+no-uplift",
+                                                   "fishing_kuroda_allowable+no-uplift+neg-layer"};
     return names;
 }
 
+namespace {
+
+// The input with uplift studied at no tide level, so that negative skin friction is checked.
+std::string without_uplift(std::string cal) {
+    const std::string label = sj("$揚圧力SW");
+    const size_t at = cal.find(label);
+    const size_t start = cal.rfind('\n', at) + 1;
+    cal.replace(start, at - start, "       2       2       2       2    ");
+    return cal;
+}
+
+// The input with the first soil layer of each pile side under negative skin friction (code 2).
+std::string neg_layers(std::string cal) {
+    const std::string label = sj("標高,Ｃ0");
+    for (size_t at = cal.find(label); at != std::string::npos; at = cal.find(label, at + 1)) {
+        const size_t line = cal.find('\n', at) + 1;
+        size_t f = line;
+        for (int k = 0; k < 3; ++k) {      // to the fourth field
+            f = cal.find_first_not_of(' ', f);
+            f = cal.find(' ', f);
+        }
+        f = cal.find_first_not_of(' ', f);
+        cal[f] = '2';
+    }
+    return cal;
+}
+
+}  // namespace
+
 std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     auto dir = std::make_unique<qpx_test::TempDir>();
-    const fs::path input = fixture == "NEWFILE" ? qpx_test::bin_dir() / "NEWFILE.QZ2"
-                                                : fs::path(FIXTURE_DIR) / fixture / "TZN_WIN.CAL";
-    fs::copy_file(input, dir->path() / "TZN_WIN.CAL");
+    const size_t plus = fixture.find('+');
+    const std::string base = fixture.substr(0, plus);
+    const fs::path input = base == "NEWFILE" ? qpx_test::bin_dir() / "NEWFILE.QZ2"
+                                             : fs::path(FIXTURE_DIR) / base / "TZN_WIN.CAL";
+    std::ifstream in(input, std::ios::binary);
+    std::stringstream cal;
+    cal << in.rdbuf();
+    std::string text = cal.str();
+    if (fixture.find("+no-uplift") != std::string::npos) text = without_uplift(text);
+    if (fixture.find("+neg-layer") != std::string::npos) text = neg_layers(text);
+    dir->write("TZN_WIN.CAL", text);
     const qpx_test::RunResult run = qpx_test::run_program("KOBU", dir->path());
     EXPECT_EQ(run.exit_code, 0) << fixture << ": " << run.err;
     return dir;

@@ -95,9 +95,11 @@ TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
         }
     EXPECT_EQ(k.kour.back().key.name, k.kou.back().key.name);
     // Just before that block: the negative-friction check, or its flag alone.
+    EXPECT_EQ(k.neg_on, GetParam().find("no-uplift") != std::string::npos);
     if (k.neg_on) {
         EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
         EXPECT_EQ(k.fsm[1].pile_no, 2);
+        EXPECT_GE(k.fsm[0].nt, k.fsm[0].ns);
     } else {
         EXPECT_EQ(num(d, tail - 1, 0), 0);
     }
