@@ -101,9 +101,11 @@ void rd_structure(ResultIn& f, CwallTables& c) {
     for (SoilSide& s : c.dst) {
         f.next();
         s.n = f.count(kLayerMax, "土層");
-        for (auto* v : {&s.lvl, &s.c0, &s.k, &s.nval, &s.khe0}) v->resize(static_cast<size_t>(s.n));
-        s.fric.resize(static_cast<size_t>(s.n));
-        s.kmeth.resize(static_cast<size_t>(s.n));
+        alloc_table("dst", [&] {
+            for (auto* v : {&s.lvl, &s.c0, &s.k, &s.nval, &s.khe0}) v->resize(static_cast<size_t>(s.n));
+            s.fric.resize(static_cast<size_t>(s.n));
+            s.kmeth.resize(static_cast<size_t>(s.n));
+        });
         for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
             f.next();
             s.lvl[k] = f.d();
@@ -176,10 +178,10 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     f.next();
     c.nami_cnt = f.count(kCaseMax, "波のケース");
     const size_t n = static_cast<size_t>(c.nami_cnt);
-    c.ha.assign(n, {});
-    c.hp.assign(n, {});
-    c.hg.assign(n, {});
-    c.hgm.assign(n, {});
+    alloc_table("ha", [&] { c.ha.assign(n, {}); });
+    alloc_table("hp", [&] { c.hp.assign(n, {}); });
+    alloc_table("hg", [&] { c.hg.assign(n, {}); });
+    alloc_table("hgm", [&] { c.hgm.assign(n, {}); });
     for (WaveHead& h : c.ha) {
         f.next();
         h.name = f.whole();
@@ -235,7 +237,7 @@ void rd_waves(ResultIn& f, CwallTables& c) {
 void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
     f.next();
     c.yat_cnt = f.count(kTideMax, "揚圧力");
-    c.yat.assign(static_cast<size_t>(c.yat_cnt), {});
+    alloc_table("yat", [&] { c.yat.assign(static_cast<size_t>(c.yat_cnt), {}); });
     for (Uplift& y : c.yat) {
         f.next();
         y.name = f.s();
@@ -321,7 +323,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     rd_weight(f, c.blk);
     f.next();
     c.frk_cnt = f.count(kCaseMax, "浮力");
-    c.frk.assign(static_cast<size_t>(c.frk_cnt), {});
+    alloc_table("frk", [&] { c.frk.assign(static_cast<size_t>(c.frk_cnt), {}); });
     for (Buoyancy& b : c.frk) {
         f.next();
         b.name = f.s();
@@ -332,7 +334,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
     f.next();
     c.tzn_cnt = f.count(kCaseMax, "カーテンウオール重量");
-    c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {});
+    alloc_table("tzn", [&] { c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {}); });
     for (CwWeight& t : c.tzn) {
         f.next();
         t.name = f.s();
@@ -357,7 +359,7 @@ void rd_summary(ResultIn& f, CwallTables& c) {
     f.next();
     c.gai_cnt = f.count(kCaseMax, "外力の集計");
     c.gai_width = f.d();
-    c.zgai.assign(static_cast<size_t>(c.gai_cnt), {});
+    alloc_table("zgai", [&] { c.zgai.assign(static_cast<size_t>(c.gai_cnt), {}); });
     for (ForceSummary& z : c.zgai) {
         f.next();
         z.n = f.count(kRowMax, "外力の行");

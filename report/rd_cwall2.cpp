@@ -145,7 +145,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     if (r.cw.sekkei_sw == 0) {
         f.next();
         t.kfk_cnt = f.count(kCaseMax, "杭頭結合のケース");
-        t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {});
+        alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
         for (JointCase& j : t.kfk) rd_joint_case(f, j);
         rd_cwd(f, t.cwd);
     } else {

@@ -240,19 +240,19 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     r.cw.dasetsu_sw = f.i();
     rd_piles(f, k);
     const size_t n = uz(k.ki_case_cnt);
-    k.kuh.assign(n, {});
-    k.kba.assign(n, {});
-    k.khs.assign(n, {});
-    k.kms.assign(n, {});
+    alloc_table("kuh", [&] { k.kuh.assign(n, {}); });
+    alloc_table("kba", [&] { k.kba.assign(n, {}); });
+    alloc_table("khs", [&] { k.khs.assign(n, {}); });
+    alloc_table("kms", [&] { k.kms.assign(n, {}); });
     for (size_t c = 0; c < n; ++c) rd_case(f, k, c);
-    k.kou.assign(n, {});
-    k.kour.assign(n, {});
+    alloc_table("kou", [&] { k.kou.assign(n, {}); });
+    alloc_table("kour", [&] { k.kour.assign(n, {}); });
     for (size_t c = 0; c < n; ++c) {
         k.kou[c].key = k.kour[c].key = rd_key(f);
         rd_stress(f, k.kou[c].p);
         rd_stress(f, k.kour[c].p);
     }
-    k.ksj.assign(n, {});
+    alloc_table("ksj", [&] { k.ksj.assign(n, {}); });
     for (BearingCase& b : k.ksj) {
         b.key = rd_key(f);
         f.next();  // count

@@ -6,6 +6,15 @@
 #include "winmain.h"
 
 #include <cstdarg>
+#include <new>
+
+void alloc_table(const char* table, const std::function<void()>& alloc) {
+    try {
+        alloc();
+    } catch (const std::bad_alloc&) {
+        err_exitf("メモリー(%s)を確保できません。", table);
+    }
+}
 
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
     : name_(name) {

@@ -8,8 +8,13 @@
 #include "files.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+// Runs alloc, which sizes the report table named table; when memory runs out the run ends with
+// "メモリー(table)を確保できません。".
+void alloc_table(const char* table, const std::function<void()>& alloc);
 
 class ResultIn {
 public:

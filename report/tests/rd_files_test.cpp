@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "rd_files.h"
+#include "result_in.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,11 @@ TEST(BadResultFiles, AMissingFileIsNamed) {
         Report r;
         EXPECT_EQ(fatal_message([&] { c.rd(r, empty.path()); }), sj(c.msg));
     }
+}
+
+TEST(BadResultFiles, MemoryThatRunsOutIsReportedByTable) {
+    EXPECT_EQ(fatal_message([] { alloc_table("dst", [] { throw std::bad_alloc(); }); }),
+              sj("メモリー(dst)を確保できません。"));
 }
 
 // The file with its text from the marker on cut off.
