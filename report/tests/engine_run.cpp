@@ -51,7 +51,7 @@ std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     auto dir = std::make_unique<qpx_test::TempDir>();
     const size_t plus = fixture.find('+');
     const std::string base = fixture.substr(0, plus);
-    const fs::path input = base == "NEWFILE" ? qpx_test::bin_dir() / "NEWFILE.QZ2"
+    const fs::path input = base == "NEWFILE" ? fs::path(NEWFILE_QZ2)
                                              : fs::path(FIXTURE_DIR) / base / "TZN_WIN.CAL";
     std::ifstream in(input, std::ios::binary);
     std::stringstream cal;

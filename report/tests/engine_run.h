@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The input fixtures the engine is run on ("NEWFILE" is the program folder's new-project file).
+// The input fixtures the engine is run on ("NEWFILE" is the new-project file of the program folder).
 const std::vector<std::string>& fixture_names();
 
 // A folder holding the result files of one KOBU run on the named fixture.
