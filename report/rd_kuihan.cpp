@@ -4,6 +4,11 @@
 #include "rd_key.h"
 #include "result_in.h"
 
+#include "cfmt.h"
+
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 32;
@@ -13,6 +18,13 @@ size_t uz(int n) { return static_cast<size_t>(n); }
 template <class... V>
 void size_all(int n, V*... v) {
     (v->resize(uz(n)), ...);
+}
+
+// The per-case arrays of a pile, each named by table, case and pile when memory runs out.
+template <class V>
+void size_named(int n, const char* table, size_t c, int p, std::initializer_list<std::pair<const char*, V*>> v) {
+    for (const auto& [name, vec] : v)
+        alloc_table(cfmt("%s[%02d].%s[%02d]", table, static_cast<int>(c), name, p).c_str(), [&] { vec->resize(uz(n)); });
 }
 
 void rd_piles(ResultIn& f, KuihanTables& k) {
@@ -33,11 +45,12 @@ void rd_piles(ResultIn& f, KuihanTables& k) {
     }
 }
 
-void rd_moments(ResultIn& f, MomentTable& m) {
+void rd_moments(ResultIn& f, MomentTable& m, size_t c, int p) {
     f.next();
     f.skip();
     m.n = f.count(kRowMax, "１ｍおきの点");
-    size_all(m.n, &m.pit, &m.dlt, &m.mom, &m.sen, &m.momp);
+    size_named<std::vector<double>>(m.n, "kms", c, p,
+                                    {{"pit", &m.pit}, {"dlt", &m.dlt}, {"mom", &m.mom}, {"sen", &m.sen}, {"momp", &m.momp}});
     for (size_t j = 0; j < uz(m.n); ++j) {
         f.next();
         m.pit[j] = f.d();
@@ -67,7 +80,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     h.level = f.d();
     h.kind = f.i();
     h.side = f.i();
-    h.ll.resize(uz(k.kui_cnt));
+    alloc_table(cfmt("kuh[%02d].ll", static_cast<int>(c)).c_str(), [&] { h.ll.resize(uz(k.kui_cnt)); });
     f.next();
     for (double& v : h.ll) v = f.d();
     f.next();
@@ -81,10 +94,11 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     h.x_res = f.d();
     h.e_ecc = f.d();
     h.m_grp = f.d();
-    for (Springs& s : k.kba[c]) {
+    for (int p = 0; p < 2; ++p) {
+        Springs& s = k.kba[c][uz(p)];
         f.next();
         s.n = f.count(kLayerMax, "ばねの層");
-        size_all(s.n, &s.hh, &s.kk, &s.bt);
+        size_named<std::vector<double>>(s.n, "kba", c, p, {{"hh", &s.hh}, {"kk", &s.kk}, {"bt", &s.bt}});
         for (size_t j = 0; j < uz(s.n); ++j) {
             f.next();
             s.hh[j] = f.d();
@@ -109,7 +123,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
         r.ms[p] = f.d();
     }
     f.next();  // count
-    for (MomentTable& m : k.kms[c]) rd_moments(f, m);
+    for (int p = 0; p < 2; ++p) rd_moments(f, k.kms[c][uz(p)], c, p);
 }
 
 // A stress group: its pile count, then five lines per pile.
