@@ -61,7 +61,7 @@ TEST_F(Commands, ConfirmSaveAnswers) {
     const Case cases[] = {
         {MsgAnswer::No, "", 1, false},
         {MsgAnswer::Cancel, "", 2, false},
-        {MsgAnswer::Yes, "", 1, false},        // left the save dialog without a file
+        {MsgAnswer::Yes, "", 2, false},        // left the save dialog: the command must not drop the changes
         {MsgAnswer::Yes, "CHOSEN", 0, true},
     };
     for (const Case& c : cases) {
