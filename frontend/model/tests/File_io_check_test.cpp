@@ -13,15 +13,6 @@ using namespace qpx;
 
 namespace {
 
-void SetRanges(CorrosionTableRec& t, std::initializer_list<std::pair<double, double>> ranges) {
-    t.count = 0;
-    for (auto [upper, rate] : ranges) {
-        t.upper[t.count] = upper;
-        t.rate[t.count] = rate;
-        ++t.count;
-    }
-}
-
 TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
     std::vector<qpx_test_models::NamedModel> models = qpx_test_models::CalcFixtures();
     models.push_back({"template", qpx_test_models::TemplateProject()});
@@ -120,7 +111,7 @@ struct Corrosion : ::testing::Test {
         d.StructureLevel[1] = 3.0;
         d.ServiceLife = 50;
         for (int s = 0; s < 2; ++s) {
-            SetRanges(d.CorrosionTable[s], {{3.0, 0.3}, {1.5, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.02}});
+            qpx_test_models::set_corrosion(d.CorrosionTable[s], {{3.0, 0.3}, {1.5, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.02}});
             d.PileThickness1[s] = 100;
             d.EmbedLength[s] = 1.0;
         }
