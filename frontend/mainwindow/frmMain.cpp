@@ -63,12 +63,14 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    buildFileCommands(file);
     for (int16_t i = 0; i <= 5; ++i) {
         auto* m = mnuRecentFile.add(i, new vbui::Menu(i == 0 ? QString() : QStringLiteral("RecentFile%1").arg(i), this));
         m->setSeparatorItem(i == 0);
         m->setVisible(false);
         file->addAction(m);
     }
+    mnuRecentFile.connect(&vbui::Menu::Click, this, [this](int16_t i) { mnuRecentFile_Click(i); });
     file->addSeparator();
     mnuEnd = new vbui::Menu(QStringLiteral("ﾄﾞﾙﾐｱ２の終了(&X)"), this);
     mnuEnd->setObjectName(QStringLiteral("mnuEnd"));
@@ -170,8 +172,7 @@ bool frmMain::Form_Load() {
     st.ProjectDirty = false;
     st.CalcStale = false;
     File_io::NewFile(project_, st, ui_);
-    st.CurrentPage = -1;  // the commit of the switch must store nothing into the new project
-    Toolbar2_ButtonClick(&Toolbar2->byKey(QStringLiteral("kihon")));
+    showFirstPage();
     Mouse_sw = -1;
     chooseDataFolder();
     // The limit-state tabs stay visible; the design method of page 1 enables them.

@@ -55,6 +55,14 @@ public:
     void tab_gm_MouseMove(int k);
     // }======
 
+    // {====== File menu: each command first commits the page on show
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileOver_Click();
+    void mnuFileSaveAs_Click();
+    void mnuRecentFile_Click(int i);
+    // }======
+
     void mnuEnd_Click();
     void mnuHelpV_Click();
 
@@ -64,6 +72,10 @@ public:
     vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
     vbui::Toolbar* Toolbar2 = nullptr;
     vbui::StatusBar* StatusBar1 = nullptr;
+    vbui::Menu* mnuFileNew = nullptr;
+    vbui::Menu* mnuFileOpen = nullptr;
+    vbui::Menu* mnuFileOver = nullptr;
+    vbui::Menu* mnuFileSaveAs = nullptr;
     vbui::ControlArray<vbui::Menu> mnuRecentFile{QStringLiteral("mnuRecentFile")};
     vbui::ControlArray<vbui::Menu> mnuDataIn{QStringLiteral("mnuDataIn")};
     vbui::Menu* mnuEnd = nullptr;
@@ -93,6 +105,8 @@ private:
     void chooseDataFolder();
     void endGridEdits(int page);
     void enableTabContainer(int tabSet, int tab);
+    void buildFileCommands(QMenu* file);
+    void showFirstPage();
 
     ProjectData project_;
     FrontEndState state_;

@@ -96,8 +96,12 @@ inline constexpr std::string_view kUntitledName = "UNTITLED.CDT";
 inline constexpr std::string_view kSettingsApp = "QPX_SI";
 inline constexpr std::string_view kRecentSection = "Recent Files";
 
-// The input checks before a save or a run: 1 after the message of the first failed check has
-// been shown, 0 when every check passes. Resets CorrosionCheckOk.
+// The input checks before a save or a run, in this order: an outline point of the
+// superstructure lies at its bottom level; the first corrosion range of the front and of the
+// rear pile starts there (within 0.0001 m; a side without ranges fails); the pile walls outlast
+// the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide level is studied.
+// The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
+// every check passes. CorrosionCheckOk is true afterwards either way.
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
@@ -106,16 +110,44 @@ int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // ("UNTITLED.CDT") are set either way.
 void NewFile(ProjectData& d, FrontEndState& st, UiPort& ui);
 
-// The save question: 0 saved or nothing to save, 1 not saved (No, or no file chosen),
-// 2 cancel (Cancel, closing the box, or the input check refused the project).
+// Opens a project file after the save question: given 0 asks for it in the open dialog, any
+// other value opens path. -1 when cancelled (at the save question or in the dialog), else 0,
+// also when the file could not be read: ReadData has then shown why and the project, its
+// folder, name and the recent list are as they were. A file read goes to the top of the list.
+int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// The save question: 0 saved or nothing to save, 1 the user chose not to save (No),
+// 2 cancel (Cancel, closing the box, the input check refused the project, or the save asked
+// for did not happen: no file chosen or the write failed).
 int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
-// Saves under the current name (the caption's), or under a name chosen in the save dialog when
-// the project is untitled. False when the checks refused, no name was chosen or the write failed.
+// Saves under the current name (the caption's, with ".QZ2", over the file of that name in
+// ProjectFolder whatever its case), or under a name chosen in the save dialog when the project
+// is untitled. False when the checks refused, no name was chosen or the write failed.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// Saves under a name chosen in the save dialog and puts it at the top of the recent list.
+// False when the checks refused, no name was chosen or the write failed.
+bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // The save dialog proposing name, starting in ProjectFolder; the chosen full path or "".
 std::string ShowSaveDialog(const std::string& name, const FrontEndState& st, UiPort& ui);
+
+// Where a name chosen in the save dialog is settled (SaveFile of an untitled project and
+// SaveFileAs): a name without an extension gets ".qz2"; an existing file is written over only
+// after the question "既存の [name] に上書きしますか？" (title "CHECK") is answered Yes; No shows
+// the dialog again proposing the name, Cancel gives up.
+
+// Puts path at the top of the recent list (moving it up when it is listed already) and shows
+// the list in the menu.
+void AddRecentFile(const std::string& path, UiPort& ui);
+
+// The menu item 1-4 whose caption is path (exact case); false and slot 4 when none is.
+bool FindRecentFile(std::string_view path, int& slot, const UiPort& ui);
+
+// Stores path as "RecentFile1", moving the stored paths above slot down one place each: the
+// path in slot, or the fourth when path is new, drops out.
+void StoreRecentFiles(std::string_view path, int slot, UiPort& ui);
 
 // Shows the stored recent files in the menu items 1 to 4 (and the separator). With nothing
 // stored under "RecentFile1" it changes nothing. It writes nothing.

@@ -196,7 +196,7 @@ TEST_F(Closing, AnEditOnThePageOnShowBringsTheSaveQuestion) {
     const Case cases[] = {
         {"Cancel", vbui::vbCancel, false, false, false},
         {"No", vbui::vbNo, false, true, false},
-        {"YesThenNoFile", vbui::vbYes, false, true, false},
+        {"YesThenNoFile", vbui::vbYes, false, false, false},  // the save asked for did not happen
         {"YesThenFile", vbui::vbYes, true, true, true},
     };
     for (const Case& c : cases) {

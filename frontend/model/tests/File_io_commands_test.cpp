@@ -61,7 +61,7 @@ TEST_F(Commands, ConfirmSaveAnswers) {
     const Case cases[] = {
         {MsgAnswer::No, "", 1, false},
         {MsgAnswer::Cancel, "", 2, false},
-        {MsgAnswer::Yes, "", 1, false},        // left the save dialog without a file
+        {MsgAnswer::Yes, "", 2, false},        // left the save dialog: the command must not drop the changes
         {MsgAnswer::Yes, "CHOSEN", 0, true},
     };
     for (const Case& c : cases) {
@@ -102,6 +102,149 @@ TEST_F(Commands, SaveOfATitledProjectWritesOverTheFileThatWasRead) {
     EXPECT_NE(app.read("plan.qz2"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path()), {}), 2);  // template + plan
     EXPECT_FALSE(st.ProjectDirty);
+}
+
+TEST_F(Commands, SaveRefusedByTheChecksWritesNothing) {
+    d.StudyPattern = {3, 3, 3, 3, 0};
+    ui.chosenPaths = {(app / "x.qz2").string()};
+    EXPECT_FALSE(File_io::SaveFile(d, st, ui));
+    EXPECT_FALSE(File_io::SaveFileAs(d, st, ui));
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, "潮位が検討されていません。");
+    st.ProjectDirty = true;
+    ui.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(File_io::ConfirmSave(d, st, ui), 2);
+    EXPECT_FALSE(app.exists("x.qz2"));
+}
+
+TEST_F(Commands, SaveAsAsksBeforeWritingOverAFile) {
+    app.write("Plan.QZ2", "old");
+    const std::string plan = (app / "plan.qz2").string();
+    struct Case {
+        std::vector<MsgAnswer> answers;
+        bool saved;
+        size_t dialogs;
+    };
+    const Case cases[] = {
+        {{MsgAnswer::Cancel}, false, 1},
+        {{MsgAnswer::No}, false, 2},      // the second dialog is cancelled
+        {{MsgAnswer::Yes}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogs);
+        ui.messages.clear();
+        ui.dialogs.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        ui.chosenPaths = {plan};
+        EXPECT_EQ(File_io::SaveFileAs(d, st, ui), c.saved);
+        EXPECT_EQ(ui.messages[0].text, "既存の [plan] に上書きしますか？");
+        EXPECT_EQ(ui.messages[0].title, "CHECK");
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Warning);
+        ASSERT_EQ(ui.dialogs.size(), c.dialogs);
+        EXPECT_EQ(ui.dialogs[0].proposedName, "Untitled.qz2");
+        if (c.dialogs == 2) EXPECT_EQ(ui.dialogs[1].proposedName, "plan");
+        EXPECT_EQ(app.read("Plan.QZ2") == "old", !c.saved);
+    }
+    // Written over the file that was there, under its own spelling, and listed first.
+    EXPECT_FALSE(app.exists("plan.qz2"));
+    EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - Plan");
+    EXPECT_EQ(st.ProjectFileName, "Plan.QZ2");
+    EXPECT_EQ(ui.RecentFileCaption(1), (app / "Plan.QZ2").string());
+
+    // The next save as proposes the project's name.
+    ui.dialogs.clear();
+    EXPECT_FALSE(File_io::SaveFileAs(d, st, ui));
+    EXPECT_EQ(ui.dialogs[0].proposedName, "Plan");
+}
+
+TEST_F(Commands, FirstSaveAsksBeforeWritingOverAFileAndAddsTheExtension) {
+    app.write("plan.qz2", "old");
+    ui.chosenPaths = {(app / "plan.qz2").string()};
+    ui.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(File_io::SaveFile(d, st, ui));
+    EXPECT_EQ(ui.messages.at(0).text, "既存の [plan] に上書きしますか？");
+    EXPECT_EQ(app.read("plan.qz2"), "old");
+
+    // A name typed without an extension is saved as a project file that the open dialog shows.
+    ui.chosenPaths = {(app / "typed").string()};
+    EXPECT_TRUE(File_io::SaveFile(d, st, ui));
+    EXPECT_TRUE(app.exists("typed.qz2"));
+    EXPECT_FALSE(app.exists("typed"));
+    EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - typed");
+}
+
+TEST_F(Commands, OpenReadsTheChosenFileAndListsIt) {
+    ProjectData other = d;
+    other.ProjectTitle = "other";
+    ASSERT_TRUE(File_io::WriteData((app / "other.qz2").string(), File_io::kSaveProject, other, st, ui));
+    File_io::NewFile(d, st, ui);
+
+    EXPECT_EQ(File_io::OpenFile(0, "", d, st, ui), -1);  // the dialog was cancelled
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_FALSE(ui.dialogs[0].save);
+    EXPECT_EQ(ui.dialogs[0].filter, "ﾄﾞﾙﾐｱ２ (*.qz2)|*.qz2|ﾄﾞﾙﾐｱ   (*.cdt)|*.cdt");
+    EXPECT_EQ(ui.dialogs[0].proposedName, "");
+    EXPECT_EQ(ui.dialogs[0].initialDir, st.AppPath);
+
+    ui.chosenPaths = {(app / "other.qz2").string()};
+    EXPECT_EQ(File_io::OpenFile(0, "", d, st, ui), 0);
+    EXPECT_EQ(d.ProjectTitle, "other");
+    EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - other");
+    EXPECT_EQ(st.ProjectFolder, st.AppPath + "/");
+    EXPECT_EQ(st.ProjectFileName, "other.qz2");
+    EXPECT_EQ(ui.RecentFileCaption(1), (app / "other.qz2").string());
+    EXPECT_TRUE(ui.recentVisible[0] && ui.recentVisible[1]);
+
+    // A changed project: Cancel at the save question opens nothing.
+    st.ProjectDirty = true;
+    ui.answers = {MsgAnswer::Cancel};
+    EXPECT_EQ(File_io::OpenFile(1, (app / "other.qz2").string(), d, st, ui), -1);
+}
+
+TEST_F(Commands, OpenOfAMissingFileKeepsTheProjectAndItsName) {
+    // Saving afterwards must still go to the project's own file, not into the missing one's folder.
+    ui.SetRecentFileCaption(1, "/gone/a.qz2");
+    d.ProjectTitle = "kept";
+    st.ProjectFolder = app.path().string() + "/";
+    st.ProjectFileName = "kept.qz2";
+    ui.SetCaption("ﾄﾞﾙﾐｱ２ - kept");
+    EXPECT_EQ(File_io::OpenFile(1, "/gone/b.qz2", d, st, ui), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "/gone/b.qz2 ﾌｧｲﾙを開けません。");
+    EXPECT_EQ(d.ProjectTitle, "kept");
+    EXPECT_EQ(st.ProjectFolder, app.path().string() + "/");
+    EXPECT_EQ(st.ProjectFileName, "kept.qz2");
+    EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - kept");
+    EXPECT_EQ(ui.RecentFileCaption(1), "/gone/a.qz2");
+    EXPECT_TRUE(ui.settings.empty());
+}
+
+TEST(RecentFiles, AddMovesAPathToTheTop) {
+    UiPortFake ui;
+    for (const char* p : {"/p/a", "/p/b", "/p/c", "/p/d"}) File_io::AddRecentFile(p, ui);
+    auto stored = [&ui] {
+        std::vector<std::string> v;
+        for (int k = 1; k <= 4; ++k) v.push_back(ui.GetSetting("QPX_SI", "Recent Files", "RecentFile" + std::to_string(k)));
+        return v;
+    };
+    EXPECT_EQ(stored(), (std::vector<std::string>{"/p/d", "/p/c", "/p/b", "/p/a"}));
+
+    int slot = 0;
+    EXPECT_TRUE(File_io::FindRecentFile("/p/b", slot, ui));
+    EXPECT_EQ(slot, 3);
+    EXPECT_FALSE(File_io::FindRecentFile("/P/b", slot, ui));  // case counts
+    EXPECT_EQ(slot, 4);
+
+    File_io::AddRecentFile("/p/b", ui);  // from slot 3: the two above move down, the fourth stays
+    EXPECT_EQ(stored(), (std::vector<std::string>{"/p/b", "/p/d", "/p/c", "/p/a"}));
+    File_io::AddRecentFile("/p/e", ui);  // a new path pushes the fourth out
+    EXPECT_EQ(stored(), (std::vector<std::string>{"/p/e", "/p/b", "/p/d", "/p/c"}));
+    EXPECT_EQ(ui.settings["QPX_SI\\Recent Files"].size(), 4u);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(ui.RecentFileCaption(k), stored()[k - 1]);
+    File_io::AddRecentFile("/p/e", ui);  // already first: nothing moves
+    EXPECT_EQ(stored(), (std::vector<std::string>{"/p/e", "/p/b", "/p/d", "/p/c"}));
 }
 
 TEST(RecentFiles, LoadShowsTheStoredPathsOnly) {

@@ -19,15 +19,6 @@ void set_layer(SoilProfileRec& sp, int i, double level, double c0, double k, i16
     sp.e0[i] = e0;
 }
 
-void set_corrosion(CorrosionTableRec& ct, std::initializer_list<std::pair<double, double>> ranges) {
-    ct.count = 0;
-    for (auto [upper, rate] : ranges) {
-        ct.upper[ct.count] = upper;
-        ct.rate[ct.count] = rate;
-        ++ct.count;
-    }
-}
-
 void set_factors(FactorTable& t, double ultWave, double ultSeismic, double serv, double fatigue) {
     t.v[0][0] = ultWave;
     t.v[0][1] = ultSeismic;
@@ -52,6 +43,15 @@ void limit_state_factors(LimitStateFactorsRec& lf) {
 }
 
 }  // namespace
+
+void set_corrosion(CorrosionTableRec& ct, std::initializer_list<std::pair<double, double>> ranges) {
+    ct.count = 0;
+    for (auto [upper, rate] : ranges) {
+        ct.upper[ct.count] = upper;
+        ct.rate[ct.count] = rate;
+        ++ct.count;
+    }
+}
 
 ProjectData TemplateProject() {
     ProjectData d;

@@ -4,10 +4,15 @@
 
 #include "ProjectData.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qpx_test_models {
+
+// Fills a corrosion table with (upper level m, rate mm/year) ranges from the top down.
+void set_corrosion(qpx::CorrosionTableRec& ct, std::initializer_list<std::pair<double, double>> ranges);
 
 // The template "NEWFILE.QZ2": a port breakwater checked by allowable stress, Goda waves at the
 // three studied tide levels, a four-point superstructure, two soil layers per pile side.

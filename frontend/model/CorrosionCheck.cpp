@@ -1,0 +1,99 @@
+// The corrosion-loss check of the pile walls: per pile side and corrosion range, the thickness
+// that holds at the top of the range less the loss over the service life must stay above 0.
+#include "CorrosionCheck.h"
+
+#include "VbNumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace qpx {
+
+namespace {
+
+// pi as the design's formula writes it, so that a joint exactly at a range top stays exact.
+constexpr double kPi = 3.14159265358979;
+
+struct Finding {
+    int side;       // 0 front pile, 1 rear pile
+    int range;      // index into the side's corrosion table
+    bool second;    // PileThickness2 (below the joint) was tested
+    double thickness;  // mm
+};
+
+class SideCheck {
+public:
+    SideCheck(const ProjectData& d, int side)
+        : d_(d), side_(side), table_(d.CorrosionTable[side]),
+          count_(std::clamp<int>(table_.count, 0, kCorrosionRangeRoom)) {}
+
+    std::optional<Finding> Run() const {
+        const double t1 = d_.PileThickness1[side_];
+        const double t2 = d_.PileThickness2[side_];
+        const bool joint = d_.ThicknessChangePos[side_] > 0;
+        const double z = joint ? (d_.ThicknessChangePos[side_] - d_.EmbedLength[side_]) *
+                                     std::cos(d_.PileAngle[side_] * kPi / 180.0)
+                               : 0.0;
+        for (int r = 0; r < count_; ++r) {
+            const double depth = d_.StructureLevel[1] - table_.upper[r];
+            std::optional<Finding> f;
+            if (!joint) {
+                f = Test(false, t1, r);
+            } else if (z <= 0) {
+                f = Test(true, t2, r);     // the whole pile below the bottom lies below the joint
+            } else if (z > depth) {
+                f = Test(false, t1, r);
+            } else if (z == depth) {
+                f = t1 > t2 ? Test(true, t2, r) : Test(false, t1, r);
+            } else {
+                // The joint lies inside the range above: its lower part carries the thinner wall.
+                if (r > 0) f = Test(true, t2, r - 1);
+                if (!f) f = Test(true, t2, r);
+            }
+            if (f) return f;
+        }
+        if (joint && count_ > 0) return Test(true, t2, count_ - 1);
+        return std::nullopt;
+    }
+
+private:
+    std::optional<Finding> Test(bool second, double t, int r) const {
+        const double loss = d_.ServiceLife * table_.rate[r];
+        if (t - loss <= 0) return Finding{side_, r, second, t};
+        return std::nullopt;
+    }
+
+    const ProjectData& d_;
+    int side_;
+    const CorrosionTableRec& table_;
+    int count_;
+};
+
+std::string RangeText(const ProjectData& d, const Finding& f) {
+    const CorrosionTableRec& t = d.CorrosionTable[f.side];
+    return "範囲上限 ： " + FormatPattern(t.upper[f.range], "#0.000") + "\r" + "腐食速度 ： " +
+           CStr(t.rate[f.range]) + "mm/年　　" + "耐用年数 ： " + CStr(d.ServiceLife) + "年";
+}
+
+std::string ThicknessText(const Finding& f) {
+    static const char* const kLabels[2][2] = {{"前杭　杭厚さ１ ： ", "前杭　杭厚さ２ ： "},
+                                              {"後杭　杭厚さ１ ： ", "後杭　杭厚さ２ ： "}};
+    return kLabels[f.side][f.second ? 1 : 0] + CStr(f.thickness) + "mm";
+}
+
+}  // namespace
+
+void CheckCorrosionThickness(const ProjectData& d, FrontEndState& st) {
+    st.CorrosionCheckOk = true;
+    for (int side = 0; side < 2; ++side) {
+        if (const auto f = SideCheck(d, side).Run()) {
+            st.CorrosionCheckOk = false;
+            st.CorrosionCheckMsg = {RangeText(d, *f), ThicknessText(*f)};
+            return;
+        }
+    }
+}
+
+}  // namespace qpx

@@ -1,0 +1,79 @@
+// The input checks before a save or a calculation run: the first check that fails shows its
+// message box and refuses; a project that passes every check may be written.
+#include "File_io.h"
+
+#include "CorrosionCheck.h"
+#include "UiPort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace qpx::File_io {
+
+namespace {
+
+constexpr std::string_view kInputError = "入力値エラー";
+constexpr std::string_view kSettingError = "設定エラー";
+
+// A first corrosion range must start at the superstructure bottom, to within this (m).
+constexpr double kRangeStartTolerance = 0.0001;
+
+struct Refusal {
+    std::string text;
+    std::string_view title;
+};
+
+std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
+    const int n = std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom);
+    // Exact: the outline point is typed as the same number as the bottom level.
+    for (int i = 0; i < n; ++i)
+        if (d.SuperPointY[i] == d.StructureLevel[1]) return std::nullopt;
+    return Refusal{"上部工下面高と上部工構成点が一致しません。", kInputError};
+}
+
+// A side without any corrosion range has no start either: it is refused like a wrong start,
+// rather than judged by a value left over from a longer table.
+std::optional<Refusal> CheckRangeStart(const ProjectData& d, int side, std::string_view text) {
+    const CorrosionTableRec& t = d.CorrosionTable[side];
+    if (t.count > 0 && std::fabs(t.upper[0] - d.StructureLevel[1]) < kRangeStartTolerance) return std::nullopt;
+    return Refusal{std::string(text), kInputError};
+}
+
+std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& st) {
+    // Judged afresh at every check, so that a corrected thickness is never refused by the
+    // verdict of an earlier run.
+    CheckCorrosionThickness(d, st);
+    if (st.CorrosionCheckOk) return std::nullopt;
+    return Refusal{"腐食後の杭の厚みが 0 以下になる部分があります。\r" + st.CorrosionCheckMsg[0] + "\r" +
+                       st.CorrosionCheckMsg[1],
+                   kInputError};
+}
+
+std::optional<Refusal> CheckTideStudied(const ProjectData& d) {
+    for (int k = 0; k < 4; ++k)
+        if (d.StudyPattern[k] == 1 || d.StudyPattern[k] == 2) return std::nullopt;
+    return Refusal{"潮位が検討されていません。", kSettingError};
+}
+
+std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
+    if (auto r = CheckSuperstructureBottom(d)) return r;
+    if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
+    if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;
+    if (auto r = CheckCorrosionLoss(d, st)) return r;
+    return CheckTideStudied(d);
+}
+
+}  // namespace
+
+int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui) {
+    const std::optional<Refusal> refusal = FirstRefusal(d, st);
+    // The verdict has been shown (or was not needed): it never carries over to a later check.
+    st.CorrosionCheckOk = true;
+    if (!refusal) return 0;
+    ui.MsgBox(refusal->text, refusal->title, MsgButtons::Ok, MsgIcon::Stop);
+    return 1;
+}
+
+}  // namespace qpx::File_io

@@ -1,0 +1,172 @@
+#include "CorrosionCheck.h"
+#include "File_io.h"
+#include "SampleModels.h"
+#include "UiPortFake.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace qpx;
+
+namespace {
+
+TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
+    std::vector<qpx_test_models::NamedModel> models = qpx_test_models::CalcFixtures();
+    models.push_back({"template", qpx_test_models::TemplateProject()});
+    models.push_back({"migration base", qpx_test_models::MigrationBase()});
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(m.model, st, ui), 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(st.CorrosionCheckOk);
+    }
+}
+
+// Each row breaks one value of the template (superstructure bottom 2.5, both corrosion tables
+// (2.5, 0.1) (1.8, 0.1) (-1.0, 0.05) (-10.0, 0.03), walls 22 / 19 mm below a joint 12 m down the
+// pile from a 1 m embedment, service life 50 years) and names the message that refuses it.
+TEST(CheckInput, RefusesTheFirstFailingCheck) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectData&)> breakIt;
+        std::string text, title;
+    };
+    const std::string wallGone = "腐食後の杭の厚みが 0 以下になる部分があります。\r";
+    const Case cases[] = {
+        {"bottom level off by the smallest amount",
+         [](ProjectData& d) { d.StructureLevel[1] = std::nextafter(2.5, 3.0); },
+         "上部工下面高と上部工構成点が一致しません。", "入力値エラー"},
+        {"no outline points",
+         [](ProjectData& d) { d.SuperPointCount = 0; },
+         "上部工下面高と上部工構成点が一致しません。", "入力値エラー"},
+        {"bottom point only beyond the count",
+         [](ProjectData& d) { d.SuperPointY[0] = 2.4; d.SuperPointY[3] = 2.4; d.SuperPointY[5] = 2.5; },
+         "上部工下面高と上部工構成点が一致しません。", "入力値エラー"},
+        {"front ranges start 0.00011 m low",
+         [](ProjectData& d) { d.CorrosionTable[0].upper[0] = 2.5 - 0.00011; },
+         "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。", "入力値エラー"},
+        {"front side without ranges",
+         [](ProjectData& d) { d.CorrosionTable[0].count = 0; },
+         "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。", "入力値エラー"},
+        {"rear ranges start 0.00011 m high",
+         [](ProjectData& d) { d.CorrosionTable[1].upper[0] = 2.5 + 0.00011; },
+         "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
+        {"front wall used up exactly in the first range",
+         [](ProjectData& d) { d.CorrosionTable[0].rate[0] = 0.44; },
+         wallGone + "範囲上限 ： 2.500\r腐食速度 ： 0.44mm/年　　耐用年数 ： 50年\r前杭　杭厚さ１ ： 22mm", "入力値エラー"},
+        {"rear wall below the joint used up in the range above it",
+         [](ProjectData& d) { d.PileThickness2[1] = 2.5; },
+         wallGone + "範囲上限 ： -1.000\r腐食速度 ： 0.05mm/年　　耐用年数 ： 50年\r後杭　杭厚さ２ ： 2.5mm", "入力値エラー"},
+        {"no tide level studied",
+         [](ProjectData& d) { d.StudyPattern = {3, 4, 3, 4, 1}; },
+         "潮位が検討されていません。", "設定エラー"},
+        {"two faults: the earlier check speaks",
+         [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
+         "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        c.breakIt(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        EXPECT_EQ(ui.messages[0].title, c.title);
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Stop);
+        EXPECT_TRUE(st.CorrosionCheckOk);  // the verdict shown is not carried to the next check
+    }
+}
+
+TEST(CheckInput, RangeStartToleranceAndStaleVerdicts) {
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.CorrosionTable[0].upper[0] = 2.5 + 0.00009;
+    d.CorrosionTable[1].upper[0] = 2.5 - 0.00009;
+    FrontEndState st;
+    UiPortFake ui;
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+
+    // A finding of an earlier run is not reported once the wall has been corrected.
+    st.CorrosionCheckOk = false;
+    st.CorrosionCheckMsg = {"old", "old"};
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The worked case of the corrosion check: superstructure bottom 3.0, ranges with losses over 50
+// years of 15, 5, 10, 1.5 and 1 mm whose tops lie 0, 1.5, 4, 13 and 15 m below the bottom.
+struct Corrosion : ::testing::Test {
+    ProjectData d;
+    FrontEndState st;
+
+    void SetUp() override {
+        d = ProjectData{};
+        d.StructureLevel[1] = 3.0;
+        d.ServiceLife = 50;
+        for (int s = 0; s < 2; ++s) {
+            qpx_test_models::set_corrosion(d.CorrosionTable[s], {{3.0, 0.3}, {1.5, 0.1}, {-1.0, 0.2}, {-10.0, 0.03}, {-12.0, 0.02}});
+            d.PileThickness1[s] = 100;
+            d.EmbedLength[s] = 1.0;
+        }
+    }
+    void Joint(int side, double t1, double t2, double pos, double angle = 0) {
+        d.PileThickness1[side] = t1;
+        d.PileThickness2[side] = t2;
+        d.ThicknessChangePos[side] = pos;
+        d.PileAngle[side] = angle;
+    }
+};
+
+TEST_F(Corrosion, Findings) {
+    struct Case {
+        const char* what;
+        std::function<void(Corrosion&)> set;
+        std::string range, thickness;  // "" when the walls hold
+    };
+    const std::string r0 = "範囲上限 ： 3.000\r腐食速度 ： 0.3mm/年　　耐用年数 ： 50年";
+    const std::string r2 = "範囲上限 ： -1.000\r腐食速度 ： 0.2mm/年　　耐用年数 ： 50年";
+    const Case cases[] = {
+        {"no joint, thin wall", [](Corrosion& c) { c.d.PileThickness1[0] = 12; }, r0, "前杭　杭厚さ１ ： 12mm"},
+        {"no joint, loss equal to the wall", [](Corrosion& c) { c.d.PileThickness1[0] = 15; }, r0,
+         "前杭　杭厚さ１ ： 15mm"},
+        {"no joint, wall holds", [](Corrosion& c) { c.d.PileThickness1[0] = 15.5; }, "", ""},
+        {"joint 7 m down: the wall below it lies in range 2",
+         [](Corrosion& c) { c.Joint(0, 16, 9, 8.0); }, r2, "前杭　杭厚さ２ ： 9mm"},
+        {"joint at the top of range 2, thinner below", [](Corrosion& c) { c.Joint(0, 16, 10, 5.0); }, r2,
+         "前杭　杭厚さ２ ： 10mm"},
+        {"joint at the top of range 2, thicker below", [](Corrosion& c) { c.Joint(0, 16, 10.5, 5.0); }, "", ""},
+        {"upright joint 13.5 m down: range 2 keeps the upper wall",
+         [](Corrosion& c) { c.Joint(0, 16, 9.5, 14.5); }, "", ""},
+        {"leaning 20 degrees the same joint lies 12.69 m down, inside range 2",
+         [](Corrosion& c) { c.Joint(0, 16, 9.5, 14.5, -20); }, r2, "前杭　杭厚さ２ ： 9.5mm"},
+        {"joint at the superstructure bottom: the lower wall everywhere",
+         [](Corrosion& c) { c.Joint(1, 16, 14, 1.0); }, r0, "後杭　杭厚さ２ ： 14mm"},
+        {"joint at the superstructure bottom: the upper wall lies in the concrete only",
+         [](Corrosion& c) { c.Joint(1, 14, 16, 1.0); }, "", ""},
+        {"joint inside the embedment: the lower wall everywhere",
+         [](Corrosion& c) { c.Joint(1, 16, 14, 0.5); }, r0, "後杭　杭厚さ２ ： 14mm"},
+        {"joint but no ranges", [](Corrosion& c) { c.Joint(0, 1, 1, 0.5); c.d.CorrosionTable[0].count = 0; }, "", ""},
+        {"both sides thin: the front speaks",
+         [](Corrosion& c) { c.d.PileThickness1[0] = 12.5; c.d.PileThickness1[1] = 1; }, r0,
+         "前杭　杭厚さ１ ： 12.5mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.set(*this);
+        st.CorrosionCheckMsg = {"", ""};
+        CheckCorrosionThickness(d, st);
+        EXPECT_EQ(st.CorrosionCheckOk, c.range.empty());
+        EXPECT_EQ(st.CorrosionCheckMsg[0], c.range);
+        EXPECT_EQ(st.CorrosionCheckMsg[1], c.thickness);
+    }
+}
+
+}  // namespace
