@@ -30,8 +30,9 @@ void open_report_file(LineReader& f, const std::filesystem::path& dir, const cha
 // The three numbers of a TIMEDATE line, at byte offsets 0, 3 and 6; any byte may stand between.
 void date_line(LineReader& f, int* out) {
     std::string line;
-    if (!f.next(line) || line.size() < kDateLineLen)
-        err_exitf("TIMEDATE の %d 行目が \"yy/mm/dd\" と \"hh:nn:ss\" の形になっていません。", f.line_no() + (line.empty() ? 1 : 0));
+    const bool read = f.next(line);
+    if (!read || line.size() < kDateLineLen)
+        err_exitf("TIMEDATE の %d 行目が \"yy/mm/dd\" と \"hh:nn:ss\" の形になっていません。", f.line_no() + (read ? 0 : 1));
     for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
 }
 

@@ -24,6 +24,15 @@ std::string with_line(std::string cal, std::string_view label_utf8, std::string_
     return cal.replace(begin, end - begin, std::string(new_line) + "\r");
 }
 
+std::string without_line(std::string cal, std::string_view label_utf8) {
+    const std::string label = sj(label_utf8);
+    const std::size_t at = cal.find(label);
+    EXPECT_NE(at, std::string::npos) << label_utf8;
+    if (at == std::string::npos) return cal;
+    const std::size_t begin = cal.rfind('\n', at) + 1;
+    return cal.erase(begin, cal.find('\n', at) + 1 - begin);
+}
+
 void put_run_files(const qpx_test::TempDir& dir, const std::string& cal, std::string_view title_cp932,
                    std::string_view timedate) {
     dir.write("TZN_WIN.CAL", cal);

@@ -12,6 +12,9 @@ std::string cal_fixture(std::string_view case_name);
 // no line carries it.
 std::string with_line(std::string cal, std::string_view label_utf8, std::string_view new_line);
 
+// Removes the data line that carries the given label (UTF-8).
+std::string without_line(std::string cal, std::string_view label_utf8);
+
 // Writes TZN_WIN.CAL, CAL_DATA and TIMEDATE into dir.
 void put_run_files(const qpx_test::TempDir& dir, const std::string& cal, std::string_view title_cp932 = "CASE01",
                    std::string_view timedate = "05/06/20\r\n02:07:42\r\n");
