@@ -39,3 +39,13 @@ void put_run_files(const qpx_test::TempDir& dir, const std::string& cal, std::st
     dir.write("CAL_DATA", std::string(title_cp932) + "\r\n");
     dir.write("TIMEDATE", timedate);
 }
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}

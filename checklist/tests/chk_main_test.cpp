@@ -18,16 +18,6 @@ namespace {
 
 constexpr const char* kGoldenCase = "port_goda_limit_seismic";
 
-std::vector<std::string> lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> output_names() {
     std::vector<std::string> names;
     for (int k = 0; k < 10; ++k) names.push_back(cfmt("CHKLST%d.PFM", k));

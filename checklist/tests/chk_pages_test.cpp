@@ -1,12 +1,12 @@
 // The page writers: what each switch prints, checked on the lines a page writes for a record
 // set up in the test.
+#include "chk_fixture.h"
 #include "chk_inp.h"
 #include "chk_pages.h"
 #include "cp932.h"
 #include "testing.h"
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <vector>
 
 using qpx_test::TempDir;
@@ -22,13 +22,10 @@ std::vector<std::string> page_lines(void (*writer)(TextWriter&)) {
         w.close();
     }
     const std::string bytes = dir.read("P.TMP");
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        EXPECT_FALSE(line.empty() || line.back() != '\r') << "line without CR LF";
-        if (!line.empty()) line.pop_back();
-        lines.push_back(to_utf8(line));
-    }
+    EXPECT_EQ(bytes.back(), '\n');
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+    std::vector<std::string> lines = lines_of(bytes);
+    for (std::string& line : lines) line = to_utf8(line);
     return lines;
 }
 

@@ -47,7 +47,7 @@ TEST(ChkReadCal, EveryDesignCaseIsReadInStepToItsLastLine) {
 
 TEST(ChkReadCal, TemplateOfANewProjectIsReadInStep) {
     TempDir dir;
-    std::filesystem::copy_file(qpx_test::bin_dir() / "NEWFILE.QZ2", dir / "TZN_WIN.CAL");
+    std::filesystem::copy_file(CHK_NEW_PROJECT, dir / "TZN_WIN.CAL");
     chk_read_cal(dir.path());
     const std::string cal = dir.read("TZN_WIN.CAL");
     const std::vector<double> tail = last_two_values(cal);
