@@ -1,3 +1,121 @@
-// Main routine of MVQIOCHK.
-// Placeholder until the routine is built: it does nothing and the program ends with code 0.
-void chk_main() {}
+// Main routine of MVQIOCHK: turns the calculation input file into the paged input check list.
+//
+// The whole list goes first into the scratch file CHKLIST.TMP, each page behind a line that
+// begins with "@"; a second pass counts the lines of every page into CHKCNT.TMP and a third
+// splits the list into the page files, whose second line must hold their line count.
+#include "chk_main.h"
+#include "chk_pages.h"
+#include "chk_read_cal.h"
+#include "cfmt.h"
+#include "cp932.h"
+#include "files.h"
+#include "readers.h"
+#include "winmain.h"
+#include <string>
+
+std::string rep_title;
+int rep_date[6];
+
+namespace {
+
+constexpr const char* kList = "CHKLIST.TMP";
+constexpr const char* kCount = "CHKCNT.TMP";
+constexpr std::size_t kTitleRoom = 64;   // 63 bytes and the terminating NUL of the old buffer
+constexpr std::size_t kDateLineLen = 8;  // "yy/mm/dd", "hh:nn:ss"
+
+void open_report_file(LineReader& f, const std::filesystem::path& dir, const char* name) {
+    f.open(dir, name, cfmt(sj("報告書作成用ファイル(%s)が見つかりません。").c_str(), name));
+}
+
+// The three numbers of a TIMEDATE line, at byte offsets 0, 3 and 6; any byte may stand between.
+void date_line(LineReader& f, int* out) {
+    std::string line;
+    const bool read = f.next(line);
+    if (!read || line.size() < kDateLineLen)
+        err_exitf("TIMEDATE の %d 行目が \"yy/mm/dd\" と \"hh:nn:ss\" の形になっていません。", f.line_no() + (read ? 0 : 1));
+    for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
+}
+
+}  // namespace
+
+void chk_read_title(const std::filesystem::path& dir) {
+    LineReader f;
+    open_report_file(f, dir, "CAL_DATA");
+    std::string line;
+    if (!f.next(line)) line.clear();
+    cut_nl(line, kTitleRoom);
+    rep_title = line;
+}
+
+void chk_read_date(const std::filesystem::path& dir) {
+    LineReader f;
+    open_report_file(f, dir, "TIMEDATE");
+    int ymd[3], hms[3];
+    date_line(f, ymd);
+    date_line(f, hms);
+    for (int k = 0; k < 3; ++k) {
+        rep_date[k] = ymd[k];
+        rep_date[3 + k] = hms[k];
+    }
+}
+
+void chk_write(const std::filesystem::path& dir) {
+    TextWriter fp(dir, kList);
+    for (auto page : kChkPages) page(fp);
+    fp.close();
+}
+
+void chk_count(const std::filesystem::path& dir) {
+    LineReader in(dir, kList);
+    TextWriter out(dir, kCount);
+    int count = 0;
+    bool seen = false;
+    std::string line;
+    while (in.next(line)) {
+        if (!line.empty() && line[0] == '@') {
+            if (seen) out.printf("%d\n", count);
+            seen = true;
+            count = 0;
+        } else {
+            ++count;
+        }
+    }
+    out.printf("%d\n", count);
+    out.close();
+}
+
+void chk_split(const std::filesystem::path& dir) {
+    LineReader counts(dir, kCount);
+    LineReader list(dir, kList);
+    int k = 0;
+    std::string line;
+    while (counts.next(line)) {
+        const int n = c_atoi(line);
+        const std::string name = cfmt("CHKLST%d.PFM", k);
+        TextWriter page(dir, name);
+        page.line(name);
+        page.printf("%d\n", n);
+        list.require();   // the page marker
+        for (int i = 0; i < n; ++i) page.line(list.require());
+        page.close();
+        ++k;
+    }
+    TextWriter pdt(dir, "CW_30CHK.PDT");
+    pdt.line(sj("入力データチェックリスト"));
+    pdt.printf("%4d%4d%4d%4d%4d%4d%15s\n", rep_date[0], rep_date[1], rep_date[2], rep_date[3], rep_date[4],
+               rep_date[5], rep_title.c_str());
+    pdt.line(sj("$N0 入力データチェックリスト"));
+    for (int i = 0; i < k; ++i) pdt.printf("$0  CHKLST%d.PFM\n", i);
+    pdt.close();
+}
+
+void chk_run(const std::filesystem::path& dir) {
+    chk_read_title(dir);
+    chk_read_cal(dir);
+    chk_read_date(dir);
+    chk_write(dir);
+    chk_count(dir);
+    chk_split(dir);
+}
+
+void chk_main() { chk_run("."); }
