@@ -64,6 +64,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     buildFileCommands(file);
+    buildRunCommands(file);
     for (int16_t i = 0; i <= 5; ++i) {
         auto* m = mnuRecentFile.add(i, new vbui::Menu(i == 0 ? QString() : QStringLiteral("RecentFile%1").arg(i), this));
         m->setSeparatorItem(i == 0);
@@ -82,6 +83,8 @@ void frmMain::buildMenus() {
     for (int16_t i = 0; i < kPageCount; ++i)
         data->addAction(mnuDataIn.add(i, new vbui::Menu(QString::fromUtf8(Pages()[i].menu), this)));
     mnuDataIn.connect(&vbui::Menu::Click, this, [this](int16_t i) { mnuDataIn_Click(i); });
+
+    buildCalcMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     mnuHelpV = new vbui::Menu(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this);
@@ -224,6 +227,10 @@ void frmMain::chooseDataFolder() {
 
 void frmMain::Form_QueryUnload(bool& cancel, int) {
     if (anotherInstance_) return;
+    if (waiting_) {
+        cancel = true;
+        return;
+    }
     CommitCurrentPage();
     if (File_io::ConfirmSave(project_, state_, ui_) == 2) cancel = true;
 }

@@ -18,6 +18,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qpx {
 
@@ -63,6 +65,15 @@ public:
     void mnuRecentFile_Click(int i);
     // }======
 
+    // {====== Calculation run, result window and printing (each first commits the page)
+    void mnuRunCal_Click();
+    void mnuRunDisp_Click();
+    void mnuFilePrint_Click();
+    // True while the run or the print command waits for a program: the window is disabled
+    // and closing is refused.
+    bool Waiting() const { return waiting_; }
+    // }======
+
     void mnuEnd_Click();
     void mnuHelpV_Click();
 
@@ -78,6 +89,9 @@ public:
     vbui::Menu* mnuFileSaveAs = nullptr;
     vbui::ControlArray<vbui::Menu> mnuRecentFile{QStringLiteral("mnuRecentFile")};
     vbui::ControlArray<vbui::Menu> mnuDataIn{QStringLiteral("mnuDataIn")};
+    vbui::Menu* mnuFilePrint = nullptr;
+    vbui::Menu* mnuRunCal = nullptr;
+    vbui::Menu* mnuRunDisp = nullptr;
     vbui::Menu* mnuEnd = nullptr;
     vbui::Menu* mnuHelpV = nullptr;
     vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
@@ -107,13 +121,22 @@ private:
     void enableTabContainer(int tabSet, int tab);
     void buildFileCommands(QMenu* file);
     void showFirstPage();
+    class WaitGuard;
+    void buildRunCommands(QMenu* file);
+    void buildCalcMenu();
+    bool writeRunFile(const char* name, const std::vector<std::string>& lines);
+    bool runStep(const char* program);
+    bool runChain(class frmMsg& msg);
+    void runFailed(const std::string& text);
 
     ProjectData project_;
     FrontEndState state_;
     QtUiPort ui_;
     std::array<std::unique_ptr<PageBranch>, 8> branches_;
     std::map<QString, vbui::ControlArray<vbui::Frame>> fra_;
-    bool anotherInstance_ = false;  // start-up refused this instance: closing does nothing
+    bool anotherInstance_ = false;
+    bool waiting_ = false;   // a program of the run or the viewer is running
+    std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing
 };
 
 }  // namespace qpx

@@ -1,0 +1,177 @@
+// The calculation run, the result window command and the print command. The run writes the
+// calculation input and its two small files and starts the batch programs one after another
+// in the program folder; the window stays disabled while a program runs.
+#include "frmMain.h"
+
+#include "File_io.h"
+#include "RunFiles.h"
+#include "frmKek.h"
+#include "frmMsg.h"
+
+#include "clock.h"
+#include "dialog_runner.h"
+#include "process.h"
+#include "services.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qpx {
+
+namespace {
+
+// A step of the chain: the program and the message shown while it and the later ones run.
+struct ChainStep {
+    const char* program;
+    const char* message;  // "" keeps the message on show
+};
+const ChainStep kBatchSteps[] = {
+    {"MVQIOCHK.EXE", "計  算  中"},
+    {"KOBU.EXE", ""},
+    {"MVQPRN.EXE", "帳票データ作成中"},
+    {"MVQKEEKA.EXE", ""},
+};
+const char* const kConverter = "VEXDRAW.EXE";
+const char* const kViewer = "VIEWZOR2.EXE";
+
+}  // namespace
+
+// Disables the main window while a program runs; closing is refused meanwhile.
+class frmMain::WaitGuard {
+public:
+    explicit WaitGuard(frmMain& m) : m_(m) {
+        m_.waiting_ = true;
+        m_.setEnabled(false);
+    }
+    ~WaitGuard() {
+        m_.setEnabled(true);
+        m_.waiting_ = false;
+    }
+    WaitGuard(const WaitGuard&) = delete;
+    WaitGuard& operator=(const WaitGuard&) = delete;
+
+private:
+    frmMain& m_;
+};
+
+void frmMain::buildRunCommands(QMenu* file) {
+    mnuFilePrint = new vbui::Menu(QStringLiteral("帳票印刷(&P)..."), this);
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    file->addAction(mnuFilePrint);
+    connect(mnuFilePrint, &vbui::Menu::Click, this, &frmMain::mnuFilePrint_Click);
+}
+
+void frmMain::buildCalcMenu() {
+    QMenu* calc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    calc->setObjectName(QStringLiteral("mnuRun"));
+    mnuRunCal = new vbui::Menu(QStringLiteral("実行(&S)"), this);
+    mnuRunCal->setObjectName(QStringLiteral("mnuRunCal"));
+    mnuRunDisp = new vbui::Menu(QStringLiteral("結果表示(&D)"), this);
+    mnuRunDisp->setObjectName(QStringLiteral("mnuRunDisp"));
+    calc->addAction(mnuRunCal);
+    calc->addAction(mnuRunDisp);
+    connect(mnuRunCal, &vbui::Menu::Click, this, &frmMain::mnuRunCal_Click);
+    connect(mnuRunDisp, &vbui::Menu::Click, this, &frmMain::mnuRunDisp_Click);
+}
+
+void frmMain::runFailed(const std::string& text) {
+    ui_.MsgBox(text, "error", MsgButtons::Ok, MsgIcon::Stop);
+}
+
+bool frmMain::writeRunFile(const char* name, const std::vector<std::string>& lines) {
+    if (RunFiles::WriteLines(QString::fromStdString(state_.AppPath), name, lines)) return true;
+    ui_.MsgBox(std::string(name) + " ﾌｧｲﾙを作成できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+}
+
+bool frmMain::runStep(const char* program) {
+    const vbui::RunResult r = vbui::RunProgram(QString::fromLatin1(program));
+    if (r.started && !r.crashed && r.exitCode == 0) return true;
+    // Every other ending stops the run: 1 as the program's own failure, and also a code no
+    // program of the chain should give, a crash or a program that did not start, which
+    // would otherwise leave the window waiting for ever.
+    std::string text = r.stderrText.trimmed().toStdString();
+    if (text.empty())
+        text = std::string(program) + (r.started ? " が異常終了しました。（終了コード " + std::to_string(r.exitCode) + "）"
+                                                 : " を起動できません。");
+    failure_ = text;
+    return false;
+}
+
+bool frmMain::runChain(frmMsg& msg) {
+    for (const ChainStep& s : kBatchSteps) {
+        if (*s.message) msg.Label1->setCaption(QString::fromUtf8(s.message));
+        if (!runStep(s.program)) return false;
+    }
+    std::vector<std::string> order(RunFiles::kConverterOrder.begin(), RunFiles::kConverterOrder.end());
+    if (!RunFiles::WriteLines(QString::fromStdString(state_.AppPath), "DXF_CONV.TMP", order)) {
+        failure_ = "DXF_CONV.TMP ﾌｧｲﾙを作成できません。";
+        return false;
+    }
+    return runStep(kConverter);
+}
+
+void frmMain::mnuRunCal_Click() {
+    if (waiting_) return;
+    const QString app = QString::fromStdString(state_.AppPath);
+    QDir::setCurrent(app);
+    CommitCurrentPage();
+    if (File_io::CheckInput(project_, state_, ui_) == 1) return;
+    if (File_io::ConfirmSave(project_, state_, ui_) == 2) return;
+
+    QString stuck;
+    if (!RunFiles::RemoveOldResults(app, stuck)) {
+        ui_.MsgBox(stuck.toStdString() + " ﾌｧｲﾙを削除できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    // The previous results are gone: until a run completes, nothing printed matches the input.
+    state_.CalcStale = true;
+    if (!File_io::WriteData(state_.AppPath + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
+    if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
+    const std::array<std::string, 2> when = RunFiles::TimeDateLines(vbui::service<vbui::ClockService>().Now());
+    if (!writeRunFile("TIMEDATE", {when[0], when[1]})) return;
+
+    bool ok = false;
+    {
+        WaitGuard wait(*this);
+        frmMsg msg(this);
+        msg.show();
+        failure_.clear();
+        ok = runChain(msg);
+        msg.close();
+    }
+    if (!ok) {
+        runFailed(failure_);
+        return;
+    }
+    state_.CalcStale = false;
+    activateWindow();
+    mnuRunDisp_Click();
+}
+
+void frmMain::mnuRunDisp_Click() {
+    frmKek kek(state_.AppPath, this);
+    vbui::RunModal(kek);
+}
+
+void frmMain::mnuFilePrint_Click() {
+    if (waiting_) return;
+    CommitCurrentPage();
+    if (state_.CalcStale &&
+        ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認", MsgButtons::YesNo,
+                   MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+        return;
+    vbui::RunResult r;
+    {
+        WaitGuard wait(*this);
+        r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")});
+    }
+    activateWindow();
+    // The viewer's exit code says nothing about the report; only a viewer that is missing is
+    // worth a word.
+    if (!r.started)
+        ui_.MsgBox(std::string(kViewer) + " を起動できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace qpx
