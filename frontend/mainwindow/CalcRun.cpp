@@ -91,11 +91,13 @@ bool frmMain::runStep(const char* program) {
     // Every other ending stops the run: 1 as the program's own failure, and also a code no
     // program of the chain should give, a crash or a program that did not start, which
     // would otherwise leave the window waiting for ever.
-    std::string text = r.stderrText.trimmed().toStdString();
-    if (text.empty())
-        text = std::string(program) + (r.started ? " が異常終了しました。（終了コード " + std::to_string(r.exitCode) + "）"
-                                                 : " を起動できません。");
-    failure_ = text;
+    if (!r.started) {
+        failure_ = std::string(program) + " を起動できません。";
+        return false;
+    }
+    failure_ = r.stderrText.trimmed().toStdString();
+    if (failure_.empty())
+        failure_ = std::string(program) + " が異常終了しました。（終了コード " + std::to_string(r.exitCode) + "）";
     return false;
 }
 

@@ -1,0 +1,289 @@
+// The calculation run with the real batch programs in a temporary program folder, the files
+// it writes, the result window and the print command.
+#include "MainFixture.h"
+
+#include "RunFiles.h"
+#include "frmKek.h"
+
+#include "clock.h"
+#include "cp932.h"
+#include "process.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace qpx_test_main;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A program of the chain replaced by a script: what it writes to standard error and its code.
+void stubProgram(const fs::path& dir, const std::string& name, const std::string& err, int code) {
+    const fs::path p = dir / name;
+    std::ofstream(dir / (name + ".err"), std::ios::binary) << sj(err);  // the programs write cp932
+    std::ofstream(p) << "#!/bin/sh\ncat '" << (dir / (name + ".err")).string() << "' >&2\nexit " << code << "\n";
+    fs::permissions(p, fs::perms::owner_all);
+}
+
+class Run : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        for (const char* name : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "MVQPLT.DAT"})
+            fs::copy_file(fs::path(QPX_BIN_DIR) / name, app / name);
+    }
+    // Runs the calculation; the result window, when it comes, is looked at by onResult.
+    void run(std::function<void(qpx::frmKek&)> onResult = {}) {
+        vbui::FakeDialogRunner runner([&](QDialog& d) {
+            auto* kek = qobject_cast<qpx::frmKek*>(&d);
+            ASSERT_NE(kek, nullptr);
+            if (onResult) onResult(*kek);
+        });
+        vbui::ScopedService<vbui::DialogRunner> use(runner);
+        w->mnuRunCal_Click();
+        resultWindows = runner.runs();
+    }
+    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
+    vbui::ScopedService<vbui::ClockService> useClock{clock};
+    int resultWindows = 0;
+};
+
+TEST_F(Run, FullRunOnTheTemplateShowsTheFirstCase) {
+    TestMain& m = start();
+    // The plot file comes from the part of the result generator that writes the report pages.
+    app.write("MVQPLT.PLT", "plot\r\n");
+    for (const char* old : {"OLD.SIK", "a.Pdt", "z1.PZK", "x.qqq", "cw_kekka.dat", "keep.qz2"}) app.write(old, "old\r\n");
+    QString page;
+    run([&](qpx::frmKek& k) {
+        page = k.txtPage->Text();
+        EXPECT_GT(k.PageCount(), 0);
+        EXPECT_FALSE(k.lblTitle->Caption().isEmpty());
+    });
+    ASSERT_TRUE(msg.shown().empty()) << msg.shown()[0].text.toStdString();
+    EXPECT_EQ(resultWindows, 1);
+    EXPECT_TRUE(page.startsWith("1/"));
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_FALSE(m.Waiting());
+    EXPECT_FALSE(m.State().CalcStale);
+    EXPECT_FALSE(m.State().ProjectDirty);
+    EXPECT_EQ(readAll(app / "CAL_DATA"), "UNTITLED\r\n");
+    EXPECT_EQ(readAll(app / "TIMEDATE"), "09/01/08\r\n05:07:03\r\n");
+    EXPECT_EQ(readAll(app / "DXF_CONV.TMP"), "MVQPLT.PLT\r\nMVQPLT.DXF\r\n0.0\r\n0.0\r\n");
+    for (const char* gone : {"OLD.SIK", "a.Pdt", "z1.PZK", "x.qqq"}) EXPECT_FALSE(fs::exists(app / gone)) << gone;
+    EXPECT_EQ(readAll(app / "keep.qz2"), "old\r\n");
+    EXPECT_TRUE(fs::exists(app / "CW_KEKKA.DAT"));
+    EXPECT_TRUE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_EQ(QDir::currentPath(), QString::fromStdString(app.path().string()));
+}
+
+// Any program ending otherwise than with 0 stops the chain: nothing later runs, its standard
+// error (or a line naming it) is shown in an "error" box, and the window takes input again.
+TEST_F(Run, AFailingProgramStopsTheChainAndShowsItsError) {
+    struct Case {
+        const char* program;
+        int code;
+        const char* err;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"KOBU", 1, "入力データエラー", "入力データエラー"},
+        {"MVQIOCHK", 1, "bad input", "bad input"},
+        {"MVQKEEKA", 2, "", "MVQKEEKA.EXE が異常終了しました。（終了コード 2）"},
+        {"VEXDRAW", 255, "cannot convert", "cannot convert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        TestMain& m = start();
+        app.write("MVQPLT.PLT", "plot\r\n");
+        fs::remove(app / "CW_KEKKA.DAT");
+        stubProgram(app.path(), c.program, c.err, c.code);
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().title, "error");
+        EXPECT_EQ(msg.shown().back().text.toStdString(), c.shown);
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_TRUE(m.isEnabled());
+        EXPECT_FALSE(m.Waiting());
+        EXPECT_TRUE(m.State().CalcStale);  // the old results are gone, no new ones match
+        const bool keekaRan = std::string(c.program) == "VEXDRAW";
+        EXPECT_EQ(fs::exists(app / "CW_KEKKA.DAT"), keekaRan);
+        fs::copy_file(fs::path(QPX_BIN_DIR) / c.program, app / c.program, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(Run, AMissingProgramIsNamed) {
+    TestMain& m = start();
+    fs::remove(app / "MVQPRN");
+    run();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "MVQPRN.EXE を起動できません。");
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_EQ(resultWindows, 0);
+}
+
+TEST_F(Run, RefusedInputTouchesNoFile) {
+    TestMain& m = start();
+    app.write("old.pdt", "x");
+    m.Project().StudyPattern.fill(0);
+    run();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "潮位が検討されていません。");
+    EXPECT_TRUE(fs::exists(app / "old.pdt"));
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+}
+
+TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
+    qpx_test::TempDir d;
+    const std::pair<const char*, bool> files[] = {
+        {"A.SIK", true},     {"b.sik", true},      {"list.PDT", true},   {"Z01.pzk", true},   {"zx.PZK", true},
+        {"other.pzk", true}, {"t.Qqq", true},      {"P.pfm", true},      {"CW_KEKKA.DAT", true}, {"cw_kekka.DAT", true},
+        {"proj.qz2", false}, {"SYSVER.DAT", false}, {"MVQPLT.DAT", false}, {"NEWFILE.QZ2", false}, {"x.sik.bak", false},
+        {"KUINKR.DAT", false},
+    };
+    for (const auto& [name, gone] : files) d.write(name, "x");
+    QString failed;
+    ASSERT_TRUE(qpx::RunFiles::RemoveOldResults(QString::fromStdString(d.path().string()), failed));
+    for (const auto& [name, gone] : files) EXPECT_EQ(fs::exists(d / name), !gone) << name;
+}
+
+TEST(RunFiles, CalDataAndTimeDate) {
+    const std::pair<const char*, const char*> names[] = {
+        {"abc.qz2", "abc"}, {"", "UNTITLED"}, {"UNTITLED.CDT", "UNTITLED"}, {"ab", "ab"}, {"a.b.QZ2", "a.b"}, {"岸壁.qz2", "岸壁"}};
+    for (const auto& [name, line] : names) EXPECT_EQ(qpx::RunFiles::CalDataLine(name), line) << name;
+    const auto t = qpx::RunFiles::TimeDateLines(QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3)));
+    EXPECT_EQ(t[0], "09/01/08");
+    EXPECT_EQ(t[1], "05:07:03");
+    const auto late = qpx::RunFiles::TimeDateLines(QDateTime(QDate(2010, 12, 31), QTime(23, 59, 59)));
+    EXPECT_EQ(late[0], "10/12/31");
+    EXPECT_EQ(late[1], "23:59:59");
+}
+
+// ---- result window
+
+std::string kekCase(const char* caption, int kind, int side, const char* front, const char* rear, const char* bearing) {
+    return std::string("----\r\n") + caption + "\r\n5.0 " + std::to_string(kind) + " " + std::to_string(side) + "\r\n" +
+           front + "\r\n" + rear + "\r\n1.234\r\n0.5\r\n" + bearing + "\r\n0 100.0 50.0 0 0 0 0\r\n";
+}
+
+using ResultWindow = MainFixture;
+
+TEST_F(ResultWindow, ValuesAtTheirLimitShowNg) {
+    struct Case {
+        const char* stress;  // front pile stress line
+        const char* value;
+        const char* sign;
+        QColor colour;
+        bool unit;
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const Case cases[] = {
+        {"0 0.613 1.000 0 0", "0.613", "≦", blue, false},  {"0 0.99998 1.0 0 0", "1.000", "≦", blue, false},
+        {"0 1.0 1.0 0 0", "1.000", "＞", red, false},       {"0 0.999995 1.0 0 0", "1.000", "＞", red, false},
+        {"1 0 0 185.26 180.0", "185.3", "＞", red, true},   {"1 0 0 179.99 180.0", "180.0", "≦", blue, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stress);
+        app.write("CW_KEKKA.DAT", "1 2\r\n" + kekCase("H.W.L.", 1, 1, c.stress, "0 0.5 1.0 0 0", "1 6035.2 9685.045 0 0 0 0"));
+        qpx::frmKek k(app.path().string());
+        EXPECT_EQ(k.lbl_val[1]->Caption(), c.value);
+        EXPECT_EQ(k.lbl_val[3]->Caption(), c.sign);
+        EXPECT_EQ(k.lbl_val[1]->palette().color(QPalette::WindowText), c.colour);
+        EXPECT_EQ(k.lbl_unit[3]->isVisibleTo(&k), c.unit);
+        EXPECT_EQ(k.lbl_val[0]->Caption(), c.unit ? "引張" : "圧縮");
+        EXPECT_EQ(k.lblTitle->Caption(), "H.W.L.  地震時  港外側から作用");
+        EXPECT_EQ(k.lbl_val[8]->Caption(), "1.234");
+        EXPECT_EQ(k.lbl_val[9]->Caption(), "引抜き");
+        EXPECT_EQ(k.lbl_val[10]->Caption(), "Ra = 6035.200");
+        EXPECT_EQ(k.lbl_val[11]->Caption(), "R = 9685.045");
+        EXPECT_EQ(k.lbl_val[12]->Caption(), "＜");
+        EXPECT_EQ(k.lbl_val[11]->palette().color(QPalette::WindowText), red);
+        EXPECT_EQ(k.lbl_val[16]->Caption(), "≧");
+        EXPECT_EQ(k.lbl_val[15]->palette().color(QPalette::WindowText), blue);
+    }
+    EXPECT_TRUE(msg.shown().empty());
+}
+
+TEST_F(ResultWindow, PagesMoveAndStopAtTheEnds) {
+    const std::string c = kekCase("L.W.L.", 0, 2, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0");
+    app.write("CW_KEKKA.DAT", "3 2\r\n" + c + c + c);
+    qpx::frmKek k(app.path().string());
+    EXPECT_EQ(k.txtPage->Text(), "1/3");
+    EXPECT_EQ(k.lblTitle->Caption(), "L.W.L.  波圧作用時  波の谷が作用");
+    const std::pair<int, const char*> steps[] = {{0, "2/3"}, {0, "3/3"}, {0, "3/3"}, {1, "2/3"}, {1, "1/3"}, {1, "1/3"}};
+    for (const auto& [button, shown] : steps) {
+        k.Cmd_P[button]->click();
+        EXPECT_EQ(k.txtPage->Text(), shown);
+    }
+}
+
+TEST_F(ResultWindow, MissingOrShortFileIsReported) {
+    const std::string c = kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0");
+    const std::pair<std::string, const char*> files[] = {
+        {"", "0/0"},                                     // no file
+        {"3 2\r\n" + c + "----\r\nX\r\n", "1/1"},        // announces three, holds one and a half
+        {"12 2\r\n" + std::string(11 * 0, ' '), "0/0"},  // more than the room, nothing behind
+        {"1 2\r\n----\r\nX\r\n5.0 0\r\n", "0/0"},        // a case line short of a token
+    };
+    for (const auto& [bytes, shown] : files) {
+        SCOPED_TRACE(shown);
+        fs::remove(app / "CW_KEKKA.DAT");
+        if (!bytes.empty()) app.write("CW_KEKKA.DAT", bytes);
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
+        EXPECT_EQ(msg.shown().back().title, "Error");
+        EXPECT_EQ(k.txtPage->Text(), shown);
+        k.Cmd_P[0]->click();
+        EXPECT_EQ(k.txtPage->Text(), shown);
+    }
+    std::string many = "12 2\r\n";
+    for (int i = 0; i < 12; ++i) many += c;
+    app.write("CW_KEKKA.DAT", many);
+    qpx::frmKek k(app.path().string());
+    EXPECT_EQ(k.PageCount(), qpx::kKekRoom);
+}
+
+// ---- print
+
+class Print : public MainFixture {
+protected:
+    vbui::FakeProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> useProcs{procs};
+};
+
+TEST_F(Print, StaleDataAsksFirstAndNoStopsThere) {
+    TestMain& m = start();
+    m.State().CalcStale = true;
+    m.mnuFilePrint_Click();  // no answer scripted: Enter, the default No
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？");
+    EXPECT_EQ(msg.shown()[0].title, "確認");
+    EXPECT_EQ(msg.shown()[0].style, vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2);
+    EXPECT_TRUE(procs.calls().empty());
+    EXPECT_TRUE(m.State().CalcStale);
+
+    msg.answerNext(vbui::vbYes);
+    m.mnuFilePrint_Click();
+    ASSERT_EQ(procs.calls().size(), 1u);
+    EXPECT_EQ(procs.calls()[0].name, "VIEWZOR2.EXE");
+    EXPECT_EQ(procs.calls()[0].args, (QStringList{"/NOTEDIT", "/PDTOPEN"}));
+    EXPECT_TRUE(m.isEnabled());
+}
+
+TEST_F(Print, FreshResultsPrintAtOnce) {
+    TestMain& m = start();
+    m.mnuFilePrint_Click();
+    EXPECT_TRUE(msg.shown().empty());
+    EXPECT_EQ(procs.calls().size(), 1u);
+}
+
+}  // namespace
