@@ -42,6 +42,7 @@ frmMain::frmMain() : ui_(*this, mnuRecentFile) {
     setObjectName(QStringLiteral("frmMain"));
     for (auto& b : branches_) b = std::make_unique<EmptyPage>();
     buildMenus();
+    buildCommandBar();
     Toolbar2 = new vbui::Toolbar(this);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -84,9 +85,15 @@ void frmMain::buildMenus() {
         data->addAction(mnuDataIn.add(i, new vbui::Menu(QString::fromUtf8(Pages()[i].menu), this)));
     mnuDataIn.connect(&vbui::Menu::Click, this, [this](int16_t i) { mnuDataIn_Click(i); });
 
+    buildOptionMenu();
     buildCalcMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelpH = new vbui::Menu(QStringLiteral("ﾄﾞﾙﾐｱ２ ﾍﾙﾌﾟ(&M)"), this);
+    mnuHelpH->setObjectName(QStringLiteral("mnuHelpH"));
+    help->addAction(mnuHelpH);
+    connect(mnuHelpH, &vbui::Menu::Click, this, &frmMain::mnuHelpH_Click);
+    help->addSeparator();
     mnuHelpV = new vbui::Menu(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this);
     mnuHelpV->setObjectName(QStringLiteral("mnuHelpV"));
     help->addAction(mnuHelpV);

@@ -75,12 +75,16 @@ public:
     // }======
 
     void mnuEnd_Click();
+    void mnuHelpH_Click();
     void mnuHelpV_Click();
+    void mnuOp_CW_Click(int i);  // structure type: at most one item carries the check mark
+    void Toolbar1_ButtonClick(vbui::ToolButton* button);
 
     // The container frame of a tab: fra_gm1(4), fra_gm10(5), ...
     vbui::Frame& Container(const char* array, int index) const;
 
     vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
+    vbui::Toolbar* Toolbar1 = nullptr;  // the command toolbar
     vbui::Toolbar* Toolbar2 = nullptr;
     vbui::StatusBar* StatusBar1 = nullptr;
     vbui::Menu* mnuFileNew = nullptr;
@@ -93,7 +97,9 @@ public:
     vbui::Menu* mnuRunCal = nullptr;
     vbui::Menu* mnuRunDisp = nullptr;
     vbui::Menu* mnuEnd = nullptr;
+    vbui::Menu* mnuHelpH = nullptr;
     vbui::Menu* mnuHelpV = nullptr;
+    vbui::ControlArray<vbui::Menu> mnuOp_CW{QStringLiteral("mnuOp_CW")};
     vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
     vbui::ControlArray<vbui::OptionButton> opt_gm12{QStringLiteral("opt_gm12")};
 
@@ -124,6 +130,8 @@ private:
     class WaitGuard;
     void buildRunCommands(QMenu* file);
     void buildCalcMenu();
+    void buildCommandBar();
+    void buildOptionMenu();
     bool writeRunFile(const char* name, const std::vector<std::string>& lines);
     bool runStep(const char* program);
     bool runChain(class frmMsg& msg);
