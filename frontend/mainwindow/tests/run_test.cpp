@@ -4,6 +4,7 @@
 
 #include "RunFiles.h"
 #include "frmKek.h"
+#include "frmMsg.h"
 
 #include "clock.h"
 #include "cp932.h"
@@ -138,6 +139,66 @@ TEST_F(Run, RefusedInputTouchesNoFile) {
     EXPECT_EQ(msg.shown()[0].text, "潮位が検討されていません。");
     EXPECT_TRUE(fs::exists(app / "old.pdt"));
     EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+}
+
+// A process service that lets the test look at the window while each program "runs".
+class WatchedProcesses : public vbui::ProcessService {
+public:
+    std::function<void(const QString&)> during;
+    std::vector<QString> names;
+    vbui::RunResult runAndWait(const QString& name, const QStringList&) override {
+        names.push_back(name);
+        if (during) during(name);
+        vbui::RunResult r;
+        r.started = true;
+        r.exitCode = 0;
+        return r;
+    }
+};
+
+using RunSteps = Run;
+
+TEST_F(RunSteps, ProgramsRunInOrderWithTheWindowDisabledAndClosingRefused) {
+    WatchedProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> use(procs);
+    TestMain& m = start();
+    m.show();
+    m.State().ProjectDirty = true;
+    msg.answerNext(vbui::vbNo);  // the save question: the run goes on with the unsaved project
+    std::vector<QString> labels;
+    procs.during = [&](const QString&) {
+        EXPECT_FALSE(m.isEnabled());
+        EXPECT_TRUE(m.Waiting());
+        EXPECT_FALSE(m.close());
+        auto* window = m.findChild<qpx::frmMsg*>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        labels.push_back(window->Label1->Caption());
+    };
+    run();
+    EXPECT_EQ(procs.names, (std::vector<QString>{"MVQIOCHK.EXE", "KOBU.EXE", "MVQPRN.EXE", "MVQKEEKA.EXE", "VEXDRAW.EXE"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"計  算  中", "計  算  中", "帳票データ作成中", "帳票データ作成中", "帳票データ作成中"}));
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.findChild<qpx::frmMsg*>(), nullptr);
+    EXPECT_TRUE(m.State().ProjectDirty);
+    EXPECT_FALSE(m.State().CalcStale);
+    EXPECT_EQ(resultWindows, 1);  // the fakes wrote no summary: the window says so and opens empty
+    EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
+}
+
+TEST_F(RunSteps, CancelledSaveQuestionTouchesNoFile) {
+    WatchedProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> use(procs);
+    TestMain& m = start();
+    m.State().ProjectDirty = true;
+    app.write("old.pdt", "x");
+    msg.answerNext(vbui::vbCancel);
+    run();
+    EXPECT_TRUE(procs.names.empty());
+    EXPECT_TRUE(fs::exists(app / "old.pdt"));
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_TRUE(m.isEnabled());
 }
 
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
