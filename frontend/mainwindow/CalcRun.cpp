@@ -75,10 +75,6 @@ void frmMain::buildCalcMenu() {
     connect(mnuRunDisp, &vbui::Menu::Click, this, &frmMain::mnuRunDisp_Click);
 }
 
-void frmMain::runFailed(const std::string& text) {
-    ui_.MsgBox(text, "error", MsgButtons::Ok, MsgIcon::Stop);
-}
-
 bool frmMain::writeRunFile(const char* name, const std::vector<std::string>& lines) {
     if (RunFiles::WriteLines(QString::fromStdString(state_.AppPath), name, lines)) return true;
     ui_.MsgBox(std::string(name) + " ﾌｧｲﾙを作成できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -144,7 +140,8 @@ void frmMain::mnuRunCal_Click() {
         msg.close();
     }
     if (!ok) {
-        runFailed(failure_);
+        // The batch programs say why on their standard error; that is what the user sees.
+        ui_.MsgBox(failure_, "error", MsgButtons::Ok, MsgIcon::Stop);
         return;
     }
     state_.CalcStale = false;

@@ -31,6 +31,7 @@ public:
         std::string l;
         if (!line(l)) return false;
         out.clear();
+        if (l.empty()) return n == 0;  // an empty line holds no token at all
         std::size_t start = 0;
         for (;;) {
             const std::size_t blank = l.find(' ', start);

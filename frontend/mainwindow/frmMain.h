@@ -135,7 +135,6 @@ private:
     bool writeRunFile(const char* name, const std::vector<std::string>& lines);
     bool runStep(const char* program);
     bool runChain(class frmMsg& msg);
-    void runFailed(const std::string& text);
 
     ProjectData project_;
     FrontEndState state_;

@@ -290,8 +290,9 @@ TEST_F(ResultWindow, MissingOrShortFileIsReported) {
     const std::pair<std::string, const char*> files[] = {
         {"", "0/0"},                                     // no file
         {"3 2\r\n" + c + "----\r\nX\r\n", "1/1"},        // announces three, holds one and a half
-        {"12 2\r\n" + std::string(11 * 0, ' '), "0/0"},  // more than the room, nothing behind
+        {"12 2\r\n", "0/0"},                           // more than the room, nothing behind
         {"1 2\r\n----\r\nX\r\n5.0 0\r\n", "0/0"},        // a case line short of a token
+        {"\r\n", "0/0"},                                 // an empty first line
     };
     for (const auto& [bytes, shown] : files) {
         SCOPED_TRACE(shown);
