@@ -113,6 +113,17 @@ void build_pile_common(const ProjectData& d, int p, const Pile& pl, int n, Build
     b.setCrossing(corner, h, corner, face);
 }
 
+// The pile below the structure (or below the curtain plate) from its sea-side and harbour-side
+// face points down round its tip, and the same pile cut 1 m below the seabed.
+void build_pile_below(int n, int sea, int harbour, Builder& b) {
+    b.element(sea, n + 5, kSolid, kKindPile);
+    b.element(n + 5, n + 6, kSolid, kKindPile);
+    b.element(n + 6, harbour, kSolid, kKindPile);
+    b.element(n + 2, n + 9, kDashDot, kKindPileCut);
+    b.element(sea, n + 10, kSolid, kKindPileCut);
+    b.element(harbour, n + 11, kSolid, kKindPileCut);
+}
+
 // The axis point of the curtain-plate bottom on a front pile enclosed by the plate. A pile whose
 // tip lies at its head's level (wholly embedded, or horizontal) has no slope to follow: the point
 // then stands below the head.
@@ -144,12 +155,7 @@ int build_enclosing_plate(const ProjectData& d, const Pile& pl, int n, Builder& 
     b.element(n + 16, n + 18, kSolid, kKindStructure);
     b.element(n + 7, n + 13, kDotted, kKindStructure);
     b.element(n + 8, n + 14, kDotted, kKindStructure);
-    b.element(n + 13, n + 5, kSolid, kKindPile);
-    b.element(n + 5, n + 6, kSolid, kKindPile);
-    b.element(n + 6, n + 14, kSolid, kKindPile);
-    b.element(n + 2, n + 9, kDashDot, kKindPileCut);
-    b.element(n + 13, n + 10, kSolid, kKindPileCut);
-    b.element(n + 14, n + 11, kSolid, kKindPileCut);
+    build_pile_below(n, n + 13, n + 14, b);
     return n + 19;
 }
 
@@ -166,15 +172,6 @@ int build_face_plate(const ProjectData& d, int n, Builder& b) {
     return n + 15;
 }
 
-// The pile below the structure and the cut 1 m below the seabed, from the faces n+7 and n+8.
-void build_free_pile(int n, Builder& b) {
-    b.element(n + 7, n + 5, kSolid, kKindPile);
-    b.element(n + 5, n + 6, kSolid, kKindPile);
-    b.element(n + 6, n + 8, kSolid, kKindPile);
-    b.element(n + 2, n + 9, kDashDot, kKindPileCut);
-    b.element(n + 7, n + 10, kSolid, kKindPileCut);
-    b.element(n + 8, n + 11, kSolid, kKindPileCut);
-}
 
 // The mark across the pile where its wall thickness changes, with its axis point at j just
 // before the mark's start point (the painter writes that point's level). Returns the points used.
@@ -203,7 +200,7 @@ void BuildModel(const ProjectData& d, SectionModel& m) {
             j = build_enclosing_plate(d, pl, n, b);
         } else {
             if (p == 0) j = build_face_plate(d, n, b);
-            build_free_pile(n, b);
+            build_pile_below(n, n + 7, n + 8, b);
         }
         m.PointCount = static_cast<i16>(n + build_joint(d, p, pl, n, j, b));
     }
