@@ -34,6 +34,8 @@ void frmMain::buildFileCommands(QMenu* file) {
 
 void frmMain::showFirstPage() {
     state_.CurrentPage = -1;  // the project was replaced: nothing on show is stored into it
+    section_.PointCount = 0;  // no section until page 9 builds one from the new project
+    section_.ElementCount = 0;
     vbui::ToolButton& b = Toolbar2->byKey(QStringLiteral("kihon"));
     b.setValue(vbui::tbrPressed);
     Toolbar2_ButtonClick(&b);

@@ -126,6 +126,7 @@ void frmMain::buildSectionView(QWidget* page) {
     auto px = [](int twips) { return vbui::twipsToPixels(twips); };
     auto* pic = pic_gm12.add(0, new vbui::PictureBox(page));
     pic->setGeometry(px(1080), px(660), px(7095), px(5775));
+    pic_gm12.connect(&vbui::PictureBox::Paint, this, [this](int16_t) { pic_gm12_Paint(); });
     const char* captions[] = {"拡  大", "縮  小"};
     for (int16_t i = 0; i < 2; ++i) {
         auto* o = opt_gm12.add(i, new vbui::OptionButton(QString::fromUtf8(captions[i]), page));

@@ -3,6 +3,7 @@
 // switch. The pages' own bindings plug in as PageBranch objects.
 #pragma once
 
+#include "Dan_draw.h"
 #include "PageBranch.h"
 #include "ProjectData.h"
 #include "QtUiPort.h"
@@ -111,7 +112,9 @@ protected:
     // The drawings of pages 3, 4 and 9; they arrive with the drawing code.
     virtual void DrawSuperstructurePreview() {}
     virtual void DrawCurtainPlate() {}
-    virtual void DrawSection() {}
+    virtual void DrawSection();
+    // The section view's paint event: the picture is cleared and drawn again.
+    void pic_gm12_Paint();
 
     void resizeEvent(QResizeEvent* e) override;
 
@@ -138,6 +141,8 @@ private:
 
     ProjectData project_;
     FrontEndState state_;
+    Dan_draw::SectionModel section_;  // the section of page 9 as last built
+    Dan_draw::ViewWindow view_;       // its visible window and scale
     QtUiPort ui_;
     std::array<std::unique_ptr<PageBranch>, 8> branches_;
     std::map<QString, vbui::ControlArray<vbui::Frame>> fra_;

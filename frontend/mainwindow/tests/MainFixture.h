@@ -44,15 +44,19 @@ private:
     Log& log_;
 };
 
-// The main window with its drawings recorded.
+// The main window with its drawings recorded; realSection also sets up the section of page 9.
 class TestMain : public qpx::frmMain {
 public:
     Log drawings;
+    bool realSection = false;
 
 protected:
     void DrawSuperstructurePreview() override { drawings.push_back("DrawSuperstructurePreview"); }
     void DrawCurtainPlate() override { drawings.push_back("DrawCurtainPlate"); }
-    void DrawSection() override { drawings.push_back("DrawSection"); }
+    void DrawSection() override {
+        drawings.push_back("DrawSection");
+        if (realSection) qpx::frmMain::DrawSection();
+    }
 };
 
 class MainFixture : public ::testing::Test {

@@ -1,0 +1,88 @@
+// Setting up the section of page 9: the entry point, the model's extent and the fit of the
+// window to the picture box.
+#include "Dan_draw.h"
+
+#include <cmath>
+
+namespace qpx::Dan_draw {
+
+namespace {
+
+constexpr double kFar = 999.9;  // the model works within -999.9 .. 999.9 m
+
+bool can_build(const ProjectData& d) {
+    if (d.SuperPointCount < 1) return false;
+    for (const auto* pair : {&d.PileSpacing, &d.PileLength, &d.EmbedLength, &d.PileDiameter})
+        if (!((*pair)[0] > 0) || !((*pair)[1] > 0)) return false;
+    return true;
+}
+
+// The toolkit's scale rounded to the nearest pixel, an exact half to the even neighbour.
+i16 to_pixels(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0)) return -32768;
+    if (r > 32767.0) return 32767;
+    return static_cast<i16>(r);
+}
+
+// Moves both ends of one axis out by 10 % of the range, or by 1 m below a range of 10 m.
+void widen(double& lo, double& hi) {
+    const double range = hi - lo;
+    const double margin = range >= 10.0 ? range * 0.1 : 1.0;
+    lo -= margin;
+    hi += margin;
+}
+
+}  // namespace
+
+void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v) {
+    if (!can_build(d)) {
+        m.PointCount = 0;
+        m.ElementCount = 0;
+        return;
+    }
+    v.PicScaleLeft = to_pixels(pic.left);
+    v.PicScaleWidth = to_pixels(pic.width);
+    v.PicScaleTop = to_pixels(pic.top);
+    v.PicScaleHeight = to_pixels(pic.height);
+    BuildModel(d, m);
+    ModelExtent(m, v);
+    FitWindow(v);
+}
+
+void ModelExtent(const SectionModel& m, ViewWindow& v) {
+    v.Xmin = v.Ymin = kFar;
+    v.Xmax = v.Ymax = -kFar;
+    for (int e = 0; e < m.ElementCount; ++e) {
+        if (m.ElementKind[e] == kKindJoint) continue;
+        for (const int p : {m.ElementStart[e], m.ElementEnd[e]}) {
+            const double x = m.PointX[p], y = m.PointY[p];
+            if (x < v.Xmin) v.Xmin = x;
+            if (x > v.Xmax) v.Xmax = x;
+            if (y < v.Ymin) v.Ymin = y;
+            if (y > v.Ymax) v.Ymax = y;
+        }
+    }
+    if (v.Xmin == kFar) v.Xmin = 0;
+    if (v.Ymin == kFar) v.Ymin = 0;
+    if (v.Xmax == -kFar) v.Xmax = 10;
+    if (v.Ymax == -kFar) v.Ymax = 10;
+    widen(v.Xmin, v.Xmax);
+    widen(v.Ymin, v.Ymax);
+}
+
+void FitWindow(ViewWindow& v) {
+    const int w = v.PicScaleWidth - v.PicScaleLeft;
+    const int h = v.PicScaleHeight - v.PicScaleTop;
+    if (w <= 0 || h <= 0 || !(v.Xmax > v.Xmin) || !(v.Ymax > v.Ymin)) return;
+    const double sx = w / (v.Xmax - v.Xmin);
+    const double sy = h / (v.Ymax - v.Ymin);
+    v.Scale = sx < sy ? sx : sy;
+    const double cx = (v.Xmin + v.Xmax) / 2, cy = (v.Ymin + v.Ymax) / 2;
+    v.Xmin = cx - w / v.Scale / 2;
+    v.Xmax = cx + w / v.Scale / 2;
+    v.Ymin = cy - h / v.Scale / 2;
+    v.Ymax = cy + h / v.Scale / 2;
+}
+
+}  // namespace qpx::Dan_draw

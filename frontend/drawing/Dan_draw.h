@@ -1,0 +1,69 @@
+// The cross-section of the structure on page 9: a model of numbered points and straight line
+// elements in world coordinates (metres, x from the sea side to the harbour side in the frame of
+// the superstructure outline, y the level upwards), and the window of the world that the picture
+// box shows with its scale. Built from the project data only; no toolkit here.
+#pragma once
+
+#include "ProjectData.h"
+
+#include <array>
+
+namespace qpx::Dan_draw {
+
+// Room of the model: the outline's 51 points and elements plus at most 22 points and 16
+// elements of the front pile and 15 points and 11 elements of the rear pile need 88 and 78.
+constexpr int kSectionRoom = 129;
+
+// Line styles of the elements (the picture box's numbers).
+constexpr i16 kSolid = 0;
+constexpr i16 kDotted = 2;
+constexpr i16 kDashDot = 3;
+
+// What an element belongs to.
+constexpr i16 kKindStructure = 0;  // outline, curtain plate, pile parts inside them: painted, in the extent
+constexpr i16 kKindPile = 1;       // pile below the structure and its axis: painted, in the extent
+constexpr i16 kKindPileCut = 2;    // pile cut 1 m below the seabed: only in the extent
+constexpr i16 kKindJoint = 3;      // wall-thickness change mark: painted with its level, not in the extent
+
+struct SectionModel {
+    i16 PointCount{};                                 // points in use
+    std::array<double, kSectionRoom> PointX{};        // m
+    std::array<double, kSectionRoom> PointY{};        // level, m
+    i16 ElementCount{};                               // line elements in use, in painting order
+    std::array<i16, kSectionRoom> ElementStyle{};     // kSolid, kDotted, kDashDot
+    std::array<i16, kSectionRoom> ElementKind{};      // kKind...
+    std::array<i16, kSectionRoom> ElementStart{};     // index of the first point
+    std::array<i16, kSectionRoom> ElementEnd{};       // index of the second point
+    std::array<i16, 3> PileTipIndex{};                // tip point of the front [0] and rear [1] pile
+};
+
+struct ViewWindow {
+    double Xmin{}, Xmax{};    // left and right edge of the visible world window, m
+    double Ymin{}, Ymax{};    // bottom and top edge, level m
+    double Scale{};           // pixels per metre, both axes
+    i16 PicScaleLeft{}, PicScaleWidth{}, PicScaleTop{}, PicScaleHeight{};  // drawing area, pixels
+};
+
+// The picture box's scale as the toolkit reports it (pixels).
+struct PictureScale {
+    double left{}, top{}, width{}, height{};
+};
+
+// Rebuilds the model and fits the window when the project has an outline and positive pile
+// spacings, lengths, embedded lengths and diameters. Otherwise the model is emptied (a blank
+// view rather than a section that no longer matches the data) and the window kept.
+void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v);
+
+// Replaces the whole model from the project data.
+void BuildModel(const ProjectData& d, SectionModel& m);
+
+// Sets the four window edges to the extent of the model's elements (joint marks excluded) with a
+// margin: 10 % of the range on each side, or 1 m when the range is below 10 m.
+void ModelExtent(const SectionModel& m, ViewWindow& v);
+
+// One scale for both axes so that the whole window fits the drawing area, the window widened
+// about its centre to the area's proportions. A drawing area or window without size leaves the
+// window as it is.
+void FitWindow(ViewWindow& v);
+
+}  // namespace qpx::Dan_draw
