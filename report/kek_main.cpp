@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "gtc_nir.h"
 #include "kekka.h"
 #include "rd_files.h"
 #include "readers.h"
@@ -51,9 +52,12 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     rd_kuihan2(r, dir);
     wr_kekka(r, dir);
 
-    // Stage 3: the pile-head joint and the curtain plate. Their chapters, the plot file, the
-    // rigid-body check and the embedment lengths come later.
+    // Stage 3: the pile-head joint and the curtain plate (their chapters come later).
     rd_cwall2(r, dir);
+
+    // The plot file comes here once it exists; the last two chapters follow it.
+    wr_gtc(r, dir);
+    wr_nir(r, dir);
 }
 
 void kek_main() {
