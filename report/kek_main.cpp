@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "gtc_nir.h"
+#include "hat.h"
 #include "kekka.h"
 #include "rd_files.h"
 #include "readers.h"
@@ -41,12 +42,13 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     r.steel_name[2] = "SKK490";
     // The fixed page templates and drawings are written here once they exist.
 
-    // Stage 1: CWALL.SIK and the load chapters (the outline, wave pressures, uplift, dynamic
-    // water pressure, weights and external forces come later).
+    // Stage 1: CWALL.SIK and the load chapters (the outline, uplift, dynamic water pressure,
+    // weights and external forces come later).
     rd_cwall(r, dir);
     r.w0 = 10.1;
     r.es_fac = 2.0;
     wr_skj(r, dir);
+    wr_hat(r, dir);
 
     // Stage 2: the pile results. The pile, bearing-capacity and negative-friction chapters come
     // later; the results summary is written after them.
