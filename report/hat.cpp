@@ -63,10 +63,9 @@ private:
 
     void hat_goda_crest(int i);
     void hat_trough_port(int i, int sel);
-    void hat_stand(int i, int height_mode, const char* page, const char* drawing, const Fields& fs);
-    void hat_break_port(int i);
+    void pressure_pages(int i, bool wavelen, int height_mode, const char* page, const char* drawing);
+    void over_mound(int i, bool wavelen, int height_mode, const char* page, const char* drawing, const Fields& fs);
     void hat_break_fish(int i);
-    void hat_break_trough(int i);
     void hat_wavelen(int i, int mode);
     void hat_waveheight(int i, int mode);
     void hat_resultant(int i);
@@ -120,11 +119,29 @@ void HatWriter::hat_waveheight(int i, int mode) {
 
 int wavelen_mode(const FormulaParams& p) { return std::fabs(p.period) < 0.0001 ? 0 : 1; }
 
-void HatWriter::hat_goda_crest(int i) {
-    hat_wavelen(i, wavelen_mode(hg(i)));
-    hat_waveheight(i, goda_height_mode(i));
+// The wavelength page where the formula needs it, the design wave height page and the
+// formula's first page line (with its drawing when it has one).
+void HatWriter::pressure_pages(int i, bool wavelen, int height_mode, const char* page, const char* drawing) {
+    if (wavelen) hat_wavelen(i, wavelen_mode(hg(i)));
+    hat_waveheight(i, height_mode);
     w_.heading(3, sj("波圧強度"));
-    w_.page_with_drawing(0, "CW_HGY00.PFM", "CW_HGY00.PZK");
+    if (drawing != nullptr)
+        w_.page_with_drawing(0, page, drawing);
+    else
+        w_.page(0, page);
+}
+
+// A formula page whose fields end with d over the mound, and the resultant.
+void HatWriter::over_mound(int i, bool wavelen, int height_mode, const char* page, const char* drawing,
+                           const Fields& fs) {
+    pressure_pages(i, wavelen, height_mode, page, drawing);
+    depth_over_mound(i);
+    fields(i, fs);
+    hat_resultant(i);
+}
+
+void HatWriter::hat_goda_crest(int i) {
+    pressure_pages(i, true, goda_height_mode(i), "CW_HGY00.PFM", "CW_HGY00.PZK");
     fields(i, goda_conditions);
     w_.page_with_drawing(0, "CW_HGY01.PFM", "CW_HGY01.PZK");
     fields(i, goda_evaluation);
@@ -132,38 +149,16 @@ void HatWriter::hat_goda_crest(int i) {
 }
 
 void HatWriter::hat_trough_port(int i, int sel) {
-    hat_waveheight(i, r_.cw.ha[static_cast<size_t>(i)].formula == 1 ? goda_height_mode(i) : 2);
-    w_.heading(3, sj("波圧強度"));
-    w_.page(0, "CW_HGT00.PFM");
+    const int mode = r_.cw.ha[static_cast<size_t>(i)].formula == 1 ? goda_height_mode(i) : 2;
+    pressure_pages(i, false, mode, "CW_HGT00.PFM", nullptr);
     w_.field(0, "%5.3f", r_.w0);
     w_.field(1, "%6.3f", hg(i).hd);
     w_.field(2, "%7.3f", sel == 0 ? hg(i).p3 : hg(i).p1);   // the uniform trough pressure pn
     hat_resultant(i);
 }
 
-void HatWriter::hat_stand(int i, int height_mode, const char* page, const char* drawing, const Fields& fs) {
-    hat_wavelen(i, wavelen_mode(hg(i)));
-    hat_waveheight(i, height_mode);
-    w_.heading(3, sj("波圧強度"));
-    w_.page_with_drawing(0, page, drawing);
-    depth_over_mound(i);
-    fields(i, fs);
-    hat_resultant(i);
-}
-
-void HatWriter::hat_break_port(int i) {
-    hat_waveheight(i, 2);
-    w_.heading(3, sj("波圧強度"));
-    w_.page(0, "CW_HSYK.PFM");
-    depth_over_mound(i);
-    fields(i, break_port);
-    hat_resultant(i);
-}
-
 void HatWriter::hat_break_fish(int i) {
-    hat_waveheight(i, 3);
-    w_.heading(3, sj("波圧強度"));
-    w_.page(0, "CW_HSYG.PFM");
+    pressure_pages(i, false, 3, "CW_HSYG.PFM", nullptr);
     fields(i, break_fish_head);
     const double beta = hg(i).beta;
     if (beta < 45.0) {
@@ -177,15 +172,6 @@ void HatWriter::hat_break_fish(int i) {
     }
     depth_over_mound(i);
     fields(i, break_fish_tail);
-    hat_resultant(i);
-}
-
-void HatWriter::hat_break_trough(int i) {
-    hat_waveheight(i, 3);
-    w_.heading(3, sj("波圧強度"));
-    w_.page(0, "CW_HSTG.PFM");
-    depth_over_mound(i);
-    fields(i, break_trough);
     hat_resultant(i);
 }
 
@@ -234,22 +220,22 @@ void HatWriter::wr_case(int i) {
             hat_trough_port(i, 0);
     } else if (h.formula == 2) {
         if (crest && port)
-            hat_stand(i, 2, "CW_HCYK.PFM", "CW_HCYK.PZK", stand_port);
+            over_mound(i, true, 2, "CW_HCYK.PFM", "CW_HCYK.PZK", stand_port);
         else if (crest)
-            hat_stand(i, 3, "CW_HCYG.PFM", "CW_HCYG.PZK", stand_fish);
+            over_mound(i, true, 3, "CW_HCYG.PFM", "CW_HCYG.PZK", stand_fish);
         else if (port)
             hat_trough_port(i, 1);
         else
-            hat_stand(i, 3, "CW_HCTG.PFM", "CW_HCTG.PZK", stand_trough);
+            over_mound(i, true, 3, "CW_HCTG.PFM", "CW_HCTG.PZK", stand_trough);
     } else {
         if (crest && port)
-            hat_break_port(i);
+            over_mound(i, false, 2, "CW_HSYK.PFM", nullptr, break_port);
         else if (crest)
             hat_break_fish(i);
         else if (port)
             hat_trough_port(i, 0);
         else
-            hat_break_trough(i);
+            over_mound(i, false, 3, "CW_HSTG.PFM", nullptr, break_trough);
     }
     zm_hat(i);
 }

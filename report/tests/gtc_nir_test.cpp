@@ -4,40 +4,21 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "gtc_nir.h"
+#include "report_run.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-using qpx_test::crlf;
 using qpx_test::fatal_message;
 using qpx_test::TempDir;
 
 namespace {
 
-std::string golden(const std::string& name, const std::string& got) {
-    const std::filesystem::path file = std::filesystem::path(REPORT_TEST_DATA) / name;
-    if (std::getenv("REPORT_GOLDEN") != nullptr) std::ofstream(file, std::ios::binary) << got;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream want;
-    want << in.rdbuf();
-    return want.str();
-}
-
-// The lists as MVQKEEKA writes them after the engine; REPORT_GOLDEN=1 in the environment
-// rewrites the expected files after a deliberate change.
 TEST(GtcNir, ListsOfTheFixtureAsGolden) {
-    auto dir = engine_run("port_goda_allowable_seismic");
-    dir->write("CAL_DATA", crlf("PROJECT1\n"));
-    dir->write("TIMEDATE", crlf("24/05/17\n14:03:09\n"));
-    std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir->path() / "MVQPLT.DAT");
-    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    auto dir = report_run("port_goda_allowable_seismic");
     for (const char* name : {"CW_31GTC.PDT", "CW_33NIR.PDT"}) {
         const std::string got = dir->read(name);
         EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
@@ -53,10 +34,6 @@ Report report() {
 }
 
 
-bool has_line(const std::string& file, const std::string& line) {
-    return file.find("\r\n" + line + "\r\n") != std::string::npos;
-}
-
 TEST(Gtc, RatioAboveItsLimitIsRigid) {
     struct Row {
         double r, lim;
@@ -67,7 +44,7 @@ TEST(Gtc, RatioAboveItsLimitIsRigid) {
         TempDir dir;
         dir.write("KUINKR.DAT", cfmt("5 2 3.333 24000000 12345.678 7 %f %f\n1 2 3\n4 5 6\n7 8 -9.5\n", row.r, row.lim));
         wr_gtc(report(), dir.path());
-        const std::string got = dir.read("CW_31GTC.PDT");
+        const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
         EXPECT_TRUE(has_line(got, "08  " + sj(row.mark))) << row.r;
         EXPECT_TRUE(has_line(got, std::string("09  ") + row.verdict)) << row.r;
         EXPECT_TRUE(has_line(got, "03   24.0"));
@@ -111,7 +88,7 @@ TEST(Nir, GoverningCaseIsTheFirstOfTheLongest) {
     Report r = report();
     r.cw.kui_ang[1] = -10;
     wr_nir(r, dir.path());
-    const std::string got = dir.read("CW_33NIR.PDT");
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
     EXPECT_TRUE(has_line(got, "$R  16"));   // three layer lines + 13
     EXPECT_TRUE(has_line(got, sj("99  [前  杭]  D =  800.0 (mm)")));
     EXPECT_TRUE(has_line(got, sj("99  [後  杭]  D = 1000.0 (mm)")));
@@ -138,12 +115,12 @@ TEST(Nir, EachFileGivesItsOwnPart) {
             EXPECT_FALSE(dir.exists("CW_33NIR.PDT"));
             continue;
         }
-        const std::string got = dir.read("CW_33NIR.PDT");
+        const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
         EXPECT_EQ(has_line(got, sj("99  杭の根入れ長")), row.nei);
         EXPECT_EQ(has_line(got, "$0  KU_NEI4.PFM"), row.nei);
         EXPECT_EQ(has_line(got, sj("99  断面変化位置")), row.tug);
         EXPECT_EQ(has_line(got, "$0  KU_TUGI.PFM"), row.tug);
-        EXPECT_EQ(got.substr(got.size() - 4), "$E\r\n");
+        EXPECT_EQ(got.back(), "$E");
     }
 }
 

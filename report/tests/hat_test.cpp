@@ -3,35 +3,21 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "hat.h"
+#include "report_run.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-using qpx_test::crlf;
 using qpx_test::TempDir;
 
 namespace {
 
-// REPORT_GOLDEN=1 in the environment rewrites the expected file after a deliberate change.
 TEST(Hat, ListOfTheFixtureAsGolden) {
-    auto dir = engine_run("port_goda_allowable_seismic");
-    dir->write("CAL_DATA", crlf("PROJECT1\n"));
-    dir->write("TIMEDATE", crlf("24/05/17\n14:03:09\n"));
-    std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir->path() / "MVQPLT.DAT");
-    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    auto dir = report_run("port_goda_allowable_seismic");
     const std::string got = dir->read("CW_01HAT.PDT");
-    const std::filesystem::path file = std::filesystem::path(REPORT_TEST_DATA) / "goda_allowable_CW_01HAT.PDT";
-    if (std::getenv("REPORT_GOLDEN") != nullptr) std::ofstream(file, std::ios::binary) << got;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str());
+    EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
 }
 
 struct Case {
@@ -75,18 +61,7 @@ Report waves(int kijun, const std::vector<Case>& cases) {
 std::vector<std::string> list_lines(Report& r) {
     TempDir dir;
     wr_hat(r, dir.path());
-    std::vector<std::string> out;
-    const std::string s = dir.read("CW_01HAT.PDT");
-    for (size_t at = 0; at < s.size();) {
-        const size_t e = s.find("\r\n", at);
-        out.push_back(s.substr(at, e - at));
-        at = e + 2;
-    }
-    return out;
-}
-
-bool has(const std::vector<std::string>& l, const std::string& line) {
-    return std::find(l.begin(), l.end(), line) != l.end();
+    return crlf_lines(dir.read("CW_01HAT.PDT"));
 }
 
 TEST(Hat, PagesByFormulaSideAndStandard) {
@@ -120,8 +95,8 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
     for (Row& row : rows) {
         Report r = waves(row.kijun, {row.c});
         const auto l = list_lines(r);
-        EXPECT_EQ(has(l, wavelen), row.has_wavelen) << row.what;
-        for (const std::string& want : row.lines) EXPECT_TRUE(has(l, want)) << row.what << ": " << want;
+        EXPECT_EQ(has_line(l, wavelen), row.has_wavelen) << row.what;
+        for (const std::string& want : row.lines) EXPECT_TRUE(has_line(l, want)) << row.what << ": " << want;
         const bool keeps = std::any_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("$R", 0) == 0; });
         EXPECT_EQ(keeps, row.c.rows > 0) << row.what;
     }
@@ -142,7 +117,7 @@ TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
     const auto second = std::find(l.begin(), l.end(), sj("$M2 H.W.L.時 (+1.900m) 波の谷が作用"));
     ASSERT_NE(second, l.end());
     EXPECT_EQ(second[1], "$1  BLANK00.PFM");
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(has(l, "$1                  ZM_HATJ" + std::to_string(i) + ".PZK")) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(has_line(l, "$1                  ZM_HATJ" + std::to_string(i) + ".PZK")) << i;
     EXPECT_EQ(l.back(), "$E");
     // The standing-wave troughs keep d as the depth over the mound.
     EXPECT_DOUBLE_EQ(r.cw.hg[1].depth_d, 1.9 - -8.0);

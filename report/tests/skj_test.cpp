@@ -2,18 +2,15 @@
 // conditions that change the pages, from a hand-set report state.
 #include "cp932.h"
 #include "engine_run.h"
+#include "report_run.h"
 #include "skj.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-using qpx_test::crlf;
 using qpx_test::TempDir;
 
 namespace {
@@ -21,22 +18,11 @@ namespace {
 const char* const skj_files[] = {"CW_00SKJ.PDT", "CW_SKJ00.PFM", "CW_SKJ01.PFM", "CW_SKJ02.PFM",
                                  "CW_SKJ03.PFM", "CW_SKJ04.PFM", "CW_SKJ05.PFM", "CW_SKJ.PFM"};
 
-// REPORT_GOLDEN=1 in the environment rewrites the expected files after a deliberate change.
 TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
-    auto dir = engine_run("port_goda_allowable_seismic");
-    dir->write("CAL_DATA", crlf("PROJECT1\n"));
-    dir->write("TIMEDATE", crlf("24/05/17\n14:03:09\n"));
-    std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir->path() / "MVQPLT.DAT");
-    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    auto dir = report_run("port_goda_allowable_seismic");
     for (const char* name : skj_files) {
         const std::string got = dir->read(name);
-        const std::filesystem::path file = std::filesystem::path(REPORT_TEST_DATA) / (std::string("goda_allowable_") + name);
-        if (std::getenv("REPORT_GOLDEN") != nullptr) std::ofstream(file, std::ios::binary) << got;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream want;
-        want << in.rdbuf();
-        EXPECT_EQ(got, want.str()) << name;
+        EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
     }
 }
 
@@ -64,20 +50,7 @@ Report base() {
     return r;
 }
 
-std::vector<std::string> lines(const TempDir& dir, const char* name) {
-    std::vector<std::string> out;
-    std::string s = dir.read(name);
-    for (size_t at = 0; at < s.size();) {
-        const size_t e = s.find("\r\n", at);
-        out.push_back(s.substr(at, e - at));
-        at = e + 2;
-    }
-    return out;
-}
-
-bool has(const std::vector<std::string>& l, const std::string& line) {
-    return std::find(l.begin(), l.end(), line) != l.end();
-}
+std::vector<std::string> lines(const TempDir& dir, const char* name) { return crlf_lines(dir.read(name)); }
 
 TEST(Skj, ConditionsShapeThePages) {
     struct Row {
@@ -123,8 +96,12 @@ TEST(Skj, ConditionsShapeThePages) {
         EXPECT_EQ(l[0], row.page) << row.what;
         EXPECT_EQ(l[1], std::to_string(row.count)) << row.what;
         EXPECT_EQ(l.size(), static_cast<size_t>(row.count) + 2) << row.what;
-        if (!row.present.empty()) EXPECT_TRUE(has(l, row.present)) << row.what;
-        if (!row.absent.empty()) EXPECT_FALSE(has(l, row.absent)) << row.what;
+        if (!row.present.empty()) {
+            EXPECT_TRUE(has_line(l, row.present)) << row.what;
+        }
+        if (!row.absent.empty()) {
+            EXPECT_FALSE(has_line(l, row.absent)) << row.what;
+        }
     }
 }
 
@@ -135,11 +112,11 @@ TEST(Skj, ListLeavesOutTheSeismicPageWithoutSeismicCases) {
         r.cw.jisin_sw = jisin;
         wr_skj(r, dir.path());
         const auto l = lines(dir, "CW_00SKJ.PDT");
-        EXPECT_EQ(has(l, sj("$M1 設計震度")), jisin > 0);
-        EXPECT_EQ(has(l, "$0  CW_SKJ02.PFM"), jisin > 0);
+        EXPECT_EQ(has_line(l, sj("$M1 設計震度")), jisin > 0);
+        EXPECT_EQ(has_line(l, "$0  CW_SKJ02.PFM"), jisin > 0);
         EXPECT_TRUE(dir.exists("CW_SKJ02.PFM"));
         EXPECT_EQ(l.back(), "$E");
-        EXPECT_TRUE(has(l, "$1                  ZM_KNT.PZK"));
+        EXPECT_TRUE(has_line(l, "$1                  ZM_KNT.PZK"));
     }
 }
 
@@ -151,14 +128,14 @@ TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
     r.cw.steel_gr2[1] = 2;
     wr_skj(r, dir.path());
     const auto l = lines(dir, "CW_SKJ03.PFM");
-    EXPECT_TRUE(has(l, "                 (SKK400)                       140.0 N/mm$U2$Z   210.0 N/mm$U2$Z"));
+    EXPECT_TRUE(has_line(l, "                 (SKK400)                       140.0 N/mm$U2$Z   210.0 N/mm$U2$Z"));
     EXPECT_EQ(r.pile_grade[0], "SKK490");
     EXPECT_EQ(r.pile_grade[1], "SKK490");
     EXPECT_EQ(r.service_life_copy, 50);
     const auto all = lines(dir, "CW_SKJ.PFM");
     EXPECT_EQ(all[1], "60");
-    EXPECT_TRUE(has(all, sj(" 1-4.許容応力度")));
-    EXPECT_TRUE(has(all, sj(" 1-6.耐用年数                                                   50 年")));
+    EXPECT_TRUE(has_line(all, sj(" 1-4.許容応力度")));
+    EXPECT_TRUE(has_line(all, sj(" 1-6.耐用年数                                                   50 年")));
 }
 
 }  // namespace
