@@ -3,9 +3,12 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "gtc_nir.h"
+#include "hat.h"
 #include "kekka.h"
 #include "rd_files.h"
 #include "readers.h"
+#include "skj.h"
 
 namespace {
 
@@ -39,11 +42,13 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     r.steel_name[2] = "SKK490";
     // The fixed page templates and drawings are written here once they exist.
 
-    // Stage 1: CWALL.SIK and the load chapters (input conditions, outline, wave pressures,
-    // uplift, dynamic water pressure, weights, external forces; they come later).
+    // Stage 1: CWALL.SIK and the load chapters (the outline, uplift, dynamic water pressure,
+    // weights and external forces come later).
     rd_cwall(r, dir);
     r.w0 = 10.1;
     r.es_fac = 2.0;
+    wr_skj(r, dir);
+    wr_hat(r, dir);
 
     // Stage 2: the pile results. The pile, bearing-capacity and negative-friction chapters come
     // later; the results summary is written after them.
@@ -51,9 +56,12 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     rd_kuihan2(r, dir);
     wr_kekka(r, dir);
 
-    // Stage 3: the pile-head joint and the curtain plate. Their chapters, the plot file, the
-    // rigid-body check and the embedment lengths come later.
+    // Stage 3: the pile-head joint and the curtain plate (their chapters come later).
     rd_cwall2(r, dir);
+
+    // The plot file comes here once it exists; the last two chapters follow it.
+    wr_gtc(r, dir);
+    wr_nir(r, dir);
 }
 
 void kek_main() {

@@ -2,6 +2,7 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "kek_main.h"
+#include "report_run.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@ using qpx_test::fatal_message;
 using qpx_test::TempDir;
 
 namespace {
-
-void report_inputs(const TempDir& dir, const std::string& title) {
-    dir.write("CAL_DATA", crlf(title + "\n"));
-    dir.write("TIMEDATE", crlf("24/05/17\n14:03:09\n"));
-    std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
-}
 
 TEST(TitleDate, TitleOfAtMost63BytesAndTheDateFields) {
     TempDir dir;
@@ -55,12 +50,7 @@ TEST(Mvqkeeka, WritesTheResultsSummaryAfterTheEngine) {
     const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string got = dir->read("CW_KEKKA.DAT");
-    const std::filesystem::path golden = std::filesystem::path(REPORT_TEST_DATA) / "cw_kekka_goda_allowable.dat";
-    if (std::getenv("REPORT_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << got;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str());
+    EXPECT_EQ(got, golden("cw_kekka_goda_allowable.dat", got));
     // The head line and one block of eight lines per case.
     const auto lines = data_lines(*dir, "CW_KEKKA.DAT");
     const auto cases = static_cast<size_t>(std::stoi(lines[0][0]));

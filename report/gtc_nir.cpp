@@ -1,0 +1,166 @@
+#include "gtc_nir.h"
+
+#include "cp932.h"
+#include "files.h"
+#include "list_writer.h"
+#include "result_in.h"
+
+#include <cmath>
+
+GtcValues rd_kuinkr(const std::filesystem::path& dir) {
+    ResultIn f(dir, "KUINKR.DAT");
+    GtcValues g;
+    f.next();
+    for (double* v : {&g.gt_b, &g.gt_h, &g.gt_i, &g.gt_e, &g.gt_kv, &g.gt_t, &g.gt_r, &g.gt_lim}) *v = f.d();
+    for (auto& row : g.gt_a) {
+        f.next();
+        for (double& v : row) v = f.d();
+    }
+    return g;
+}
+
+void wr_gtc(const Report& r, const std::filesystem::path& dir) {
+    const GtcValues g = rd_kuinkr(dir);
+    ListWriter w(dir, "CW_31GTC.PDT", sj("上部工剛体チェック"), r);
+    w.caption(0, sj("上部工剛体チェック"));
+    w.page(1, "CW_GTC0.PFM");
+    // The page shows E in units of 10^6 kN/m2.
+    const struct {
+        const char* format;
+        double value;
+    } values[] = {{"%6.3f", g.gt_b}, {"%6.3f", g.gt_h},  {"%7.3f", g.gt_i},           {"%5.1f", g.gt_e / 1000000},
+                  {"%9.2f", g.gt_kv}, {"%6.3f", g.gt_t}, {"%8.3f", g.gt_r},           {"%5.3f", g.gt_lim}};
+    for (int k = 0; k < 8; ++k) w.field(k, values[k].format, values[k].value);
+    // Here the ratio must exceed its limit for the superstructure to count as rigid.
+    const bool rigid = g.gt_r > g.gt_lim;
+    w.text(8, rigid ? mark_gt_wide() : mark_le());
+    w.text(9, verdict(rigid));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) w.field(20 + row * 3 + col, "%11.3f", g.gt_a[row][col]);
+    w.end();
+}
+
+namespace {
+
+constexpr int max_cases = 10, max_layers = 20;
+
+NirRecord rd_block(ResultIn& f) {
+    NirRecord n;
+    f.next();
+    n.n_cap = cut_bytes(f.whole(), 23);
+    f.next();
+    n.n_seis = f.i();
+    n.n_side = f.i();
+    n.n_pile = f.i();
+    n.n_level = f.d();
+    f.next();
+    const int m = f.count(max_layers, "層");
+    n.n_xgl = f.d();
+    n.n_lreq = f.d();
+    n.n_d0 = f.d();
+    n.n_lim = f.d();
+    n.n_e = f.d();
+    n.layers.resize(static_cast<size_t>(m));
+    for (NirLayer& l : n.layers) {
+        f.next();
+        for (double* v : {&l.n_lt, &l.n_lk, &l.n_li, &l.n_lb, &l.n_lcum}) *v = f.d();
+    }
+    return n;
+}
+
+}  // namespace
+
+int governing_case(const NirTable& t, int p) {
+    int gov = 0;
+    double lreq = 0;
+    for (size_t c = 0; c < t.rec.size(); ++c)
+        if (t.rec[c][static_cast<size_t>(p)].n_lreq > lreq) {
+            lreq = t.rec[c][static_cast<size_t>(p)].n_lreq;
+            gov = static_cast<int>(c);
+        }
+    return gov;
+}
+
+std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* name, int pile_rows) {
+    if (!exists_ci(dir, name)) return std::nullopt;
+    ResultIn f(dir, name);
+    f.next();
+    const int cases = f.count(max_cases, "ケース");
+    NirTable t;
+    t.rec.resize(static_cast<size_t>(cases));
+    for (auto& c : t.rec) {
+        c.resize(2);
+        for (int p = 0; p < pile_rows; ++p) c[static_cast<size_t>(p)] = rd_block(f);
+    }
+    for (int p = 0; p < pile_rows; ++p) t.gov[p] = governing_case(t, p);
+    return t;
+}
+
+namespace {
+
+// One part of the chapter: the embedment lengths or the positions of the thickness change.
+struct NirPart {
+    const char* caption98;
+    const char* caption99;
+    const char* last_page;
+};
+
+void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPart& part) {
+    const CwallTables& cw = r.cw;
+    const NirRecord& first = t.rec[0][0];
+    w.page_with_drawing(1, "KU_NEI0.PFM", "KU_NEI0.PZK", 17);
+    w.field(0, "%6.1f", first.n_e / 1000000);
+    w.field(1, "%4.2f", first.n_lim);
+    w.text(98, sj(part.caption98));
+    w.text(99, sj(part.caption99));
+    for (int p = 0; p < cw.pile_rows; ++p) {
+        const NirRecord& R = t.rec[static_cast<size_t>(t.gov[p])][static_cast<size_t>(p)];
+        w.keep(static_cast<int>(R.layers.size()) + 13);
+        w.page(0, "KU_NEI1.PFM");
+        w.field(99, "%s  D = %6.1f (mm)", sj(p == 0 ? "[前  杭]" : "[後  杭]").c_str(), R.n_d0 * 1000);
+        for (size_t l = 0; l < R.layers.size(); ++l) {
+            const NirLayer& y = R.layers[l];
+            w.page(0, "KU_NEI2.PFM");
+            w.field(0, "%4d", static_cast<int>(l + 1));
+            w.field(1, "%8.3f", y.n_lt);
+            w.field(2, "%8.1f", y.n_lk);
+            w.field(3, "%10.0f", y.n_li * 100000000);   // m4 shown in cm4
+            w.field(4, "%8.6f", y.n_lb);
+            w.field(5, "%10.6f", y.n_lcum);
+        }
+        w.page(0, "KU_NEI3.PFM");
+        w.field(0, "%8.3f", R.n_lreq);
+        // The tip level: the whole length projected on the vertical, down from the
+        // superstructure bottom.
+        const double ang = std::fabs(cw.kui_ang[p]);
+        const double len = R.n_xgl + R.n_lreq;
+        const double tip = cw.sup_btm - len * std::cos(ang * 3.141592653589793 / 180);
+        w.page(0, part.last_page);
+        w.field(0, "%8.3f", R.n_xgl);
+        w.field(1, "%8.3f", cw.sup_btm);
+        w.field(2, "%8.3f", R.n_lreq);
+        if (ang < 0.0001)
+            w.field(3, "%8.3f = %8.3f m", len, tip);
+        else
+            w.field(3, "%8.3f x cos(%5.2f) =%8.3f m", len, ang, tip);
+    }
+}
+
+constexpr NirPart neire_part = {"【杭の根入れ長の算出】(参考値)", "杭の根入れ長", "KU_NEI4.PFM"};
+constexpr NirPart tugit_part = {"【杭の断面変化位置の算出】(参考値)", "断面変化位置", "KU_TUGI.PFM"};
+
+}  // namespace
+
+void wr_nir(const Report& r, const std::filesystem::path& dir) {
+    const int piles = r.cw.pile_rows;
+    // A file without a case has nothing to show and counts as not read.
+    auto with_cases = [](std::optional<NirTable> t) { return t && !t->rec.empty() ? t : std::nullopt; };
+    const std::optional<NirTable> nei = with_cases(rd_nir(dir, "K_NEIRE.SIK", piles));
+    const std::optional<NirTable> tug = with_cases(rd_nir(dir, "K_TUGIT.SIK", piles));
+    if (!nei && !tug) return;
+    ListWriter w(dir, "CW_33NIR.PDT", sj("杭の根入れ長(参考値)"), r);
+    w.caption(0, sj("杭の根入れ長(参考値)"));
+    if (nei) wr_nir_part(w, r, *nei, neire_part);
+    if (tug) wr_nir_part(w, r, *tug, tugit_part);
+    w.end();
+}

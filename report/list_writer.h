@@ -1,0 +1,50 @@
+// The section list of one report chapter (*.PDT), read by the outside report viewer: the title
+// line, the date line, directive lines ("$M", "$N", "$0"/"$1", "$R", "$H"), field lines of the
+// page last named, and the end mark "$E". Every line ends with CR LF; texts are cp932 bytes.
+#pragma once
+
+#include "files.h"
+#include "rep_tables.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Marks and verdict words the pages share (cp932).
+const std::string& mark_le();        // "≦ "
+const std::string& mark_gt_wide();   // "＞ "
+const std::string& verdict(bool ok); // "OK " or "OUT"
+
+// The name of a numbered list, "CW_%02d%s.PDT".
+std::string list_name(int number, const char* tag);
+// The name of a list numbered after the per-case lists of n load cases: "HAN" with the case
+// index, or one of "SIJ", "SYM", "KFK", "CWD" (case ignored); fatal for any other tag.
+std::string case_list_name(int n, const char* tag, int case_index = 0);
+
+class ListWriter {
+public:
+    // Creates the list name in dir and writes the title line and the date line of r.
+    ListWriter(const std::filesystem::path& dir, std::string_view name, std::string_view title, const Report& r);
+
+    void heading(int level, std::string_view text);   // "$M<level> text", level 0..3
+    void caption(int level, std::string_view text);   // "$N<level> text"
+    void page(int sheet, std::string_view name);      // "$0  name" or "$1  name"
+    // A page with a drawing over it; the page name is padded to pad characters, which puts the
+    // drawing at column 5 + pad.
+    void page_with_drawing(int sheet, std::string_view page, std::string_view drawing, int pad = 16);
+    void drawing(int sheet, std::string_view name);   // a drawing without a page, at column 21
+    // "nn  " and the value formatted by format.
+    void field(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void text(int nn, std::string_view value);         // "nn  value" as it stands
+    void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")
+    void head_page(std::string_view name);             // "$H  name"
+    void head_end();                                   // "$H  "
+    void raw(std::string_view line);
+    void end();                                        // "$E" and the file closed
+
+private:
+    TextWriter f_;
+};
+
+// The date line: the six date fields as "%4d", eight blanks and the title.
+std::string head_line(const Report& r);

@@ -1,0 +1,140 @@
+// The rigid-body check and the embedment-length chapters: from the real engine's files of a
+// fixture (golden lists), and from small hand-made files for the verdict and the choices.
+#include "cfmt.h"
+#include "cp932.h"
+#include "engine_run.h"
+#include "gtc_nir.h"
+#include "report_run.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+using qpx_test::fatal_message;
+using qpx_test::TempDir;
+
+namespace {
+
+TEST(GtcNir, ListsOfTheFixtureAsGolden) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    for (const char* name : {"CW_31GTC.PDT", "CW_33NIR.PDT"}) {
+        const std::string got = dir->read(name);
+        EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
+    }
+}
+
+Report report() {
+    Report r;
+    r.rep_title = "P";
+    r.cw.pile_rows = 2;
+    r.cw.sup_btm = 3.0;
+    return r;
+}
+
+
+TEST(Gtc, RatioAboveItsLimitIsRigid) {
+    struct Row {
+        double r, lim;
+        const char* mark;
+        const char* verdict;
+    } rows[] = {{1.5, 1.333333, "＞ ", "OK "}, {1.333333, 1.333333, "≦ ", "OUT"}, {0.9, 1.333333, "≦ ", "OUT"}};
+    for (const Row& row : rows) {
+        TempDir dir;
+        dir.write("KUINKR.DAT", cfmt("5 2 3.333 24000000 12345.678 7 %f %f\n1 2 3\n4 5 6\n7 8 -9.5\n", row.r, row.lim));
+        wr_gtc(report(), dir.path());
+        const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
+        EXPECT_TRUE(has_line(got, "08  " + sj(row.mark))) << row.r;
+        EXPECT_TRUE(has_line(got, std::string("09  ") + row.verdict)) << row.r;
+        EXPECT_TRUE(has_line(got, "03   24.0"));
+        EXPECT_TRUE(has_line(got, "28       -9.500"));
+    }
+}
+
+TEST(Gtc, MissingOrShortFileIsNamed) {
+    TempDir dir;
+    EXPECT_EQ(fatal_message([&] { wr_gtc(report(), dir.path()); }),
+              sj("報告書作成用ファイル(KUINKR.DAT)が見つかりません。"));
+    dir.write("KUINKR.DAT", "1 2 3 4 5 6 7 8\n1 2 3\n");
+    EXPECT_NE(fatal_message([&] { wr_gtc(report(), dir.path()); }).find("KUINKR.DAT"), std::string::npos);
+    EXPECT_FALSE(dir.exists("CW_31GTC.PDT"));
+}
+
+// A block of one case and pile: its required length, diameter and layer count.
+struct Block {
+    double lreq, d0;
+    int layers;
+};
+
+std::string nir_file(const std::vector<std::array<Block, 2>>& cases) {
+    std::string s = cfmt("%d\n", static_cast<int>(cases.size()));
+    for (const auto& c : cases)
+        for (int p = 0; p < 2; ++p) {
+            const Block& b = c[static_cast<size_t>(p)];
+            s += "H.W.L\n";
+            s += cfmt("0 0 %d 2.5\n", p);
+            s += cfmt("%d 4.0 %f %f 2.5 200000000\n", b.layers, b.lreq, b.d0);
+            for (int l = 0; l < b.layers; ++l) s += "3.0 12000 0.0012345 0.25 0.75\n";
+        }
+    return s;
+}
+
+TEST(Nir, GoverningCaseIsTheFirstOfTheLongest) {
+    TempDir dir;
+    // Pile 0: equal lengths, the first case (D 800) stands; pile 1: the second case is longer.
+    dir.write("K_NEIRE.SIK", nir_file({{Block{12.5, 0.8, 3}, Block{10, 0.9, 2}},
+                                       {Block{12.5, 0.7, 1}, Block{11, 1.0, 2}}}));
+    Report r = report();
+    r.cw.kui_ang[1] = -10;
+    wr_nir(r, dir.path());
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+    EXPECT_TRUE(has_line(got, "$R  16"));   // three layer lines + 13
+    EXPECT_TRUE(has_line(got, sj("99  [前  杭]  D =  800.0 (mm)")));
+    EXPECT_TRUE(has_line(got, sj("99  [後  杭]  D = 1000.0 (mm)")));
+    EXPECT_TRUE(has_line(got, "03    16.500 =  -13.500 m"));   // vertical pile
+    // 15 m inclined by 10 degrees: 3 - 15 cos(10°).
+    EXPECT_TRUE(has_line(got, cfmt("03    15.000 x cos(10.00) =%8.3f m", 3 - 15 * std::cos(10 * 3.141592653589793 / 180))));
+    EXPECT_TRUE(has_line(got, "03      123450"));
+    EXPECT_TRUE(has_line(got, "$1  KU_NEI0.PFM      KU_NEI0.PZK"));
+    EXPECT_TRUE(has_line(got, "$0  KU_NEI4.PFM"));
+    EXPECT_FALSE(has_line(got, "$0  KU_TUGI.PFM"));
+}
+
+TEST(Nir, EachFileGivesItsOwnPart) {
+    const std::string file = nir_file({{Block{5, 0.8, 1}, Block{5, 0.8, 1}}});
+    struct Row {
+        bool nei, tug;
+    } rows[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const Row& row : rows) {
+        TempDir dir;
+        if (row.nei) dir.write("k_neire.sik", file);
+        if (row.tug) dir.write("K_TUGIT.SIK", file);
+        wr_nir(report(), dir.path());
+        if (!row.nei && !row.tug) {
+            EXPECT_FALSE(dir.exists("CW_33NIR.PDT"));
+            continue;
+        }
+        const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+        EXPECT_EQ(has_line(got, sj("99  杭の根入れ長")), row.nei);
+        EXPECT_EQ(has_line(got, "$0  KU_NEI4.PFM"), row.nei);
+        EXPECT_EQ(has_line(got, sj("99  断面変化位置")), row.tug);
+        EXPECT_EQ(has_line(got, "$0  KU_TUGI.PFM"), row.tug);
+        EXPECT_EQ(got.back(), "$E");
+    }
+}
+
+TEST(Nir, FileOutsideItsFormatIsNamed) {
+    struct Row {
+        std::string text;
+    } rows[] = {{"11\n"},                                                 // more cases than 10
+                {nir_file({{Block{5, 0.8, 21}, Block{5, 0.8, 1}}})},      // more layers than 20
+                {nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}}).substr(0, 60)}};   // ends early
+    for (const Row& row : rows) {
+        TempDir dir;
+        dir.write("K_NEIRE.SIK", row.text);
+        EXPECT_NE(fatal_message([&] { wr_nir(report(), dir.path()); }).find("K_NEIRE.SIK"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The wave-pressure chapter: the fixture's list as a golden file, and the choice of pages by
+// formula, side and design standard from a hand-set report state.
+#include "cp932.h"
+#include "engine_run.h"
+#include "hat.h"
+#include "report_run.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using qpx_test::TempDir;
+
+namespace {
+
+TEST(Hat, ListOfTheFixtureAsGolden) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    const std::string got = dir->read("CW_01HAT.PDT");
+    EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
+}
+
+struct Case {
+    int formula, side;
+    double period = 8.0, beta = 0, hd_mode = 0;
+    int rows = 1;
+};
+
+Report waves(int kijun, const std::vector<Case>& cases) {
+    Report r;
+    r.w0 = 10.1;
+    r.cw.kijun_sw = kijun;
+    r.cw.mound_lv = -8.0;
+    r.cw.nami_cnt = static_cast<int>(cases.size());
+    for (const Case& c : cases) {
+        r.cw.ha.push_back({"H.W.L.", 1.9, c.formula, c.side});
+        FormulaParams p;
+        p.formula = c.formula;
+        p.hd_mode = static_cast<int>(c.hd_mode);
+        p.period = c.period;
+        p.beta = c.beta;
+        p.p1 = 11.0;
+        p.p3 = 33.0;
+        p.hd = 5.0;
+        r.cw.hg.push_back(p);
+        WaveForces g;
+        g.n = c.rows;
+        for (int k = 0; k < c.rows; ++k) {
+            g.shape.push_back(k % 2);
+            g.height.push_back(1);
+            g.inten.push_back(2);
+            g.force.push_back(3);
+            g.arm.push_back(4);
+            g.moment.push_back(5);
+        }
+        r.cw.hgm.push_back(g);
+    }
+    return r;
+}
+
+std::vector<std::string> list_lines(Report& r) {
+    TempDir dir;
+    wr_hat(r, dir.path());
+    return crlf_lines(dir.read("CW_01HAT.PDT"));
+}
+
+TEST(Hat, PagesByFormulaSideAndStandard) {
+    const std::string wavelen = sj("$M3 波  長");
+    struct Row {
+        const char* what;
+        int kijun;
+        Case c;
+        bool has_wavelen;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"Goda trough, port", 1, {1, 2}, false, {"$0  CW_HHDG0.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
+        {"Goda trough, fishing", 2, {1, 2, 8, 0, 1}, false, {"$0  CW_HHDG1.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
+        {"standing trough, port", 1, {2, 2}, false, {"00  H$SD$Z =   5.000 (m)", "02   11.000"}},
+        {"standing trough, fishing", 2, {2, 2}, true, {"00   H =   5.000 (m)", "$0  CW_HCTG.PFM     CW_HCTG.PZK", "10   9.900"}},
+        {"Goda crest, L given", 1, {1, 1, 0.0}, true, {"$0  CW_HLL00.PFM", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
+        {"Goda crest, L almost 0", 1, {1, 1, 0.00005}, true, {"$0  CW_HLL00.PFM"}},
+        {"Goda crest, L computed", 1, {1, 1, 8.0}, true, {"$0  CW_HLL01.PFM", "02   8.000"}},
+        {"standing crest, port", 1, {2, 1}, true, {"$0  CW_HCYK.PFM     CW_HCYK.PZK", "08   0.000"}},
+        {"breaking crest, port", 1, {3, 1}, false, {"$0  CW_HSYK.PFM", "04   9.900"}},
+        {"breaking crest, beta 45", 2, {3, 1, 0, 45.0}, false,
+         {"$0  CW_HSYG.PFM", sj("03  β≧45ﾟ"), "04  0.75", "05  " + std::string(12, ' ')}},
+        {"breaking crest, beta 30", 2, {3, 1, 0, 30.0}, false,
+         {sj("03  β＜45ﾟ"), "04  1.50", "05  x cos$U2$Z30.000", "07   9.900"}},
+        {"breaking trough, port", 1, {3, 2}, false, {"$0  CW_HGT00.PFM", "$0  CW_HHDK0.PFM"}},
+        {"breaking trough, fishing", 2, {3, 2}, false, {"$0  CW_HSTG.PFM", "03   9.900"}},
+        {"no resultant", 1, {1, 2, 8, 0, 0, 0}, false, {"$0  CW_HHGM0.PFM"}},
+        {"resultant rows", 1, {1, 2, 8, 0, 0, 2}, false,
+         {"$R  8", "01    1/2 x   2.000 x  1.000", "01  " + std::string(7, ' ') + "   2.000 x  1.000", "$0  CW_HHGM3.PFM"}},
+    };
+    for (Row& row : rows) {
+        Report r = waves(row.kijun, {row.c});
+        const auto l = list_lines(r);
+        EXPECT_EQ(has_line(l, wavelen), row.has_wavelen) << row.what;
+        for (const std::string& want : row.lines) EXPECT_TRUE(has_line(l, want)) << row.what << ": " << want;
+        const bool keeps = std::any_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("$R", 0) == 0; });
+        EXPECT_EQ(keeps, row.c.rows > 0) << row.what;
+    }
+}
+
+TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
+    std::vector<Case> cases;
+    for (int t = 0; t < 4; ++t) {
+        cases.push_back({1, 1});
+        cases.push_back({2, 2});
+    }
+    Report r = waves(2, cases);
+    const auto l = list_lines(r);
+    const std::string heading = sj("$M2 H.W.L.時 (+1.900m) 波の山が作用");
+    const auto first = std::find(l.begin(), l.end(), heading);
+    ASSERT_NE(first, l.end());
+    EXPECT_EQ(first[1], "$0  BLANK00.PFM");
+    const auto second = std::find(l.begin(), l.end(), sj("$M2 H.W.L.時 (+1.900m) 波の谷が作用"));
+    ASSERT_NE(second, l.end());
+    EXPECT_EQ(second[1], "$1  BLANK00.PFM");
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(has_line(l, "$1                  ZM_HATJ" + std::to_string(i) + ".PZK")) << i;
+    EXPECT_EQ(l.back(), "$E");
+    // The standing-wave troughs keep d as the depth over the mound.
+    EXPECT_DOUBLE_EQ(r.cw.hg[1].depth_d, 1.9 - -8.0);
+    EXPECT_DOUBLE_EQ(r.cw.hg[0].depth_d, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Section lists: the head lines, the forms of the directive and field lines, the numbered names.
+#include "cp932.h"
+#include "list_writer.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+using qpx_test::crlf;
+using qpx_test::TempDir;
+
+namespace {
+
+Report dated(const std::string& title, std::initializer_list<int> date) {
+    Report r;
+    r.rep_title = title;
+    int k = 0;
+    for (int v : date) r.rep_date[k++] = v;
+    return r;
+}
+
+TEST(ListWriter, HeadLineHoldsTheDateFieldsAndTheWholeTitle) {
+    EXPECT_EQ(head_line(dated("HARBOR-A", {24, 5, 17, 14, 3, 9})), "  24   5  17  14   3   9        HARBOR-A");
+    // Two-digit year; a title of 63 characters is not cut.
+    const std::string long_title(63, 'T');
+    EXPECT_EQ(head_line(dated(long_title, {5, 1, 2, 0, 0, 0})), "   5   1   2   0   0   0        " + long_title);
+}
+
+TEST(ListWriter, WritesEachLineFormInOrderWithCrLf) {
+    TempDir dir;
+    ListWriter w(dir.path(), "CW_99TST.PDT", sj("入力条件"), dated("P1", {24, 5, 17, 14, 3, 9}));
+    w.heading(2, sj("設計条件"));
+    w.caption(0, sj("上部工剛体チェック"));
+    w.page(0, "CW_KSHO0.PFM");
+    w.page(1, "BLANK00.PFM");
+    w.page_with_drawing(0, "CW_DSA00.PFM", "CW_DSA00.PZK");
+    w.page_with_drawing(1, "KU_NEI0.PFM", "KU_NEI0.PZK", 17);
+    w.page_with_drawing(0, "CW_DKH00.PFM", "CW_DKH00.PZK", 20);
+    w.drawing(1, "ZM_KNT.PZK");
+    w.field(0, "%6.3f", 1.5);
+    w.field(99, "%-s", sj("前杭").c_str());
+    w.text(8, mark_le());
+    w.text(9, verdict(true));
+    w.keep(7);
+    w.keep(123, false);
+    w.head_page("CW_KMS00.PFM");
+    w.head_end();
+    w.raw("$X");
+    w.end();
+    const std::string want = sj("入力条件\n  24   5  17  14   3   9        P1\n$M2 設計条件\n$N0 上部工剛体チェック\n"
+                                "$0  CW_KSHO0.PFM\n$1  BLANK00.PFM\n"
+                                "$0  CW_DSA00.PFM    CW_DSA00.PZK\n"
+                                "$1  KU_NEI0.PFM      KU_NEI0.PZK\n"
+                                "$0  CW_DKH00.PFM        CW_DKH00.PZK\n"
+                                "$1                  ZM_KNT.PZK\n"
+                                "00   1.500\n99  前杭\n08  ≦ \n09  OK \n$R   7\n$R  123\n"
+                                "$H  CW_KMS00.PFM\n$H  \n$X\n$E\n");
+    EXPECT_EQ(dir.read("CW_99TST.PDT"), crlf(want));
+}
+
+TEST(ListWriter, MarksAndVerdictsAreEquallyWide) {
+    EXPECT_EQ(verdict(false), "OUT");
+    EXPECT_EQ(verdict(true).size(), 3u);
+    EXPECT_EQ(mark_gt_wide(), sj("＞ "));
+}
+
+TEST(ListWriter, NumberedListsSkipNPlus8AndSortBeforeTheCheckList) {
+    struct Row {
+        int n;
+        const char* tag;
+        int c;
+        const char* want;
+    } rows[] = {
+        {10, "HAN", 0, "CW_08HAN.PDT"}, {10, "HAN", 9, "CW_17HAN.PDT"}, {10, "SIJ", 0, "CW_19SIJ.PDT"},
+        {10, "SYM", 0, "CW_20SYM.PDT"}, {10, "KFK", 0, "CW_21KFK.PDT"}, {10, "CWD", 0, "CW_22CWD.PDT"},
+        {1, "HAN", 0, "CW_08HAN.PDT"},  {1, "SIJ", 0, "CW_10SIJ.PDT"},  {1, "SYM", 0, "CW_11SYM.PDT"},
+        {1, "KFK", 0, "CW_12KFK.PDT"},  {1, "CWD", 0, "CW_13CWD.PDT"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(case_list_name(r.n, r.tag, r.c), r.want) << r.n << r.tag;
+        EXPECT_LT(case_list_name(r.n, r.tag, r.c), "CW_30CHK.PDT");
+    }
+    EXPECT_NE(qpx_test::fatal_message([] { case_list_name(1, "XYZ"); }).find("XYZ"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The input-conditions chapter: the fixture's list and pages as golden files, and the
+// conditions that change the pages, from a hand-set report state.
+#include "cp932.h"
+#include "engine_run.h"
+#include "report_run.h"
+#include "skj.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using qpx_test::TempDir;
+
+namespace {
+
+const char* const skj_files[] = {"CW_00SKJ.PDT", "CW_SKJ00.PFM", "CW_SKJ01.PFM", "CW_SKJ02.PFM",
+                                 "CW_SKJ03.PFM", "CW_SKJ04.PFM", "CW_SKJ05.PFM", "CW_SKJ.PFM"};
+
+TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    for (const char* name : skj_files) {
+        const std::string got = dir->read(name);
+        EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
+    }
+}
+
+Report base() {
+    Report r;
+    CwallTables& c = r.cw;
+    c.kijun_sw = 1;
+    c.seis_mode = 1;
+    c.seis_fac[0] = 0.15, c.seis_fac[1] = 1.0, c.seis_fac[2] = 1.2;
+    c.shindo = 0.18;
+    c.pile_rows = 2;
+    c.tide_lv[0] = 2.5, c.tide_lv[1] = 1.9, c.tide_lv[2] = 0.0, c.tide_lv[3] = 1.0;
+    c.tide_name = "ARB";
+    c.sup_top = 6.0, c.sup_btm = 3.0, c.cw_btm_lv = -4.0, c.mound_lv = -8.0, c.ground_lv = -10.0;
+    c.service_life = 50;
+    c.fck_sup = 24, c.fck_cw = 30;
+    c.steel_gr[0] = c.steel_gr[1] = c.steel_gr2[0] = c.steel_gr2[1] = 1;
+    c.jisin_sw = 1;
+    for (CorrosionSide& s : c.fsk) {
+        s.n = 1;
+        s.z_top = {3.0};
+        s.z_btm = {-10.0};
+        s.c_rate = {0.3};
+    }
+    return r;
+}
+
+std::vector<std::string> lines(const TempDir& dir, const char* name) { return crlf_lines(dir.read(name)); }
+
+TEST(Skj, ConditionsShapeThePages) {
+    struct Row {
+        const char* what;
+        std::function<void(CwallTables&)> set;
+        const char* page;
+        int count;
+        std::string present, absent;
+    } rows[] = {
+        {"mound", [](CwallTables&) {}, "CW_SKJ00.PFM", 12,
+         sj("   マウンド天端高                                            -8.000 m"), ""},
+        {"no mound", [](CwallTables& c) { c.mound_lv = c.ground_lv + 0.000001; }, "CW_SKJ00.PFM", 10, "",
+         sj("   マウンド天端高                                            -8.000 m")},
+        {"H.W.L. not studied", [](CwallTables& c) { c.study_sw[1] = 3; c.study_sw[3] = 4; }, "CW_SKJ01.PFM", 8,
+         "   ARB     " + std::string(49, ' ') + " +1.000 m",
+         "   H.W.L.                                                    +1.900 m"},
+        {"long tide name", [](CwallTables& c) { c.tide_name = "ARBITRARY"; }, "CW_SKJ01.PFM", 10,
+         "   ARBITRARY" + std::string(49, ' ') + " +1.000 m", ""},   // pushed one column right
+        {"kh product", [](CwallTables&) {}, "CW_SKJ02.PFM", 7,
+         "                                0.15 x 1.00 x 1.20 = 0.180  = 0.18", ""},
+        {"kh given", [](CwallTables& c) { c.seis_mode = 2; }, "CW_SKJ02.PFM", 3,
+         "                                                              0.18", ""},
+        {"two columns", [](CwallTables&) {}, "CW_SKJ03.PFM", 7,
+         sj("   上部工コンクリート                             9.0 N/mm$U2$Z    13.5 N/mm$U2$Z"), ""},
+        {"one column", [](CwallTables& c) { c.jisin_sw = 0; }, "CW_SKJ03.PFM", 7,
+         sj("   上部工コンクリート                                             9 N/mm$U2$Z"), ""},
+        {"grade changes at the joint",
+         [](CwallTables& c) { c.steel_gr[0] = 2; }, "CW_SKJ03.PFM", 8,
+         sj("   鋼管杭   前杭 (SKK490)                       185.0 N/mm$U2$Z   277.5 N/mm$U2$Z"),
+         ""},
+        {"no curtain concrete", [](CwallTables& c) { c.cw_kind = 1; }, "CW_SKJ03.PFM", 6, "",
+         sj("   カーテンウォールコンクリート                  11.0 N/mm$U2$Z    16.5 N/mm$U2$Z")},
+        {"corrosion", [](CwallTables& c) { c.fsk[1].n = 0; }, "CW_SKJ04.PFM", 6,
+         sj("                                          +3.000 ～ -10.000   0.300 mm/年"), ""},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        Report r = base();
+        row.set(r.cw);
+        wr_skj(r, dir.path());
+        const auto l = lines(dir, row.page);
+        ASSERT_GE(l.size(), 2u) << row.what;
+        EXPECT_EQ(l[0], row.page) << row.what;
+        EXPECT_EQ(l[1], std::to_string(row.count)) << row.what;
+        EXPECT_EQ(l.size(), static_cast<size_t>(row.count) + 2) << row.what;
+        if (!row.present.empty()) {
+            EXPECT_TRUE(has_line(l, row.present)) << row.what;
+        }
+        if (!row.absent.empty()) {
+            EXPECT_FALSE(has_line(l, row.absent)) << row.what;
+        }
+    }
+}
+
+TEST(Skj, ListLeavesOutTheSeismicPageWithoutSeismicCases) {
+    for (int jisin : {0, 1}) {
+        TempDir dir;
+        Report r = base();
+        r.cw.jisin_sw = jisin;
+        wr_skj(r, dir.path());
+        const auto l = lines(dir, "CW_00SKJ.PDT");
+        EXPECT_EQ(has_line(l, sj("$M1 設計震度")), jisin > 0);
+        EXPECT_EQ(has_line(l, "$0  CW_SKJ02.PFM"), jisin > 0);
+        EXPECT_TRUE(dir.exists("CW_SKJ02.PFM"));
+        EXPECT_EQ(l.back(), "$E");
+        EXPECT_TRUE(has_line(l, "$1                  ZM_KNT.PZK"));
+    }
+}
+
+TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
+    TempDir dir;
+    Report r = base();
+    r.cw.steel_gr[0] = 2;   // SKK490 above the joint, SKK400 below
+    r.cw.steel_gr[1] = 2;
+    r.cw.steel_gr2[1] = 2;
+    wr_skj(r, dir.path());
+    const auto l = lines(dir, "CW_SKJ03.PFM");
+    EXPECT_TRUE(has_line(l, "                 (SKK400)                       140.0 N/mm$U2$Z   210.0 N/mm$U2$Z"));
+    EXPECT_EQ(r.pile_grade[0], "SKK490");
+    EXPECT_EQ(r.pile_grade[1], "SKK490");
+    EXPECT_EQ(r.service_life_copy, 50);
+    const auto all = lines(dir, "CW_SKJ.PFM");
+    EXPECT_EQ(all[1], "60");
+    EXPECT_TRUE(has_line(all, sj(" 1-4.許容応力度")));
+    EXPECT_TRUE(has_line(all, sj(" 1-6.耐用年数                                                   50 年")));
+}
+
+}  // namespace
