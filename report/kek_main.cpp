@@ -6,6 +6,8 @@
 #include "gtc_nir.h"
 #include "hat.h"
 #include "kekka.h"
+#include "outline.h"
+#include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
 #include "skj.h"
@@ -42,12 +44,13 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     r.steel_name[2] = "SKK490";
     // The fixed page templates and drawings are written here once they exist.
 
-    // Stage 1: CWALL.SIK and the load chapters (the outline, uplift, dynamic water pressure,
+    // Stage 1: CWALL.SIK and the load chapters (uplift, dynamic water pressure,
     // weights and external forces come later).
     rd_cwall(r, dir);
     r.w0 = 10.1;
     r.es_fac = 2.0;
     wr_skj(r, dir);
+    const Outline outline = mk_outline(r.cw);
     wr_hat(r, dir);
 
     // Stage 2: the pile results. The pile, bearing-capacity and negative-friction chapters come
@@ -59,7 +62,8 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     // Stage 3: the pile-head joint and the curtain plate (their chapters come later).
     rd_cwall2(r, dir);
 
-    // The plot file comes here once it exists; the last two chapters follow it.
+    // The plot file follows the curtain-plate chapter; the last two chapters follow it.
+    plt_main(r.cw, outline, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);
 }

@@ -1,0 +1,151 @@
+#include "plt.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "readers.h"
+#include "winmain.h"
+#include "zm_hatch.h"
+#include "zm_levels.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+struct LineStyle {
+    double dash, gap;
+    int code;
+};
+
+// Dash and gap in mm and the converter's line code, by the outline's line type.
+const LineStyle styles[] = {{0, 0, 1}, {2, 1, 2}, {1, 1, 2}, {3, 1, 3}, {4, 1, 4}};
+
+}  // namespace
+
+void Plot::line(Pt p, Pt q, double dash, double gap, int code) {
+    f.printf("DL%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%d,%d\n", p.x * 100, p.y * 100, q.x * 100, q.y * 100, dash * 100,
+             gap * 100, code, 1);
+}
+
+void Plot::text(Pt p, const std::string& t) {
+    f.printf("VJ%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%d,%s\n", p.x * 100, p.y * 100, v * 100, v * 100, 0.0, 1, t.c_str());
+}
+
+void plt_outline(Plot& p, double ox, double oy) {
+    for (const OutlineSeg& s : p.o.seg) {
+        if (s.kind == 2) continue;
+        const Pt a = p.o.node[static_cast<size_t>(s.from)], b = p.o.node[static_cast<size_t>(s.to)];
+        const LineStyle st = s.type >= 0 && s.type < 5 ? styles[s.type] : styles[0];
+        p.line({p.mm_x(a.x) + ox, p.mm_y(a.y) + oy}, {p.mm_x(b.x) + ox, p.mm_y(b.y) + oy}, st.dash, st.gap, st.code);
+    }
+}
+
+void plt_mark(Plot& p, double x, double y, double angle) {
+    const double v = p.v;
+    const Stroke s[] = {{{0, 0}, {-0.4 * v, 0.6 * v}},         {{-0.4 * v, 0.6 * v}, {0.4 * v, 0.6 * v}},
+                        {{0.4 * v, 0.6 * v}, {0, 0}},          {{-0.6 * v, -0.5}, {0.6 * v, -0.5}},
+                        {{-0.4 * v, -1.0}, {0.4 * v, -1.0}},   {{-0.2 * v, -1.5}, {0.2 * v, -1.5}}};
+    const Pt c{x, y};
+    for (const Stroke& k : s) {
+        Pt a, b;
+        geo_transform({x + k.a.x, y + k.a.y}, c, std::cos(angle), std::sin(angle), 1, c, a);
+        geo_transform({x + k.b.x, y + k.b.y}, c, std::cos(angle), std::sin(angle), 1, c, b);
+        p.line(a, b);
+    }
+}
+
+void plt_mark2(Plot& p, double x, double y, double angle) {
+    const Pt c{x, y};
+    auto turn = [&](Pt q) {
+        Pt m, out;
+        geo_transform({q.x, -q.y}, {x, -y}, std::cos(angle), std::sin(angle), 0.042, c, m);
+        geo_transform(m, c, 0, 1, 1, c, out);
+        return out;
+    };
+    for (const Stroke& s : zm_hatch_strokes(x, y)) p.line(turn(s.a), turn(s.b));
+}
+
+void plt_levels(Plot& p, double ox) {
+    const double v = p.v;
+    const double step = std::trunc(1.6 * v);
+    double prev = 9999;
+    for (const LevelEntry& e : zm_level_entries(p.c, 0)) {
+        const double x0 = ox, y0 = p.mm_y(e.level), x1 = x0 - v / 2, x2 = x1 - v / 2;
+        const double y2 = prev - y0 < step ? prev - step : y0;
+        const double x3 = e.kind == 1 ? x2 - (v / 2) * 20 - 2 * v : x2 - (v / 2) * 10;
+        prev = y2;
+        if (y2 == y0) {
+            p.line({x0, y0}, {x3, y2});
+        } else {
+            p.line({x0, y0}, {x1, y0});
+            p.line({x1, y0}, {x2, y2});
+            p.line({x2, y2}, {x3, y2});
+        }
+        p.text({x2 - (v / 2) * 18, y2 + std::trunc(0.2 * v)}, cfmt("%s %+8.3f", e.name.c_str(), e.level));
+        if (e.kind == 1) plt_mark(p, x3 + v / 2 + v, y2, 0);
+    }
+    plt_mark2(p, ox + 10 + (p.a.xmax - p.a.xmin) * 1000 / p.a.s + 5 - 20, p.mm_y(p.c.ground_lv), -pi / 2);
+}
+
+void plt_soil(Plot& p, double xa, double xm) {
+    const double v = p.v;
+    const double xs[2] = {xa, xm + 3 * v};
+    const double ends[2][2] = {{xa, xm - v / 2},
+                               {xm + v / 2, xa + 5 + 13 * v + 10 + (p.a.xmax - p.a.xmin) * 1000 / p.a.s + 5}};
+    for (int q = 0; q < 2; ++q) {
+        const SoilSide& d = p.c.dst[static_cast<size_t>(q)];
+        const int n = std::min<int>(d.n, static_cast<int>(d.lvl.size()));
+        if (n <= 0) continue;
+        double y = p.mm_y(d.lvl[0]);
+        p.line({ends[q][0], y}, {ends[q][1], y});
+        double prev = y;
+        for (int j = 0; j < n; ++j) {
+            const size_t jj = static_cast<size_t>(j);
+            double m;
+            if (j < n - 1) {
+                y = p.mm_y(d.lvl[jj + 1]);
+                p.line({ends[q][0], y}, {ends[q][1], y}, 1, 1, 2);
+                p.text({xs[q] + v, y + 0.2 * v}, cfmt("%+8.3f", d.lvl[jj + 1]));
+                m = (y + prev) / 2;
+            } else {
+                m = prev - 2 * v;
+            }
+            prev = y;
+            const double c0 = jj < d.c0.size() ? d.c0[jj] : 0, k = jj < d.k.size() ? d.k[jj] : 0;
+            const double nv = jj < d.nval.size() ? d.nval[jj] : 0;
+            if (std::fabs(c0) < 0.0001) {
+                p.text({xs[q] + 3 * v, m}, sj("砂質土"));
+                p.text({xs[q] + 4 * v, m - 1.2 * v}, cfmt("N=%1.0f", nv));
+            } else {
+                p.text({xs[q] + 3 * v, m}, sj("粘性土"));
+                p.text({xs[q] + 4 * v, m - 1.2 * v}, cfmt("C=%1.3f+%1.3fZ", c0, k));
+            }
+        }
+    }
+}
+
+void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
+    LineReader in;
+    in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
+    std::string l1, l2;
+    if (!in.next(l1) || !in.next(l2))
+        err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)には縮尺と文字の大きさの２行が必要です。"));
+    in.close();
+    cut_nl(l1, 128);
+    cut_nl(l2, 128);
+    Plot p{c, o, {}, c_atof(l2), {}};
+    outline_box(o, 0, p.a);
+    p.a.s = c_atof(l1);
+    // Every plot coordinate divides by the scale.
+    if (!(p.a.s > 0)) err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)の縮尺が正しくありません。"));
+    const double v = p.v;
+    p.f.open(dir, "MVQPLT.PLT");
+    p.f.line("PS2,2,5");
+    plt_outline(p, 13 * v + 20, 0);
+    plt_levels(p, 13 * v + 10);
+    const double mid = (c.kui_pos[0] + c.kui_pos[1]) / 2 + (c.sup_n > 0 ? c.sup_x[0] : 0) - p.a.xmin;
+    plt_soil(p, 5, 13 * v + 20 + mid * 1000 / p.a.s);
+    p.f.line("PL0,0,999");
+    p.f.close();
+}

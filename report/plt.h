@@ -1,0 +1,30 @@
+// The plot file MVQPLT.PLT: a scaled cross-section for the outside drawing converter, in
+// 0.01 mm plot units with y upwards.
+#pragma once
+
+#include "files.h"
+#include "outline.h"
+#include "rep_tables.h"
+
+#include <filesystem>
+
+struct Plot {
+    const CwallTables& c;
+    const Outline& o;
+    ZmArea a;        // extents of the outline; s holds the scale denominator
+    double v = 0;    // character size, mm
+    TextWriter f;
+
+    double mm_x(double x) const { return (x - a.xmin) * 1000 / a.s; }
+    double mm_y(double y) const { return (y - a.ymin) * 1000 / a.s; }
+    void line(Pt p, Pt q, double dash = 0, double gap = 0, int code = 1);
+    void text(Pt p, const std::string& t);
+};
+
+// Reads MVQPLT.DAT of dir and writes MVQPLT.PLT there.
+void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir);
+void plt_outline(Plot& p, double ox, double oy);
+void plt_levels(Plot& p, double ox);
+void plt_mark(Plot& p, double x, double y, double angle);
+void plt_mark2(Plot& p, double x, double y, double angle);
+void plt_soil(Plot& p, double xa, double xm);

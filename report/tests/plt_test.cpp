@@ -1,0 +1,145 @@
+#include "plt.h"
+
+#include "cp932.h"
+#include "report_run.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A box superstructure 4 m wide, 2 m high, bottom at 0; two vertical piles 1 m in from each end.
+CwallTables small_case() {
+    CwallTables c;
+    c.sup_n = 4;
+    c.sup_x = {0, 4, 4, 0};
+    c.sup_y = {0, 0, 2, 2};
+    c.sup_top = 2;
+    c.sup_btm = 0;
+    c.cw_btm_lv = -3;
+    c.ground_lv = -8;
+    c.mound_lv = -8;
+    c.cw_kind = 1;
+    c.cw_dim[0] = 0.3;
+    for (int k = 0; k < 2; ++k) {
+        c.kui_pos[k] = 1 + 2 * k;
+        c.kui_emb[k] = 1;
+        c.kui_len[k] = 20;
+        c.kui_dia[k] = 0.8;
+    }
+    c.study_sw[0] = c.study_sw[3] = 3;
+    c.tide_lv[1] = 1.0;
+    c.tide_lv[2] = 0.6;   // 4 mm below H.W.L. at 1:100, closer than trunc(1.6 V) = 5 mm
+    for (auto& d : c.dst) {
+        d.n = 1;
+        d.lvl = {-8};
+        d.c0 = {0};
+        d.k = {0};
+        d.nval = {10};
+    }
+    return c;
+}
+
+std::vector<std::string> plot_lines(const CwallTables& c, const std::string& dat) {
+    qpx_test::TempDir dir;
+    dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+    plt_main(c, mk_outline(c), dir.path());
+    return crlf_lines(slurp(dir / "MVQPLT.PLT"));
+}
+
+}  // namespace
+
+TEST(Plot, ScaleAndOffsets) {
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    ZmArea a;
+    outline_box(o, 0, a);
+    EXPECT_DOUBLE_EQ(a.xmin, 0);
+    EXPECT_DOUBLE_EQ(a.ymin, -19);         // the pile tips
+    const auto l = plot_lines(c, "100\n3.5\n");
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l.front(), "PS2,2,5");
+    EXPECT_EQ(l.back(), "PL0,0,999");
+    // The outline starts 13 V + 20 = 65.5 mm from the left edge; the bottom lies 19 m above ymin.
+    EXPECT_EQ(l[1], "DL6550,19000,10550,19000,0,0,1,1");
+    // The front pile's centre line, 1 m right of xmin (10 mm further), from its head 1 m above
+    // the bottom to its tip at ymin, dash 3 gap 1 code 3; its part in the concrete is hidden.
+    EXPECT_EQ(l[5], "DL7550,20000,7550,0,300,100,3,1");
+    EXPECT_EQ(l[6], "DL7150,19000,7150,20000,200,100,2,1");
+}
+
+TEST(Plot, LevelsMarksAndSoil) {
+    const auto l = plot_lines(small_case(), "100\n3.5\n");
+    // H.W.L. at 1.0 (200 mm): a straight line from 13 V + 10 = 55.5 mm, its label and mark.
+    EXPECT_TRUE(has_line(l, "DL5550,20000,1000,20000,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "VJ2050,20000,350,350,0,1,H.W.L.     +1.000"));
+    EXPECT_TRUE(has_line(l, "DL1525,20000,1385,20210,0,0,1,1"));   // mark tip at the level
+    // L.W.L. at 0.6 (196 mm) crowds it: moved down to 195 mm with the three-part leader.
+    EXPECT_TRUE(has_line(l, "DL5550,19600,5375,19600,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "DL5375,19600,5200,19500,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "DL5200,19500,1000,19500,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "VJ2050,19500,350,350,0,1,L.W.L.     +0.600"));
+    // A structure level: shorter line, blank name.
+    EXPECT_TRUE(has_line(l, "VJ2050,16000,350,350,0,1,           -3.000"));
+    // The ground hatch hangs below the ground line (110 mm), 0.042 mm per drawing unit.
+    EXPECT_TRUE(has_line(l, "DL9050,11000,8966,10790,0,0,1,1"));
+    // Piles cut 1 m below the ground (100 mm) never reach the plot.
+    for (const std::string& s : l) EXPECT_EQ(s.find(",10000,"), std::string::npos) << s;
+    // A single soil layer: one solid line at its top, the label 2 V below it, on both sides.
+    EXPECT_TRUE(has_line(l, "DL500,11000,8375,11000,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "DL8725,11000,11050,11000,0,0,1,1"));
+    EXPECT_TRUE(has_line(l, "VJ1550,10300,350,350,0,1," + sj("砂質土")));
+    EXPECT_TRUE(has_line(l, "VJ1900,9880,350,350,0,1,N=10"));
+    EXPECT_TRUE(has_line(l, "VJ11000,9880,350,350,0,1,N=10"));
+}
+
+TEST(Plot, ClayLayersAndBoundaries) {
+    CwallTables c = small_case();
+    c.dst[0] = {};
+    c.dst[0].n = 2;
+    c.dst[0].lvl = {-8, -12};
+    c.dst[0].c0 = {20, 30};
+    c.dst[0].k = {0, 1.5};
+    c.dst[0].nval = {0, 0};
+    const auto l = plot_lines(c, "100\n3.5\n");
+    // The boundary below the top one: dash 1 gap 1 code 2, with its level.
+    EXPECT_TRUE(has_line(l, "DL500,7000,8375,7000,100,100,2,1"));
+    EXPECT_TRUE(has_line(l, "VJ850,7070,350,350,0,1, -12.000"));
+    // Layer 0 labelled halfway between its boundaries, layer 1 2 V below its top.
+    EXPECT_TRUE(has_line(l, "VJ1550,9000,350,350,0,1," + sj("粘性土")));
+    EXPECT_TRUE(has_line(l, "VJ1900,8580,350,350,0,1,C=20.000+0.000Z"));
+    EXPECT_TRUE(has_line(l, "VJ1900,5880,350,350,0,1,C=30.000+1.500Z"));
+}
+
+TEST(Plot, BadPlotSettingsAreRefused) {
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    qpx_test::TempDir dir;
+    EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+              sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
+    for (const char* dat : {"100\n", "", "0\n3.5\n", "x\n3.5\n"}) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        EXPECT_NE(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }), "") << dat;
+        EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+    }
+}
+
+TEST(Plot, RunEndsInDrawingExchangeFile) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    const std::string got = slurp(*dir / "MVQPLT.PLT");
+    EXPECT_EQ(got, golden("goda_allowable_MVQPLT.PLT", got));
+    dir->write("DXF_CONV.TMP", qpx_test::crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
+    const qpx_test::RunResult run = qpx_test::run_program("VEXDRAW", dir->path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(slurp(*dir / "MVQPLT.DXF").find("LINE"), std::string::npos);
+}
