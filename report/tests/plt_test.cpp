@@ -6,17 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A box superstructure 4 m wide, 2 m high, bottom at 0; two vertical piles 1 m in from each end.
 CwallTables small_case() {
@@ -50,14 +42,79 @@ CwallTables small_case() {
     return c;
 }
 
+int count_kind(const Outline& o, int kind) {
+    int n = 0;
+    for (const OutlineSeg& s : o.seg) n += s.kind == kind;
+    return n;
+}
+
 std::vector<std::string> plot_lines(const CwallTables& c, const std::string& dat) {
     qpx_test::TempDir dir;
     dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
     plt_main(c, mk_outline(c), dir.path());
-    return crlf_lines(slurp(dir / "MVQPLT.PLT"));
+    return crlf_lines(dir.read("MVQPLT.PLT"));
 }
 
 }  // namespace
+
+TEST(Outline, ThicknessChangeMarks) {
+    struct Case {
+        double t2;
+        int marks;
+        size_t nodes;
+    };
+    // 4 outline points, front pile 15 nodes (curtain plate in front), rear pile 12; 3 per mark.
+    for (const Case& k : {Case{0, 0, 31}, Case{0.0004, 0, 31}, Case{9, 2, 37}}) {
+        CwallTables c = small_case();
+        c.kui_thk[0][1] = c.kui_thk[1][1] = k.t2;
+        c.kui_joint[0] = c.kui_joint[1] = 10;
+        const Outline o = mk_outline(c);
+        EXPECT_EQ(count_kind(o, 3), k.marks) << k.t2;
+        EXPECT_EQ(o.node.size(), k.nodes) << k.t2;
+    }
+}
+
+TEST(Outline, PileHeads) {
+    CwallTables c = small_case();
+    Outline o = mk_outline(c);
+    // Vertical front pile: head corners at the axis -/+ r, 1 m above the bottom.
+    EXPECT_NEAR(o.node[4 + 3].x, 0.6, 1e-12);
+    EXPECT_NEAR(o.node[4 + 4].x, 1.4, 1e-12);
+    EXPECT_NEAR(o.node[4 + 3].y, 1, 1e-12);
+    EXPECT_EQ(o.tip[0], 5);
+    EXPECT_EQ(o.tip[1], 4 + 15 + 1);
+    // Inclined piles with the head cut: both corners at the right corner's level (front) or the
+    // left one's (rear).
+    c.kui_ang[0] = 10;
+    c.kui_ang[1] = -10;
+    o = mk_outline(c);
+    const double right = o.node[4 + 4].y;
+    c.hcut_sw = 1;
+    o = mk_outline(c);
+    EXPECT_NEAR(o.node[4 + 3].y, right, 1e-12);
+    EXPECT_NEAR(o.node[4 + 4].y, right, 1e-12);
+    EXPECT_NEAR(o.node[19 + 3].y, o.node[19 + 4].y, 1e-12);
+    EXPECT_GT(std::fabs(o.node[19 + 3].y - 1), 1e-3);
+}
+
+TEST(Outline, CurtainPlateAroundThePileHidesIt) {
+    CwallTables c = small_case();
+    c.cw_kind = 0;
+    c.cw_type = 1;
+    c.cw_dim[0] = 0.2;
+    c.cw_dim[1] = 0.6;
+    c.cw_pile_off = 0.5;
+    const Outline o = mk_outline(c);
+    EXPECT_EQ(o.node.size(), 4u + 19 + 12);
+    // From the superstructure bottom to the plate bottom (-3) the pile is hidden.
+    int hidden_to_plate = 0;
+    for (const OutlineSeg& s : o.seg)
+        if (s.type == 1 && std::fabs(o.node[static_cast<size_t>(s.to)].y + 3) < 1e-9) ++hidden_to_plate;
+    EXPECT_EQ(hidden_to_plate, 2);
+    // Plate faces: 0.5 in front of the axis, 0.3 behind it.
+    EXPECT_NEAR(o.node[4 + 15].x, 0.5, 1e-12);
+    EXPECT_NEAR(o.node[4 + 16].x, 1.3, 1e-12);
+}
 
 TEST(Plot, ScaleAndOffsets) {
     const CwallTables c = small_case();
@@ -136,10 +193,10 @@ TEST(Plot, BadPlotSettingsAreRefused) {
 
 TEST(Plot, RunEndsInDrawingExchangeFile) {
     auto dir = report_run("port_goda_allowable_seismic");
-    const std::string got = slurp(*dir / "MVQPLT.PLT");
+    const std::string got = dir->read("MVQPLT.PLT");
     EXPECT_EQ(got, golden("goda_allowable_MVQPLT.PLT", got));
     dir->write("DXF_CONV.TMP", qpx_test::crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
     const qpx_test::RunResult run = qpx_test::run_program("VEXDRAW", dir->path());
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_NE(slurp(*dir / "MVQPLT.DXF").find("LINE"), std::string::npos);
+    EXPECT_NE(dir->read("MVQPLT.DXF").find("LINE"), std::string::npos);
 }
