@@ -51,10 +51,11 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
 // Items the file's version does not hold take the values of templ (the template project), so a
 // file always opens the same way whatever was open before; the version defaults then apply.
 // The file is read into a copy: when it cannot be read, a message box (path + " ﾌｧｲﾙを開けません。")
-// is shown, d and the state are unchanged and the result is false. A file that ends early or holds
-// a count over its room is read as far as it goes (counts clamped; a missing item takes the
-// default that older files lacking it get, else templ's value) and a warning names the file; the
-// result is then true.
+// is shown, d and the state are unchanged and the result is false. A file that ends early, holds
+// a count over its room or a whole number out of its item's range is read as far as it goes
+// (counts clamped; a missing or unfitting item takes the default that older files lacking it
+// get, else templ's value) and a warning names the file (and the lines of unfitting numbers);
+// the result is then true.
 bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
 
 // What a reading gave, for callers that parse bytes without the user interface.
@@ -63,6 +64,7 @@ struct ReadOutcome {
     int version = 0;                   // the file's format version (1000 for the older product)
     bool endedEarly = false;           // the file ended before the last line of its version
     std::vector<std::string> clamped;  // counts over their room: item names
+    std::vector<int> outOfRangeLines;  // lines (from 1) whose whole number did not fit its item
 };
 // Parses the bytes of a project file on top of base (see ReadData). No conversion to SI.
 ReadOutcome ParseData(std::string_view bytes, const ProjectData& base);

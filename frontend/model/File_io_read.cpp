@@ -59,6 +59,8 @@ public:
         for (int i = 0; i < n; ++i) next();
     }
     bool at_end() const { return at_ >= lines_.size(); }
+    size_t read_so_far() const { return at_; }
+    size_t remaining() const { return lines_.size() - at_; }
     bool ended() const { return ended_; }
     const std::string& peek_first() const { return lines_.front(); }
     bool empty() const { return lines_.empty(); }
@@ -85,19 +87,6 @@ std::string cut(const std::string& line, int a, int b) {
 }
 
 double num(const std::string& line, int a, int b) { return Val(cut(line, a, b)); }
-
-// Setters that leave the item as it is when the line is missing or a whole number is out of range.
-void get(const std::string* l, double& v, int a, int b) {
-    if (l) v = num(*l, a, b);
-}
-void get(const std::string* l, i16& v, int a, int b) {
-    if (!l) return;
-    if (auto r = CInt(num(*l, a, b))) v = *r;
-}
-void get(const std::string* l, i32& v, int a, int b) {
-    if (!l) return;
-    if (auto r = CLng(num(*l, a, b))) v = *r;
-}
 
 // Columns of the k-th field (from 0) of a line of 8-wide fields.
 int c8a(int k) { return 8 * k + 1; }
@@ -129,6 +118,27 @@ public:
     }
 
 private:
+    // Setters that leave the item as it is when the line is missing. A whole number out of the
+    // range of its item keeps the item's value too, and the line is noted for the warning.
+    void get(const std::string* l, double& v, int a, int b) {
+        if (l) v = num(*l, a, b);
+    }
+    void get(const std::string* l, i16& v, int a, int b) {
+        if (!l) return;
+        if (auto r = CInt(num(*l, a, b))) v = *r;
+        else out_of_range();
+    }
+    void get(const std::string* l, i32& v, int a, int b) {
+        if (!l) return;
+        if (auto r = CLng(num(*l, a, b))) v = *r;
+        else out_of_range();
+    }
+    // The line just read held a value its item cannot take.
+    void out_of_range() {
+        const int at = static_cast<int>(in_.read_so_far());
+        if (out_.outOfRangeLines.empty() || out_.outOfRangeLines.back() != at) out_.outOfRangeLines.push_back(at);
+    }
+
     // Notes a line this version should have and the file lacks.
     const std::string* line() {
         const std::string* l = in_.next();
@@ -151,15 +161,25 @@ private:
         return true;
     }
 
-    // A count line's value clamped to the room; all its rows are still read.
+    // A count line: the count clamped to the room, and the number of rows that follow it, all of
+    // which are read so that the lines after them stay in place. A count too large even for a
+    // whole number of its kind is a count over the room like any other (keeping the item's value
+    // would take the following lines for other items); a negative count gives no rows.
     int count(const std::string* l, i16& n, int room, const char* item) {
-        get(l, n, 1, 8);
-        if (n < 0 || n > room) {
-            if (n > room) out_.clamped.push_back(item);
-            const int rows = std::max<int>(n, 0);
-            n = static_cast<i16>(std::clamp<int>(n, 0, room));
-            return rows;
+        if (!l) return 0;
+        const double v = std::nearbyint(num(*l, 1, 8));
+        if (v < 0) {
+            out_of_range();
+            n = 0;
+            return 0;
         }
+        if (v > room) {
+            out_.clamped.push_back(item);
+            n = static_cast<i16>(room);
+            // Rows beyond the end of the file are not there to read: one more read notes the end.
+            return static_cast<int>(std::min<double>(v, static_cast<double>(in_.remaining()) + 1));
+        }
+        n = static_cast<i16>(v);
         return n;
     }
 
@@ -168,7 +188,8 @@ private:
         if (!in_.empty()) {
             const double first = Val(in_.peek_first());
             if (first >= kVersioned) {
-                v_ = static_cast<int>(std::lround(first));
+                // Any version from this one on reads in the current layout.
+                v_ = static_cast<int>(std::lround(std::min(first, 32767.0)));
                 in_.skip();
             }
         }
@@ -389,7 +410,7 @@ private:
 
     // The wave fields that a fatigue row and a serviceability row share.
     template <class Block>
-    static void wave_row(const std::string* l, Block& b, int i) {
+    void wave_row(const std::string* l, Block& b, int i) {
         get(l, b.hd[i], 1, 8);
         get(l, b.h13[i], 9, 16);
         get(l, b.breaking[i], 17, 20);
@@ -458,11 +479,15 @@ private:
     }
 
     void rear_side(ProjectData& d) {
-        if (v_ >= kRearSide) {
+        if (holds(kRearSide)) {
             soil(d.SoilProfile[1], "SoilProfile[1].count");
             return;
         }
+        // Without its own layers the rear pile stands in the front pile's soil, as in the files
+        // that held one profile. A file that ended before the block read its tip pairs and its
+        // seabed depth in the current layout: those stay.
         d.SoilProfile[1] = d.SoilProfile[0];
+        if (v_ >= kRearSide) return;
         TipValuesRec& tv = d.TipValues;
         for (PilePair<double>* p : {&tv.tipN, &tv.meanN4D, &tv.embedRatio, &tv.tipMeanN, &tv.tipN2, &tv.tipN3, &tv.qu,
                                     &tv.plugging, &tv.tipResistN})
@@ -613,6 +638,12 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
     if (r.endedEarly) warning += path + " ﾌｧｲﾙは途中で終わっています。足りない項目は既定値にしました。";
     for (const std::string& item : r.clamped)
         warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + item + " が上限を超えています。超えた分は読み込みませんでした。";
+    if (!r.outOfRangeLines.empty()) {
+        std::string at;
+        for (int n : r.outOfRangeLines) at += (at.empty() ? "" : ", ") + std::to_string(n);
+        warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + at +
+                   " 行目に範囲外の整数があります。その項目は読み込みませんでした。";
+    }
     if (!warning.empty()) ui.MsgBox(warning, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
 }

@@ -351,11 +351,12 @@ TEST(ReadData, ShortFilesAndCountsOverTheRoomAreReadAsFarAsTheyGoWithAWarning) {
     EXPECT_NE(ui.messages[0].text.find(path + " ﾌｧｲﾙは途中で終わっています。"), std::string::npos);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(d.SoilProfile[0].level, MigrationBase().SoilProfile[0].level);
-    // The rear layers come from the template; the cohesion level, like every item with an
-    // older files' default, takes that default.
-    SoilProfileRec rear = TemplateProject().SoilProfile[1];
+    // Like every item with an older files' default, the rear layers take that default (the
+    // front pile's soil) and so does the cohesion level; the rest comes from the template.
+    SoilProfileRec rear = d.SoilProfile[0];
     rear.cohesionRefLevel = 0;
     EXPECT_EQ(d.SoilProfile[1], rear);
+    EXPECT_EQ(d.TipValues.tipN, MigrationBase().TipValues.tipN);  // read before the cut
     EXPECT_EQ(d.KhAlpha, TemplateProject().KhAlpha);
     EXPECT_EQ(d.DesignMethod, TemplateProject().DesignMethod);
 
@@ -400,4 +401,85 @@ TEST(ReadData, GarbageNumbersReadAsZeroAndLineEndsDoNotMatter) {
     ASSERT_NE(life, std::string::npos);
     wide.replace(life, 8, "   99999");
     EXPECT_EQ(File_io::ParseData(wide, TemplateProject()).data.ServiceLife, TemplateProject().ServiceLife);
+}
+
+TEST(ReadData, CountLinesThatNoRoomFitsKeepTheLinesAfterThemInPlace) {
+    // The outline count of v2145.qz2 (line 51) with its four points, replaced.
+    const std::string full = ReadBytes(kVersions + "v2145.qz2");
+    const std::string block = "\r\n       4\r\n   0.000   2.500\r\n   0.000   5.000\r\n   8.000   5.000\r\n   8.000   2.500\r\n";
+    ASSERT_NE(full.find(block), std::string::npos);
+    struct Case { const char* count; int rows; i16 want; bool clamped, outOfRange, endedEarly; };
+    const Case cases[] = {
+        {"       3", 3, 3, false, false, false},
+        {"     2.6", 3, 3, false, false, false},   // a whole number, rounded
+        {"      -3", 0, 0, false, true, false},    // no rows; the lines after are read as they are
+        {"      60", 60, kSuperPointRoom, true, false, false},
+        {"   99999", 4, kSuperPointRoom, true, false, true},  // beyond any count: the rest is rows
+    };
+    for (const Case& c : cases) {
+        std::string rows;
+        for (int i = 0; i < c.rows; ++i) rows += "   1.000   " + std::to_string(i % 10) + ".000\r\n";
+        std::string text = full;
+        text.replace(text.find(block), block.size(), std::string("\r\n") + c.count + "\r\n" + rows);
+        const File_io::ReadOutcome r = File_io::ParseData(text, TemplateProject());
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(r.data.SuperPointCount, c.want);
+        EXPECT_EQ(!r.clamped.empty(), c.clamped);
+        EXPECT_EQ(r.outOfRangeLines, c.outOfRange ? std::vector<int>{51} : std::vector<int>{});
+        EXPECT_EQ(r.endedEarly, c.endedEarly);
+        if (c.want > 1) EXPECT_EQ(r.data.SuperPointY[1], 1.0);
+        if (!c.endedEarly) EXPECT_EQ(r.data.SuperUnitWeight, MigrationBase().SuperUnitWeight);
+        if (!c.endedEarly) EXPECT_EQ(r.data.SoilProfile, MigrationBase().SoilProfile);
+    }
+}
+
+TEST(ReadData, AWholeNumberOutOfItsRangeIsReportedWithItsLine) {
+    qpx_test::TempDir dir;
+    std::string text = ReadBytes(kVersions + "v2145.qz2");
+    const size_t life = text.find("      50    ");  // ServiceLife, line 48
+    ASSERT_NE(life, std::string::npos);
+    text.replace(life, 8, "   99999");
+    dir.write("wide.qz2", text);
+    UiPortFake ui;
+    FrontEndState st;
+    ProjectData d;
+    const std::string path = (dir / "wide.qz2").string();
+    ASSERT_TRUE(File_io::ReadData(path, d, st, ui, TemplateProject()));
+    EXPECT_EQ(d.ServiceLife, TemplateProject().ServiceLife);
+    EXPECT_EQ(d.SuperPointCount, MigrationBase().SuperPointCount);  // the next lines read as usual
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, path + " ﾌｧｲﾙの 48 行目に範囲外の整数があります。その項目は読み込みませんでした。");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
+}
+
+TEST(ReadData, AnOlderFileOpensTheSameWhateverProjectWasOpenBefore) {
+    qpx_test::TempDir app;
+    app.write("NEWFILE.QZ2", ReadBytes(std::string(APP_DATA_DIR) + "/NEWFILE.QZ2"));
+    FrontEndState st;
+    st.AppPath = app.path().string();
+    const ProjectData tmpl = File_io::LoadTemplate(st);
+    // A project open before whose items differ from the template where older files hold nothing.
+    ProjectData other = MigrationBase();
+    other.DesignMethod = static_cast<i16>(tmpl.DesignMethod + 1);
+    other.PressureLambda = {0.7, 0.6};
+    other.LimitStateFactors.materialSteel[0] = 1.23;
+    other.RebarRatioPush = {0.05, 0.04};
+    other.CurtainRebar.yieldStrength = 111.0;
+    other.FatigueWaveBlock.count = 2;
+    other.MomentTableMode = 0;
+    for (const char* file : {"v2000.qz2", "old.cdt"}) {
+        SCOPED_TRACE(file);
+        app.write(file, ReadBytes(kVersions + file));
+        const std::string path = (app / file).string();
+        UiPortFake ui;
+        ProjectData fresh = tmpl, after = other;
+        st.ProjectDirty = false;
+        ASSERT_EQ(File_io::OpenFile(1, path, fresh, st, ui), 0);
+        st.ProjectDirty = false;
+        ASSERT_EQ(File_io::OpenFile(1, path, after, st, ui), 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(after, fresh);
+        EXPECT_EQ(after.DesignMethod, tmpl.DesignMethod);
+        EXPECT_EQ(after.FatigueWaveBlock, tmpl.FatigueWaveBlock);
+    }
 }
