@@ -2,6 +2,7 @@
 #include "Golden.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
+#include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +122,64 @@ TEST(ReadRoundTrip, ValuesComeBackAtPrintedPrecision) {
     EXPECT_EQ(d.KhAlpha[1], -2.5);
     EXPECT_EQ(d.SoilProfile[0].cohesionRefLevel, -12.345);
     EXPECT_EQ(d.BreakingDepthLevel[0], 0.0);  // Kuroda/Hiroi: none on file
+}
+
+namespace {
+
+const std::string kVersionsDir = std::string(MODEL_DATA_DIR) + "/versions/";
+
+// text with the line that contains marker (UTF-8) replaced by line (UTF-8).
+std::string with_line(std::string text, const std::string& marker, const std::string& line) {
+    const std::string m = *utf8_to_cp932(marker);
+    const size_t at = text.find(m);
+    EXPECT_NE(at, std::string::npos) << marker;
+    if (at == std::string::npos) return text;
+    const size_t begin = text.rfind("\r\n", at) + 2;
+    const size_t end = text.find("\r\n", at);
+    text.replace(begin, end - begin, *utf8_to_cp932(line));
+    return text;
+}
+
+}  // namespace
+
+TEST(ReadLayers, TheKMethodDecidesWhetherTheLastFieldIsKhOrE0) {
+    struct Case { const char* file; i16 kMethod; const char* tail; double kh, e0; };
+    const Case cases[] = {
+        {"v2145.qz2", 1, "           450.0", 450.0, 0},
+        {"v2145.qz2", 5, "           450.0", 0, 450.0},
+        {"v2145.qz2", 3, "           450.0", 0, 0},
+        {"v2145.qz2", 2, "           450.0", 0, 0},
+        {"old.cdt", 1, "   1.500", 1.5, 0},
+        {"old.cdt", 5, "  28.000  99", 0, 28.0},           // 8 wide: what follows is not read
+        {"old.cdt", 3, "   1.500", 0, 0},
+    };
+    const std::string layer = " -12.000   0.000   0.000   1   1  10";
+    for (const Case& c : cases) {
+        const std::string line = " -12.000   0.000   0.000   1   " + std::to_string(c.kMethod) + "  10" + c.tail;
+        const std::string text = with_line(ReadBytes(kVersionsDir + c.file), layer, line);
+        const SoilProfileRec& sp = File_io::ParseData(text, TemplateProject()).data.SoilProfile[0];
+        EXPECT_EQ(sp.kMethod[0], c.kMethod) << c.file << " " << c.tail;
+        EXPECT_DOUBLE_EQ(sp.kh[0], c.kh) << c.file << " K method " << c.kMethod << " " << c.tail;
+        EXPECT_DOUBLE_EQ(sp.e0[0], c.e0) << c.file << " K method " << c.kMethod << " " << c.tail;
+        EXPECT_EQ(sp.level[1], -15.0) << c.file;  // the next layer still in place
+    }
+}
+
+TEST(ReadRebar, VersionedFilesTakeTheNumbersBeforeTheTextTheOldProductItsColumns) {
+    struct Case { const char* file; const char* line; double pitch, allow, cover; };
+    const Case cases[] = {
+        {"v2145.qz2", " 125.500   180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},  // 8/10/8
+        {"v2136.qz2", " 125.500 180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},    // 8/8/8
+        {"v2145.qz2", " 125.500   180.550  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 0.0},           // no cover
+        {"old.cdt", "  20.0001800.000  10.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 20.0, 1800.0, 10.0},       // a full field
+    };
+    for (const Case& c : cases) {
+        const std::string text = with_line(ReadBytes(kVersionsDir + c.file), "$鉄筋", c.line);
+        const ProjectData d = File_io::ParseData(text, TemplateProject()).data;
+        EXPECT_EQ(d.CurtainRebar.pitch, c.pitch) << c.line;
+        EXPECT_EQ(d.CurtainRebar.allowStress, c.allow) << c.line;
+        EXPECT_EQ(d.CurtainRebar.cover, c.cover) << c.line;
+        const ProjectData plain = File_io::ParseData(ReadBytes(kVersionsDir + c.file), TemplateProject()).data;
+        EXPECT_EQ(d.ConcreteStrength, plain.ConcreteStrength) << c.line;  // the next line
+    }
 }
