@@ -483,3 +483,49 @@ TEST(ReadData, AnOlderFileOpensTheSameWhateverProjectWasOpenBefore) {
         EXPECT_EQ(after.FatigueWaveBlock, tmpl.FatigueWaveBlock);
     }
 }
+
+TEST(ConvertToSI, EachItemTakesItsOwnFactorAndUnit) {
+    // Values where a neighbouring factor (9.8, 9.81, 9.80665) or unit would print differently.
+    ProjectData d;
+    FrontEndState st;
+    d.ConcreteStrength = {250, 180, 0};      // 24.5, an exact half: to the even 24; 17.64
+    d.SuperUnitWeight = {2.3, 1.3, 0};       // 22.563, 12.753
+    d.CurtainUnitWeight = {2.3, 1.3};
+    d.CurtainRebar.allowStress = 1800;       // 176.4
+    SoilProfileRec& sp = d.SoilProfile[0];
+    sp.count = 1;
+    sp.c0[0] = 1.0, sp.k[0] = 0.05, sp.kh[0] = 0.05, sp.e0[0] = 3.3;
+    sp.c0[1] = 1.0;                          // beyond the count: not converted
+    d.ExtForceV = {-1.0, 0, 0};
+    d.ExtForceH = {3.0, 0, 0};
+    d.ExtForceX = {1.25, 0, 0};
+    File_io::ConvertToSI(d, st);
+    EXPECT_EQ(d.ConcreteStrength[0], 24.0);
+    EXPECT_EQ(d.ConcreteStrength[1], 18.0);
+    EXPECT_DOUBLE_EQ(d.SuperUnitWeight[0], 22.6);
+    EXPECT_DOUBLE_EQ(d.SuperUnitWeight[1], 12.8);
+    EXPECT_DOUBLE_EQ(d.CurtainUnitWeight[0], 22.6);
+    EXPECT_DOUBLE_EQ(d.CurtainUnitWeight[1], 12.8);
+    EXPECT_EQ(d.CurtainRebar.allowStress, 176.0);
+    EXPECT_DOUBLE_EQ(sp.c0[0], 9.807);
+    EXPECT_DOUBLE_EQ(sp.k[0], 0.490);
+    EXPECT_EQ(sp.kh[0], 490.0);
+    EXPECT_EQ(sp.e0[0], 323.0);
+    EXPECT_EQ(sp.c0[1], 1.0);
+    EXPECT_DOUBLE_EQ(d.ExtForceV[0], -9.807);
+    EXPECT_DOUBLE_EQ(d.ExtForceH[0], 29.42);
+    EXPECT_EQ(d.ExtForceX[0], 1.25);
+    EXPECT_EQ(d.SoilProfile[1], sp);
+}
+
+TEST(ReadData, TheSlipLayerPlacesAreNeverKept) {
+    std::string text = ReadBytes(kVersions + "v2145.qz2");
+    const std::string places = "\r\n       0       0\r\n   0.000\r\n";  // construction method, negative friction
+    ASSERT_EQ(text.find(places), text.rfind(places));
+    ASSERT_NE(text.find(places), std::string::npos);
+    text.replace(text.find(places), places.size(), "\r\n       1       2\r\n   5.000\r\n");
+    const ProjectData d = File_io::ParseData(text, TemplateProject()).data;
+    EXPECT_EQ(d.ConstructionMethod, (PilePair<i16>{0, 0, 0}));
+    EXPECT_EQ(d.NegFrictionTau, 0.0);
+    EXPECT_EQ(d, MigrationBase());
+}
