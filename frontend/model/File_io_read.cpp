@@ -189,7 +189,7 @@ private:
             const double first = Val(in_.peek_first());
             if (first >= kVersioned) {
                 // Any version from this one on reads in the current layout.
-                v_ = static_cast<int>(std::lround(std::min(first, 32767.0)));
+                v_ = static_cast<int>(std::nearbyint(std::min(first, 32767.0)));  // halves to even, as CInt
                 in_.skip();
             }
         }

@@ -529,3 +529,27 @@ TEST(ReadData, TheSlipLayerPlacesAreNeverKept) {
     EXPECT_EQ(d.NegFrictionTau, 0.0);
     EXPECT_EQ(d, MigrationBase());
 }
+
+TEST(ReadVersions, BeforeTheRearSideANoMudZoneFileKeepsItsZeroDepth) {
+    // These files held the level of the corrosion-design seabed; 0 means there is none.
+    std::string text = ReadBytes(kVersions + "v2110.qz2");
+    const size_t at = text.find("\r\n -14.000    $");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 2, 8, "   0.000");
+    const ProjectData d = File_io::ParseData(text, TemplateProject()).data;
+    EXPECT_EQ(d.CorrosionSeabedDepth, 0.0);
+    expect_table(d.CorrosionTable[0], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-12.0, 0.02}}, "front");
+    expect_table(d.CorrosionTable[1], {{2.5, 0.3}, {1.8, 0.1}, {-1.0, 0.2}, {-12.0, 0.02}}, "rear");
+}
+
+TEST(ReadVersions, TheVersionLineIsAWholeNumberOfAnySize) {
+    const std::string text = ReadBytes(kVersions + "v2145.qz2");
+    ASSERT_EQ(text.substr(0, 7), " 2145\r\n");
+    struct Case { const char* line; int version; };
+    const Case cases[] = {{"2145.4", 2145}, {"2144.5", 2144}, {"2145.5", 2146}, {"1e20", 32767}};
+    for (const Case& c : cases) {
+        const File_io::ReadOutcome r = File_io::ParseData(c.line + text.substr(5), TemplateProject());
+        EXPECT_EQ(r.version, c.version) << c.line;
+        if (c.version >= 2145) EXPECT_EQ(r.data, MigrationBase()) << c.line;
+    }
+}
