@@ -183,3 +183,69 @@ TEST(ReadRebar, VersionedFilesTakeTheNumbersBeforeTheTextTheOldProductItsColumns
         EXPECT_EQ(d.ConcreteStrength, plain.ConcreteStrength) << c.line;  // the next line
     }
 }
+
+namespace {
+
+// The decimals that the writer puts on file and the reader deliberately does not take back:
+// the two constant lines, the negative-friction place (never stored), the Kh/E0 field of a layer
+// whose K method uses neither, and the two whole-number switches printed with decimals.
+bool not_kept(const std::vector<std::string>& lines, size_t i, size_t at) {
+    const std::string line = *cp932_to_utf8(lines[i]);
+    if (line.find("（未使用）") != std::string::npos) return true;
+    if (line.find("コンクリート示方書") != std::string::npos || line.find("1:行わない") != std::string::npos) return true;
+    if (i >= 4 && cp932_to_utf8(lines[i - 4])->find("$継手位置での許容応力度の低減率") != std::string::npos) return true;
+    const bool layer = line.size() == 52 && line.find('$') == std::string::npos;
+    if (layer && at >= 36) {
+        const std::string k = line.substr(28, 4);
+        return k != "   1" && k != "   5";
+    }
+    return false;
+}
+
+}  // namespace
+
+// A change of the last digit of any decimal on file must survive a read and a write: a field
+// the reader cuts from the wrong columns, or does not read at all, fails here even when every
+// model holds 0 there.
+TEST(ReadRoundTrip, EveryDecimalOnFileIsReadBack) {
+    for (const NamedModel& m : RoundTripModels()) {
+        const std::string file = render(m.model);
+        std::vector<std::string> lines;
+        for (size_t pos = 0; pos < file.size();) {
+            const size_t end = file.find("\r\n", pos);
+            lines.push_back(file.substr(pos, end - pos));
+            pos = end + 2;
+        }
+        int changed_values = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.empty() || line[0] == '$') continue;
+            const size_t values = std::min(line.find('$'), line.size());
+            for (size_t at = 0; at < values;) {
+                if (line[at] == ' ') {
+                    ++at;
+                    continue;
+                }
+                size_t end = at;
+                while (end < values && line[end] != ' ') ++end;
+                const std::string token = line.substr(at, end - at);
+                bool decimal = token.find('.') != std::string::npos;
+                for (char c : token) decimal = decimal && (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-');
+                if (decimal && !not_kept(lines, i, at)) {
+                    std::vector<std::string> changed = lines;
+                    char& last = changed[i][end - 1];
+                    last = last == '9' ? '8' : static_cast<char>(last + 1);
+                    std::string text;
+                    for (const std::string& l : changed) text += l + "\r\n";
+                    std::string error;
+                    const auto again = File_io::RenderData(File_io::ParseData(text, ProjectData{}).data, 2145, error);
+                    EXPECT_TRUE(again && *again == text)
+                        << m.name << " line " << i + 1 << " [" << *cp932_to_utf8(line) << "] token " << token;
+                    ++changed_values;
+                }
+                at = end;
+            }
+        }
+        EXPECT_GT(changed_values, 100) << m.name;
+    }
+}
