@@ -157,7 +157,7 @@ TEST(ReadLayers, TheKMethodDecidesWhetherTheLastFieldIsKhOrE0) {
     for (const Case& c : cases) {
         const std::string line = " -12.000   0.000   0.000   1   " + std::to_string(c.kMethod) + "  10" + c.tail;
         const std::string text = with_line(ReadBytes(kVersionsDir + c.file), layer, line);
-        const SoilProfileRec& sp = File_io::ParseData(text, TemplateProject()).data.SoilProfile[0];
+        const SoilProfileRec sp = File_io::ParseData(text, TemplateProject()).data.SoilProfile[0];
         EXPECT_EQ(sp.kMethod[0], c.kMethod) << c.file << " " << c.tail;
         EXPECT_DOUBLE_EQ(sp.kh[0], c.kh) << c.file << " K method " << c.kMethod << " " << c.tail;
         EXPECT_DOUBLE_EQ(sp.e0[0], c.e0) << c.file << " K method " << c.kMethod << " " << c.tail;
