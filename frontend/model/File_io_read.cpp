@@ -640,7 +640,11 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
         warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + item + " が上限を超えています。超えた分は読み込みませんでした。";
     if (!r.outOfRangeLines.empty()) {
         std::string at;
-        for (int n : r.outOfRangeLines) at += (at.empty() ? "" : ", ") + std::to_string(n);
+        // A few lines are enough to find the damage; a box is no place for a long list.
+        constexpr size_t kShown = 10;
+        for (size_t i = 0; i < std::min(kShown, r.outOfRangeLines.size()); ++i)
+            at += (at.empty() ? "" : ", ") + std::to_string(r.outOfRangeLines[i]);
+        if (r.outOfRangeLines.size() > kShown) at += " …";
         warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + at +
                    " 行目に範囲外の整数があります。その項目は読み込みませんでした。";
     }
