@@ -380,12 +380,17 @@ TEST_F(RunSteps, ProgrammaticHidesAndDisablesRaiseNoLostFocus) {
         ASSERT_TRUE(box->hasFocus());
         int lost = 0;
         QObject::connect(box, &vbui::TextBox::LostFocus, [&] { ++lost; });
-        bool disabledMeanwhile = false;
-        procs.during = [&](const QString&) { disabledMeanwhile = !m.isEnabled(); };
+        bool disabledMeanwhile = false, closeRefused = false;
+        procs.during = [&](const QString&) {
+            disabledMeanwhile = !m.isEnabled();
+            closeRefused = !m.close();
+        };
         c.act(m);
         EXPECT_EQ(lost, 0);
         if (c.keepsFocus) {
             EXPECT_TRUE(disabledMeanwhile);
+            EXPECT_TRUE(closeRefused);
+            EXPECT_TRUE(m.isVisible());
             EXPECT_TRUE(box->hasFocus());
         }
         w.reset();
