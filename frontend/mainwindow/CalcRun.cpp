@@ -10,12 +10,14 @@
 
 #include "clock.h"
 #include "dialog_runner.h"
+#include "focus_events.h"
 #include "process.h"
 #include "services.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace qpx {
 
@@ -37,15 +39,21 @@ const char* const kViewer = "VIEWZOR2.EXE";
 
 }  // namespace
 
-// Disables the main window while a program runs; closing is refused meanwhile.
+// Disables the main window while a program runs; closing is refused meanwhile. Disabling
+// takes the focus from the control that has it: that is no move of the user's, so it raises
+// no LostFocus (whose reformat would rewrite what was typed), and the control gets the focus
+// back, quietly, when the wait is over.
 class frmMain::WaitGuard {
 public:
-    explicit WaitGuard(frmMain& m) : m_(m) {
+    explicit WaitGuard(frmMain& m) : m_(m), focus_(m.focusWidget()) {
         m_.waiting_ = true;
+        vbui::SuppressFocusEvents quiet;
         m_.setEnabled(false);
     }
     ~WaitGuard() {
+        vbui::SuppressFocusEvents quiet;
         m_.setEnabled(true);
+        if (focus_ && focus_->isVisible() && focus_->isEnabled()) focus_->setFocus(Qt::OtherFocusReason);
         m_.waiting_ = false;
     }
     WaitGuard(const WaitGuard&) = delete;
@@ -53,6 +61,7 @@ public:
 
 private:
     frmMain& m_;
+    QPointer<QWidget> focus_;
 };
 
 void frmMain::buildRunCommands(QMenu* file) {

@@ -48,7 +48,7 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
 }
 
 void frmMain::mnuDataIn_Click(int i) {
-    if (state_.CurrentPage == i + 1) return;
+    if (i < 0 || i >= kPageCount || state_.CurrentPage == i + 1) return;
     vbui::ToolButton& b = Toolbar2->Buttons(i + 1);
     b.setValue(vbui::tbrPressed);
     Toolbar2_ButtonClick(&b);

@@ -60,12 +60,19 @@ frmAbout::frmAbout(const QString& versionString, QWidget* parent) : QDialog(pare
     Text[0]->setText(QString::fromUtf8(kAboutLine));
     Text[0]->setReadOnly(true);
     grid->addWidget(Text[0], 7, 1, 1, 2);
+    // Each line is read whole: a box never scrolls its text out of sight.
+    for (vbui::TextBox* t : Text) {
+        t->setCursorPosition(0);
+        t->setMinimumWidth(t->fontMetrics().horizontalAdvance(t->Text()) + 16);
+    }
     Text[4]->installEventFilter(this);
     Text[4]->setCursor(Qt::PointingHandCursor);
 
     cmdOk = new vbui::CommandButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     grid->addWidget(cmdOk, 8, 2, Qt::AlignRight);
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();  // not a contact line: its text would show selected
     connect(cmdOk, &vbui::CommandButton::Click, this, &QDialog::accept);
 }
 

@@ -50,6 +50,9 @@ frmMain::frmMain() : ui_(*this, mnuRecentFile) {
     for (const PageSpec& p : Pages())
         Toolbar2->addButton(QString::fromUtf8(p.key), QString::fromUtf8(p.button), vbui::tbrButtonGroup);
     Toolbar2->Buttons(1).setValue(vbui::tbrPressed);
+    // The page toolbar has a row of its own below the command toolbar: beside it, the last
+    // pages' buttons would drop into an overflow menu of an 800-pixel window.
+    addToolBarBreak();
     addToolBar(Toolbar2);
     connect(Toolbar2, &vbui::Toolbar::ButtonClick, this, &frmMain::Toolbar2_ButtonClick);
     StatusBar1 = new vbui::StatusBar(this);

@@ -165,6 +165,13 @@ TEST_F(PageSwitch, PageNumbersOutsideTheInputPagesDoNothing) {
     m.State().CurrentPage = -1;
     m.CommitCurrentPage();
     EXPECT_TRUE(log.empty());
+
+    // Neither the data menu nor the page toolbar knows a page outside 1 to 9.
+    m.State().CurrentPage = 1;
+    for (int i : {-1, 9, 100}) m.mnuDataIn_Click(i);
+    m.Toolbar2_ButtonClick(nullptr);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(m.State().CurrentPage, 1);
 }
 
 // A page whose detection compares one grid cell with the model's value "".

@@ -9,11 +9,14 @@
 #include "clock.h"
 #include "cp932.h"
 #include "process.h"
+#include "user_input.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace qpx_test_main;
 namespace fs = std::filesystem;
@@ -346,6 +349,52 @@ TEST_F(Print, FreshResultsPrintAtOnce) {
     m.mnuFilePrint_Click();
     EXPECT_TRUE(msg.shown().empty());
     EXPECT_EQ(procs.calls().size(), 1u);
+}
+
+
+// The run and the print command disable the window while a program runs, and the page switch
+// hides the page: none of these is the user moving the focus, so the box that has it sees no
+// LostFocus (whose reformat would round what was typed), and a wait gives the focus back.
+TEST_F(RunSteps, ProgrammaticHidesAndDisablesRaiseNoLostFocus) {
+    WatchedProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> use(procs);
+    struct Case {
+        const char* name;
+        std::function<void(TestMain&)> act;
+        bool keepsFocus;
+    };
+    const Case cases[] = {
+        {"Run", [this](TestMain&) { run(); }, true},
+        {"Print", [](TestMain& m) { m.mnuFilePrint_Click(); }, true},
+        {"PageSwitch", [](TestMain& m) { vbui::user::press(*m.Toolbar2, "nami"); }, false},
+        {"SamePage", [](TestMain& m) { vbui::user::press(*m.Toolbar2, "kihon"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMain& m = start();
+        auto* box = new vbui::TextBox(&m.Container("fra_gm1", 4));
+        box->setObjectName("txt_focus");
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        int lost = 0;
+        QObject::connect(box, &vbui::TextBox::LostFocus, [&] { ++lost; });
+        bool disabledMeanwhile = false, closeRefused = false;
+        procs.during = [&](const QString&) {
+            disabledMeanwhile = !m.isEnabled();
+            closeRefused = !m.close();
+        };
+        c.act(m);
+        EXPECT_EQ(lost, 0);
+        if (c.keepsFocus) {
+            EXPECT_TRUE(disabledMeanwhile);
+            EXPECT_TRUE(closeRefused);
+            EXPECT_TRUE(m.isVisible());
+            EXPECT_TRUE(box->hasFocus());
+        }
+        w.reset();
+    }
 }
 
 }  // namespace

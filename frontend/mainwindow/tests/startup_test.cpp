@@ -121,6 +121,20 @@ TEST_P(ScreenStart, WindowIs800By600Pixels) {
     EXPECT_EQ(m.frameGeometry().size(), QSize(800, 600));
     EXPECT_EQ(m.State().PreviewFontSize, 9);
     EXPECT_EQ(m.State().PreviewCharWidth, GetParam().charWidth);
+
+    // Both toolbars fit whole: no page button is pushed into an overflow menu.
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    for (vbui::Toolbar* bar : {m.Toolbar1, m.Toolbar2})
+        for (int b = 1; b <= bar->ButtonCount(); ++b) {
+            QWidget* shown = bar->widgetForAction(&bar->Buttons(b));
+            ASSERT_NE(shown, nullptr) << bar->objectName().toStdString() << " " << b;
+            EXPECT_TRUE(shown->isVisible()) << bar->objectName().toStdString() << " " << b;
+        }
+    // The page sits below the bars and inside the window.
+    const QRect page(m.tab_gm(0).mapTo(&m, QPoint(0, 0)), m.tab_gm(0).size());
+    EXPECT_GE(page.top(), m.Toolbar2->geometry().bottom());
+    EXPECT_LE(page.bottom(), m.StatusBar1->geometry().top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenStart, ::testing::Values(ScreenCase{15.0, 12}, ScreenCase{12.0, 15}),

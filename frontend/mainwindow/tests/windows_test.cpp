@@ -34,6 +34,13 @@ TEST_F(SmallWindows, AboutShowsTheVersionAndOpensTheWebAddress) {
         ASSERT_NE(seen, nullptr);
         EXPECT_EQ(d.windowTitle(), "ﾄﾞﾙﾐｱ２のﾊﾞｰｼﾞｮﾝ情報");
         EXPECT_EQ(seen->lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 1.3.0");
+        // Every contact line is on show whole, and OK has the focus.
+        d.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+        for (vbui::TextBox* t : seen->Text)
+            EXPECT_GT(t->contentsRect().width(), t->fontMetrics().horizontalAdvance(t->Text()))
+                << t->objectName().toStdString();
+        EXPECT_EQ(d.focusWidget(), seen->cmdOk);
         vbui::TextBox& url = *seen->Text[4];
         EXPECT_EQ(seen->Label[3]->Caption(), "URL：");
         QTest::mouseClick(&url, Qt::LeftButton);
