@@ -22,7 +22,7 @@ struct RunResult {
     // The exit code, exit code 255 given as -1 (a Windows program's -1). A program that did
     // not start or crashed has 1, the code that stops a run, so no caller mistakes it for 0.
     int exitCode = 1;
-    QString stderrText;  // what the program wrote to standard error (cp932 read as such)
+    QString stderrText;  // what the program wrote to standard error (UTF-8, else cp932)
     QString path;        // the program file that ran (empty when none was found)
 };
 

@@ -66,6 +66,12 @@ TEST_F(ProgramFolder, RunsInTheProgramFolderAndCapturesStandardError) {
     const RunResult said = RunProgram("KOBU.EXE", {"stderr", "cannot open CWALL.SIK"});
     EXPECT_EQ(said.exitCode, 3);
     EXPECT_EQ(said.stderrText, "cannot open CWALL.SIK");
+    // The batch programs' fatal messages are UTF-8; an outside program's may be cp932.
+    const RunResult utf8 = RunProgram("KOBU.EXE", {"stderr", "CWALL.SIK が開けません　（土層）"});
+    EXPECT_EQ(utf8.stderrText, "CWALL.SIK が開けません　（土層）");
+    const RunResult sjis = RunProgram("KOBU.EXE", {"sjis"});
+    EXPECT_EQ(sjis.exitCode, 1);
+    EXPECT_EQ(sjis.stderrText, "エラー");
 }
 
 TEST_F(ProgramFolder, MissingOrUnstartableProgramsReturnAtOnce) {

@@ -1,6 +1,7 @@
 // A stand-in program for the process tests. Its first argument says what it does:
 //   exit N      exits with code N
 //   stderr T    writes T to standard error and exits with 3
+//   sjis        writes "エラー" in cp932 to standard error and exits with 1
 //   cwd         writes its working folder to standard error and exits with 0
 //   sleep       writes its process id to "sleeper.pid" and sleeps for a minute
 #include <unistd.h>
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     if (!std::strcmp(mode, "stderr") && argc > 2) {
         std::fputs(argv[2], stderr);
         return 3;
+    }
+    if (!std::strcmp(mode, "sjis")) {
+        std::fputs("\x83\x47\x83\x89\x81\x5b", stderr);
+        return 1;
     }
     if (!std::strcmp(mode, "cwd")) {
         std::fputs(std::filesystem::current_path().c_str(), stderr);
