@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -42,6 +46,36 @@ TEST(MsgBox, DefaultAndEscapeAnswersOfEachButtonSet) {
         const MsgBoxRequest r{"", k.style, ""};
         EXPECT_EQ(r.defaultAnswer(), k.def) << k.style;
         EXPECT_EQ(r.escapeAnswer(), k.esc) << k.style;
+    }
+}
+
+// The real box: answered from the keyboard once it is up, as a user would.
+TEST(MsgBox, RealBoxAnswersWithTheVbConstantsAndYesNoCannotBeEscaped) {
+    struct Case {
+        int style;
+        std::vector<Qt::Key> keys;  // Escape on a box that cannot be escaped leaves it up
+        int answer;
+    };
+    for (const Case& k : {Case{vbYesNoCancel + vbDefaultButton2 + vbExclamation, {Qt::Key_Return}, vbNo},
+                          Case{vbYesNoCancel, {Qt::Key_Escape}, vbCancel},
+                          Case{vbOKOnly + vbCritical, {Qt::Key_Escape}, vbOK},
+                          Case{vbYesNo + vbQuestion, {Qt::Key_Escape, Qt::Key_Return}, vbYes},
+                          Case{vbAbortRetryIgnore + vbDefaultButton2, {Qt::Key_Escape, Qt::Key_Return}, vbRetry}}) {
+        QString text;
+        bool closedEarly = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            for (Qt::Key key : k.keys) {
+                if (!box->isVisible()) closedEarly = true;
+                QTest::keyClick(box, key);
+            }
+            if (box->isVisible()) box->close();  // the close box: only where Escape works
+        });
+        EXPECT_EQ(MsgBox("データは更新されています。\r\r保存しますか？", k.style, "確認"), k.answer) << k.style;
+        EXPECT_FALSE(closedEarly) << k.style;
+        EXPECT_EQ(text, "データは更新されています。\n\n保存しますか？") << k.style;
     }
 }
 
