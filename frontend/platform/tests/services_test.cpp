@@ -132,12 +132,15 @@ TEST(Settings, IniStoreRoundTripInTheUsersConfigurationFolder) {
     EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1", "none"), "none");
     EXPECT_TRUE(GetAllSettings("QPX_SI", "Recent Files").empty());
     const QString p1 = "/home/user/DATA/堤防 R&D.qz2", p2 = "/home/user/DATA/b.QZ2";
+    // Characters that the INI file itself gives a meaning to must come back as they went in.
+    const QString p3 = " /data/a,b; c=d #1 \\x\"q\" @e.qz2 ";
     ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile2", p2));
     ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile1", p1));
+    ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile3", p3));
     EXPECT_TRUE(QFileInfo::exists(iniPath)) << iniPath.toStdString();
     EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1"), p1);
     const SettingList all = GetAllSettings("QPX_SI", "Recent Files");
-    EXPECT_EQ(all, (SettingList{{"RecentFile1", p1}, {"RecentFile2", p2}}));
+    EXPECT_EQ(all, (SettingList{{"RecentFile1", p1}, {"RecentFile2", p2}, {"RecentFile3", p3}}));
 }
 
 TEST(Settings, FakeKeepsSectionsApartAndKeysInOrder) {
