@@ -47,6 +47,7 @@ public:
         p.setProgram(r.path);
         p.setArguments(args);
         p.setWorkingDirectory(appPath());
+        p.setStandardInputFile(QProcess::nullDevice());  // a read of the input ends at once
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();
         if (!p.waitForStarted(-1)) {

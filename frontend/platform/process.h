@@ -4,7 +4,8 @@
 // without regard to case, first as given ("MVQIOCHK.EXE") and then without ".EXE"
 // ("mvqiochk"). It runs with the program folder as its working directory. The wait runs an
 // event loop, so window events go on being processed and no processor time is burnt while
-// the program runs; there is no time limit, a calculation may take long.
+// the program runs; there is no time limit, a calculation may take long. The program's
+// standard input is empty and its standard output is discarded.
 #pragma once
 
 #include <QString>

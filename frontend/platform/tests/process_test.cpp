@@ -105,6 +105,23 @@ TEST_F(ProgramFolder, WindowEventsGoOnDuringTheWaitAndAKilledProgramIsACrash) {
     EXPECT_GT(ticks, 2);
 }
 
+TEST_F(ProgramFolder, AProgramThatReadsItsInputFindsItEmpty) {
+    install("VEXDRAW.EXE");
+    // Nobody types into a started program; a wait on its input must end, not hang the run.
+    bool killed = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        std::ifstream pidFile(dir / "reader.pid");
+        pid_t pid = 0;
+        if (pidFile >> pid && pid > 0) killed = ::kill(pid, SIGKILL) == 0;
+    });
+    watchdog.start(10000);
+    const RunResult r = RunProgram("VEXDRAW.EXE", {"read"});
+    EXPECT_FALSE(killed);
+    EXPECT_EQ(r.exitCode, 4);
+}
+
 TEST(FakeProcesses, RecordsCallsAndGivesScriptedResults) {
     FakeProcesses fake;
     RunResult stop;

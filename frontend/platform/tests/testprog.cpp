@@ -4,6 +4,7 @@
 //   sjis        writes "エラー" in cp932 to standard error and exits with 1
 //   cwd         writes its working folder to standard error and exits with 0
 //   sleep       writes its process id to "sleeper.pid" and sleeps for a minute
+//   read        writes its process id to "reader.pid", reads standard input to its end, exits 4
 #include <unistd.h>
 
 #include <chrono>
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
         std::ofstream("sleeper.pid") << getpid() << "\n";
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return 0;
+    }
+    if (!std::strcmp(mode, "read")) {
+        std::ofstream("reader.pid") << getpid() << "\n";
+        while (std::getchar() != EOF) {
+        }
+        return 4;
     }
     return 99;
 }
