@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -43,4 +45,21 @@ TEST(Smoke, TypingAndClickingGoThroughTheVbEvents) {
     const std::vector<std::pair<int, QString>> expected = {
         {2, "Change"}, {2, "Change"}, {2, "Change"}, {2, "Change"}, {3, "Change"}, {2, "LostFocus"}, {-1, "Click"}};
     EXPECT_EQ(events, expected);
+}
+
+// Alt alone puts the menu bar in charge of the keyboard; the box has not been left.
+TEST(Smoke, TheAltKeyLeavesTheBoxWithoutLostFocus) {
+    QMainWindow w;
+    w.menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"))->addAction(QStringLiteral("開く(&O)..."));
+    auto* t = new TextBox;
+    w.setCentralWidget(t);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    t->setFocus(Qt::TabFocusReason);
+    QSignalSpy lost(t, &TextBox::LostFocus), got(t, &TextBox::GotFocus);
+    QTest::keyClick(t, Qt::Key_Alt);
+    ASSERT_TRUE(w.menuBar()->hasFocus());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(got.count(), 0);
 }
