@@ -132,7 +132,19 @@ void Frame::setBorderless(bool b) {
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : VbWidget<QPushButton>(caption, parent) {
+    wireMouse(this, new VbEvents(this));
     connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+}
+
+ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : VbWidget<QScrollBar>(o, parent) {
+    setTracking(false);  // a dragged handle changes the value when it is let go
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
+}
+
+void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange) {
+    setRange(min, max);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
 }
 
 Image::Image(QWidget* parent) : VbWidget<QLabel>(parent) {}

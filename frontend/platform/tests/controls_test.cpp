@@ -198,6 +198,21 @@ TEST(ComboBox, SetListIndexRaisesClickAndAnIndexOutsideSelectsNothing) {
     EXPECT_EQ(c.List(1), "SKK490");
 }
 
+TEST(ScrollBar, ChangeFollowsEveryNewValueAndAHandlerMayPutItBack) {
+    ScrollBar bar(Qt::Horizontal);
+    bar.setLimits(-100, 100, 10, 10);
+    std::vector<int> seen;  // the value each Change finds
+    QObject::connect(&bar, &ScrollBar::Change, &bar, [&] {
+        seen.push_back(bar.Value());
+        if (bar.Value() != 0) bar.setValue(0);  // one step taken, the bar rests at 0 again
+    });
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);  // the left arrow
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);    // the track
+    bar.setValue(0);                                          // already there: nothing
+    bar.setValue(250);                                        // beyond Max: the end
+    EXPECT_EQ(seen, (std::vector<int>{-10, 0, 10, 0, 100, 0}));
+}
+
 TEST(Frame, DisablingBlocksTheChildrenAndKeepsTheirOwnEnabled) {
     Frame f;
     auto* t = new TextBox(&f);
