@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -31,6 +32,11 @@ void wireFocusAndMouse(C* c) {
 TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
     wireFocusAndMouse(this);
     connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
 void TextBox::setText(const QString& t) {

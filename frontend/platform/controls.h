@@ -41,9 +41,14 @@ public:
 
 signals:
     void Change();
+    // A left-button click on the box (the about window's web address opens on it).
+    void Click();
     void GotFocus();
     void LostFocus();
     void MouseMove(int button, int shift, int x, int y);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // Option button. The buttons of one container form a group. setValue(true) turns the others

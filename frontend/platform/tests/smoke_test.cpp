@@ -34,8 +34,10 @@ TEST(Smoke, TypingAndClickingGoThroughTheVbEvents) {
 
     auto* t = w.findChild<QLineEdit*>("txt_gm8_2");
     ASSERT_NE(t, nullptr) << "no txt_gm8_2";
+    QSignalSpy boxClick(&txt(2), &TextBox::Click);
     QTest::mouseClick(t, Qt::LeftButton);
     ASSERT_TRUE(t->hasFocus());
+    EXPECT_EQ(boxClick.count(), 1);
     QTest::keyClicks(t, "12.5");
     EXPECT_EQ(txt(2).Text(), "12.5");
     txt(3).setText("任意潮位");  // Japanese text goes in by program; keyClicks sends Latin-1 only
