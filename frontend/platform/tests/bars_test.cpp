@@ -31,6 +31,9 @@ TEST(Toolbar, GroupIsExclusiveAndProgramPressRaisesNothing) {
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].value<ToolButton*>()->Key(), "jyoubu");
     EXPECT_EQ(bar.Buttons(1).Value(), tbrUnpressed);
+    bar.Buttons(3).trigger();  // a press on the pressed button still reaches the page switch
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(bar.Buttons(3).Value(), tbrPressed);
     EXPECT_THROW(bar.Buttons(0), std::logic_error);
     EXPECT_THROW(bar.byKey("moshikizu"), std::logic_error);
 }
