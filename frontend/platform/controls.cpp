@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -31,6 +32,11 @@ void wireFocusAndMouse(C* c) {
 TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
     wireFocusAndMouse(this);
     connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
 void TextBox::setText(const QString& t) {
@@ -132,7 +138,19 @@ void Frame::setBorderless(bool b) {
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : VbWidget<QPushButton>(caption, parent) {
+    wireMouse(this, new VbEvents(this));
     connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+}
+
+ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : VbWidget<QScrollBar>(o, parent) {
+    setTracking(false);  // a dragged handle changes the value when it is let go
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
+}
+
+void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange) {
+    setRange(min, max);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
 }
 
 Image::Image(QWidget* parent) : VbWidget<QLabel>(parent) {}

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -40,9 +41,14 @@ public:
 
 signals:
     void Change();
+    // A left-button click on the box (the about window's web address opens on it).
+    void Click();
     void GotFocus();
     void LostFocus();
     void MouseMove(int button, int shift, int x, int y);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // Option button. The buttons of one container form a group. setValue(true) turns the others
@@ -134,6 +140,24 @@ public:
 
 signals:
     void Click();
+    void MouseMove(int button, int shift, int x, int y);
+};
+
+// Scroll bar. Change follows every change of Value, by the user (an arrow, the track, the
+// handle let go) or by the program; setting the value it already has raises nothing, and a
+// value outside Min..Max is taken as the nearer end. A handler may set Value again (page 9
+// puts its bars back to 0); that raises a Change of its own.
+class ScrollBar : public VbWidget<QScrollBar> {
+    Q_OBJECT
+public:
+    explicit ScrollBar(Qt::Orientation o, QWidget* parent = nullptr);
+    int Value() const { return value(); }
+    void setValue(int v) { QScrollBar::setValue(v); }
+    // Min, Max, SmallChange (an arrow) and LargeChange (the track).
+    void setLimits(int min, int max, int smallChange, int largeChange);
+
+signals:
+    void Change();
 };
 
 // Image control: shows a picture the page chooses.

@@ -20,11 +20,12 @@ VbEvents::VbEvents(QWidget* watched) : QObject(watched) {
 }
 
 // A focus move counts when the user moved the focus inside the window: not when the window
-// itself was (de)activated or a popup menu took the keyboard, and not under SuppressFocusEvents.
+// itself was (de)activated, a popup menu took the keyboard or the Alt key put the menu bar in
+// charge (menus take no focus from a control), and not under SuppressFocusEvents.
 static bool userFocusMove(const QEvent* ev) {
     const auto reason = static_cast<const QFocusEvent*>(ev)->reason();
     return !SuppressFocusEvents::active() && reason != Qt::ActiveWindowFocusReason &&
-           reason != Qt::PopupFocusReason;
+           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 bool VbEvents::eventFilter(QObject* obj, QEvent* ev) {

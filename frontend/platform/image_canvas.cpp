@@ -25,11 +25,17 @@ constexpr int kDotsPerMeter = 3780;
 
 ImageCanvas::ImageCanvas(int width, int height) { resize(width, height); }
 
+QSize ImageCanvas::sizeFor(int width, int height) { return QSize(width > 0 ? width : 1, height > 0 ? height : 1); }
+
+// A drawing made once (the shape previews) must survive the layout giving the box another
+// size: what fits stays, the rest is background.
 void ImageCanvas::resize(int width, int height) {
-    image_ = QImage(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(kDotsPerMeter);
-    image_.setDotsPerMeterY(kDotsPerMeter);
-    Cls();
+    QImage next(sizeFor(width, height), QImage::Format_RGB32);
+    next.setDotsPerMeterX(kDotsPerMeter);
+    next.setDotsPerMeterY(kDotsPerMeter);
+    next.fill(qbColor(back_));
+    if (!image_.isNull()) QPainter(&next).drawImage(0, 0, image_);
+    image_ = std::move(next);
 }
 
 void ImageCanvas::Cls() {

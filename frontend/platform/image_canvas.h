@@ -19,8 +19,10 @@ public:
     void Box(int x1, int y1, int x2, int y2, int qb) override;
     void Circle(int cx, int cy, int r) override;
     void Print(const QString& text) override;
-    // A new size clears the picture.
+    // A new size keeps what is drawn where it still fits and fills the rest with the
+    // background colour. Sizes below 1 pixel count as 1.
     void resize(int width, int height);
+    static QSize sizeFor(int width, int height);
     const QImage& image() const { return image_; }
 
 private:

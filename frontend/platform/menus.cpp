@@ -4,7 +4,12 @@ namespace vbui {
 
 Menu::Menu(const QString& caption, QObject* parent) : QAction(parent) {
     setCaption(caption);
-    connect(this, &QAction::triggered, this, &Menu::Click);
+    // Qt turns the mark of a checkable item over before it reports the choice; a menu item's
+    // mark changes only when the program sets it (the handler decides), so the mark goes back.
+    connect(this, &QAction::triggered, this, [this](bool checked) {
+        if (isCheckable()) setChecked(!checked);
+        emit Click();
+    });
 }
 
 void Menu::setCaption(const QString& c) {

@@ -17,6 +17,7 @@ public:
     // For captions that are data (file paths): shown as they stand, "&" included; Caption()
     // still gives the text back unchanged.
     void setLiteralCaption(const QString& c);
+    // The check mark: set by the program only; choosing the item leaves it as it is.
     bool Checked() const { return isChecked(); }
     void setCheckedMark(bool on);
     bool Visible() const { return isVisible(); }

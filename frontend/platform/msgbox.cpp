@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,21 @@ QMessageBox::Icon qtIcon(int icon) {
     }
 }
 
+// A box whose buttons hold no Cancel (Yes/No, Abort/Retry/Ignore) must be answered with a
+// button: Escape and the close box do nothing, where Qt would take No or Abort for them.
+class NoEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Close) {
+            ev->ignore();
+            return true;
+        }
+        if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Cancel)) return true;
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
 class QtMsgBox : public MsgBoxService {
 public:
     int show(const MsgBoxRequest& r) override {
@@ -70,6 +86,8 @@ public:
             if (answer == r.defaultAnswer()) box.setDefaultButton(static_cast<QPushButton*>(button));
             if (answer == r.escapeAnswer()) box.setEscapeButton(button);
         }
+        NoEscape noEscape;
+        if (!r.escapeAnswer()) box.installEventFilter(&noEscape);
         box.exec();
         for (auto& [button, answer] : map)
             if (box.clickedButton() == button) return answer;

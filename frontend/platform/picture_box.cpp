@@ -12,7 +12,7 @@ PictureBox::PictureBox(QWidget* parent) : VbWidget<QWidget>(parent), canvas_(1, 
 
 // A hidden box gets no resize event, so the size is also checked whenever the canvas is used.
 void PictureBox::fitCanvas() {
-    if (canvas_.image().size() != size()) canvas_.resize(width(), height());
+    if (canvas_.image().size() != ImageCanvas::sizeFor(width(), height())) canvas_.resize(width(), height());
 }
 
 Canvas& PictureBox::canvas() {

@@ -17,7 +17,7 @@ class PictureBox : public VbWidget<QWidget> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
-    // The canvas, of the box's current size (a new size clears it).
+    // The canvas, of the box's current size (a new size keeps what still fits).
     Canvas& canvas();
     const QImage& image() const { return canvas_.image(); }
     // Raises Paint at once and shows the result.

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringDecoder>
 
 namespace vbui {
 
@@ -23,6 +24,16 @@ QString resolveProgram(const QString& name) {
 
 namespace {
 
+// The batch programs write their messages to standard error in UTF-8; an outside program may
+// still write cp932. A text that is not valid UTF-8 is read as cp932, bytes that are neither
+// shown as \xNN, so the message is never lost.
+QString errorText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    return QString::fromStdString(to_utf8_lossy(std::string_view(bytes.constData(), bytes.size())));
+}
+
 class QtProcesses : public ProcessService {
 public:
     RunResult runAndWait(const QString& name, const QStringList& args) override {
@@ -36,6 +47,7 @@ public:
         p.setProgram(r.path);
         p.setArguments(args);
         p.setWorkingDirectory(appPath());
+        p.setStandardInputFile(QProcess::nullDevice());  // a read of the input ends at once
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();
         if (!p.waitForStarted(-1)) {
@@ -46,8 +58,7 @@ public:
         QEventLoop loop;
         QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
         if (p.state() != QProcess::NotRunning) loop.exec();
-        const QByteArray err = p.readAllStandardError();
-        r.stderrText = QString::fromStdString(to_utf8_lossy(std::string_view(err.constData(), err.size())));
+        r.stderrText = errorText(p.readAllStandardError());
         if (p.exitStatus() == QProcess::CrashExit) {
             r.crashed = true;
             return r;

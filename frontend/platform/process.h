@@ -4,7 +4,8 @@
 // without regard to case, first as given ("MVQIOCHK.EXE") and then without ".EXE"
 // ("mvqiochk"). It runs with the program folder as its working directory. The wait runs an
 // event loop, so window events go on being processed and no processor time is burnt while
-// the program runs; there is no time limit, a calculation may take long.
+// the program runs; there is no time limit, a calculation may take long. The program's
+// standard input is empty and its standard output is discarded.
 #pragma once
 
 #include <QString>
@@ -22,7 +23,7 @@ struct RunResult {
     // The exit code, exit code 255 given as -1 (a Windows program's -1). A program that did
     // not start or crashed has 1, the code that stops a run, so no caller mistakes it for 0.
     int exitCode = 1;
-    QString stderrText;  // what the program wrote to standard error (cp932 read as such)
+    QString stderrText;  // what the program wrote to standard error (UTF-8, else cp932)
     QString path;        // the program file that ran (empty when none was found)
 };
 

@@ -31,6 +31,9 @@ TEST(Toolbar, GroupIsExclusiveAndProgramPressRaisesNothing) {
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].value<ToolButton*>()->Key(), "jyoubu");
     EXPECT_EQ(bar.Buttons(1).Value(), tbrUnpressed);
+    bar.Buttons(3).trigger();  // a press on the pressed button still reaches the page switch
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(bar.Buttons(3).Value(), tbrPressed);
     EXPECT_THROW(bar.Buttons(0), std::logic_error);
     EXPECT_THROW(bar.byKey("moshikizu"), std::logic_error);
 }
@@ -63,6 +66,26 @@ TEST(Menu, LiteralCaptionKeepsThePathAndShowsItsAmpersand) {
     EXPECT_EQ(click.count(), 0);
     m.trigger();
     EXPECT_EQ(click.count(), 1);
+}
+
+TEST(Menu, ChoosingAnItemLeavesItsMarkToTheHandler) {
+    // Two items of which at most one is marked; the handler turns the chosen one's mark over.
+    Menu a("a"), b("b");
+    a.setCheckedMark(true);
+    b.setCheckedMark(false);
+    for (Menu* m : {&a, &b})
+        QObject::connect(m, &Menu::Click, m, [m, &a, &b] {
+            m->setCheckedMark(!m->Checked());
+            if (m->Checked()) (m == &a ? b : a).setCheckedMark(false);
+        });
+    struct Case {
+        Menu* chosen;
+        bool a, b;
+    };
+    for (const Case k : {Case{&b, false, true}, Case{&b, false, false}, Case{&a, true, false}, Case{&a, false, false}}) {
+        k.chosen->trigger();  // what a click on the item does
+        EXPECT_EQ(std::pair(a.Checked(), b.Checked()), std::pair(k.a, k.b)) << k.chosen->Caption().toStdString();
+    }
 }
 
 TEST(StatusBar, PanelsCountFromOne) {

@@ -109,3 +109,17 @@ TEST(PictureBox, RefreshRaisesPaintAndTheDrawingStays) {
     EXPECT_EQ(pic.canvas().ScaleWidth(), 30);
     EXPECT_EQ(pic.image().pixelColor(15, 0), qbColor(12));
 }
+
+TEST(PictureBox, ADrawingMadeOnceSurvivesANewSize) {
+    PictureBox pic;  // no Paint handler: drawn once, as the shape previews are
+    pic.resize(30, 20);
+    pic.canvas().Line(0, 5, 29, 5, 14);
+    pic.resize(50, 40);
+    EXPECT_EQ(pic.canvas().ScaleWidth(), 50);
+    EXPECT_EQ(pic.image().pixelColor(10, 5), qbColor(14));
+    EXPECT_EQ(pic.image().pixelColor(40, 5), qbColor(0));  // new area: background
+    pic.resize(0, 0);   // collapsed by a layout: the canvas keeps one pixel
+    pic.canvas().Line(0, 0, 0, 0, 12);
+    EXPECT_EQ(pic.canvas().ScaleWidth(), 1);  // asking again is no new size: the dot stays
+    EXPECT_EQ(pic.image().pixelColor(0, 0), qbColor(12));
+}

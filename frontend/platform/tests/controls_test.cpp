@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -86,6 +87,28 @@ TEST(TextBox, GotFocusSelectsAllOnceTheEventIsOverAndLostFocusFollowsTheUser) {
 
     b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(lost.count(), 1);
+}
+
+TEST(TextBox, OnlyFocusMovesInsideTheWindowAreGotAndLostFocus) {
+    TextBox t;
+    QSignalSpy got(&t, &TextBox::GotFocus), lost(&t, &TextBox::LostFocus);
+    struct Case {
+        Qt::FocusReason reason;
+        int raised;
+    };
+    for (const Case k : {Case{Qt::TabFocusReason, 1}, Case{Qt::MouseFocusReason, 1}, Case{Qt::OtherFocusReason, 1},
+                         Case{Qt::ActiveWindowFocusReason, 0},  // another window, a message box
+                         Case{Qt::PopupFocusReason, 0},         // a menu or list opened
+                         Case{Qt::MenuBarFocusReason, 0}}) {    // the Alt key
+        got.clear();
+        lost.clear();
+        for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent ev(type, k.reason);
+            QCoreApplication::sendEvent(&t, &ev);
+        }
+        EXPECT_EQ(lost.count(), k.raised) << k.reason;
+        EXPECT_EQ(got.count(), k.raised) << k.reason;
+    }
 }
 
 TEST(TextBox, FocusMovesCausedByTheProgramRaiseNothingUnderSuppression) {
@@ -173,6 +196,21 @@ TEST(ComboBox, SetListIndexRaisesClickAndAnIndexOutsideSelectsNothing) {
     EXPECT_EQ(click.count(), 5);
     EXPECT_EQ(c.ListCount(), 2);
     EXPECT_EQ(c.List(1), "SKK490");
+}
+
+TEST(ScrollBar, ChangeFollowsEveryNewValueAndAHandlerMayPutItBack) {
+    ScrollBar bar(Qt::Horizontal);
+    bar.setLimits(-100, 100, 10, 10);
+    std::vector<int> seen;  // the value each Change finds
+    QObject::connect(&bar, &ScrollBar::Change, &bar, [&] {
+        seen.push_back(bar.Value());
+        if (bar.Value() != 0) bar.setValue(0);  // one step taken, the bar rests at 0 again
+    });
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);  // the left arrow
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);    // the track
+    bar.setValue(0);                                          // already there: nothing
+    bar.setValue(250);                                        // beyond Max: the end
+    EXPECT_EQ(seen, (std::vector<int>{-10, 0, 10, 0, 100, 0}));
 }
 
 TEST(Frame, DisablingBlocksTheChildrenAndKeepsTheirOwnEnabled) {

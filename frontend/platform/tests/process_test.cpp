@@ -66,6 +66,12 @@ TEST_F(ProgramFolder, RunsInTheProgramFolderAndCapturesStandardError) {
     const RunResult said = RunProgram("KOBU.EXE", {"stderr", "cannot open CWALL.SIK"});
     EXPECT_EQ(said.exitCode, 3);
     EXPECT_EQ(said.stderrText, "cannot open CWALL.SIK");
+    // The batch programs' fatal messages are UTF-8; an outside program's may be cp932.
+    const RunResult utf8 = RunProgram("KOBU.EXE", {"stderr", "CWALL.SIK が開けません　（土層）"});
+    EXPECT_EQ(utf8.stderrText, "CWALL.SIK が開けません　（土層）");
+    const RunResult sjis = RunProgram("KOBU.EXE", {"sjis"});
+    EXPECT_EQ(sjis.exitCode, 1);
+    EXPECT_EQ(sjis.stderrText, "エラー");
 }
 
 TEST_F(ProgramFolder, MissingOrUnstartableProgramsReturnAtOnce) {
@@ -97,6 +103,23 @@ TEST_F(ProgramFolder, WindowEventsGoOnDuringTheWaitAndAKilledProgramIsACrash) {
     EXPECT_TRUE(r.crashed);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_GT(ticks, 2);
+}
+
+TEST_F(ProgramFolder, AProgramThatReadsItsInputFindsItEmpty) {
+    install("VEXDRAW.EXE");
+    // Nobody types into a started program; a wait on its input must end, not hang the run.
+    bool killed = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        std::ifstream pidFile(dir / "reader.pid");
+        pid_t pid = 0;
+        if (pidFile >> pid && pid > 0) killed = ::kill(pid, SIGKILL) == 0;
+    });
+    watchdog.start(10000);
+    const RunResult r = RunProgram("VEXDRAW.EXE", {"read"});
+    EXPECT_FALSE(killed);
+    EXPECT_EQ(r.exitCode, 4);
 }
 
 TEST(FakeProcesses, RecordsCallsAndGivesScriptedResults) {

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -42,6 +46,36 @@ TEST(MsgBox, DefaultAndEscapeAnswersOfEachButtonSet) {
         const MsgBoxRequest r{"", k.style, ""};
         EXPECT_EQ(r.defaultAnswer(), k.def) << k.style;
         EXPECT_EQ(r.escapeAnswer(), k.esc) << k.style;
+    }
+}
+
+// The real box: answered from the keyboard once it is up, as a user would.
+TEST(MsgBox, RealBoxAnswersWithTheVbConstantsAndYesNoCannotBeEscaped) {
+    struct Case {
+        int style;
+        std::vector<Qt::Key> keys;  // Escape on a box that cannot be escaped leaves it up
+        int answer;
+    };
+    for (const Case& k : {Case{vbYesNoCancel + vbDefaultButton2 + vbExclamation, {Qt::Key_Return}, vbNo},
+                          Case{vbYesNoCancel, {Qt::Key_Escape}, vbCancel},
+                          Case{vbOKOnly + vbCritical, {Qt::Key_Escape}, vbOK},
+                          Case{vbYesNo + vbQuestion, {Qt::Key_Escape, Qt::Key_Return}, vbYes},
+                          Case{vbAbortRetryIgnore + vbDefaultButton2, {Qt::Key_Escape, Qt::Key_Return}, vbRetry}}) {
+        QString text;
+        bool closedEarly = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            for (Qt::Key key : k.keys) {
+                if (!box->isVisible()) closedEarly = true;
+                QTest::keyClick(box, key);
+            }
+            if (box->isVisible()) box->close();  // the close box: only where Escape works
+        });
+        EXPECT_EQ(MsgBox("データは更新されています。\r\r保存しますか？", k.style, "確認"), k.answer) << k.style;
+        EXPECT_FALSE(closedEarly) << k.style;
+        EXPECT_EQ(text, "データは更新されています。\n\n保存しますか？") << k.style;
     }
 }
 
@@ -98,12 +132,15 @@ TEST(Settings, IniStoreRoundTripInTheUsersConfigurationFolder) {
     EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1", "none"), "none");
     EXPECT_TRUE(GetAllSettings("QPX_SI", "Recent Files").empty());
     const QString p1 = "/home/user/DATA/堤防 R&D.qz2", p2 = "/home/user/DATA/b.QZ2";
+    // Characters that the INI file itself gives a meaning to must come back as they went in.
+    const QString p3 = " /data/a,b; c=d #1 \\x\"q\" @e.qz2 ";
     ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile2", p2));
     ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile1", p1));
+    ASSERT_TRUE(SaveSetting("QPX_SI", "Recent Files", "RecentFile3", p3));
     EXPECT_TRUE(QFileInfo::exists(iniPath)) << iniPath.toStdString();
     EXPECT_EQ(GetSetting("QPX_SI", "Recent Files", "RecentFile1"), p1);
     const SettingList all = GetAllSettings("QPX_SI", "Recent Files");
-    EXPECT_EQ(all, (SettingList{{"RecentFile1", p1}, {"RecentFile2", p2}}));
+    EXPECT_EQ(all, (SettingList{{"RecentFile1", p1}, {"RecentFile2", p2}, {"RecentFile3", p3}}));
 }
 
 TEST(Settings, FakeKeepsSectionsApartAndKeysInOrder) {

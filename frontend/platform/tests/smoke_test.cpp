@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -32,8 +34,10 @@ TEST(Smoke, TypingAndClickingGoThroughTheVbEvents) {
 
     auto* t = w.findChild<QLineEdit*>("txt_gm8_2");
     ASSERT_NE(t, nullptr) << "no txt_gm8_2";
+    QSignalSpy boxClick(&txt(2), &TextBox::Click);
     QTest::mouseClick(t, Qt::LeftButton);
     ASSERT_TRUE(t->hasFocus());
+    EXPECT_EQ(boxClick.count(), 1);
     QTest::keyClicks(t, "12.5");
     EXPECT_EQ(txt(2).Text(), "12.5");
     txt(3).setText("任意潮位");  // Japanese text goes in by program; keyClicks sends Latin-1 only
@@ -43,4 +47,21 @@ TEST(Smoke, TypingAndClickingGoThroughTheVbEvents) {
     const std::vector<std::pair<int, QString>> expected = {
         {2, "Change"}, {2, "Change"}, {2, "Change"}, {2, "Change"}, {3, "Change"}, {2, "LostFocus"}, {-1, "Click"}};
     EXPECT_EQ(events, expected);
+}
+
+// Alt alone puts the menu bar in charge of the keyboard; the box has not been left.
+TEST(Smoke, TheAltKeyLeavesTheBoxWithoutLostFocus) {
+    QMainWindow w;
+    w.menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"))->addAction(QStringLiteral("開く(&O)..."));
+    auto* t = new TextBox;
+    w.setCentralWidget(t);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    t->setFocus(Qt::TabFocusReason);
+    QSignalSpy lost(t, &TextBox::LostFocus), got(t, &TextBox::GotFocus);
+    QTest::keyClick(t, Qt::Key_Alt);
+    ASSERT_TRUE(w.menuBar()->hasFocus());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(got.count(), 0);
 }

@@ -56,4 +56,11 @@ TEST(UserInput, EachHelperRaisesItsEventOnce) {
     QSignalSpy optClick(&o, &OptionButton::Click);
     user::click(o);
     EXPECT_EQ(optClick.count(), 1);
+
+    CommandButton cmd("全  体");
+    QSignalSpy cmdClick(&cmd, &CommandButton::Click), cmdMove(&cmd, &CommandButton::MouseMove);
+    user::hover(cmd);
+    user::click(cmd);
+    EXPECT_EQ(cmdMove.count(), 1);
+    EXPECT_EQ(cmdClick.count(), 1);
 }
