@@ -68,7 +68,9 @@ void clear_tables() {
 
 void stability_loads(run_rec& r) {
     antei_rec& an = r.an;
-    inp_gbkju(r.gbkju, gaibu.case_cnt);
+    // One group per stability case that will run: the reader enters the two seismic cases
+    // even when the coefficient came out 0, and set_antei drops them then.
+    inp_gbkju(r.gbkju, gaibu.nami_cnt + (gaibu.shindo != 0.0 ? 2 : 0));
     set_antei(an.aids, an.gyos, an.sihs, r.in.pts, an.ds, an.groups, an.jijyu, an.bnkt,
               std::span<const ring>(&r.in.pxy, 1), r.in.brk, an.sub_brk, an.sub_pxy, an.yoatsus, r.in.hai,
               an.kajyus, an.fu_jijyu, an.fu_bnkt);

@@ -298,6 +298,44 @@ TEST(GetFuryoku, BuoyancyAgreesWithAClipAtTheWaterLevel) {
     }
 }
 
+// The same on outlines of the superstructure kind drawn at random, at levels on and between
+// the vertices' grid: every outline that weighs also floats, and floats right.
+TEST(GetFuryoku, RandomOutlinesFloatAsTheirClipsDo) {
+    std::mt19937 rng(4711);
+    int checked = 0;
+    for (int t = 0; t < 400; ++t) {
+        const Poly o = corpus::random_outline(rng);
+        {
+            Super s(o);
+            c_jijyu cj{};
+            j_bnkt jb{};
+            try {
+                get_jijyu(s.p, s.g, 0, s.b, s.rings(), cj, 0, jb);
+            } catch (const FatalError&) {
+                continue;  // refused already for its self weight
+            }
+        }
+        double top = -1e38;
+        for (const auto& q : o) top = std::max(top, q.second);
+        for (double wl = 0.1; wl < top + 0.6; wl += 0.25) {
+            const std::string what = "outline " + std::to_string(t) + " at " + std::to_string(wl);
+            Super s(o);
+            std::vector<ring> fpxy;
+            brk_name sub{};
+            furyoku(s, wl, fpxy, sub);
+            const Poly clip = poly::clip_below(o, wl);
+            ASSERT_EQ(sub.n, clip.size() < 3 || poly::area(clip) < 1e-12 ? 0 : 1) << what;
+            if (sub.n == 0) continue;
+            c_jijyu cj{};
+            j_bnkt jb{};
+            get_jijyu(s.p, s.g, 0, sub, std::span<const ring>(fpxy), cj, 1, jb);
+            expect_totals(cj, expect(clip, 10.0, 0.0, o[0]), what);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3000);
+}
+
 TEST(GetFuryoku, NameNotInTheTable) {
     Super s({{0, 0}, {0, 3}, {10, 3}, {10, 0}});
     s.g.name[0][0] = "b";

@@ -312,14 +312,22 @@ TEST(KjFiles, PileDesignRunFromCaseForcesToDesignValues) {
 }
 
 TEST(KjFiles, AFileThatCannotBeCreatedIsNamed) {
-    setup_cases({{1, 1, 0}}, 0.0);
-    TempDir dir;
-    InDir in(dir.path());
-    std::filesystem::create_directory(dir / "KJ_PTN.CSV");
-    PileRun r;
-    mlkacase(r.kc, gaibu.case_cnt);
-    EXPECT_EQ(qpx_test::fatal_message([&] { set_kj_sekkei(r.kc, r.hai); }),
-              sj("ファイル[KJ_PTN.CSV]をオープンできません (cwall)"));
+    for (const char* name : {"KJ_CHECK.CSV", "VHM_CHK.CSV", "KJ_PTN.CSV", "KJ_MAXA.DAT", "KJ_MAXB.DAT", "KJ_MAX.CSV",
+                             "KJ_MAX.DAT"}) {
+        setup_cases({{1, 1, 0}}, 0.0);
+        TempDir dir;
+        InDir in(dir.path());
+        std::filesystem::create_directory(dir / name);  // a folder in the file's place
+        PileRun r;
+        r.kf.resize(gaibu.case_cnt);
+        set_ka_case(r.kc, r.kf, r.hai);
+        EXPECT_EQ(qpx_test::fatal_message([&] {
+                      p_kj_check(r.kf);
+                      p_vhm_chk(r.kc, r.hai, r.st);
+                      set_kj_sekkei(r.kc, r.hai);
+                  }),
+                  sj("ファイル[") + name + sj("]をオープンできません (cwall)"));
+    }
 }
 
 }  // namespace

@@ -167,6 +167,27 @@ TEST(KobuResults, GivenPileLoadsReplaceTheWavePressure) {
     EXPECT_EQ(d[4], "-6.000000 20.000000 -15.000000 20.000000");
 }
 
+// A seismic coefficient computed from factors that comes out 0 leaves the wave cases alone:
+// GbKju.kj needs their groups only, and one group short of them is refused.
+TEST(KobuResults, GivenPileLoadsOfARunWhoseSeismicCoefficientIsZero) {
+    const std::string g = fixture("goda.cal");
+    const std::string t = set_line(g, line_of(g, "$震度") + 1, "       1   0.150   0.000   1.000   0.000");
+    std::string kj = "5\r\n";
+    for (int g = 0; g < 5; ++g) kj += "0\r\n";
+    {
+        TempDir dir;
+        dir.write("GbKju.kj", kj + "-15.0\r\n");
+        const RunResult r = run(dir, t);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+    TempDir dir;
+    dir.write("GbKju.kj", "4\r\n0\r\n0\r\n0\r\n0\r\n-15.0\r\n");
+    const RunResult r = run(dir, t);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "ファイル[GbKju.kj]の荷重グループ数 4 が安定計算のケース数 5 より少ない\n");
+}
+
 TEST(KobuResults, UnwritableScratchFileIsFatal) {
     TempDir dir;
     std::filesystem::create_directory(dir / "katamo.dat");
