@@ -1,5 +1,6 @@
 // The command toolbar, the structure-type option menu and the help command.
 #include "MainFixture.h"
+#include "shell.h"
 
 #include <filesystem>
 
@@ -30,6 +31,12 @@ TEST_F(Commands, HelpOpensTheProgramFoldersHelpElseTheBareName) {
     EXPECT_EQ(shell.help[0].first, "TZN_WIN.chm");
     EXPECT_EQ(shell.help[1].first.toStdString(), (app / "TZN_WIN.chm").string());
     EXPECT_EQ(shell.help[1].second, "はじめに.htm");
+}
+
+TEST(HelpPages, TheProgramFolderHoldsTheTopicTheHelpCommandOpens) {
+    const QString help = QString::fromStdString((std::filesystem::path(QPX_BIN_DIR) / "TZN_WIN.chm").string());
+    const QString page = vbui::helpPage(help, QStringLiteral("はじめに.htm"));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("TZN_WIN/はじめに.htm"))) << page.toStdString();
 }
 
 TEST_F(Commands, ToolbarButtonsRunTheirCommands) {
