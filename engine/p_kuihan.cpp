@@ -202,7 +202,7 @@ void p_kuihan(TextWriter& f, const kui_hai& hai, const ka_case& kc, const std::v
     const int n = std::min({kc.cnt, static_cast<int>(kiso.size()), static_cast<int>(kf.size()),
                             static_cast<int>(out.strs.size()), static_cast<int>(out.strsr.size()),
                             static_cast<int>(out.uckm.size()), static_cast<int>(out.nkbr.size()),
-                            static_cast<int>(st.h_star.size()), kCaseRoom});
+                            static_cast<int>(out.neg.size()), static_cast<int>(st.h_star.size()), kCaseRoom});
     if (n != kc.cnt || kiso.empty()) err_exitf("(p_kuihan) 杭の計算結果がケース数 %d に足りません", kc.cnt);
     p_gaibu(f);
     f.put(sj("$ケース数と杭本数\n"));

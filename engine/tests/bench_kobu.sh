@@ -6,7 +6,8 @@
 # them through (as the tests do); stress.cal (15 soil layers per side, 5 corrosion ranges, 150 m
 # piles, both seismic cases) already holds such ranges. The front end's fixtures are taken as
 # they are. An input the engine refuses shows exit code 1 (its time is then that of the reading
-# alone).
+# alone). The processor time (user + system) is shown beside the elapsed time: on a busy machine
+# the elapsed time mostly measures waiting for a processor.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -14,12 +15,12 @@ kobu=$(cd "${1:-$root/build}" && pwd)/bin/KOBU
 [ -x "$kobu" ] || { echo "no KOBU at $kobu" >&2; exit 1; }
 
 run() {   # name, folder holding TZN_WIN.CAL
-    out=$(cd "$2" && /usr/bin/time -f "%e %M %x" "$kobu" 2>&1 >/dev/null | tail -n 1) || true
+    out=$(cd "$2" && /usr/bin/time -f "%e %U %S %M %x" "$kobu" 2>&1 >/dev/null | tail -n 1) || true
     set -- "$1" $out
-    printf '%-40s %8.3f s %8d KB %6s\n' "$1" "$2" "$3" "$4"
+    printf '%-40s %8.3f s %8.3f s %8d KB %6s\n' "$1" "$2" "$(echo "$3 $4" | awk '{ print $1 + $2 }')" "$5" "$6"
 }
 
-printf '%-40s %10s %11s %6s\n' fixture time "peak memory" exit
+printf '%-40s %10s %10s %11s %6s\n' fixture elapsed processor "peak memory" exit
 for f in "$here"/data/*.cal; do
     d=$(mktemp -d)
     awk '/^     3.000     0.300$/ { print "     1.500     0.030"; getline; print "    -1.000     0.020";

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,7 +108,7 @@ TEST(KobuResults, FrontEndFixturesAndTemplateRunThrough) {
     for (const auto& e : std::filesystem::directory_iterator(data))
         if (std::filesystem::exists(e.path() / "TZN_WIN.CAL")) inputs.push_back(e.path() / "TZN_WIN.CAL");
     EXPECT_GE(inputs.size(), 4u);
-    inputs.push_back(qpx_test::bin_dir() / "NEWFILE.QZ2");
+    inputs.push_back(std::filesystem::path(ENGINE_TEST_DATA) / "../../../frontend/model/appdata/NEWFILE.QZ2");
     for (const std::filesystem::path& cal : inputs) {
         SCOPED_TRACE(cal.string());
         std::ifstream in(cal, std::ios::binary);
@@ -194,4 +195,53 @@ TEST(KobuResults, UnwritableScratchFileIsFatal) {
     const RunResult r = run(dir, fixture("goda.cal"));
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "ファイル[katamo.dat]をオープンできません (cwall)\n");
+}
+
+namespace {
+
+std::vector<std::string> fields_of(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+// Each case's section checks in KUIHAN2.SIK carry that case's own layer betas: the betas of the
+// layer block of the same case in KUIHAN.SIK (section k is layer k), which differ between the
+// cases, not those of the last case analysed.
+TEST(KobuResults, SectionChecksCarryTheirOwnCasesBeta) {
+    TempDir dir;
+    ASSERT_EQ(run(dir, limit_state(fixture("goda.cal"))).exit_code, 0);
+    const std::string kuihan = result_fixture::utf8_text(dir.read("kuihan.sik"));
+    const std::vector<std::string> k2 = result_fixture::data_lines(result_fixture::utf8_text(dir.read("kuihan2.sik")));
+    const std::vector<std::string> head = fields_of(k2.at(0));
+    ASSERT_EQ(head.size(), 5u);
+    const int cases = std::stoi(head[1]);
+    const int sec[2] = {std::stoi(head[3]), std::stoi(head[4])};
+    ASSERT_EQ(cases, 7);
+    ASSERT_GT(sec[0], 0);
+    std::vector<std::vector<std::string>> betas(static_cast<size_t>(cases));
+    size_t at = 0;
+    for (int i = 0; i < cases; ++i) {
+        at = kuihan.find("$kui_elm.h  L,Kh,β", at + 1);
+        ASSERT_NE(at, std::string::npos) << i;
+        const std::vector<std::string> layers = result_fixture::data_lines(kuihan.substr(at));
+        size_t row = 0;
+        for (int p = 0; p < 2; ++p) {
+            const int n = std::stoi(layers.at(row++));
+            // The sections are the case's first layers, down to the wall-thickness change.
+            ASSERT_GE(n, sec[p]) << "case " << i << " pile " << p;
+            for (int k = 0; k < n; ++k, ++row) {
+                if (k >= sec[p]) continue;
+                const std::string want = fields_of(layers.at(row)).at(2);
+                const size_t line = 1 + static_cast<size_t>(5 * (i * (sec[0] + sec[1]) + (p == 0 ? 0 : sec[0]) + k) + 1);
+                EXPECT_EQ(fields_of(k2.at(line)).at(2), want) << "case " << i << " pile " << p << " section " << k;
+                betas[static_cast<size_t>(i)].push_back(want);
+            }
+        }
+    }
+    // Otherwise the check above proves nothing.
+    EXPECT_NE(std::count(betas.begin(), betas.end(), betas.back()), cases);
 }

@@ -191,3 +191,55 @@ TEST(PCwall, WaveCaseCountsItsLinesUpToTheFormula) {
     };
     EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 6), want);
 }
+
+// The formula block of a wave case, field by field: Goda crest and trough (the period only when
+// the wavelength came from it), the standing wave, and the breaking wave of both kinds, whose
+// values line is written in two parts.
+TEST(PCwall, FormulaBlockOfEachWaveKind) {
+    struct Case {
+        const char* what;
+        int wave_sw, kind, namicho_sw;
+        std::vector<std::string> want;   // the data lines from the case's count line on
+    };
+    const std::string close = "5.000000 0.000000 5.000000 0.000000";   // closing entry of an empty table
+    const Case cases[] = {
+        {"goda crest", 1, 1, 1,
+         {"1 H.W.L 1.600000 1", close, "1", "H.W.L 1.600000", "1 100.000000 5.000000 9.000000 13.500000 8.000000 1",
+          "1.000000 2.000000 3.000000 4.000000 5.500000", "0.100000 0.200000 0.300000 0.250000 0.400000",
+          "6.000000 6.500000 15.000000 1.100000 1.200000"}},
+        {"goda trough, wavelength as input", 1, 2, 0,
+         {"1 H.W.L 1.600000 2", close, "1", "H.W.L 1.600000", "2 100.000000 5.000000 9.000000 13.500000 0.000000 1",
+          "1.000000 2.000000 3.000000 4.000000 5.500000", "0.100000 0.200000 0.300000 0.250000 0.400000",
+          "6.000000 6.500000 15.000000 1.100000 1.200000"}},
+        {"standing wave", 2, 1, 1,
+         {"1 H.W.L 1.600000 1", close, "2", "H.W.L", "1 7.000000 80.000000 11.000000 12.000000 4.500000",
+          "13.000000 0.700000 2.500000 10.000000 8.000000 20.000000"}},
+        {"breaking wave crest", 2, 3, 1,
+         {"1 H.W.L 1.600000 1", close, "3", "H.W.L", "8.750000 30.000000 9.500000 7.000000 12.500000 4.500000"}},
+        {"breaking wave trough", 2, 4, 1,
+         {"1 H.W.L 1.600000 2", close, "3", "H.W.L", "0.700000 12.000000 10.000000 7.000000 0.000000 4.500000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Body b(0.0);
+        gaibu.wave_sw = c.wave_sw;
+        gaibu.case_kind[0] = c.kind;
+        gaibu.namicho_sw[1] = c.namicho_sw;
+        gaibu.nami_t[1] = 8.0;
+        gaibu.saiha_sw[1] = 1;
+        gaibu.nami_h13[1] = 4.5;
+        gaibu.nami_beta[1] = 20.0;
+        gaibu.hats_lam1 = 1.1, gaibu.hats_lam2 = 1.2;
+        b.z[0].n = 0;
+        b.z[0].sw = {0};
+        b.z[0].x = {{{0.0, 0.0}}};
+        b.z[0].q = {{{0.0, 0.0}}};
+        b.an.aids[0] = std::make_unique<aid>(aid{c.kind, 100.0, 5.0, 9.0, 13.5, 1.0, 2.0, 3.0, 4.0, 5.5, 6.5, 6.0,
+                                                  15.0, 0.1, 0.25, 0.2, 0.3, 0.4});
+        b.an.gyos[0] = std::make_unique<gyo_nami>(gyo_nami{c.kind, 7.0, 80.0, 11.0, 12.0, 13.0, 0.7, 2.5, 10.0});
+        b.an.sihs[0] = std::make_unique<sih>(sih{8.75, 30.0, 9.5, 7.0, 12.5});
+        const std::vector<std::string> d = from(b.write(), "$ケース番号  0");
+        ASSERT_GE(d.size(), c.want.size());
+        EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + static_cast<long>(c.want.size())), c.want);
+    }
+}
