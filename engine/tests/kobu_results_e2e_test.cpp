@@ -107,7 +107,7 @@ TEST(KobuResults, FrontEndFixturesAndTemplateRunThrough) {
     for (const auto& e : std::filesystem::directory_iterator(data))
         if (std::filesystem::exists(e.path() / "TZN_WIN.CAL")) inputs.push_back(e.path() / "TZN_WIN.CAL");
     EXPECT_GE(inputs.size(), 4u);
-    inputs.push_back(qpx_test::bin_dir() / "NEWFILE.QZ2");
+    inputs.push_back(data / "../../appdata/NEWFILE.QZ2");  // the template as the program folder gets it
     for (const std::filesystem::path& cal : inputs) {
         SCOPED_TRACE(cal.string());
         std::ifstream in(cal, std::ios::binary);
