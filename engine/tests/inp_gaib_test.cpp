@@ -5,6 +5,7 @@
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "namicho.h"
+#include "rd_line.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,23 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(g.enso_v[0], 1.2);
     EXPECT_EQ(g.progsw1, 3.0);
     EXPECT_EQ(g.progsw2, 2.0);
+}
+
+TEST(RdLine, DataLinesLabelsEmptyLinesAndTheEnd) {
+    TempDir dir;
+    dir.write("in.dat", "$label\r\n 1 2\r\n\r\n$c\nlast");
+    LineReader f(dir.path(), "IN.DAT");
+    std::string buf = "old";
+    EXPECT_EQ(rd_line(buf, f), ' ');  // a blank before "$" makes a data line
+    EXPECT_EQ(buf, " 1 2");
+    EXPECT_EQ(rd_line(buf, f), '\n');  // an empty line is a data line too, never the end
+    EXPECT_EQ(buf, "");
+    EXPECT_EQ(rd_line(buf, f), 'l');
+    EXPECT_EQ(buf, "last");
+    EXPECT_EQ(rd_line(buf, f), 0);
+    EXPECT_EQ(buf, "last");  // the end keeps the buffer
+    std::string line = " 'no end", w;
+    EXPECT_EQ(qpx_test::fatal_message([&] { top_cmd(line, w); }), sj("top_cmdのリテラルの入力で’の終りがない"));
 }
 
 TEST(InpGaib, KurodaHiroiFixture) {
