@@ -367,7 +367,7 @@ void inp_options(CalInput& in, kui_hai& hai) {
     factor_row(in, gaibu.lsf_row8);
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
-        gaibu.joint_sw[j] = l.i();
+        gaibu.joint_sw[j] = l.sw("杭頭部の結合計算の検討", {0, 1});
         gaibu.joint_v[j] = l.r();
     }
     pair(in, hai.p_push);
@@ -431,7 +431,7 @@ void inp_tail(CalInput& in, kui_hai& hai) {
         if (gaibu.kui_cut_sw == 1) hai.ume_v[p] -= std::fabs(std::sin(a) * hai.dia[p] / 2.0);
     }
     CalLine rs = in.line();
-    for (int& k : gaibu.rsv_sw) k = rs.i();
+    for (int& k : gaibu.rsv_sw) k = rs.sw("杭の施工方法", {0, 1});  // 1: slip layer
     gaibu.rsv_val = in.line().r();
     CalLine zk = in.line();
     gaibu.zakutsu_sw = zk.sw("座屈長", {0, 1});

@@ -33,14 +33,14 @@ void worked() {
 // The published formula with unrounded values, for depths below still water.
 struct Published {
     double a1, a2, a3, eta, p1, p2, p3;
-    Published(double hh, double l, double h, double d, double hb, double beta_deg) {
+    Published(double hh, double l, double h, double d, double hb, double beta_deg, double lam1 = 1, double lam2 = 1) {
         const double k = 2 * std::numbers::pi * h / l;
         const double cb = std::cos(beta_deg * std::numbers::pi / 180);
         a1 = 0.6 + 0.5 * std::pow(2 * k / std::sinh(2 * k), 2);
         a2 = std::min((hb - d) / (3 * hb) * std::pow(hh / d, 2), 2 * d / hh);
         a3 = 1 - d / h * (1 - 1 / std::cosh(k));
-        eta = 0.75 * (1 + cb) * hh;
-        p1 = 0.5 * (1 + cb) * (a1 + a2 * cb * cb) * 1.03 * 9.81 * hh;
+        eta = 0.75 * (1 + cb) * lam1 * hh;
+        p1 = 0.5 * (1 + cb) * (lam1 * a1 + lam2 * a2 * cb * cb) * 1.03 * 9.81 * hh;
         p2 = p1 / std::cosh(k);
         p3 = a3 * p1;
     }
@@ -155,12 +155,13 @@ TEST(SetHats, BreakingInfluenceTakesTheHeightAsHmaxAndMakesKind3) {
 }
 
 TEST(SetHats, AgreesWithThePublishedFormula) {
-    struct Case { double wl, hh, l, mound, seabed, hb, beta; int saiha; };
+    struct Case { double wl, hh, l, mound, seabed, hb, beta; int saiha; double lam1 = 1, lam2 = 1; };
     const Case cases[] = {
         {1.2, 4.0, 105.470, 12.0, 15.0, 15.0, 0.0, 0},
         {-0.8, 3.0, 70.854, 6.0, 9.2, 11.0, 15.0, 0},    // still water above the bottom
         {0.5, 6.5, 120.0, 9.0, 18.0, 19.0, 30.0, 1},     // breaking: Hmax as given
         {-4.0, 2.0, 60.0, 10.0, 12.0, 12.0, 0.0, 0},     // still water above the top
+        {0.6, 2.5, 45.0, 3.5, 8.0, 8.0, 20.0, 0, 0.8, 1.4},  // shallow mound, corrected by lambda1, lambda2
     };
     for (const Case& c : cases) {
         worked();
@@ -172,11 +173,13 @@ TEST(SetHats, AgreesWithThePublishedFormula) {
         gaibu.hb_jiban[0] = c.hb;
         gaibu.nami_beta[0] = c.beta;
         gaibu.saiha_sw[0] = c.saiha;
+        gaibu.hats_lam1 = c.lam1;
+        gaibu.hats_lam2 = c.lam2;
         Goda g;
         g.crest();
         const aid& a = *g.a[0];
         const double hmax = c.saiha == 1 ? c.hh : 1.8 * c.hh;
-        const Published pub(hmax, c.l, c.seabed - c.wl, c.mound - c.wl, c.hb - c.wl, c.beta);
+        const Published pub(hmax, c.l, c.seabed - c.wl, c.mound - c.wl, c.hb - c.wl, c.beta, c.lam1, c.lam2);
         EXPECT_NEAR(a.a1, pub.a1, 0.0011) << c.wl;
         EXPECT_NEAR(a.a2, pub.a2, 0.0011) << c.wl;
         EXPECT_NEAR(a.a3, pub.a3, 0.0011) << c.wl;

@@ -5,6 +5,7 @@
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "namicho.h"
+#include "rd_line.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,23 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(g.progsw2, 2.0);
 }
 
+TEST(RdLine, DataLinesLabelsEmptyLinesAndTheEnd) {
+    TempDir dir;
+    dir.write("in.dat", "$label\r\n 1 2\r\n\r\n$c\nlast");
+    LineReader f(dir.path(), "IN.DAT");
+    std::string buf = "old";
+    EXPECT_EQ(rd_line(buf, f), ' ');  // a blank before "$" makes a data line
+    EXPECT_EQ(buf, " 1 2");
+    EXPECT_EQ(rd_line(buf, f), '\n');  // an empty line is a data line too, never the end
+    EXPECT_EQ(buf, "");
+    EXPECT_EQ(rd_line(buf, f), 'l');
+    EXPECT_EQ(buf, "last");
+    EXPECT_EQ(rd_line(buf, f), 0);
+    EXPECT_EQ(buf, "last");  // the end keeps the buffer
+    std::string line = " 'no end", w;
+    EXPECT_EQ(qpx_test::fatal_message([&] { top_cmd(line, w); }), sj("top_cmdのリテラルの入力で’の終りがない"));
+}
+
 TEST(InpGaib, KurodaHiroiFixture) {
     Read r;
     read_cal(load("kuroda.cal"), r);
@@ -356,6 +374,10 @@ struct BadCase {
     int offset;           // ... or the line this far below it
     const char* line;     // the new line (UTF-8)
     const char* message;  // the expected message (UTF-8)
+    // A second edit, for a value that only a switch read before it lets the reader take.
+    const char* marker2 = nullptr;
+    int offset2 = 0;
+    const char* line2 = nullptr;
 };
 
 const char* const kAt = "入力データファイル[TZN_WIN.CAL]の";
@@ -387,6 +409,12 @@ const BadCase kBad[] = {
     {"PileWall", "$杭厚さ１", 0, " 751.000  22.000            $杭厚さ１", "79行目：杭厚さ１が杭径に合いません"},
     {"CurtainCorrosion", "$ｶｰﾃﾝｳｵｰﾙ内の腐食", 0, "       3    $ｶｰﾃﾝｳｵｰﾙ内の腐食", "49行目：ｶｰﾃﾝｳｵｰﾙ内の腐食の値 3 は使えません"},
     {"NegativeSeismic", "$震度", 1, "       0   0.000   0.000   0.000  -0.100", "40行目：設計震度 -0.100000 が負です"},
+    {"WaveRange", "$波圧作用範囲", 0, "       3    $波圧作用範囲", "7行目：波圧作用範囲の値 3 は使えません"},
+    {"TipTreatment", "$打設工法", 0, "       2    $打設工法", "88行目：先端処理方法の値 7 は使えません", "$杭先端のＮ値", 0, "       7"},
+    {"JointCheck", "$杭の断面/支持力計算", 13, "       2   1.100", "110行目：杭頭部の結合計算の検討の値 2 は使えません"},
+    {"ConstructionMethod", "$継手位置", 3, "       0       2", "135行目：杭の施工方法の値 2 は使えません"},
+    {"RearSoilLayers", "$ 土質常数(後杭側)", 1, "      17", "127行目：土質常数（後杭側）の層の数 17 が上限 16 を超えています"},
+    {"RearKMethod", "$ 土質常数(後杭側)", 3, " -15.000   0.000   0.000   1   0   5          3000.0", "129行目：Ｋ値の計算法の値 0 は使えません"},
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -398,7 +426,8 @@ class InpGaibRefuses : public ::testing::TestWithParam<BadCase> {};
 TEST_P(InpGaibRefuses, BadValue) {
     const BadCase& c = GetParam();
     const std::string t = load("goda.cal");
-    const std::string bad = set_line(t, line_of(t, c.marker) + c.offset, c.line);
+    std::string bad = set_line(t, line_of(t, c.marker) + c.offset, c.line);
+    if (c.marker2) bad = set_line(bad, line_of(bad, c.marker2) + c.offset2, c.line2);
     EXPECT_EQ(refusal(bad), sj(std::string(kAt) + c.message));
 }
 
@@ -418,6 +447,12 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
         {"$ 標高,Ｃ0", 3, " -25.000   0.000   0.000   3   1   0          3000.0", "（土質常数）支持層のＮ値、粘着力が0.0になっています"},
         {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3   0           0.000", "（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません"},
         {"       0   0.500", 1, "     0.0", "(ERROR) qu=N/X の分母値が0.0のため粘着力からＮ値が計算できません。"},
+        {"$波長Ｌ", 0, "   0.000   0.000   0.000   0.000    $波長Ｌ", "入力データファイル[TZN_WIN.CAL]：L.W.Lの波長が0以下です"},
+        {"$Ｈbでの地盤高", 0, "   2.500   0.000 -16.000   0.000    $Ｈbでの地盤高", "入力データファイル[TZN_WIN.CAL]：H.H.W.LのＨbでの水深が0以下です"},
+        // the rear side runs the same checks, with the rear pile's number in the reach check
+        {"$ 土質常数(後杭側)", 4, " -22.000   0.000   0.000   3   1  40           0.000", "（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません"},
+        {"$ 土質常数(後杭側)", 4, " -22.000   0.000   0.000   1   4  40           0.000", "（土質常数）支持層を示すデータがセットされていません"},
+        {"$ 土質常数(後杭側)", 4, " -40.000   0.000   0.000   3   4  40           0.000", "（杭寸法）杭が支持層に届いていません 杭番号:2  必要長さ:42.140  杭長:29.000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(refusal(set_line(t, line_of(t, c.marker) + c.offset, c.line)), sj(c.message)) << c.marker;

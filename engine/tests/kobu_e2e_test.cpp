@@ -42,3 +42,16 @@ TEST(Kobu, InputNamedInOtherCaseIsFound) {
     const RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 0) << r.err;
 }
+
+// The seismic level's still water below the curtain-plate bottom: no dynamic pressure acts on the
+// plate, and the run stops saying so (the front end shows the message), with exit code 1.
+TEST(Kobu, PlateBottomAboveStillWaterOfTheSeismicLevelStopsWithAMessage) {
+    TempDir dir;
+    std::string t = corrosion_as_checked(load("goda.cal"));
+    t = replace_line(t, "$検討SW", "       1       1       2       3    $検討SW");  // seismic at L.W.L 0.0
+    t = replace_line(t, "$ｶｰﾃﾝ版下端", "   0.500    $ｶｰﾃﾝ版下端");
+    write(dir, t);
+    const RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "（動水圧）カーテン版下端が静水面より上にあります\n");
+}

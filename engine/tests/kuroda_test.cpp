@@ -200,6 +200,13 @@ TEST(SetSih, BreakingCrest) {
             EXPECT_EQ(s.h, 15.0 - c.wl);
             EXPECT_EQ(s.beta, c.beta);
             expect_segs(*w.k[0], c.segs, c.what);
+            if (!c.segs.empty()) {
+                // Hiroi: the uniform pressure over the face height it covers, acting at mid-height
+                const kajyu& k = *w.k[0];
+                const double z = c.segs[0][0];
+                EXPECT_NEAR(k.f[1][0], c.p * z, 0.0011) << c.what;
+                EXPECT_NEAR(k.m[1][0], c.p * z * z / 2.0, 0.0021) << c.what;
+            }
             EXPECT_EQ(gaibu.cw_p[0], c.p) << c.what;
             EXPECT_EQ(gaibu.case_kind[0], 3);
         }
@@ -288,4 +295,14 @@ TEST(SgThats, WaterDepthAtTheFullPressureIsAnInterpolationError) {
     gaibu.nami_h13[0] = 0.4;
     Kuroda w;
     EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("一次補間の計算エラー"));
+}
+
+TEST(SgThats, TroughDepthOfNoLengthIsRefusedNotDividedBy) {
+    // Fishing-port standing trough of a steep wave: delta0 = pi H2 / L = 2.513 exceeds H, so
+    // D' = H - delta0 is negative and the upper line would divide by it.
+    base(-1.0, 2.0, 5.0);
+    gaibu.kijun_sw = 2;
+    gaibu.nami_h13[0] = 0.5;
+    Kuroda w;
+    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("（波圧）引き波の作用深さD'が0以下になり計算できません"));
 }

@@ -84,6 +84,13 @@ TEST(SetDsiat, PlateBottomAtStillWaterGivesZeroAndAboveItStopsTheRun) {
     EXPECT_EQ(fatal_message([&] { set_dsiat2(0, d); }), sj("（動水圧）GbKju.kj最終行のレベルが静水面より上にあります"));
 }
 
+TEST(SetDsiat, WaterBottomAboveStillWaterIsRefusedNotRooted) {
+    worked();
+    gaibu.nami_btm = -1.5;  // the plate bottom stays below still water
+    std::unique_ptr<dsiat> d;
+    EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }), sj("（動水圧）水底が静水面より上にあります"));
+}
+
 TEST(SetDsiat2, TheGbKjuLevelIsBothBottoms) {
     worked();
     gaibu.gbkju_lv = 9.0;  // 10 m below still water
