@@ -1,6 +1,7 @@
 // KOBU on the input fixtures: the pile-head forces in KUIHAN.SIK are real and balance the loads
 // of every case on the pile cap.
 #include "cal_fixture.h"
+#include "cfmt.h"
 #include "files.h"
 #include "result_fixture.h"
 #include "testing.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -143,4 +145,28 @@ TEST(PileAnalysisOnFixtures, GroupMatrixFollowsFromThePrintedSprings) {
         EXPECT_NEAR(v[6], 6.0 * v[3] * v[2] / (v[4] * v[5] * v[5] * v[5]), 1e-5 * v[6]);
         EXPECT_EQ(kr[0].substr(kr[0].rfind(' ') + 1), "1.333333");
     }
+}
+
+// Slender piles under the wave loads of the fixture bend more than 4 m above the ground: the run
+// stops with exit code 1 and its message, and leaves the diagnostics in ERROR.TZN.
+TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
+    qpx_test::TempDir dir;
+    std::string text = cal_fixture::corrosion_as_checked(cal_fixture::load("goda.cal"));
+    text = cal_fixture::replace_line(text, "$杭　径", "   800.0   800.0            $杭　径 （外径）                    (mm)");
+    text = cal_fixture::replace_line(text, "$杭厚さ１", "  12.000  12.000            $杭厚さ１ （杭頭から）              (mm)");
+    text = cal_fixture::replace_line(text, "$杭厚さ２", "   9.000   0.000            $杭厚さ２ （変化位置以降）          (mm)");
+    cal_fixture::write(dir, text);
+    const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "たわみが4.0mを超えました → ファイル[ERROR.TZN]参照\n");
+    const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("ERROR.TZN")));
+    ASSERT_EQ(ls.size(), 5u);
+    double y = 0.0;
+    int k = -1;
+    ASSERT_EQ(std::sscanf(ls[0].c_str(), "fabs(kbf->y[%d]) = %lf", &k, &y), 2) << ls[0];
+    EXPECT_GT(y, 4.0);
+    EXPECT_EQ(ls[1].rfind("水平力による  dlt = ", 0), 0u);
+    EXPECT_EQ(ls[2].rfind("モーメントによる  dlt = ", 0), 0u);
+    EXPECT_EQ(ls[3].rfind(cfmt("kbf->y[%d] = ", k), 0), 0u);
+    EXPECT_EQ(ls[4].rfind("kjk[", 0), 0u);
 }
