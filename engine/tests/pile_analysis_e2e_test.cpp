@@ -65,7 +65,7 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
             const std::vector<double> loads = numbers(ls[top + 4]);
             ASSERT_EQ(loads.size(), 7u);
             const double mc = loads[2] > 0.00001 ? loads[6] : -loads[1];
-            double h = 0, v = 0, m = 0;
+            double h = 0, v = 0, m = 0, vabs = 0;
             for (int p = 0; p < 2; ++p) {
                 const std::vector<double> f = numbers(ls[k + 2 + 2 * p]);  // .., H, V, M, S, N, M
                 ASSERT_EQ(f.size(), 8u);
@@ -75,10 +75,12 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
                 h += f[2];
                 v += f[3];
                 m += x[p] * f[3] + f[4];  // the pile heads stand at the cap's level (y = 0)
+                vabs += std::fabs(f[3]);
             }
             EXPECT_NEAR(h, cap[0], 1e-4);
             EXPECT_NEAR(v, cap[1], 1e-4);
-            EXPECT_NEAR(m, mc, 0.002) << "case line " << k;
+            // V e is kept to three decimals; the lever arms are printed to six.
+            EXPECT_NEAR(m, mc, 0.001 + 1e-6 * vabs) << "case line " << k;
             // The 1 m table of the front pile: rows with moments.
             ASSERT_EQ(ls[k + 6].rfind("$最大モーメント", 0), 0u);
             const std::vector<double> head = numbers(ls[k + 8]);
