@@ -14,16 +14,12 @@ kobu=$(cd "${1:-$root/build}" && pwd)/bin/KOBU
 [ -x "$kobu" ] || { echo "no KOBU at $kobu" >&2; exit 1; }
 
 run() {   # name, folder holding TZN_WIN.CAL
-    # The wall time is taken in nanoseconds around the run (time's own figure has 10 ms steps);
-    # time gives the peak memory and the exit code.
-    t0=$(date +%s%N)
-    out=$(cd "$2" && /usr/bin/time -f "%M %x" "$kobu" 2>&1 >/dev/null | tail -n 1) || true
-    t1=$(date +%s%N)
+    out=$(cd "$2" && /usr/bin/time -f "%e %M %x" "$kobu" 2>&1 >/dev/null | tail -n 1) || true
     set -- "$1" $out
-    printf '%-40s %8.1f ms %8d KB %6s\n' "$1" "$(( (t1 - t0) / 1000 ))e-3" "$2" "$3"
+    printf '%-40s %8.3f s %8d KB %6s\n' "$1" "$2" "$3" "$4"
 }
 
-printf '%-40s %11s %11s %6s\n' fixture time "peak memory" exit
+printf '%-40s %10s %11s %6s\n' fixture time "peak memory" exit
 for f in "$here"/data/*.cal; do
     d=$(mktemp -d)
     awk '/^     3.000     0.300$/ { print "     1.500     0.030"; getline; print "    -1.000     0.020";
