@@ -81,6 +81,10 @@ void make_mesh(const kui_elm& elm, tstb_elm& t, kt_twm& tw) {
         }
         cum += len;
     }
+    // The ground node is clamped and no station: a whole metre that the layer lengths pass by a
+    // rounding error, or by a tail too short for an element, must not make it one (its values
+    // would be read from outside the frame's solution).
+    while (tw.np > 1 && tw.poi[static_cast<size_t>(tw.np - 1)] >= t.n) --tw.np;
     tw.n = t.n;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -93,14 +94,21 @@ TEST_F(S0m0, MeshStationsAndElements) {
         {"tail below the limit", {3.000005, 1.5}, 5, {0, 1, 2, 3, 4}, {4.500005, 3.500005, 2.500005, 1.500005, 0.500005}},
         {"layer ends between metres", {1.5, 1.2}, 4, {0, 1, 3}, {2.7, 1.7, 0.7}},
         {"head at the ground", {}, 0, {0}, {0.0}},
+        // The ground node is never a station: neither when the layer lengths add up to a little
+        // more than the whole metre at the ground, nor when the tail past it is too short for
+        // an element of its own.
+        {"lengths adding up past the ground metre", {0.1, 2.22, 0.68}, 5, {0, 2, 3}, {3.0, 2.0, 1.0}},
+        {"ground just past a metre", {2.0, 1.000005}, 3, {0, 1, 2}, {3.000005, 2.000005, 1.000005}},
     };
     for (const Case& c : cases) {
         const Frame f = run(pile_builder::make(c.top, {20.0}, 30000.0), loads({}));
         EXPECT_EQ(f.tw.n, c.ne) << c.what;
-        ASSERT_EQ(f.tw.np, static_cast<int>(c.poi.size())) << c.what;
+        EXPECT_EQ(f.tw.np, static_cast<int>(c.poi.size())) << c.what;
+        if (f.tw.np != static_cast<int>(c.poi.size())) continue;
         for (size_t k = 0; k < c.poi.size(); ++k) {
             EXPECT_EQ(f.tw.poi[k], c.poi[k]) << c.what << " station " << k;
             EXPECT_NEAR(f.tw.x[k], c.x[k], 1e-9) << c.what << " station " << k;
+            EXPECT_LT(f.tw.poi[k], std::max(f.tw.n, 1)) << c.what << " station " << k;
         }
     }
 }

@@ -149,9 +149,19 @@ TEST_F(Ms1m, FixedHeadMatchesChang) {
     // The head moment is the largest; below the ground the moment peaks where the shear is 0.
     EXPECT_EQ(p.r[0], p.t.m[0]);
     EXPECT_EQ(p.r[1], 0.0);
-    EXPECT_GT(p.r[3], h);
     EXPECT_LT(std::fabs(p.r[2]), std::fabs(p.r[0]));
     EXPECT_EQ(p.r[4], 0.0);  // no joint
+    // At the ground the moment is H (bh - 1) / 2b: the shear vanishes at tan(bz) = 1 / bh and
+    // the deflection first at tan(bz) = (bh + 1) / (bh - 1) (here bh > 1).
+    ASSERT_GT(bh, 1.0);
+    const double m0 = kH * (bh - 1.0) / (2.0 * b);
+    const double lm = std::atan(1.0 / bh) / b;
+    const double mmax = std::exp(-b * lm) / b * (kH * std::sin(b * lm) + b * m0 * (std::cos(b * lm) + std::sin(b * lm)));
+    EXPECT_NEAR(std::fabs(p.r[2]), mmax, 1e-3 * mmax);
+    EXPECT_NEAR(p.r[3], h + lm, 1e-3);
+    const int n = p.t.n;
+    EXPECT_NEAR(p.t.x[n + 1], h + std::atan((bh + 1.0) / (bh - 1.0)) / b, 1e-3);
+    EXPECT_LT(std::fabs(p.t.y[n + 1]), 1e-6);
 }
 
 TEST_F(Ms1m, RowsPerMetreGroundAndTip) {

@@ -1,12 +1,15 @@
 // KOBU on the input fixtures: the pile-head forces in KUIHAN.SIK are real and balance the loads
 // of every case on the pile cap.
 #include "cal_fixture.h"
+#include "cfmt.h"
+#include "files.h"
 #include "result_fixture.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -17,6 +20,18 @@ std::vector<double> numbers(const std::string& line) {
     for (double x; in >> x;) v.push_back(x);
     return v;
 }
+
+// Index of the first line that starts with head, or the line count.
+size_t find_line(const std::vector<std::string>& ls, const std::string& head, size_t from = 0) {
+    while (from < ls.size() && ls[from].rfind(head, 0) != 0) ++from;
+    return from;
+}
+
+// A pile as KUIHAN.SIK prints it: lever arm and angle from its section line, the springs of the
+// first case.
+struct PrintedPile {
+    double x, ang, k1, k2, k3, k4, kv;
+};
 
 }  // namespace
 
@@ -31,16 +46,26 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
         ASSERT_EQ(r.exit_code, 0) << r.err;
         EXPECT_FALSE(dir.exists("ERROR.TZN"));
         const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik")));
+        // The lever arms of the piles from their section lines.
+        const size_t sec = find_line(ls, "$変形法による杭反力") + 2;
+        ASSERT_LT(sec + 1, ls.size());
+        const double x[2] = {numbers(ls[sec])[6], numbers(ls[sec + 1])[6]};
         int cases = 0;
         for (size_t k = 0; k + 5 < ls.size(); ++k) {
             if (ls[k].rfind("$  杭反力と杭頭作用力", 0) != 0) continue;
             ++cases;
-            // H, V and V times the eccentricity of the case; the cap displacements. (The moment
-            // balance is checked in-process: the file does not print the moment about the centre.)
+            // H, V and V times the eccentricity of the case; the cap displacements.
             const std::vector<double> cap = numbers(ls[k + 1]);
             ASSERT_EQ(cap.size(), 6u);
             EXPECT_NE(cap[3], 0.0);
-            double h = 0, v = 0;
+            // The moment about the pile-group centre: V times the eccentricity (kept to three
+            // decimals), or without a vertical load the horizontal moment of the case.
+            size_t top = k;
+            while (top > 0 && ls[top].rfind("$ka_case.h", 0) != 0) --top;
+            const std::vector<double> loads = numbers(ls[top + 4]);
+            ASSERT_EQ(loads.size(), 7u);
+            const double mc = loads[2] > 0.00001 ? loads[6] : -loads[1];
+            double h = 0, v = 0, m = 0, vabs = 0;
             for (int p = 0; p < 2; ++p) {
                 const std::vector<double> f = numbers(ls[k + 2 + 2 * p]);  // .., H, V, M, S, N, M
                 ASSERT_EQ(f.size(), 8u);
@@ -49,9 +74,13 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
                 EXPECT_NE(f[7], 0.0) << "case line " << k << " pile " << p;
                 h += f[2];
                 v += f[3];
+                m += x[p] * f[3] + f[4];  // the pile heads stand at the cap's level (y = 0)
+                vabs += std::fabs(f[3]);
             }
             EXPECT_NEAR(h, cap[0], 1e-4);
             EXPECT_NEAR(v, cap[1], 1e-4);
+            // V e is kept to three decimals; the lever arms are printed to six.
+            EXPECT_NEAR(m, mc, 0.001 + 1e-6 * vabs) << "case line " << k;
             // The 1 m table of the front pile: rows with moments.
             ASSERT_EQ(ls[k + 6].rfind("$最大モーメント", 0), 0u);
             const std::vector<double> head = numbers(ls[k + 8]);
@@ -61,4 +90,85 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
         }
         EXPECT_EQ(cases, 7);
     }
+}
+
+// The group matrix of KUINKR.DAT, rebuilt from what KUIHAN.SIK prints of the first case (the
+// piles' lever arms and angles, their K1..K4 and Kv), and the rigid-body check values beside it.
+TEST(PileAnalysisOnFixtures, GroupMatrixFollowsFromThePrintedSprings) {
+    for (const char* name : {"goda.cal", "kuroda.cal", "stress.cal"}) {
+        SCOPED_TRACE(name);
+        qpx_test::TempDir dir;
+        const std::string text = cal_fixture::load(name);
+        cal_fixture::write(dir, std::string(name) == "stress.cal" ? text : cal_fixture::corrosion_as_checked(text));
+        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik")));
+        const size_t sec = find_line(ls, "$変形法による杭反力") + 2;
+        const size_t spr = find_line(ls, "$K1 K2 K3 K4 Kv") + 1;
+        ASSERT_LT(spr + 1, ls.size());
+        PrintedPile pile[2];
+        for (int p = 0; p < 2; ++p) {
+            const std::vector<double> s = numbers(ls[sec + p]), k = numbers(ls[spr + p]);
+            ASSERT_GE(s.size(), 8u);
+            ASSERT_EQ(k.size(), 5u);
+            pile[p] = {s[6], s[7], k[0], k[1], k[2], k[3], k[4]};
+            EXPECT_NEAR(pile[p].k2, pile[p].k3, 1e-6 * pile[p].k2);
+        }
+        // The matrix, and beside it the sum of the magnitudes of its terms for the tolerance.
+        double a[9] = {}, mag[9] = {};
+        const double deg = 0.01745329252;
+        for (const PrintedPile& q : pile) {
+            const double c = std::cos(q.ang * deg), s = std::sin(q.ang * deg), x = q.x;
+            const double axx = q.k1 * c * c + q.kv * s * s, axy = (q.kv - q.k1) * s * c;
+            const double ayy = q.kv * c * c + q.k1 * s * s;
+            const double terms[9][3] = {{axx, 0, 0}, {axy, 0, 0}, {axy * x, -q.k2 * c, 0},
+                                        {axy, 0, 0}, {ayy, 0, 0}, {ayy * x, q.k2 * s, 0},
+                                        {axy * x, -q.k2 * c, 0}, {ayy * x, q.k2 * s, 0},
+                                        {ayy * x * x, 2 * q.k2 * x * s, q.k4}};
+            for (int i = 0; i < 9; ++i)
+                for (double t : terms[i]) a[i] += t, mag[i] += std::fabs(t);
+        }
+        const std::vector<std::string> kr = result_fixture::lines_of(result_fixture::utf8_text(read_file_ci(dir.path(), "KUINKR.DAT").value_or("")));
+        ASSERT_EQ(kr.size(), 4u);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(kr[1 + i].find("  "), std::string::npos);
+            const std::vector<double> row = numbers(kr[1 + i]);
+            ASSERT_EQ(row.size(), 3u);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(row[j], a[3 * i + j], 2e-6 * mag[3 * i + j] + 1e-6) << "A" << i + 1 << j + 1;
+        }
+        // Kvm, the pile distance and the verdict value that the report compares with 4/3.
+        const std::vector<double> v = numbers(kr[0]);
+        ASSERT_EQ(v.size(), 8u);
+        const double kvm = (pile[0].kv + pile[1].kv) / 2.0;
+        EXPECT_NEAR(v[4], kvm, 1e-6 * kvm);
+        EXPECT_NEAR(v[5], std::fabs(pile[0].x - pile[1].x), 2e-6);
+        EXPECT_NEAR(v[2], v[0] * v[1] * v[1] * v[1] / 12.0, 1e-5 * v[2]);
+        EXPECT_NEAR(v[6], 6.0 * v[3] * v[2] / (v[4] * v[5] * v[5] * v[5]), 1e-5 * v[6]);
+        EXPECT_EQ(kr[0].substr(kr[0].rfind(' ') + 1), "1.333333");
+    }
+}
+
+// Slender piles under the wave loads of the fixture bend more than 4 m above the ground: the run
+// stops with exit code 1 and its message, and leaves the diagnostics in ERROR.TZN.
+TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
+    qpx_test::TempDir dir;
+    std::string text = cal_fixture::corrosion_as_checked(cal_fixture::load("goda.cal"));
+    text = cal_fixture::replace_line(text, "$杭　径", "   800.0   800.0            $杭　径 （外径）                    (mm)");
+    text = cal_fixture::replace_line(text, "$杭厚さ１", "  12.000  12.000            $杭厚さ１ （杭頭から）              (mm)");
+    text = cal_fixture::replace_line(text, "$杭厚さ２", "   9.000   0.000            $杭厚さ２ （変化位置以降）          (mm)");
+    cal_fixture::write(dir, text);
+    const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "たわみが4.0mを超えました → ファイル[ERROR.TZN]参照\n");
+    const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("ERROR.TZN")));
+    ASSERT_EQ(ls.size(), 5u);
+    double y = 0.0;
+    int k = -1;
+    ASSERT_EQ(std::sscanf(ls[0].c_str(), "fabs(kbf->y[%d]) = %lf", &k, &y), 2) << ls[0];
+    EXPECT_GT(y, 4.0);
+    EXPECT_EQ(ls[1].rfind("水平力による  dlt = ", 0), 0u);
+    EXPECT_EQ(ls[2].rfind("モーメントによる  dlt = ", 0), 0u);
+    EXPECT_EQ(ls[3].rfind(cfmt("kbf->y[%d] = ", k), 0), 0u);
+    EXPECT_EQ(ls[4].rfind("kjk[", 0), 0u);
 }

@@ -168,6 +168,20 @@ TEST(SetVamt, LongPileInUniformSoilHasTheSemiInfiniteSprings) {
     }
     EXPECT_GT(spread_short, 1e-2);
     EXPECT_LT(spread_long, 1e-4);
+    // The long pile with its free length h against the closed form: the semi-infinite pile under
+    // the ground forces plus the cantilever, inverted. Its pinned-head deflection per unit force
+    // is ((1 + bh)^3 + 1/2) / (3 EI b^3).
+    const double h = 6.0, u = b * h;
+    const double f11 = (0.5 + u + u * u + u * u * u / 3.0) / (kEI * b * b * b);
+    const double f12 = (0.5 + u + u * u / 2.0) / (kEI * b * b);
+    const double f22 = (1.0 + u) / (kEI * b);
+    const double det = f11 * f22 - f12 * f12;
+    for (int tip = 1; tip <= 3; ++tip) {
+        const auto s = springs(tip, {{0.0, h}, {b, 7.5}, {b, 7.5}});
+        EXPECT_NEAR(s[2], f22 / det, 1e-4 * f22 / det) << "K1 tip " << tip;
+        EXPECT_NEAR(std::fabs(s[3]), f12 / det, 1e-4 * f12 / det) << "K2 tip " << tip;
+        EXPECT_NEAR(s[1], f11 / det, 1e-4 * f11 / det) << "K4 tip " << tip;
+    }
 }
 
 TEST(SetVamt, StateVectorsUnderHeadLoadsMeetTheTip) {
