@@ -27,6 +27,14 @@ size_t find_line(const std::vector<std::string>& ls, const std::string& head, si
     return from;
 }
 
+// KOBU on one input fixture in dir. The stress fixture's corrosion ranges are already those the
+// front end's check lets through; the others get them.
+qpx_test::RunResult run_fixture(qpx_test::TempDir& dir, const std::string& name) {
+    const std::string text = cal_fixture::load(name);
+    cal_fixture::write(dir, name == "stress.cal" ? text : cal_fixture::corrosion_as_checked(text));
+    return qpx_test::run_program("KOBU", dir.path());
+}
+
 // A pile as KUIHAN.SIK prints it: lever arm and angle from its section line, the springs of the
 // first case.
 struct PrintedPile {
@@ -40,9 +48,7 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
     for (const char* name : {"goda.cal", "kuroda.cal", "stress.cal"}) {
         SCOPED_TRACE(name);
         qpx_test::TempDir dir;
-        const std::string text = cal_fixture::load(name);
-        cal_fixture::write(dir, std::string(name) == "stress.cal" ? text : cal_fixture::corrosion_as_checked(text));
-        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        const qpx_test::RunResult r = run_fixture(dir, name);
         ASSERT_EQ(r.exit_code, 0) << r.err;
         EXPECT_FALSE(dir.exists("ERROR.TZN"));
         const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik")));
@@ -98,9 +104,7 @@ TEST(PileAnalysisOnFixtures, GroupMatrixFollowsFromThePrintedSprings) {
     for (const char* name : {"goda.cal", "kuroda.cal", "stress.cal"}) {
         SCOPED_TRACE(name);
         qpx_test::TempDir dir;
-        const std::string text = cal_fixture::load(name);
-        cal_fixture::write(dir, std::string(name) == "stress.cal" ? text : cal_fixture::corrosion_as_checked(text));
-        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        const qpx_test::RunResult r = run_fixture(dir, name);
         ASSERT_EQ(r.exit_code, 0) << r.err;
         const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik")));
         const size_t sec = find_line(ls, "$変形法による杭反力") + 2;
