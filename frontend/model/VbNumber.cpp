@@ -41,9 +41,33 @@ std::string number_prefix(std::string_view text) {
 // To a whole number, an exact half to the even neighbour (the default rounding mode).
 double round_half_even(double v) { return std::nearbyint(v); }
 
+// A number written with a radix prefix, "&H" (hexadecimal) or "&O" (octal), taken up to the first
+// character that is no digit of its radix; nullopt when the text does not start with a prefix.
+std::optional<double> radix_number(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (!is_blank(c)) s += c;
+    if (s.size() < 2 || s[0] != '&') return std::nullopt;
+    const char kind = s[1];
+    const int radix = (kind == 'h' || kind == 'H') ? 16 : (kind == 'o' || kind == 'O') ? 8 : 0;
+    if (radix == 0) return std::nullopt;
+    double v = 0.0;
+    for (size_t i = 2; i < s.size(); ++i) {
+        int d = -1;
+        const char c = s[i];
+        if (is_digit(c)) d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0 || d >= radix) break;
+        v = v * radix + d;
+    }
+    return std::isfinite(v) ? v : 0.0;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
+    if (const std::optional<double> r = radix_number(text)) return *r;
     std::string p = number_prefix(text);
     if (p.empty()) return 0.0;
     const char* first = p.data();

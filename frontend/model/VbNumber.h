@@ -13,8 +13,10 @@ namespace qpx {
 // The number rule of the project file and the input boxes: blanks (and tabs) are skipped
 // wherever they stand, then an optional sign, digits, an optional point with digits and an
 // optional exponent ("e" or "d", upper or lower case, with optional sign) are taken up to the
-// first other character. Anything not convertible gives 0 ("", "-", "abc", an exponent
-// overflow). Locale-independent: the decimal separator is always ".".
+// first other character. A text that starts with "&H" or "&O" is read as a hexadecimal or octal
+// whole number up to the first other character ("&H1F" -> 31, "&O17" -> 15); it is never
+// wrapped to a negative 16-bit value ("&HFFFF" -> 65535). Anything not convertible gives 0 ("",
+// "-", "abc", an exponent overflow). Locale-independent: the decimal separator is always ".".
 // Examples: "00 100.0" -> 100, "1.000" -> 1, "1e3" -> 1000, "  -12.5xyz" -> -12.5, ".5" -> 0.5.
 double Val(std::string_view text);
 

@@ -17,6 +17,8 @@ TEST(Val, ReadsTheLongestNumberPrefixSkippingBlanks) {
         {"  12.000    $設計基準", 12.0},
         {"1e999", 0.0},          // an overflow is not a number
         {"inf", 0.0}, {"nan", 0.0}, {"0x10", 0.0},
+        {"&H1F", 31.0}, {"&h1f", 31.0}, {" & H 10 ", 16.0}, {"&HFFFF", 65535.0}, {"&H1G", 1.0},
+        {"&O17", 15.0}, {"&o8", 0.0}, {"&H", 0.0}, {"&X1", 0.0}, {"-&H10", 0.0},
     };
     for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.want) << "[" << c.text << "]";
 }
