@@ -6,6 +6,7 @@
 #include "winmain.h"
 
 #include <cstdarg>
+#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -56,8 +57,14 @@ bool remove_ci(const fs::path& dir, std::string_view name) {
 
 // ---- TextWriter ----
 
-TextWriter::~TextWriter() {
-    if (f_) std::fclose(f_);
+TextWriter::~TextWriter() noexcept(false) {
+    if (!f_) return;
+    if (std::uncaught_exceptions() > 0) {
+        std::fclose(f_);
+        f_ = nullptr;
+        return;
+    }
+    close();
 }
 
 bool TextWriter::try_open(const fs::path& dir, std::string_view name) { return open_mode(dir, name, "wb"); }

@@ -27,12 +27,14 @@ bool remove_ci(const std::filesystem::path& dir, std::string_view name);
 // A text file being written. Every line ends with CR LF: put() and printf() turn each "\n"
 // of the text into "\r\n" (a "\r\n" already in the text stays as it is).
 // open() fails with err_exit naming the file when it cannot be created; a write that fails
-// (disk full) is fatal at close() or in the destructor's flush through check().
+// (disk full) is fatal at close(), or when a writer still open ends its life, so a short result
+// file never passes as a finished one. (While another error unwinds the stack, the destructor
+// only closes the file: that error is the one to report.)
 class TextWriter {
 public:
     TextWriter() = default;
     TextWriter(const std::filesystem::path& dir, std::string_view name) { open(dir, name); }
-    ~TextWriter();
+    ~TextWriter() noexcept(false);
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 

@@ -17,6 +17,9 @@ double on_first_decimal(double r0, double t) {
 double rnd_unit(double value, double unit, int mode) {
     if (mode == 9) return value;
     double x = value / unit;
+    // A quotient that is not a finite number (a unit of 0, an overflowing value) has no multiple
+    // to round to; the value stays as it was instead of feeding log10 an infinity.
+    if (!std::isfinite(x)) return value;
     double sign = 1.0;
     if (x < 0.0) {
         sign = -1.0;

@@ -8,4 +8,5 @@
 //  mode 1: down (toward zero), mode 2: up (away from zero), each with a tolerance of 0.001 unit;
 //  mode 3: half to even on the first decimal of the quotient, half up when it has more digits;
 //  any other mode: half to even on the first decimal only.
+// A value / unit that is not finite (a unit of 0, an overflow) returns value unchanged.
 double rnd_unit(double value, double unit, int mode);

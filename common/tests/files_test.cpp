@@ -1,6 +1,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "testing.h"
+#include "winmain.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,31 @@ TEST(Files, WriterThatCannotCreateNamesTheFile) {
     std::filesystem::create_directory(dir / "sub");
     const std::string msg = fatal_message([&] { TextWriter w(dir.path() / "missing", "cwall.sik"); });
     EXPECT_NE(msg.find("cwall.sik"), std::string::npos) << to_utf8_lossy(msg);
+}
+
+TEST(Files, AWriteThatDoesNotReachTheDiskIsFatalAndNamesTheFile) {
+    // /dev/full takes the open and refuses every write, as a full disk does.
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string want = sj("ファイル(full)に書き込めません。");
+    EXPECT_EQ(fatal_message([] {
+                  TextWriter w("/dev", "full");
+                  w.line(std::string(100000, 'x'));
+                  w.close();
+              }),
+              want);
+    // A writer that ends its life still open reports it the same way.
+    EXPECT_EQ(fatal_message([] {
+                  TextWriter w("/dev", "full");
+                  w.line("x");
+              }),
+              want);
+    // While another fatal error unwinds, that error is the one that comes out.
+    EXPECT_EQ(fatal_message([] {
+                  TextWriter w("/dev", "full");
+                  w.line("x");
+                  err_exit("first");
+              }),
+              "first");
 }
 
 TEST(Files, ReaderTakesWholeLinesOfAnyLengthWithEitherLineEnd) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 TEST(RndUnit, Table) {
     struct Case { double v, unit; int mode; double want; };
     const Case cases[] = {
@@ -24,4 +27,14 @@ TEST(RndUnit, Table) {
 TEST(RndUnit, ModeNineReturnsTheValueUntouched) {
     EXPECT_EQ(rnd_unit(1.23456789, 0.001, 9), 1.23456789);
     EXPECT_EQ(rnd_unit(-7.1, 3.0, 9), -7.1);
+}
+
+TEST(RndUnit, AQuotientThatIsNotFiniteLeavesTheValueAsItIs) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int mode : {0, 1, 2, 3, 7}) {
+        EXPECT_EQ(rnd_unit(1.5, 0.0, mode), 1.5) << mode;
+        EXPECT_EQ(rnd_unit(1e308, 1e-10, mode), 1e308) << mode;
+        EXPECT_EQ(rnd_unit(-inf, 0.001, mode), -inf) << mode;
+        EXPECT_TRUE(std::isnan(rnd_unit(std::nan(""), 0.001, mode))) << mode;
+    }
 }
