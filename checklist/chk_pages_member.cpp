@@ -5,6 +5,8 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -37,6 +39,15 @@ const DimTable& dim_table(int type) {
     return kDimTables[4];   // type 3 and every other value
 }
 
+// The integer part of the ratio in "%8d". A value beyond the range of int has no int to cast
+// to (the cast would be undefined and printed a wrong number), so its integer part is printed
+// from the double itself.
+std::string ratio_text(double v) {
+    const double part = std::trunc(v);
+    if (part >= INT_MIN && part <= INT_MAX) return cfmt("%8d", static_cast<int>(part));
+    return cfmt("%8.0f", part);
+}
+
 void plate_dims(ChkOut& o) {
     o.f(" ◎ 寸  法 (m)                                a:高さ1   %8.3f", c.CurtainDim[0]);
     const std::string indent(46, ' ');
@@ -44,7 +55,7 @@ void plate_dims(ChkOut& o) {
         if (!d.label) break;
         std::string value;
         if (d.dim == kDash) value = sj("────");
-        else if (d.dim == kRatio) value = cfmt("%8d", static_cast<int>(c.CurtainDim[5]));
+        else if (d.dim == kRatio) value = ratio_text(c.CurtainDim[5]);
         else value = cfmt("%8.3f", c.CurtainDim[d.dim - 1]);
         o.opt("", indent + sj(d.label) + value);
     }

@@ -129,6 +129,8 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     const Case cases[] = {
         {1, 3.0, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
         {1, 2.5, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
+        // a ratio beyond the range of int still shows its integer part
+        {1, -3.0e9, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000"}},
         {5, 2.5, {in + "b:高さ2      0.200", in + "c:高さ3      0.300", in + "d:幅  1      0.400", in + "e:幅  2      0.500",
                   in + "f:幅  3      2.500", in + "g:ハンチ     0.700"}},
         {6, 2.5, {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
