@@ -185,6 +185,14 @@ void road_bridge(ChkOut& o) {
     }
 }
 
+// The plate types with haunches (4 and 5) are real choices of the input page but have no
+// text of their own; they show their number, since "3:縦横のみ" would state the wrong shape.
+// Any other value is a stray one and is printed, like its dimension lines, as type 3.
+std::string plate_type_text(int type) {
+    if (type == 4 || type == 5) return cfmt("%d", type);
+    return sj(type == 1 ? "1:比率指定" : type == 2 ? "2:寸法指定" : "3:縦横のみ");
+}
+
 }  // namespace
 
 void chk_super(TextWriter& fp) {
@@ -201,8 +209,7 @@ void chk_super(TextWriter& fp) {
 void chk_plate(TextWriter& fp) {
     ChkOut o(fp);
     o.page("@-4", "【カーテン版】");
-    o.opt(" ◎ 寸法タイプ                                       ",
-          sj(c.CurtainType == 1 ? "1:比率指定" : c.CurtainType == 2 ? "2:寸法指定" : "3:縦横のみ"));
+    o.opt(" ◎ 寸法タイプ                                       ", plate_type_text(c.CurtainType));
     plate_dims(o);
     o.f("                   カーテン版前面から杭中心までの距離   %8.3f", c.CurtainPileOffset);
     o.blank();

@@ -123,17 +123,21 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     struct Case {
         int type;
         double ratio;
+        const char* type_text;           // the text after the type label
         std::vector<std::string> tail;   // the lines after line a
     };
     const std::string in(46, ' ');
     const Case cases[] = {
-        {1, 3.0, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
-        {1, 2.5, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
+        {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
+        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
         // a ratio beyond the range of int still shows its integer part
-        {1, -3.0e9, {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000"}},
-        {5, 2.5, {in + "b:高さ2      0.200", in + "c:高さ3      0.300", in + "d:幅  1      0.400", in + "e:幅  2      0.500",
+        {1, -3.0e9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000"}},
+        // the types with haunches have no named text; their number shows, never "3:縦横のみ"
+        {4, 2.5, "4", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:ハンチ1    0.500",
+                       in + "f:ハンチ2    2.500"}},
+        {5, 2.5, "5", {in + "b:高さ2      0.200", in + "c:高さ3      0.300", in + "d:幅  1      0.400", in + "e:幅  2      0.500",
                   in + "f:幅  3      2.500", in + "g:ハンチ     0.700"}},
-        {6, 2.5, {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
+        {6, 2.5, "3:縦横のみ", {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
     };
     for (const Case& k : cases) {
         chk_inp = goda_case();
@@ -143,9 +147,7 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
         const auto lines = page_lines(chk_plate);
         EXPECT_EQ(lines[6], " ◎ 寸  法 (m)                                a:高さ1      0.100") << k.type;
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 7 + k.tail.size()), k.tail) << k.type;
-        if (k.type == 6) {
-            EXPECT_EQ(lines[5], " ◎ 寸法タイプ                                       3:縦横のみ");
-        }
+        EXPECT_EQ(lines[5], std::string(" ◎ 寸法タイプ                                       ") + k.type_text) << k.type;
     }
 }
 
