@@ -99,27 +99,35 @@ TEST(ChkMainProgram, FailsWithExitCodeOneAndTheMessage) {
     EXPECT_NE(run.err.find("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"), std::string::npos) << run.err;
 }
 
-// The pages of a limit-state Goda case, byte for byte. UPDATE_GOLDEN=1 rewrites the golden
-// files from this run; review their difference before committing them.
+// The pages of two design cases, byte for byte: a limit-state Goda case of the port standard
+// and an allowable-stress Kuroda/Hiroi case of the fishing-port standard, which between them
+// take the other branch of nearly every switch. UPDATE_GOLDEN=1 rewrites the golden files from
+// this run; review their difference before committing them.
 TEST(ChkMainProgram, PagesOfADesignCaseMatchTheGoldenFiles) {
-    TempDir dir;
-    put_run_files(dir, cal_fixture(kGoldenCase), "CASE01");
-    for (int pass = 0; pass < 2; ++pass) {   // a second run leaves the same files
-        const auto run = qpx_test::run_program("MVQIOCHK", dir.path());
-        ASSERT_EQ(run.exit_code, 0) << run.err;
+    for (const char* golden_case : {kGoldenCase, "fishing_kuroda_allowable"}) {
+        SCOPED_TRACE(golden_case);
+        TempDir dir;
+        put_run_files(dir, cal_fixture(golden_case), "CASE01");
+        for (int pass = 0; pass < 2; ++pass) {   // a second run leaves the same files
+            const auto run = qpx_test::run_program("MVQIOCHK", dir.path());
+            ASSERT_EQ(run.exit_code, 0) << run.err;
+        }
+        const std::filesystem::path golden = std::filesystem::path(CHK_GOLDEN_DIR) / golden_case;
+        const char* update = std::getenv("UPDATE_GOLDEN");
+        if (update && std::string(update) == "1") {
+            std::filesystem::create_directories(golden);
+            for (const std::string& name : output_names())
+                std::ofstream(golden / name, std::ios::binary) << dir.read(name);
+            continue;
+        }
+        for (const std::string& name : output_names()) {
+            std::ifstream in(golden / name, std::ios::binary);
+            ASSERT_TRUE(in.good()) << name << " has no golden file; run with UPDATE_GOLDEN=1";
+            std::ostringstream want;
+            want << in.rdbuf();
+            EXPECT_EQ(dir.read(name), want.str()) << name;
+        }
     }
-    const std::filesystem::path golden = std::filesystem::path(CHK_GOLDEN_DIR) / kGoldenCase;
     const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::create_directories(golden);
-        for (const std::string& name : output_names()) std::ofstream(golden / name, std::ios::binary) << dir.read(name);
-        GTEST_SKIP() << "golden files rewritten";
-    }
-    for (const std::string& name : output_names()) {
-        std::ifstream in(golden / name, std::ios::binary);
-        ASSERT_TRUE(in.good()) << name << " has no golden file; run with UPDATE_GOLDEN=1";
-        std::ostringstream want;
-        want << in.rdbuf();
-        EXPECT_EQ(dir.read(name), want.str()) << name;
-    }
+    if (update && std::string(update) == "1") GTEST_SKIP() << "golden files rewritten";
 }
