@@ -5,8 +5,6 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
-#include <climits>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -14,9 +12,10 @@ namespace {
 const ChkInp& c = chk_inp;
 
 // Curtain-plate dimension lines after line a: the letter's label and the dimension it shows
-// (1-based), 0 for a dash; kRatio shows the integer part of dimension 6.
+// (1-based), 0 for a dash. The ratio n of type 1 is a slope that the calculation uses as a real
+// (0.5 is a usual value), so it shows its decimals like every other dimension: its integer part
+// alone would put 0 on the list for the 0.5 the structure is computed with.
 constexpr int kDash = 0;
-constexpr int kRatio = -6;
 struct DimLine {
     const char* label;
     int dim;
@@ -26,7 +25,7 @@ struct DimTable {
     DimLine lines[6];
 };
 const DimTable kDimTables[] = {
-    {1, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", kDash}, {"e:幅  3   ", kDash}, {"n:比率    ", kRatio}, {}}},
+    {1, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", kDash}, {"e:幅  3   ", kDash}, {"n:比率    ", 6}, {}}},
     {2, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", 4}, {"e:幅  3   ", 5}, {"n:比率    ", kDash}, {}}},
     {4, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", 4}, {"e:ハンチ1 ", 5}, {"f:ハンチ2 ", 6}, {}}},
     {5, {{"b:高さ2   ", 2}, {"c:高さ3   ", 3}, {"d:幅  1   ", 4}, {"e:幅  2   ", 5}, {"f:幅  3   ", 6}, {"g:ハンチ  ", 7}}},
@@ -39,15 +38,6 @@ const DimTable& dim_table(int type) {
     return kDimTables[4];   // type 3 and every other value
 }
 
-// The integer part of the ratio in "%8d". A value beyond the range of int has no int to cast
-// to (the cast would be undefined and printed a wrong number), so its integer part is printed
-// from the double itself.
-std::string ratio_text(double v) {
-    const double part = std::trunc(v);
-    if (part >= INT_MIN && part <= INT_MAX) return cfmt("%8d", static_cast<int>(part));
-    return cfmt("%8.0f", part);
-}
-
 void plate_dims(ChkOut& o) {
     o.f(" ◎ 寸  法 (m)                                a:高さ1   %8.3f", c.CurtainDim[0]);
     const std::string indent(46, ' ');
@@ -55,7 +45,6 @@ void plate_dims(ChkOut& o) {
         if (!d.label) break;
         std::string value;
         if (d.dim == kDash) value = sj("────");
-        else if (d.dim == kRatio) value = ratio_text(c.CurtainDim[5]);
         else value = cfmt("%8.3f", c.CurtainDim[d.dim - 1]);
         o.opt("", indent + sj(d.label) + value);
     }

@@ -128,10 +128,10 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     };
     const std::string in(46, ' ');
     const Case cases[] = {
-        {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
-        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
-        // a ratio beyond the range of int still shows its integer part
-        {1, -3.0e9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000"}},
+        {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率       3.000"}},
+        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率       2.500"}},
+        // the ratio is a real slope: it shows its decimals, and a huge one shows whole
+        {1, -3.0e9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000.000"}},
         // the types with haunches have no named text; their number shows, never "3:縦横のみ"
         {4, 2.5, "4", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:ハンチ1    0.500",
                        in + "f:ハンチ2    2.500"}},
