@@ -205,7 +205,8 @@ void chk_plate(TextWriter& fp) {
     o.f(" ◎ 単位体積重量(kN/m$U3$Z)                        空中    %8.3f", c.CurtainUnitWeight[0]);
     o.f("                                               水中    %8.3f", c.CurtainUnitWeight[1]);
     o.f(" ◎ 鉄筋のピッチ   (mm)                                %8.1f", c.CurtainRebar[0]);
-    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %8.0f", c.CurtainRebar[1]);
+    // One decimal, as the input takes it: 176.5 N/mm2 (1800 kgf/cm2) must not show as 176.
+    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %8.1f", c.CurtainRebar[1]);
     o.f(" ◎ 鉄筋のかぶり   (mm)                                %8.1f", c.CurtainRebar[2]);
     o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[3]);
     o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[4]);
@@ -225,7 +226,8 @@ void chk_pile(TextWriter& fp) {
         {"  ◇ 傾斜角 (鉛直下向より左回りを－) (度)   %8.3f   %8.3f", c.PileAngle},
         {"  ◇ 押し込み有効厚                   (m)   %8.3f   %8.3f", c.PushEffectiveHeight},
         {"  ◇ 引き抜き有効厚                   (m)   %8.3f   %8.3f", c.PullEffectiveHeight},
-        {"  ◇ 杭　径 (外径)                   (mm)   %8.0f   %8.0f", c.PileDiameter},
+        // one decimal, as the input takes it: a pile of 812.8 mm must not show as 813
+        {"  ◇ 杭　径 (外径)                   (mm)   %8.1f   %8.1f", c.PileDiameter},
         {"  ◇ 杭厚さ1  (杭頭から)             (mm)   %8.3f   %8.3f", c.PileThickness1},
         {"  ◇ 杭厚さ2  (変化位置以降)         (mm)   %8.3f   %8.3f", c.PileThickness2},
         {"  ◇ 杭厚変化位置 (杭頭から)          (m)   %8.3f   %8.3f", c.ThicknessChangePos},

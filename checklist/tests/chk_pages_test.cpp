@@ -225,3 +225,14 @@ TEST(ChkPages, ForceNamesStandRightAlignedByBytes) {
     const auto lines = page_lines(chk_force);
     EXPECT_EQ(lines[7], "  ◇ 常  時               船舶    12.500     0.000     0.000     0.000");
 }
+
+// Inputs taken with one decimal are not rounded to whole units on the list: steel pipe piles
+// of 812.8 mm and an allowable rebar stress of 176.5 N/mm2 (1800 kgf/cm2) are usual inputs.
+TEST(ChkPages, DiameterAndAllowableStressKeepTheirDecimal) {
+    chk_inp = goda_case();
+    chk_inp.PileDiameter[0] = 812.8;
+    chk_inp.PileDiameter[1] = 1016.0;
+    chk_inp.CurtainRebar[1] = 176.5;
+    EXPECT_TRUE(has(page_lines(chk_pile), "  ◇ 杭　径 (外径)                   (mm)      812.8     1016.0"));
+    EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋の許容応力 (N/mm$U2$Z)                                176.5"));
+}
