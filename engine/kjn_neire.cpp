@@ -111,6 +111,9 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& el
     build(w, soil, hai, p, c);
     layer_values(w, elm, hai, p, ang_k);
     const double lim = lim_sel == 0 ? gaibu.progsw1 : gaibu.progsw2;
+    // A limit of 0 or below (an unreadable or negative switch value) would give a length of a
+    // millimetre or a negative one, which reads like a result.
+    if (!(lim > 0.0)) err_exitf("(kjn_neire) βLの限界値が不正です  限界値=%f", lim);
     const walk_result r = walk(w, lim);
 
     const int t = gaibu.case_tide[a];

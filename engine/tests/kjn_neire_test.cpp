@@ -139,4 +139,11 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
     PileSoil neg = setup({100.0}, {-1000.0});
     EXPECT_EQ(qpx_test::fatal_message([&] { block(neg, 0, 0); }),
               sj(cfmt("(kjn_neire) [0]  K=-1000.000000  d=1.000000  e=200000000.000000  I=%f", pipe_i(kT))));
+    // A limit that is no limit (unreadable switch value, or negative) is refused, not walked.
+    for (const double lim : {0.0, -1.0}) {
+        PileSoil bad = setup({100.0}, {k_for(0.5, kT)});
+        gaibu.progsw1 = lim;
+        EXPECT_EQ(qpx_test::fatal_message([&] { block(bad, 0, 0); }),
+                  sj(cfmt("(kjn_neire) βLの限界値が不正です  限界値=%f", lim)));
+    }
 }
