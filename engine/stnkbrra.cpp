@@ -133,7 +133,9 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     const double fric = (r.sum_fs_s + r.sum_fs_c) * r.u;
     if (r.pp == 0) {
         r.qd = qd;
-        if (qd == 0.0 || std::fabs(qd) > 1e10) err_exitf("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", qd);
+        // Soil at the tip resists; a tip value of 0, below 0 or not a number is a missing or
+        // mistyped tip input, which would lower Ru without any sign of it.
+        if (!(qd > 0.0) || qd > 1e10) err_exitf("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", qd);
         r.ap = r3(pi * r.d_tip * r.d_tip / 4.0);
         r.ap_2 = r.ap;
         r.ru_push = r1(fric + r.qd * r.ap);

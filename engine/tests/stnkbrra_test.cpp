@@ -184,6 +184,20 @@ TEST(Stnkbrra, Refusals) {
                   sj("杭の極限支持力 Ru が不正です Ru=0.000000 (stnkbrra)"))
             << sri;
     }
+    // A negative tip input (a mistyped sign) would take resistance away from Ru.
+    struct Neg { int sri; double a, b, qd; };
+    for (const Neg& w : {Neg{1, 2.0, -30.0, -3600.0}, Neg{2, -10.0, 0.0, -1500.0}, Neg{5, -200.0, 0.0, -600.0}}) {
+        gaibu.nkbr_sri = w.sri;
+        gaibu.nkbr_a[0] = w.a, gaibu.nkbr_b[0] = w.b;
+        EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
+                  sj(cfmt("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", w.qd)))
+            << w.sri;
+    }
+    gaibu.dasetsu_sw = 3;                           // fishing-port rules: 200 eta N
+    gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = -30.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
+              sj("杭の極限支持力 Ru が不正です Ru=-4800.000000 (stnkbrra)"));
+    gaibu.dasetsu_sw = 2;
     in.n_head = -2000.0;                            // pull-out needs no tip
     EXPECT_EQ(run(in, three_layers()).pp, 1);
 
