@@ -322,7 +322,13 @@ void inp_install(CalInput& in) {
     gaibu.sentan_sw = in.line().sw("杭先端支持方法", {1, 2});
     gaibu.shiji_d[0] = in.line().r();
     gaibu.shiji_kobai = in.line().r();
-    auto tip_pair = [&](double (&v)[2]) { pair(in, v); };
+    // The tip values (N values, unconfined strength, factors) enter the tip resistance as they
+    // are: a negative one would quietly lower the bearing capacity.
+    auto tip_pair = [&](double (&v)[2]) {
+        pair(in, v);
+        if (!(v[0] >= 0.0) || !(v[1] >= 0.0))
+            cal_refuse(in.name(), in.line_no(), sj("杭先端の支持力の値が負です"));
+    };
     if (gaibu.dasetsu_sw != 1) {
         gaibu.nkbr_a[0] = gaibu.nkbr_a[1] = 0.0;
         gaibu.nkbr_b[0] = gaibu.nkbr_b[1] = 0.0;
