@@ -428,6 +428,9 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     CalLine ty = in.line();
     for (int& k : gaibu.kui_type2) k = ty.sw("杭タイプ", {1, 2});
     gaibu.joint_red = in.line().r();
+    // The rate scales the allowance at the joint down; above 100 % it would raise it.
+    if (gaibu.joint_red > 100.0)
+        cal_refuse(in.name(), in.line_no(), sj("継手位置での許容応力度の低減率が100%を超えています"));
     CalLine wt = in.line();
     for (int& k : gaibu.kui_wt_sw) k = wt.sw("杭重量（腐食前/腐食後）", {0, 1});
     gaibu.kui_cut_sw = in.line().sw("杭頭部水平カット", {0, 1});
