@@ -125,7 +125,9 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under the current name (the caption's, with ".QZ2", over the file of that name in
 // ProjectFolder whatever its case), or under a name chosen in the save dialog when the project
-// is untitled. False when the checks refused, no name was chosen or the write failed.
+// is untitled. When that file is not the one the project was read from (an older ".cdt" beside
+// it), it is written over only after the overwrite question: No shows the save dialog proposing
+// the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under a name chosen in the save dialog and puts it at the top of the recent list.
