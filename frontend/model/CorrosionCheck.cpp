@@ -16,6 +16,11 @@ namespace {
 // pi as the design's formula writes it, so that a joint exactly at a range top stays exact.
 constexpr double kPi = 3.14159265358979;
 
+// A joint depth and a range depth are differences of levels typed in decimals: a joint typed at
+// the top of a range may miss it in the last bit, which would test the wall below the joint
+// against the range above. Depths closer than this (m) are the same depth.
+constexpr double kSameDepth = 1e-6;
+
 struct Finding {
     int side;       // 0 front pile, 1 rear pile
     int range;      // index into the side's corrosion table
@@ -43,9 +48,9 @@ public:
                 f = Test(false, t1, r);
             } else if (z <= 0) {
                 f = Test(true, t2, r);     // the whole pile below the bottom lies below the joint
-            } else if (z > depth) {
+            } else if (z > depth + kSameDepth) {
                 f = Test(false, t1, r);
-            } else if (z == depth) {
+            } else if (z >= depth - kSameDepth) {
                 f = t1 > t2 ? Test(true, t2, r) : Test(false, t1, r);
             } else {
                 // The joint lies inside the range above: its lower part carries the thinner wall.

@@ -142,6 +142,14 @@ TEST_F(Corrosion, Findings) {
         {"joint at the top of range 2, thinner below", [](Corrosion& c) { c.Joint(0, 16, 10, 5.0); }, r2,
          "前杭　杭厚さ２ ： 10mm"},
         {"joint at the top of range 2, thicker below", [](Corrosion& c) { c.Joint(0, 16, 10.5, 5.0); }, "", ""},
+        {"joint typed at the top of a range: 5.1 - 1.2 and 3.0 - (-0.9) differ in the last bit only",
+         [](Corrosion& c) {
+             c.d.CorrosionTable[0].rate[1] = 0.3;  // range 1 (15 mm) would eat the lower wall, range 2 (10 mm) does not
+             c.d.CorrosionTable[0].upper[2] = -0.9;
+             c.d.EmbedLength[0] = 1.2;
+             c.Joint(0, 16, 12, 5.1);
+         },
+         "", ""},
         {"upright joint 13.5 m down: range 2 keeps the upper wall",
          [](Corrosion& c) { c.Joint(0, 16, 9.5, 14.5); }, "", ""},
         {"leaning 20 degrees the same joint lies 12.69 m down, inside range 2",
