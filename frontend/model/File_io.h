@@ -100,7 +100,7 @@ inline constexpr std::string_view kRecentSection = "Recent Files";
 
 // The input checks before a save or a run, in this order: an outline point of the
 // superstructure lies at its bottom level; the first corrosion range of the front and of the
-// rear pile starts there (within 0.0001 m; a side without ranges fails); the pile walls outlast
+// rear pile starts there (less than 0.0001 m off as typed; a side without ranges fails); the pile walls outlast
 // the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide level is studied.
 // The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
 // every check passes. CorrosionCheckOk is true afterwards either way.

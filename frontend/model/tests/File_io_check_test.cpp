@@ -100,6 +100,33 @@ TEST(CheckInput, RangeStartToleranceAndStaleVerdicts) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The limit is a decimal one: a start typed 0.0001 m off fails at every level, although the
+// binary difference falls just short of 0.0001 at some of them.
+TEST(CheckInput, RangeStartLimitHoldsAtEveryLevel) {
+    struct Case {
+        double bottom, start;
+        bool refused;
+    };
+    const Case cases[] = {
+        {2.5, 2.5001, true},      {10.0, 10.0001, true},   {-1.0, -1.0001, true},
+        {1.2344, 1.2345, true},   {10.0, 10.00009, false}, {-1.0, -1.00009, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.start));
+        ProjectData d = qpx_test_models::TemplateProject();
+        d.StructureLevel[1] = c.bottom;
+        d.SuperPointY[0] = c.bottom;
+        d.CorrosionTable[0].upper[0] = c.start;
+        d.CorrosionTable[1].upper[0] = c.bottom;
+        FrontEndState st;
+        UiPortFake ui;
+        File_io::CheckInput(d, st, ui);
+        const bool refused =
+            !ui.messages.empty() && ui.messages[0].text == "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。";
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 // The worked case of the corrosion check: superstructure bottom 3.0, ranges with losses over 50
 // years of 15, 5, 10, 1.5 and 1 mm whose tops lie 0, 1.5, 4, 13 and 15 m below the bottom.
 struct Corrosion : ::testing::Test {
