@@ -100,8 +100,9 @@ inline constexpr std::string_view kRecentSection = "Recent Files";
 
 // The input checks before a save or a run, in this order: an outline point of the
 // superstructure lies at its bottom level; the first corrosion range of the front and of the
-// rear pile starts there (less than 0.0001 m off as typed; a side without ranges fails); the pile walls outlast
-// the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide level is studied.
+// rear pile starts there (less than 0.0001 m off as typed; a side without ranges fails); the
+// pile walls outlast the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide
+// level is studied.
 // The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
 // every check passes. CorrosionCheckOk is true afterwards either way.
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
