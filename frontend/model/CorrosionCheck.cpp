@@ -21,6 +21,10 @@ constexpr double kPi = 3.14159265358979;
 // against the range above. Depths closer than this (m) are the same depth.
 constexpr double kSameDepth = 1e-6;
 
+// The loss is the service life times a rate typed in decimals; its binary product may fall short
+// of the decimal one in the last bits (50 x 0.29). A wall left thinner than this (mm) is used up.
+constexpr double kUsedUp = 1e-9;
+
 struct Finding {
     int side;       // 0 front pile, 1 rear pile
     int range;      // index into the side's corrosion table
@@ -66,7 +70,7 @@ public:
 private:
     std::optional<Finding> Test(bool second, double t, int r) const {
         const double loss = d_.ServiceLife * table_.rate[r];
-        if (t - loss <= 0) return Finding{side_, r, second, t};
+        if (t - loss <= kUsedUp) return Finding{side_, r, second, t};
         return std::nullopt;
     }
 
