@@ -16,6 +16,15 @@ namespace {
 // pi as the design's formula writes it, so that a joint exactly at a range top stays exact.
 constexpr double kPi = 3.14159265358979;
 
+// A joint depth and a range depth are differences of levels typed in decimals: a joint typed at
+// the top of a range may miss it in the last bit, which would test the wall below the joint
+// against the range above. Depths closer than this (m) are the same depth.
+constexpr double kSameDepth = 1e-6;
+
+// The loss is the service life times a rate typed in decimals; its binary product may fall short
+// of the decimal one in the last bits (50 x 0.29). A wall left thinner than this (mm) is used up.
+constexpr double kUsedUp = 1e-9;
+
 struct Finding {
     int side;       // 0 front pile, 1 rear pile
     int range;      // index into the side's corrosion table
@@ -43,9 +52,9 @@ public:
                 f = Test(false, t1, r);
             } else if (z <= 0) {
                 f = Test(true, t2, r);     // the whole pile below the bottom lies below the joint
-            } else if (z > depth) {
+            } else if (z > depth + kSameDepth) {
                 f = Test(false, t1, r);
-            } else if (z == depth) {
+            } else if (z >= depth - kSameDepth) {
                 f = t1 > t2 ? Test(true, t2, r) : Test(false, t1, r);
             } else {
                 // The joint lies inside the range above: its lower part carries the thinner wall.
@@ -61,7 +70,7 @@ public:
 private:
     std::optional<Finding> Test(bool second, double t, int r) const {
         const double loss = d_.ServiceLife * table_.rate[r];
-        if (t - loss <= 0) return Finding{side_, r, second, t};
+        if (t - loss <= kUsedUp) return Finding{side_, r, second, t};
         return std::nullopt;
     }
 

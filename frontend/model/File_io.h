@@ -100,8 +100,9 @@ inline constexpr std::string_view kRecentSection = "Recent Files";
 
 // The input checks before a save or a run, in this order: an outline point of the
 // superstructure lies at its bottom level; the first corrosion range of the front and of the
-// rear pile starts there (within 0.0001 m; a side without ranges fails); the pile walls outlast
-// the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide level is studied.
+// rear pile starts there (less than 0.0001 m off as typed; a side without ranges fails); the
+// pile walls outlast the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide
+// level is studied.
 // The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
 // every check passes. CorrosionCheckOk is true afterwards either way.
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
@@ -125,7 +126,9 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under the current name (the caption's, with ".QZ2", over the file of that name in
 // ProjectFolder whatever its case), or under a name chosen in the save dialog when the project
-// is untitled. False when the checks refused, no name was chosen or the write failed.
+// is untitled. When that file is not the one the project was read from (an older ".cdt" beside
+// it), it is written over only after the overwrite question: No shows the save dialog proposing
+// the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under a name chosen in the save dialog and puts it at the top of the recent list.

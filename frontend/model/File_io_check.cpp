@@ -17,8 +17,11 @@ namespace {
 constexpr std::string_view kInputError = "入力値エラー";
 constexpr std::string_view kSettingError = "設定エラー";
 
-// A first corrosion range must start at the superstructure bottom, to within this (m).
+// A first corrosion range must start at the superstructure bottom: a difference of this (m) or
+// more is refused. The levels are typed in decimals, so the limit is taken as typed: the binary
+// difference of two levels 0.0001 apart may fall short of 0.0001 in its last bits.
 constexpr double kRangeStartTolerance = 0.0001;
+constexpr double kDecimalSlack = 1e-9;
 
 struct Refusal {
     std::string text;
@@ -37,7 +40,7 @@ std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
 // rather than judged by a value left over from a longer table.
 std::optional<Refusal> CheckRangeStart(const ProjectData& d, int side, std::string_view text) {
     const CorrosionTableRec& t = d.CorrosionTable[side];
-    if (t.count > 0 && std::fabs(t.upper[0] - d.StructureLevel[1]) < kRangeStartTolerance) return std::nullopt;
+    if (t.count > 0 && std::fabs(t.upper[0] - d.StructureLevel[1]) < kRangeStartTolerance - kDecimalSlack) return std::nullopt;
     return Refusal{std::string(text), kInputError};
 }
 

@@ -34,6 +34,11 @@ std::string WithExtension(const std::string& path) {
     return FileStem(name) == name ? path + std::string(kDefaultExtension) : path;
 }
 
+MsgAnswer AskOverwrite(const std::string& title, UiPort& ui) {
+    return ui.MsgBox("既存の [" + title + "] に上書きしますか？", "CHECK", MsgButtons::YesNoCancel, MsgIcon::Warning,
+                     MsgAnswer::Yes);
+}
+
 // The save dialog, proposing name, until the user settles on a file: a new one, or an existing
 // one that the user agrees to write over. "" when the user gave up.
 std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort& ui) {
@@ -46,8 +51,7 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
         const std::string dir = folder.empty() ? "." : folder;
         if (!exists_ci(dir, name)) return path;
         const std::string title = FileStem(name);
-        switch (ui.MsgBox("既存の [" + title + "] に上書きしますか？", "CHECK", MsgButtons::YesNoCancel,
-                          MsgIcon::Warning, MsgAnswer::Yes)) {
+        switch (AskOverwrite(title, ui)) {
         case MsgAnswer::Yes: return folder.empty() ? create_path_ci(dir, name).filename().string()
                                                    : create_path_ci(folder, name).string();
         case MsgAnswer::No: proposed = title; break;
@@ -112,6 +116,18 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
         // The file that was read may be spelt "name.qz2": write over it rather than beside it.
         const std::string file = name + ".QZ2";
         path = st.ProjectFolder.empty() ? file : create_path_ci(st.ProjectFolder, file).string();
+        // A project read from another file (an older ".cdt", say) goes beside it under the project
+        // extension: a different project already stored under that name is not written over
+        // without the user's consent.
+        const std::string dir = st.ProjectFolder.empty() ? "." : st.ProjectFolder;
+        const auto existing = find_ci(dir, file);
+        if (existing && existing != find_ci(dir, st.ProjectFileName)) {
+            switch (AskOverwrite(name, ui)) {
+            case MsgAnswer::Yes: break;
+            case MsgAnswer::No: path = ChooseSavePath(name, st, ui); break;
+            default: return false;
+            }
+        }
     }
     if (path.empty()) return false;
     return WriteData(path, kSaveProject, d, st, ui);

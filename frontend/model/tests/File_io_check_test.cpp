@@ -100,6 +100,33 @@ TEST(CheckInput, RangeStartToleranceAndStaleVerdicts) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The limit is a decimal one: a start typed 0.0001 m off fails at every level, although the
+// binary difference falls just short of 0.0001 at some of them.
+TEST(CheckInput, RangeStartLimitHoldsAtEveryLevel) {
+    struct Case {
+        double bottom, start;
+        bool refused;
+    };
+    const Case cases[] = {
+        {2.5, 2.5001, true},      {10.0, 10.0001, true},   {-1.0, -1.0001, true},
+        {1.2344, 1.2345, true},   {10.0, 10.00009, false}, {-1.0, -1.00009, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.start));
+        ProjectData d = qpx_test_models::TemplateProject();
+        d.StructureLevel[1] = c.bottom;
+        d.SuperPointY[0] = c.bottom;
+        d.CorrosionTable[0].upper[0] = c.start;
+        d.CorrosionTable[1].upper[0] = c.bottom;
+        FrontEndState st;
+        UiPortFake ui;
+        File_io::CheckInput(d, st, ui);
+        const bool refused =
+            !ui.messages.empty() && ui.messages[0].text == "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。";
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 // The worked case of the corrosion check: superstructure bottom 3.0, ranges with losses over 50
 // years of 15, 5, 10, 1.5 and 1 mm whose tops lie 0, 1.5, 4, 13 and 15 m below the bottom.
 struct Corrosion : ::testing::Test {
@@ -136,12 +163,23 @@ TEST_F(Corrosion, Findings) {
         {"no joint, thin wall", [](Corrosion& c) { c.d.PileThickness1[0] = 12; }, r0, "前杭　杭厚さ１ ： 12mm"},
         {"no joint, loss equal to the wall", [](Corrosion& c) { c.d.PileThickness1[0] = 15; }, r0,
          "前杭　杭厚さ１ ： 15mm"},
+        {"no joint, 50 years at 0.29 mm eat 14.5 mm exactly, although the product falls short in binary",
+         [](Corrosion& c) { c.d.CorrosionTable[0].rate[0] = 0.29; c.d.PileThickness1[0] = 14.5; },
+         "範囲上限 ： 3.000\r腐食速度 ： 0.29mm/年　　耐用年数 ： 50年", "前杭　杭厚さ１ ： 14.5mm"},
         {"no joint, wall holds", [](Corrosion& c) { c.d.PileThickness1[0] = 15.5; }, "", ""},
         {"joint 7 m down: the wall below it lies in range 2",
          [](Corrosion& c) { c.Joint(0, 16, 9, 8.0); }, r2, "前杭　杭厚さ２ ： 9mm"},
         {"joint at the top of range 2, thinner below", [](Corrosion& c) { c.Joint(0, 16, 10, 5.0); }, r2,
          "前杭　杭厚さ２ ： 10mm"},
         {"joint at the top of range 2, thicker below", [](Corrosion& c) { c.Joint(0, 16, 10.5, 5.0); }, "", ""},
+        {"joint typed at the top of a range: 5.1 - 1.2 and 3.0 - (-0.9) differ in the last bit only",
+         [](Corrosion& c) {
+             c.d.CorrosionTable[0].rate[1] = 0.3;  // range 1 (15 mm) would eat the lower wall, range 2 (10 mm) does not
+             c.d.CorrosionTable[0].upper[2] = -0.9;
+             c.d.EmbedLength[0] = 1.2;
+             c.Joint(0, 16, 12, 5.1);
+         },
+         "", ""},
         {"upright joint 13.5 m down: range 2 keeps the upper wall",
          [](Corrosion& c) { c.Joint(0, 16, 9.5, 14.5); }, "", ""},
         {"leaning 20 degrees the same joint lies 12.69 m down, inside range 2",

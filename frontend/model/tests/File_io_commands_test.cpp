@@ -1,5 +1,6 @@
 #include "File_io.h"
 #include "UiPortFake.h"
+#include "files.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,65 @@ TEST_F(Commands, SaveOfATitledProjectWritesOverTheFileThatWasRead) {
     EXPECT_NE(app.read("plan.qz2"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path()), {}), 2);  // template + plan
     EXPECT_FALSE(st.ProjectDirty);
+}
+
+// A project read from an older file is saved under the project extension beside it; a different
+// project already stored under that name must not be lost without a question.
+TEST_F(Commands, SaveOfAnOldFileAsksBeforeWritingOverAnotherProject) {
+    struct Case {
+        bool otherExists;
+        std::vector<MsgAnswer> answers;
+        std::vector<std::string> chosen;  // the save dialog after No
+        bool saved, otherKept;
+        size_t messages, dialogs;
+    };
+    const Case cases[] = {
+        {false, {}, {}, true, false, 0, 0},                    // nothing there: written at once
+        {true, {MsgAnswer::Cancel}, {}, false, true, 1, 0},
+        {true, {MsgAnswer::No}, {}, false, true, 1, 1},        // the dialog is cancelled
+        {true, {MsgAnswer::No}, {"elsewhere.qz2"}, true, true, 1, 1},
+        {true, {MsgAnswer::Yes}, {}, true, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.answers.size()) + (c.otherExists ? " other" : "") +
+                     testing::PrintToString(c.chosen));
+        for (const auto& e : std::filesystem::directory_iterator(app.path()))
+            if (e.path().filename() != "NEWFILE.QZ2") std::filesystem::remove(e.path());
+        app.write("plan.cdt", "cdt");
+        if (c.otherExists) app.write("plan.qz2", "other");
+        st.ProjectFolder = app.path().string() + "/";
+        st.ProjectFileName = "plan.cdt";
+        ui.SetCaption("ﾄﾞﾙﾐｱ２ - plan");
+        ui.messages.clear();
+        ui.dialogs.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        ui.chosenPaths.clear();
+        for (const std::string& n : c.chosen) ui.chosenPaths.push_back((app / n).string());
+        EXPECT_EQ(File_io::SaveFile(d, st, ui), c.saved);
+        ASSERT_EQ(ui.messages.size(), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(ui.messages[0].text, "既存の [plan] に上書きしますか？");
+            EXPECT_EQ(ui.messages[0].title, "CHECK");
+            EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
+        }
+        ASSERT_EQ(ui.dialogs.size(), c.dialogs);
+        if (c.dialogs) EXPECT_EQ(ui.dialogs[0].proposedName, "plan");
+        // File contents by name without regard to case; "-" when there is no such file.
+        auto content = [this](const char* name) {
+            const auto p = find_ci(app.path(), name);
+            return p ? app.read(p->filename().string()) : std::string("-");
+        };
+        EXPECT_EQ(content("plan.cdt"), "cdt");
+        EXPECT_EQ(content("plan.qz2") == "other", c.otherKept);
+        const bool written = (content("plan.qz2") != "-" && content("plan.qz2") != "other") ||
+                             content("elsewhere.qz2") != "-";
+        EXPECT_EQ(written, c.saved);
+    }
+    // Once saved under the project extension, the next save writes over that file without a question.
+    ui.messages.clear();
+    EXPECT_EQ(st.ProjectFileName, "plan.qz2");
+    EXPECT_TRUE(File_io::SaveFile(d, st, ui));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Commands, SaveRefusedByTheChecksWritesNothing) {
