@@ -306,3 +306,43 @@ TEST_F(CwGenkai, FatigueWorkedByHand) {
     EXPECT_NEAR(r.fv_ratio[0], 3.4111483325, 1e-9);
     EXPECT_NEAR(r.fv_ratio[1], 1.8192791107, 1e-9);
 }
+
+// Bar selection worked by hand with a seismic case and the crack formula with k2 and k3: D13 to
+// D25 fail (bending up to D13, shear under waves up to D25), D29 is the first to pass them all.
+TEST_F(CwGenkai, SectionChecksWorkedByHand) {
+    cw_fixture::plate_case();
+    gaibu.crack_sw = 2;
+    cw_kg k{};
+    cw_genkai(k, 120.0, 90.0, 0);
+    ASSERT_EQ(k.seis, 1);
+    EXPECT_DOUBLE_EQ(k.q[1], 91.47);              // (90 + 1.47) x 1.0
+    EXPECT_DOUBLE_EQ(k.m[1], 182.94);
+    EXPECT_DOUBLE_EQ(k.s[1], 182.94);
+    EXPECT_DOUBLE_EQ(k.fcd[1], 24.0);
+    EXPECT_DOUBLE_EQ(k.fvcd[1], 0.577);
+    EXPECT_EQ(k.no, 29);
+    EXPECT_DOUBLE_EQ(k.phi, 28.6);
+    EXPECT_DOUBLE_EQ(k.dc, 9.0);
+    EXPECT_DOUBLE_EQ(k.d, 51.0);
+    EXPECT_DOUBLE_EQ(k.as, 51.39);
+    EXPECT_DOUBLE_EQ(k.p, 0.010076);
+    EXPECT_DOUBLE_EQ(k.mud[0], 731.149);
+    EXPECT_DOUBLE_EQ(k.mud[1], 731.149);
+    EXPECT_NEAR(k.mr[0], 0.328250466, 1e-9);
+    EXPECT_NEAR(k.mr[1], 0.250208918, 1e-9);
+    EXPECT_DOUBLE_EQ(k.bd, 1.183);
+    EXPECT_DOUBLE_EQ(k.bp, 1.003);
+    EXPECT_DOUBLE_EQ(k.vcd[0], 246.245);
+    EXPECT_NEAR(k.vr[0], 0.974639079, 1e-9);
+    EXPECT_NEAR(k.vr[1], 0.742918638, 1e-9);
+    EXPECT_DOUBLE_EQ(k.k2, 1.040909);
+    EXPECT_DOUBLE_EQ(k.k3, 1.0);
+    EXPECT_DOUBLE_EQ(k.kc, 0.328921);
+    EXPECT_DOUBLE_EQ(k.jc, 0.89036);
+    EXPECT_DOUBLE_EQ(k.sse, 19.823);
+    EXPECT_DOUBLE_EQ(k.wk, 0.003943);
+    EXPECT_DOUBLE_EQ(k.wa, 0.0245);
+    EXPECT_DOUBLE_EQ(k.vcd[2], 349.166);
+    EXPECT_DOUBLE_EQ(k.vcd07, 244.416);
+    EXPECT_NEAR(k.vr2, 0.189259296, 1e-9);
+}
