@@ -49,7 +49,9 @@ void wavelength(hap_wave& w) {
 // Crest and trough results from the two profiles.
 void keep_max(hap_wave& w, const hap_profile& crest, const hap_profile& trough) {
     w.w[0] = hap_on_plate(crest, w.z_top, w.z_btm);
-    w.w[1] = -hap_on_plate(trough, w.z_top, w.z_btm);
+    // 0 - max rather than -max: a plate the trough does not reach keeps +0, not -0, which
+    // would show as "-0.000" in the listings.
+    w.w[1] = 0.0 - hap_on_plate(trough, w.z_top, w.z_btm);
 }
 
 void goda(hap_wave& w, const char* table, int row) {

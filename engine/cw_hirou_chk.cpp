@@ -41,7 +41,7 @@ void stresses(cw_hirou_res& r, int n) {
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < 2; ++j) {
             const double w = cw_hirou.w[i][j];
-            r.mf[i][j] = -r3(w * 0.5 * r.l * r.l);
+            r.mf[i][j] = 0.0 - r3(w * 0.5 * r.l * r.l);   // +0, not -0, without pressure
             r.sf[i][j] = r3(r.l * w);
             const double sc = std::fabs(r3(r.mf[i][j] / r.b / r.d / r.d / zc * 1000.0));
             r.sc[i][j] = sc;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // A plate 500 mm thick with 100 mm cover (d = 400 mm), bars at 125 mm, f'ck 24 (sca 9,
@@ -106,4 +108,21 @@ TEST(CwDkei, BarAreaTable) {
     EXPECT_DOUBLE_EQ(a, 13.396);
     EXPECT_EQ(bar_area(12, a), -1);
     EXPECT_DOUBLE_EQ(a, 13.396);
+}
+
+TEST(CwDkei, SteelStressEqualToItsAllowableRejectsTheBar) {
+    plate_gaibu(3.0);
+    gaibu.cw_sa = 1000.0;
+    cw_kisnk k{};
+    cw_dkei(cases(), k, 3, 100.0);
+    ASSERT_EQ(k.dia, 13);
+    const double ss13 = k.ss;
+    gaibu.cw_sa = ss13;                  // D13 now sits exactly at the allowable
+    k = cw_kisnk{};
+    cw_dkei(cases(), k, 3, 100.0);
+    EXPECT_EQ(k.dia, 16);
+    gaibu.cw_sa = std::nextafter(ss13, 1e9);
+    k = cw_kisnk{};
+    cw_dkei(cases(), k, 3, 100.0);
+    EXPECT_EQ(k.dia, 13);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -147,4 +148,21 @@ TEST_F(CwFiles, AFileThatCannotBeCreatedStopsTheRun) {
     cw_kg k{};
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
               sj("ファイル[CW_SIYOU.SIK]をオープンできません (cw_genkai)"));
+}
+
+// A plate above the still water: the trough reaches it nowhere, and its pressure and moment go
+// to the files as a plain 0, never as a negative zero ("-0.000000" in the listing).
+TEST_F(CwFiles, ATroughBelowThePlateIsWrittenAsPlainZero) {
+    design_case(1);
+    gaibu.cw_btm = 1.0;   // plate bottom at elevation +1.0, still water at 0
+    cw_kg k{};
+    cw_genkai(k, 30.0, -1.0e38, 0);
+    ASSERT_GT(cw_hirou.w[0][0], 0.0);
+    EXPECT_FALSE(std::signbit(cw_siyou.w[1][1]));
+    EXPECT_FALSE(std::signbit(cw_hirou.w[0][1]));
+    EXPECT_FALSE(std::signbit(cw_hirou.res.mf[0][1]));
+    const std::string siyou = dir.read("CW_SIYOU.SIK");
+    EXPECT_EQ(siyou.substr(952 + 3 * 8, 8), std::string(8, '\0'));   // w[1][trough]
+    const std::string csv = dir.read("CW_HIROU.CSV");
+    EXPECT_EQ(csv.find("-0.000000"), std::string::npos) << csv;
 }

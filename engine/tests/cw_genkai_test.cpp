@@ -223,3 +223,126 @@ TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
               sj("カーテンウオールの断面計算ができません  d=-1.000000 (cw_genkai)"));
 }
+
+// Fatigue worked by hand for D13 at 125 mm (as 10.13 cm2, d 52 cm, dc 8 cm, n 8) and three rows
+// of plate pressures: every stress, the flags that select the rows of Miner's sum, and the
+// strengths and ratios, including a trough side whose concrete lives long enough to be omitted.
+TEST_F(CwGenkai, FatigueWorkedByHand) {
+    cw_fixture::plate_case();
+    cw_kg k{};
+    k.l = 2.0;
+    k.as = 10.13;
+    k.d = 52.0;
+    k.dc = 8.0;
+    k.b = 100.0;
+    k.nmod = 8.0;
+    k.fck = 24.0;
+    k.phi = 12.7;
+    const double w[3][2] = {{20.0, -10.0}, {60.0, -30.0}, {150.0, -80.0}};
+    const double ni[3] = {100.0, 5.0, 0.2};
+    cw_hirou.n_lv = 3;
+    for (int i = 0; i < 3; ++i) {
+        cw_hirou.w[i][0] = w[i][0];
+        cw_hirou.w[i][1] = w[i][1];
+        cw_hirou.ni[i] = ni[i];
+    }
+    cw_hirou_chk(k);
+    const cw_hirou_res& r = cw_hirou.res;
+    EXPECT_DOUBLE_EQ(r.p, 0.001948);
+    EXPECT_DOUBLE_EQ(r.k, 0.161);
+
+    struct Row { int i, j; double mf, sc, scf, ss1, ss2; };
+    const Row rows[] = {{0, 0, -40.0, 1.927, 1.445, -80.336, 0.685},   {0, 1, 20.0, 0.964, 0.723, 0.343, -40.189},
+                        {1, 0, -120.0, 5.781, 4.336, -241.007, 2.055}, {1, 1, 60.0, 2.891, 2.168, 1.028, -120.524},
+                        {2, 0, -300.0, 14.453, 10.84, -602.537, 5.138}, {2, 1, 160.0, 7.708, 5.781, 2.74, -321.342}};
+    for (const Row& e : rows) {
+        EXPECT_DOUBLE_EQ(r.mf[e.i][e.j], e.mf) << e.i << e.j;
+        EXPECT_DOUBLE_EQ(r.sc[e.i][e.j], e.sc) << e.i << e.j;
+        EXPECT_DOUBLE_EQ(r.scf[e.i][e.j], e.scf) << e.i << e.j;
+        EXPECT_DOUBLE_EQ(r.ss1[e.i][e.j], e.ss1) << e.i << e.j;
+        EXPECT_DOUBLE_EQ(r.ss2[e.i][e.j], e.ss2) << e.i << e.j;
+    }
+    EXPECT_NEAR(r.ds[2][0], 605.277, 1e-9);
+    EXPECT_NEAR(r.ds[2][1], 326.48, 1e-9);
+
+    // Concrete: the crest counts only its largest row, the trough (life 2.107e6) nothing.
+    EXPECT_DOUBLE_EQ(r.fcd_f, 18.5);
+    EXPECT_EQ(r.flag_c[1][0], 0);
+    EXPECT_EQ(r.flag_c[2][0], 1);
+    EXPECT_EQ(r.flag_c[2][1], 0);
+    EXPECT_NEAR(r.life_c[2][1], 2.10712e6, 1e1);
+    EXPECT_NEAR(r.neq_c[0][1], 60.73874564, 1e-7);
+    EXPECT_DOUBLE_EQ(r.sum_c[0], 200.0);
+    EXPECT_DOUBLE_EQ(r.frd[0], 12.107);
+    EXPECT_NEAR(r.fc_ratio[0], 0.9848847774, 1e-9);
+    EXPECT_DOUBLE_EQ(r.sum_c[1], 0.0);
+    EXPECT_DOUBLE_EQ(r.frd[1], 0.0);
+    EXPECT_DOUBLE_EQ(r.fc_ratio[1], 0.0);
+
+    // Bars: the sea-side bar counts two rows.
+    EXPECT_DOUBLE_EQ(r.fud, 466.7);
+    EXPECT_DOUBLE_EQ(r.alpha, 0.772);
+    EXPECT_NEAR(r.life_s[1][0], 240280.0667, 1e-3);
+    EXPECT_EQ(r.flag_s[0][0], 0);
+    EXPECT_EQ(r.flag_s[1][0], 1);
+    EXPECT_EQ(r.flag_s[1][1], 0);
+    EXPECT_NEAR(r.sum_s[0], 202.408075, 1e-6);
+    EXPECT_DOUBLE_EQ(r.fsrd[0], 566.001);
+    EXPECT_NEAR(r.fs_ratio[0], 1.1763313139, 1e-9);
+    EXPECT_DOUBLE_EQ(r.fsrd[1], 566.814);
+    EXPECT_NEAR(r.fs_ratio[1], 0.6335905606, 1e-9);
+
+    // Shear.
+    EXPECT_DOUBLE_EQ(r.fvcd_f, 0.529);
+    EXPECT_DOUBLE_EQ(r.bd_f, 1.178);
+    EXPECT_DOUBLE_EQ(r.bp_f, 0.58);
+    EXPECT_DOUBLE_EQ(r.vcd_f, 144.574);
+    EXPECT_EQ(r.flag_v[0][0], 0);
+    EXPECT_EQ(r.flag_v[1][0], 1);
+    EXPECT_EQ(r.flag_v[1][1], 0);
+    EXPECT_DOUBLE_EQ(r.sa_max[1], 160.0);
+    EXPECT_EQ(r.sa_imax[1], 2);
+    EXPECT_DOUBLE_EQ(r.vrcd[0], 114.331);
+    EXPECT_NEAR(r.fv_ratio[0], 3.4111483325, 1e-9);
+    EXPECT_NEAR(r.fv_ratio[1], 1.8192791107, 1e-9);
+}
+
+// Bar selection worked by hand with a seismic case and the crack formula with k2 and k3: D13 to
+// D25 fail (bending up to D13, shear under waves up to D25), D29 is the first to pass them all.
+TEST_F(CwGenkai, SectionChecksWorkedByHand) {
+    cw_fixture::plate_case();
+    gaibu.crack_sw = 2;
+    cw_kg k{};
+    cw_genkai(k, 120.0, 90.0, 0);
+    ASSERT_EQ(k.seis, 1);
+    EXPECT_DOUBLE_EQ(k.q[1], 91.47);              // (90 + 1.47) x 1.0
+    EXPECT_DOUBLE_EQ(k.m[1], 182.94);
+    EXPECT_DOUBLE_EQ(k.s[1], 182.94);
+    EXPECT_DOUBLE_EQ(k.fcd[1], 24.0);
+    EXPECT_DOUBLE_EQ(k.fvcd[1], 0.577);
+    EXPECT_EQ(k.no, 29);
+    EXPECT_DOUBLE_EQ(k.phi, 28.6);
+    EXPECT_DOUBLE_EQ(k.dc, 9.0);
+    EXPECT_DOUBLE_EQ(k.d, 51.0);
+    EXPECT_DOUBLE_EQ(k.as, 51.39);
+    EXPECT_DOUBLE_EQ(k.p, 0.010076);
+    EXPECT_DOUBLE_EQ(k.mud[0], 731.149);
+    EXPECT_DOUBLE_EQ(k.mud[1], 731.149);
+    EXPECT_NEAR(k.mr[0], 0.328250466, 1e-9);
+    EXPECT_NEAR(k.mr[1], 0.250208918, 1e-9);
+    EXPECT_DOUBLE_EQ(k.bd, 1.183);
+    EXPECT_DOUBLE_EQ(k.bp, 1.003);
+    EXPECT_DOUBLE_EQ(k.vcd[0], 246.245);
+    EXPECT_NEAR(k.vr[0], 0.974639079, 1e-9);
+    EXPECT_NEAR(k.vr[1], 0.742918638, 1e-9);
+    EXPECT_DOUBLE_EQ(k.k2, 1.040909);
+    EXPECT_DOUBLE_EQ(k.k3, 1.0);
+    EXPECT_DOUBLE_EQ(k.kc, 0.328921);
+    EXPECT_DOUBLE_EQ(k.jc, 0.89036);
+    EXPECT_DOUBLE_EQ(k.sse, 19.823);
+    EXPECT_DOUBLE_EQ(k.wk, 0.003943);
+    EXPECT_DOUBLE_EQ(k.wa, 0.0245);
+    EXPECT_DOUBLE_EQ(k.vcd[2], 349.166);
+    EXPECT_DOUBLE_EQ(k.vcd07, 244.416);
+    EXPECT_NEAR(k.vr2, 0.189259296, 1e-9);
+}
