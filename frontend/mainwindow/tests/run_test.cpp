@@ -310,6 +310,44 @@ TEST_F(ResultWindow, MissingOrShortFileIsReported) {
         k.Cmd_P[0]->click();
         EXPECT_EQ(k.txtPage->Text(), shown);
     }
+    // Tokens the window shows must be numbers: read leniently, "nan", "inf" or a shifted
+    // field would show as 0, in blue, within its limit.
+    const std::string bad[] = {
+        kekCase("H.W.L.", 0, 1, "0 nan 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "1 0 0 -nan 180.0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "x 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 ******** 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+    };
+    for (const std::string& b : bad) {
+        SCOPED_TRACE(b);
+        app.write("CW_KEKKA.DAT", "2 2\r\n" + c + b);
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
+        EXPECT_EQ(k.txtPage->Text(), "1/1");
+    }
+    app.write("CW_KEKKA.DAT", "-1 2\r\n");
+    {
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        EXPECT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(k.txtPage->Text(), "0/0");
+    }
+    // What the result generator writes for an unused field does not matter.
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + kekCase("H.W.L.", 0, 1, "0 0.5 1.0 nan nan", "1 nan inf 170.0 180.0",
+                                                  "0 1000.0 900.0 nan nan nan nan"));
+    {
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        EXPECT_EQ(msg.shown().size(), before);
+        EXPECT_EQ(k.txtPage->Text(), "1/1");
+        EXPECT_EQ(k.lbl_val[5]->Caption(), "170.0");
+    }
+
     std::string many = "12 2\r\n";
     for (int i = 0; i < 12; ++i) many += c;
     app.write("CW_KEKKA.DAT", many);
