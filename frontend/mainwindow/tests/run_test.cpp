@@ -204,6 +204,31 @@ TEST_F(RunSteps, CancelledSaveQuestionTouchesNoFile) {
     EXPECT_TRUE(m.isEnabled());
 }
 
+// A run file that cannot be written (here a folder stands in its place) stops the run with a
+// message naming it, before the program that needs it; the window takes input again and the
+// missing results count as older than the input.
+TEST_F(RunSteps, AnUnwritableRunFileStopsBeforeItsProgram) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"TZN_WIN.CAL", 0}, {"CAL_DATA", 0}, {"TIMEDATE", 0}, {"DXF_CONV.TMP", 4}};
+    for (const auto& [file, programsRun] : cases) {
+        SCOPED_TRACE(file);
+        WatchedProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> use(procs);
+        TestMain& m = start();
+        fs::create_directories(app / file / "inside");
+        const std::size_t before = msg.shown().size();
+        run();
+        EXPECT_EQ(procs.names.size(), programsRun);
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_NE(msg.shown().back().text.indexOf(QString::fromLatin1(file)), -1) << msg.shown().back().text.toStdString();
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_TRUE(m.isEnabled());
+        EXPECT_FALSE(m.Waiting());
+        EXPECT_TRUE(m.State().CalcStale);
+        fs::remove_all(app / file);
+    }
+}
+
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
     qpx_test::TempDir d;
     const std::pair<const char*, bool> files[] = {
