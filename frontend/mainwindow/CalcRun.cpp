@@ -127,13 +127,14 @@ void frmMain::mnuRunCal_Click() {
     if (File_io::CheckInput(project_, state_, ui_) == 1) return;
     if (File_io::ConfirmSave(project_, state_, ui_) == 2) return;
 
+    // The previous results go now, also when a removal fails half way: until a run completes,
+    // nothing printed matches the input.
+    state_.CalcStale = true;
     QString stuck;
     if (!RunFiles::RemoveOldResults(app, stuck)) {
         ui_.MsgBox(stuck.toStdString() + " ﾌｧｲﾙを削除できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    // The previous results are gone: until a run completes, nothing printed matches the input.
-    state_.CalcStale = true;
     if (!File_io::WriteData(state_.AppPath + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
     if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
     const std::array<std::string, 2> when = RunFiles::TimeDateLines(vbui::service<vbui::ClockService>().Now());

@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "files.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -47,8 +48,24 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A token the window shows or decides a colour by must be a plain finite number as the result
+// generator writes it. The lenient number rule would read "nan", "inf", an overflow or an
+// empty token (two blanks) as 0, and a 0 stress or force shows in blue as within its limit.
+bool number(const std::string& token, double& out) {
+    const char* first = token.data();
+    const char* last = first + token.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
 bool toInt16(const std::string& token, std::int16_t& out) {
-    const std::optional<std::int16_t> v = CInt(Val(token));
+    double d = 0;
+    if (!number(token, d)) return false;
+    const std::optional<std::int16_t> v = CInt(d);
     if (!v) return false;
     out = *v;
     return true;
@@ -64,19 +81,24 @@ bool readCase(KekReader& in, KekPage& p) {
     if (!toInt16(t[1], p.kind) || !toInt16(t[2], p.side)) return false;
     for (int k = 0; k < 2; ++k) {
         if (!in.tokens(5, t) || !toInt16(t[0], p.tension[k])) return false;
+        // The pair of the kind on show must be numbers; the other pair is not shown.
+        const bool tension = p.tension[k] != 0;
         p.compValue[k] = Val(t[1]);
         p.compLimit[k] = Val(t[2]);
         p.tensValue[k] = Val(t[3]);
         p.tensLimit[k] = Val(t[4]);
+        if (tension ? !number(t[3], p.tensValue[k]) || !number(t[4], p.tensLimit[k])
+                    : !number(t[1], p.compValue[k]) || !number(t[2], p.compLimit[k]))
+            return false;
     }
     for (int k = 0; k < 2; ++k) {
         if (!in.tokens(1, t)) return false;
         p.displacement[k] = Val(t[0]);
+        if (k == 0 && !number(t[0], p.displacement[0])) return false;  // only the first is shown
     }
     for (int k = 0; k < 2; ++k) {
         if (!in.tokens(7, t) || !toInt16(t[0], p.bearingKind[k])) return false;
-        p.ra[k] = Val(t[1]);
-        p.r[k] = Val(t[2]);
+        if (!number(t[1], p.ra[k]) || !number(t[2], p.r[k])) return false;
     }
     return true;
 }
@@ -91,8 +113,9 @@ KekFile ReadKekFile(const std::string& dir) {
     std::vector<std::string> head;
     std::int16_t count = 0;
     if (!in.tokens(1, head) || !toInt16(head[0], count)) return f;
-    // A count the room cannot hold is an error, found at the case that does not fit; a
-    // negative count reads as no case.
+    // A count the room cannot hold is an error, found at the case that does not fit; so is a
+    // negative count, which no generator writes.
+    if (count < 0) return f;
     for (int i = 0; i < count; ++i) {
         KekPage p;
         if (i >= kKekRoom || !readCase(in, p)) return f;

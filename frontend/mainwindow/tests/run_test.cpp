@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -204,6 +209,78 @@ TEST_F(RunSteps, CancelledSaveQuestionTouchesNoFile) {
     EXPECT_TRUE(m.isEnabled());
 }
 
+// A run file that cannot be written (here a folder stands in its place) stops the run with a
+// message naming it, before the program that needs it; the window takes input again and the
+// missing results count as older than the input.
+TEST_F(RunSteps, AnUnwritableRunFileStopsBeforeItsProgram) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"TZN_WIN.CAL", 0}, {"CAL_DATA", 0}, {"TIMEDATE", 0}, {"DXF_CONV.TMP", 4}};
+    for (const auto& [file, programsRun] : cases) {
+        SCOPED_TRACE(file);
+        WatchedProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> use(procs);
+        TestMain& m = start();
+        fs::create_directories(app / file / "inside");
+        const std::size_t before = msg.shown().size();
+        run();
+        EXPECT_EQ(procs.names.size(), programsRun);
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_NE(msg.shown().back().text.indexOf(QString::fromLatin1(file)), -1) << msg.shown().back().text.toStdString();
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_TRUE(m.isEnabled());
+        EXPECT_FALSE(m.Waiting());
+        EXPECT_TRUE(m.State().CalcStale);
+        fs::remove_all(app / file);
+    }
+}
+
+// Marks a file immutable (root on a file system that knows the flag): nobody can remove it
+// until the mark is taken off again.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Immutable() {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+// An old result that cannot be removed stops the run with its name; the results already
+// removed are gone, so printing afterwards warns.
+TEST_F(RunSteps, AnOldResultThatStaysStopsTheRun) {
+    WatchedProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> use(procs);
+    TestMain& m = start();
+    app.write("a.sik", "x");
+    app.write("b.pdt", "x");
+    Immutable stuck(app / "b.pdt");
+    if (!stuck.set()) GTEST_SKIP() << "no immutable files here";
+    ASSERT_FALSE(m.State().CalcStale);
+    run();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "b.pdt ﾌｧｲﾙを削除できません。");
+    EXPECT_TRUE(procs.names.empty());
+    EXPECT_FALSE(fs::exists(app / "a.sik"));
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_TRUE(m.State().CalcStale);
+}
+
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
     qpx_test::TempDir d;
     const std::pair<const char*, bool> files[] = {
@@ -310,6 +387,44 @@ TEST_F(ResultWindow, MissingOrShortFileIsReported) {
         k.Cmd_P[0]->click();
         EXPECT_EQ(k.txtPage->Text(), shown);
     }
+    // Tokens the window shows must be numbers: read leniently, "nan", "inf" or a shifted
+    // field would show as 0, in blue, within its limit.
+    const std::string bad[] = {
+        kekCase("H.W.L.", 0, 1, "0 nan 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "1 0 0 -nan 180.0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "x 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+        kekCase("H.W.L.", 0, 1, "0 ******** 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
+    };
+    for (const std::string& b : bad) {
+        SCOPED_TRACE(b);
+        app.write("CW_KEKKA.DAT", "2 2\r\n" + c + b);
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
+        EXPECT_EQ(k.txtPage->Text(), "1/1");
+    }
+    app.write("CW_KEKKA.DAT", "-1 2\r\n");
+    {
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        EXPECT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(k.txtPage->Text(), "0/0");
+    }
+    // What the result generator writes for an unused field does not matter.
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + kekCase("H.W.L.", 0, 1, "0 0.5 1.0 nan nan", "1 nan inf 170.0 180.0",
+                                                  "0 1000.0 900.0 nan nan nan nan"));
+    {
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        EXPECT_EQ(msg.shown().size(), before);
+        EXPECT_EQ(k.txtPage->Text(), "1/1");
+        EXPECT_EQ(k.lbl_val[5]->Caption(), "170.0");
+    }
+
     std::string many = "12 2\r\n";
     for (int i = 0; i < 12; ++i) many += c;
     app.write("CW_KEKKA.DAT", many);
