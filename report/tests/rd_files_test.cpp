@@ -6,9 +6,11 @@
 #include "rd_files.h"
 #include "result_in.h"
 #include "testing.h"
+#include "winmain.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <numeric>
 #include <sstream>
@@ -138,6 +140,51 @@ TEST_P(EngineFiles, Kuihan2AndCwall2ValuesStandWhereTheEnginePrintedThem) {
         const std::string text = dir->read("cwall2.sik");
         const size_t from = text.find('\n', text.find("$cwdk_g.h")) + 1;
         EXPECT_EQ(r.c2.cw_kg.name, text.substr(from, text.find('\r', from) - from));
+    }
+}
+
+// Every file cut after each of its lines: the reader either ends the run saying that the file
+// ends early, naming it, or reads it whole; the latter only when the cut leaves everything the
+// reader needs (what follows `unread` in the file, or nothing).
+TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
+    auto dir = engine_run(GetParam());
+    const Report full = read_all(*dir);
+    const struct {
+        std::string file;
+        void (*rd)(Report&, const std::filesystem::path&);
+        std::string unread;   // the label of the part that is not read; empty: all is read
+    } files[] = {
+        {"CWALL.SIK", rd_cwall, ""},
+        {"KUIHAN.SIK", rd_kuihan, sj("$ 杭の応力を求める(継手以降)")},
+        {"KUIHAN2.SIK", rd_kuihan2, ""},
+        {"CWALL2.SIK", rd_cwall2, full.cw.sekkei_sw == 0 ? sj("$軸直角方向の外力の算定") : ""},
+    };
+    const std::string ends = sj(")を読めません: ファイルが途中で終わっています");
+    for (const auto& f : files) {
+        std::string lower = f.file;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        const std::string text = dir->read(lower);
+        // CWALL.SIK ends with an option line that is not read.
+        size_t needed = f.unread.empty() ? text.size() : text.find("\n" + f.unread) + 1;
+        if (f.rd == rd_cwall) needed = text.rfind("\r\n", text.size() - 3) + 2;
+        ASSERT_NE(needed, 0u) << f.file;
+        TempDir bad;
+        for (size_t cut = 0; cut < text.size(); cut = text.find('\n', cut) + 1) {
+            bad.write(f.file, text.substr(0, cut));
+            Report r = full;
+            std::string msg;
+            try {
+                f.rd(r, bad.path());
+            } catch (const FatalError& e) {
+                msg = e.what();
+            }
+            if (cut >= needed) {
+                EXPECT_EQ(msg, "") << f.file << " cut at " << cut;
+            } else {
+                EXPECT_NE(msg.find(f.file + ends), std::string::npos)
+                    << f.file << " cut at " << cut << ": " << to_utf8_lossy(msg);
+            }
+        }
     }
 }
 
