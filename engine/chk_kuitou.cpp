@@ -123,18 +123,6 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     g.b_edge = rnd_dec(hai.edge[p] / 100.0, 2);
     g.l_emb = rnd_dec(hai.ume_v[p], 2);
 
-    for (int k = 0; k < 2; ++k) {
-        const double d = k == 0 ? hai.h_push[p] : hai.h_pull[p];
-        const double pr = k == 0 ? hai.p_push[p] : hai.p_pull[p];
-        if (!(d > 0.0)) err_exitf("押し抜きせん断のためのｈが不正　h=%f", d);
-        g.d_eff[k] = d;
-        g.p_reb[k] = pr;
-        g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
-        g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);
-        g.br[k] = rnd_dec(1.0 + 1.0 / (1.0 + 0.25 * g.u / d), 2);
-        g.up[k] = rnd_dec(pai * (dp + d), 4);
-    }
-
     g.h_dir = (p == 0 && f2 > 0.0) || (p == 1 && f2 < 0.0) ? 1 : 0;
 
     if (f1 > 0.0 && f4 > 0.0) {
@@ -151,9 +139,24 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     g.h_d = std::fabs(rnd_dec(f2, 3));
     g.m_d = std::fabs(rnd_dec(f3, 3));
 
-    // Check 1: punching shear under push-in, and its pull-out variant in slot 4.
+    // Check 1: punching shear under push-in, and its pull-out variant in slot 4. The effective
+    // height must be positive only in a direction that is checked: a footing height that the
+    // design never uses (no such force, or the check off) keeps the direction's values at 0.
     const int slot[2] = {0, 4};
     const double sd[2] = {g.n_push, g.n_pull};
+    for (int k = 0; k < 2; ++k) {
+        const double d = k == 0 ? hai.h_push[p] : hai.h_pull[p];
+        const double pr = k == 0 ? hai.p_push[p] : hai.p_pull[p];
+        g.d_eff[k] = d;
+        g.p_reb[k] = pr;
+        const bool checked = g.sw[slot[k]] == 1 && sd[k] >= 0.0001;
+        if (checked && !(d > 0.0)) err_exitf("押し抜きせん断のためのｈが不正　h=%f", d);
+        if (!(d > 0.0)) continue;
+        g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
+        g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);
+        g.br[k] = rnd_dec(1.0 + 1.0 / (1.0 + 0.25 * g.u / d), 2);
+        g.up[k] = rnd_dec(pai * (dp + d), 4);
+    }
     for (int k = 0; k < 2; ++k) {
         const int s = slot[k];
         if (g.sw[s] != 1) continue;

@@ -54,8 +54,11 @@ void loads(cw_kg& k) {
         k.gbv[u] = gaibu.lsf_row7[u];
         k.gi[u] = gaibu.lsf_row8[u];
     }
+    // Load factors: the wave line's ultimate and serviceability columns, and the seismic line's
+    // seismic column, as every other seismic factor of the design takes it (its wave column is
+    // the factor at wave time, usually 0, which would leave the plate unloaded in an earthquake).
     k.gf[0] = gaibu.lsf_tbl[1][0];
-    k.gf[1] = gaibu.lsf_tbl[2][0];
+    k.gf[1] = gaibu.lsf_tbl[2][1];
     k.gf[2] = gaibu.lsf_tbl[1][2];
     k.q[0] = k.pw * k.gf[0];
     k.q[1] = (k.ps + k.pin) * k.gf[1];

@@ -18,6 +18,10 @@ double r3(double x) { return rnd_dec(x, 3); }
 
 constexpr double kLifeLimit = 2000000.0;
 
+// The life of a bar without a stress range: above every finite life, and a number whose
+// logarithm the report can take.
+constexpr double kNoDamageLife = 1.0e99;
+
 // A factor or strength the fatigue checks divide by; required only when there are rows.
 void need_pos(double v, const char* what) {
     if (!(v > 0.0)) err_exitf("カーテンウオールの疲労照査ができません  %s=%f (cw_genkai)", what, v);
@@ -85,8 +89,12 @@ void steel(cw_hirou_res& r, int n) {
     const double base = (1.0 - r.ssp / r.fud) * std::pow(10.0, r.alpha) * 190.0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < 2; ++j) {
-            // A bar without a stress range has no fatigue: no life to count, nothing added.
-            if (!(r.ds[i][j] > 0.0)) continue;
+            // A bar without a stress range takes no damage: an unbounded life, no flag and no
+            // equivalent cycles.
+            if (!(r.ds[i][j] > 0.0)) {
+                r.life_s[i][j] = kNoDamageLife;
+                continue;
+            }
             r.life_s[i][j] = std::pow(base / r.ds[i][j] / r.gs_f, 1.0 / r.ks);
             r.flag_s[i][j] = r.life_s[i][j] <= kLifeLimit ? 1 : 0;
             r.neq_s[i][j] = std::pow(r.ds[i][j] / r.ds_max[j], 1.0 / r.ks) * cw_hirou.ni[i] * 1000.0;

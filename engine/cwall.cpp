@@ -131,8 +131,12 @@ void open_neire(TextWriter& f, const char* name, const char* message) {
     f.printf("%d\n", gaibu.antei_cnt);
 }
 
-void pile_analysis(run_rec& r) {
-    {
+// The first pass of every case. A stop inside it (an embedment length that cannot be found, a
+// pile model refused) removes the embedment files and the scratch file it has begun, so that
+// no block list is left without its last blocks for the report to read.
+void first_passes(run_rec& r) {
+    const char* const begun[] = {"katamo.dat", "K_NEIRE.SIK", "K_TUGIT.SIK"};
+    try {
         TextWriter katamo, neire, tugit;
         open_result(katamo, "katamo.dat", "ファイル[katamo.dat]をオープンできません (cwall)");
         open_neire(neire, "K_NEIRE.SIK", "ファイル[K_NEIRE.SIK]をオープンできません (cwall)");
@@ -141,7 +145,14 @@ void pile_analysis(run_rec& r) {
         katamo.close();
         neire.close();
         if (tugit.is_open()) tugit.close();
+    } catch (const FatalError&) {
+        for (const char* name : begun) remove_ci(kHere, name);
+        throw;
     }
+}
+
+void pile_analysis(run_rec& r) {
+    first_passes(r);
     p_mvar3(r.kc, r.kiso, r.pk, r.ckuikj);
     p_mvar3y(r.ckuikjz);
     const size_t n = static_cast<size_t>(gaibu.case_cnt);

@@ -2,12 +2,14 @@
 // the sum of beta x length over the soil layers from the ground surface passes a limit
 // (gaibu.progsw1 for K_NEIRE.SIK, gaibu.progsw2 for K_TUGIT.SIK). One block per case and pile.
 #include "cnvnek.h"
+#include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
 #include "winmain.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -80,9 +82,23 @@ struct walk_result {
     double lreq;   // required embedment length along the axis, m
 };
 
+// The run stops when the sum never passes the limit: the lowest layer runs to the bottom of the
+// model, so only its K of 0 leaves the sum short, and the report has no verdict that would show
+// an embedment length taken as the pile's own.
+[[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, double s) {
+    const std::string pile = sj(p == 0 ? "前杭" : "後杭");
+    const std::string& tide = gaibu.tide_name[gaibu.case_tide[a]];
+    const int low = w.s.n - 1;
+    if (low >= 0 && w.kh[low] == 0.0)
+        err_exitf("(kjn_neire) ケース%d（%s）の%s: 最下層（第%d層）のK値が0のため、βLの合計が%fに達しません  βL=%f",
+                  a + 1, tide.c_str(), pile.c_str(), low + 1, lim, s);
+    err_exitf("(kjn_neire) ケース%d（%s）の%s: βLの合計が%fに達しません  βL=%f", a + 1, tide.c_str(), pile.c_str(),
+              lim, s);
+}
+
 // Layers are taken whole while the sum stays at or below lim; the layer that passes it is cut
-// to the needed part. A sum that never passes lim (every beta 0) has no embedment length.
-walk_result walk(neire_work& w, double lim) {
+// to the needed part. A sum that never passes lim has no embedment length.
+walk_result walk(neire_work& w, double lim, int a, int p) {
     double s = 0.0;
     double len = 0.0;
     for (int i = 0; i < w.s.n; ++i) {
@@ -97,7 +113,7 @@ walk_result walk(neire_work& w, double lim) {
         len += w.s.t[i];
         w.cum[i] = s;
     }
-    err_exitf("(kjn_neire) βLの合計が%fに達しません  βL=%f", lim, s);
+    short_of_limit(w, a, p, lim, s);
 }
 
 }  // namespace
@@ -114,7 +130,7 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& el
     // A limit of 0 or below (an unreadable or negative switch value) would give a length of a
     // millimetre or a negative one, which reads like a result.
     if (!(lim > 0.0)) err_exitf("(kjn_neire) βLの限界値が不正です  限界値=%f", lim);
-    const walk_result r = walk(w, lim);
+    const walk_result r = walk(w, lim, a, p);
 
     const int t = gaibu.case_tide[a];
     f.printf("%s\n", gaibu.tide_name[t].c_str());

@@ -76,7 +76,7 @@ void set_strs(bool increased, p_kui_strs& rec, const int grade[2], int below_joi
         if (!(s.ssum > 0.0)) continue;
         // A reduction of 0 % leaves no allowance; a ratio would divide by it.
         if (!(rec.sta[i] > 0.0) || !(rec.sca[i] > 0.0))
-            err_exitf("継手位置の許容応力度が0になります  低減率=%f%%  杭=%d (set_strs)", gaibu.joint_red, i);
+            err_exitf("継手位置の許容応力度が0になります  低減率=%f%%（100で低減なし）  杭=%d (set_strs)", gaibu.joint_red, i);
         rec.ratio[i] = s.sc / rec.sca[i] + s.sb / rec.sta[i];
     }
 }

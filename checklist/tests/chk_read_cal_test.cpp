@@ -70,7 +70,7 @@ TEST(ChkReadCal, GodaCaseKeepsTheValuesThePagesPrint) {
     EXPECT_EQ(c.ServiceLife, 50);
     EXPECT_EQ(c.SuperPointCount, 4);
     EXPECT_EQ(c.SuperPointX[2], 8.0);
-    EXPECT_EQ(c.CurtainDim[5], 0.5);
+    EXPECT_EQ(c.CurtainDim[5], 2.0);
     EXPECT_EQ(c.PileDiameter[1], 1500.0);
     EXPECT_EQ(c.PileAngle[1], -10.0);
     EXPECT_EQ(c.DrivingMethod, 2);

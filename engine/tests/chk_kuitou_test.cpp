@@ -236,6 +236,46 @@ TEST(ChkPunchLsd, AxialSidesLimitsAndHorizontalDirection) {
     EXPECT_DOUBLE_EQ(g.l_mom, 0.0);
 }
 
+// An effective height of 0 is refused only where the punching check is computed; a direction
+// without a force, or with the check off, keeps its zeros and the run goes on.
+TEST(ChkPunchLsd, EffectiveHeightIsRequiredOnlyWhereTheCheckRuns) {
+    struct Case {
+        int sw0;              // punching switch
+        double push_h, pull_h;
+        double f1, f4;        // the two axial extremes
+        const char* message;  // the stop, for a case whose check needs the height
+        int zero_dir;         // the direction whose values stay 0 (-1 none)
+    };
+    const Case cases[] = {
+        {1, 1.5, 0.0, 900.0, 400.0, "", 1},                                      // no pull-out force
+        {1, 0.0, 1.2, -400.0, -300.0, "", 0},                                    // no push-in force
+        {0, 0.0, 1.2, 900.0, -300.0, "", 0},                                     // check off
+        {1, 1.5, 0.0, 900.0, -300.0, "押し抜きせん断のためのｈが不正　h=0.000000", -1},  // pulled
+        {1, -0.5, 1.2, 900.0, -300.0, "押し抜きせん断のためのｈが不正　h=-0.500000", -1}, // pushed
+    };
+    for (const Case& c : cases) {
+        lsd_gaibu();
+        gaibu.joint_sw[0] = c.sw0;
+        kui_hai hai = joint_piles();
+        hai.h_push[0] = c.push_h;
+        hai.h_pull[0] = c.pull_h;
+        gkui_t g{};
+        if (c.zero_dir < 0) {
+            EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, c.f1, c.f4, 0.0, 0.0, hai, g); }),
+                      sj(c.message));
+            continue;
+        }
+        chk_punch_lsd(0, 0, c.f1, c.f4, 0.0, 0.0, hai, g);
+        const int k = c.zero_dir;
+        EXPECT_DOUBLE_EQ(g.bd[k], 0.0);
+        EXPECT_DOUBLE_EQ(g.br[k], 0.0);
+        EXPECT_DOUBLE_EQ(g.up[k], 0.0);
+        EXPECT_DOUBLE_EQ(g.vpcd[k], 0.0);
+        EXPECT_DOUBLE_EQ(g.ratio[k], 0.0);
+        EXPECT_GT(g.bd[1 - k] + g.up[1 - k], 0.0) << "the other direction is computed";
+    }
+}
+
 TEST(ChkPunchLsd, NoCapacityOrNoEdgeStopsInsteadOfAnInfiniteRatio) {
     lsd_gaibu();
     kui_hai hai = joint_piles();

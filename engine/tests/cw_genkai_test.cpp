@@ -307,6 +307,54 @@ TEST_F(CwGenkai, FatigueWorkedByHand) {
     EXPECT_NEAR(r.fv_ratio[1], 1.8192791107, 1e-9);
 }
 
+// A fatigue row without pressure gives its bars no stress range: no damage, a life above every
+// finite one (never 0, whose logarithm the report takes), no flag and no equivalent cycles.
+TEST_F(CwGenkai, BarWithoutStressRangeHasAnUnboundedLife) {
+    cw_fixture::plate_case();
+    cw_kg k{};
+    k.l = 2.0;
+    k.as = 10.13;
+    k.d = 52.0;
+    k.dc = 8.0;
+    k.b = 100.0;
+    k.nmod = 8.0;
+    k.fck = 24.0;
+    k.phi = 12.7;
+    cw_hirou.n_lv = 2;
+    cw_hirou.w[0][0] = 0.0;
+    cw_hirou.w[0][1] = 0.0;
+    cw_hirou.w[1][0] = 150.0;
+    cw_hirou.w[1][1] = -80.0;
+    cw_hirou.ni[0] = cw_hirou.ni[1] = 100.0;
+    cw_hirou_chk(k);
+    const cw_hirou_res& r = cw_hirou.res;
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_DOUBLE_EQ(r.ds[0][j], 0.0);
+        EXPECT_DOUBLE_EQ(r.life_s[0][j], 1.0e99) << j;
+        EXPECT_EQ(r.flag_s[0][j], 0) << j;
+        EXPECT_DOUBLE_EQ(r.neq_s[0][j], 0.0) << j;
+        // the loaded row alone makes the sum
+        EXPECT_GT(r.life_s[1][j], 0.0);
+        EXPECT_DOUBLE_EQ(r.sum_s[j], r.flag_s[1][j] == 1 ? r.neq_s[1][j] : 0.0) << j;
+    }
+}
+
+// The seismic design load takes the seismic line's seismic column; its wave column (0 in a usual
+// design) is the factor at wave time and must not zero the plate's earthquake load.
+TEST_F(CwGenkai, SeismicLoadFactorIsTheSeismicColumnOfTheSeismicLine) {
+    cw_fixture::plate_case();
+    gaibu.lsf_tbl[2][0] = 0.0;
+    gaibu.lsf_tbl[2][1] = 1.2;
+    cw_kg k{};
+    cw_genkai(k, 30.0, 20.0, 0);
+    ASSERT_EQ(k.seis, 1);
+    EXPECT_DOUBLE_EQ(k.gf[1], 1.2);
+    EXPECT_DOUBLE_EQ(k.q[1], 25.764);             // (20 + 1.47) x 1.2
+    EXPECT_DOUBLE_EQ(k.m[1], 51.528);             // 25.764 x 0.5 x 2 x 2
+    EXPECT_DOUBLE_EQ(k.s[1], 51.528);             // 25.764 x 2
+    EXPECT_DOUBLE_EQ(k.gf[0], 1.0);               // the wave line keeps its wave column
+}
+
 // Bar selection worked by hand with a seismic case and the crack formula with k2 and k3: D13 to
 // D25 fail (bending up to D13, shear under waves up to D25), D29 is the first to pass them all.
 TEST_F(CwGenkai, SectionChecksWorkedByHand) {

@@ -114,8 +114,9 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(r.brk.n, 1);
     EXPECT_EQ(r.brk.name[0], "a");
     EXPECT_EQ(r.brk.gam_w[0], 14.0);
-    // curtain plate of type 1: b 2.0, n 1.0 give d 0.85 and e 2.0
-    const double dims[7] = {0.5, 7.5, 2.0, 0.85, 2.0, 0.0, 1.0};
+    // curtain plate of type 1: b 1.6, n 2.0 give 2w = 1.6 x tan(atan(2) / 2) x 2 = 1.978, which
+    // rounds to 2.0, so d = 1.0 (10 d even), and e = 1.6 / 2 = 0.8
+    const double dims[7] = {3.0, 0.8, 1.6, 1.0, 0.8, 0.0, 2.0};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(g.cw_dim[k], dims[k]) << k;
     EXPECT_EQ(g.cw_sa, 180.0);
     EXPECT_EQ(g.hen_kjn_sw, 1);
@@ -182,7 +183,7 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(cw_siyou.name[3], sj("任意潮位"));
     // tail
     EXPECT_EQ(g.kui_type2[1], 2);
-    EXPECT_EQ(g.joint_red, 10.0);
+    EXPECT_EQ(g.joint_red, 90.0);
     EXPECT_EQ(g.kui_wt_sw[1], 1);
     EXPECT_EQ(g.cw_pile_ofs, 0.5);
     EXPECT_EQ(g.qu_div, 80.0);

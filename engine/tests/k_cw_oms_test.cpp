@@ -1,5 +1,7 @@
+#include "cp932.h"
 #include "gaibu.h"
 #include "k_cw_oms.h"
+#include "testing.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +55,22 @@ TEST(KCwOms, WeightsComeFromTheRoundedArea) {
     EXPECT_EQ(gaibu.cw_w_air, 2.832);
     EXPECT_EQ(gaibu.cw_w_sub, 1.652);
     EXPECT_EQ(gaibu.cw_kw, 0.425);  // 2.832 x 0.15 = 0.4248
+}
+
+// A section that does not exceed the pile's hole has no weight to carry: the run stops naming
+// both areas instead of loading the pile upward (or dropping the plate at 0).
+TEST(KCwOms, SectionNotLargerThanThePileStops) {
+    struct Case { int type; double c, a, b, dia; const char* message; };
+    const Case cases[] = {
+        // 0.6 x 1.0 + (0.2 + 1.0) x 0.5 = 1.2 m2 around a 1.5 m pile (1.767 m2)
+        {1, 0.6, 1.0, 0.5, 1.5, "（カーテン版）断面積 1.200 m2 が杭の断面積 1.767 m2 以下なので重量を計算できません (k_cw_oms)"},
+        // exactly the hole of a 1 m pile: pi / 4 - pi / 4 = 0 is no plate either
+        {2, 0.785398163397448, 1.0, 0.0, 1.0, "（カーテン版）断面積 0.785 m2 が杭の断面積 0.785 m2 以下なので重量を計算できません (k_cw_oms)"},
+        // type 3 deducts no hole; a slab of no thickness has no weight
+        {3, 2.0, 0.0, 0.0, 1.5, "（カーテン版）断面積 0.000 m2 が0以下なので重量を計算できません (k_cw_oms)"},
+    };
+    for (const Case& c : cases) {
+        plate(c.type, c.c, c.a, c.b, 0.2, 1.0, 0.0, 0.0);
+        EXPECT_EQ(qpx_test::fatal_message([&] { k_cw_oms(c.dia); }), sj(c.message)) << c.type;
+    }
 }

@@ -133,9 +133,19 @@ TEST(KjnNeire, ThicknessChangeSplitsTheLayerItFallsIn) {
 }
 
 TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
-    const PileSoil s = setup({100.0}, {0.0});
-    EXPECT_EQ(qpx_test::fatal_message([&] { block(s, 0, 0); }),
-              sj("(kjn_neire) βLの合計が3.000000に達しません  βL=0.000000"));
+    // The run stops naming the case, the pile and why: the lowest layer, which runs to the
+    // bottom of the model, has K = 0, so beta x length never reaches the limit.
+    struct Short { std::vector<double> thick, k; const char* message; };
+    const Short shorts[] = {
+        {{100.0}, {0.0}, "(kjn_neire) ケース2（L.W.L）の前杭: 最下層（第1層）のK値が0のため、βLの合計が3.000000に達しません  βL=0.000000"},
+        // 4 m at beta 0.5 gives 2.0, short of 3.0, above a layer without K
+        {{4.0, 100.0}, {k_for(0.5, kT), 0.0},
+         "(kjn_neire) ケース2（L.W.L）の前杭: 最下層（第2層）のK値が0のため、βLの合計が3.000000に達しません  βL=2.000000"},
+    };
+    for (const Short& c : shorts) {
+        const PileSoil s = setup(c.thick, c.k);
+        EXPECT_EQ(qpx_test::fatal_message([&] { block(s, 0, 0); }), sj(c.message));
+    }
     PileSoil neg = setup({100.0}, {-1000.0});
     EXPECT_EQ(qpx_test::fatal_message([&] { block(neg, 0, 0); }),
               sj(cfmt("(kjn_neire) [0]  K=-1000.000000  d=1.000000  e=200000000.000000  I=%f", pipe_i(kT))));

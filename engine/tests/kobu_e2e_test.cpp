@@ -55,3 +55,35 @@ TEST(Kobu, PlateBottomAboveStillWaterOfTheSeismicLevelStopsWithAMessage) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "（動水圧）カーテン版下端が静水面より上にあります\n");
 }
+
+// Bad design inputs that the engine cannot compute stop the run with their message and exit
+// code 1, and leave no result file begun for the report to read.
+TEST(Kobu, UncomputableDesignStopsWithoutHalfWrittenFiles) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> lines;   // marker, replacement
+        const char* message;   // its beginning: the sum reached depends on the upper layers
+    };
+    const Case cases[] = {
+        {"plate section smaller than the pile",
+         {{"$寸法 ａ", "   0.300                    $寸法 ａ:高さ１"},
+          {"$寸法 ｃ", "   1.000                    $寸法 ｃ:幅１  "},
+          {"$寸法 ｂ", "   0.500                    $寸法 ｂ:高さ２"}},
+         // 1.0 x 0.3 + (0.4 + 0.25) x 0.5: d from 2 x 0.5 tan(atan(2) / 2) = 0.62 -> 0.3 -> 0.4
+         "（カーテン版）断面積 0.625 m2 が杭の断面積 1.767 m2 以下なので重量を計算できません (k_cw_oms)\n"},
+        {"lowest rear layer without K",
+         {{" -22.000   0.000   0.000   3   4  40", " -22.000  50.000   0.000   3   4   0           0.000"}},
+         "(kjn_neire) ケース1（H.H.W.L）の後杭: 最下層（第2層）のK値が0のため、βLの合計が3.000000に達しません  βL="},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string t = corrosion_as_checked(load("goda.cal"));
+        for (const auto& [marker, line] : c.lines) t = replace_line(t, marker, line);
+        write(dir, t);
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.what;
+        EXPECT_EQ(r.err.substr(0, std::string(c.message).size()), c.message) << c.what;
+        for (const char* f : {"K_NEIRE.SIK", "K_TUGIT.SIK", "katamo.dat", "cwall.sik", "kuihan.sik", "cwall2.sik"})
+            EXPECT_FALSE(dir.exists(f)) << c.what << ": " << f;
+    }
+}

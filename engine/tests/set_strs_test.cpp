@@ -100,7 +100,7 @@ TEST(SetStrs, NoAllowanceLeftIsRefused) {
     p_kui_strs r = record(0.0, 100.0, 10.0);
     const int grade[2] = {1, 1};
     EXPECT_EQ(qpx_test::fatal_message([&] { set_strs(false, r, grade, 1); }),
-              sj("継手位置の許容応力度が0になります  低減率=0.000000%  杭=0 (set_strs)"));
+              sj("継手位置の許容応力度が0になります  低減率=0.000000%（100で低減なし）  杭=0 (set_strs)"));
 }
 
 TEST(SetStrs, NodeStressesFromTheSectionTable) {

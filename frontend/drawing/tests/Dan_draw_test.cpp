@@ -71,7 +71,7 @@ ProjectData templ() { return qpx_test_models::TemplateProject(); }
 
 TEST(SectionModel, TemplateWorkedByHand) {
     // Cap 0..8 m between levels 2.5 and 5; piles of 1500 mm at x 1.5 and 6.5, 30 m long with
-    // 1 m embedded; curtain plate type 1 of depth 1.5 m whose front face is 1.5 m before the
+    // 1 m embedded; curtain plate type 1 of depth a + b = 2.4 m whose front face is 1.5 m before the
     // front pile's centre, bottom at -4; seabed -10; wall thickness changes 12 m below the top.
     const ProjectData d = templ();
     SectionModel m;
@@ -87,7 +87,7 @@ TEST(SectionModel, TemplateWorkedByHand) {
         {4, 1.5, 2.5},      {5, 1.5, -26.5},   {6, 1.5, 3.5},    {7, 0.75, 3.5},    {8, 2.25, 3.5},
         {9, 0.75, -26.5},   {10, 2.25, -26.5}, {11, 0.75, 2.5},  {12, 2.25, 2.5},   {13, 1.5, -11},
         {14, 0.75, -11},    {15, 2.25, -11},   {16, 1.5, -4},    {17, 0.75, -4},    {18, 2.25, -4},
-        {19, 0, -4},        {20, 1.5, -4},     {21, 0, 2.5},     {22, 1.5, 2.5},    {23, 1.5, -8.5},
+        {19, 0, -4},        {20, 2.4, -4},     {21, 0, 2.5},     {22, 2.4, 2.5},    {23, 1.5, -8.5},
         {24, 0.75, -8.5},   {25, 2.25, -8.5},  {26, 6.5, 2.5},   {27, 6.5, -26.5},  {29, 5.75, 3.5},
         {38, 6.5, -8.5},    {39, 5.75, -8.5},  {40, 7.25, -8.5},
     };
@@ -150,7 +150,7 @@ TEST(SectionModel, CurtainPlateDepthByType) {
         int type;
         double frontX, backX;  // plate faces at the plate bottom
     };
-    const std::vector<Case> cases = {{1, 0, 1.5}, {2, 0, 1.5}, {4, 0, 1.5}, {5, 0, 2.1}};
+    const std::vector<Case> cases = {{1, 0, 2.4}, {2, 0, 2.4}, {4, 0, 2.4}, {5, 0, 5.4}};
     for (const auto& c : cases) {
         ProjectData d = templ();
         d.CurtainType = static_cast<i16>(c.type);
@@ -166,9 +166,9 @@ TEST(SectionModel, CurtainPlateDepthByType) {
     BuildModel(d, m);
     EXPECT_NEAR(m.PointX[16], 0.75, kEps);  // pile face at the plate bottom
     EXPECT_NEAR(m.PointY[16], -4, kEps);
-    EXPECT_NEAR(m.PointX[17], -0.25, kEps);  // plate front face, a = 1 m before it
+    EXPECT_NEAR(m.PointX[17], -0.05, kEps);  // plate front face, a = 0.8 m before it
     EXPECT_NEAR(m.PointY[17], -4, kEps);
-    EXPECT_NEAR(m.PointX[18], -0.25, kEps);  // up to the superstructure bottom
+    EXPECT_NEAR(m.PointX[18], -0.05, kEps);  // up to the superstructure bottom
     EXPECT_NEAR(m.PointY[18], 2.5, kEps);
 }
 

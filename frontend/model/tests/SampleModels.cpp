@@ -110,9 +110,13 @@ ProjectData TemplateProject() {
     }
     d.SuperUnitWeight = {24.0, 13.9, 0};
 
+    // Type 1 around the 1.5 m pile: a 0.8 m slab over the 3.0 m pile spacing and a 1.6 m deep
+    // body sloping 1:2 behind it (bottom width 1.0 m, run 0.8 m per side, as the engine derives
+    // them and as d and e hold for type 2). The plate reaches 2.4 m behind its front face and
+    // the pile 0.75 to 2.25 m: the section less the hole is 5.28 - 1.767 = 3.513 m2.
     d.CurtainType = 1;
-    d.CurtainDim = {1.0, 0.5, 0.6, 0.4, 0.3, 0.5, 0};
-    d.CurtainUnitWeight = {24.5, 14.4, 0};
+    d.CurtainDim = {0.8, 1.6, 3.0, 1.0, 0.8, 2.0, 0};
+    d.CurtainUnitWeight = {24.0, 13.9, 0};   // reinforced concrete, as the superstructure
     d.CurtainRebar = {200.0, 180.0, 100.0, 345.0, 490.0};
     d.CurtainPileOffset = 1.5;   // the plate's front face in line with the cap's
     d.FatigueWaveBlock.lambda1 = 1.0;
@@ -244,6 +248,9 @@ std::vector<NamedModel> CalcFixtures() {
         d.PileType = {1, 1, 0};
         d.PileType2 = {1, 1, 0};
         d.PileTipCondition = 2;
+        // The plate over the 2.0 m pile spacing: a 0.9 m slab and a 1.4 m body sloping 1:4
+        // (bottom width 1.2 m, run 0.35 m per side) around the 1.5 m pile.
+        d.CurtainDim = {0.9, 1.4, 2.0, 1.2, 0.35, 4.0, 0};
         d.DrivingMethod = 3;
         d.TipValues.plugging = {0.8, 0.8, 0};
         d.TipValues.tipResistN = {40.0, 40.0, 0};
@@ -316,6 +323,9 @@ std::vector<NamedModel> CalcFixtures() {
         d.PileThickness1 = {25.0, 25.0, 0};
         d.PileThickness2 = {22.0, 22.0, 0};
         d.PileRowSpacing = 2.5;
+        // The plate over the 2.5 m pile spacing: a 0.75 m slab and a 2.0 m body sloping 1:5
+        // (bottom width 1.65 m, run 0.4 m per side) around the 1.8 m pile.
+        d.CurtainDim = {0.75, 2.0, 2.5, 1.65, 0.4, 5.0, 0};
         d.DrivingMethod = 2;
         d.TipTreatment = 5;
         d.TipValues.qu = {300.0, 300.0, 0};
@@ -359,6 +369,7 @@ ProjectData MigrationBase() {
     d.ExtForceY = {4.0, 4.5, 0};
     d.TipValues.tipN = {12.0, 30.0, 0};
     d.CurtainDim = {1.2, 0.8, 0.6, 0.4, 0.3, 0.5, 0.25};
+    d.CurtainUnitWeight = {24.5, 14.4, 0};
     d.CurtainPileOffset = 0.75;
     d.BucklingLengthMode = 1;
     d.QuDivisor = 50.0;
