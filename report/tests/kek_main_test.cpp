@@ -38,8 +38,35 @@ TEST(TitleDate, MissingOrShortInputsAreNamed) {
     dir.write("CAL_DATA", "P\n");
     EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }),
               sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
-    dir.write("timedate", "24/05/17\n");
-    EXPECT_NE(fatal_message([&] { rd_title_date(r, dir.path()); }).find("timedate"), std::string::npos);
+}
+
+// TIMEDATE holds "yy/mm/dd" and "hh:nn:ss"; a line without a digit at offsets 0, 3 and 6 would
+// give a date of zeros, so it is refused naming the line.
+TEST(TitleDate, AMalformedTimedateIsRefused) {
+    const struct {
+        const char* text;
+        int line;   // 0: read
+    } cases[] = {
+        {"24/05/17\r\n14:03:09\r\n", 0},
+        {"5/5/17\n14:03:09\n", 1},
+        {"aa/bb/cc\n14:03:09\n", 1},
+        {"24/05/17\n", 2},
+        {"24/05/17\n14:03\n", 2},
+        {"", 1},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        report_inputs(dir, "P");
+        dir.write("TIMEDATE", c.text);
+        Report r;
+        if (c.line == 0) {
+            rd_title_date(r, dir.path());
+            EXPECT_EQ(r.rep_date[5], 9);
+        } else {
+            EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }), sj("報告書作成用ファイル(TIMEDATE)の内容が不正です。(" + std::to_string(c.line) + "行目)"))
+                << c.text;
+        }
+    }
 }
 
 // The summary of the fixture as the program writes it; REPORT_GOLDEN=1 in the environment
