@@ -108,7 +108,7 @@ struct NirPart {
 void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPart& part) {
     const CwallTables& cw = r.cw;
     const NirRecord& first = t.rec[0][0];
-    w.page_with_drawing(1, "KU_NEI0.PFM", "KU_NEI0.PZK", 17);
+    w.raw(kKuNei0PageLine);
     w.field(0, "%6.1f", first.n_e / 1000000);
     w.field(1, "%4.2f", first.n_lim);
     w.text(98, sj(part.caption98));

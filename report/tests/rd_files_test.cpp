@@ -100,7 +100,11 @@ TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
         }
     EXPECT_EQ(k.kour.back().key.name, k.kou.back().key.name);
     // Just before that block: the negative-friction check, or its flag alone.
-    EXPECT_EQ(k.neg_on, GetParam().find("no-uplift") != std::string::npos);
+    // Negative skin friction is checked in these runs (one of the piles has it, and uplift is not
+    // studied at every tide level).
+    const bool neg = GetParam().find("no-uplift") != std::string::npos || GetParam() == "allow_goda_driven" ||
+                     GetParam() == "limit_kuroda_inner";
+    EXPECT_EQ(k.neg_on, neg);
     if (k.neg_on) {
         EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
         EXPECT_EQ(k.fsm[1].pile_no, 2);
@@ -193,6 +197,7 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()));
+INSTANTIATE_TEST_SUITE_P(Sets, EngineFiles, testing::ValuesIn(fixture_sets()));
 
 // ---- Bad input ------------------------------------------------------------------------------
 
