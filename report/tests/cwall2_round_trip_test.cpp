@@ -7,6 +7,7 @@
 #include "numeric.h"
 #include "p_cwall2.h"
 #include "rd_files.h"
+#include "round_trip.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@
 #include <filesystem>
 
 namespace {
-
-struct Seq {
-    int k = 0;
-    double d() { return 0.25 + 0.5 * ++k; }
-    int i() { return ++k % 97 + 3; }
-};
-
-std::string f6(double v) { return cfmt("%f", v); }
-
-#define SAME(got, want) EXPECT_EQ(f6(got), f6(want)) << #got
 
 struct Method {
     int sekkei, enso;
@@ -103,10 +94,7 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     for (double* a : {kg.fcd, kg.fyd, kg.gc, kg.gs, kg.mud, kg.mr, kg.fvcd, kg.vr}) a[0] = s.d(), a[1] = s.d();
 
     qpx_test::TempDir dir;
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    p_cwall2(hai, kc, tou, ks, gk, kg);
-    std::filesystem::current_path(here);
+    in_folder(dir.path(), [&] { p_cwall2(hai, kc, tou, ks, gk, kg); });
 
     Report r;
     r.cw.pile_rows = 2;

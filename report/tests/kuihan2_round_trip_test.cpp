@@ -6,6 +6,7 @@
 #include "gaibu.h"
 #include "p_kuihan2.h"
 #include "rd_files.h"
+#include "round_trip.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-struct Seq {
-    int k = 0;
-    double d() { return 0.25 + 0.5 * ++k; }
-    int i() { return ++k % 97 + 3; }
-};
-
-std::string f6(double v) { return cfmt("%f", v); }
-
-#define SAME(got, want) EXPECT_EQ(f6(got), f6(want)) << #got
 
 constexpr int kCases = 3;
 
@@ -59,10 +50,7 @@ struct Sections {
 
     Report read() {
         qpx_test::TempDir dir;
-        const auto here = std::filesystem::current_path();
-        std::filesystem::current_path(dir.path());
-        p_kuihan2(dan, 2, beta);
-        std::filesystem::current_path(here);
+        in_folder(dir.path(), [&] { p_kuihan2(dan, 2, beta); });
         Report r;
         r.cw.pile_rows = 2;
         r.kh.ki_case_cnt = kCases;

@@ -9,6 +9,7 @@
 #include "p_kuihan.h"
 #include "rd_files.h"
 #include "ru_map.h"
+#include "round_trip.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,7 @@ namespace {
 
 constexpr int kCases = 3;
 
-// Distinct values that the file prints exactly with six decimals.
-struct Seq {
-    int k = 0;
-    double d() { return 0.25 + 0.5 * ++k; }
-    int i() { return ++k % 97 + 3; }
-};
-
-std::string f6(double v) { return cfmt("%f", v); }
-std::string e6(double v) { return cfmt("%e", v); }
-
-#define SAME(got, want) EXPECT_EQ(f6(got), f6(want)) << #got
-#define SAME_E(got, want) EXPECT_EQ(e6(got), e6(want)) << #got
+#define SAME_E(got, want) EXPECT_EQ(cfmt("%e", got), cfmt("%e", want)) << #got
 
 struct Records {
     kui_hai hai{};
@@ -181,14 +171,11 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     const int dasetsu = GetParam();
     Records e(dasetsu);
     qpx_test::TempDir dir;
-    {
-        // p_kuihan writes CWALL2.SIK in the working folder after KUIHAN.SIK.
-        const auto here = std::filesystem::current_path();
-        std::filesystem::current_path(dir.path());
+    // p_kuihan writes CWALL2.SIK in the working folder after KUIHAN.SIK.
+    in_folder(dir.path(), [&] {
         TextWriter f(dir.path(), "kuihan.sik");
         p_kuihan(f, e.hai, e.kc, e.kiso, e.out, e.pk, e.kf, e.st);
-        std::filesystem::current_path(here);
-    }
+    });
     Report r;
     r.cw.pile_rows = 2;
     r.cw.neg_sw = 1;
@@ -317,41 +304,32 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
         EXPECT_EQ(bc.key.uplift, c == 1 ? 1 : 2);
         for (size_t m = 0; m < 2; ++m) {
             const Bearing& b = bc.p[m];
-            if (dasetsu == 1) {
-                const p_ru_uckm& a = e.out.uckm[c][m];
-                auto val = [&](int n) { return uckm_val(a, n); };
-                EXPECT_EQ(b.bcode, a.tip_clay);
+            // The weight and result lines: values 6..16 and 18..31 of a driven pile's record,
+            // 9..19 and 21..34 of an inner-excavated pile's (the nominal weight is not kept).
+            const bool driven = dasetsu == 1;
+            auto val = [&](int n) { return driven ? uckm_val(e.out.uckm[c][m], n) : nkbr_val(e.out.nkbr[c][m], n); };
+            const double w[] = {b.gam, b.gam_w, b.w_a, b.w_l, b.w_lw, b.w1, b.w_a2, b.w_l2, b.w_lw2, b.w2, b.w_tot,
+                                b.w_corr, b.w_chk, b.sj_b, b.sj_u, b.sj_f, b.ru, b.ra, b.p_ax, b.ac, b.gam_c, b.lc,
+                                b.gam_wc, b.lcw, b.wc};
+            for (int q = 0; q < 25; ++q) {
+                const int from = (driven ? 6 : 9) + q + (q >= 11 ? 1 : 0);
+                SAME(w[q], val(from)) << " value " << from;
+            }
+            SAME(b.sum_nl, val(1));
+            SAME(b.sum_cal, val(2));
+            // The tip line: driven N1, N2, Ap, N, Cp; tip treatment 1 by road-bridge rules Ap, qd,
+            // N, a; by fishing-port rules values 6, 5 and 3.
+            if (driven) {
+                EXPECT_EQ(b.bcode, e.out.uckm[c][m].tip_clay);
                 SAME(b.tipv[0], g.sentan_n[m]);
                 SAME(b.tipv[1], g.heikin_n[m]);
-                SAME(b.tipv[2], val(3));
-                SAME(b.tipv[3], val(4));
-                SAME(b.tipv[4], val(5));
-                const double w[] = {b.gam, b.gam_w, b.w_a, b.w_l, b.w_lw, b.w1, b.w_a2, b.w_l2, b.w_lw2, b.w2,
-                                    b.w_tot, b.w_corr, b.w_chk, b.sj_b, b.sj_u, b.sj_f, b.ru, b.ra, b.p_ax,
-                                    b.ac, b.gam_c, b.lc, b.gam_wc, b.lcw, b.wc};
-                const int from[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25,
-                                    26, 27, 28, 29, 30, 31};
-                for (size_t q = 0; q < std::size(from); ++q) SAME(w[q], val(from[q])) << " value " << from[q];
-                SAME(b.sum_nl, val(1));
-                SAME(b.sum_cal, val(2));
+                for (int q = 2; q < 5; ++q) SAME(b.tipv[q], val(q + 1));
             } else {
-                const p_ru_nkbr& a = e.out.nkbr[c][m];
-                auto val = [&](int n) { return nkbr_val(a, n); };
-                EXPECT_EQ(b.bcode, a.tip_m);
-                // Tip treatment 1 by road-bridge rules: Ap, qd, N, a; by fishing-port rules
-                // values 6, 5 and 3.
+                EXPECT_EQ(b.bcode, e.out.nkbr[c][m].tip_m);
                 const int tip[] = {3, 4, 5, 6};
                 const int tip3[] = {6, 5, 3};
                 for (size_t q = 0; q < (dasetsu == 3 ? 3u : 4u); ++q)
                     SAME(b.tipv[q], val(dasetsu == 3 ? tip3[q] : tip[q]));
-                const double w[] = {b.gam, b.gam_w, b.w_a, b.w_l, b.w_lw, b.w1, b.w_a2, b.w_l2, b.w_lw2, b.w2,
-                                    b.w_tot, b.w_corr, b.w_chk, b.sj_b, b.sj_u, b.sj_f, b.ru, b.ra, b.p_ax,
-                                    b.ac, b.gam_c, b.lc, b.gam_wc, b.lcw, b.wc};
-                const int from[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28,
-                                    29, 30, 31, 32, 33, 34};
-                for (size_t q = 0; q < std::size(from); ++q) SAME(w[q], val(from[q])) << " value " << from[q];
-                SAME(b.sum_nl, val(1));
-                SAME(b.sum_cal, val(2));
             }
             const auto layer = [&](auto& a) {
                 EXPECT_EQ(b.pull, a.pp);
@@ -413,13 +391,6 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
                 SAME(f.f_c4[j], a.cs2[j + 1]);
                 SAME(f.f_c5[j], a.ng_c[j + 1]);
             }
-            SAME(f.bsum3, uckm_val(a, 32));
-            SAME(f.bsum5, uckm_val(a, 33));
-            SAME(f.ssum3, uckm_val(a, 34));
-            SAME(f.ssum5, uckm_val(a, 35));
-            SAME(f.f_b, uckm_val(a, 20));
-            SAME(f.f_u, uckm_val(a, 21));
-            SAME(f.f_ap, uckm_val(a, 3));
             SAME(f.ftipv[0], g.sentan_n[m]);
             SAME(f.ftipv[1], g.heikin_n[m]);
             SAME(f.ftipv[3], uckm_val(a, 5));
@@ -437,15 +408,16 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
                 SAME(f.f_c4[j], none ? 0.0 : j < 2 ? a.cs[j] : a.cs2[j]);
                 SAME(f.f_c5[j], a.ng_c[j]);
             }
-            SAME(f.bsum3, nkbr_val(a, 35));
-            SAME(f.bsum5, nkbr_val(a, 36));
-            SAME(f.ssum3, nkbr_val(a, 37));
-            SAME(f.ssum5, nkbr_val(a, 38));
-            SAME(f.f_b, nkbr_val(a, 23));
-            SAME(f.f_u, nkbr_val(a, 24));
-            SAME(f.f_ap, nkbr_val(a, 3));
             SAME(f.rnf, a.rnf);
         }
+        // The sums and the tip geometry: values 32..35, 20, 21 and 3 of a driven pile's record,
+        // three places later (but Ap) in an inner-excavated pile's.
+        const int o = dasetsu == 1 ? 0 : 3;
+        auto val = [&](int n) { return dasetsu == 1 ? uckm_val(e.out.uckm[0][m], n) : nkbr_val(e.out.nkbr[0][m], n); };
+        const double got[] = {f.bsum3, f.bsum5, f.ssum3, f.ssum5, f.f_b, f.f_u};
+        const int from[] = {32, 33, 34, 35, 20, 21};
+        for (size_t q = 0; q < 6; ++q) SAME(got[q], val(from[q] + o)) << " value " << from[q] + o;
+        SAME(f.f_ap, val(3));
     }
 }
 
