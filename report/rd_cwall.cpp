@@ -7,9 +7,11 @@
 
 namespace {
 
-// What a table of the file may hold: the engine's own rooms, so that every file it writes reads.
-constexpr int kOutlineMax = 50, kLayerMax = 20, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
-              kRowMax = 20, kFskMax = 8, kTideMax = 4;
+// What a table of the file may hold: the rooms the chapters' pages index (16 soil layers, 10
+// summary rows) and otherwise the engine's own, so that every file it writes reads. The pressure
+// segments have no room of their own; the bound only keeps a corrupt count from a huge table.
+constexpr int kOutlineMax = 50, kLayerMax = 16, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
+              kRowMax = 10, kFskMax = 8, kTideMax = 4;
 
 void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();

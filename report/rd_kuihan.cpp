@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 32;
+// Rooms: ten cases, 16 bearing layers and 17 negative-friction rows as the chapters index them;
+// the layer models and the 1 m tables only bounded against a corrupt count.
+constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 17;
 
 size_t uz(int n) { return static_cast<size_t>(n); }
 

@@ -77,6 +77,7 @@ TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) 
         {"CWALL.SIK", "", 10, 4, "2"},        // design method
         {"CWALL.SIK", outline, 0, 0, "-1"},   // a negative count
         {"CWALL.SIK", outline, 0, 0, "51"},   // more outline points than the drawings hold
+        {"CWALL.SIK", summary, 1, 0, "11"},   // more summary rows than the page holds
         {"CWALL.SIK", summary, 1, 2, "2"},    // load kind of a summary case
         {"CWALL.SIK", summary, 1, 3, "3"},    // side
         {"KUIHAN.SIK", "", 11, 0, "11"},      // more than ten cases
