@@ -100,7 +100,7 @@ struct Records {
             k.fix = &hai;
             for (int m = 0; m < 2; ++m) {
                 kui_elm& e = k.elm[m];
-                e.n = 2 + m;
+                e.n = c == 0 && m == 1 ? 0 : 2 + m;   // the rear pile of case 0 has no layers
                 e.l_tsk = s.d();
                 for (auto* v : {&e.d, &e.a, &e.i, &e.l, &e.k, &e.beta}) {
                     v->resize(static_cast<size_t>(e.n));

@@ -183,4 +183,18 @@ TEST(ReaderRulings, WeightRecordWithoutPiecesIsRefusedAndNoWavePiecesRead) {
     EXPECT_EQ(cut.cw.chlor_sf, full.cw.chlor_sf);
 }
 
+// The wave-case names are read twice: as whole lines after the case count, then as the first
+// field of each case's head line; the second stands.
+TEST(ReaderRulings, TheWaveCaseNameOfTheHeadLineStands) {
+    auto dir = engine_run("allow_goda_driven");
+    std::string cw = dir->read("cwall.sik");
+    const Line first = data_line(cw, sj("$軸方向の外力の算定"), 1);
+    cw.replace(first.begin, first.end - first.begin, "FIRST NAME");
+    TempDir t;
+    t.write("CWALL.SIK", cw);
+    Report r;
+    rd_cwall(r, t.path());
+    EXPECT_EQ(r.cw.ha[0].name, "H.H.W.L");
+}
+
 }  // namespace
