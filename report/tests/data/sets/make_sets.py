@@ -4,6 +4,8 @@
 Each set is a project fixture's TZN_WIN.CAL with a few input lines changed, so that KOBU run on
 it writes the result files of one kind of run. Run it from this folder; it writes
 <set>/TZN_WIN.CAL. The tests run KOBU on these inputs and MVQKEEKA on what KOBU writes.
+The sets are kept as written; run this again only on purpose (the project fixtures change), and
+then check the results summaries <set>_CW_KEKKA.DAT again by hand against the summary's format.
 """
 import os
 import re
