@@ -25,20 +25,13 @@ class Cwall2RoundTrip : public testing::TestWithParam<Method> {};
 TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     const Method meth = GetParam();
     Seq s;
-    reset_gaibu();
+    round_trip_gaibu(s, {1, 2, 1});
     Gaibu& g = gaibu;
-    const char* names[] = {"H.H.W.L", "H.W.L", "L.W.L", "LVL4"};
-    for (int t = 0; t < kTideRoom; ++t) g.tide_name[t] = names[t], g.tide_lv[t] = s.d();
-    g.kijun_lv = 5.0;
-    g.kui_cnt = 2;
     g.sekkei_sw = meth.sekkei;
     g.enso_sw = meth.enso;
     for (double& v : g.enso_v) v = s.d();
     for (double& v : g.lsf_row8) v = s.d();
     g.nami_cnt = 2;
-    g.case_cnt = 3;
-    const int kinds[3] = {1, 2, 1};
-    for (int i = 0; i < 3; ++i) g.case_kind[i] = kinds[i], g.case_tide[i] = i;
     g.yoatsu_sw[1] = 1;
 
     kui_hai hai{};

@@ -61,22 +61,17 @@ struct Cwall {
     // wave_sw 1: cases crest, trough and a seismic case; 2: standing crest, breaking crest and
     // breaking trough, no seismic case.
     explicit Cwall(int wave_sw) {
-        reset_gaibu();
+        round_trip_gaibu(s, wave_sw == 1 ? std::initializer_list<int>{1, 2, 1} : std::initializer_list<int>{1, 3, 4});
         Gaibu& g = gaibu;
-        const char* names[] = {"H.H.W.L", "H.W.L", "L.W.L", "LVL4"};
         for (int t = 0; t < kTideRoom; ++t) {
-            g.tide_name[t] = names[t];
-            g.tide_lv[t] = s.d() - 20;   // the first levels above the superstructure bottom
+            g.tide_lv[t] -= 20;   // the first levels above the superstructure bottom
             g.kento_sw[t] = 1 + t % 2;
             g.saiha_sw[t] = t % 2;
             g.namicho_sw[t] = 1;
             g.nami_t[t] = s.d(), g.nami_h13[t] = s.d(), g.nami_beta[t] = s.d();
         }
-        g.kijun_lv = 5.0;
-        g.deg_rad = 0.01745329252;
         g.wave_sw = wave_sw;
         g.kijun_sw = 2;
-        g.kui_cnt = 2;
         g.shindo_sw = 1;
         for (double* v : {&g.shindo_f1, &g.shindo_f2, &g.shindo_f3, &g.shindo, &g.jbk_top, &g.jbk_btm, &g.cw_btm,
                           &g.mound_d, &g.jiban_d, &g.taiyo_nen, &g.cw_gamma, &g.cw_gamma_w, &g.cw_dim6,
@@ -90,9 +85,6 @@ struct Cwall {
         g.fneg_sw[1] = 1, g.kui_cut_sw = 1, g.mom_sw = 1, g.cwwt_sw = 1, g.sekkei_sw = 1;
         g.h14_fric_sw = 1, g.crack_sw = 2, g.enso_sw = 2;
         g.nami_cnt = wave_sw == 1 ? 2 : 3;
-        g.case_cnt = 3;
-        const int kinds[2][3] = {{1, 2, 1}, {1, 3, 4}};
-        for (int i = 0; i < 3; ++i) g.case_kind[i] = kinds[wave_sw - 1][i], g.case_tide[i] = i;
         g.jbk_cnt = 4;
         in.pts.n = 4;
         for (int k = 0; k < 4; ++k) in.pts.x.push_back(s.d()), in.pts.y.push_back(s.d());

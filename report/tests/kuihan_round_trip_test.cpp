@@ -53,20 +53,12 @@ struct Records {
     }
 
     explicit Records(int dasetsu) {
-        reset_gaibu();
+        round_trip_gaibu(s, {1, 2, 1});
         Gaibu& g = gaibu;
-        const char* names[] = {"H.H.W.L", "H.W.L", "L.W.L", "LVL4"};
-        for (int t = 0; t < kTideRoom; ++t) g.tide_name[t] = names[t], g.tide_lv[t] = s.d();
-        g.kijun_lv = 5.0;
-        g.deg_rad = 0.01745329252;
-        g.kui_cnt = 2;
         g.dasetsu_sw = dasetsu;
         g.sentan_sw = 2;
         g.taiyo_nen = 50;
         g.nami_cnt = 2;
-        g.case_cnt = g.antei_cnt = kCases;
-        const int kinds[kCases] = {1, 2, 1};
-        for (int i = 0; i < kCases; ++i) g.case_kind[i] = kinds[i], g.case_tide[i] = i;
         g.yoatsu_sw[1] = 1;   // case 1 is a trough case with uplift
         g.henka_sw[0] = 1;
         g.fneg_sw[1] = 1;
