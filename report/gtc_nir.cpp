@@ -54,7 +54,7 @@ NirRecord rd_block(ResultIn& f) {
     n.n_pile = f.i();
     n.n_level = f.d();
     f.next();
-    const int m = f.count(max_layers, "層");
+    const int m = f.count(max_layers);
     n.n_xgl = f.d();
     n.n_lreq = f.d();
     n.n_d0 = f.d();
@@ -85,7 +85,7 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     if (!exists_ci(dir, name)) return std::nullopt;
     ResultIn f(dir, name);
     f.next();
-    const int cases = f.count(max_cases, "ケース");
+    const int cases = f.count(max_cases);
     NirTable t;
     t.rec.resize(static_cast<size_t>(cases));
     for (auto& c : t.rec) {
@@ -108,7 +108,7 @@ struct NirPart {
 void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPart& part) {
     const CwallTables& cw = r.cw;
     const NirRecord& first = t.rec[0][0];
-    w.page_with_drawing(1, "KU_NEI0.PFM", "KU_NEI0.PZK", 17);
+    w.raw(kKuNei0PageLine);
     w.field(0, "%6.1f", first.n_e / 1000000);
     w.field(1, "%4.2f", first.n_lim);
     w.text(98, sj(part.caption98));

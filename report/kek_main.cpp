@@ -7,15 +7,26 @@
 #include "hat.h"
 #include "kekka.h"
 #include "outline.h"
+#include "pending.h"
 #include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
+#include "result_in.h"
 #include "skj.h"
 
 namespace {
 
-// atoi of the line from a character offset on; nothing there reads as 0.
-int int_at(const std::string& line, size_t off) { return off < line.size() ? c_atoi(line.substr(off)) : 0; }
+// The TIMEDATE lines are "yy/mm/dd" and "hh:nn:ss": a decimal digit at offsets 0, 3 and 6.
+bool date_form(const std::string& line) {
+    for (size_t off : {0, 3, 6})
+        if (off >= line.size() || line[off] < '0' || line[off] > '9') return false;
+    return true;
+}
+
+// The three numbers of a TIMEDATE line, each read from its offset up to the separator.
+void date_fields(const std::string& line, int* out) {
+    for (size_t k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
+}
 
 }  // namespace
 
@@ -24,45 +35,63 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
     std::string title;
     cal.next(title);
-    cut_nl(title, 64);
+    cut_nl(title, 64);   // at most 63 bytes, never half a character
     r.rep_title = title;
     LineReader td;
     td.open(dir, "timedate", sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
-    const std::string date = td.require();   // yy/mm/dd
-    const std::string time = td.require();   // hh:nn:ss
-    r.rep_date[0] = int_at(date, 0);
-    r.rep_date[1] = int_at(date, 3);
-    r.rep_date[2] = int_at(date, 6);
-    r.rep_date[3] = int_at(time, 0);
-    r.rep_date[4] = int_at(time, 3);
-    r.rep_date[5] = int_at(time, 6);
+    for (int k = 0; k < 2; ++k) {
+        std::string line;
+        if (!td.next(line) || !date_form(line)) malformed("TIMEDATE", k + 1);
+        date_fields(line, r.rep_date + 3 * k);   // yy mm dd, then hh nn ss
+    }
 }
 
 void kek_main(Report& r, const std::filesystem::path& dir) {
+    // 1-3: the title, the date and the steel names.
     rd_title_date(r, dir);
     r.steel_name[1] = "SKK400";
     r.steel_name[2] = "SKK490";
-    // The fixed page templates and drawings are written here once they exist.
-
-    // Stage 1: CWALL.SIK and the load chapters (uplift, dynamic water pressure,
-    // weights and external forces come later).
+    // 4: the fixed page templates and drawings.
+    pfm_all(r, dir);
+    // 5-6: CWALL.SIK and the load chapters.
     rd_cwall(r, dir);
     r.w0 = 10.1;
     r.es_fac = 2.0;
     wr_skj(r, dir);
     const Outline outline = mk_outline(r.cw);
     wr_hat(r, dir);
-
-    // Stage 2: the pile results. The pile, bearing-capacity and negative-friction chapters come
-    // later; the results summary is written after them.
+    if (r.cw.yat_cnt > 0) wr_yat(r, dir);
+    if (r.cw.jisin_sw > 0) wr_dsa(r, dir);
+    wr_blk(r, dir);
+    wr_tzn(r, dir);
+    wr_gai(r, dir);
+    zm_knt(r, dir);
+    // 7: the tables stay to the end of the run.
+    // 8: KUIHAN.SIK and KUIHAN2.SIK, and the templates that depend on the installation method.
     rd_kuihan(r, dir);
     rd_kuihan2(r, dir);
+    pfm_sij(r, dir);
+    pfm_sym(r, dir);
+    // 9: the pile chapters and the results summary.
+    wr_kui(r, dir);
+    wr_sij(r, dir);
+    wr_sym(r, dir);
     wr_kekka(r, dir);
-
-    // Stage 3: the pile-head joint and the curtain plate (their chapters come later).
+    // 10-11: CWALL2.SIK.
     rd_cwall2(r, dir);
-
-    // The plot file follows the curtain-plate chapter; the last two chapters follow it.
+    // 12-13: the pile-head joint and the curtain plate by the design method.
+    if (r.cw.sekkei_sw == 0) {
+        pfm_kfk(r, dir);
+        pfm_cwdm(r, dir);
+        wr_kfk_allow(r, dir);
+        wr_cwd_allow(r, dir);
+    } else {
+        pfm_gkt(r, dir);
+        pfm_dkg(r, dir);
+        wr_kfk_limit(r, dir);
+        wr_cwd_limit(r, dir);
+    }
+    // 14: the plot file, the rigid-body check and the embedment lengths.
     plt_main(r.cw, outline, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);

@@ -12,10 +12,10 @@ BearingRatio bearing_ratio(const Bearing& b, int dasetsu_sw, int cwwt_sw) {
     const double pull = std::fabs(b.p_ax) - b.w_chk - a;
     BearingRatio out;
     out.f = (dasetsu_sw == 1 || dasetsu_sw == 2) && !pulled ? push : std::fabs(b.p_ax);
-    // A pile on which nothing acts in the checked direction has no ratio to show; 0 stands for
-    // it rather than a division by zero.
+    // A divisor that is zero for all practical purposes (a pulled pile whose pull equals its
+    // weights) gives R = 0: the result window does not show R, and the file never holds inf.
     const double div = pulled ? pull : push;
-    out.r = div != 0.0 ? b.ru / div : 0.0;
+    out.r = std::fabs(div) >= 1e-9 ? b.ru / div : 0.0;
     return out;
 }
 

@@ -50,9 +50,9 @@ void ListWriter::heading(int level, std::string_view text) { f_.line(cfmt("$M%d 
 void ListWriter::caption(int level, std::string_view text) { f_.line(cfmt("$N%d ", level) + std::string(text)); }
 void ListWriter::page(int sheet, std::string_view name) { f_.line(cfmt("$%d  ", sheet) + std::string(name)); }
 
-void ListWriter::page_with_drawing(int sheet, std::string_view page, std::string_view drawing, int pad) {
+void ListWriter::page_with_drawing(int sheet, std::string_view page, std::string_view drawing) {
     const std::string p(page);
-    f_.line(cfmt("$%d  %-*s", sheet, pad, p.c_str()) + std::string(drawing));
+    f_.line(cfmt("$%d  %-16s", sheet, p.c_str()) + std::string(drawing));
 }
 
 void ListWriter::drawing(int sheet, std::string_view name) { page_with_drawing(sheet, "", name); }
@@ -63,6 +63,14 @@ void ListWriter::field(int nn, const char* format, ...) {
     const std::string value = vcfmt(format, ap);
     va_end(ap);
     text(nn, value);
+}
+
+void ListWriter::field_2d(int nn, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    const std::string value = vcfmt(format, ap);
+    va_end(ap);
+    f_.line(cfmt("%2d  ", nn) + value);
 }
 
 void ListWriter::text(int nn, std::string_view value) { f_.line(cfmt("%02d  ", nn) + std::string(value)); }

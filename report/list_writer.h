@@ -15,6 +15,10 @@ const std::string& mark_le();        // "≦ "
 const std::string& mark_gt_wide();   // "＞ "
 const std::string& verdict(bool ok); // "OK " or "OUT"
 
+// The two page lines whose drawing stands at another column than 21.
+inline constexpr const char* kKuNei0PageLine = "$1  KU_NEI0.PFM      KU_NEI0.PZK";
+inline constexpr const char* kDkh00PageLine = "$0  CW_DKH00.PFM        CW_DKH00.PZK";
+
 // The name of a numbered list, "CW_%02d%s.PDT".
 std::string list_name(int number, const char* tag);
 // The name of a list numbered after the per-case lists of n load cases: "HAN" with the case
@@ -29,13 +33,16 @@ public:
     void heading(int level, std::string_view text);   // "$M<level> text", level 0..3
     void caption(int level, std::string_view text);   // "$N<level> text"
     void page(int sheet, std::string_view name);      // "$0  name" or "$1  name"
-    // A page with a drawing over it; the page name is padded to pad characters, which puts the
-    // drawing at column 5 + pad.
-    void page_with_drawing(int sheet, std::string_view page, std::string_view drawing, int pad = 16);
+    // A page with a drawing over it; the page name is padded to 16 characters, which puts the
+    // drawing at column 21 (the two pages whose lines stand otherwise are written as literals,
+    // kKuNei0PageLine and kDkh00PageLine).
+    void page_with_drawing(int sheet, std::string_view page, std::string_view drawing);
     void drawing(int sheet, std::string_view name);   // a drawing without a page, at column 21
     // "nn  " and the value formatted by format.
     void field(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void text(int nn, std::string_view value);         // "nn  value" as it stands
+    // The spring-constant pages number their first fields " 0" .. " 9": "%2d  " and the value.
+    void field_2d(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")
     void head_page(std::string_view name);             // "$H  name"
     void head_end();                                   // "$H  "

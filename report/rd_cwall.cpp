@@ -7,22 +7,23 @@
 
 namespace {
 
-// What a table of the file may hold: the engine's own rooms, so that every file it writes reads.
-constexpr int kOutlineMax = 50, kLayerMax = 20, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
-              kRowMax = 20, kFskMax = 8, kTideMax = 4;
+// What a table of the file may hold: the rooms the chapters' pages index (16 soil layers, 10
+// summary rows) and otherwise the engine's own, so that every file it writes reads. The pressure
+// segments have no room of their own; the bound only keeps a corrupt count from a huge table.
+constexpr int kOutlineMax = 50, kLayerMax = 16, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
+              kRowMax = 10, kFskMax = 8, kTideMax = 4;
 
 void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();
     c.kijun_sw = f.i();
     for (double& v : c.seis_fac) v = f.d();
     c.shindo = f.d();
-    c.seis_mode = f.i();
-    c.pile_rows = f.i();
-    if (c.pile_rows != 2) f.fail("杭の列数 %d は 2 でなければなりません", c.pile_rows);
+    c.seis_mode = f.sw({0, 1});   // 0 kh given, 1 the product of the three factors
+    c.pile_rows = f.sw({2});
     f.next();
     for (double& v : c.tide_lv) v = f.d();
     for (int& v : c.study_sw) v = f.i();
-    c.tide_name = f.opt_s();   // empty when the arbitrary tide level is not used
+    c.tide_name = f.s();   // empty when the arbitrary tide level is not used
     f.next();
     c.sup_top = f.d();
     c.sup_btm = f.d();
@@ -48,29 +49,31 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.skip(3);
     c.joint_red = f.d();
     f.next();
-    c.steel_gr[0] = f.i();
-    c.steel_gr[1] = f.i();
-    c.dasetsu_sw = f.i();
+    c.steel_gr[0] = f.sw({1, 2});
+    c.steel_gr[1] = f.sw({1, 2});
+    c.dasetsu_sw = f.sw({1, 2, 3});
     c.tip_cond = f.i();
     c.kui_pitch = f.d();
     f.skip(4);
-    c.steel_gr2[0] = f.i();
-    c.steel_gr2[1] = f.i();
+    c.steel_gr2[0] = f.sw({1, 2});
+    c.steel_gr2[1] = f.sw({1, 2});
     c.joint_sw[0] = f.i();
     c.joint_sw[1] = f.i();
     f.next();
     f.skip(6);
     c.tip_cond = f.i();
     f.skip();
-    c.neg_sw = f.i();
-    f.skip();
+    // Negative skin friction is studied when either pile has it (front, then rear pile).
+    const int neg_front = f.sw({0, 1});
+    const int neg_rear = f.sw({0, 1});
+    c.neg_sw = neg_front | neg_rear;
     c.hcut_sw = f.i();
     f.next();
     c.mt_mode = f.i();
     c.cwwt_sw = f.i();
     c.p_lambda[0] = f.d();
     c.p_lambda[1] = f.d();
-    c.sekkei_sw = f.i();
+    c.sekkei_sw = f.sw({0, 1});
     c.cons_sw[0] = f.i();
     c.cons_sw[1] = f.i();
 }
@@ -79,7 +82,7 @@ void rd_structure(ResultIn& f, CwallTables& c) {
     f.next();
     c.cw_kind = f.i();
     f.next();
-    c.sup_n = f.count(kOutlineMax, "上部工の点");
+    c.sup_n = f.count(kOutlineMax);
     c.sup_x.resize(static_cast<size_t>(c.sup_n));
     c.sup_y.resize(static_cast<size_t>(c.sup_n));
     for (int k = 0; k < c.sup_n; ++k) {
@@ -100,7 +103,7 @@ void rd_structure(ResultIn& f, CwallTables& c) {
     }
     for (SoilSide& s : c.dst) {
         f.next();
-        s.n = f.count(kLayerMax, "土層");
+        s.n = f.count(kLayerMax);
         alloc_table("dst", [&] {
             for (auto* v : {&s.lvl, &s.c0, &s.k, &s.nval, &s.khe0}) v->resize(static_cast<size_t>(s.n));
             s.fric.resize(static_cast<size_t>(s.n));
@@ -176,7 +179,7 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
 
 void rd_waves(ResultIn& f, CwallTables& c) {
     f.next();
-    c.nami_cnt = f.count(kCaseMax, "波のケース");
+    c.nami_cnt = f.count(kCaseMax);
     const size_t n = static_cast<size_t>(c.nami_cnt);
     alloc_table("ha", [&] { c.ha.assign(n, {}); });
     alloc_table("hp", [&] { c.hp.assign(n, {}); });
@@ -187,15 +190,15 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         h.name = f.whole();
     }
     f.next();
-    c.jisin_sw = f.count(1, "地震時ケース");
+    c.jisin_sw = f.count(1);
     f.skip_lines(c.jisin_sw + 2);
     for (size_t i = 0; i < n; ++i) {
         PressureDiagram& p = c.hp[i];
         f.next();
-        p.n = f.count(kSegMax, "波圧の区間");
+        p.n = f.count(kSegMax);
         c.ha[i].name = f.s();
         c.ha[i].level = f.d();
-        c.ha[i].side = f.i();
+        c.ha[i].side = f.sw({1, 2});
         for (auto* v : {&p.seg_y1, &p.seg_y2, &p.seg_p1, &p.seg_p2}) v->resize(static_cast<size_t>(p.n));
         p.uni.resize(static_cast<size_t>(p.n));
         for (size_t q = 0; q < static_cast<size_t>(p.n); ++q) {
@@ -207,14 +210,16 @@ void rd_waves(ResultIn& f, CwallTables& c) {
             p.uni[q] = std::fabs(p.seg_p1[q] - p.seg_p2[q]) < 0.0001 ? 1 : 0;
         }
         f.next();
-        c.ha[i].formula = f.i();
+        c.ha[i].formula = f.sw({1, 2, 3});
         rd_formula(f, c.hg[i], c.ha[i].formula, c.p_lambda);
     }
     for (WaveForces& w : c.hgm) {
         f.next();  // case name, level, kind
         f.next();
-        w.n = std::max(f.i(), 0);
-        if (w.n > kPieceMax) f.fail("波力の部分の数 %d が %d を超えます", w.n, kPieceMax);
+        // The engine writes -1 for a case without pieces; it counts as none.
+        w.n = f.i();
+        f.check(w.n >= -1 && w.n <= kPieceMax);
+        w.n = std::max(w.n, 0);
         w.shape.resize(static_cast<size_t>(w.n));
         for (auto* v : {&w.height, &w.inten, &w.force, &w.arm, &w.moment}) v->resize(static_cast<size_t>(w.n));
         for (size_t k = 0; k < static_cast<size_t>(w.n); ++k) {
@@ -236,7 +241,7 @@ void rd_waves(ResultIn& f, CwallTables& c) {
 
 void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
     f.next();
-    c.yat_cnt = f.count(kTideMax, "揚圧力");
+    c.yat_cnt = f.count(kTideMax);
     alloc_table("yat", [&] { c.yat.assign(static_cast<size_t>(c.yat_cnt), {}); });
     for (Uplift& y : c.yat) {
         f.next();
@@ -275,9 +280,12 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
 
 // A weight record: pieces of two lines each, their totals (written only when there are
 // pieces), then the division lines of the drawing.
+// The engine writes no record without pieces (and no totals line for one), so a count of 0
+// would leave every later line one off: it is malformed.
 void rd_weight(ResultIn& f, WeightRec& w) {
     f.next();
-    w.n = f.count(kPieceMax, "自重の部分");
+    w.n = f.count(kPieceMax);
+    f.check(w.n >= 1);
     w.kh = f.d();
     const size_t n = static_cast<size_t>(w.n);
     w.pm.resize(n);
@@ -300,15 +308,13 @@ void rd_weight(ResultIn& f, WeightRec& w) {
         w.mom_y[k] = f.d();
         w.hforce[k] = f.d();
     }
-    if (n > 0) {
-        f.next();
-        w.sum_w = f.d();
-        w.sum_h = f.d();
-        w.sum_wx = f.d();
-        w.sum_hy = f.d();
-    }
     f.next();
-    w.ndiv = f.count(kDivMax, "分割線");
+    w.sum_w = f.d();
+    w.sum_h = f.d();
+    w.sum_wx = f.d();
+    w.sum_hy = f.d();
+    f.next();
+    w.ndiv = f.count(kDivMax);
     for (auto* v : {&w.sx, &w.sy, &w.ex, &w.ey}) v->resize(static_cast<size_t>(w.ndiv));
     for (size_t k = 0; k < static_cast<size_t>(w.ndiv); ++k) {
         f.next();
@@ -322,7 +328,7 @@ void rd_weight(ResultIn& f, WeightRec& w) {
 void rd_weights(ResultIn& f, CwallTables& c) {
     rd_weight(f, c.blk);
     f.next();
-    c.frk_cnt = f.count(kCaseMax, "浮力");
+    c.frk_cnt = f.count(kCaseMax);
     alloc_table("frk", [&] { c.frk.assign(static_cast<size_t>(c.frk_cnt), {}); });
     for (Buoyancy& b : c.frk) {
         f.next();
@@ -333,7 +339,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     f.next();
     for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
     f.next();
-    c.tzn_cnt = f.count(kCaseMax, "カーテンウオール重量");
+    c.tzn_cnt = f.count(kCaseMax);
     alloc_table("tzn", [&] { c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {}); });
     for (CwWeight& t : c.tzn) {
         f.next();
@@ -357,15 +363,15 @@ void rd_weights(ResultIn& f, CwallTables& c) {
 
 void rd_summary(ResultIn& f, CwallTables& c) {
     f.next();
-    c.gai_cnt = f.count(kCaseMax, "外力の集計");
+    c.gai_cnt = f.count(kCaseMax);
     c.gai_width = f.d();
     alloc_table("zgai", [&] { c.zgai.assign(static_cast<size_t>(c.gai_cnt), {}); });
     for (ForceSummary& z : c.zgai) {
         f.next();
-        z.n = f.count(kRowMax, "外力の行");
+        z.n = f.count(kRowMax);
         z.name = f.s();
-        z.kind = f.i();
-        z.side = f.i();
+        z.kind = f.sw({0, 1});
+        z.side = f.sw({1, 2});
         z.level = f.d();
         const size_t n = static_cast<size_t>(z.n);
         z.rname.resize(n);
@@ -391,7 +397,7 @@ void rd_tail(ResultIn& f, CwallTables& c) {
     for (CorrosionSide& s : c.fsk) {
         f.next();  // length and inclination of the pile
         f.next();
-        s.n = f.count(kFskMax, "腐食の範囲");
+        s.n = f.count(kFskMax);
         for (auto* v : {&s.z_top, &s.z_btm, &s.c_rate}) v->resize(static_cast<size_t>(s.n));
         for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
             f.next();
@@ -404,7 +410,7 @@ void rd_tail(ResultIn& f, CwallTables& c) {
     c.h14_sw = f.i();
     f.next();
     c.crack_sw = f.i();
-    c.chlor_sw = f.i();
+    c.chlor_sw = f.sw({1, 2});   // 2: CWALL2.SIK carries the chloride line
     f.next();
     c.chlor_sf = f.d();
 }

@@ -25,8 +25,9 @@ void rd_joint_case(ResultIn& f, JointCase& j) {
     }
 }
 
-void rd_joint_limit(ResultIn& f, JointLimit& g) {
+void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.next();  // load kind and pile, then a comment
+    f.check(f.i() == kind && f.i() == pile);
     f.next();
     for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.i();
     f.next();
@@ -65,8 +66,8 @@ void rd_cwd(ResultIn& f, CwDesign& w) {
     f.next();
     w.name = f.s();
     w.level = f.d();
-    w.seismic = f.i();
-    w.side = f.i();
+    w.seismic = f.sw({0, 1});
+    w.side = f.sw({1, 2});
     for (double* v : {&w.w, &w.l, &w.mmax, &w.smax}) *v = f.d();
     f.next();
     w.h = f.d();
@@ -144,13 +145,13 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     }
     if (r.cw.sekkei_sw == 0) {
         f.next();
-        t.kfk_cnt = f.count(kCaseMax, "杭頭結合のケース");
+        t.kfk_cnt = f.count(kCaseMax);
         alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
         for (JointCase& j : t.kfk) rd_joint_case(f, j);
         rd_cwd(f, t.cwd);
     } else {
-        for (auto& kind : t.gkt)
-            for (JointLimit& g : kind) rd_joint_limit(f, g);
+        for (int kind = 0; kind < 2; ++kind)
+            for (int p = 0; p < 2; ++p) rd_joint_limit(f, t.gkt[kind][p], kind, p);
         rd_cw_kg(f, t, r.cw.chlor_sw);
     }
 }

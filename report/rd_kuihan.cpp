@@ -5,13 +5,16 @@
 #include "result_in.h"
 
 #include "cfmt.h"
+#include "readers.h"
 
 #include <initializer_list>
 #include <utility>
 
 namespace {
 
-constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 32;
+// Rooms: ten cases, 16 bearing layers and 17 negative-friction rows as the chapters index them;
+// the layer models and the 1 m tables only bounded against a corrupt count.
+constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 17;
 
 size_t uz(int n) { return static_cast<size_t>(n); }
 
@@ -36,7 +39,7 @@ void rd_piles(ResultIn& f, KuihanTables& k) {
     }
     for (PileLayers& b : k.kub) {
         f.next();
-        b.n = f.count(kLayerMax, "杭の層");
+        b.n = f.count(kLayerMax);
         size_all(b.n, &b.l_top, &b.l_btm, &b.l_len, &b.l_dia, &b.l_thk, &b.l_area, &b.l_inert);
         for (size_t j = 0; j < uz(b.n); ++j) {
             f.next();
@@ -48,7 +51,7 @@ void rd_piles(ResultIn& f, KuihanTables& k) {
 void rd_moments(ResultIn& f, MomentTable& m, size_t c, int p) {
     f.next();
     f.skip();
-    m.n = f.count(kRowMax, "１ｍおきの点");
+    m.n = f.count(kRowMax);
     size_named<std::vector<double>>(m.n, "kms", c, p,
                                     {{"pit", &m.pit}, {"dlt", &m.dlt}, {"mom", &m.mom}, {"sen", &m.sen}, {"momp", &m.momp}});
     for (size_t j = 0; j < uz(m.n); ++j) {
@@ -78,8 +81,8 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     f.next();
     h.name = f.s();
     h.level = f.d();
-    h.kind = f.i();
-    h.side = f.i();
+    h.kind = f.sw({0, 1});
+    h.side = f.sw({1, 2});
     alloc_table(cfmt("kuh[%02d].ll", static_cast<int>(c)).c_str(), [&] { h.ll.resize(uz(k.kui_cnt)); });
     f.next();
     for (double& v : h.ll) v = f.d();
@@ -97,7 +100,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     for (int p = 0; p < 2; ++p) {
         Springs& s = k.kba[c][uz(p)];
         f.next();
-        s.n = f.count(kLayerMax, "ばねの層");
+        s.n = f.count(kLayerMax);
         size_named<std::vector<double>>(s.n, "kba", c, p, {{"hh", &s.hh}, {"kk", &s.kk}, {"bt", &s.bt}});
         for (size_t j = 0; j < uz(s.n); ++j) {
             f.next();
@@ -129,7 +132,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
 // A stress group: its pile count, then five lines per pile.
 void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
     f.next();
-    const int n = f.count(2, "杭");
+    const int n = f.sw({2});
     for (int p = 0; p < n; ++p) {
         PileStress& s = ps[uz(p)];
         f.next();
@@ -151,9 +154,9 @@ void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
 
 void rd_bearing(ResultIn& f, Bearing& b) {
     f.next();
-    b.pull = f.i();
+    b.pull = f.sw({0, 1});
     b.bcode = f.i();
-    b.nl = f.count(kRuLayerMax, "支持力の層");
+    b.nl = f.count(kRuLayerMax);
     f.skip();
     b.wcorr_sw = f.i();
     b.slip_sw = f.i();
@@ -168,7 +171,7 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     b.sum_cal = f.d();
     // The tip line holds two to five values by the installation method.
     f.next();
-    for (double& v : b.tipv) v = f.opt_d();
+    for (double& v : b.tipv) v = f.d();
     f.next();
     b.two_sw = f.i();
     for (double* v : {&b.gam, &b.gam_w, &b.w_a, &b.w_l, &b.w_lw, &b.w1}) *v = f.d();
@@ -184,26 +187,48 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     for (double* v : {&b.ac, &b.gam_c, &b.lc, &b.gam_wc, &b.lcw, &b.wc}) *v = f.d();
 }
 
+// A shaft line: six fields, the last a whole number (the slip-layer flag); the bearing-layer
+// lines after the shaft lines have five.
+bool is_shaft_line(const std::string& line) {
+    std::string rest = line, tok, last;
+    int fields = 0;
+    for (get_tok(rest, tok); !tok.empty() && tok != "-"; get_tok(rest, tok)) {
+        ++fields;
+        last = tok;
+    }
+    return fields == 6 && last.find_first_not_of("+-0123456789") == std::string::npos;
+}
+
+// The engine stops the shaft lines of a driven pile at the first layer of the bearing stratum,
+// so fewer lines than the layer limit may stand there; ns and nt become the counts of the lines
+// the file holds.
 void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     f.next();
     g.fbear = f.i();
     g.ftip = f.i();
-    g.nt = f.count(kNegRowMax, "負の周辺摩擦の行");
-    g.ns = f.count(g.nt, "負の周辺摩擦の周面の行");
+    const int layers = f.count(kNegRowMax);
+    const int limit = f.count(layers);
     f.skip();
     g.name = f.s();
     g.level = f.d();
-    g.kind = f.i();
-    g.side = f.i();
+    g.kind = f.sw({0, 1});
+    g.side = f.sw({1, 2});
     f.skip();
     g.pile_no = f.i();
-    if (g.pile_no != pile + 1) f.fail("負の周辺摩擦の検討の杭番号 %d が %d ではありません", g.pile_no, pile + 1);
-    size_all(g.nt, &g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5, &g.f_tau);
-    for (size_t j = 0; j < uz(g.nt); ++j) {
+    f.check(g.pile_no == pile + 1);
+    std::string ahead;
+    g.ns = 0;
+    while (g.ns < limit && f.peek(ahead) && is_shaft_line(ahead)) {
         f.next();
-        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) (*v)[j] = f.d();
-        if (j < uz(g.ns)) g.f_tau[j] = f.i();
+        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
+        g.f_tau.push_back(f.i());
+        ++g.ns;
     }
+    for (int j = limit; j < layers; ++j) {
+        f.next();
+        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
+    }
+    g.nt = g.ns + (layers - limit);
     f.next();
     g.bsum3 = f.d();
     g.bsum5 = f.d();
@@ -215,7 +240,7 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     g.f_u = f.d();
     g.f_ap = f.d();
     f.next();
-    for (double& v : g.ftipv) v = f.opt_d();
+    for (double& v : g.ftipv) v = f.d();
     f.next();
     g.rnf = f.d();
     g.rp = f.d();
@@ -234,9 +259,9 @@ CaseKey rd_key(ResultIn& f) {
     f.next();
     key.name = f.s();
     key.level = f.d();
-    key.kind = f.i();
-    key.side = f.i();
-    key.uplift = f.i();
+    key.kind = f.sw({0, 1});
+    key.side = f.sw({1, 2});
+    key.uplift = f.sw({1, 2});
     return key;
 }
 
@@ -246,12 +271,13 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     k = {};
     f.skip_lines(11);
     f.next();
-    k.ki_case_cnt = f.count(kCaseMax, "ケース");
-    k.kui_cnt = f.i();
-    if (k.kui_cnt != 2 || r.cw.pile_rows != 2) f.fail("杭の本数 %d は 2 でなければなりません", k.kui_cnt);
+    // More than ten cases would push the lists after the per-case ones into the numbers of the
+    // lists that follow them.
+    k.ki_case_cnt = f.count(kCaseMax);
+    k.kui_cnt = f.sw({2});
     f.next();
     r.cw.tip_cond = f.i();
-    r.cw.dasetsu_sw = f.i();
+    r.cw.dasetsu_sw = f.sw({1, 2, 3});
     rd_piles(f, k);
     const size_t n = uz(k.ki_case_cnt);
     alloc_table("kuh", [&] { k.kuh.assign(n, {}); });
@@ -269,12 +295,15 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     alloc_table("ksj", [&] { k.ksj.assign(n, {}); });
     for (BearingCase& b : k.ksj) {
         b.key = rd_key(f);
-        f.next();  // count
+        f.next();
+        f.sw({2});   // the pile count
         for (Bearing& p : b.p) rd_bearing(f, p);
     }
-    // The engine writes the negative-friction blocks when its flag line says so.
+    // The engine's own flag of the negative-friction blocks must agree with the gaibu block's
+    // two pile flags, or the blocks would be read where there are none.
     f.next();
-    k.neg_on = f.i() != 0;
+    k.neg_on = f.sw({0, 1}) != 0;
+    f.check(k.neg_on == (r.cw.neg_sw == 1));
     if (k.neg_on)
         for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p);
 }

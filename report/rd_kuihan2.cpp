@@ -65,13 +65,11 @@ void rd_kuihan2(Report& r, const std::filesystem::path& dir) {
     t = {};
     const int cases = r.kh.ki_case_cnt;
     f.next();
-    t.ork_sw = f.i();
-    const int file_cases = f.i();
-    if (file_cases != cases)
-        f.fail("ケース数 %d が KUIHAN.SIK のケース数 %d と合いません", file_cases, cases);
-    if (f.i() != 2) f.fail("杭の本数は 2 でなければなりません");
+    t.ork_sw = f.sw({0, 1});
+    f.check(f.i() == cases);   // the case count must be that of KUIHAN.SIK
+    f.sw({2});                 // the pile count
     for (PileSections& k : t.kdn) {
-        k.n_sec = f.count(kSectionMax, "断面");
+        k.n_sec = f.count(kSectionMax);
         for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) v->assign(uz(k.n_sec), 0.0);
         k.rec.assign(uz(cases), std::vector<SectionCheck>(uz(k.n_sec)));
     }

@@ -5,7 +5,7 @@
 #include "readers.h"
 #include "winmain.h"
 
-#include <cstdarg>
+#include <algorithm>
 #include <new>
 
 void alloc_table(const char* table, const std::function<void()>& alloc) {
@@ -16,6 +16,11 @@ void alloc_table(const char* table, const std::function<void()>& alloc) {
     }
 }
 
+void malformed(std::string_view name, int line) {
+    const std::string n(name);
+    err_exitf("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line);
+}
+
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
     : name_(name) {
     file_.open(dir, name, sj(cfmt(missing_utf8, name_.c_str())));
@@ -24,49 +29,72 @@ ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, cons
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name)
     : ResultIn(dir, name, "報告書作成用ファイル(%s)が見つかりません。") {}
 
-void ResultIn::next() {
-    if (!get_line(line_, file_)) fail("ファイルが途中で終わっています (%d 行目の後)", file_.line_no());
+bool ResultIn::read_data(std::string& line) {
+    if (has_ahead_) {
+        has_ahead_ = false;
+        line = std::move(ahead_);
+        cur_line_no_ = ahead_line_no_;
+        return true;
+    }
+    if (!get_line(line, file_)) return false;
+    cur_line_no_ = file_.line_no();
+    return true;
+}
+
+bool ResultIn::try_next() {
+    if (!read_data(line_)) return false;
     whole_ = line_;
+    return true;
+}
+
+void ResultIn::next() {
+    // The line that should have followed the last one the file holds.
+    if (!try_next()) malformed(name_, file_.line_no() + 1);
+}
+
+bool ResultIn::peek(std::string& line) {
+    if (!has_ahead_) {
+        if (!get_line(ahead_, file_)) return false;
+        ahead_line_no_ = file_.line_no();
+        has_ahead_ = true;
+    }
+    line = ahead_;
+    return true;
 }
 
 void ResultIn::skip_lines(int n) {
     for (int k = 0; k < n; ++k) next();
 }
 
-std::string ResultIn::tok_or_fail() {
+std::string ResultIn::s() {
     get_tok(line_, tok_);
-    if (tok_.empty()) fail("%d 行目の値が足りません", file_.line_no());
     return tok_;
 }
 
-std::string ResultIn::s() { return tok_or_fail(); }
-int ResultIn::i() { return c_atoi(tok_or_fail()); }
-double ResultIn::d() { return c_atof(tok_or_fail()); }
+int ResultIn::i() {
+    get_tok(line_, tok_);
+    return c_atoi(tok_);
+}
 
-double ResultIn::opt_d() {
+double ResultIn::d() {
     get_tok(line_, tok_);
     return c_atof(tok_);
 }
 
-std::string ResultIn::opt_s() {
-    get_tok(line_, tok_);
-    return tok_;
-}
-
 void ResultIn::skip(int n) {
-    for (int k = 0; k < n; ++k) tok_or_fail();
+    for (int k = 0; k < n; ++k) get_tok(line_, tok_);
 }
 
-int ResultIn::count(int max, const char* what) {
+int ResultIn::count(int max) {
     const int n = i();
-    if (n < 0 || n > max) fail("%d 行目 %s の数 %d が 0..%d の外です", file_.line_no(), what, n, max);
+    if (n < 0 || n > max) bad();
     return n;
 }
 
-void ResultIn::fail(const char* utf8_format, ...) {
-    va_list ap;
-    va_start(ap, utf8_format);
-    const std::string what = vcfmt(utf8_format, ap);
-    va_end(ap);
-    err_exit(sj("報告書作成用ファイル(") + name_ + sj(")を読めません: ") + sj(what));
+int ResultIn::sw(std::initializer_list<int> allowed) {
+    const int v = i();
+    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) bad();
+    return v;
 }
+
+void ResultIn::bad() { malformed(name_, cur_line_no_); }

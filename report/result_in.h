@@ -1,20 +1,29 @@
 // A result file of the engine being read data line by data line, field by field.
 //
-// The engine writes every file the report reads, so a file that ends early, a line that lacks a
-// field or a count outside what a table can hold means the file is not the one this report was
-// made for: each is fatal with a message naming the file and the line, never read as zeros.
+// The engine writes every file the report reads, so a file that ends before a data line the
+// report needs, a count outside what a table or a page can hold, or a switch, code or index
+// outside the values the engine writes means the file is not the one this report was made for:
+// each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目)", n the physical line
+// of the file where reading failed. Inside a line the format's own lenient rules stay: a field
+// the line lacks reads as 0 (the bearing tip lines carry two to five values), a lone "-" is
+// sticky, and exponent notation reads.
 #pragma once
 
 #include "files.h"
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 // Runs alloc, which sizes the report table named table; when memory runs out the run ends with
 // "メモリー(table)を確保できません。".
 void alloc_table(const char* table, const std::function<void()>& alloc);
+
+// Ends the run with the malformed-file message for the file name (upper case, as the report
+// names it) and the physical line number line.
+[[noreturn]] void malformed(std::string_view name, int line);
 
 class ResultIn {
 public:
@@ -23,24 +32,35 @@ public:
     // Opens name with the usual message "報告書作成用ファイル(name)が見つかりません。".
     ResultIn(const std::filesystem::path& dir, std::string_view name);
 
-    void next();                  // the next data line; fatal at the end of the file
+    void next();                  // the next data line; malformed at the end of the file
+    // The next data line when the file has one; false at the end of the file.
+    bool try_next();
+    // The next data line without taking it: false at the end of the file.
+    bool peek(std::string& line);
     void skip_lines(int n);       // n data lines read and dropped
     const std::string& whole() const { return whole_; }   // the current data line as it stands
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
-    std::string s();              // the next field as text
-    int i();                      // the next field as a whole number
-    double d();                   // the next field as a real
-    double opt_d();               // a field the line may leave out: 0 when it does
-    std::string opt_s();          // a text the line may leave out: empty when it does
+    std::string s();              // the next field as text; empty when the line has no more
+    int i();                      // the next field as a whole number; 0 when the line has no more
+    double d();                   // the next field as a real; 0 when the line has no more
     void skip(int n = 1);         // fields read and dropped
-    // A whole number that sizes a table: fatal when it lies outside 0..max.
-    int count(int max, const char* what);
+    // A whole number that sizes a table: malformed when it lies outside 0..max.
+    int count(int max);
+    // A switch or code: malformed unless it is one of allowed.
+    int sw(std::initializer_list<int> allowed);
+    // Checks a value read earlier on the current line.
+    void check(bool ok) {
+        if (!ok) bad();
+    }
 
-    [[noreturn]] void fail(const char* utf8_format, ...) __attribute__((format(printf, 2, 3)));
+    [[noreturn]] void bad();      // malformed at the current line
+    int line_no() const { return file_.line_no(); }
 
 private:
-    std::string tok_or_fail();
+    bool read_data(std::string& line);
     LineReader file_;
-    std::string name_, line_, whole_, tok_;
+    std::string name_, line_, whole_, tok_, ahead_;
+    bool has_ahead_ = false;
+    int ahead_line_no_ = 0, cur_line_no_ = 0;
 };

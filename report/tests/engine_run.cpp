@@ -18,6 +18,12 @@ const std::vector<std::string>& fixture_names() {
     return names;
 }
 
+const std::vector<std::string>& fixture_sets() {
+    static const std::vector<std::string> names = {"allow_goda_driven", "limit_kuroda_inner",
+                                                   "fishing_inner_uplift", "fishing_inner_plain"};
+    return names;
+}
+
 namespace {
 
 // The input with uplift studied at no tide level, so that negative skin friction is checked.
@@ -51,7 +57,9 @@ std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     auto dir = std::make_unique<qpx_test::TempDir>();
     const size_t plus = fixture.find('+');
     const std::string base = fixture.substr(0, plus);
-    const fs::path input = base == "NEWFILE" ? fs::path(NEWFILE_QZ2)
+    const fs::path set = fs::path(REPORT_TEST_DATA) / "sets" / base / "TZN_WIN.CAL";
+    const fs::path input = base == "NEWFILE"  ? fs::path(NEWFILE_QZ2)
+                           : fs::exists(set) ? set
                                              : fs::path(FIXTURE_DIR) / base / "TZN_WIN.CAL";
     std::ifstream in(input, std::ios::binary);
     std::stringstream cal;

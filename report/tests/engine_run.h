@@ -11,7 +11,12 @@
 // The input fixtures the engine is run on ("NEWFILE" is the new-project file of the program folder).
 const std::vector<std::string>& fixture_names();
 
-// A folder holding the result files of one KOBU run on the named fixture.
+// The report's own fixture sets (test data sets/<name>/TZN_WIN.CAL, made by make_sets.py):
+// every installation method, both design methods, with and without seismic cases, uplift and
+// negative skin friction.
+const std::vector<std::string>& fixture_sets();
+
+// A folder holding the result files of one KOBU run on the named fixture or fixture set.
 std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture);
 
 // The data lines (not beginning with "$") of a file of the folder, split into fields.

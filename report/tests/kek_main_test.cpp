@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using qpx_test::crlf;
@@ -38,8 +39,35 @@ TEST(TitleDate, MissingOrShortInputsAreNamed) {
     dir.write("CAL_DATA", "P\n");
     EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }),
               sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
-    dir.write("timedate", "24/05/17\n");
-    EXPECT_NE(fatal_message([&] { rd_title_date(r, dir.path()); }).find("timedate"), std::string::npos);
+}
+
+// TIMEDATE holds "yy/mm/dd" and "hh:nn:ss"; a line without a digit at offsets 0, 3 and 6 would
+// give a date of zeros, so it is refused naming the line.
+TEST(TitleDate, AMalformedTimedateIsRefused) {
+    const struct {
+        const char* text;
+        int line;   // 0: read
+    } cases[] = {
+        {"24/05/17\r\n14:03:09\r\n", 0},
+        {"5/5/17\n14:03:09\n", 1},
+        {"aa/bb/cc\n14:03:09\n", 1},
+        {"24/05/17\n", 2},
+        {"24/05/17\n14:03\n", 2},
+        {"", 1},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        report_inputs(dir, "P");
+        dir.write("TIMEDATE", c.text);
+        Report r;
+        if (c.line == 0) {
+            rd_title_date(r, dir.path());
+            EXPECT_EQ(r.rep_date[5], 9);
+        } else {
+            EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }), sj("報告書作成用ファイル(TIMEDATE)の内容が不正です。(" + std::to_string(c.line) + "行目)"))
+                << c.text;
+        }
+    }
 }
 
 // The summary of the fixture as the program writes it; REPORT_GOLDEN=1 in the environment
@@ -65,6 +93,101 @@ TEST(Mvqkeeka, EndsWithCode1WhenAResultFileIsMissing) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("CWALL2.SIK"), std::string::npos) << run.err;
     EXPECT_TRUE(dir->exists("CW_KEKKA.DAT"));   // written before the third stage
+}
+
+}  // namespace
+
+namespace {
+
+// The files a report run has written so far, among those it writes.
+std::set<std::string> outputs(const std::filesystem::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        const std::string ext = n.size() > 4 ? n.substr(n.size() - 4) : "";
+        if (ext == ".PDT" || ext == ".PFM" || n == "CW_KEKKA.DAT" || n == "MVQPLT.PLT") out.insert(n);
+    }
+    return out;
+}
+
+// Each input missing in turn: the run ends with its message and code 1, having written what
+// comes before that point and nothing after it.
+TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
+    auto engine = engine_run("limit_kuroda_inner");
+    report_inputs(*engine, "PROJECT1");
+    const qpx_test::RunResult full = qpx_test::run_program("MVQKEEKA", engine->path());
+    ASSERT_EQ(full.exit_code, 0) << full.err;
+    const std::set<std::string> all = outputs(engine->path());
+    const std::set<std::string> stage1 = {"CW_00SKJ.PDT", "CW_01HAT.PDT", "CW_02YAT.PDT", "CW_03DSA.PDT",
+                                          "CW_04BLK.PDT", "CW_05TZN.PDT", "CW_06GAI.PDT"};
+    const struct {
+        const char* remove;
+        const char* message;
+        std::set<std::string> last;   // the last outputs that must exist ("" none)
+        std::set<std::string> absent;
+    } cases[] = {
+        {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。", {}, all},
+        {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。", {}, all},
+        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", {}, all},
+        {"kuihan.sik", "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
+        {"kuihan2.sik", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
+        {"cwall2.sik", "報告書作成用ファイル(CWALL2.SIK)が見つかりません。", {"CW_16SYM.PDT", "CW_KEKKA.DAT"},
+         {"CW_17KFK.PDT", "CW_18CWD.PDT", "MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
+        {"CW_SIYOU.SIK", "報告書作成用ファイル(CW_SIYOU.SIK)が見つかりません。", {"CW_17KFK.PDT"},
+         {"CW_18CWD.PDT", "MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
+        {"MVQPLT.DAT", "報告書作成用ファイル(MVQPLT.DAT)が見つかりません。", {"CW_18CWD.PDT"},
+         {"MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
+        {"kuinkr.dat", "報告書作成用ファイル(KUINKR.DAT)が見つかりません。", {"MVQPLT.PLT"},
+         {"CW_31GTC.PDT", "CW_33NIR.PDT"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        for (const auto& e : std::filesystem::directory_iterator(engine->path()))
+            if (outputs(engine->path()).count(e.path().filename().string()) == 0)
+                std::filesystem::copy_file(e.path(), dir.path() / e.path().filename());
+        std::filesystem::remove(dir.path() / c.remove);
+        const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir.path());
+        EXPECT_EQ(run.exit_code, 1) << c.remove;
+        EXPECT_EQ(run.err, std::string(c.message) + "\n") << c.remove;
+        const std::set<std::string> got = outputs(dir.path());
+        for (const std::string& n : c.last) EXPECT_EQ(got.count(n), 1u) << c.remove << ": " << n;
+        for (const std::string& n : c.absent) EXPECT_EQ(got.count(n), 0u) << c.remove << ": " << n;
+    }
+}
+
+// A list that cannot be created (here a folder stands under its name) ends the run with the
+// writer's message naming it.
+TEST(Mvqkeeka, AnOutputThatCannotBeCreatedIsNamed) {
+    auto dir = engine_run("fishing_inner_plain");
+    report_inputs(*dir, "PROJECT1");
+    std::filesystem::create_directory(dir->path() / "CW_04BLK.PDT");
+    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "ファイル(CW_04BLK.PDT)を作成できません。\n");
+    EXPECT_FALSE(dir->exists("CW_05TZN.PDT"));
+}
+
+// The title is cut to 63 bytes without splitting a character: with a double-byte character
+// over bytes 63 and 64 the title keeps 62 bytes.
+TEST(TitleDate, TitleCutOnACharacterBoundary) {
+    const struct {
+        std::string line;
+        std::string title;
+    } cases[] = {
+        {std::string(80, 'A'), std::string(63, 'A')},
+        {std::string(62, 'A') + sj("表") + "BBBB", std::string(62, 'A')},
+        {std::string(61, 'A') + sj("表") + "BBBB", std::string(61, 'A') + sj("表")},
+        {std::string(63, 'A'), std::string(63, 'A')},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        report_inputs(dir, "P");
+        dir.write("CAL_DATA", c.line + "\r\n");
+        Report r;
+        rd_title_date(r, dir.path());
+        EXPECT_EQ(r.rep_title, c.title) << c.line;
+    }
 }
 
 }  // namespace

@@ -33,10 +33,12 @@ TEST(ListWriter, WritesEachLineFormInOrderWithCrLf) {
     w.page(0, "CW_KSHO0.PFM");
     w.page(1, "BLANK00.PFM");
     w.page_with_drawing(0, "CW_DSA00.PFM", "CW_DSA00.PZK");
-    w.page_with_drawing(1, "KU_NEI0.PFM", "KU_NEI0.PZK", 17);
-    w.page_with_drawing(0, "CW_DKH00.PFM", "CW_DKH00.PZK", 20);
+    w.raw(kKuNei0PageLine);
+    w.raw(kDkh00PageLine);
     w.drawing(1, "ZM_KNT.PZK");
     w.field(0, "%6.3f", 1.5);
+    w.field_2d(4, "%e", 150000.0);
+    w.field_2d(12, "%d", 3);
     w.field(99, "%-s", sj("前杭").c_str());
     w.text(8, mark_le());
     w.text(9, verdict(true));
@@ -52,7 +54,7 @@ TEST(ListWriter, WritesEachLineFormInOrderWithCrLf) {
                                 "$1  KU_NEI0.PFM      KU_NEI0.PZK\n"
                                 "$0  CW_DKH00.PFM        CW_DKH00.PZK\n"
                                 "$1                  ZM_KNT.PZK\n"
-                                "00   1.500\n99  前杭\n08  ≦ \n09  OK \n$R   7\n$R  123\n"
+                                "00   1.500\n 4  1.500000e+05\n12  3\n99  前杭\n08  ≦ \n09  OK \n$R   7\n$R  123\n"
                                 "$H  CW_KMS00.PFM\n$H  \n$X\n$E\n");
     EXPECT_EQ(dir.read("CW_99TST.PDT"), crlf(want));
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <functional>
 #include <numeric>
@@ -98,7 +100,11 @@ TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
         }
     EXPECT_EQ(k.kour.back().key.name, k.kou.back().key.name);
     // Just before that block: the negative-friction check, or its flag alone.
-    EXPECT_EQ(k.neg_on, GetParam().find("no-uplift") != std::string::npos);
+    // Negative skin friction is checked in these runs (one of the piles has it, and uplift is not
+    // studied at every tide level).
+    const bool neg = GetParam().find("no-uplift") != std::string::npos || GetParam() == "allow_goda_driven" ||
+                     GetParam() == "limit_kuroda_inner";
+    EXPECT_EQ(k.neg_on, neg);
     if (k.neg_on) {
         EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
         EXPECT_EQ(k.fsm[1].pile_no, 2);
@@ -159,7 +165,6 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
         {"KUIHAN2.SIK", rd_kuihan2, ""},
         {"CWALL2.SIK", rd_cwall2, full.cw.sekkei_sw == 0 ? sj("$軸直角方向の外力の算定") : ""},
     };
-    const std::string ends = sj(")を読めません: ファイルが途中で終わっています");
     for (const auto& f : files) {
         std::string lower = f.file;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -181,7 +186,10 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
             if (cut >= needed) {
                 EXPECT_EQ(msg, "") << f.file << " cut at " << cut;
             } else {
-                EXPECT_NE(msg.find(f.file + ends), std::string::npos)
+                // The line that should have followed the last one left.
+                const long lines = std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n');
+                EXPECT_EQ(msg, sj("報告書作成用ファイル(" + f.file + ")の内容が不正です。(" +
+                                  std::to_string(lines + 1) + "行目)"))
                     << f.file << " cut at " << cut << ": " << to_utf8_lossy(msg);
             }
         }
@@ -189,6 +197,7 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()));
+INSTANTIATE_TEST_SUITE_P(Sets, EngineFiles, testing::ValuesIn(fixture_sets()));
 
 // ---- Bad input ------------------------------------------------------------------------------
 
@@ -224,7 +233,7 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     const std::string cw = dir->read("cwall.sik"), kh = dir->read("kuihan.sik"), k2 = dir->read("kuihan2.sik");
     Report r;
     rd_cwall(r, dir->path());
-    const std::string ends = sj("が途中で終わっています");
+    const std::string ends = sj("の内容が不正です。(");
     struct Case {
         const char* file;
         std::string text;
@@ -238,7 +247,7 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     const Case cases[] = {
         {"cwall.sik", cut_at(cw, cw.size() / 2), rd_cwall, ends},
         {"cwall.sik", cut_at(cw, cw.rfind(sj("$腐食率"))), rd_cwall, ends},
-        {"cwall.sik", big, rd_cwall, sj("上部工の点 の数 51 が 0..50 の外です")},
+        {"cwall.sik", big, rd_cwall, ends},
         {"kuihan.sik", cut_at(kh, kh.rfind(sj("$  支持力"))), rd_kuihan, ends},
         {"kuihan2.sik", cut_at(k2, k2.rfind("\r\n", k2.size() - 40) + 2), rd_kuihan2, ends},
     };
@@ -254,7 +263,9 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     }
 }
 
-TEST(BadResultFiles, AFieldMissingFromALineIsNotReadAsZero) {
+// Inside a line the format is lenient (the tip lines carry two to five values): a field the
+// line lacks reads as 0.
+TEST(BadResultFiles, AFieldMissingFromALineReadsAsZero) {
     auto dir = engine_run("port_goda_allowable_seismic");
     std::string cw = dir->read("cwall.sik");
     // The line before the last, chlor_sf, left with a blank only.
@@ -264,8 +275,9 @@ TEST(BadResultFiles, AFieldMissingFromALineIsNotReadAsZero) {
     TempDir bad;
     bad.write("CWALL.SIK", cw);
     Report r;
-    const std::string msg = fatal_message([&] { rd_cwall(r, bad.path()); });
-    EXPECT_NE(msg.find(sj("の値が足りません")), std::string::npos) << to_utf8_lossy(msg);
+    r.cw.chlor_sf = 9;
+    rd_cwall(r, bad.path());
+    EXPECT_EQ(r.cw.chlor_sf, 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Makes the calculation inputs of the report's fixture sets from the project fixtures.
+
+Each set is a project fixture's TZN_WIN.CAL with a few input lines changed, so that KOBU run on
+it writes the result files of one kind of run. Run it from this folder; it writes
+<set>/TZN_WIN.CAL. The tests run KOBU on these inputs and MVQKEEKA on what KOBU writes.
+The sets are kept as written; run this again only on purpose (the project fixtures change), and
+then check the results summaries <set>_CW_KEKKA.DAT again by hand against the summary's format.
+"""
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROJECT = os.path.join(HERE, '..', '..', '..', '..', 'frontend', 'model', 'tests', 'data')
+
+
+def load(name):
+    with open(os.path.join(PROJECT, name, 'TZN_WIN.CAL'), 'rb') as f:
+        return f.read().decode('cp932').split('\r\n')
+
+
+def set_values(lines, label, values, nth=0):
+    """Replaces the values before the comment of the nth line holding label."""
+    hits = [k for k, l in enumerate(lines) if label in l]
+    k = hits[nth]
+    line = lines[k]
+    at = line.index('$')
+    lines[k] = values.rstrip().ljust(at) + line[at:]
+
+
+def set_line(lines, k, text):
+    lines[k] = text
+
+
+def soil_code(lines, side_label, layer, code):
+    """The negative-friction code (fourth field) of a soil layer of one pile side."""
+    k = next(i for i, l in enumerate(lines) if side_label in l) + 3 + layer
+    f = lines[k].split()
+    f[3] = str(code)
+    lines[k] = ' {:>7} {:>7} {:>7} {:>3} {:>3} {:>3}      {:>10}'.format(*f)
+
+
+def tail_value(lines, from_end, value):
+    """A line counted from the end of the file (1 = the last data line)."""
+    data = [k for k, l in enumerate(lines) if l.strip()]
+    k = data[-from_end]
+    lines[k] = re.sub(r'\S+', value, lines[k], count=1)
+
+
+def write(name, lines):
+    os.makedirs(os.path.join(HERE, name), exist_ok=True)
+    with open(os.path.join(HERE, name, 'TZN_WIN.CAL'), 'wb') as f:
+        f.write('\r\n'.join(lines).encode('cp932'))
+
+
+# Allowable stress, port standard with Goda's formula, driven piles, no seismic case, negative
+# skin friction on the front pile (uplift not studied at H.W.L., so the check is made).
+c = load('port_goda_allowable_seismic')
+set_values(c, '$検討SW', '       1       1       1       1')
+set_values(c, '$揚圧力SW', '       1       2       1       1')
+soil_code(c, '$ 土質常数(前杭側)', 0, 2)
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       0   0.150   1.000   1.000   0.000')
+write('allow_goda_driven', c)
+
+# Limit state, Kuroda/Hiroi, inner excavation by road-bridge rules, a seismic case, negative skin
+# friction on the rear pile only (uplift not studied at H.W.L., so the check is made), a
+# thickness change on the front pile only, moment tables with the pinned head, stresses per
+# section, the curtain-plate weight carried by the piles.
+c = load('port_kuroda_limit_noseismic')
+set_values(c, '$検討SW', '       2       1       3       3')
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       0   0.150   1.000   1.000   0.150')
+set_values(c, '$揚圧力SW', '       1       2       1       1')
+soil_code(c, '$ 土質常数(前杭側)', 0, 1)
+set_values(c, '$杭厚さ２', '  22.000   0.000')
+set_values(c, '$杭厚変化位置', '  12.000   0.000')
+set_values(c, '$断面変化位置', '       1')
+set_values(c, '$杭の断面/支持力計算', '       1')   # the curtain-plate weight in the pile checks
+tail_value(c, 3, '1')
+write('limit_kuroda_inner', c)
+
+# Allowable stress, fishing-port standard, inner excavation by fishing-port rules, uplift at
+# every tide level.
+c = load('fishing_kuroda_allowable')
+set_values(c, '$揚圧力SW', '       1       1       1       1')
+write('fishing_inner_uplift', c)
+
+# Allowable stress, fishing-port standard, inner excavation by fishing-port rules, neither
+# uplift nor a seismic case nor negative skin friction.
+write('fishing_inner_plain', load('fishing_kuroda_allowable'))
