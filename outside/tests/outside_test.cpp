@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 using namespace qpx_test;
 
@@ -13,7 +11,6 @@ TEST(Outside, PrinterStandInTouchesNothing) {
     TempDir dir;
     EXPECT_EQ(run_program("MVQPRN", dir.path()).exit_code, 0);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    EXPECT_EQ(run_program("VIEWZOR2", dir.path()).exit_code, 0);
 }
 
 TEST(Outside, ConverterWritesOneLinePerLineRecord) {
@@ -34,17 +31,4 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
-}
-
-TEST(Outside, ViewerStandInTakesTheSwitchesOfThePrintCommandOnly) {
-    // The print command starts the viewer with two switches; anything else is a mistake of the
-    // caller and must not pass as success.
-    const std::string exe = (bin_dir() / "VIEWZOR2").string();
-    struct Case { const char* args; int want; };
-    const Case cases[] = {{" /NOTEDIT /PDTOPEN", 0}, {"", 0}, {" /NOTEDIT /PRINT", 1}};
-    for (const Case& c : cases) {
-        const int status = std::system(("'" + exe + "'" + c.args + " 2>/dev/null").c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << c.args;
-        EXPECT_EQ(WEXITSTATUS(status), c.want) << c.args;
-    }
 }

@@ -1,0 +1,171 @@
+#include "pdf_outline.h"
+
+#include "cfmt.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace viewer {
+
+namespace {
+
+// The number after key in the text (as in "/Size 12" or "/Root 1 0 R").
+std::optional<long> number_after(const std::string& text, const std::string& key, size_t from = 0) {
+    const size_t at = text.find(key, from);
+    if (at == std::string::npos) return std::nullopt;
+    size_t i = at + key.size();
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r')) ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+    long v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') v = v * 10 + (text[i++] - '0');
+    return v;
+}
+
+// The dictionary of object n ("n 0 obj << ... >>"), from the last definition in the file.
+std::optional<std::string> object_dict(const std::string& pdf, long n) {
+    const std::string head = cfmt("\n%ld 0 obj", n);
+    const size_t at = pdf.rfind(head);
+    if (at == std::string::npos) return std::nullopt;
+    const size_t end = pdf.find("endobj", at);
+    const size_t open = pdf.find("<<", at);
+    if (end == std::string::npos || open == std::string::npos || open > end) return std::nullopt;
+    const size_t close = pdf.rfind(">>", end);
+    if (close == std::string::npos || close < open) return std::nullopt;
+    return pdf.substr(open, close + 2 - open);
+}
+
+// The object numbers of "n 0 R" references in a "[ ... ]" array after key.
+std::vector<long> refs_after(const std::string& dict, const std::string& key) {
+    std::vector<long> out;
+    const size_t at = dict.find(key);
+    if (at == std::string::npos) return out;
+    const size_t open = dict.find('[', at), close = dict.find(']', at);
+    if (open == std::string::npos || close == std::string::npos) return out;
+    std::istringstream in(dict.substr(open + 1, close - open - 1));
+    std::string a, b, r;
+    while (in >> a >> b >> r) {
+        if (r != "R") break;
+        out.push_back(std::stol(a));
+    }
+    return out;
+}
+
+std::string utf16_hex(const std::string& utf8) {
+    std::string out = "<FEFF";
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned cp = c;
+        int n = 1;
+        if (c >= 0xF0) cp = c & 0x07, n = 4;
+        else if (c >= 0xE0) cp = c & 0x0F, n = 3;
+        else if (c >= 0xC0) cp = c & 0x1F, n = 2;
+        for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += cfmt("%04X%04X", 0xD800 + (cp >> 10), 0xDC00 + (cp & 0x3FF));
+        } else {
+            out += cfmt("%04X", cp);
+        }
+    }
+    return out + ">";
+}
+
+}  // namespace
+
+bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& entries, std::string& error) {
+    if (entries.empty()) return true;
+    std::string pdf;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + file;
+            return false;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        pdf = s.str();
+    }
+    const size_t trailer = pdf.rfind("trailer");
+    const size_t sx = pdf.rfind("startxref");
+    const std::optional<long> size = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Size", trailer);
+    const std::optional<long> root = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Root", trailer);
+    const std::optional<long> info = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Info", trailer);
+    const std::optional<long> prev = sx == std::string::npos ? std::nullopt : number_after(pdf, "startxref", sx);
+    const std::optional<std::string> catalog = root ? object_dict(pdf, *root) : std::nullopt;
+    const std::optional<long> pages_obj = catalog ? number_after(*catalog, "/Pages") : std::nullopt;
+    const std::optional<std::string> pages = pages_obj ? object_dict(pdf, *pages_obj) : std::nullopt;
+    const std::vector<long> kids = pages ? refs_after(*pages, "/Kids") : std::vector<long>{};
+    if (!size || !root || !prev || !catalog || kids.empty()) {
+        error = file + ": unexpected PDF structure, no outline added";
+        return false;
+    }
+
+    // Tree: each entry hangs under the nearest entry before it of a lower level.
+    const long n = static_cast<long>(entries.size());
+    const long first_id = *size;   // outline root; entries follow
+    std::vector<long> parent(entries.size(), -1), first(entries.size(), -1), last(entries.size(), -1),
+        prev_sib(entries.size(), -1), next_sib(entries.size(), -1), count(entries.size(), 0);
+    long root_first = -1, root_last = -1;
+    std::vector<long> stack;
+    for (long i = 0; i < n; ++i) {
+        while (!stack.empty() && entries[static_cast<size_t>(stack.back())].level >= entries[static_cast<size_t>(i)].level)
+            stack.pop_back();
+        const long p = stack.empty() ? -1 : stack.back();
+        parent[static_cast<size_t>(i)] = p;
+        long& f = p < 0 ? root_first : first[static_cast<size_t>(p)];
+        long& l = p < 0 ? root_last : last[static_cast<size_t>(p)];
+        if (f < 0) f = i;
+        if (l >= 0) next_sib[static_cast<size_t>(l)] = i, prev_sib[static_cast<size_t>(i)] = l;
+        l = i;
+        for (long a = p; a >= 0; a = parent[static_cast<size_t>(a)]) ++count[static_cast<size_t>(a)];
+        stack.push_back(i);
+    }
+    auto id = [&](long i) { return first_id + 1 + i; };
+
+    std::string out = "\n";
+    std::vector<std::pair<long, size_t>> offsets;
+    auto object = [&](long num, const std::string& body) {
+        offsets.emplace_back(num, pdf.size() + out.size());
+        out += cfmt("%ld 0 obj\n", num) + body + "\nendobj\n";
+    };
+    const long root_id = *root, prev_xref = *prev;
+    const std::string cat = catalog->substr(0, catalog->size() - 2) +
+                            cfmt("/Outlines %ld 0 R\n/PageMode /UseOutlines\n>>", first_id);
+    object(root_id, cat);
+    object(first_id, cfmt("<<\n/Type /Outlines\n/First %ld 0 R\n/Last %ld 0 R\n/Count %ld\n>>", id(root_first),
+                          id(root_last), n));
+    for (long i = 0; i < n; ++i) {
+        const OutlineEntry& e = entries[static_cast<size_t>(i)];
+        const size_t k = static_cast<size_t>(i);
+        const long page = kids[static_cast<size_t>(std::clamp<long>(e.page, 0, static_cast<long>(kids.size()) - 1))];
+        std::string d = "<<\n/Title " + utf16_hex(e.title) + "\n";
+        d += cfmt("/Parent %ld 0 R\n", parent[k] < 0 ? first_id : id(parent[k]));
+        if (prev_sib[k] >= 0) d += cfmt("/Prev %ld 0 R\n", id(prev_sib[k]));
+        if (next_sib[k] >= 0) d += cfmt("/Next %ld 0 R\n", id(next_sib[k]));
+        if (first[k] >= 0) d += cfmt("/First %ld 0 R\n/Last %ld 0 R\n/Count -%ld\n", id(first[k]), id(last[k]), count[k]);
+        d += cfmt("/Dest [%ld 0 R /XYZ 0 %.1f null]\n>>", page, e.top);
+        object(id(i), d);
+    }
+    const size_t xref_at = pdf.size() + out.size();
+    out += "xref\n0 1\n0000000000 65535 f\r\n";
+    out += cfmt("%ld 1\n%010zu 00000 n\r\n", root_id, offsets[0].second);
+    out += cfmt("%ld %ld\n", first_id, n + 1);
+    for (size_t k = 1; k < offsets.size(); ++k) out += cfmt("%010zu 00000 n\r\n", offsets[k].second);
+    out += cfmt("trailer\n<<\n/Size %ld\n/Root %ld 0 R\n", first_id + n + 1, root_id);
+    if (info) out += cfmt("/Info %ld 0 R\n", *info);
+    out += cfmt("/Prev %ld\n>>\nstartxref\n%zu\n%%%%EOF\n", prev_xref, xref_at);
+
+    std::ofstream o(file, std::ios::binary | std::ios::app);
+    o << out;
+    o.close();
+    if (!o) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace viewer
