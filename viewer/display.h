@@ -76,8 +76,8 @@ constexpr int kCol = 50, kLine = 100;
 constexpr int kBodyCols = 90, kBodyLines = 66;
 constexpr int kBodyX = 15 * kUnitsPerMm, kBodyY = 18 * kUnitsPerMm;
 constexpr int kBodyW = kBodyCols * kCol, kBodyH = kBodyLines * kLine;
-constexpr int kTextH = 80;            // em height of grid text, centred in its line
-constexpr int kTextBase = 90;         // lower edge of the grid text's box below the line top
+constexpr int kTextH = 88;            // em height of grid text (3.5 mm), centred in its line
+constexpr int kTextBase = 94;         // lower edge of the grid text's box below the line top
 }  // namespace geom
 
 }  // namespace viewer

@@ -43,7 +43,7 @@ GridText parse_markup(std::string_view s, Style start) {
     return out;
 }
 
-GridText fill_template(std::string_view s, const FieldValues& values) {
+GridText fill_template(std::string_view s, const FieldValues& values, bool in_cell) {
     GridText out;
     Style style = Style::Normal;
     for (size_t i = 0; i < s.size();) {
@@ -57,7 +57,8 @@ GridText fill_template(std::string_view s, const FieldValues& values) {
             while (end < s.size() && s[end] == '^') ++end;
             const int width = static_cast<int>(end - i);
             const auto it = values.find(number);
-            GridText value = it == values.end() ? GridText{} : cut_to(parse_markup(it->second, style), width);
+            GridText value = it == values.end() ? GridText{} : parse_markup(it->second, style);
+            if (!in_cell) value = cut_to(value, width);
             for (GridChar& c : value) {
                 if (c.style == Style::Normal) c.style = style;
             }
@@ -94,9 +95,8 @@ const std::string& utf8_char(const std::string& cp932_char) {
     static std::unordered_map<std::string, std::string> cache;
     auto it = cache.find(cp932_char);
     if (it == cache.end()) {
-        std::optional<std::string> u = cp932_to_utf8(cp932_char);
-        if (!u || u->empty()) u = "?";
-        it = cache.emplace(cp932_char, *u).first;
+        const std::optional<std::string> u = cp932_to_utf8(cp932_char);
+        it = cache.emplace(cp932_char, u && !u->empty() ? *u : std::string(1, '?')).first;
     }
     return it->second;
 }

@@ -35,7 +35,9 @@ GridText parse_markup(std::string_view cp932, Style start = Style::Normal);
 // A template text with every field replaced by its value, cut or padded with blanks to exactly
 // the field's width so that the text after it keeps its column. A field without a value is
 // blank. Characters of a value without markup of their own take the style around the field.
-GridText fill_template(std::string_view cp932, const FieldValues& values);
+// In a table cell (in_cell) the marker stands for the cell: a longer value is not cut to the
+// marker but fills the cell, whose width alone limits it.
+GridText fill_template(std::string_view cp932, const FieldValues& values, bool in_cell = false);
 
 // Columns taken by the text.
 int grid_width(const GridText& text);

@@ -244,7 +244,7 @@ struct Painter {
                 if (b[1]) rule(left, bottom, right, bottom);
                 if (b[2]) rule(right, top, right, bottom);
                 if (b[3]) rule(left, top, right, top);
-                const GridText text = cut_to(fill_template(row[c].text, fields), room);
+                const GridText text = cut_to(fill_template(row[c].text, fields, true), room);
                 const int used = grid_width(text);
                 int x = left;
                 if (row[c].align == '1') x = right - used * kCol;

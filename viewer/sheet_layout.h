@@ -9,7 +9,7 @@
 //   caption fit), 15 mm from the left edge and 18 mm from the top. A running head above the body
 //   gives the chapter title and, on the right, the report title with the run's date; the sheet
 //   number stands centred under the body.
-//   Text is a fixed cp932-capable face (Noto Sans Mono CJK JP) 3.2 mm high, centred in its line;
+//   Text is a fixed cp932-capable face (Noto Sans Mono CJK JP) 3.5 mm high, centred in its line;
 //   every character stands at its grid column (half-width one column, double-byte two), so
 //   values fill their fields exactly. Raised and lowered text ("$U", "$S") is smaller and
 //   stands in the columns it takes.
@@ -25,9 +25,10 @@
 // Tables
 //   A table stands 2 x (placement code) columns in from the body's left edge, so that the pages
 //   of one table (same widths and code) line up whatever their column count. Each row takes one
-//   line. The closing border line replaces the last row's borders where the table ends: when
-//   the next thing on the sheet is not a page of the same table right below it. The fourth
-//   head number is not used.
+//   line. A field in a cell fills the cell: the writers give such fields (a bare "$00 ") values
+//   as wide as the cell, so only the cell's width cuts them. The closing border line replaces
+//   the last row's borders where the table ends: when the next thing on the sheet is not a page
+//   of the same table right below it. The fourth head number is not used.
 // Drawings
 //   A drawing over a page uses the page's grid; the block is as high as the taller of the two.
 //   A drawing alone is as high as its height line says. Line types: solid, dashed 2/1 mm,

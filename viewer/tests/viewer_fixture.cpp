@@ -20,7 +20,8 @@ void put_list(const qpx_test::TempDir& dir, const std::string& name, const std::
 std::string grid_line(const Sheet& sheet, int line) {
     std::vector<std::string> cells(300, " ");
     for (const TextRun& r : sheet.texts) {
-        if (r.angle != 0 || (r.y - geom::kBodyY - 1) / geom::kLine != line || r.y <= geom::kBodyY) continue;
+        const int centre = r.y - r.h / 2 - geom::kBodyY;   // a run belongs to the line its box centre is on
+        if (r.angle != 0 || centre < 0 || centre / geom::kLine != line) continue;
         int col = (r.x - geom::kBodyX) / geom::kCol;
         size_t k = 0;
         for (size_t i = 0; i < r.text.size(); ++k) {
