@@ -1,6 +1,6 @@
 #include "sheet_painter.h"
 
-#include "pdf_outline.h"
+#include "pdf_update.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "pdf_outline.h"
+#include "pdf_update.h"
 
 #include "cfmt.h"
 
