@@ -54,6 +54,12 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // Without a display Qt would abort; say why instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "VIEWZOR2: no display to show the report on (VIEWZOR2 --pdf FILE writes it)\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     viewer::ViewerWindow window(report);
     window.show();

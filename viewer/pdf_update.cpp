@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace viewer {
 
@@ -73,26 +74,91 @@ std::string utf16_hex(const std::string& utf8) {
     return out + ">";
 }
 
+bool read_all(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Rewrites the destination code points of one map section ("beginbfrange" or "beginbfchar" up
+// to its end mark): on each line the tokens after the source codes (two in a range, one in a
+// char line).
+void fix_section(std::string& pdf, size_t from, size_t to, size_t sources, const std::map<unsigned, unsigned>& replace) {
+    for (size_t line = from; line < to;) {
+        size_t end = pdf.find('\n', line);
+        if (end == std::string::npos || end > to) end = to;
+        size_t token = 0;
+        for (size_t i = line; i < end; ++i) {
+            if (pdf[i] != '<') continue;
+            const size_t close = pdf.find('>', i);
+            if (close == std::string::npos || close > end) break;
+            if (token++ >= sources && close - i == 5) {
+                unsigned v = 0;
+                bool ok = true;
+                for (size_t k = i + 1; k < close; ++k) {
+                    const int h = hex_value(pdf[k]);
+                    ok = ok && h >= 0;
+                    v = v * 16 + static_cast<unsigned>(h < 0 ? 0 : h);
+                }
+                const auto it = ok ? replace.find(v) : replace.end();
+                if (it != replace.end() && it->second <= 0xFFFF) pdf.replace(i + 1, 4, cfmt("%04X", it->second));
+            }
+            i = close;
+        }
+        line = end + 1;
+    }
+}
+
 }  // namespace
+
+bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>& replace, std::string& error) {
+    std::string pdf;
+    if (!read_all(file, pdf)) {
+        error = "cannot read " + file;
+        return false;
+    }
+    const std::string before = pdf;
+    for (const auto& [begin, end, sources] : {std::tuple<const char*, const char*, size_t>{"beginbfrange", "endbfrange", 2},
+                                              {"beginbfchar", "endbfchar", 1}}) {
+        for (size_t at = pdf.find(begin); at != std::string::npos; at = pdf.find(begin, at + 1)) {
+            const size_t stop = pdf.find(end, at);
+            if (stop == std::string::npos) break;
+            fix_section(pdf, at, stop, sources, replace);
+        }
+    }
+    if (pdf == before) return true;
+    std::ofstream o(file, std::ios::binary | std::ios::trunc);
+    o << pdf;
+    o.close();
+    if (!o) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
 
 bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& entries, std::string& error) {
     if (entries.empty()) return true;
     std::string pdf;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = "cannot read " + file;
-            return false;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        pdf = s.str();
+    if (!read_all(file, pdf)) {
+        error = "cannot read " + file;
+        return false;
     }
     const size_t trailer = pdf.rfind("trailer");
     const size_t sx = pdf.rfind("startxref");
     const std::optional<long> size = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Size", trailer);
     const std::optional<long> root = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Root", trailer);
-    const std::optional<long> info = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Info", trailer);
+    const long info = trailer == std::string::npos ? -1 : number_after(pdf, "/Info", trailer).value_or(-1);
     const std::optional<long> prev = sx == std::string::npos ? std::nullopt : number_after(pdf, "startxref", sx);
     const std::optional<std::string> catalog = root ? object_dict(pdf, *root) : std::nullopt;
     const std::optional<long> pages_obj = catalog ? number_after(*catalog, "/Pages") : std::nullopt;
@@ -155,7 +221,7 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
     out += cfmt("%ld %ld\n", first_id, n + 1);
     for (size_t k = 1; k < offsets.size(); ++k) out += cfmt("%010zu 00000 n\r\n", offsets[k].second);
     out += cfmt("trailer\n<<\n/Size %ld\n/Root %ld 0 R\n", first_id + n + 1, root_id);
-    if (info) out += cfmt("/Info %ld 0 R\n", *info);
+    if (info >= 0) out += cfmt("/Info %ld 0 R\n", info);
     out += cfmt("/Prev %ld\n>>\nstartxref\n%zu\n%%%%EOF\n", prev_xref, xref_at);
 
     std::ofstream o(file, std::ios::binary | std::ios::app);

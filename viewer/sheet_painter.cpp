@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <cmath>
+#include <map>
 
 namespace viewer {
 
@@ -78,6 +80,32 @@ void draw_run(QPainter& painter, const TextRun& r) {
     painter.restore();
 }
 
+// For each radical whose glyph the face shares with an ideograph: that ideograph (the lowest).
+std::map<unsigned, unsigned> radical_ideographs() {
+    const QRawFont raw = QRawFont::fromFont(face(100, false));
+    std::map<unsigned, unsigned> out;
+    if (!raw.isValid()) return out;
+    auto glyphs = [&](unsigned first, unsigned last) {
+        QString s;
+        for (unsigned c = first; c <= last; ++c) s += QChar(static_cast<char16_t>(c));
+        return raw.glyphIndexesForString(s);
+    };
+    constexpr unsigned kRadFirst = 0x2E80, kRadLast = 0x2FDF, kIdFirst = 0x4E00, kIdLast = 0x9FFF;
+    const QList<quint32> rad = glyphs(kRadFirst, kRadLast), ids = glyphs(kIdFirst, kIdLast);
+    std::map<quint32, unsigned> wanted;
+    for (qsizetype k = 0; k < rad.size(); ++k)
+        if (rad[k] != 0) wanted[rad[k]] = 0;
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        const auto it = wanted.find(ids[k]);
+        if (it != wanted.end() && it->second == 0) it->second = kIdFirst + static_cast<unsigned>(k);
+    }
+    for (qsizetype k = 0; k < rad.size(); ++k) {
+        const auto it = wanted.find(rad[k]);
+        if (rad[k] != 0 && it != wanted.end() && it->second != 0) out[kRadFirst + static_cast<unsigned>(k)] = it->second;
+    }
+    return out;
+}
+
 }  // namespace
 
 void paint_sheet(QPainter& painter, const Sheet& sheet, double scale) {
@@ -140,6 +168,7 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
             return false;
         }
     }
+    if (!fix_pdf_unicode(file.toStdString(), radical_ideographs(), error)) return false;
     std::vector<OutlineEntry> outline;
     for (const Heading& h : report.headings) {
         // PDF points from the bottom of the A4 page.

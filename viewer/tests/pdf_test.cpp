@@ -73,9 +73,10 @@ TEST(ViewerProgram, Switches) {
         {"/NOTEDIT /PRINT", 1, "unknown switch /PRINT"},
         {"--pdf", 1, "unknown switch --pdf"},
         {"--pdf out.pdf", 1, "no section lists"},   // nothing to show is not a PDF
+        {"/NOTEDIT /PDTOPEN", 1, "no display"},     // a window needs a display; never an abort
     };
     for (const Case& c : cases) {
-        const Shell s = run_in(d, viewer_exe() + " " + c.args);
+        const Shell s = run_in(d, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + viewer_exe() + " " + c.args);
         EXPECT_EQ(s.code, c.code) << c.args;
         EXPECT_NE(s.err.find(c.message), std::string::npos) << c.args << ": " << s.err;
         EXPECT_FALSE(d.exists("out.pdf")) << c.args;
@@ -88,7 +89,7 @@ TEST(ViewerProgram, Switches) {
 
 TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
     TempDir d;
-    put(d, "P.PFM", "P.PFM\n40\nvalue 12.345\n" + std::string(39, '\n'));
+    put(d, "P.PFM", "P.PFM\n40\nvalue 12.345 入 長\n" + std::string(39, '\n'));
     put_list(d, "CW_00AAA.PDT", "一", "$M0 一章\n$M1 一節\n$0  P.PFM\n$M1 二節\n$0  P.PFM\n$M2 項\n$0  P.PFM\n$E\n");
     put_list(d, "CW_30CHK.PDT", "三十", "$N0 チェックリスト\n$0  P.PFM\n$0  MISSING.PFM\n");
     const Shell s = run_in(d, viewer_exe() + " --pdf out.pdf");
@@ -101,7 +102,13 @@ TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
               "<outline>\n<item page=\"1\">一章</item>\n<outline>\n<item page=\"1\">一節</item>\n"
               "<item page=\"2\">二節</item>\n<outline>\n<item page=\"3\">項</item>\n</outline>\n</outline>\n"
               "<item page=\"4\">チェックリスト</item>\n</outline>");
-    EXPECT_NE(poppler(d, "pdftotext out.pdf -").out.find("value 12.345"), std::string::npos);
+    // The text of the PDF is what the sheet shows: ideographs, not the radicals whose glyphs
+    // the face shares with them (U+2F0A for 入, U+2ED1 for 長).
+    const std::string text = poppler(d, "pdftotext out.pdf -").out;
+    EXPECT_NE(text.find("value 12.345"), std::string::npos);
+    EXPECT_NE(text.find("入"), std::string::npos) << text;
+    EXPECT_NE(text.find("長"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u2F0A"), std::string::npos) << text;
 }
 
 // The four project fixtures through the check list, the engine and the report generator, then
