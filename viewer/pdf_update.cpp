@@ -156,22 +156,23 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
     }
     const size_t trailer = pdf.rfind("trailer");
     const size_t sx = pdf.rfind("startxref");
-    const std::optional<long> size = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Size", trailer);
-    const std::optional<long> root = trailer == std::string::npos ? std::nullopt : number_after(pdf, "/Root", trailer);
+    const bool has_trailer = trailer != std::string::npos;
+    const long size = has_trailer ? number_after(pdf, "/Size", trailer).value_or(-1) : -1;
+    const long root_id = has_trailer ? number_after(pdf, "/Root", trailer).value_or(-1) : -1;
     const long info = trailer == std::string::npos ? -1 : number_after(pdf, "/Info", trailer).value_or(-1);
-    const std::optional<long> prev = sx == std::string::npos ? std::nullopt : number_after(pdf, "startxref", sx);
-    const std::optional<std::string> catalog = root ? object_dict(pdf, *root) : std::nullopt;
+    const long prev_xref = sx == std::string::npos ? -1 : number_after(pdf, "startxref", sx).value_or(-1);
+    const std::optional<std::string> catalog = root_id >= 0 ? object_dict(pdf, root_id) : std::nullopt;
     const std::optional<long> pages_obj = catalog ? number_after(*catalog, "/Pages") : std::nullopt;
     const std::optional<std::string> pages = pages_obj ? object_dict(pdf, *pages_obj) : std::nullopt;
     const std::vector<long> kids = pages ? refs_after(*pages, "/Kids") : std::vector<long>{};
-    if (!size || !root || !prev || !catalog || kids.empty()) {
+    if (size < 0 || root_id < 0 || prev_xref < 0 || !catalog || kids.empty()) {
         error = file + ": unexpected PDF structure, no outline added";
         return false;
     }
 
     // Tree: each entry hangs under the nearest entry before it of a lower level.
     const long n = static_cast<long>(entries.size());
-    const long first_id = *size;   // outline root; entries follow
+    const long first_id = size;   // outline root; entries follow
     std::vector<long> parent(entries.size(), -1), first(entries.size(), -1), last(entries.size(), -1),
         prev_sib(entries.size(), -1), next_sib(entries.size(), -1), count(entries.size(), 0);
     long root_first = -1, root_last = -1;
@@ -197,7 +198,6 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
         offsets.emplace_back(num, pdf.size() + out.size());
         out += cfmt("%ld 0 obj\n", num) + body + "\nendobj\n";
     };
-    const long root_id = *root, prev_xref = *prev;
     const std::string cat = catalog->substr(0, catalog->size() - 2) +
                             cfmt("/Outlines %ld 0 R\n/PageMode /UseOutlines\n>>", first_id);
     object(root_id, cat);
