@@ -127,6 +127,8 @@ void ViewerWindow::print() {
     printer.setFullPage(true);
     printer.setFromTo(1, sheetCount());
     QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted) return;
     int from = 0, to = sheetCount() - 1;
     if (printer.printRange() == QPrinter::PageRange) from = printer.fromPage() - 1, to = printer.toPage() - 1;
