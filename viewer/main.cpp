@@ -2,7 +2,8 @@
 // in the program folder. It lays out the report set of the current folder (every CW_NN*.PDT
 // with the pages and drawings they name) and shows it in a window; closing the window ends the
 // program with 0. "/NOTEDIT" and "/PDTOPEN" ask for what it always does: show, not edit, the
-// section lists of the folder.
+// section lists of the folder. How the report set is laid out (sheet, font, margins, flow,
+// "$R", "$H", "$1") is written down in sheet_layout.h.
 //
 // "--pdf FILE" writes the same sheets to FILE without a window (exit 0, or 1 with a message
 // when the file cannot be written or the folder holds no section list). Pages or drawings that

@@ -13,6 +13,10 @@
 //   every character stands at its grid column (half-width one column, double-byte two), so
 //   values fill their fields exactly. Raised and lowered text ("$U", "$S") is smaller and
 //   stands in the columns it takes.
+// Headings
+//   A "$M" heading (bold) or "$N" caption takes one line, indented two columns per level; both
+//   make the contents list and the PDF's outline, at their level. "$0" and "$1" place a page
+//   alike; "$1" also starts a sheet (below).
 // Flow
 //   Pages flow down a sheet in the order of the lists; a page that does not fit starts the next
 //   sheet. Each section list starts a new sheet. Headings and captions ("$M", "$N") travel with
@@ -35,7 +39,8 @@
 //   dashed 1/1 mm, dash-dot; pen n is n x 0.1 mm. Arrow heads are filled.
 // Damage
 //   A missing page or drawing becomes a framed placeholder with its name; a malformed one is
-//   shown as far as it could be read, followed by a framed note. Every such problem is also in
+//   shown as far as it could be read, followed by a framed note. A list line that does not parse
+//   becomes such a note and the list goes on with its next line. Every such problem is also in
 //   Report::problems.
 #pragma once
 
