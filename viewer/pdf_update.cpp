@@ -83,6 +83,15 @@ bool read_all(const std::string& file, std::string& out) {
     return true;
 }
 
+// Writes (mode trunc) or appends (mode app) the bytes.
+bool write_bytes(const std::string& file, const std::string& bytes, std::ios::openmode mode, std::string& error) {
+    std::ofstream o(file, std::ios::binary | mode);
+    o << bytes;
+    o.close();
+    if (!o) error = "cannot write " + file;
+    return static_cast<bool>(o);
+}
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -136,15 +145,7 @@ bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>
             fix_section(pdf, at, stop, sources, replace);
         }
     }
-    if (pdf == before) return true;
-    std::ofstream o(file, std::ios::binary | std::ios::trunc);
-    o << pdf;
-    o.close();
-    if (!o) {
-        error = "cannot write " + file;
-        return false;
-    }
-    return true;
+    return pdf == before || write_bytes(file, pdf, std::ios::trunc, error);
 }
 
 bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& entries, std::string& error) {
@@ -224,14 +225,7 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
     if (info >= 0) out += cfmt("/Info %ld 0 R\n", info);
     out += cfmt("/Prev %ld\n>>\nstartxref\n%zu\n%%%%EOF\n", prev_xref, xref_at);
 
-    std::ofstream o(file, std::ios::binary | std::ios::app);
-    o << out;
-    o.close();
-    if (!o) {
-        error = "cannot write " + file;
-        return false;
-    }
-    return true;
+    return write_bytes(file, out, std::ios::app, error);
 }
 
 }  // namespace viewer
