@@ -1,0 +1,31 @@
+// Two mends of a PDF that Qt's writer has finished.
+//  - An outline (bookmarks), added as an incremental update: the file keeps its bytes and gets
+//    new objects, a new catalog and a cross-reference section after them. Qt's writer has none.
+//  - The text a reader copies or searches: Qt names each glyph by the lowest code point the font
+//    maps to it, and CJK fonts share the glyph of many ideographs with a radical (入 with the
+//    radical U+2F0A), so the PDF's text said radicals where the page shows ideographs.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+struct OutlineEntry {
+    int level = 0;        // 0 is the top; an entry hangs under the last one of a lower level
+    std::string title;    // UTF-8
+    int page = 0;         // 0-based
+    double top = 0;       // PDF points from the bottom of the page
+};
+
+// False with a message when the file cannot be read, is not a PDF this function understands,
+// or cannot be written.
+bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& entries, std::string& error);
+
+// Replaces, in the ToUnicode maps of the file, every code point of the map's keys by its value
+// (both within U+0000..U+FFFF, so each entry keeps its length and the file its offsets).
+// False with a message when the file cannot be read or written.
+bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>& replace, std::string& error);
+
+}  // namespace viewer

@@ -1,0 +1,181 @@
+#include "sheet_painter.h"
+
+#include "pdf_update.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRawFont>
+
+#include <cmath>
+#include <map>
+
+namespace viewer {
+
+namespace {
+
+const char* const kFace = "Noto Sans Mono CJK JP";
+
+// Dash patterns in millimetres for line types 1 to 3.
+QVector<qreal> dashes(int type, double pen_mm) {
+    QVector<qreal> mm;
+    switch (type) {
+    case 1: mm = {2, 1}; break;
+    case 2: mm = {1, 1}; break;
+    case 3: mm = {3, 0.6, 0.4, 0.6}; break;
+    default: return {};
+    }
+    for (qreal& v : mm) v /= pen_mm;   // QPen counts dashes in pen widths
+    return mm;
+}
+
+QPen pen_for(int pen, int type) {
+    const int p = std::clamp(pen, 1, 9);
+    const double mm = 0.1 * p;
+    QPen q(Qt::black, mm * geom::kUnitsPerMm);
+    q.setCapStyle(Qt::FlatCap);
+    const QVector<qreal> d = dashes(type, mm);
+    if (!d.isEmpty()) q.setDashPattern(d);
+    return q;
+}
+
+QFont face(int px, bool bold) {
+    QFont f(kFace);
+    f.setPixelSize(std::max(1, px));
+    f.setBold(bold);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void draw_run(QPainter& painter, const TextRun& r) {
+    const QFont f = face(r.h, r.bold);
+    painter.setFont(f);
+    const QFontMetricsF fm(f);
+    painter.save();
+    painter.translate(r.x, r.y);
+    painter.rotate(-r.angle);
+    // Narrow cells squeeze the glyphs; wide ones centre them.
+    const double sx = r.w < r.h ? static_cast<double>(r.w) / r.h : 1.0;
+    painter.scale(sx, 1.0);
+    const double base = -0.12 * r.h;   // the baseline stands 0.12 em above the box's lower edge
+    const QString s = QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size()));
+    double at = 0;
+    size_t k = 0;
+    for (qsizetype i = 0; i < s.size(); ++k) {
+        const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+        const QString ch = s.mid(i, n);
+        i += n;
+        const int cols = k < r.cols.size() ? r.cols[k] : 1;
+        const double cell = cols * r.w / 2.0 / sx;
+        const double adv = fm.horizontalAdvance(ch);
+        painter.drawText(QPointF(at + std::max(0.0, (cell - adv) / 2), base), ch);
+        at += cell;
+    }
+    painter.restore();
+}
+
+// For each radical whose glyph the face shares with an ideograph: that ideograph (the lowest).
+std::map<unsigned, unsigned> radical_ideographs() {
+    const QRawFont raw = QRawFont::fromFont(face(100, false));
+    std::map<unsigned, unsigned> out;
+    if (!raw.isValid()) return out;
+    auto glyphs = [&](unsigned first, unsigned last) {
+        QString s;
+        for (unsigned c = first; c <= last; ++c) s += QChar(static_cast<char16_t>(c));
+        return raw.glyphIndexesForString(s);
+    };
+    constexpr unsigned kRadFirst = 0x2E80, kRadLast = 0x2FDF, kIdFirst = 0x4E00, kIdLast = 0x9FFF;
+    const QList<quint32> rad = glyphs(kRadFirst, kRadLast), ids = glyphs(kIdFirst, kIdLast);
+    std::map<quint32, unsigned> wanted;
+    for (qsizetype k = 0; k < rad.size(); ++k)
+        if (rad[k] != 0) wanted[rad[k]] = 0;
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        const auto it = wanted.find(ids[k]);
+        if (it != wanted.end() && it->second == 0) it->second = kIdFirst + static_cast<unsigned>(k);
+    }
+    for (qsizetype k = 0; k < rad.size(); ++k) {
+        const auto it = wanted.find(rad[k]);
+        if (rad[k] != 0 && it != wanted.end() && it->second != 0) out[kRadFirst + static_cast<unsigned>(k)] = it->second;
+    }
+    return out;
+}
+
+}  // namespace
+
+void paint_sheet(QPainter& painter, const Sheet& sheet, double scale) {
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const LineItem& l : sheet.lines) {
+        painter.setPen(pen_for(l.pen, l.type));
+        painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    for (const ArcItem& a : sheet.arcs) {
+        painter.setPen(pen_for(a.pen, 0));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box(a.cx - a.r, a.cy - a.r, 2.0 * a.r, 2.0 * a.r);
+        if (a.span >= 360) painter.drawEllipse(box);
+        else painter.drawArc(box, static_cast<int>(std::lround(a.start * 16)), static_cast<int>(std::lround(a.span * 16)));
+    }
+    painter.setBrush(Qt::black);
+    for (const PolygonItem& g : sheet.polygons) {
+        painter.setPen(pen_for(1, 0));
+        QPolygonF poly;
+        for (const auto& [x, y] : g.points) poly << QPointF(x, y);
+        painter.drawPolygon(poly);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    for (const TextRun& t : sheet.texts) draw_run(painter, t);
+    painter.restore();
+}
+
+void paint_sheets(QPagedPaintDevice& device, const Report& report, int from, int to) {
+    QPainter painter(&device);
+    const double scale = device.width() / static_cast<double>(geom::kSheetW);
+    for (int s = from; s <= to && s < static_cast<int>(report.sheets.size()); ++s) {
+        if (s > from) device.newPage();
+        paint_sheet(painter, report.sheets[static_cast<size_t>(s)], scale);
+    }
+}
+
+bool write_pdf(const Report& report, const QString& file, std::string& error) {
+    {
+        QPdfWriter pdf(file);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setResolution(1200);
+        pdf.setTitle(QString::fromStdString(report.title));
+        pdf.setCreator("VIEWZOR2");
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            error = "cannot create " + file.toStdString();
+            return false;
+        }
+        const double scale = pdf.width() / static_cast<double>(geom::kSheetW);
+        for (size_t s = 0; s < report.sheets.size(); ++s) {
+            if (s > 0) pdf.newPage();
+            paint_sheet(painter, report.sheets[s], scale);
+        }
+        if (!painter.end()) {
+            error = "cannot write " + file.toStdString();
+            return false;
+        }
+    }
+    if (!fix_pdf_unicode(file.toStdString(), radical_ideographs(), error)) return false;
+    std::vector<OutlineEntry> outline;
+    for (const Heading& h : report.headings) {
+        // PDF points from the bottom of the A4 page.
+        const double top = (geom::kSheetH - h.y) / static_cast<double>(geom::kUnitsPerMm) * 72.0 / 25.4;
+        outline.push_back({h.level, h.text, h.sheet, top});
+    }
+    return add_pdf_outline(file.toStdString(), outline, error);
+}
+
+}  // namespace viewer

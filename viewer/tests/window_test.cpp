@@ -1,0 +1,78 @@
+#include "sheet_layout.h"
+#include "sheet_painter.h"
+#include "viewer_fixture.h"
+#include "viewer_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTreeWidget>
+
+using namespace viewer;
+using namespace viewer_test;
+
+namespace {
+
+// Dark pixels of the image inside and outside a rectangle (image pixels).
+std::pair<int, int> ink(const QImage& img, const QRect& box) {
+    int in = 0, out = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) (box.contains(x, y) ? in : out)++;
+    return {in, out};
+}
+
+}  // namespace
+
+// The painter puts each character into its grid cell: the ink of a run of three double-byte
+// characters lies in the box of three cells of its line, none of it outside.
+TEST(ViewerPainter, CharactersStandInTheirCells) {
+    const double scale = 0.2;   // 10 pixels a grid column
+    Sheet sheet;
+    TextRun r;
+    r.x = 1000, r.y = 1000 + geom::kTextBase, r.w = 100, r.h = geom::kTextH;
+    r.text = "設計書";
+    r.cols = {2, 2, 2};
+    sheet.texts.push_back(r);
+    QImage img(geom::kSheetW * scale, geom::kSheetH * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paint_sheet(p, sheet, scale);
+    p.end();
+    const auto [in, out] = ink(img, QRect(200, 200, 60, 20));   // columns 20..25 of line 10
+    EXPECT_GT(in, 60);
+    EXPECT_EQ(out, 0);
+    const auto [left, rest] = ink(img, QRect(200, 200, 20, 20));   // the first character's cell
+    EXPECT_GT(left, 15);
+    EXPECT_LT(left, in);
+}
+
+TEST(ViewerWindow, PagesThroughTheSheetsAndGoesToAChapter) {
+    qpx_test::TempDir d;
+    put(d, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
+    put_list(d, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$M1 一節\n$0  P.PFM\n$E\n");
+    put_list(d, "CW_01BBB.PDT", "二", "$M0 二章\n$0  P.PFM\n$E\n");
+    ViewerWindow w(layout_report(d.path()));
+    ASSERT_EQ(w.sheetCount(), 3);
+    EXPECT_EQ(w.currentSheet(), 0);
+    w.previousSheet();
+    EXPECT_EQ(w.currentSheet(), 0);
+    w.nextSheet();
+    w.nextSheet();
+    w.nextSheet();
+    EXPECT_EQ(w.currentSheet(), 2);
+    auto* contents = w.findChild<QTreeWidget*>();
+    ASSERT_TRUE(contents);
+    ASSERT_EQ(contents->topLevelItemCount(), 2);
+    QTreeWidgetItem* chapter = contents->topLevelItem(0);
+    EXPECT_EQ(chapter->text(0), QStringLiteral("一章"));
+    ASSERT_EQ(chapter->childCount(), 1);
+    EXPECT_EQ(chapter->child(0)->text(0), QStringLiteral("一節"));
+    emit contents->itemActivated(chapter->child(0), 0);
+    EXPECT_EQ(w.currentSheet(), 1);
+    emit contents->itemActivated(contents->topLevelItem(1), 0);
+    EXPECT_EQ(w.currentSheet(), 2);
+    w.setZoom(100);
+    EXPECT_DOUBLE_EQ(w.zoom(), 4.0);
+}
