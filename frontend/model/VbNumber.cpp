@@ -93,6 +93,37 @@ std::optional<std::int32_t> CLng(double v) {
     return static_cast<std::int32_t>(r);
 }
 
+bool IsNumeric(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && is_blank(text[b])) ++b;
+    while (e > b && is_blank(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < t.size() && is_digit(t[i])) { ++i; ++digits; }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && is_digit(t[i])) { ++i; ++digits; }
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < t.size() && is_digit(t[i])) { ++i; ++exp_digits; }
+        if (exp_digits == 0) return false;
+    }
+    return i == t.size();
+}
+
+std::int16_t CIntSaturated(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v <= -32768.0) return -32768;
+    if (v >= 32767.0) return 32767;
+    return static_cast<std::int16_t>(round_half_even(v));
+}
+
 std::string FormatPattern(double v, std::string_view pattern) {
     bool plus = false;
     if (!pattern.empty() && pattern.front() == '+') {

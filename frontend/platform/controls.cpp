@@ -134,7 +134,10 @@ Frame::Frame(const QString& caption, QWidget* parent) : VbWidget<QGroupBox>(capt
 
 void Frame::setBorderless(bool b) {
     setFlat(b);
-    setStyleSheet(b ? QStringLiteral("QGroupBox { border: 0; }") : QString());
+    // The rule names this frame only: a style sheet reaches every frame inside it as well, and
+    // the option groups inside a tab container keep their borders.
+    setProperty("vbBorderless", b);
+    setStyleSheet(b ? QStringLiteral("QGroupBox[vbBorderless=\"true\"] { border: 0; }") : QString());
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : VbWidget<QPushButton>(caption, parent) {
