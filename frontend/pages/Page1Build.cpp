@@ -4,6 +4,7 @@
 #include "Page1.h"
 #include "Page1Sketch.h"
 
+#include "File_io.h"
 #include "Strtool.h"
 
 #include "controls.h"
@@ -56,7 +57,7 @@ void Page1::build() {
     vbui::Frame& tab1 = host_.Container("fra_gm1", 4);
     vbui::Frame* title = frame(&tab1, "業務名称　（半角６０文字まで）", 8, 4, 772, 52);
     // The frame asks for 60 half-width characters: the limit counts cp932 bytes.
-    box(txt_gm1, 0, title, 10, 22, 520)->setMaxLength(60, cp932Bytes);
+    box(txt_gm1, 0, title, 10, 22, 520)->setMaxLength(File_io::kTitleRoom, cp932Bytes);
 
     vbui::Frame* levels = frame(&tab1, "形状高さ (m)", 8, 62, 250, 170);
     const char* levelCaptions[] = {"ａ：上部工天端", "ｂ：上部工下面", "ｃ：ｶｰﾃﾝ版下端", "ｄ：ﾏｳﾝﾄﾞ天端", "ｅ：地盤"};
@@ -86,8 +87,7 @@ void Page1::build() {
         c->setGeometry(226, y, 200, kRow);
     }
     label(tides, "任意潮位名称", 12, 162, 110);
-    // The batch programs keep 15 bytes of the name.
-    box(txt_gm1, 10, tides, 126, 162, 150)->setMaxLength(15, cp932Bytes);
+    box(txt_gm1, 10, tides, 126, 162, 150)->setMaxLength(File_io::kTideNameRoom, cp932Bytes);
 
     Image1 = new vbui::Image(&tab1);
     Image1->setObjectName(QStringLiteral("Image1"));
