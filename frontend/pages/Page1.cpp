@@ -32,9 +32,8 @@ GridContext Page1::context() const { return {controls_, host_.Project(), host_.G
 
 void Page1::Show() {
     GridContext ctx = context();
-    showing_ = true;
-    // The box that had the focus last may belong to another project: a refused seismic choice
-    // while the page is filled must not take its position from there.
+    // The box that had the focus last may belong to another project: a seismic item refused
+    // while the page is filled goes to the first item, as no choice of the user stands behind it.
     StudyPatternBefore = 0;
     // All four lists start empty, so that the seismic rule answers while the page is filled only
     // when the model itself holds the seismic item at two tide levels.
@@ -43,7 +42,6 @@ void Page1::Show() {
     ShowBindings(Page1Tab2(), ctx);
     ShowBindings(Page1Tab3(), ctx);
     opt_gm1_Click(3);
-    showing_ = false;
 }
 
 bool Page1::Differs() const {
@@ -83,10 +81,9 @@ void Page1::cbo_gm1_Click(int index) {
     for (const auto& [i, c] : cbo_gm1) count += c->ListIndex() == kSeismicItem ? 1 : 0;
     if (count <= 1) return;
     vbui::MsgBox(QStringLiteral("地震時の検討は１潮位のみ指定可能です。"), vbui::vbOKOnly, QStringLiteral("確認"));
-    // Back to where the box was before the choice; never to the seismic item itself (that would
-    // leave two seismic levels), and while the page is filled to the first item, since no choice
-    // of the user stands behind the model's second seismic level.
-    const int back = showing_ || StudyPatternBefore == kSeismicItem ? 0 : StudyPatternBefore;
+    // Back to where the box was when it got the focus (the first item while the page is filled),
+    // but never to the seismic item itself, which would leave two seismic levels.
+    const int back = StudyPatternBefore == kSeismicItem ? 0 : StudyPatternBefore;
     inSeismicRule_ = true;
     box.setListIndex(back);
     inSeismicRule_ = false;

@@ -82,7 +82,6 @@ private:
 
     PageHost& host_;
     QObject context_;         // the receiver of the controls' events
-    bool showing_ = false;    // the page is being filled from the model
     bool inSeismicRule_ = false;
 };
 
