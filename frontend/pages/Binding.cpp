@@ -34,12 +34,6 @@ void setCode(const FieldRef& f, int code) {
 
 double valOf(const QString& text) { return Val(text.toStdString()); }
 
-// The text box's value as the store writes it, for number and integer fields.
-double storedNumber(const Binding& b, const QString& text) {
-    const double v = valOf(text);
-    return b.stored == Stored::Integer ? CIntSaturated(v) : v;
-}
-
 // The code the store writes for an option group: the first button of the row on gives the first
 // code, anything else (the second on, or none) the last code.
 int optionCode(const Binding& b, PageControls& c) {
@@ -123,7 +117,7 @@ void storeRow(const Binding& b, GridContext& ctx) {
             // the next commit finds no change nobody made.
             if (valOf(box.Text()) != v) box.setText(QString::fromStdString(FormatPattern(v, b.pattern)));
         } else if (auto* d = std::get_if<double*>(&f)) {
-            **d = storedNumber(b, box.Text());
+            **d = valOf(box.Text());
         }
         break;
     }
