@@ -112,7 +112,7 @@ public:
     vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
     vbui::ControlArray<vbui::OptionButton> opt_gm12{QStringLiteral("opt_gm12")};
 
-    i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box
+    i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box (elsewhere: Reformatting)
     i16 Disp_mode = -1;  // section view mouse mode: -1 none, 0 zoom in, 1 zoom out
     i16 Mouse_sw = -1;   // section view rubber band: -1 not armed
 
