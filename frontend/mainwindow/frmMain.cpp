@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "File_io.h"
+#include "Page1.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -16,6 +17,7 @@
 #include "msgbox.h"
 #include "screen.h"
 #include "services.h"
+#include "zorgrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +122,9 @@ void frmMain::buildPages() {
             if (n == kPageCount - 1) buildSectionView(page);
         }
     }
+    // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
+    vbui::ZorGrid::setFormatter(pages::ReformatText);
+    setPageBranch(1, std::make_unique<pages::Page1>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }
@@ -141,6 +146,14 @@ vbui::Frame& frmMain::Container(const char* array, int index) const {
     const auto it = fra_.find(QString::fromUtf8(array));
     if (it == fra_.end()) throw std::logic_error(std::string("no container array ") + array);
     return it->second(static_cast<int16_t>(index));
+}
+
+void frmMain::LimitStateInputs(bool limitState) {
+    // Disabling a tab is no focus move of the user's.
+    vbui::SuppressFocusEvents quiet;
+    limitState_ = limitState;
+    tab_gm(0).setTabEnabled(2, limitState);
+    tab_gm(3).setTabEnabled(2, limitState);
 }
 
 void frmMain::placePages() {

@@ -5,6 +5,7 @@
 
 #include "Dan_draw.h"
 #include "PageBranch.h"
+#include "PageHost.h"
 #include "ProjectData.h"
 #include "QtUiPort.h"
 
@@ -26,7 +27,7 @@ namespace qpx {
 
 class frmSplash;
 
-class frmMain : public vbui::Form {
+class frmMain : public vbui::Form, public pages::PageHost {
     Q_OBJECT
 public:
     frmMain();
@@ -38,7 +39,7 @@ public:
     // The closing check; sets cancel to keep the window open.
     void Form_QueryUnload(bool& cancel, int reason);
 
-    ProjectData& Project() { return project_; }
+    ProjectData& Project() override { return project_; }
     FrontEndState& State() { return state_; }
     UiPort& Ui() { return ui_; }
 
@@ -48,6 +49,7 @@ public:
     void StorePageData(i16& page);
     // The page's bindings; pages without one show, compare and store nothing.
     void setPageBranch(int page, std::unique_ptr<PageBranch> branch);
+    PageBranch& Branch(int page) const { return *branches_.at(static_cast<size_t>(page - 1)); }
     // }======
 
     // {====== Page switch and commit
@@ -82,7 +84,13 @@ public:
     void Toolbar1_ButtonClick(vbui::ToolButton* button);
 
     // The container frame of a tab: fra_gm1(4), fra_gm10(5), ...
-    vbui::Frame& Container(const char* array, int index) const;
+    vbui::Frame& Container(const char* array, int index) const override;
+    vbui::Panel& GuidePanel() override { return StatusBar1->Panels(1); }
+    // The design method's reach beyond page 1: the limit-state tabs of pages 1 and 4 stay
+    // visible and take input only under the limit-state method.
+    void LimitStateInputs(bool limitState) override;
+    // The design method as page 1 last applied it; page 5's rebar ratios follow it.
+    bool LimitStateChosen() const { return limitState_; }
 
     vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
     vbui::Toolbar* Toolbar1 = nullptr;  // the command toolbar
@@ -104,7 +112,7 @@ public:
     vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
     vbui::ControlArray<vbui::OptionButton> opt_gm12{QStringLiteral("opt_gm12")};
 
-    i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box
+    i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box (elsewhere: Reformatting)
     i16 Disp_mode = -1;  // section view mouse mode: -1 none, 0 zoom in, 1 zoom out
     i16 Mouse_sw = -1;   // section view rubber band: -1 not armed
 
@@ -146,6 +154,7 @@ private:
     QtUiPort ui_;
     std::array<std::unique_ptr<PageBranch>, 8> branches_;
     std::map<QString, vbui::ControlArray<vbui::Frame>> fra_;
+    bool limitState_ = false;
     bool anotherInstance_ = false;
     bool waiting_ = false;   // a program of the run or the viewer is running
     std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing

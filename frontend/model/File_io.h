@@ -26,6 +26,10 @@ constexpr int kWriteFatigueRows = 20;
 constexpr int kWriteCorrosionRanges = 8;
 // The engine's line reader splits longer lines.
 constexpr int kRawTextRoom = 254;
+// cp932 bytes of the project title (the page asks for 60 half-width characters) and of the
+// arbitrary tide level's name (the room the batch programs keep for it).
+constexpr int kTitleRoom = 60;
+constexpr int kTideNameRoom = 15;
 
 // The whole file as cp932 bytes with CR LF line ends, stamped with the format version
 // max(versionNumber, 2145). Checks everything before anything is formatted out: a value that

@@ -3,6 +3,7 @@
 #include "File_io.h"
 
 #include "CorrosionCheck.h"
+#include "Strtool.h"
 #include "UiPort.h"
 
 #include <algorithm>
@@ -60,7 +61,22 @@ std::optional<Refusal> CheckTideStudied(const ProjectData& d) {
     return Refusal{"潮位が検討されていません。", kSettingError};
 }
 
+// Values a project file may bring that the page would not let the user type: they are refused
+// before they reach a file or a run, never cut.
+std::optional<Refusal> CheckRooms(const ProjectData& d) {
+    if (Strtool::AnsiLenB(d.ProjectTitle) > kTitleRoom)
+        return Refusal{"業務名称が半角60文字（60バイト）を超えています。", kInputError};
+    if (Strtool::AnsiLenB(d.ArbitraryTideName) > kTideNameRoom)
+        return Refusal{"任意潮位名称が半角15文字（15バイト）を超えています。", kInputError};
+    const char* side[] = {"前杭側", "後杭側"};
+    for (int s = 0; s < 2; ++s)
+        if (d.CorrosionTable[s].count > kWriteCorrosionRanges)
+            return Refusal{std::string("腐食速度の範囲(") + side[s] + ")が8つを超えています。", kInputError};
+    return std::nullopt;
+}
+
 std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
+    if (auto r = CheckRooms(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
     if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;

@@ -12,29 +12,37 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Length of the number at the start of s: an optional sign, digits with at most one point (at
+// least one digit), and an optional exponent ("e" or "d", an optional sign, digits) that counts
+// only with its digits; 0 when s starts with no number.
+size_t number_length(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        size_t exp_digits = 0;
+        while (j < s.size() && is_digit(s[j])) { ++j; ++exp_digits; }
+        if (exp_digits > 0) i = j;
+    }
+    return i;
+}
+
 // The text without blanks, up to the end of the longest number prefix, with "d" exponents as "e".
 std::string number_prefix(std::string_view text) {
     std::string s;
     for (char c : text)
         if (!is_blank(c)) s += c;
-    std::string out;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-    size_t digits = 0;
-    while (i < s.size() && is_digit(s[i])) { out += s[i++]; ++digits; }
-    if (i < s.size() && s[i] == '.') {
-        out += s[i++];
-        while (i < s.size() && is_digit(s[i])) { out += s[i++]; ++digits; }
-    }
-    if (digits == 0) return "";
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-        size_t exp_digits = 0;
-        while (j < s.size() && is_digit(s[j])) { exp += s[j++]; ++exp_digits; }
-        if (exp_digits > 0) out += exp;
-    }
+    std::string out = s.substr(0, number_length(s));
+    for (char& c : out)
+        if (c == 'd' || c == 'D') c = 'e';
     return out;
 }
 
@@ -91,6 +99,21 @@ std::optional<std::int32_t> CLng(double v) {
     const double r = round_half_even(v);
     if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
     return static_cast<std::int32_t>(r);
+}
+
+bool IsNumeric(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && is_blank(text[b])) ++b;
+    while (e > b && is_blank(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    return !t.empty() && number_length(t) == t.size();
+}
+
+std::int16_t CIntSaturated(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v <= -32768.0) return -32768;
+    if (v >= 32767.0) return 32767;
+    return static_cast<std::int16_t>(round_half_even(v));
 }
 
 std::string FormatPattern(double v, std::string_view pattern) {

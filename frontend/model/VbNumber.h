@@ -26,6 +26,16 @@ double Val(std::string_view text);
 std::optional<std::int16_t> CInt(double v);
 std::optional<std::int32_t> CLng(double v);
 
+// Whether the whole text is one number, as a box's text must be before it is rewritten in its
+// display pattern: blanks around it, an optional sign, digits with at most one point (".5" and
+// "5." count) and an optional exponent ("e" or "d" with digits). An empty text, letters after the
+// number ("12.5m"), blanks inside it ("1 2") or a radix prefix ("&H10") are not numbers here.
+bool IsNumeric(std::string_view text);
+
+// A real to a 16-bit whole number as CInt does, but a value beyond the range is taken as the
+// nearer end (-32768 or 32767) and a value that is not finite as 0.
+std::int16_t CIntSaturated(double v);
+
 // A number shown with a display pattern: "0", "#0", "######0" (whole numbers), "0.0", "#0.0",
 // "0.000", "#0.000", "##0.000", "#0.0000000", and "+0.000" (a literal "+" before values at or
 // above 0, used for levels on the drawings). The decimals are the digits after "."; the integer

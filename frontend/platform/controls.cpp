@@ -40,33 +40,35 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TextBox::setText(const QString& t) {
+    settingText_ = true;
     QLineEdit::setText(t);
+    settingText_ = false;
     emit Change();
 }
 
-namespace {
-
 // Refuses an edit that makes the text longer than the limit, unless it was longer already and
-// does not grow (so a long text set by the program can be shortened).
+// does not grow (so a long text set by the program can be shortened). A text the program sets
+// passes as it is: refused, it would leave the box in a state from which Qt no longer refuses
+// the user's next edit.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit* box, int max, std::function<int(const QString&)> measure)
-        : QValidator(box), max_(max), measure_(std::move(measure)), shown_(length(box->text())) {
+    LengthLimit(TextBox* box, int max, std::function<int(const QString&)> measure)
+        : QValidator(box), box_(box), max_(max), measure_(std::move(measure)), shown_(length(box->text())) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = length(t); });
     }
     State validate(QString& input, int&) const override {
+        if (box_->settingText_) return Acceptable;
         const int n = length(input);
         return n <= max_ || n <= shown_ ? Acceptable : Invalid;
     }
 
 private:
     int length(const QString& t) const { return measure_ ? measure_(t) : static_cast<int>(t.size()); }
+    TextBox* box_;
     int max_;
     std::function<int(const QString&)> measure_;
     int shown_;
 };
-
-}  // namespace
 
 void TextBox::setMaxLength(int n, std::function<int(const QString&)> measure) {
     delete validator();
@@ -134,7 +136,10 @@ Frame::Frame(const QString& caption, QWidget* parent) : VbWidget<QGroupBox>(capt
 
 void Frame::setBorderless(bool b) {
     setFlat(b);
-    setStyleSheet(b ? QStringLiteral("QGroupBox { border: 0; }") : QString());
+    // The rule names this frame only: a style sheet reaches every frame inside it as well, and
+    // the option groups inside a tab container keep their borders.
+    setProperty("vbBorderless", b);
+    setStyleSheet(b ? QStringLiteral("QGroupBox[vbBorderless=\"true\"] { border: 0; }") : QString());
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : VbWidget<QPushButton>(caption, parent) {

@@ -49,6 +49,10 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    friend class LengthLimit;
+    bool settingText_ = false;  // inside setText: the program's text is never refused
 };
 
 // Option button. The buttons of one container form a group. setValue(true) turns the others

@@ -88,12 +88,25 @@ private:
     mutable QPointer<QWidget> open_;
 };
 
-// The table: Delete and Backspace empty the selected input cells.
+// The table: Delete and Backspace empty the selected input cells; Tab and Shift+Tab step
+// through the input cells row by row and leave the grid after the last one (before the first),
+// so that the Tab key is never caught in a grid and never stops on a heading or locked cell.
 class GridTable : public QTableWidget {
 public:
     explicit GridTable(ZorGrid* grid) : QTableWidget(grid), grid_(grid) {}
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveNext && action != MovePrevious) return QTableWidget::moveCursor(action, modifiers);
+        const int cols = columnCount(), cells = rowCount() * cols;
+        const int step = action == MoveNext ? 1 : -1;
+        const QModelIndex cur = currentIndex();
+        int at = cur.isValid() ? cur.row() * cols + cur.column() : (step > 0 ? -1 : cells);
+        for (at += step; at >= 0 && at < cells; at += step)
+            if (grid_->IsInput(at / cols, at % cols)) return model()->index(at / cols, at % cols);
+        return {};
+    }
+
     void keyPressEvent(QKeyEvent* e) override {
         if (state() != EditingState && (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)) {
             grid_->emptySelected();

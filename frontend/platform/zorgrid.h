@@ -16,6 +16,7 @@
 // - FilledRows() counts the data rows from the first one on, up to the first row whose input
 //   cells are all empty.
 // - Writes outside the grid are ignored, reads outside it give "".
+// - Tab and Shift+Tab visit the input cells only and leave the grid at its ends.
 #pragma once
 
 #include <QString>

@@ -74,10 +74,11 @@ protected:
         QDir::setCurrent(cwd);
     }
 
-    // Makes and starts the window; pages 1-8 get recording branches.
-    TestMain& start(bool load = true) {
+    // Makes and starts the window; pages firstRecorded to 8 get recording branches, the pages
+    // before keep their real ones.
+    TestMain& start(bool load = true, int firstRecorded = 1) {
         w = std::make_unique<TestMain>();
-        for (int p = 1; p <= 8; ++p) {
+        for (int p = firstRecorded; p <= 8; ++p) {
             auto b = std::make_unique<RecordingPage>(p, log);
             pages[p] = b.get();
             w->setPageBranch(p, std::move(b));

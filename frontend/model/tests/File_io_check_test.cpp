@@ -65,6 +65,15 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"no tide level studied",
          [](ProjectData& d) { d.StudyPattern = {3, 4, 3, 4, 1}; },
          "潮位が検討されていません。", "設定エラー"},
+        {"title of 61 bytes",
+         [](ProjectData& d) { d.ProjectTitle = std::string(59, 'x') + "業"; },
+         "業務名称が半角60文字（60バイト）を超えています。", "入力値エラー"},
+        {"tide name of 16 bytes",
+         [](ProjectData& d) { d.ArbitraryTideName = "任意潮位名称ABCD"; },
+         "任意潮位名称が半角15文字（15バイト）を超えています。", "入力値エラー"},
+        {"nine rear ranges",
+         [](ProjectData& d) { d.CorrosionTable[1].count = 9; },
+         "腐食速度の範囲(後杭側)が8つを超えています。", "入力値エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -83,6 +92,21 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         EXPECT_EQ(ui.messages[0].icon, MsgIcon::Stop);
         EXPECT_TRUE(st.CorrosionCheckOk);  // the verdict shown is not carried to the next check
     }
+}
+
+TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.ProjectTitle = std::string(58, 'x') + "業";  // 60 bytes
+    d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
+    d.CorrosionTable[0].count = 8;
+    for (int i = 4; i < 8; ++i) {
+        d.CorrosionTable[0].upper[i] = -11.0 - i;
+        d.CorrosionTable[0].rate[i] = 0.01;
+    }
+    FrontEndState st;
+    UiPortFake ui;
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(CheckInput, RangeStartToleranceAndStaleVerdicts) {

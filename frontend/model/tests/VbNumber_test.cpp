@@ -46,6 +46,25 @@ TEST(CInt, RoundsHalvesToEvenAndReportsOverflow) {
     EXPECT_EQ(CLng(12345.5), 12346);
 }
 
+TEST(IsNumeric, OnlyAWholeNumberWithBlanksAround) {
+    struct Case { const char* text; bool want; };
+    const Case cases[] = {
+        {"1.5", true}, {" -12.25 ", true}, {"+7", true}, {".5", true}, {"5.", true}, {"1e3", true},
+        {"2.5D-1", true}, {"0", true},
+        {"", false}, {"   ", false}, {"-", false}, {".", false}, {"12.5m", false}, {"1 2", false},
+        {"1e", false}, {"abc", false}, {"&H10", false}, {"1.2.3", false}, {"１２", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsNumeric(c.text), c.want) << "[" << c.text << "]";
+}
+
+TEST(CIntSaturated, RoundsHalvesToEvenAndStopsAtTheEnds) {
+    struct Case { double v; int want; };
+    const Case cases[] = {{50.5, 50}, {51.5, 52}, {-2.5, -2}, {32767.4, 32767}, {32767.5, 32767},
+                          {40000.0, 32767}, {-40000.0, -32768}, {-32768.6, -32768},
+                          {std::numeric_limits<double>::infinity(), 0}, {std::nan(""), 0}};
+    for (const Case& c : cases) EXPECT_EQ(CIntSaturated(c.v), c.want) << c.v;
+}
+
 TEST(FormatPattern, EveryPatternOfTheFormatAndTheDrawings) {
     struct Case { double v; const char* pattern; const char* want; };
     const Case cases[] = {

@@ -60,6 +60,8 @@ TEST(TextBox, LengthLimitRefusesLongerUserTextAndNeverCutsProgramText) {
     EXPECT_EQ(t.Text(), "堤防A");
     t.setText("防波堤上部工");  // 12 bytes from a project file: kept whole
     EXPECT_EQ(t.Text(), "防波堤上部工");
+    user::type(t, "防波堤上部工X");  // but no longer by typing, right after it was set
+    EXPECT_EQ(t.Text(), "防波堤上部工");
     t.end(false);
     t.backspace();  // the user may shorten it
     EXPECT_EQ(t.Text(), "防波堤上部");

@@ -184,6 +184,37 @@ TEST_F(SoilGrid, ChoosingFromTheListTakesEffectAtOnce) {
     EXPECT_TRUE(g.IsInput(1, 7));
 }
 
+// Tab goes through the input cells, row by row, and on to the next control after the last one;
+// Shift+Tab the other way.
+TEST(ZorGrid, TabVisitsInputCellsAndLeavesAtTheEnd) {
+    QWidget win;
+    auto* before = new QLineEdit(&win);
+    auto* g = new ZorGrid(&win);
+    auto* after = new QLineEdit(&win);
+    g->setRows(3);
+    g->setCols(3);
+    g->LockRule(2, 1, "x");
+    g->setCell(2, 1, "x");  // locks (2, 2)
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    QTableWidget* t = g->table();
+    t->setFocus();
+    t->setCurrentCell(1, 1);
+    std::vector<std::pair<int, int>> seen;
+    for (int k = 0; k < 3 && t->hasFocus(); ++k) {
+        QTest::keyClick(t, Qt::Key_Tab);
+        seen.push_back({t->currentRow(), t->currentColumn()});
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {2, 1}}));
+    EXPECT_TRUE(after->hasFocus());
+    t->setFocus();
+    t->setCurrentCell(1, 2);
+    QTest::keyClick(t, Qt::Key_Backtab);
+    EXPECT_EQ(t->currentColumn(), 1);
+    QTest::keyClick(t, Qt::Key_Backtab);
+    EXPECT_TRUE(before->hasFocus());
+}
+
 TEST_F(SoilGrid, DeleteKeyEmptiesTheSelectedInputCellsOnly) {
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));

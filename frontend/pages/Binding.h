@@ -1,0 +1,132 @@
+// Binding tables: one row per control of a page, saying which model field the control shows,
+// how it is shown, stored and compared, and its guidance sentence. One engine runs show, store
+// and compare from the same rows, so the three can never disagree about a control.
+//
+// Rows run in table order; a page lists its rows in the order in which they must be filled
+// (setting an option or a list position runs the control's rules, and a later rule may read an
+// earlier control).
+#pragma once
+
+#include "ProjectData.h"
+
+#include "control_array.h"
+#include "controls.h"
+#include "zorgrid.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vbui {
+class Panel;
+}
+
+namespace qpx::pages {
+
+// A model field a control binds: a real, a 16-bit whole number or a text.
+using FieldRef = std::variant<double*, i16*, std::string*>;
+using FieldOf = std::function<FieldRef(ProjectData&)>;
+
+enum class Shown {
+    Pattern,         // the number in a display pattern
+    Text,            // the text as it stands
+    OnWhenEq,        // each button on exactly when the field equals its code: none on for another code
+    OnWhen0Else,     // the first button on when the field is 0, the second otherwise
+    ItemMinus1,      // list position field - 1 (none outside the list)
+    Check,           // check state = field
+    Grid,            // the page's grid routine
+};
+enum class Stored {
+    Number,          // the number rule
+    Integer,         // the number rounded half to even into 16 bits (saturated at the ends)
+    Text,            // the text as it stands: no trimming, no cut
+    Code,            // the first button on gives the first code, anything else the second
+    ItemPlus1,       // list position + 1, 0 for none
+    Check,           // check state 0 or 1
+    Grid,            // the page's grid read routine
+};
+enum class Compared {
+    Number,          // the number rule against the field, exactly
+    Text,            // exact, blanks and case included
+    Code,            // the code the store would write against the field
+    Grid,            // what the grid read routine would store against the model
+};
+
+// The controls of a page by array name, so that table rows can name them.
+class PageControls {
+public:
+    vbui::ControlArray<vbui::TextBox>& texts(const char* name);
+    vbui::ControlArray<vbui::OptionButton>& options(const char* name);
+    vbui::ControlArray<vbui::ComboBox>& combos(const char* name);
+    vbui::ControlArray<vbui::CheckBox>& checks(const char* name);
+    vbui::ControlArray<vbui::ZorGrid>& grids(const char* name);
+    vbui::ControlArray<vbui::Label>& labels(const char* name);
+
+private:
+    template <class T>
+    static vbui::ControlArray<T>& in(std::map<std::string, vbui::ControlArray<T>>& m, const char* name) {
+        return m.try_emplace(name, QString::fromUtf8(name)).first->second;
+    }
+    std::map<std::string, vbui::ControlArray<vbui::TextBox>> texts_;
+    std::map<std::string, vbui::ControlArray<vbui::OptionButton>> options_;
+    std::map<std::string, vbui::ControlArray<vbui::ComboBox>> combos_;
+    std::map<std::string, vbui::ControlArray<vbui::CheckBox>> checks_;
+    std::map<std::string, vbui::ControlArray<vbui::ZorGrid>> grids_;
+    std::map<std::string, vbui::ControlArray<vbui::Label>> labels_;
+};
+
+// What a grid routine works on.
+struct GridContext {
+    PageControls& controls;
+    ProjectData& model;
+    vbui::Panel& guidePanel;
+};
+
+// The routines of a grid (or a pair of grids) that its page binds: set up and fill, read what
+// the store would store, and store.
+struct GridRoutines {
+    void (*load)(GridContext&);
+    bool (*differs)(GridContext&);
+    void (*store)(GridContext&);
+};
+
+// Kinds of control a row binds.
+enum class Kind { TextBox, Options, ComboBox, CheckBox, Grid };
+
+struct Binding {
+    Kind kind;
+    const char* control;      // control array name ("txt_gm1")
+    std::vector<int> index;   // the control's index; an option pair's two buttons
+    FieldOf field;            // unused for grids
+    Shown shown;
+    const char* pattern;      // Shown::Pattern: the display pattern
+    Stored stored;
+    Compared compared;
+    std::vector<i16> codes;   // Options: the codes of the buttons, in index order
+    const char* leave;        // TextBox: pattern of the rewrite on leaving; nullptr: kept as typed
+    std::vector<const char*> guide;  // per index (one for all when a single one); nullptr: none
+    GridRoutines grid{};      // Grid only
+};
+
+// The engine. Show sets each control from the model, Differs compares, Store writes back.
+void ShowBindings(const std::vector<Binding>& rows, GridContext& ctx);
+bool BindingsDiffer(const std::vector<Binding>& rows, GridContext& ctx);
+void StoreBindings(const std::vector<Binding>& rows, GridContext& ctx);
+
+// The guidance sentence of control (array, index) in the rows, nullptr when it has none.
+const char* GuideOf(const std::vector<Binding>& rows, const char* control, int index);
+// The pattern of the rewrite on leaving text box (array, index), nullptr for none.
+const char* LeavePatternOf(const std::vector<Binding>& rows, const char* control, int index);
+
+// Rewrites the box's text in the pattern when the text is a number; any other text, the empty
+// text included, stays as it is.
+void ReformatBox(vbui::TextBox& box, const char* pattern);
+// The same rule on a text.
+QString ReformatText(const QString& text, const QString& pattern);
+
+// Puts the sentence into the guidance panel; a control without a sentence leaves the panel as it is.
+void ShowGuide(vbui::Panel& panel, const char* sentence);
+
+}  // namespace qpx::pages

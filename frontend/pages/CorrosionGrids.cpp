@@ -1,0 +1,92 @@
+#include "CorrosionGrids.h"
+
+#include "VbNumber.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace qpx::pages {
+
+namespace {
+
+QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
+
+void setUp(vbui::ZorGrid& g, vbui::Panel& panel) {
+    g.setRedraw(false);
+    g.Clear();
+    g.setRows(1 + kCorrosionRangeRoom);
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setCell(0, 0, QStringLiteral("No"));
+    g.setCell(0, 1, QStringLiteral("範囲上限  (標高)"));
+    g.setCell(0, 2, QStringLiteral("腐食速度(mm/年)"));
+    g.setRowHeight(0, 600);
+    g.setColWidth(0, 400);
+    g.setColWidth(1, 900);
+    g.setColWidth(2, 900);
+    g.setColGuide(1, QString::fromUtf8(kCorrosionGuide));
+    g.setGuidePanel(&panel);
+    g.setGridName(QStringLiteral("FUSHOKU"));
+    // The width of the columns plus the margin, and room for the scroll bar that reaches the
+    // ranges below the five in view.
+    g.SizeToContent(1 + kCorrosionRowsInView, 100);
+    const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int edges = 2 * g.table()->frameWidth();
+    g.setFixedSize(g.width() + bar + edges, g.height() + edges);
+    g.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    g.table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void fill(vbui::ZorGrid& g, const CorrosionTableRec& t) {
+    const int n = std::clamp<int>(t.count, 0, kCorrosionRangeRoom);
+    for (int i = 0; i < n; ++i)
+        g.setRowText(i + 1, fmt(i + 1, "0") + '\t' + fmt(t.upper[i], "0.000") + '\t' + fmt(t.rate[i], "0.000"));
+}
+
+double number(const vbui::ZorGrid& g, int r, int c) { return Val(g.Cell(r, c).toStdString()); }
+
+}  // namespace
+
+void LoadCorrosionGrids(GridContext& ctx) {
+    auto& grids = ctx.controls.grids("ZFLG_Fsk");
+    for (int16_t s = 0; s < 2; ++s) {
+        vbui::ZorGrid& g = grids(s);
+        setUp(g, ctx.guidePanel);
+        fill(g, ctx.model.CorrosionTable[s]);
+        g.table()->scrollToTop();
+        g.setRedraw(true);
+    }
+}
+
+CorrosionTableRec ReadCorrosionGrid(vbui::ZorGrid& grid, const CorrosionTableRec& before) {
+    grid.EndEdit();
+    CorrosionTableRec t = before;
+    t.count = static_cast<i16>(std::min(grid.FilledRows(), kCorrosionRangeRoom));
+    for (int r = grid.FixedRows(); r < grid.FixedRows() + t.count; ++r) {
+        const int i = r - grid.FixedRows();
+        t.upper[i] = number(grid, r, 1);
+        t.rate[i] = number(grid, r, 2);
+    }
+    return t;
+}
+
+void StoreCorrosionGrids(GridContext& ctx) {
+    auto& grids = ctx.controls.grids("ZFLG_Fsk");
+    for (int16_t s = 0; s < 2; ++s) ctx.model.CorrosionTable[s] = ReadCorrosionGrid(grids(s), ctx.model.CorrosionTable[s]);
+}
+
+bool CorrosionGridsDiffer(GridContext& ctx) {
+    auto& grids = ctx.controls.grids("ZFLG_Fsk");
+    bool differs = false;
+    for (int16_t s = 0; s < 2; ++s)
+        differs = !(ReadCorrosionGrid(grids(s), ctx.model.CorrosionTable[s]) == ctx.model.CorrosionTable[s]) || differs;
+    return differs;
+}
+
+GridRoutines CorrosionGridRoutines() { return {LoadCorrosionGrids, CorrosionGridsDiffer, StoreCorrosionGrids}; }
+
+}  // namespace qpx::pages

@@ -1,0 +1,28 @@
+// What an input page needs of the main window that carries it: the project model, its tab
+// containers, the guidance panel of the status bar, and the effects of a page's rules on other
+// pages. The pages know the main window only through this.
+#pragma once
+
+#include "ProjectData.h"
+
+namespace vbui {
+class Frame;
+class Panel;
+}  // namespace vbui
+
+namespace qpx::pages {
+
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+    virtual ProjectData& Project() = 0;
+    // The container frame of a tab: fra_gm1(4), fra_gm2(5), ...
+    virtual vbui::Frame& Container(const char* array, int index) const = 0;
+    // Panel 1 of the status bar.
+    virtual vbui::Panel& GuidePanel() = 0;
+    // The design method of page 1 decides what the limit-state inputs of the main window allow:
+    // page 1's tab "条件その３", page 4's tab "波条件〔限界状態用〕" and page 5's rebar ratios.
+    virtual void LimitStateInputs(bool limitState) = 0;
+};
+
+}  // namespace qpx::pages
