@@ -12,6 +12,7 @@
 #include "readers.h"
 #include "winmain.h"
 #include <string>
+#include <vector>
 
 std::string rep_title;
 int rep_date[6];
@@ -38,6 +39,16 @@ void date_line(LineReader& f, int* out) {
     for (std::size_t at : {0, 3, 6})
         if (!is_digit(line, at)) chk_malformed_line("TIMEDATE", line_no);
     for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
+}
+
+// A page file in the text-page form that the report viewer reads: the file's own name, the
+// number of page lines, then the lines.
+void write_text_page(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& lines) {
+    TextWriter page(dir, name);
+    page.line(name);
+    page.printf("%zu\n", lines.size());
+    for (const std::string& line : lines) page.line(line);
+    page.close();
 }
 
 }  // namespace
@@ -95,13 +106,10 @@ void chk_split(const std::filesystem::path& dir) {
     std::string line;
     while (counts.next(line)) {
         const int n = c_atoi(line);
-        const std::string name = cfmt("CHKLST%d.PFM", k);
-        TextWriter page(dir, name);
-        page.line(name);
-        page.printf("%d\n", n);
         list.require();   // the page marker
-        for (int i = 0; i < n; ++i) page.line(list.require());
-        page.close();
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i) lines.push_back(list.require());
+        write_text_page(dir, cfmt("CHKLST%d.PFM", k), lines);
         ++k;
     }
     TextWriter pdt(dir, "CW_30CHK.PDT");
