@@ -48,7 +48,7 @@ struct ChkCorrosion {
 struct ChkInp {
     std::string title;                  // project title
     int DesignStandard = 0;             // 1 port standard, 2 fishing-port standard
-    int WaveFormula = 0;                // 1 Goda, otherwise Kuroda/Hiroi
+    int WaveFormula = 0;                // 1 Goda, 2 Kuroda/Hiroi
     int WaveActionRange = 0;            // 1 down to the virtual seabed, 2 down to the mound top
     double StructureLevel[5] = {};      // superstructure top, bottom, curtain bottom, mound top, seabed; m
     double TideLevel[4] = {};           // m
@@ -77,8 +77,8 @@ struct ChkInp {
     double SuperPointX[kChkPointRoom] = {};  // m
     double SuperPointY[kChkPointRoom] = {};  // m
     double SuperUnitWeight[2] = {};     // in air, in water; kN/m3
-    int CurtainType = 0;
-    double CurtainDim[7] = {};          // m, the sixth a ratio for type 1
+    int CurtainType = 0;                // shape type 1..5
+    double CurtainDim[7] = {};          // m; the sixth the ratio n of type 1
     double CurtainUnitWeight[2] = {};   // in air, in water; kN/m3
     double CurtainRebar[5] = {};        // pitch mm, allowable stress, cover mm, yield and tensile strength N/mm2
     double ConcreteStrength[2] = {};    // superstructure, curtain plate; N/mm2

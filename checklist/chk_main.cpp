@@ -12,6 +12,7 @@
 #include "readers.h"
 #include "winmain.h"
 #include <string>
+#include <vector>
 
 std::string rep_title;
 int rep_date[6];
@@ -21,19 +22,33 @@ namespace {
 constexpr const char* kList = "CHKLIST.TMP";
 constexpr const char* kCount = "CHKCNT.TMP";
 constexpr std::size_t kTitleRoom = 64;   // 63 bytes and the terminating NUL of the old buffer
-constexpr std::size_t kDateLineLen = 8;  // "yy/mm/dd", "hh:nn:ss"
 
 void open_report_file(LineReader& f, const std::filesystem::path& dir, const char* name) {
     f.open(dir, name, cfmt(sj("報告書作成用ファイル(%s)が見つかりません。").c_str(), name));
 }
 
-// The three numbers of a TIMEDATE line, at byte offsets 0, 3 and 6; any byte may stand between.
+bool is_digit(const std::string& line, std::size_t at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; }
+
+// The three numbers of a TIMEDATE line ("yy/mm/dd", "hh:nn:ss"), each starting at byte offset
+// 0, 3 or 6 and running to its first non-digit; any byte may stand between them. A line
+// without a digit at each of the three offsets is refused: its numbers would print as zeros.
 void date_line(LineReader& f, int* out) {
     std::string line;
     const bool read = f.next(line);
-    if (!read || line.size() < kDateLineLen)
-        err_exitf("TIMEDATE の %d 行目が \"yy/mm/dd\" と \"hh:nn:ss\" の形になっていません。", f.line_no() + (read ? 0 : 1));
+    const int line_no = read ? f.line_no() : f.line_no() + 1;
+    for (std::size_t at : {0, 3, 6})
+        if (!is_digit(line, at)) chk_malformed_line("TIMEDATE", line_no);
     for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
+}
+
+// A page file in the text-page form that the report viewer reads: the file's own name, the
+// number of page lines, then the lines.
+void write_text_page(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& lines) {
+    TextWriter page(dir, name);
+    page.line(name);
+    page.printf("%zu\n", lines.size());
+    for (const std::string& line : lines) page.line(line);
+    page.close();
 }
 
 }  // namespace
@@ -91,13 +106,10 @@ void chk_split(const std::filesystem::path& dir) {
     std::string line;
     while (counts.next(line)) {
         const int n = c_atoi(line);
-        const std::string name = cfmt("CHKLST%d.PFM", k);
-        TextWriter page(dir, name);
-        page.line(name);
-        page.printf("%d\n", n);
         list.require();   // the page marker
-        for (int i = 0; i < n; ++i) page.line(list.require());
-        page.close();
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i) lines.push_back(list.require());
+        write_text_page(dir, cfmt("CHKLST%d.PFM", k), lines);
         ++k;
     }
     TextWriter pdt(dir, "CW_30CHK.PDT");

@@ -2,6 +2,7 @@
 #include "chk_out.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include <cassert>
 #include <cstdarg>
 
 void ChkOut::page(const char* marker, const char* title_utf8) {
@@ -29,6 +30,6 @@ void ChkOut::opt(const char* label_utf8, const std::string& text_cp932) { w_.lin
 
 std::string chk_text(int value, int first, std::initializer_list<const char*> texts_utf8) {
     const long k = static_cast<long>(value) - first;
-    if (k >= 0 && k < static_cast<long>(texts_utf8.size())) return sj(texts_utf8.begin()[k]);
-    return cfmt("%d", value);
+    assert(k >= 0 && k < static_cast<long>(texts_utf8.size()));
+    return sj(texts_utf8.begin()[k]);
 }

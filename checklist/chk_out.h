@@ -17,6 +17,6 @@ private:
     TextWriter& w_;
 };
 
-// The option text of a switch: the text of its value in texts[value - first], or the value
-// itself as a number when it has no named text, so that a stray value shows on the list.
+// The option text of a switch: the text of its value in texts[value - first]. The reader has
+// refused every value without a text of its own.
 std::string chk_text(int value, int first, std::initializer_list<const char*> texts_utf8);

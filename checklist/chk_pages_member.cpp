@@ -5,6 +5,8 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -12,20 +14,19 @@ namespace {
 const ChkInp& c = chk_inp;
 
 // Curtain-plate dimension lines after line a: the letter's label and the dimension it shows
-// (1-based), 0 for a dash. The ratio n of type 1 is a slope that the calculation uses as a real
-// (0.5 is a usual value), so it shows its decimals like every other dimension: its integer part
-// alone would put 0 on the list for the 0.5 the structure is computed with.
+// (1-based), 0 for a dash. The ratio n of type 1 shows only its integer part ("%8d").
 constexpr int kDash = 0;
 struct DimLine {
     const char* label;
     int dim;
+    bool integer_part = false;
 };
 struct DimTable {
     int type;
     DimLine lines[6];
 };
 const DimTable kDimTables[] = {
-    {1, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", kDash}, {"e:幅  3   ", kDash}, {"n:比率    ", 6}, {}}},
+    {1, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", kDash}, {"e:幅  3   ", kDash}, {"n:比率    ", 6, true}, {}}},
     {2, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", 4}, {"e:幅  3   ", 5}, {"n:比率    ", kDash}, {}}},
     {4, {{"b:高さ2   ", 2}, {"c:幅  1   ", 3}, {"d:幅  2   ", 4}, {"e:ハンチ1 ", 5}, {"f:ハンチ2 ", 6}, {}}},
     {5, {{"b:高さ2   ", 2}, {"c:高さ3   ", 3}, {"d:幅  1   ", 4}, {"e:幅  2   ", 5}, {"f:幅  3   ", 6}, {"g:ハンチ  ", 7}}},
@@ -35,7 +36,16 @@ const DimTable kDimTables[] = {
 const DimTable& dim_table(int type) {
     for (const DimTable& t : kDimTables)
         if (t.type == type) return t;
-    return kDimTables[4];   // type 3 and every other value
+    return kDimTables[4];   // type 3
+}
+
+// The integer part of v for "%d": truncated toward zero and held to the range of int, so that no
+// double reaches "%d" and no conversion overflows.
+int integer_part(double v) {
+    const double t = std::trunc(v);
+    if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(t);
 }
 
 void plate_dims(ChkOut& o) {
@@ -45,6 +55,7 @@ void plate_dims(ChkOut& o) {
         if (!d.label) break;
         std::string value;
         if (d.dim == kDash) value = sj("────");
+        else if (d.integer_part) value = cfmt("%8d", integer_part(c.CurtainDim[d.dim - 1]));
         else value = cfmt("%8.3f", c.CurtainDim[d.dim - 1]);
         o.opt("", indent + sj(d.label) + value);
     }
@@ -52,26 +63,30 @@ void plate_dims(ChkOut& o) {
 
 const char* const kLimitTide[4] = {"   H.H.W.L.", "   H.W.L.  ", "   L.W.L.  ", "   任意潮位"};
 
-// A limit-state wave row: the format by the formula and by the row's own wavelength mode.
-std::string wave_row(const ChkWaveRow& r, bool goda, bool with_ni) {
+// A limit-state wave row: the format by the formula and by the row's own wavelength mode, T
+// shown for mode 1 and L for the other; the fatigue rows stand two columns further right and
+// end in the occurrence count ni.
+std::string wave_row(const ChkWaveRow& r, bool goda, bool fatigue) {
     const bool mode1 = r.length_mode == 1;
-    const double tl = mode1 ? r.t : r.l;
-    std::string s;
+    if (goda && !fatigue)
+        return mode1 ? cfmt(" %6.3f  ------  %2d   %2d  %6.3f  -------  %6.3f %8.3f", r.hd, r.breaking,
+                            r.length_mode, r.t, r.beta, r.hb)
+                     : cfmt(" %6.3f  ------  %2d   %2d  ------  %7.3f  %6.3f %8.3f", r.hd, r.breaking,
+                            r.length_mode, r.l, r.beta, r.hb);
+    if (!goda && !fatigue)
+        return mode1 ? cfmt(" %6.3f  %6.3f  %2d   %2d  %6.3f  -------  %6.3f -------- ", r.hd, r.h13, r.breaking,
+                            r.length_mode, r.t, r.beta)
+                     : cfmt(" %6.3f  %6.3f  %2d   %2d  ------  %7.3f  %6.3f -------- ", r.hd, r.h13, r.breaking,
+                            r.length_mode, r.l, r.beta);
     if (goda)
-        s = cfmt(mode1 ? " %6.3f  ------  %2d   %2d  %6.3f  -------  %6.3f %8.3f"
-                       : " %6.3f  ------  %2d   %2d  ------  %7.3f  %6.3f %8.3f",
-                 r.hd, r.breaking, r.length_mode, tl, r.beta, r.hb);
-    else
-        s = cfmt(mode1 ? " %6.3f  %6.3f  %2d   %2d  %6.3f  -------  %6.3f -------- "
-                       : " %6.3f  %6.3f  %2d   %2d  ------  %7.3f  %6.3f -------- ",
-                 r.hd, r.h13, r.breaking, r.length_mode, tl, r.beta);
-    if (with_ni) {
-        // The fatigue rows stand two columns further right and end in ni, without the blank
-        // that closes a serviceability row of the other formula.
-        if (!goda) s.pop_back();
-        s = "  " + s + cfmt("  %8.0f", r.ni);
-    }
-    return s;
+        return mode1 ? cfmt("   %6.3f  ------  %2d   %2d  %6.3f  -------  %6.3f %8.3f  %8.0f", r.hd, r.breaking,
+                            r.length_mode, r.t, r.beta, r.hb, r.ni)
+                     : cfmt("   %6.3f  ------  %2d   %2d  ------  %7.3f  %6.3f %8.3f  %8.0f", r.hd, r.breaking,
+                            r.length_mode, r.l, r.beta, r.hb, r.ni);
+    return mode1 ? cfmt("   %6.3f  %6.3f  %2d   %2d  %6.3f  -------  %6.3f --------  %8.0f", r.hd, r.h13,
+                        r.breaking, r.length_mode, r.t, r.beta, r.ni)
+                 : cfmt("   %6.3f  %6.3f  %2d   %2d  ------  %7.3f  %6.3f --------  %8.0f", r.hd, r.h13,
+                        r.breaking, r.length_mode, r.l, r.beta, r.ni);
 }
 
 void wave_legends(ChkOut& o, bool goda) {
@@ -139,7 +154,7 @@ void road_bridge(ChkOut& o) {
     o.blank();
     const char* const label = "  ◇ 先端処理方法                           ";
     const char* const tip_n = "  ◇ 杭先端位置のＮ値                       %8.1f %8.1f";
-    switch (c.TipTreatment) {
+    switch (c.TipTreatment) {   // 1..6: the reader refuses any other
     case 1:
         o.opt(label, sj("  最終打撃"));
         o.ln(kInstallHead);
@@ -168,18 +183,13 @@ void road_bridge(ChkOut& o) {
         o.opt(label, sj("  ｺﾝｸﾘｰﾄ打設方式"));
         o.ln("                                               (良質な砂礫層) qd = 5000 ");
         break;
-    default:
-        o.opt(label, cfmt("  %d", c.TipTreatment));
-        break;
     }
 }
 
-// The plate types with haunches (4 and 5) are real choices of the input page but have no
-// text of their own; they show their number, since "3:縦横のみ" would state the wrong shape.
-// Any other value is a stray one and is printed, like its dimension lines, as type 3.
+// The type 4 and 5 plates have haunches; "3:縦横のみ" above their dimension lines would name
+// a shape they do not have, so they carry texts of their own.
 std::string plate_type_text(int type) {
-    if (type == 4 || type == 5) return cfmt("%d", type);
-    return sj(type == 1 ? "1:比率指定" : type == 2 ? "2:寸法指定" : "3:縦横のみ");
+    return chk_text(type, 1, {"1:比率指定", "2:寸法指定", "3:縦横のみ", "4:ハンチ付き", "5:Ｉ形"});
 }
 
 }  // namespace
@@ -205,8 +215,7 @@ void chk_plate(TextWriter& fp) {
     o.f(" ◎ 単位体積重量(kN/m$U3$Z)                        空中    %8.3f", c.CurtainUnitWeight[0]);
     o.f("                                               水中    %8.3f", c.CurtainUnitWeight[1]);
     o.f(" ◎ 鉄筋のピッチ   (mm)                                %8.1f", c.CurtainRebar[0]);
-    // One decimal, as the input takes it: 176.5 N/mm2 (1800 kgf/cm2) must not show as 176.
-    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %8.1f", c.CurtainRebar[1]);
+    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %8.0f", c.CurtainRebar[1]);
     o.f(" ◎ 鉄筋のかぶり   (mm)                                %8.1f", c.CurtainRebar[2]);
     o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[3]);
     o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[4]);
@@ -226,8 +235,7 @@ void chk_pile(TextWriter& fp) {
         {"  ◇ 傾斜角 (鉛直下向より左回りを－) (度)   %8.3f   %8.3f", c.PileAngle},
         {"  ◇ 押し込み有効厚                   (m)   %8.3f   %8.3f", c.PushEffectiveHeight},
         {"  ◇ 引き抜き有効厚                   (m)   %8.3f   %8.3f", c.PullEffectiveHeight},
-        // one decimal, as the input takes it: a pile of 812.8 mm must not show as 813
-        {"  ◇ 杭　径 (外径)                   (mm)   %8.1f   %8.1f", c.PileDiameter},
+        {"  ◇ 杭　径 (外径)                   (mm)   %8.0f   %8.0f", c.PileDiameter},
         {"  ◇ 杭厚さ1  (杭頭から)             (mm)   %8.3f   %8.3f", c.PileThickness1},
         {"  ◇ 杭厚さ2  (変化位置以降)         (mm)   %8.3f   %8.3f", c.PileThickness2},
         {"  ◇ 杭厚変化位置 (杭頭から)          (m)   %8.3f   %8.3f", c.ThicknessChangePos},
@@ -253,9 +261,7 @@ void chk_install(TextWriter& fp) {
     ChkOut o(fp);
     o.page("@-6", "【鋼管杭打設工法】");
     o.opt(" ◎ 打設工法                                ",
-          sj(c.DrivingMethod == 1   ? "  打込み鋼管"
-             : c.DrivingMethod == 2 ? "  中掘り鋼管 (道路橋) "
-                                    : "  中掘り鋼管 (漁港) "));
+          chk_text(c.DrivingMethod, 1, {"  打込み鋼管", "  中掘り鋼管 (道路橋) ", "  中掘り鋼管 (漁港) "}));
     if (c.DrivingMethod == 1) {
         o.ln(" ◎ 打込み鋼管");
         o.ln(kInstallHead);
@@ -263,7 +269,7 @@ void chk_install(TextWriter& fp) {
         o.f("  ◇ 杭先端上に杭径4倍高さの平均N値         %8.1f %8.1f", c.DrivenAvgN[0], c.DrivenAvgN[1]);
     } else if (c.DrivingMethod == 2) {
         road_bridge(o);
-    } else if (c.DrivingMethod == 3) {
+    } else {
         o.ln(" ◎ 中堀り鋼管 (漁港) ");
         o.ln(kInstallHead);
         o.f("  ◇ 開端くいの閉塞効力                     %8.1f %8.1f", c.FishPlug[0], c.FishPlug[1]);
@@ -289,7 +295,8 @@ void chk_soil(TextWriter& fp) {
             o.f("  %2d  %8.3f %8.3f %8.3f     %1d        %1d    %4d    %8.1f", k + 1, p.level[k], p.c0[k], p.k[k],
                 p.friction[k], p.k_method[k], p.n_value[k], p.kh[k]);
         o.blank();
-        o.f("          粘着力基準高    +%7.3f", p.cohesion_ref);
+        // The sign comes from the format: a literal "+" before "%7.3f" gave "+ -1.000".
+        o.f("          粘着力基準高    %+8.3f", p.cohesion_ref);
         o.blank();
     }
     o.blank();

@@ -1,10 +1,14 @@
 // Reader of the calculation input file TZN_WIN.CAL for the check list.
 //
 // The file is the labelled project format: a line beginning with "$" is a label, every other
-// line is a data line whose blank-separated tokens are the values. Data lines are read in file
-// order and only their first 127 bytes count, so the order of lines and tokens is the whole
-// contract; the reader checks no value, it only stays in step. A file that ends early or a count
-// beyond the record's room stops the run: either would print a check list of wrong values.
+// line is a data line whose blank-separated tokens are the values, optionally followed by a
+// label text that begins with "$". Data lines are read in file order and only their first 127
+// bytes count, so the order of lines and the number of values on each is the whole contract.
+// The reader computes nothing, but it holds the file to that contract line by line: a value
+// that is missing or not a number, or a further value where the label text should begin, means
+// the reader has lost its place (a deleted or doubled line, two fields run together), and from
+// there on every value would land in another item. It stops at that line instead, so the
+// message names the line where reading went wrong, not an item many lines later.
 #include "chk_read_cal.h"
 #include "chk_inp.h"
 #include "cfmt.h"
@@ -17,56 +21,111 @@
 
 ChkInp chk_inp;
 
+void chk_malformed(std::string_view file, std::string_view where_cp932) {
+    err_exit(sj("報告書作成用ファイル(") + std::string(file) + sj(")の内容が不正です。(") + std::string(where_cp932) +
+             ")");
+}
+
+void chk_malformed_line(std::string_view file, int line_no) { chk_malformed(file, cfmt(sj("%d行目").c_str(), line_no)); }
+
 namespace {
 
 constexpr const char* kCalName = "TZN_WIN.CAL";
 constexpr std::size_t kLineRoom = 128;   // 127 bytes and the terminating NUL of the old buffer
+
+// A whole token in the decimal form the writer prints: an optional sign, digits with an
+// optional point (at least one digit), an optional exponent. "-" alone is the file's way of
+// writing 0. Anything else ("abc", "'q'", "1.5-2.0" of two fields run together) is not a value.
+bool is_value(std::string_view t) {
+    if (t == "-") return true;
+    std::size_t k = 0;
+    auto digits = [&] {
+        const std::size_t from = k;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
+        return k - from;
+    };
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    std::size_t n = digits();
+    if (k < t.size() && t[k] == '.') {
+        ++k;
+        n += digits();
+    }
+    if (n == 0) return false;
+    if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+        ++k;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+        if (digits() == 0) return false;
+    }
+    return k == t.size();
+}
 
 class CalIn {
 public:
     explicit CalIn(const std::filesystem::path& dir) {
         file_.open(dir, kCalName, sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
     }
-    // Moves to the next data line.
+    // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {
-        line_ = "$";   // get_line leaves the line as it was at the end of the file
-        get_line(line_, file_);
-        if (!line_.empty() && line_[0] == '$')
-            err_exitf("TZN_WIN.CAL が途中で終わっています (%d 行目の後にデータ行がありません)。", file_.line_no());
+        if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
         cut_nl(line_, kLineRoom);
     }
-    int i() { return c_atoi(tok()); }
-    double d() { return c_atof(tok()); }
+    // The next value of the current line.
+    int i() { return c_atoi(value_token()); }
+    double d() { return c_atof(value_token()); }
+    template <class T> T value() {
+        if constexpr (std::is_same_v<T, int>) return i(); else return d();
+    }
+    // After the last value of a line only its label text may follow.
+    void end() {
+        std::string t;
+        get_tok(line_, t);
+        if (!(t.empty() || t == "-" || t[0] == '$')) malformed();
+    }
     // A data line taken whole as a text, cut to room bytes on a character boundary.
     std::string text(std::size_t room) {
         next();
         return cut_bytes(line_, room);
     }
-    // A count read as the first value of a new line; refused outside 0..room.
-    int count(const char* what_utf8, int room) {
-        next();
-        const int n = i();
-        if (n < 0 || n > room)
-            err_exitf("TZN_WIN.CAL の%sの数 %d が範囲 0～%d を外れています (%d 行目)。", sj(what_utf8).c_str(), n,
-                      room, file_.line_no());
-        return n;
-    }
-    // Next line, then its values.
+    // Whole lines of values.
     template <class T, std::size_t N> void line_of(T (&v)[N]) {
         next();
         for (T& x : v) x = value<T>();
+        end();
     }
-    int line_i() { next(); return i(); }
-    double line_d() { next(); return d(); }
-    template <class T> T value() {
-        if constexpr (std::is_same_v<T, int>) return i(); else return d();
+    int line_i() { next(); const int v = i(); end(); return v; }
+    double line_d() { next(); const double v = d(); end(); return v; }
+    // A line of n values that the check list does not keep.
+    void skip(int n) {
+        next();
+        for (int k = 0; k < n; ++k) d();
+        end();
+    }
+    // A count alone on its line; refused outside 0..room.
+    int count(const char* item_utf8, int room) {
+        const int n = line_i();
+        if (n < 0 || n > room) refuse(item_utf8, n);
+        return n;
+    }
+    // A switch alone on its line; refused outside lo..hi.
+    int sw(const char* item_utf8, int lo, int hi) {
+        const int v = line_i();
+        check(item_utf8, v, lo, hi);
+        return v;
+    }
+    static void check(const char* item_utf8, int v, int lo, int hi) {
+        if (v < lo || v > hi) refuse(item_utf8, v);
     }
 
 private:
-    std::string tok() {
+    std::string value_token() {
         std::string t;
         get_tok(line_, t);
+        if (!is_value(t)) malformed();
         return t;
+    }
+    [[noreturn]] void malformed() const { chk_malformed_line(kCalName, file_.line_no()); }
+    [[noreturn]] static void refuse(const char* item_utf8, int v) {
+        chk_malformed(kCalName, sj(item_utf8) + cfmt(" %d", v));
     }
     LineReader file_;
     std::string line_;
@@ -74,6 +133,7 @@ private:
 
 void read_waves(CalIn& in, ChkInp& c) {
     in.line_of(c.StudyPattern);
+    for (int p : c.StudyPattern) CalIn::check("潮位の検討SW", p, 1, 4);
     if (c.WaveFormula == 1) in.line_of(c.BreakingEffect); else in.line_of(c.SigWaveHeight);
     in.line_of(c.DesignWaveHeight);
     in.line_of(c.WaveLengthMode);
@@ -93,78 +153,82 @@ void read_forces(CalIn& in, ChkInp& c) {
         c.ExtForceX[k] = in.d();
         c.ExtForceH[k] = in.d();
         c.ExtForceY[k] = in.d();
+        in.end();
     }
-    in.next();
+    in.next();   // all five tokens, whatever the mode
     c.SeismicInputMode = in.i();
     for (double& f : c.SeismicFactor) f = in.d();
     c.SeismicCoefficient = in.d();
-    for (int k = 0; k < 6; ++k) in.next();   // zone corrosion rates and the corrosion seabed depth
+    in.end();
+    for (int k = 0; k < 6; ++k) in.skip(1);   // zone corrosion rates and the corrosion seabed depth
     c.ServiceLife = in.line_i();
-    in.next();                                // curtain-corrosion switch
+    in.skip(1);                               // curtain-corrosion switch
 }
 
 void read_super_and_plate(CalIn& in, ChkInp& c) {
-    c.SuperPointCount = in.count("上部工構成点", kChkPointRoom);
+    c.SuperPointCount = in.count("上部工の構成点数", kChkPointRoom);
     for (int k = 0; k < c.SuperPointCount; ++k) {
         in.next();
         c.SuperPointX[k] = in.d();
         c.SuperPointY[k] = in.d();
+        in.end();
     }
     in.line_of(c.SuperUnitWeight);
-    c.CurtainType = in.line_i();
+    c.CurtainType = in.sw("カーテン版の寸法タイプ", 1, 5);
     for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d();
     in.line_of(c.CurtainUnitWeight);
     in.next();
     for (int k = 0; k < 3; ++k) c.CurtainRebar[k] = in.d();
+    in.end();
 }
 
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
     c.PileRowSpacing = in.line_d();
     in.line_of(c.PileType);
-    for (double* v : {c.PileSpacing, c.PileLength, c.EmbedLength, c.PileDiameter, c.PileAngle,
-                      c.PushEffectiveHeight, c.PullEffectiveHeight, c.PileThickness1, c.PileThickness2,
-                      c.ThicknessChangePos}) {
-        in.next();
-        v[0] = in.d();
-        v[1] = in.d();
-    }
+    for (auto* v : {&c.PileSpacing, &c.PileLength, &c.EmbedLength, &c.PileDiameter, &c.PileAngle,
+                    &c.PushEffectiveHeight, &c.PullEffectiveHeight, &c.PileThickness1, &c.PileThickness2,
+                    &c.ThicknessChangePos})
+        in.line_of(*v);
 }
 
-void pair(CalIn& in, double (&v)[2]) { in.line_of(v); }
+// The support-layer lines hold one value and then a text that is not a label ("（未使用）"),
+// so only their value is taken.
+void skip_constant_line(CalIn& in) {
+    in.next();
+    in.d();
+}
 
 void read_install(CalIn& in, ChkInp& c) {
-    c.DrivingMethod = in.line_i();
+    c.DrivingMethod = in.sw("打設工法", 1, 3);
     c.PileTipCondition = in.line_i();
-    in.next();   // support-layer level
-    in.next();   // support-layer slope
+    skip_constant_line(in);   // support-layer level
+    skip_constant_line(in);   // support-layer slope
     switch (c.DrivingMethod) {
     case 1:
-        pair(in, c.DrivenTipN);
-        pair(in, c.DrivenAvgN);
+        in.line_of(c.DrivenTipN);
+        in.line_of(c.DrivenAvgN);
         break;
     case 2:
-        c.TipTreatment = in.line_i();
+        c.TipTreatment = in.sw("先端処理方法", 1, 6);
         if (c.TipTreatment == 1) {
-            pair(in, c.RoadDepthRatio);
-            pair(in, c.RoadAvgN);
+            in.line_of(c.RoadDepthRatio);
+            in.line_of(c.RoadAvgN);
         } else if (c.TipTreatment == 2 || c.TipTreatment == 3) {
-            pair(in, c.RoadTipN);
+            in.line_of(c.RoadTipN);
         } else if (c.TipTreatment == 5) {
-            pair(in, c.RoadQu);
+            in.line_of(c.RoadQu);
         }
         break;
-    case 3:
-        pair(in, c.FishPlug);
-        pair(in, c.FishTipN);
-        break;
     default:
+        in.line_of(c.FishPlug);
+        in.line_of(c.FishTipN);
         break;
     }
 }
 
-void read_layers(CalIn& in, ChkSoil& s, const char* what) {
-    s.count = in.count(what, kChkLayerRoom);
+void read_layers(CalIn& in, ChkSoil& s, const char* item) {
+    s.count = in.count(item, kChkLayerRoom);
     for (int k = 0; k < s.count; ++k) {
         in.next();
         s.level[k] = in.d();
@@ -174,6 +238,7 @@ void read_layers(CalIn& in, ChkSoil& s, const char* what) {
         s.k_method[k] = in.i();
         s.n_value[k] = in.i();
         s.kh[k] = in.d();
+        in.end();
     }
 }
 
@@ -188,24 +253,26 @@ void read_wave_row(CalIn& in, ChkWaveRow& r, bool with_ni) {
     r.beta = in.d();
     r.hb = in.d();
     if (with_ni) r.ni = in.d();
+    in.end();
 }
 
 void read_limit_state(CalIn& in, ChkInp& c) {
     c.MomentTableMode = in.line_i();
     c.CurtainWeightInPile = in.line_i();
     in.line_of(c.PressureLambda);
-    c.DesignMethod = in.line_i();
+    c.DesignMethod = in.sw("設計法", 0, 1);
     for (auto& row : c.MaterialFactor) in.line_of(row);
     for (auto& row : c.FactorRow) in.line_of(row);
-    for (int k = 0; k < 4; ++k) in.next();   // pile-head joint checks
-    pair(in, c.RebarRatioPush);
-    pair(in, c.RebarRatioPull);
+    for (int k = 0; k < 4; ++k) in.skip(2);   // pile-head joint checks
+    in.line_of(c.RebarRatioPush);
+    in.line_of(c.RebarRatioPull);
     in.next();
     c.CurtainRebar[3] = in.d();
     c.CurtainRebar[4] = in.d();
+    in.end();
     c.FatigueTide = in.line_d();
     in.line_of(c.FatigueLambda);
-    c.FatigueCount = in.count("疲労検討用波浪", kChkFatigueRoom);
+    c.FatigueCount = in.count("疲労検討用波浪の数", kChkFatigueRoom);
     for (int k = 0; k < c.FatigueCount; ++k) read_wave_row(in, c.Fatigue[k], true);
     for (ChkWaveRow& r : c.Limit) read_wave_row(in, r, false);
 }
@@ -215,20 +282,22 @@ void read_tail(CalIn& in, ChkInp& c) {
     c.JointReduction = in.line_d();
     in.line_of(c.PileWeightCorrosion);
     c.PileHeadCut = in.line_i();
-    in.next();   // construction method pair
-    in.next();   // negative-friction tau
+    in.skip(2);   // construction method pair
+    in.skip(1);   // negative-friction tau
     in.next();
     c.BucklingLengthMode = in.i();
     c.CurtainPileOffset = in.d();
+    in.end();
     c.QuDivisor = in.line_d();
-    const char* sides[2] = {"前杭の腐食速度", "後杭の腐食速度"};
+    const char* const items[2] = {"前杭の腐食速度の数", "後杭の腐食速度の数"};
     for (int s = 0; s < 2; ++s) {
         ChkCorrosion& t = c.CorrosionTable[s];
-        t.count = in.count(sides[s], kChkCorrosionRoom);
+        t.count = in.count(items[s], kChkCorrosionRoom);
         for (int k = 0; k < t.count; ++k) {
             in.next();
             t.upper[k] = in.d();
             t.rate[k] = in.d();
+            in.end();
         }
     }
     c.CurtainDim[6] = in.line_d();
@@ -249,11 +318,12 @@ void chk_read_cal(const std::filesystem::path& dir) {
     chk_inp = ChkInp{};
     ChkInp& c = chk_inp;
     CalIn in(dir);
-    in.next();   // version number
+    in.next();   // the version number: readers take the first number of the line
+    in.d();
     c.title = in.text(kChkTitleRoom);
-    c.DesignStandard = in.line_i();
-    c.WaveFormula = in.line_i();
-    c.WaveActionRange = in.line_i();
+    c.DesignStandard = in.sw("設計基準", 1, 2);
+    c.WaveFormula = in.sw("波圧公式", 1, 2);
+    c.WaveActionRange = in.sw("波圧作用範囲", 1, 2);
     for (double& v : c.StructureLevel) v = in.line_d();
     for (double& v : c.TideLevel) v = in.line_d();
     c.ArbitraryTideName = in.text(kChkTideNameRoom);
@@ -262,8 +332,8 @@ void chk_read_cal(const std::filesystem::path& dir) {
     read_super_and_plate(in, c);
     read_piles(in, c);
     read_install(in, c);
-    read_layers(in, c.SoilProfile[0], "前杭側の土層");
+    read_layers(in, c.SoilProfile[0], "前杭側の土層数");
     read_limit_state(in, c);
-    read_layers(in, c.SoilProfile[1], "後杭側の土層");
+    read_layers(in, c.SoilProfile[1], "後杭側の土層数");
     read_tail(in, c);
 }

@@ -1,7 +1,17 @@
-// Reader of the calculation input file TZN_WIN.CAL into the check-list record chk_inp.
+// Reader of the calculation input file TZN_WIN.CAL for the check list, and the message with
+// which the check list refuses a run file whose content it cannot print truthfully.
 #pragma once
 #include <filesystem>
+#include <string_view>
 
-// Reads TZN_WIN.CAL of dir into chk_inp (reset first). Fatal when the file is missing, ends
-// before its last data line, or holds a count beyond the record's room.
+// Reads TZN_WIN.CAL of dir into chk_inp (reset first). Fatal when the file is missing, when it
+// ends before a data line it must hold, when a data line does not hold the values its place
+// calls for (a missing or non-numeric value, or a further value before the label text), and
+// when a count is beyond the record's room or a switch outside the values the pages name.
 void chk_read_cal(const std::filesystem::path& dir = ".");
+
+// "報告書作成用ファイル(<file>)の内容が不正です。(<where>)": file an ASCII name, where_cp932
+// the line ("12行目") or the item and value ("前杭側の土層数 16"). Never returns.
+[[noreturn]] void chk_malformed(std::string_view file, std::string_view where_cp932);
+// The same, naming line line_no (from 1).
+[[noreturn]] void chk_malformed_line(std::string_view file, int line_no);

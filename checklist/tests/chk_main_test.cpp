@@ -5,18 +5,18 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "testing.h"
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
 
-using qpx_test::crlf;
 using qpx_test::TempDir;
 
 namespace {
 
-constexpr const char* kGoldenCase = "port_goda_limit_seismic";
+constexpr const char* kCase = "port_goda_allowable_seismic";
 
 std::vector<std::string> output_names() {
     std::vector<std::string> names;
@@ -25,24 +25,39 @@ std::vector<std::string> output_names() {
     return names;
 }
 
+// True when every line of the bytes ends with CR LF and nothing follows the last one.
+bool every_line_ends_crlf(const std::string& bytes) {
+    if (bytes.empty() || bytes.back() != '\n') return false;
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+        if (at == 0 || bytes[at - 1] != '\r') return false;
+    return true;
+}
+
+std::string malformed(const char* file, const std::string& where_utf8) {
+    return sj(std::string("報告書作成用ファイル(") + file + ")の内容が不正です。(" + where_utf8 + ")");
+}
+
 }  // namespace
 
 TEST(ChkMain, DateLineHoldsTimedateNumbersAndTheTitle) {
     struct Case {
-        const char* title;
+        std::string title;   // cp932
         const char* timedate;
-        const char* line;
+        std::string line;    // cp932
     };
+    const std::string long63 = std::string(62, 'A') + sj("港");   // the double-byte character spans bytes 63 and 64
     const Case cases[] = {
         {"", "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42               "},
         {"CASE01", "26-12-12\n23:59:07\n", "  26  12  12  23  59   7         CASE01"},
         {"ABCDEFGHIJKLMNOPQRST", "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42ABCDEFGHIJKLMNOPQRST"},
         {"A23456789012345678901234567890123456789012345678901234567890123XYZ", "05/06/20\r\n02:07:42\r\n",
          "   5   6  20   2   7  42A23456789012345678901234567890123456789012345678901234567890123"},
+        {long63, "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42" + std::string(62, 'A')},
+        {"T", "05/06/2\r\n02:07:4x\r\n", "   5   6   2   2   7   4              T"},
     };
     for (const Case& k : cases) {
         TempDir dir;
-        put_run_files(dir, cal_fixture(kGoldenCase), k.title, k.timedate);
+        put_run_files(dir, cal_fixture(kCase), k.title, k.timedate);
         chk_run(dir.path());
         EXPECT_EQ(lines_of(dir.read("CW_30CHK.PDT"))[1], k.line) << k.title;
     }
@@ -50,10 +65,10 @@ TEST(ChkMain, DateLineHoldsTimedateNumbersAndTheTitle) {
 
 TEST(ChkMain, PagesCarryTheirLineCountsAndTheListNamesThemInOrder) {
     TempDir dir;
-    put_run_files(dir, cal_fixture(kGoldenCase));
+    put_run_files(dir, cal_fixture(kCase));
     chk_run(dir.path());
     const auto pdt = lines_of(dir.read("CW_30CHK.PDT"));
-    ASSERT_EQ(pdt.size(), 13u);
+    ASSERT_EQ(pdt.size(), 13u);   // no closing "$E"
     EXPECT_EQ(pdt[0], sj("入力データチェックリスト"));
     EXPECT_EQ(pdt[2], sj("$N0 入力データチェックリスト"));
     const char* const titles[10] = {"【基本条件1】", "【基本条件2】", "【基本条件3】", "【波条件】", "【上部工】",
@@ -61,6 +76,9 @@ TEST(ChkMain, PagesCarryTheirLineCountsAndTheListNamesThemInOrder) {
                                     "【その他の外力】"};
     const auto counts = lines_of(dir.read("CHKCNT.TMP"));
     ASSERT_EQ(counts.size(), 10u);
+    const auto list = lines_of(dir.read("CHKLIST.TMP"));
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const std::string& l) { return !l.empty() && l[0] == '@'; }), 10);
+    std::size_t listed = 0;
     for (int k = 0; k < 10; ++k) {
         const std::string name = cfmt("CHKLST%d.PFM", k);
         EXPECT_EQ(pdt[3 + k], "$0  " + name);
@@ -72,62 +90,115 @@ TEST(ChkMain, PagesCarryTheirLineCountsAndTheListNamesThemInOrder) {
         EXPECT_EQ(page[2], "");
         EXPECT_EQ(page[3], "");
         EXPECT_EQ(page[4], sj(titles[k]));
+        listed += page.size() - 1;   // the page's lines and its marker
     }
+    EXPECT_EQ(listed, list.size());
+    for (const std::string& name : output_names()) EXPECT_TRUE(every_line_ends_crlf(dir.read(name))) << name;
+    for (const char* scratch : {"CHKLIST.TMP", "CHKCNT.TMP"}) EXPECT_TRUE(every_line_ends_crlf(dir.read(scratch))) << scratch;
 }
 
 TEST(ChkMain, MissingOrMalformedRunFilesStopTheRun) {
     for (const char* missing : {"CAL_DATA", "TZN_WIN.CAL", "TIMEDATE"}) {
         TempDir dir;
-        put_run_files(dir, cal_fixture(kGoldenCase));
+        put_run_files(dir, cal_fixture(kCase));
         std::filesystem::remove(dir / missing);
         EXPECT_EQ(qpx_test::fatal_message([&] { chk_run(dir.path()); }),
                   sj(std::string("報告書作成用ファイル(") + missing + ")が見つかりません。"));
     }
-    for (const char* timedate : {"05/06/20\r\n", "05/06/20\r\n02:07\r\n"}) {
+    struct Case {
+        const char* timedate;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"", "1行目"},
+        {"aa/bb/cc\r\n02:07:42\r\n", "1行目"},
+        {"05/06\r\n02:07:42\r\n", "1行目"},
+        {"05/06/20\r\n", "2行目"},
+        {"05/06/20\r\n02:07\r\n", "2行目"},
+        {"05/06/20\r\n02:x7:42\r\n", "2行目"},
+    };
+    for (const Case& k : cases) {
         TempDir dir;
-        put_run_files(dir, cal_fixture(kGoldenCase), "T", timedate);
-        EXPECT_EQ(qpx_test::fatal_message([&] { chk_run(dir.path()); }),
-                  sj("TIMEDATE の 2 行目が \"yy/mm/dd\" と \"hh:nn:ss\" の形になっていません。"));
+        put_run_files(dir, cal_fixture(kCase), "T", k.timedate);
+        EXPECT_EQ(qpx_test::fatal_message([&] { chk_run(dir.path()); }), malformed("TIMEDATE", k.where)) << k.timedate;
     }
 }
 
-TEST(ChkMainProgram, FailsWithExitCodeOneAndTheMessage) {
+// A page file that cannot be created stops the run with the writer's message naming it; the
+// files written before it stay.
+TEST(ChkMain, AnOutputThatCannotBeCreatedIsNamed) {
     TempDir dir;
-    dir.write("CAL_DATA", "T\r\n");
-    const auto run = qpx_test::run_program("MVQIOCHK", dir.path());
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"), std::string::npos) << run.err;
+    put_run_files(dir, cal_fixture(kCase));
+    std::filesystem::create_directory(dir / "CHKLST3.PFM");
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_run(dir.path()); }), sj("ファイル(CHKLST3.PFM)を作成できません。"));
+    EXPECT_TRUE(dir.exists("CHKLST2.PFM"));
+    EXPECT_FALSE(dir.exists("CW_30CHK.PDT"));
 }
 
-// The pages of two design cases, byte for byte: a limit-state Goda case of the port standard
-// and an allowable-stress Kuroda/Hiroi case of the fishing-port standard, which between them
-// take the other branch of nearly every switch. UPDATE_GOLDEN=1 rewrites the golden files from
-// this run; review their difference before committing them.
+// The real program on bad input: exit code 1 and the message, never a crash or a partial run
+// that passes.
+TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
+    const std::string good = cal_fixture(kCase);
+    struct Case {
+        const char* what;
+        std::string cal;       // empty: no TZN_WIN.CAL
+        const char* timedate;
+        std::string message;   // UTF-8, part of standard error
+    };
+    const Case cases[] = {
+        {"no input file", "", "05/06/20\r\n02:07:42\r\n", "報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"},
+        {"truncated", good.substr(0, good.find(sj("$鋼管杭寸法"))), "05/06/20\r\n02:07:42\r\n",
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(68行目)"},
+        {"count over its room", with_data_line(good, "$ 土質常数(前杭側)", 0, "      16"), "05/06/20\r\n02:07:42\r\n",
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(前杭側の土層数 16)"},
+        {"switch out of range", with_data_line(good, "$打設工法", 0, "       4"), "05/06/20\r\n02:07:42\r\n",
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(打設工法 4)"},
+        {"unpaired quote", with_data_line(good, "$周期Ｔ", 0, "  'open"), "05/06/20\r\n02:07:42\r\n",
+         "対応する ' がない !!!"},
+        {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目)"},
+    };
+    for (const Case& k : cases) {
+        TempDir dir;
+        put_run_files(dir, k.cal, "T", k.timedate);
+        if (k.cal.empty()) std::filesystem::remove(dir / "TZN_WIN.CAL");
+        const auto run = qpx_test::run_program("MVQIOCHK", dir.path());
+        EXPECT_EQ(run.exit_code, 1) << k.what;
+        EXPECT_NE(run.err.find(k.message), std::string::npos) << k.what << ": " << run.err;
+        EXPECT_FALSE(dir.exists("CHKLIST.TMP")) << k.what;
+    }
+}
+
+// The pages of two contrasting design cases, byte for byte: allowable stress with Goda waves and
+// driven piles; limit state with Kuroda/Hiroi waves and inner excavation by the road-bridge
+// rules with a tip treatment that reads a value line. Two further cases take the fatigue rows,
+// the chloride inputs and the fishing-port standard. The golden files were derived from the
+// page layouts independently of this program; a difference is a fault to be understood, not a
+// file to be refreshed from the program's output.
 TEST(ChkMainProgram, PagesOfADesignCaseMatchTheGoldenFiles) {
-    for (const char* golden_case : {kGoldenCase, "fishing_kuroda_allowable"}) {
+    for (const char* golden_case :
+         {kCase, "port_kuroda_limit_noseismic", "port_goda_limit_seismic", "fishing_kuroda_allowable"}) {
         SCOPED_TRACE(golden_case);
         TempDir dir;
-        put_run_files(dir, cal_fixture(golden_case), "CASE01");
+        std::string cal = cal_fixture(golden_case);
+        put_run_files(dir, cal, "CASE01");
         for (int pass = 0; pass < 2; ++pass) {   // a second run leaves the same files
             const auto run = qpx_test::run_program("MVQIOCHK", dir.path());
             ASSERT_EQ(run.exit_code, 0) << run.err;
         }
         const std::filesystem::path golden = std::filesystem::path(CHK_GOLDEN_DIR) / golden_case;
-        const char* update = std::getenv("UPDATE_GOLDEN");
-        if (update && std::string(update) == "1") {
-            std::filesystem::create_directories(golden);
-            for (const std::string& name : output_names())
-                std::ofstream(golden / name, std::ios::binary) << dir.read(name);
-            continue;
-        }
         for (const std::string& name : output_names()) {
             std::ifstream in(golden / name, std::ios::binary);
-            ASSERT_TRUE(in.good()) << name << " has no golden file; run with UPDATE_GOLDEN=1";
+            ASSERT_TRUE(in.good()) << name << " has no golden file";
             std::ostringstream want;
             want << in.rdbuf();
-            EXPECT_EQ(dir.read(name), want.str()) << name;
+            const std::string got = dir.read(name);
+            if (got == want.str()) continue;
+            const auto got_lines = lines_of(got), want_lines = lines_of(want.str());
+            std::size_t k = 0;
+            while (k < got_lines.size() && k < want_lines.size() && got_lines[k] == want_lines[k]) ++k;
+            ADD_FAILURE() << name << " differs from line " << k + 1 << ":\n  got  ["
+                          << (k < got_lines.size() ? to_utf8_lossy(got_lines[k]) : "(none)") << "]\n  want ["
+                          << (k < want_lines.size() ? to_utf8_lossy(want_lines[k]) : "(none)") << "]";
         }
     }
-    const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") GTEST_SKIP() << "golden files rewritten";
 }

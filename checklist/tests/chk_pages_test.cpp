@@ -48,6 +48,8 @@ ChkInp goda_case() {
         c.StudyPattern[k] = 1;
         c.WaveLengthMode[k] = 1;
         c.BreakingEffect[k] = 1;
+        c.TroughCheck[k] = 1;
+        c.UpliftMode[k] = 1;
         c.DesignWaveHeight[k] = 3.0;
         c.WavePeriod[k] = 8.0;
         c.WaveLength[k] = 50.0;
@@ -57,6 +59,7 @@ ChkInp goda_case() {
     c.Fatigue[0] = {1.0, 0.8, 1, 2, 5.0, 40.0, 0.0, -10.0, 5000.0};
     c.DrivingMethod = 1;
     c.PileTipCondition = 1;
+    c.CurtainType = 1;
     return c;
 }
 
@@ -91,10 +94,64 @@ TEST(ChkPages, TitleAndTideNameArePaddedByBytes) {
     EXPECT_EQ(lines[5], " ◎ 業務名称 [港" + std::string(61, 'x') + " ]");
     EXPECT_EQ(lines.back(), "  ◇ 任意                                    -0.500  検討しない (作図あり) ");
     chk_inp.title = "ab";
-    chk_inp.DesignStandard = 3;   // no named text: the value itself shows
     lines = page_lines(chk_basic1);
     EXPECT_EQ(lines[5], " ◎ 業務名称 [ab" + std::string(62, ' ') + "]");
-    EXPECT_EQ(lines[6], " ◎ 設計基準                               3");
+}
+
+// Every switch with two named values prints the text of each; the switches named for one
+// value print their second text for any other value.
+TEST(ChkPages, OptionTextsOfTheTwoValuedSwitches) {
+    struct Case {
+        const char* what;
+        void (*set)(ChkInp&, int);
+        void (*writer)(TextWriter&);
+        int value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"DesignStandard", [](ChkInp& c, int v) { c.DesignStandard = v; }, chk_basic1, 1, " ◎ 設計基準                               港湾基準"},
+        {"DesignStandard", [](ChkInp& c, int v) { c.DesignStandard = v; }, chk_basic1, 2, " ◎ 設計基準                               漁港基準"},
+        {"DesignMethod", [](ChkInp& c, int v) { c.DesignMethod = v; }, chk_basic1, 0, " ◎ 設計法                                 許容応力度法"},
+        {"DesignMethod", [](ChkInp& c, int v) { c.DesignMethod = v; }, chk_basic1, 1, " ◎ 設計法                                 限界状態設計法"},
+        {"WaveActionRange", [](ChkInp& c, int v) { c.WaveActionRange = v; }, chk_wave, 1, " ◎ 波圧作用範囲                        仮想海底面まで作用 "},
+        {"WaveActionRange", [](ChkInp& c, int v) { c.WaveActionRange = v; }, chk_wave, 2, " ◎ 波圧作用範囲                        マウンド天端上まで作用"},
+        {"WaveFormula", [](ChkInp& c, int v) { c.WaveFormula = v; }, chk_wave, 1, " ◎ 波圧公式                            合田式        "},
+        {"BreakingEffect", [](ChkInp& c, int v) { c.BreakingEffect[0] = v; }, chk_wave, 2, "    砕波影響                  受ける      受けない      受けない      受けない"},
+        {"TroughCheck", [](ChkInp& c, int v) { c.TroughCheck[1] = v; }, chk_wave, 2, "    引き波 SW               検討する    検討しない      検討する      検討する"},
+        {"UpliftMode", [](ChkInp& c, int v) { c.UpliftMode[2] = v; }, chk_wave, 7, "    揚圧力 SW               考慮する      考慮する    考慮しない      考慮する"},
+        {"WaveLengthMode", [](ChkInp& c, int v) { c.WaveLengthMode[3] = v; }, chk_wave, 7, "    波  長 SW                 計算値        計算値        計算値        入力値"},
+        {"MomentTableMode", [](ChkInp& c, int v) { c.MomentTableMode = v; }, chk_basic2, 0, "  ◇ 杭頭固定のみ"},
+        {"MomentTableMode", [](ChkInp& c, int v) { c.MomentTableMode = v; }, chk_basic2, 1, "  ◇ 杭頭固定 /杭頭ピン"},
+        {"CurtainWeightInPile", [](ChkInp& c, int v) { c.CurtainWeightInPile = v; }, chk_basic2, 0, "  ◇ カーテン版重量を考慮しない"},
+        {"CurtainWeightInPile", [](ChkInp& c, int v) { c.CurtainWeightInPile = v; }, chk_basic2, 1, "  ◇ カーテン版重量を考慮する"},
+        {"AxialSpringMethod", [](ChkInp& c, int v) { c.AxialSpringMethod = v; }, chk_basic2, 0, " ◎ 杭の軸垂直方向バネ定数の算定方法　　　平成 8年　道路橋示方書"},
+        {"AxialSpringMethod", [](ChkInp& c, int v) { c.AxialSpringMethod = v; }, chk_basic2, 1, " ◎ 杭の軸垂直方向バネ定数の算定方法　　　平成14年　道路橋示方書"},
+        {"SeismicInputMode", [](ChkInp& c, int v) { c.SeismicInputMode = v; }, chk_basic2, 0, " ◎ 設計震度                                   0.00"},
+        {"SeismicInputMode", [](ChkInp& c, int v) { c.SeismicInputMode = v; }, chk_basic2, 1, "  ◇ 重要度係数                                0.00"},
+        {"PileType", [](ChkInp& c, int v) { c.PileType[0] = v; c.PileType[1] = 3 - v; }, chk_pile, 1, "  ◇ 杭タイプ                                 SKK400     SKK490"},
+        {"PileType2", [](ChkInp& c, int v) { c.PileType2[0] = v; c.PileType2[1] = 1; }, chk_pile, 2, "  ◇ 杭タイプ2                                SKK490     SKK400"},
+        {"PileTipCondition", [](ChkInp& c, int v) { c.PileTipCondition = v; }, chk_pile, 1, " ◎ 杭先端支持方法                                       自由  "},
+        {"PileTipCondition", [](ChkInp& c, int v) { c.PileTipCondition = v; }, chk_pile, 2, " ◎ 杭先端支持方法                                       ヒンジ"},
+        {"PileHeadCut", [](ChkInp& c, int v) { c.PileHeadCut = v; }, chk_pile, 0, " ◎ 杭頭部水平カット                                     カットしない"},
+        {"PileHeadCut", [](ChkInp& c, int v) { c.PileHeadCut = v; }, chk_pile, 1, " ◎ 杭頭部水平カット                                     カットする"},
+        {"BucklingLengthMode", [](ChkInp& c, int v) { c.BucklingLengthMode = v; }, chk_pile, 0, " ◎ 座屈長計算方法                                       突出長のみ"},
+        {"BucklingLengthMode", [](ChkInp& c, int v) { c.BucklingLengthMode = v; }, chk_pile, 1, " ◎ 座屈長計算方法                                       突出長+1/β"},
+        {"PileStressCheckMode", [](ChkInp& c, int v) { c.PileStressCheckMode = v; }, chk_pile, 0, " ◎ 杭の応力計算                                         最大モーメントで算定"},
+        {"PileStressCheckMode", [](ChkInp& c, int v) { c.PileStressCheckMode = v; }, chk_pile, 1, " ◎ 杭の応力計算                                         各断面諸元で算定"},
+        {"PileWeightCorrosion", [](ChkInp& c, int v) { c.PileWeightCorrosion[1] = v; }, chk_install, 0, "  ◇ 引き抜き杭                             腐食前を使用"},
+        {"PileWeightCorrosion", [](ChkInp& c, int v) { c.PileWeightCorrosion[1] = v; }, chk_install, 1, "  ◇ 引き抜き杭                             腐食後を使用"},
+        {"MaxFrictionMethod", [](ChkInp& c, int v) { c.DrivingMethod = 2; c.TipTreatment = 4; c.MaxFrictionMethod = v; }, chk_install, 0, "　　 道路橋示方書　平成８年を使用　　　　"},
+        {"MaxFrictionMethod", [](ChkInp& c, int v) { c.DrivingMethod = 2; c.TipTreatment = 4; c.MaxFrictionMethod = v; }, chk_install, 1, "　　 道路橋示方書　平成１４年を使用　　　"},
+        {"CrackFormula", [](ChkInp& c, int v) { c.CrackFormula = v; }, chk_plate, 1, "      平成 8年制定コンクリート示方書を使用"},
+        {"CrackFormula", [](ChkInp& c, int v) { c.CrackFormula = v; }, chk_plate, 2, "      2002年制定コンクリート示方書を使用"},
+        {"ChlorideCheck", [](ChkInp& c, int v) { c.ChlorideCheck = v; }, chk_plate, 1, " ◎ 塩化物イオン濃度の検討      行わない"},
+        {"ChlorideCheck", [](ChkInp& c, int v) { c.ChlorideCheck = v; }, chk_plate, 2, "   ◇ 鋼材腐食発生限界濃度                     (kg/m$U3$Z)    0.000"},
+    };
+    for (const Case& k : cases) {
+        chk_inp = goda_case();
+        k.set(chk_inp, k.value);
+        EXPECT_TRUE(has(page_lines(k.writer), k.line)) << k.what << " " << k.value << ": " << k.line;
+    }
 }
 
 TEST(ChkPages, WaveTableDashesLevelsNotStudiedAndFollowsTheFormula) {
@@ -128,16 +185,19 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     };
     const std::string in(46, ' ');
     const Case cases[] = {
-        {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率       3.000"}},
-        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率       2.500"}},
-        // the ratio is a real slope: it shows its decimals, and a huge one shows whole
-        {1, -3.0e9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    -3000000000.000"}},
-        // the types with haunches have no named text; their number shows, never "3:縦横のみ"
-        {4, 2.5, "4", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:ハンチ1    0.500",
+        // the ratio line shows the integer part of n, truncated toward zero
+        {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
+        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
+        {1, -2.9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率          -2"}},
+        // beyond the range of int it stops at the limit instead of overflowing the conversion
+        {1, 3.0e10, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    2147483647"}},
+        {2, 2.5, "2:寸法指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:幅  3      0.500", in + "n:比率    ────"}},
+        {3, 2.5, "3:縦横のみ", {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
+        // the plates with haunches carry texts of their own, never "3:縦横のみ"
+        {4, 2.5, "4:ハンチ付き", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:ハンチ1    0.500",
                        in + "f:ハンチ2    2.500"}},
-        {5, 2.5, "5", {in + "b:高さ2      0.200", in + "c:高さ3      0.300", in + "d:幅  1      0.400", in + "e:幅  2      0.500",
+        {5, 2.5, "5:Ｉ形", {in + "b:高さ2      0.200", in + "c:高さ3      0.300", in + "d:幅  1      0.400", in + "e:幅  2      0.500",
                   in + "f:幅  3      2.500", in + "g:ハンチ     0.700"}},
-        {6, 2.5, "3:縦横のみ", {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
     };
     for (const Case& k : cases) {
         chk_inp = goda_case();
@@ -185,8 +245,7 @@ TEST(ChkPages, InstallationBlockFollowsMethodAndTreatment) {
     const Case cases[] = {
         {1, 0, "  打込み鋼管", 2, true},        {2, 1, "  中掘り鋼管 (道路橋) ", 2, true},
         {2, 3, "  中掘り鋼管 (道路橋) ", 1, true}, {2, 4, "  中掘り鋼管 (道路橋) ", 0, false},
-        {2, 6, "  中掘り鋼管 (道路橋) ", 0, false}, {2, 9, "  中掘り鋼管 (道路橋) ", 0, false},
-        {3, 0, "  中掘り鋼管 (漁港) ", 2, true},     {0, 0, "  中掘り鋼管 (漁港) ", 0, false},
+        {2, 6, "  中掘り鋼管 (道路橋) ", 0, false}, {3, 0, "  中掘り鋼管 (漁港) ", 2, true},
     };
     for (const Case& k : cases) {
         chk_inp = goda_case();
@@ -200,9 +259,6 @@ TEST(ChkPages, InstallationBlockFollowsMethodAndTreatment) {
             << k.method << "/" << k.treatment;
         EXPECT_EQ(any_contains(lines, "前 杭    後 杭"), k.head) << k.method << "/" << k.treatment;
     }
-    chk_inp.DrivingMethod = 2;
-    chk_inp.TipTreatment = 9;
-    EXPECT_TRUE(has(page_lines(chk_install), "  ◇ 先端処理方法                             9"));
 }
 
 TEST(ChkPages, SoilSideWithoutLayersAndANegativeReferenceLevel) {
@@ -214,8 +270,9 @@ TEST(ChkPages, SoilSideWithoutLayersAndANegativeReferenceLevel) {
     const auto lines = page_lines(chk_soil);
     EXPECT_EQ(lines[5], "  ◇ 前杭側");
     EXPECT_EQ(lines[8], "");
-    EXPECT_EQ(lines[9], "          粘着力基準高    + -1.500");
+    EXPECT_EQ(lines[9], "          粘着力基準高      -1.500");   // the sign from the format, not "+ -1.500"
     EXPECT_TRUE(has(lines, "   1   -10.000    0.000    0.000     0        0      12         0.0"));
+    EXPECT_TRUE(has(lines, "          粘着力基準高      +0.000"));
 }
 
 TEST(ChkPages, ForceNamesStandRightAlignedByBytes) {
@@ -226,13 +283,13 @@ TEST(ChkPages, ForceNamesStandRightAlignedByBytes) {
     EXPECT_EQ(lines[7], "  ◇ 常  時               船舶    12.500     0.000     0.000     0.000");
 }
 
-// Inputs taken with one decimal are not rounded to whole units on the list: steel pipe piles
-// of 812.8 mm and an allowable rebar stress of 176.5 N/mm2 (1800 kgf/cm2) are usual inputs.
-TEST(ChkPages, DiameterAndAllowableStressKeepTheirDecimal) {
+// The pile diameter and the allowable rebar stress print whole ("%8.0f"), rounded as printf
+// rounds: half to even on the exact binary value.
+TEST(ChkPages, DiameterAndAllowableStressPrintWhole) {
     chk_inp = goda_case();
     chk_inp.PileDiameter[0] = 812.8;
     chk_inp.PileDiameter[1] = 1016.0;
     chk_inp.CurtainRebar[1] = 176.5;
-    EXPECT_TRUE(has(page_lines(chk_pile), "  ◇ 杭　径 (外径)                   (mm)      812.8     1016.0"));
-    EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋の許容応力 (N/mm$U2$Z)                                176.5"));
+    EXPECT_TRUE(has(page_lines(chk_pile), "  ◇ 杭　径 (外径)                   (mm)        813       1016"));
+    EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋の許容応力 (N/mm$U2$Z)                                  176"));
 }

@@ -125,9 +125,6 @@ TEST(ChkReadCal, InstallationLinesFollowMethodAndTreatment) {
                                      "$先端地盤平均Ｎ値"),
          2, 0.0},
         {"treatment 5", without_line(with_line(base, "$先端処理方法", "5"), "$先端地盤平均Ｎ値"), 2, 2.0},
-        {"method 7", without_line(without_line(with_line(no_treatment, "$打設工法", "7"), "$支持層への換算値入れ深さ"),
-                                  "$先端地盤平均Ｎ値"),
-         7, 0.0},
     };
     for (const Case& k : cases) {
         read_cal(k.cal);
@@ -142,54 +139,161 @@ TEST(ChkReadCal, InstallationLinesFollowMethodAndTreatment) {
 
 TEST(ChkReadCal, TokensReadAsTheCLibraryReadsThem) {
     std::string cal = cal_fixture("port_goda_limit_seismic");
-    cal = with_line(cal, "$設計基準", "   1.000 ");
+    cal = with_line(cal, "$設計基準", "   1.000 ");                               // "1.000" on an integer item
     cal = with_line(cal, "$引き波SW", "       1       -       1       1");   // "-" and all after it read 0
-    cal = with_line(cal, "$周期Ｔ", "  -8.5e0   8.000   x  'q'");
+    cal = with_line(cal, "$周期Ｔ", "  -8.5e0    +.5e1   -");
     read_cal(cal);
     EXPECT_EQ(chk_inp.DesignStandard, 1);
     EXPECT_EQ(chk_inp.TroughCheck[0], 1);
     EXPECT_EQ(chk_inp.TroughCheck[1], 0);
     EXPECT_EQ(chk_inp.TroughCheck[3], 0);
     EXPECT_EQ(chk_inp.WavePeriod[0], -8.5);
+    EXPECT_EQ(chk_inp.WavePeriod[1], 5.0);
     EXPECT_EQ(chk_inp.WavePeriod[2], 0.0);
     EXPECT_EQ(chk_inp.WavePeriod[3], 0.0);
     EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0);
 }
 
-TEST(ChkReadCal, LongTextsAreCutOnACharacterBoundary) {
+// Only the first 127 bytes of a line count, and texts are cut to their room; neither may split a
+// double-byte character nor move the reader off its line.
+TEST(ChkReadCal, LongLinesAndTextsKeepTheReaderInPlace) {
     const std::string base = cal_fixture("port_goda_limit_seismic");
     const std::string title = "A" + std::string(40, 'x') + sj("漢字漢字漢字漢字漢字漢字漢字");   // 41 + 28 bytes
     std::string cal = with_line(base, "□□港", title);
     const std::string tide_head = sj("$任意潮位名称") + "\r\n";
     cal.insert(cal.find(tide_head) + tide_head.size(), "ABCDEFGHIJKLMN" + sj("潮位"));   // 14 + 4 bytes
+    cal = with_line(cal, "$設計基準", "       2    " + sj("$設計基準") + std::string(500, 'y'));
+    cal = with_line(cal, "$周期Ｔ", "   8.000   8.000   8.000   8.000" + std::string(95, ' ') + "9.000");
     read_cal(cal);
     EXPECT_EQ(chk_inp.title, title.substr(0, 41 + 22));
     EXPECT_EQ(chk_inp.ArbitraryTideName, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(chk_inp.DesignStandard, 2);
+    EXPECT_EQ(chk_inp.WavePeriod[3], 8.0);   // "9.000" lies beyond byte 127
+    EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0);
+
+    const std::string long_title = std::string(300, 'T') + sj("港");
+    read_cal(with_line(base, "□□港", long_title));
+    EXPECT_EQ(chk_inp.title, std::string(63, 'T'));
     EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0);
 }
 
-TEST(ChkReadCal, RefusesWhatWouldPrintWrongValues) {
-    const std::string base = cal_fixture("port_goda_limit_seismic");
+namespace {
+
+std::string malformed(const std::string& where_utf8) {
+    return sj("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + where_utf8 + ")");
+}
+
+std::string refusal(const std::string& cal) {
+    return qpx_test::fatal_message([&] { read_cal(cal); });
+}
+
+}  // namespace
+
+TEST(ChkReadCal, MissingFileOrUnclosedQuote) {
     TempDir empty;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_read_cal(empty.path()); }),
               sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
+    const std::string cal = with_line(cal_fixture("port_goda_limit_seismic"), "$周期Ｔ", "  8.0 'open");
+    EXPECT_EQ(refusal(cal), sj("対応する ' がない !!!"));
+}
 
-    const std::string short_cal = base.substr(0, base.find(sj("$鋼管杭寸法")));
-    EXPECT_EQ(qpx_test::fatal_message([&] { read_cal(short_cal); }).rfind(sj("TZN_WIN.CAL が途中で終わっています"), 0),
-              0u);
+// A file cut after any of its lines names the first line that is missing.
+TEST(ChkReadCal, AFileThatEndsEarlyNamesTheMissingLine) {
+    for (const char* name : {"port_goda_allowable_seismic", "port_kuroda_limit_noseismic"}) {
+        const std::string cal = cal_fixture(name);
+        int lines = 0;
+        for (std::size_t end = cal.find('\n'); end + 1 < cal.size(); end = cal.find('\n', end + 1)) {
+            ++lines;
+            ASSERT_EQ(refusal(cal.substr(0, end + 1)), malformed(std::to_string(lines + 1) + "行目")) << name;
+        }
+        EXPECT_EQ(refusal(""), malformed("1行目"));
+    }
+}
 
-    std::string many = base;
-    const std::size_t at = many.find("       3\r\n   1.000   1.000   1   1   5.000");
-    ASSERT_NE(at, std::string::npos);
-    many.replace(at, 8, "      21");
-    EXPECT_EQ(qpx_test::fatal_message([&] { read_cal(many); }),
-              sj("TZN_WIN.CAL の疲労検討用波浪の数 21 が範囲 0～20 を外れています (119 行目)。"));
+// A data line lost from the file shifts every later value; whichever line it is, the reader
+// must stop rather than print the shifted values.
+TEST(ChkReadCal, ALostDataLineIsNeverReadPastSilently) {
+    for (const char* name : kCases) {
+        const std::string cal = cal_fixture(name);
+        const std::string prefix = sj("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(");
+        std::size_t begin = 0;
+        for (int line_no = 1; begin < cal.size(); ++line_no) {
+            const std::size_t next = cal.find('\n', begin) + 1;
+            if (cal[begin] != '$') {
+                const std::string message = refusal(cal.substr(0, begin) + cal.substr(next));
+                EXPECT_EQ(message.rfind(prefix, 0), 0u) << name << " without line " << line_no << ": " << to_utf8(message);
+            }
+            begin = next;
+        }
+    }
+}
 
-    std::string negative = base;
-    const std::string layers = sj("$ 土質常数(前杭側)") + "\r\n       2";
-    negative.replace(negative.find(layers), layers.size(), layers.substr(0, layers.size() - 2) + "-1");
-    EXPECT_EQ(qpx_test::fatal_message([&] { read_cal(negative); }).rfind(sj("TZN_WIN.CAL の前杭側の土層の数 -1 が"), 0), 0u);
+TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
+    const std::string base = cal_fixture("port_goda_limit_seismic");
+    struct Case {
+        const char* what;
+        const char* label;   // the data line is the one carrying or following this label
+        int after;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"non-numeric count", "$上部工\r\n", 0, "     abc"},
+        {"count written as a word", "$継手位置での許容応力度の低減率", 7, "    four"},
+        {"quoted value", "$周期Ｔ", 0, "   8.000   'q'   8.000   8.000"},
+        {"value missing", "$周期Ｔ", 0, "   8.000   8.000   8.000"},
+        {"two fields run together", "$杭間隔", 0, "-100.000-100.000"},
+        {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数"},
+        {"empty line for a value", "$上部工単位体積重量", 0, ""},
+    };
+    for (const Case& k : cases) {
+        const DataLine at = find_data_line(base, k.label, k.after);
+        EXPECT_EQ(refusal(with_data_line(base, k.label, k.after, k.text)), malformed(std::to_string(at.line_no) + "行目"))
+            << k.what;
+    }
+}
 
-    std::string unclosed = with_line(base, "$周期Ｔ", "  8.0 'open");
-    EXPECT_EQ(qpx_test::fatal_message([&] { read_cal(unclosed); }), sj("対応する ' がない !!!"));
+// A count over the record's room and a switch outside the values the pages name stop the run
+// with the item named; the values inside the range are read.
+TEST(ChkReadCal, CountsAndSwitchesOutsideTheirRangeNameTheItem) {
+    const std::string base = cal_fixture("port_goda_limit_seismic");
+    struct Case {
+        const char* label;
+        int after;
+        const char* text;
+        const char* refused;   // nullptr when the value is read
+    };
+    const Case cases[] = {
+        {"$上部工\r\n", 0, "      51", "上部工の構成点数 51"},
+        {"$上部工\r\n", 0, "      -1", "上部工の構成点数 -1"},
+        {"$ 土質常数(前杭側)", 0, "      16", "前杭側の土層数 16"},
+        {"$ 土質常数(後杭側)", 0, "      -2", "後杭側の土層数 -2"},
+        {"$断面変化位置", 23, "      21", "疲労検討用波浪の数 21"},
+        {"$継手位置での許容応力度の低減率", 7, "       9", "前杭の腐食速度の数 9"},
+        {"$設計基準", 0, "       0", "設計基準 0"},
+        {"$設計基準", 0, "       3", "設計基準 3"},
+        {"$設計基準", 0, "       2", nullptr},
+        {"$波圧公式", 0, "       3", "波圧公式 3"},
+        {"$波圧作用範囲", 0, "       0", "波圧作用範囲 0"},
+        {"$検討SW", 0, "       1       2       4       5", "潮位の検討SW 5"},
+        {"$検討SW", 0, "       0       2       4       3", "潮位の検討SW 0"},
+        {"$検討SW", 0, "       4       4       4       4", nullptr},
+        {"$断面変化位置", 3, "       2", "設計法 2"},
+        {"$断面変化位置", 3, "      -1", "設計法 -1"},
+        {"$打設工法", 0, "       0", "打設工法 0"},
+        {"$打設工法", 0, "       4", "打設工法 4"},
+        {"$先端処理方法", 0, "       7", "先端処理方法 7"},
+        {"$先端処理方法", 0, "       0", "先端処理方法 0"},
+        {"$タイプ 1:比率", 0, "       0", "カーテン版の寸法タイプ 0"},
+        {"$タイプ 1:比率", 0, "       6", "カーテン版の寸法タイプ 6"},
+        {"$タイプ 1:比率", 0, "       5", nullptr},
+    };
+    for (const Case& k : cases) {
+        const std::string cal = with_data_line(base, k.label, k.after, k.text);
+        if (k.refused) {
+            EXPECT_EQ(refusal(cal), malformed(k.refused)) << k.label << " " << k.text;
+        } else {
+            read_cal(cal);
+            EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0) << k.label << " " << k.text;
+        }
+    }
 }

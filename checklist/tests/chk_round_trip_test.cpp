@@ -1,0 +1,379 @@
+// The front end's writer against the check-list reader: a model with a distinct value in every
+// field is written as TZN_WIN.CAL by the project-file writer and read by chk_read_cal, and every
+// item the check list keeps must arrive in its own place. The values are exact at the precision
+// the writer prints them with, so each comparison is exact: a shifted line or a swapped field
+// shows as a wrong number in a named item. The cohesion reference levels are the file's last
+// two lines, so their values show that the reader took exactly the file's data lines.
+#include "File_io.h"
+#include "ProjectData.h"
+
+#include "chk_inp.h"
+#include "chk_read_cal.h"
+#include "cp932.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qpx;
+using qpx_test::TempDir;
+
+namespace {
+
+struct Case {
+    const char* name;
+    int wave_formula;
+    int driving_method;
+    int tip_treatment;
+    bool full;   // every count at the record's room, else every count 0
+};
+
+const Case kCases[] = {
+    {"GodaDrivenEmpty", 1, 1, 1, false},       {"KurodaDrivenFull", 2, 1, 1, true},
+    {"GodaRoadTreatment1Full", 1, 2, 1, true}, {"KurodaRoadTreatment2", 2, 2, 2, false},
+    {"GodaRoadTreatment3", 1, 2, 3, true},     {"KurodaRoadTreatment4", 2, 2, 4, true},
+    {"GodaRoadTreatment5", 1, 2, 5, false},    {"KurodaRoadTreatment6", 2, 2, 6, false},
+    {"GodaFishingPortFull", 1, 3, 1, true},    {"KurodaFishingPort", 2, 3, 1, false},
+};
+
+// Values exact in binary and at three decimals, each one different from the last.
+class Values {
+public:
+    double next() { return (k_++ % 400) * 0.125 - 20.0; }
+    double tenths() { return (k_++ % 400) * 0.5 + 0.5; }   // for the "#0.0" fields
+    int small() { return 1 + k_++ % 9; }
+private:
+    int k_ = 1;
+};
+
+ProjectData model_for(const Case& c) {
+    Values v;
+    ProjectData d;
+    d.ProjectTitle = "往復 ROUND TRIP";
+    d.DesignStandard = 2;
+    d.WaveFormula = static_cast<i16>(c.wave_formula);
+    d.WaveActionRange = 2;
+    for (double& x : d.StructureLevel) x = v.next();
+    for (int k = 0; k < 4; ++k) {
+        d.TideLevel[k] = v.next();
+        d.StudyPattern[k] = static_cast<i16>(1 + k);
+        d.BreakingEffect[k] = static_cast<i16>(1 + k % 2);
+        d.SigWaveHeight[k] = v.next();
+        d.DesignWaveHeight[k] = v.next();
+        d.WaveLengthMode[k] = static_cast<i16>(2 - k % 2);
+        d.WavePeriod[k] = v.next();
+        d.WaveLength[k] = v.next();
+        d.IncidentAngle[k] = v.next();
+        d.TroughCheck[k] = static_cast<i16>(1 + k % 2);
+        d.UpliftMode[k] = static_cast<i16>(2 - k % 2);
+        d.BreakingDepthLevel[k] = v.next();
+    }
+    d.ArbitraryTideName = "M.S.L.";
+    d.ExtForceName = {"防舷材", "付加荷重", ""};
+    for (int k = 0; k < 2; ++k) {
+        d.ExtForceV[k] = v.next();
+        d.ExtForceX[k] = v.next();
+        d.ExtForceH[k] = v.next();
+        d.ExtForceY[k] = v.next();
+    }
+    d.SeismicInputMode = 1;
+    for (int k = 0; k < 3; ++k) d.SeismicFactor[k] = v.next();
+    d.SeismicCoefficient = v.next();
+    d.ServiceLife = 47;
+    d.SuperPointCount = c.full ? kChkPointRoom : 0;
+    for (int k = 0; k < kChkPointRoom; ++k) {
+        d.SuperPointX[k] = v.next();
+        d.SuperPointY[k] = v.next();
+    }
+    d.SuperUnitWeight = {v.next(), v.next(), 0};
+    d.CurtainType = 5;
+    for (double& x : d.CurtainDim) x = v.next();
+    d.CurtainUnitWeight = {v.next(), v.next(), 0};
+    d.CurtainRebar = {v.next(), v.next(), v.next(), v.next(), v.next()};
+    d.ConcreteStrength = {v.next(), v.next(), 0};
+    d.PileRowSpacing = v.next();
+    d.PileType = {1, 2, 0};
+    d.PileType2 = {2, 1, 0};
+    for (PilePair<double>* p : {&d.PileSpacing, &d.PileLength, &d.EmbedLength, &d.PileAngle, &d.PushEffectiveHeight,
+                                &d.PullEffectiveHeight, &d.PileThickness1, &d.PileThickness2, &d.ThicknessChangePos})
+        *p = {v.next(), v.next(), 0};
+    d.PileDiameter = {v.tenths(), v.tenths(), 0};
+    d.DrivingMethod = static_cast<i16>(c.driving_method);
+    d.TipTreatment = static_cast<i16>(c.tip_treatment);
+    d.PileTipCondition = 2;
+    TipValuesRec& t = d.TipValues;
+    for (PilePair<double>* p : {&t.tipN, &t.meanN4D, &t.embedRatio, &t.tipMeanN, &t.tipN2, &t.tipN3, &t.qu,
+                                &t.plugging, &t.tipResistN})
+        *p = {v.tenths(), v.tenths(), 0};
+    for (int s = 0; s < 2; ++s) {
+        SoilProfileRec& sp = d.SoilProfile[s];
+        sp.count = static_cast<i16>(c.full ? kChkLayerRoom : 0);
+        for (int k = 0; k < kChkLayerRoom; ++k) {
+            sp.level[k] = v.next();
+            sp.c0[k] = v.next();
+            sp.k[k] = v.next();
+            sp.friction[k] = static_cast<i16>(1 + k % 5);
+            sp.kMethod[k] = static_cast<i16>(1 + k % 6);
+            sp.n[k] = v.small() * 3;
+            sp.kh[k] = v.tenths();
+            sp.e0[k] = v.tenths();
+        }
+        sp.cohesionRefLevel = v.next();
+        CorrosionTableRec& ct = d.CorrosionTable[s];
+        ct.count = static_cast<i16>(c.full ? kChkCorrosionRoom : 0);
+        for (int k = 0; k < kChkCorrosionRoom; ++k) {
+            ct.upper[k] = v.next();
+            ct.rate[k] = v.next();
+        }
+    }
+    d.MomentTableMode = 1;
+    d.CurtainWeightInPile = 1;
+    d.PressureLambda = {v.next(), v.next()};
+    d.DesignMethod = 1;
+    LimitStateFactorsRec& lf = d.LimitStateFactors;
+    for (int k = 0; k < 3; ++k) {
+        lf.materialConcrete[k] = v.next();
+        lf.materialSteel[k] = v.next();
+    }
+    for (FactorTable* f : {&lf.loadFactor[0], &lf.loadFactor[1], &lf.loadFactor[2], &lf.loadFactor[3],
+                           &lf.loadFactor[4], &lf.memberFactor[0], &lf.memberFactor[1], &lf.structureFactor})
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 2; ++b) f->v[a][b] = v.next();
+    d.RebarRatioPush = {0.0078125, 0.015625, 0};
+    d.RebarRatioPull = {0.0234375, 0.03125, 0};
+    FatigueWaveRec& fw = d.FatigueWaveBlock;
+    fw.count = static_cast<i16>(c.full ? kChkFatigueRoom : 0);
+    fw.studyTideLevel = v.next();
+    fw.lambda1 = v.next();
+    fw.lambda2 = v.next();
+    for (int k = 0; k < kChkFatigueRoom; ++k) {
+        fw.hd[k] = v.next();
+        fw.h13[k] = v.next();
+        fw.breaking[k] = static_cast<i16>(1 + k % 2);
+        fw.waveLengthMode[k] = static_cast<i16>(2 - k % 2);
+        fw.t[k] = v.next();
+        fw.l[k] = v.next();
+        fw.beta[k] = v.next();
+        fw.hb[k] = v.next();
+        fw.ni[k] = 1000 + 37 * k;
+    }
+    LimitWaveRec& lw = d.LimitWaveBlock;
+    for (int k = 0; k < 4; ++k) {
+        lw.hd[k] = v.next();
+        lw.h13[k] = v.next();
+        lw.breaking[k] = static_cast<i16>(1 + k % 2);
+        lw.waveLengthMode[k] = static_cast<i16>(1 + k % 2);
+        lw.t[k] = v.next();
+        lw.l[k] = v.next();
+        lw.beta[k] = v.next();
+        lw.hb[k] = v.next();
+    }
+    lw.crackMethod = 2;
+    lw.chlorideCheck = 2;
+    lw.clim = v.next();
+    lw.c0 = v.next();
+    lw.diffusionCoef = v.next();
+    lw.crackConstant = v.next();
+    d.JointReduction = 62.5;
+    d.PileWeightCorrosion = {1, 0, 0};
+    d.PileHeadCut = 1;
+    d.BucklingLengthMode = 1;
+    d.CurtainPileOffset = v.next();
+    d.QuDivisor = v.tenths();
+    d.MaxFrictionMethod = 1;
+    d.ChlorideSafetyFactor = v.next();
+    d.AxialSpringMethod = 1;
+    d.KhAlpha = {v.tenths(), v.tenths()};
+    d.PileStressCheckMode = 1;
+    return d;
+}
+
+// The value the soil line carries in its last field: Kh for method 1, E0 for method 5, else 0.
+double soil_kh(const SoilProfileRec& sp, int k) {
+    return sp.kMethod[k] == 1 ? sp.kh[k] : sp.kMethod[k] == 5 ? sp.e0[k] : 0.0;
+}
+
+template <class A, class B> void expect_pair(const A& got, const B& want, const char* what) {
+    EXPECT_EQ(got[0], want[0]) << what;
+    EXPECT_EQ(got[1], want[1]) << what;
+}
+
+void expect_wave_row(const ChkWaveRow& r, double hd, double h13, int br, int mode, double t, double l, double beta,
+                     double hb, const std::string& what) {
+    EXPECT_EQ(r.hd, hd) << what;
+    EXPECT_EQ(r.h13, h13) << what;
+    EXPECT_EQ(r.breaking, br) << what;
+    EXPECT_EQ(r.length_mode, mode) << what;
+    EXPECT_EQ(r.t, t) << what;
+    EXPECT_EQ(r.l, l) << what;
+    EXPECT_EQ(r.beta, beta) << what;
+    EXPECT_EQ(r.hb, hb) << what;
+}
+
+class ChkRoundTrip : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(ChkRoundTrip, EveryKeptItemArrivesInItsPlace) {
+    const Case& k = GetParam();
+    const ProjectData d = model_for(k);
+    std::string error;
+    const auto bytes = File_io::RenderData(d, 2145, error);
+    ASSERT_TRUE(bytes.has_value()) << error;
+    TempDir dir;
+    dir.write("TZN_WIN.CAL", *bytes);
+    chk_read_cal(dir.path());
+    const ChkInp& c = chk_inp;
+
+    EXPECT_EQ(c.title, sj(d.ProjectTitle));
+    EXPECT_EQ(c.DesignStandard, d.DesignStandard);
+    EXPECT_EQ(c.WaveFormula, d.WaveFormula);
+    EXPECT_EQ(c.WaveActionRange, d.WaveActionRange);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(c.StructureLevel[i], d.StructureLevel[i]) << i;
+    EXPECT_EQ(c.ArbitraryTideName, sj(d.ArbitraryTideName));
+    const bool goda = k.wave_formula == 1;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.TideLevel[i], d.TideLevel[i]);
+        EXPECT_EQ(c.StudyPattern[i], d.StudyPattern[i]);
+        EXPECT_EQ(c.BreakingEffect[i], goda ? d.BreakingEffect[i] : 0);
+        EXPECT_EQ(c.SigWaveHeight[i], goda ? 0.0 : d.SigWaveHeight[i]);
+        EXPECT_EQ(c.DesignWaveHeight[i], d.DesignWaveHeight[i]);
+        EXPECT_EQ(c.WaveLengthMode[i], d.WaveLengthMode[i]);
+        EXPECT_EQ(c.WavePeriod[i], d.WavePeriod[i]);
+        EXPECT_EQ(c.WaveLength[i], d.WaveLength[i]);
+        EXPECT_EQ(c.IncidentAngle[i], d.IncidentAngle[i]);
+        EXPECT_EQ(c.TroughCheck[i], d.TroughCheck[i]);
+        EXPECT_EQ(c.UpliftMode[i], d.UpliftMode[i]);
+        EXPECT_EQ(c.BreakingDepthLevel[i], goda ? d.BreakingDepthLevel[i] : 0.0);
+    }
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(c.ExtForceName[s], sj(d.ExtForceName[s]));
+        EXPECT_EQ(c.ExtForceV[s], d.ExtForceV[s]);
+        EXPECT_EQ(c.ExtForceX[s], d.ExtForceX[s]);
+        EXPECT_EQ(c.ExtForceH[s], d.ExtForceH[s]);
+        EXPECT_EQ(c.ExtForceY[s], d.ExtForceY[s]);
+    }
+    EXPECT_EQ(c.SeismicInputMode, d.SeismicInputMode);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.SeismicFactor[i], d.SeismicFactor[i]) << i;
+    EXPECT_EQ(c.SeismicCoefficient, d.SeismicCoefficient);
+    EXPECT_EQ(c.ServiceLife, d.ServiceLife);
+    ASSERT_EQ(c.SuperPointCount, d.SuperPointCount);
+    for (int i = 0; i < c.SuperPointCount; ++i) {
+        EXPECT_EQ(c.SuperPointX[i], d.SuperPointX[i]) << i;
+        EXPECT_EQ(c.SuperPointY[i], d.SuperPointY[i]) << i;
+    }
+    expect_pair(c.SuperUnitWeight, d.SuperUnitWeight, "SuperUnitWeight");
+    EXPECT_EQ(c.CurtainType, d.CurtainType);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(c.CurtainDim[i], d.CurtainDim[i]) << i;
+    expect_pair(c.CurtainUnitWeight, d.CurtainUnitWeight, "CurtainUnitWeight");
+    const CurtainRebarRec& rb = d.CurtainRebar;
+    const double rebar[5] = {rb.pitch, rb.allowStress, rb.cover, rb.yieldStrength, rb.tensileStrength};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(c.CurtainRebar[i], rebar[i]) << i;
+    expect_pair(c.ConcreteStrength, d.ConcreteStrength, "ConcreteStrength");
+    EXPECT_EQ(c.PileRowSpacing, d.PileRowSpacing);
+    expect_pair(c.PileType, d.PileType, "PileType");
+    expect_pair(c.PileType2, d.PileType2, "PileType2");
+    expect_pair(c.PileSpacing, d.PileSpacing, "PileSpacing");
+    expect_pair(c.PileLength, d.PileLength, "PileLength");
+    expect_pair(c.EmbedLength, d.EmbedLength, "EmbedLength");
+    expect_pair(c.PileDiameter, d.PileDiameter, "PileDiameter");
+    expect_pair(c.PileAngle, d.PileAngle, "PileAngle");
+    expect_pair(c.PushEffectiveHeight, d.PushEffectiveHeight, "PushEffectiveHeight");
+    expect_pair(c.PullEffectiveHeight, d.PullEffectiveHeight, "PullEffectiveHeight");
+    expect_pair(c.PileThickness1, d.PileThickness1, "PileThickness1");
+    expect_pair(c.PileThickness2, d.PileThickness2, "PileThickness2");
+    expect_pair(c.ThicknessChangePos, d.ThicknessChangePos, "ThicknessChangePos");
+    EXPECT_EQ(c.DrivingMethod, d.DrivingMethod);
+    EXPECT_EQ(c.PileTipCondition, d.PileTipCondition);
+
+    // Only the pairs of the chosen method and treatment are in the file; the others stay 0.
+    const TipValuesRec& t = d.TipValues;
+    const PilePair<double> none{};
+    const int m = k.driving_method, tr = m == 2 ? k.tip_treatment : 0;
+    EXPECT_EQ(c.TipTreatment, tr);
+    expect_pair(c.DrivenTipN, m == 1 ? t.tipN : none, "DrivenTipN");
+    expect_pair(c.DrivenAvgN, m == 1 ? t.meanN4D : none, "DrivenAvgN");
+    expect_pair(c.RoadDepthRatio, tr == 1 ? t.embedRatio : none, "RoadDepthRatio");
+    expect_pair(c.RoadAvgN, tr == 1 ? t.tipMeanN : none, "RoadAvgN");
+    expect_pair(c.RoadTipN, tr == 2 ? t.tipN2 : tr == 3 ? t.tipN3 : none, "RoadTipN");
+    expect_pair(c.RoadQu, tr == 5 ? t.qu : none, "RoadQu");
+    expect_pair(c.FishPlug, m == 3 ? t.plugging : none, "FishPlug");
+    expect_pair(c.FishTipN, m == 3 ? t.tipResistN : none, "FishTipN");
+
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        const ChkSoil& cs = c.SoilProfile[s];
+        ASSERT_EQ(cs.count, sp.count);
+        for (int i = 0; i < cs.count; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(cs.level[i], sp.level[i]);
+            EXPECT_EQ(cs.c0[i], sp.c0[i]);
+            EXPECT_EQ(cs.k[i], sp.k[i]);
+            EXPECT_EQ(cs.friction[i], sp.friction[i]);
+            EXPECT_EQ(cs.k_method[i], sp.kMethod[i]);
+            EXPECT_EQ(cs.n_value[i], sp.n[i]);
+            EXPECT_EQ(cs.kh[i], soil_kh(sp, i));
+        }
+        EXPECT_EQ(cs.cohesion_ref, sp.cohesionRefLevel);
+        const CorrosionTableRec& ct = d.CorrosionTable[s];
+        ASSERT_EQ(c.CorrosionTable[s].count, ct.count);
+        for (int i = 0; i < ct.count; ++i) {
+            EXPECT_EQ(c.CorrosionTable[s].upper[i], ct.upper[i]) << i;
+            EXPECT_EQ(c.CorrosionTable[s].rate[i], ct.rate[i]) << i;
+        }
+    }
+    EXPECT_EQ(c.MomentTableMode, d.MomentTableMode);
+    EXPECT_EQ(c.CurtainWeightInPile, d.CurtainWeightInPile);
+    expect_pair(c.PressureLambda, d.PressureLambda, "PressureLambda");
+    EXPECT_EQ(c.DesignMethod, d.DesignMethod);
+    const LimitStateFactorsRec& lf = d.LimitStateFactors;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.MaterialFactor[0][i], lf.materialConcrete[i]) << i;
+        EXPECT_EQ(c.MaterialFactor[1][i], lf.materialSteel[i]) << i;
+    }
+    const FactorTable* tables[8] = {&lf.loadFactor[0], &lf.loadFactor[1],   &lf.loadFactor[2],   &lf.loadFactor[3],
+                                    &lf.loadFactor[4], &lf.memberFactor[0], &lf.memberFactor[1], &lf.structureFactor};
+    for (int r = 0; r < 8; ++r) {
+        const auto& v = tables[r]->v;
+        const double want[4] = {v[0][0], v[0][1], v[1][0], v[2][0]};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(c.FactorRow[r][i], want[i]) << r << "/" << i;
+    }
+    expect_pair(c.RebarRatioPush, d.RebarRatioPush, "RebarRatioPush");
+    expect_pair(c.RebarRatioPull, d.RebarRatioPull, "RebarRatioPull");
+    const FatigueWaveRec& fw = d.FatigueWaveBlock;
+    EXPECT_EQ(c.FatigueTide, fw.studyTideLevel);
+    EXPECT_EQ(c.FatigueLambda[0], fw.lambda1);
+    EXPECT_EQ(c.FatigueLambda[1], fw.lambda2);
+    ASSERT_EQ(c.FatigueCount, fw.count);
+    for (int i = 0; i < fw.count; ++i) {
+        expect_wave_row(c.Fatigue[i], fw.hd[i], fw.h13[i], fw.breaking[i], fw.waveLengthMode[i], fw.t[i], fw.l[i],
+                        fw.beta[i], fw.hb[i], "fatigue " + std::to_string(i));
+        EXPECT_EQ(c.Fatigue[i].ni, fw.ni[i]) << i;
+    }
+    const LimitWaveRec& lw = d.LimitWaveBlock;
+    for (int i = 0; i < 4; ++i)
+        expect_wave_row(c.Limit[i], lw.hd[i], lw.h13[i], lw.breaking[i], lw.waveLengthMode[i], lw.t[i], lw.l[i],
+                        lw.beta[i], lw.hb[i], "serviceability " + std::to_string(i));
+    EXPECT_EQ(c.JointReduction, d.JointReduction);
+    expect_pair(c.PileWeightCorrosion, d.PileWeightCorrosion, "PileWeightCorrosion");
+    EXPECT_EQ(c.PileHeadCut, d.PileHeadCut);
+    EXPECT_EQ(c.BucklingLengthMode, d.BucklingLengthMode);
+    EXPECT_EQ(c.PileStressCheckMode, d.PileStressCheckMode);
+    EXPECT_EQ(c.CurtainPileOffset, d.CurtainPileOffset);
+    EXPECT_EQ(c.QuDivisor, d.QuDivisor);
+    EXPECT_EQ(c.MaxFrictionMethod, d.MaxFrictionMethod);
+    EXPECT_EQ(c.AxialSpringMethod, d.AxialSpringMethod);
+    EXPECT_EQ(c.CrackFormula, lw.crackMethod);
+    EXPECT_EQ(c.ChlorideCheck, lw.chlorideCheck);
+    EXPECT_EQ(c.ChlorideSafetyFactor, d.ChlorideSafetyFactor);
+    const double chloride[4] = {lw.clim, lw.c0, lw.diffusionCoef, lw.crackConstant};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.Chloride[i], chloride[i]) << i;
+    expect_pair(c.KhAlpha, d.KhAlpha, "KhAlpha");
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ChkRoundTrip, ::testing::ValuesIn(kCases),
+                         [](const auto& i) { return std::string(i.param.name); });
