@@ -98,7 +98,9 @@ TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
         }
     EXPECT_EQ(k.kour.back().key.name, k.kou.back().key.name);
     // Just before that block: the negative-friction check, or its flag alone.
-    EXPECT_EQ(k.neg_on, GetParam().find("no-uplift") != std::string::npos);
+    // (The fatigue fixture has a tide level without uplift and settling clay of its own.)
+    const bool neg = GetParam().find("no-uplift") != std::string::npos || GetParam() == "port_goda_limit_fatigue_ng";
+    EXPECT_EQ(k.neg_on, neg);
     if (k.neg_on) {
         EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
         EXPECT_EQ(k.fsm[1].pile_no, 2);

@@ -352,6 +352,58 @@ std::vector<NamedModel> CalcFixtures() {
         d.QuDivisor = 40.0;
         out.push_back({"port_kuroda_limit_noseismic", d});
     }
+    // Port, Goda, limit state with seismic cases, a design that does not hold: thin-walled piles
+    // through soft clay that settles onto them (negative skin friction) into sand, inner
+    // excavation by the road-bridge rules, and a thin plate of type 2 under frequent waves, so
+    // that the fatigue sums count rows and the pile checks show NG.
+    {
+        ProjectData d = TemplateProject();
+        d.ProjectTitle = "☆☆港 東防波堤 改良前案";
+        d.DesignMethod = 1;
+        limit_state_factors(d.LimitStateFactors);
+        d.DesignWaveHeight = {5.0, 5.0, 4.5, 0, 0};
+        d.SigWaveHeight = {3.0, 3.0, 3.0, 0, 0};
+        d.WavePeriod = {9.0, 9.0, 9.0, 0, 0};
+        // At L.W.L. the wave does not lift the superstructure; with uplift at every studied
+        // level the engine leaves negative skin friction out.
+        d.UpliftMode = {1, 1, 2, 1, 0};
+        // A 0.5 m slab over the 3.0 m pile spacing and a 1.9 m body, 2.4 m wide at the slab and
+        // 1.6 m at its back, around the 1.5 m pile: 1.5 + 2.0 x 1.9 - 1.767 = 3.533 m2.
+        d.CurtainType = 2;
+        d.CurtainDim = {0.5, 1.9, 3.0, 1.6, 0.4, 0, 0};
+        d.CurtainRebar = {250.0, 180.0, 70.0, 345.0, 490.0};
+        d.PileThickness1 = {12.0, 12.0, 0};
+        d.PileThickness2 = {0, 0, 0};
+        d.ThicknessChangePos = {0, 0, 0};
+        d.PileAngle = {0, -10.0, 0};
+        d.DrivingMethod = 2;
+        d.TipTreatment = 1;
+        d.TipValues.embedRatio = {2.0, 2.0, 0};
+        d.TipValues.tipMeanN = {40.0, 40.0, 0};
+        FatigueWaveRec& fw = d.FatigueWaveBlock;
+        fw.studyTideLevel = 1.8;
+        fw.count = 3;
+        const double h[3] = {2.0, 3.0, 4.0};
+        const int ni[3] = {20000, 3000, 200};
+        for (int r = 0; r < 3; ++r) {
+            fw.hd[r] = h[r];
+            fw.h13[r] = h[r];
+            fw.breaking[r] = 1;
+            fw.waveLengthMode[r] = 1;
+            fw.t[r] = 6.0 + r;
+            fw.hb[r] = -10.0;
+            fw.ni[r] = ni[r];
+        }
+        for (int p = 0; p < 2; ++p) {
+            SoilProfileRec& sp = d.SoilProfile[p];
+            sp.count = 3;
+            set_layer(sp, 0, -10.0, 15.0, 2.0, 2, 6, 2);   // soft clay, settling: friction both ways
+            set_layer(sp, 1, -17.0, 0, 0, 1, 4, 18);        // medium sand
+            set_layer(sp, 2, -24.0, 0, 0, 3, 4, 50);        // bearing sand
+            sp.cohesionRefLevel = -10.0;
+        }
+        out.push_back({"port_goda_limit_fatigue_ng", d});
+    }
     return out;
 }
 
