@@ -42,6 +42,28 @@ void limit_state_factors(LimitStateFactorsRec& lf) {
     lf.jointFactor = {1.3, 1.1, 1.1, 1.3, 0};
 }
 
+struct FatigueRow {
+    double h, t;   // wave height (design and significant) m, period s
+    int ni;        // waves, thousands
+};
+
+// Fatigue rows at the H.W.L. study level, unbroken, wavelength from the period, the breaking
+// depth taken at the (level) seabed.
+void fatigue_rows(FatigueWaveRec& fw, std::initializer_list<FatigueRow> rows) {
+    fw.studyTideLevel = 1.8;
+    fw.count = 0;
+    for (const FatigueRow& row : rows) {
+        const int r = fw.count++;
+        fw.hd[r] = row.h;
+        fw.h13[r] = row.h;
+        fw.breaking[r] = 1;
+        fw.waveLengthMode[r] = 1;
+        fw.t[r] = row.t;
+        fw.hb[r] = -10.0;
+        fw.ni[r] = row.ni;
+    }
+}
+
 }  // namespace
 
 void set_corrosion(CorrosionTableRec& ct, std::initializer_list<std::pair<double, double>> ranges) {
@@ -278,20 +300,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.TipValues.tipMeanN = {45.0, 45.0, 0};
         d.MaxFrictionMethod = 1;
         d.AxialSpringMethod = 1;
-        FatigueWaveRec& fw = d.FatigueWaveBlock;
-        fw.studyTideLevel = 1.8;
-        fw.count = 3;
-        const double h[3] = {1.0, 2.0, 3.0};
-        const int ni[3] = {5000, 800, 40};
-        for (int r = 0; r < 3; ++r) {
-            fw.hd[r] = h[r];
-            fw.h13[r] = h[r];
-            fw.breaking[r] = 1;
-            fw.waveLengthMode[r] = 1;
-            fw.t[r] = 5.0 + r;
-            fw.hb[r] = -10.0;
-            fw.ni[r] = ni[r];
-        }
+        fatigue_rows(d.FatigueWaveBlock, {{1.0, 5.0, 5000}, {2.0, 6.0, 800}, {3.0, 7.0, 40}});
         LimitWaveRec& lw = d.LimitWaveBlock;
         for (int t = 0; t < 3; ++t) {
             lw.hd[t] = 2.0;
@@ -380,20 +389,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.TipTreatment = 1;
         d.TipValues.embedRatio = {2.0, 2.0, 0};
         d.TipValues.tipMeanN = {40.0, 40.0, 0};
-        FatigueWaveRec& fw = d.FatigueWaveBlock;
-        fw.studyTideLevel = 1.8;
-        fw.count = 3;
-        const double h[3] = {2.0, 3.0, 4.0};
-        const int ni[3] = {20000, 3000, 200};
-        for (int r = 0; r < 3; ++r) {
-            fw.hd[r] = h[r];
-            fw.h13[r] = h[r];
-            fw.breaking[r] = 1;
-            fw.waveLengthMode[r] = 1;
-            fw.t[r] = 6.0 + r;
-            fw.hb[r] = -10.0;
-            fw.ni[r] = ni[r];
-        }
+        fatigue_rows(d.FatigueWaveBlock, {{2.0, 6.0, 20000}, {3.0, 7.0, 3000}, {4.0, 8.0, 200}});
         for (int p = 0; p < 2; ++p) {
             SoilProfileRec& sp = d.SoilProfile[p];
             sp.count = 3;
