@@ -90,13 +90,8 @@ ProjectData TemplateProject() {
     d.SeismicCoefficient = 0.15;
     d.SeismicInputMode = 1;
     d.ConcreteStrength = {24.0, 30.0, 0};
-    auto& lf = d.LimitStateFactors;
-    lf.materialConcrete = {1.0, 1.0, 1.0, 0};
-    lf.materialSteel = {1.0, 1.0, 1.0, 0};
-    for (auto& t : lf.loadFactor) set_factors(t, 1.0, 1.0, 1.0, 1.0);
-    for (auto& t : lf.memberFactor) set_factors(t, 1.0, 1.0, 1.0, 1.0);
-    set_factors(lf.structureFactor, 1.0, 1.0, 1.0, 1.0);
-    lf.jointFactor = {1.0, 1.0, 1.0, 1.0, 0};
+    // The factors of a usual limit-state design, ready when the method is switched.
+    limit_state_factors(d.LimitStateFactors);
     d.ChlorideSafetyFactor = 1.3;
     d.MomentTableMode = 0;
     d.CurtainWeightInPile = 0;
