@@ -16,6 +16,21 @@
 
 namespace {
 
+// The section of the fatigue checks, worked by hand: D13 at 125 mm (as 10.13 cm2), d 52 cm,
+// dc 8 cm, n 8, f'ck 24, over 2 m overhangs.
+cw_kg fatigue_section() {
+    cw_kg k{};
+    k.l = 2.0;
+    k.as = 10.13;
+    k.d = 52.0;
+    k.dc = 8.0;
+    k.b = 100.0;
+    k.nmod = 8.0;
+    k.fck = 24.0;
+    k.phi = 12.7;
+    return k;
+}
+
 // The design writes its check files into the working folder: each test gets its own.
 class CwGenkai : public ::testing::Test {
 protected:
@@ -229,15 +244,7 @@ TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
 // strengths and ratios, including a trough side whose concrete lives long enough to be omitted.
 TEST_F(CwGenkai, FatigueWorkedByHand) {
     cw_fixture::plate_case();
-    cw_kg k{};
-    k.l = 2.0;
-    k.as = 10.13;
-    k.d = 52.0;
-    k.dc = 8.0;
-    k.b = 100.0;
-    k.nmod = 8.0;
-    k.fck = 24.0;
-    k.phi = 12.7;
+    const cw_kg k = fatigue_section();
     const double w[3][2] = {{20.0, -10.0}, {60.0, -30.0}, {150.0, -80.0}};
     const double ni[3] = {100.0, 5.0, 0.2};
     cw_hirou.n_lv = 3;
@@ -311,15 +318,7 @@ TEST_F(CwGenkai, FatigueWorkedByHand) {
 // finite one (never 0, whose logarithm the report takes), no flag and no equivalent cycles.
 TEST_F(CwGenkai, BarWithoutStressRangeHasAnUnboundedLife) {
     cw_fixture::plate_case();
-    cw_kg k{};
-    k.l = 2.0;
-    k.as = 10.13;
-    k.d = 52.0;
-    k.dc = 8.0;
-    k.b = 100.0;
-    k.nmod = 8.0;
-    k.fck = 24.0;
-    k.phi = 12.7;
+    const cw_kg k = fatigue_section();
     cw_hirou.n_lv = 2;
     cw_hirou.w[0][0] = 0.0;
     cw_hirou.w[0][1] = 0.0;

@@ -1,8 +1,13 @@
 // KOBU run as the front end runs it: no arguments, in a folder holding TZN_WIN.CAL.
 #include "cal_fixture.h"
+#include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace cal_fixture;
 using qpx_test::RunResult;
@@ -86,4 +91,27 @@ TEST(Kobu, UncomputableDesignStopsWithoutHalfWrittenFiles) {
         for (const char* f : {"K_NEIRE.SIK", "K_TUGIT.SIK", "katamo.dat", "cwall.sik", "kuihan.sik", "cwall2.sik"})
             EXPECT_FALSE(dir.exists(f)) << c.what << ": " << f;
     }
+}
+
+// A new project as the template gives it runs through, and its curtain plate weighs what its
+// section less the pile hole gives: 3.0 x 0.8 + (1.0 + 0.8) x 1.6 - 1.767 = 3.513 m2, 84.312 kN/m
+// in air (x 24.0), 48.831 submerged (x 13.9), 12.647 seismic (x 0.15), at every tide level.
+TEST(Kobu, TemplateProjectCarriesItsPlateDown) {
+    TempDir dir;
+    std::filesystem::copy_file(NEWFILE_QZ2, dir.path() / "TZN_WIN.CAL");
+    const RunResult r = qpx_test::run_program("KOBU", dir.path());
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::istringstream in(dir.read("cwall.sik"));
+    int blocks = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(sj("$cw_jijyu.h  カーテンウオールの重量"), 0) != 0) continue;
+        std::string name, area, weights;
+        std::getline(in, name);
+        std::getline(in, area);
+        std::getline(in, weights);
+        EXPECT_EQ(area.rfind("3.513000 ", 0), 0u) << area;
+        EXPECT_EQ(weights.rfind("0.000000 84.312000 48.831000 0.000000 12.647000 ", 0), 0u) << weights;
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 3);   // H.H.W.L., H.W.L., L.W.L.
 }

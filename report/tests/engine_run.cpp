@@ -14,7 +14,8 @@ const std::vector<std::string>& fixture_names() {
     static const std::vector<std::string> names = {"port_goda_allowable_seismic", "port_goda_limit_seismic",
                                                    "fishing_kuroda_allowable", "port_kuroda_limit_noseismic",
                                                    "NEWFILE", "port_goda_allowable_seismic+no-uplift",
-                                                   "fishing_kuroda_allowable+no-uplift+neg-layer"};
+                                                   "fishing_kuroda_allowable+no-uplift+neg-layer",
+                                                   "port_goda_limit_fatigue_ng"};
     return names;
 }
 

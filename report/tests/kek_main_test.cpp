@@ -85,6 +85,30 @@ TEST(Mvqkeeka, WritesTheResultsSummaryAfterTheEngine) {
     EXPECT_EQ(lines.size(), 1 + 9 * cases);
 }
 
+// A design that does not hold shows it in the summary: a pile whose stress ratio reaches 1.0
+// and a pulled pile whose force exceeds its allowable bearing capacity.
+TEST(Mvqkeeka, SummaryOfADesignThatDoesNotHoldShowsItsFailures) {
+    auto dir = engine_run("port_goda_limit_fatigue_ng");
+    report_inputs(*dir, "PROJECT1");
+    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto lines = data_lines(*dir, "CW_KEKKA.DAT");
+    const auto cases = static_cast<size_t>(std::stoi(lines[0][0]));
+    ASSERT_EQ(lines.size(), 1 + 9 * cases);
+    int stress_ng = 0, pulled_ng = 0;
+    for (size_t c = 0; c < cases; ++c) {
+        const size_t at = 1 + 9 * c;
+        for (size_t p = 0; p < 2; ++p) {
+            const auto& s = lines[at + 3 + p];
+            if (std::stod(s[1]) >= std::stod(s[2])) ++stress_ng;
+            const auto& b = lines[at + 7 + p];
+            if (b[0] == "1" && std::stod(b[2]) > std::stod(b[1])) ++pulled_ng;
+        }
+    }
+    EXPECT_GT(stress_ng, 0);
+    EXPECT_GT(pulled_ng, 0);
+}
+
 TEST(Mvqkeeka, EndsWithCode1WhenAResultFileIsMissing) {
     auto dir = engine_run("port_goda_limit_seismic");
     report_inputs(*dir, "PROJECT1");

@@ -42,6 +42,28 @@ void limit_state_factors(LimitStateFactorsRec& lf) {
     lf.jointFactor = {1.3, 1.1, 1.1, 1.3, 0};
 }
 
+struct FatigueRow {
+    double h, t;   // wave height (design and significant) m, period s
+    int ni;        // waves, thousands
+};
+
+// Fatigue rows at the H.W.L. study level, unbroken, wavelength from the period, the breaking
+// depth taken at the (level) seabed.
+void fatigue_rows(FatigueWaveRec& fw, std::initializer_list<FatigueRow> rows) {
+    fw.studyTideLevel = 1.8;
+    fw.count = 0;
+    for (const FatigueRow& row : rows) {
+        const int r = fw.count++;
+        fw.hd[r] = row.h;
+        fw.h13[r] = row.h;
+        fw.breaking[r] = 1;
+        fw.waveLengthMode[r] = 1;
+        fw.t[r] = row.t;
+        fw.hb[r] = -10.0;
+        fw.ni[r] = row.ni;
+    }
+}
+
 }  // namespace
 
 void set_corrosion(CorrosionTableRec& ct, std::initializer_list<std::pair<double, double>> ranges) {
@@ -68,13 +90,8 @@ ProjectData TemplateProject() {
     d.SeismicCoefficient = 0.15;
     d.SeismicInputMode = 1;
     d.ConcreteStrength = {24.0, 30.0, 0};
-    auto& lf = d.LimitStateFactors;
-    lf.materialConcrete = {1.0, 1.0, 1.0, 0};
-    lf.materialSteel = {1.0, 1.0, 1.0, 0};
-    for (auto& t : lf.loadFactor) set_factors(t, 1.0, 1.0, 1.0, 1.0);
-    for (auto& t : lf.memberFactor) set_factors(t, 1.0, 1.0, 1.0, 1.0);
-    set_factors(lf.structureFactor, 1.0, 1.0, 1.0, 1.0);
-    lf.jointFactor = {1.0, 1.0, 1.0, 1.0, 0};
+    // The factors of a usual limit-state design, ready when the method is switched.
+    limit_state_factors(d.LimitStateFactors);
     d.ChlorideSafetyFactor = 1.3;
     d.MomentTableMode = 0;
     d.CurtainWeightInPile = 0;
@@ -278,20 +295,7 @@ std::vector<NamedModel> CalcFixtures() {
         d.TipValues.tipMeanN = {45.0, 45.0, 0};
         d.MaxFrictionMethod = 1;
         d.AxialSpringMethod = 1;
-        FatigueWaveRec& fw = d.FatigueWaveBlock;
-        fw.studyTideLevel = 1.8;
-        fw.count = 3;
-        const double h[3] = {1.0, 2.0, 3.0};
-        const int ni[3] = {5000, 800, 40};
-        for (int r = 0; r < 3; ++r) {
-            fw.hd[r] = h[r];
-            fw.h13[r] = h[r];
-            fw.breaking[r] = 1;
-            fw.waveLengthMode[r] = 1;
-            fw.t[r] = 5.0 + r;
-            fw.hb[r] = -10.0;
-            fw.ni[r] = ni[r];
-        }
+        fatigue_rows(d.FatigueWaveBlock, {{1.0, 5.0, 5000}, {2.0, 6.0, 800}, {3.0, 7.0, 40}});
         LimitWaveRec& lw = d.LimitWaveBlock;
         for (int t = 0; t < 3; ++t) {
             lw.hd[t] = 2.0;
@@ -351,6 +355,45 @@ std::vector<NamedModel> CalcFixtures() {
         }
         d.QuDivisor = 40.0;
         out.push_back({"port_kuroda_limit_noseismic", d});
+    }
+    // Port, Goda, limit state with seismic cases, a design that does not hold: thin-walled piles
+    // through soft clay that settles onto them (negative skin friction) into sand, inner
+    // excavation by the road-bridge rules, and a thin plate of type 2 under frequent waves, so
+    // that the fatigue sums count rows and the pile checks show NG.
+    {
+        ProjectData d = TemplateProject();
+        d.ProjectTitle = "☆☆港 東防波堤 改良前案";
+        d.DesignMethod = 1;
+        limit_state_factors(d.LimitStateFactors);
+        d.DesignWaveHeight = {5.0, 5.0, 4.5, 0, 0};
+        d.SigWaveHeight = {3.0, 3.0, 3.0, 0, 0};
+        d.WavePeriod = {9.0, 9.0, 9.0, 0, 0};
+        // At L.W.L. the wave does not lift the superstructure; with uplift at every studied
+        // level the engine leaves negative skin friction out.
+        d.UpliftMode = {1, 1, 2, 1, 0};
+        // A 0.5 m slab over the 3.0 m pile spacing and a 1.9 m body, 2.4 m wide at the slab and
+        // 1.6 m at its back, around the 1.5 m pile: 1.5 + 2.0 x 1.9 - 1.767 = 3.533 m2.
+        d.CurtainType = 2;
+        d.CurtainDim = {0.5, 1.9, 3.0, 1.6, 0.4, 0, 0};
+        d.CurtainRebar = {250.0, 180.0, 70.0, 345.0, 490.0};
+        d.PileThickness1 = {12.0, 12.0, 0};
+        d.PileThickness2 = {0, 0, 0};
+        d.ThicknessChangePos = {0, 0, 0};
+        d.PileAngle = {0, -10.0, 0};
+        d.DrivingMethod = 2;
+        d.TipTreatment = 1;
+        d.TipValues.embedRatio = {2.0, 2.0, 0};
+        d.TipValues.tipMeanN = {40.0, 40.0, 0};
+        fatigue_rows(d.FatigueWaveBlock, {{2.0, 6.0, 20000}, {3.0, 7.0, 3000}, {4.0, 8.0, 200}});
+        for (int p = 0; p < 2; ++p) {
+            SoilProfileRec& sp = d.SoilProfile[p];
+            sp.count = 3;
+            set_layer(sp, 0, -10.0, 15.0, 2.0, 2, 6, 2);   // soft clay, settling: friction both ways
+            set_layer(sp, 1, -17.0, 0, 0, 1, 4, 18);        // medium sand
+            set_layer(sp, 2, -24.0, 0, 0, 3, 4, 50);        // bearing sand
+            sp.cohesionRefLevel = -10.0;
+        }
+        out.push_back({"port_goda_limit_fatigue_ng", d});
     }
     return out;
 }
