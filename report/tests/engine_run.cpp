@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -69,9 +70,14 @@ std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     if (fixture.find("+no-uplift") != std::string::npos) text = without_uplift(text);
     if (fixture.find("+neg-layer") != std::string::npos) text = neg_layers(text);
     dir->write("TZN_WIN.CAL", text);
-    const qpx_test::RunResult run = qpx_test::run_program("KOBU", dir->path());
-    EXPECT_EQ(run.exit_code, 0) << fixture << ": " << run.err;
+    require_run(qpx_test::run_program("KOBU", dir->path()), "KOBU", fixture);
     return dir;
+}
+
+void require_run(const qpx_test::RunResult& run, const std::string& program, const std::string& fixture) {
+    if (run.exit_code == 0) return;
+    ADD_FAILURE() << program << " refused " << fixture << " (exit code " << run.exit_code << "): " << run.err;
+    throw std::runtime_error(program + " refused " + fixture + "; the test cannot go on");
 }
 
 std::vector<std::vector<std::string>> data_lines(const qpx_test::TempDir& dir, const std::string& name) {

@@ -17,7 +17,14 @@ const std::vector<std::string>& fixture_names();
 const std::vector<std::string>& fixture_sets();
 
 // A folder holding the result files of one KOBU run on the named fixture or fixture set.
+// A refused run ends the test there (see require_run).
 std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture);
+
+// For a run the rest of the test builds on: when the program did not end with 0, fails the test
+// with the program's message and throws, so that the test stops here rather than reading result
+// files that were never written. (These helpers return a folder, where ASSERT cannot be used;
+// GoogleTest reports the exception as the test's failure.)
+void require_run(const qpx_test::RunResult& run, const std::string& program, const std::string& fixture);
 
 // The data lines (not beginning with "$") of a file of the folder, split into fields.
 std::vector<std::vector<std::string>> data_lines(const qpx_test::TempDir& dir, const std::string& name);

@@ -98,7 +98,10 @@ TEST(FixtureSetLists, CaseTitlesByKindAndSide) {
         {"CW_12HAN.PDT", "杭反力/応力 地震時 H.H.W.L 港外側"},
         {"CW_13HAN.PDT", "杭反力/応力 地震時 H.H.W.L 港内側"},
     };
-    for (const auto& c : cases) EXPECT_EQ(crlf_lines(dir->read(c.list))[0], sj(c.title)) << c.list;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(dir->exists(c.list)) << c.list;
+        EXPECT_EQ(crlf_lines(dir->read(c.list))[0], sj(c.title)) << c.list;
+    }
 }
 
 // Without the two embedment-length files there is no embedment-length list; the rest stands.

@@ -197,6 +197,6 @@ TEST(Plot, RunEndsInDrawingExchangeFile) {
     EXPECT_EQ(got, golden("goda_allowable_MVQPLT.PLT", got));
     dir->write("DXF_CONV.TMP", qpx_test::crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
     const qpx_test::RunResult run = qpx_test::run_program("VEXDRAW", dir->path());
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(dir->read("MVQPLT.DXF").find("LINE"), std::string::npos);
 }

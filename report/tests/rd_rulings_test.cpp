@@ -131,6 +131,7 @@ TEST(ReaderRulings, DrivenShaftLinesThatStopEarlyAreReadAsTheyStand) {
     const std::string label = sj("$ 負の周辺摩擦の検討");
     const Line head = data_line(kh, label, 1);
     const auto before = data_after(*dir, "kuihan.sik", label);
+    ASSERT_GE(before.size(), 12u);
     ASSERT_EQ(before[1][2], "3");   // three layers
     ASSERT_EQ(before[1][3], "2");   // the first two under the shaft
     // The second shaft line dropped, as the engine writes it when that layer is bearing stratum.

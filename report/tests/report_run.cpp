@@ -19,8 +19,7 @@ void report_inputs(const qpx_test::TempDir& dir, const std::string& title) {
 std::unique_ptr<qpx_test::TempDir> report_run(const std::string& fixture) {
     auto dir = engine_run(fixture);
     report_inputs(*dir, "PROJECT1");
-    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
-    EXPECT_EQ(run.exit_code, 0) << fixture << ": " << run.err;
+    require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", fixture);
     return dir;
 }
 

@@ -5,7 +5,9 @@ Each set is a project fixture's TZN_WIN.CAL with a few input lines changed, so t
 it writes the result files of one kind of run. Run it from this folder; it writes
 <set>/TZN_WIN.CAL. The tests run KOBU on these inputs and MVQKEEKA on what KOBU writes.
 The sets are kept as written; run this again only on purpose (the project fixtures change), and
-then check the results summaries <set>_CW_KEKKA.DAT again by hand against the summary's format.
+then check that each set still reaches what its comment below says, derive the results summaries
+<set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
+byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
 """
 import os
 import re
