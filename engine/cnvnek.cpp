@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kBetaPasses = 200;       // the iteration settles in far fewer; the last beta is used
+constexpr int kBetaPasses = 200;       // the iteration settles in far fewer; beyond, the run stops
 constexpr double kBetaTol = 5e-6;      // 1/m
 constexpr double kBetaStart = 0.2;     // 1/m
 
@@ -56,7 +56,9 @@ double road_bridge(int j, const dositu& soil, double d, double e, double i) {
         const double bh = std::sqrt(d / beta);
         const double kh = kh0 * std::pow(bh / 0.3, -0.75);
         beta = std::pow(kh * d / 4.0 / e / i, 0.25);
+        if (!std::isfinite(beta)) err_exitf("（K値）第%d層のβが求まりません", j + 1);
         if (std::fabs(beta - prev) < kBetaTol) break;
+        if (pass == kBetaPasses - 1) err_exitf("（K値）第%d層のβが収束しません", j + 1);
     }
     double k = alpha / 0.3 * e0 * std::pow(std::sqrt(d / beta) / 0.3, -0.75);
     if (gaibu.nibai_sw == 1) k *= 2.0;

@@ -26,6 +26,9 @@ ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name)
 
 void ResultIn::next() {
     if (!get_line(line_, file_)) fail("ファイルが途中で終わっています (%d 行目の後)", file_.line_no());
+    // The engine ends every line; a last line without its end was cut off, and its last value
+    // may have lost digits.
+    if (!file_.line_ended()) fail("ファイルが途中で終わっています (%d 行目の途中)", file_.line_no());
     whole_ = line_;
 }
 

@@ -1,8 +1,9 @@
 // A result file of the engine being read data line by data line, field by field.
 //
-// The engine writes every file the report reads, so a file that ends early, a line that lacks a
-// field or a count outside what a table can hold means the file is not the one this report was
-// made for: each is fatal with a message naming the file and the line, never read as zeros.
+// The engine writes every file the report reads, so a file that ends early (also part way through
+// a line: the engine ends every line), a line that lacks a field or a count outside what a table
+// can hold means the file is not the one this report was made for: each is fatal with a message
+// naming the file and the line, never read as zeros.
 #pragma once
 
 #include "files.h"

@@ -185,6 +185,12 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
                     << f.file << " cut at " << cut << ": " << to_utf8_lossy(msg);
             }
         }
+        // Cut part way through the last line read: its last value lost a digit and its line end,
+        // which a whole file never lacks; read as it stands it would print a wrong number.
+        bad.write(f.file, text.substr(0, needed - 3));
+        Report r = full;
+        EXPECT_EQ(fatal_message([&] { f.rd(r, bad.path()); }).find(f.file + ends), 0u + sj("報告書作成用ファイル(").size())
+            << f.file;
     }
 }
 
