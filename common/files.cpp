@@ -168,12 +168,17 @@ bool LineReader::next(std::string& line) {
     std::string buf;
     int c;
     bool any = false;
+    bool ended = false;
     while ((c = std::fgetc(f_)) != EOF) {
         any = true;
-        if (c == '\n') break;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
         buf += static_cast<char>(c);
     }
     if (!any) return false;
+    ended_ = ended;
     if (!buf.empty() && buf.back() == '\r') buf.pop_back();
     ++line_no_;
     line = std::move(buf);

@@ -89,12 +89,16 @@ public:
     std::string require();
     // Number of the line last read (1-based), for messages.
     int line_no() const { return line_no_; }
+    // Whether the line last read ended with its line feed: a program that writes the file ends
+    // every line, so a last line without one was cut off part way.
+    bool line_ended() const { return ended_; }
     const std::string& name() const { return name_; }
 
 private:
     std::FILE* f_ = nullptr;
     std::string name_;
     int line_no_ = 0;
+    bool ended_ = true;
 };
 
 // The whole file as bytes; nullopt when it is missing.

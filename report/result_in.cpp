@@ -34,10 +34,14 @@ bool ResultIn::read_data(std::string& line) {
         has_ahead_ = false;
         line = std::move(ahead_);
         cur_line_no_ = ahead_line_no_;
+        if (ahead_cut_) malformed(name_, cur_line_no_);
         return true;
     }
     if (!get_line(line, file_)) return false;
     cur_line_no_ = file_.line_no();
+    // The engine ends every line; a last line without its end was cut off, and its last value
+    // may have lost digits.
+    if (!file_.line_ended()) malformed(name_, cur_line_no_);
     return true;
 }
 
@@ -56,6 +60,7 @@ bool ResultIn::peek(std::string& line) {
     if (!has_ahead_) {
         if (!get_line(ahead_, file_)) return false;
         ahead_line_no_ = file_.line_no();
+        ahead_cut_ = !file_.line_ended();
         has_ahead_ = true;
     }
     line = ahead_;

@@ -4,7 +4,8 @@
 // report needs, a count outside what a table or a page can hold, or a switch, code or index
 // outside the values the engine writes means the file is not the one this report was made for:
 // each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目)", n the physical line
-// of the file where reading failed. Inside a line the format's own lenient rules stay: a field
+// of the file where reading failed (a last line without its line end was cut off and counts as
+// failed there). Inside a line the format's own lenient rules stay: a field
 // the line lacks reads as 0 (the bearing tip lines carry two to five values), a lone "-" is
 // sticky, and exponent notation reads.
 #pragma once
@@ -63,4 +64,5 @@ private:
     std::string name_, line_, whole_, tok_, ahead_;
     bool has_ahead_ = false;
     int ahead_line_no_ = 0, cur_line_no_ = 0;
+    bool ahead_cut_ = false;   // the line looked ahead at lacks its line end
 };

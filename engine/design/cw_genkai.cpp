@@ -78,7 +78,7 @@ void section(cw_kg& k) {
     k.pitch = gaibu.cw_pitch;
     // Fewer than one bar per metre leaves no steel to design with.
     need_pos(k.pitch > 0.0 ? std::trunc(1000.0 / k.pitch) : 0.0, "nb");
-    k.nb = static_cast<int>(1000.0 / k.pitch);
+    k.nb = dbl_int(1000.0 / k.pitch, "鉄筋の本数");
     k.fck = gaibu.fck_cw;
     k.fy = gaibu.cw_fy;
     need_pos(k.fck, "fck");

@@ -104,7 +104,7 @@ void mlkttwm(kt_twm& t, int n) {
 }
 
 int mltstbel(tstb_elm& t, int m, double length) {
-    const long long big = static_cast<long long>(m) + dbl_int(length) + 1;
+    const long long big = static_cast<long long>(m) + dbl_int(length, "杭の突出長") + 1;
     if (big > kZeroClrLimit) err_exit(sj("tstb_elmのエリアを確保できません(mltstbel)"));
     const int n = static_cast<int>(big);
     take("tstb_elmのエリアを確保できません(mltstbel)", [&] {

@@ -2,9 +2,9 @@
 #include "numeric.h"
 
 #include "gaibu.h"
+#include "cp932.h"
 #include "winmain.h"
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -20,10 +20,8 @@ double ipow(double x, int n) {
     return n < 0 ? 1.0 / r : r;
 }
 
-int dbl_int(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+int dbl_int(double x, const char* item) {
+    if (!(std::fabs(x) < kWholeLimit)) err_exitf("（%s）実数 %g を整数にできません", sj(item).c_str(), x);
     return static_cast<int>(x);
 }
 
@@ -34,7 +32,8 @@ double rnd_dec(double x, int n) {
     if (a == 0.0) return 0.0;
     const double p = ipow(10.0, n);
     const double e = a * p;
-    const int k = dbl_int(std::log10(e));
+    if (!std::isfinite(e)) return x;  // far beyond the last decimal a double holds
+    const int k = dbl_int(std::log10(e), "丸め");
     const double bias = 1.0 / ipow(10.0, 15 - k);
     const double f = std::floor(e + bias);
     const double d = e - f;

@@ -6,6 +6,8 @@
 #include "rd_line.h"
 #include "winmain.h"
 
+#include <cmath>
+
 namespace {
 
 // A word the C library would read as a number: optional sign, then a digit or a point with a
@@ -33,10 +35,25 @@ std::string CalLine::word() {
     return w;
 }
 
-double CalLine::r() {
-    const std::string w = word();
+double CalLine::number(std::string& w) {
+    w = word();
     if (!is_number(w)) refuse(cfmt(sj("値[%s]が数値ではありません").c_str(), w.c_str()));
     return c_atof(w);
+}
+
+double CalLine::r() {
+    std::string w;
+    const double v = number(w);
+    if (!(std::fabs(v) < kRealLimit)) refuse(cfmt(sj("値[%s]が大きすぎます").c_str(), w.c_str()));
+    return v;
+}
+
+double CalLine::r(const Quantity& q) {
+    std::string w;
+    const double v = number(w);
+    if (!(v >= q.lo && v <= q.hi))
+        refuse(cfmt(sj("%sの値[%s]が範囲 %g ～ %g の外です").c_str(), sj(q.item).c_str(), w.c_str(), q.lo, q.hi));
+    return v;
 }
 
 int CalLine::i() {

@@ -9,6 +9,16 @@
 #include <string>
 #include <string_view>
 
+// Largest magnitude of any real of the calculation input (exclusive).
+constexpr double kRealLimit = 1.0e7;
+
+// A quantity of the input with the range its value may take (both ends accepted); item is UTF-8.
+struct Quantity {
+    const char* item;
+    double lo;
+    double hi;
+};
+
 // One data line being taken apart word by word.
 class CalLine {
 public:
@@ -16,9 +26,13 @@ public:
     // The next word; fatal when the line has no further word.
     std::string word();
     // The next word as a real (atof) or a whole number (atoi, "1.000" gives 1); a word that is
-    // not a number is fatal ("-" alone reads as 0).
+    // not a number is fatal ("-" alone reads as 0). Every real is finite and of a magnitude
+    // below kRealLimit: no quantity of the file comes near it in the file's units, and a value
+    // beyond it (1e308, or 1e999 that reads as infinity) would overflow the arithmetic after.
     double r();
     int i();
+    // A real of a quantity with a known range; fatal naming the item outside it.
+    double r(const Quantity& q);
     // A whole number that must be one of ok; fatal naming the item (UTF-8) otherwise.
     int sw(const char* item, std::initializer_list<int> ok);
     // A count of 0 .. room; fatal naming the item otherwise.
@@ -28,6 +42,9 @@ public:
     [[noreturn]] void refuse(const std::string& cp932_text) const;
 
 private:
+    // The next word (into w) read as a real; fatal when it is not a number.
+    double number(std::string& w);
+
     std::string rest_;
     int no_;
     const std::string* file_;

@@ -13,6 +13,7 @@
 #include "cw_siyou.h"
 #include "gaibu.h"
 #include "inp_parts.h"
+#include "inp_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
 #include "rd_line.h"
@@ -33,11 +34,11 @@ void inp_head(CalInput& in) {
     gaibu.kijun_sw = in.line().sw("設計基準", {1, 2});
     gaibu.wave_sw = in.line().sw("波圧公式", {1, 2});
     gaibu.hani_sw = in.line().sw("波圧作用範囲", {1, 2});
-    const double top = in.line().r();
-    const double btm = in.line().r();
-    const double cwb = in.line().r();
-    double mound = in.line().r();
-    const double bed = in.line().r();
+    const double top = in.line().r(inp_range::kTopLevel);
+    const double btm = in.line().r(inp_range::kBottomLevel);
+    const double cwb = in.line().r(inp_range::kCurtainLevel);
+    double mound = in.line().r(inp_range::kMoundLevel);
+    const double bed = in.line().r(inp_range::kSeabedLevel);
     if (mound == 0.0) mound = bed;
     if (mound == 0.0 && bed == 0.0) err_exitf("海底面高さもマウンド高さも０です");
     gaibu.jbk_top = top;      // elevations until inp_depths turns them into depths
@@ -49,7 +50,7 @@ void inp_head(CalInput& in) {
 }
 
 void inp_tides(CalInput& in) {
-    for (int t = 0; t < 4; ++t) gaibu.tide_lv[t] = in.line().r();
+    for (int t = 0; t < 4; ++t) gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
     // The serviceability table keeps the elevations as read: turned into depths and back they
     // can come out a bit off (1.5 - (1.5 - 0.3) is not 0.3).
     for (int t = 0; t < 4; ++t) cw_siyou.swl[t] = gaibu.tide_lv[t];
@@ -85,24 +86,26 @@ void inp_waves(CalInput& in) {
     auto sw12 = [&](const char* item) {
         return [&, item](CalLine& l, int t) { return used(t) ? l.sw(item, {1, 2}) : l.i(); };
     };
-    auto real = [](CalLine& l, int) { return l.r(); };
+    auto real = [](const Quantity& q) {
+        return [&q](CalLine& l, int) { return l.r(q); };
+    };
     if (gaibu.wave_sw == 1) {
         int brk[4];
         per_level(in, brk, sw12("砕波影響"));
         for (int t = 0; t < 4; ++t) gaibu.saiha_sw[t] = brk[t] == 2 ? 1 : 0;
     } else {
-        per_level(in, gaibu.nami_h13, real);
+        per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
     }
-    per_level(in, gaibu.nami_h, real);
+    per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
     per_level(in, gaibu.namicho_sw, sw12("波長SW"));
-    per_level(in, gaibu.nami_t, real);
-    per_level(in, gaibu.nami_l, real);
-    per_level(in, gaibu.nami_beta, real);
+    per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
+    per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
+    per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
     per_level(in, gaibu.hikinami_sw, sw12("引き波SW"));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
     per_level(in, gaibu.yoatsu_sw, sw12("揚圧力SW"));
     if (gaibu.wave_sw == 1) {
-        per_level(in, gaibu.hb_jiban, real);
+        per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
         for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
     }
 }
@@ -232,8 +235,9 @@ void inp_block(CalInput& in, brk_name& brk) {
 
 void inp_curtain(CalInput& in) {
     gaibu.cw_type = in.line().sw("カーテン版のタイプ", {1, 2, 3, 4, 5});
-    double a = in.line().r(), b = in.line().r(), c = in.line().r();
-    double d = in.line().r(), e = in.line().r(), n = in.line().r();
+    const Quantity& size = inp_range::kCurtainSize;
+    double a = in.line().r(size), b = in.line().r(size), c = in.line().r(size);
+    double d = in.line().r(size), e = in.line().r(size), n = in.line().r(inp_range::kCurtainSlope);
     if (gaibu.cw_type == 3) b = d = e = n = 0.0;
     CalLine w = in.line();
     gaibu.cw_gamma = w.r();
@@ -261,6 +265,12 @@ void pair(CalInput& in, double (&v)[2]) {
     v[1] = l.r();
 }
 
+void pair(CalInput& in, double (&v)[2], const Quantity& q) {
+    CalLine l = in.line();
+    v[0] = l.r(q);
+    v[1] = l.r(q);
+}
+
 void inp_piles(CalInput& in, kui_hai& hai) {
     CalLine fck = in.line();
     gaibu.fck_sup = fck.r();
@@ -274,11 +284,11 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     hai.n = 2;
     pair(in, hai.x);
     hai.x[1] += hai.x[0];
-    pair(in, hai.len);
-    pair(in, hai.ume);
+    pair(in, hai.len, inp_range::kPileLength);
+    pair(in, hai.ume, inp_range::kPileEmbedment);
     for (int p = 0; p < 2; ++p) hai.l_all[p] = hai.len[p] - hai.ume[p];
     CalLine dl = in.line();
-    for (double& d : hai.dia) d = dl.r() * 0.001;
+    for (double& d : hai.dia) d = dl.r(inp_range::kPileDiameter) * 0.001;
     CalLine al = in.line();
     for (double& a : hai.ang) a = al.r();
     pair(in, hai.h_push);
@@ -295,9 +305,9 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     hai.edge[0] = gaibu.kui_edge[0];
     hai.edge[1] = gaibu.kui_edge[1];
     CalLine t1 = in.line();
-    for (double& t : hai.t1) t = t1.r() * 0.001;
+    for (double& t : hai.t1) t = t1.r(inp_range::kPileThickness) * 0.001;
     CalLine t2 = in.line();
-    for (double& t : hai.t2) t = t2.r() * 0.001;
+    for (double& t : hai.t2) t = t2.r(inp_range::kPileThickness) * 0.001;
     for (int p = 0; p < 2; ++p)
         if (!(hai.t1[p] > 0.0) || !(2.0 * hai.t1[p] <= hai.dia[p]))
             cal_refuse(in.name(), t1.line_no(), sj("杭厚さ１が杭径に合いません"));
@@ -389,12 +399,12 @@ void inp_options(CalInput& in, kui_hai& hai) {
 // so its value there refuses nothing.
 template <class Table>
 void wave_row(CalLine& l, bool used, Table& tb, int r) {
-    tb.hd[r] = l.r();
-    tb.h13[r] = l.r();
+    tb.hd[r] = l.r(inp_range::kWaveHeight);
+    tb.h13[r] = l.r(inp_range::kWaveHeight);
     tb.brk[r] = used && gaibu.wave_sw == 1 ? l.sw("砕波影響", {1, 2}) : l.i();
     tb.lmode[r] = used ? l.sw("波長SW", {1, 2}) : l.i();
-    tb.t[r] = l.r();
-    tb.l[r] = l.r();
+    tb.t[r] = l.r(inp_range::kWavePeriod);
+    tb.l[r] = l.r(inp_range::kWaveLength);
     tb.beta[r] = l.r();
     tb.zhb[r] = l.r();
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));

@@ -67,7 +67,7 @@ void kei_cw_sun(double (&cw_dim)[7]) {
     const double n = cw_dim[3];
     const double w = 2.0 * (b / 2.0) * std::tan(std::atan(n) / 2.0);
     double h = rnd_dec(2.0 * w, 1) / 2.0;
-    const int i = dbl_int(10.0 * h);
+    const int i = dbl_int(10.0 * h, "カーテン版の寸法");
     if (i % 2 != 0) h = (i + 1) / 10.0;
     cw_dim[3] = h;
     if (n == 0.0) err_exitf("（カーテン版）勾配の入力値が0.0です");

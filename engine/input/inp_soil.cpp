@@ -3,6 +3,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_parts.h"
+#include "inp_ranges.h"
 #include "numeric.h"
 #include "pile.h"
 #include "winmain.h"
@@ -16,7 +17,7 @@ const char* const kSideItem[2] = {"土質常数（前杭側）の層", "土質�
 
 // One layer line into slot i; its checks stop the run at the first failure.
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
-    soil.z[i] = to_depth(l.r());
+    soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
     if (i > 0) {
         soil.t[i - 1] = soil.z[i] - soil.z[i - 1];
         // A layer above the one before it would give a negative thickness.
@@ -33,7 +34,7 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     }
     const int kmeth = l.sw("Ｋ値の計算法", {1, 2, 3, 4, 5, 6});
     soil.kmeth[i] = kmeth - 1;
-    soil.n_in[i] = soil.n_use[i] = l.r();
+    soil.n_in[i] = soil.n_use[i] = l.r(inp_range::kNValue);
     soil.kh[i] = l.r();
     if (kmeth == 1 || kmeth == 5) {
         if (soil.kh[i] == 0.0 && i > 0)

@@ -2,13 +2,15 @@
 // bubble passes at gap 1 until one pass swaps nothing.
 #include "comb_sort.h"
 
+#include "numeric.h"
+
 #include <utility>
 
 void comb_sort(const double* keys, int* order, int count) {
     int gap = count;
     int swaps;
     do {
-        gap = static_cast<int>(gap / 1.3);
+        gap = dbl_int(gap / 1.3, "並べ替え");
         if (gap == 0) gap = 1;
         if (gap == 9 || gap == 10) gap = 11;
         swaps = 0;

@@ -38,13 +38,29 @@ double bisect(double t, double h, double x0, double x1, double f0, int steps) {
     return m;
 }
 
+// Doublings and halvings of the search: from the smallest length they span far more than the
+// range of double, so a search that has not turned by then never will.
+constexpr int kMaxSteps = 2100;
+
+[[noreturn]] void no_root(double t, double h) {
+    err_exitf("（波長）波長が求まりません  T=%g  h=%g", t, h);
+}
+
 // The root when the walk found no change of sign: a length with a positive residual above it,
 // halving below it to one with a negative residual, then bisection to the tolerance.
 double root_by_halving(double t, double h, double start) {
     double hi = start > kSmallest ? start : kSmallest;
-    while (namicho_f(t, h, hi) <= 0.0) hi *= 2.0;
+    int steps = 0;
+    while (namicho_f(t, h, hi) <= 0.0) {
+        hi *= 2.0;
+        if (!std::isfinite(hi) || ++steps > kMaxSteps) no_root(t, h);
+    }
     double lo = hi;
-    while (lo > kSmallest && namicho_f(t, h, lo) > 0.0) lo *= 0.5;
+    steps = 0;
+    while (lo > kSmallest && namicho_f(t, h, lo) > 0.0) {
+        lo *= 0.5;
+        if (++steps > kMaxSteps) no_root(t, h);
+    }
     return bisect(t, h, lo, hi, namicho_f(t, h, lo), 200);
 }
 
@@ -56,6 +72,9 @@ double get_namicho(double t, double h) {
     h = rnd_dec(h, 3);
     if (!(h > 0.0)) err_exitf("（波長）周期と水深は正の値でなければなりません  T=%f  h=%f", t, h);
     double x0 = std::sqrt(9.8 * h) * t;
+    // A start beyond the range of double (a period or a depth far outside any sea) has no
+    // residual to compare, and the search below could not move from it.
+    if (!std::isfinite(x0) || !std::isfinite(namicho_f(t, h, x0))) no_root(t, h);
     double s = 0.1 * x0;
     double f0 = namicho_f(t, h, x0);
     double x1 = x0;

@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr int kBetaPasses = 200;       // the iteration settles in far fewer; the last beta is used
+// The iteration settles in a few passes, except where 1/beta falls on a layer boundary with a
+// modulus contrast: the mean modulus jumps there and beta can swing between two values a few per
+// cent apart for ever (K then differs by well under one per cent). Real soil profiles do that, so
+// the run is not stopped: after the last pass the last beta stands.
+constexpr int kBetaPasses = 200;
 constexpr double kBetaTol = 5e-6;      // 1/m
 constexpr double kBetaStart = 0.2;     // 1/m
 
@@ -56,6 +60,7 @@ double road_bridge(int j, const dositu& soil, double d, double e, double i) {
         const double bh = std::sqrt(d / beta);
         const double kh = kh0 * std::pow(bh / 0.3, -0.75);
         beta = std::pow(kh * d / 4.0 / e / i, 0.25);
+        if (!std::isfinite(beta)) err_exitf("（K値）第%d層のβが求まりません", j + 1);
         if (std::fabs(beta - prev) < kBetaTol) break;
     }
     double k = alpha / 0.3 * e0 * std::pow(std::sqrt(d / beta) / 0.3, -0.75);

@@ -114,6 +114,15 @@ TEST_F(Cnvnek, UnknownMethodStopsTheRun) {
     }
 }
 
+// The beta iteration is bounded and guarded: a pile without stiffness (E I = 0) sends beta to
+// infinity, and the run stops naming the layer instead of going on with a K of no meaning.
+TEST_F(Cnvnek, BetaThatCannotBeFoundStopsTheRun) {
+    const dositu s = soil_of({{3, 1.0, 4.0, 0.0}, {4, 1000.0, 0.0, 7000.0}});
+    for (double e : {0.0, 1e-320}) {
+        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(1, s, kD, e, kI); }), sj("（K値）第2層のβが求まりません")) << e;
+    }
+}
+
 TEST(SetKh, InclinationFactorsAndTheirBreakpoints) {
     struct Row { double ang, factor; };
     const Row rows[] = {{0, 1.0},   {5, 0.87},   {10, 0.74},  {15, 0.62},  {20, 0.50},  {30, 0.33},

@@ -510,3 +510,43 @@ TEST(InpGaib, CurtainWaveRowsAreCheckedWhereTheyAreUsed) {
         }
     }
 }
+
+// Every real of the input is finite and below the general bound; the quantities with a known
+// range are refused by name outside it, before any arithmetic uses them. Both ends of a range
+// are accepted (a level at exactly +1000 m reads).
+TEST(InpGaib, NumbersOutsideTheirRangeAreRefusedByName) {
+    const std::string t = load("goda.cal");
+    struct Case { const char* marker; int offset; const char* line; const char* message; };
+    const Case cases[] = {
+        // periods: negative, absurd, a text that reads as infinity, a value filling its field
+        {"$周期Ｔ", 0, "  -8.000   8.000   7.000   0.000", "27行目：周期の値[-8.000]が範囲 0 ～ 100 の外です"},
+        {"$周期Ｔ", 0, "   1e300   8.000   7.000   0.000", "27行目：周期の値[1e300]が範囲 0 ～ 100 の外です"},
+        {"$周期Ｔ", 0, "   1e999   8.000   7.000   0.000", "27行目：周期の値[1e999]が範囲 0 ～ 100 の外です"},
+        {"$周期Ｔ", 0, "99999999   8.000   7.000   0.000", "27行目：周期の値[99999999]が範囲 0 ～ 100 の外です"},
+        {"$波高", 0, "   5.000 100.001   4.500   0.000", "25行目：波高の値[100.001]が範囲 0 ～ 100 の外です"},
+        {"$波長Ｌ", 0, "   0.000   0.000  -1.000   0.000", "28行目：波長の値[-1.000]が範囲 0 ～ 20000 の外です"},
+        {"$H.H.W.L.", 0, "  1000.5", "15行目：潮位の値[1000.5]が範囲 -1000 ～ 1000 の外です"},
+        {"$上部工天端", 0, " -1e300", "9行目：上部工天端高の値[-1e300]が範囲 -1000 ～ 1000 の外です"},
+        // the curtain-plate dimension whose rounding to a whole number of tenths overflowed
+        {"$寸法 ｂ", 0, "   1e9", "61行目：カーテン版の寸法の値[1e9]が範囲 0 ～ 1000 の外です"},
+        {"$寸法 ａ", 0, "  -0.800", "60行目：カーテン版の寸法の値[-0.800]が範囲 0 ～ 1000 の外です"},
+        {"$比率 ｎ", 0, "   2e300", "65行目：カーテン版の勾配の値[2e300]が範囲 0 ～ 1000 の外です"},
+        {"$杭　長", 0, "  30.000  1e300", "73行目：杭長の値[1e300]が範囲 0 ～ 1000 の外です"},
+        {"$杭　径", 0, "  1500.0  -1500.0", "75行目：杭径(mm)の値[-1500.0]が範囲 0 ～ 10000 の外です"},
+        {"$杭厚さ１", 0, "  1e100  22.000", "79行目：杭厚(mm)の値[1e100]が範囲 0 ～ 10000 の外です"},
+        // an N value the result file prints as a whole number
+        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  1e308           0.000", "93行目：Ｎ値の値[1e308]が範囲 0 ～ 1000 の外です"},
+        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  -10           0.000", "93行目：Ｎ値の値[-10]が範囲 0 ～ 1000 の外です"},
+        {"$ 標高,Ｃ0", 1, " 1e300   0.000   0.000   1   3  10           0.000", "93行目：土質常数の層の標高の値[1e300]が範囲 -1000 ～ 1000 の外です"},
+        // a real without a range of its own: finite and below ten million
+        {"$ 標高,Ｃ0", 1, " -15.000   1e999   0.000   1   3  10           0.000", "93行目：値[1e999]が大きすぎます"},
+        {"$上部工単位体積重量", 1, " -1.0e7   14.000", "57行目：値[-1.0e7]が大きすぎます"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(set_line(t, line_of(t, c.marker) + c.offset, c.line)), sj(std::string(kAt) + c.message))
+            << c.line;
+    // The ends of a range read.
+    Read r;
+    read_cal(replace_line(t, "$周期Ｔ", " 100.000   8.000   7.000   0.000    $周期Ｔ"), r);
+    EXPECT_EQ(gaibu.nami_t[0], 100.0);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,4 +115,32 @@ TEST(Kobu, TemplateProjectCarriesItsPlateDown) {
         ++blocks;
     }
     EXPECT_EQ(blocks, 3);   // H.H.W.L., H.W.L., L.W.L.
+}
+
+// Inputs that once made KOBU hang (a wave period of 1e308 sent the wavelength search to infinity,
+// from a tide level and from a serviceability row), overflow an int (a curtain-plate dimension
+// of 1e9 m) or write -2147483648 as an N value that the report reads and end with exit 0. Each
+// is now refused by the input reader, naming the item, at once.
+TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
+    struct Case { const char* file; const char* message; };
+    const Case cases[] = {
+        {"hang_namicho_tide_period.cal", "27行目：周期の値[1e308]が範囲 0 ～ 100 の外です"},
+        {"hang_namicho_tide_period_short.cal", "22行目：周期の値[77777777777777777771e3077777777777777777777777777777777777777777777777777777777777777777]が範囲 0 ～ 100 の外です"},
+        {"hang_namicho_service_row_period.cal", "124行目：周期の値[1e308]が範囲 0 ～ 100 の外です"},
+        {"ub_inp_shape_71_curtain_b.cal", "61行目：カーテン版の寸法の値[1e9]が範囲 0 ～ 1000 の外です"},
+        {"ub_inp_shape_71_curtain_b_short.cal", "50行目：カーテン版の寸法の値[2.0001e308]が範囲 0 ～ 1000 の外です"},
+        {"ub_p_cwall_42_soil_n.cal", "92行目：Ｎ値の値[1e308]が範囲 0 ～ 1000 の外です"},
+    };
+    const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "absurd";
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::copy_file(data / c.file, dir / "TZN_WIN.CAL");
+        const auto start = std::chrono::steady_clock::now();
+        const RunResult r = qpx_test::run_program("KOBU", dir.path(), 10);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(r.exit_code, 1) << c.file;
+        EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.message + "\n") << c.file;
+        EXPECT_LT(took, std::chrono::seconds(1)) << c.file;
+        EXPECT_FALSE(dir.exists("cwall.sik")) << c.file;
+    }
 }

@@ -48,3 +48,12 @@ TEST(GetNamicho, RefusesZeroPeriodOrDepth) {
     EXPECT_NE(qpx_test::fatal_message([] { get_namicho(8.0, 0.0); }), "");
     EXPECT_NE(qpx_test::fatal_message([] { get_namicho(8.0, 0.0002); }), "");  // 0 after rounding
 }
+
+// A period or depth beyond any sea once made the search start at infinity and halve it for
+// ever; now the search refuses a start it cannot move from, and every loop has a bound.
+TEST(GetNamicho, EndsWithAMessageWhereNoRootCanBeFound) {
+    const double cases[][2] = {{1e308, 17.0}, {8.0, 1e308}, {1e300, 1e300}};
+    for (const auto& c : cases)
+        EXPECT_EQ(qpx_test::fatal_message([&] { get_namicho(c[0], c[1]); }).rfind(sj("（波長）波長が求まりません"), 0), 0u)
+            << c[0] << " s, " << c[1] << " m";
+}

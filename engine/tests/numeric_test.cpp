@@ -41,9 +41,18 @@ TEST(Ipow, PowersAndTruncation) {
     EXPECT_EQ(ipow(7.5, 0), 1.0);
     EXPECT_EQ(ipow(2.0, 10), 1024.0);
     EXPECT_EQ(ipow(-2.0, 3), -8.0);
-    EXPECT_EQ(dbl_int(2.9), 2);
-    EXPECT_EQ(dbl_int(-2.9), -2);
-    EXPECT_EQ(dbl_int(1e300), 2147483647);
+}
+
+// The one conversion of a real to a whole number: truncation inside +-2^30, a named refusal
+// beyond it and for what is not a number, so that i + 1 or 2 i of a result never overflows.
+TEST(DblInt, TruncatesInsideTheLimitAndRefusesBeyondIt) {
+    struct Case { double x; int want; };
+    const Case ok[] = {{2.9, 2}, {-2.9, -2}, {0.0, 0}, {1073741823.9, 1073741823}, {-1073741823.9, -1073741823}};
+    for (const Case& c : ok) EXPECT_EQ(dbl_int(c.x, "x"), c.want) << c.x;
+    const double bad[] = {1073741824.0, -1073741824.0, 1e300, INFINITY, -INFINITY, NAN};
+    for (double x : bad)
+        EXPECT_EQ(fatal_message([&] { dbl_int(x, "Ｎ値"); }).rfind(sj("（Ｎ値）実数 "), 0), 0u) << x;
+    EXPECT_EQ(fatal_message([] { dbl_int(2147483648.0, "Ｎ値"); }), sj("（Ｎ値）実数 2.14748e+09 を整数にできません"));
 }
 
 TEST(ZeroClr, ClearsUpToTheLimitAndRefusesOneByteMore) {

@@ -92,7 +92,11 @@ bool frmMain::writeRunFile(const char* name, const std::vector<std::string>& lin
 
 bool frmMain::runStep(const char* program) {
     const vbui::RunResult r = vbui::RunProgram(QString::fromLatin1(program));
-    if (r.started && !r.crashed && r.exitCode == 0) return true;
+    if (r.started && !r.stopped && !r.crashed && r.exitCode == 0) return true;
+    if (r.stopped) {
+        failure_ = std::string(program) + " を中止しました。";
+        return false;
+    }
     // Every other ending stops the run: 1 as the program's own failure, and also a code no
     // program of the chain should give, a crash or a program that did not start, which
     // would otherwise leave the window waiting for ever.
@@ -107,6 +111,7 @@ bool frmMain::runStep(const char* program) {
 }
 
 bool frmMain::runChain(frmMsg& msg) {
+    connect(&msg, &frmMsg::stopRequested, this, [] { vbui::StopProgram(); });
     for (const ChainStep& s : kBatchSteps) {
         if (*s.message) msg.Label1->setCaption(QString::fromUtf8(s.message));
         if (!runStep(s.program)) return false;

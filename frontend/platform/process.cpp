@@ -57,8 +57,15 @@ public:
         r.started = true;
         QEventLoop loop;
         QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+        current_ = &p;
+        stopped_ = false;
         if (p.state() != QProcess::NotRunning) loop.exec();
+        current_ = nullptr;
         r.stderrText = errorText(p.readAllStandardError());
+        if (stopped_) {
+            r.stopped = true;
+            return r;
+        }
         if (p.exitStatus() == QProcess::CrashExit) {
             r.crashed = true;
             return r;
@@ -66,6 +73,18 @@ public:
         r.exitCode = p.exitCode() == 255 ? -1 : p.exitCode();
         return r;
     }
+
+    // The program is killed: a batch program that hangs would not heed a request to end. Its
+    // finished signal ends the wait.
+    void stop() override {
+        if (!current_ || current_->state() == QProcess::NotRunning) return;
+        stopped_ = true;
+        current_->kill();
+    }
+
+private:
+    QProcess* current_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace
@@ -75,6 +94,8 @@ std::unique_ptr<ProcessService> ProcessService::production() { return std::make_
 RunResult RunProgram(const QString& name, const QStringList& args) {
     return service<ProcessService>().runAndWait(name, args);
 }
+
+void StopProgram() { service<ProcessService>().stop(); }
 
 RunResult FakeProcesses::runAndWait(const QString& name, const QStringList& args) {
     calls_.push_back({name, args});

@@ -4,8 +4,9 @@
 // without regard to case, first as given ("MVQIOCHK.EXE") and then without ".EXE"
 // ("mvqiochk"). It runs with the program folder as its working directory. The wait runs an
 // event loop, so window events go on being processed and no processor time is burnt while
-// the program runs; there is no time limit, a calculation may take long. The program's
-// standard input is empty and its standard output is discarded.
+// the program runs; there is no time limit, a calculation may take long, but the wait can be
+// ended from a window: stop() ends the program waited for, and its wait returns as stopped.
+// The program's standard input is empty and its standard output is discarded.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,7 @@ namespace vbui {
 struct RunResult {
     bool started = false;  // false: not found or could not be started
     bool crashed = false;  // ended by a signal instead of exiting
+    bool stopped = false;  // ended by stop() while it was waited for
     // The exit code, exit code 255 given as -1 (a Windows program's -1). A program that did
     // not start or crashed has 1, the code that stops a run, so no caller mistakes it for 0.
     int exitCode = 1;
@@ -34,10 +36,14 @@ class ProcessService {
 public:
     virtual ~ProcessService() = default;
     virtual RunResult runAndWait(const QString& name, const QStringList& args) = 0;
+    // Ends the program that runAndWait waits for now, if any (called from the wait's event loop).
+    virtual void stop() = 0;
     static std::unique_ptr<ProcessService> production();  // QProcess
 };
 
 RunResult RunProgram(const QString& name, const QStringList& args = {});
+// Ends the program that RunProgram waits for now, if any.
+void StopProgram();
 
 // For tests: records every call and gives the result scripted for the name (case-insensitive;
 // a started program with exit code 0 when nothing is scripted).
@@ -49,11 +55,14 @@ public:
     };
     void script(const QString& name, RunResult r) { results_[name.toUpper()] = std::move(r); }
     RunResult runAndWait(const QString& name, const QStringList& args) override;
+    void stop() override { ++stops_; }
     const std::vector<Call>& calls() const { return calls_; }
+    int stops() const { return stops_; }
 
 private:
     std::map<QString, RunResult> results_;
     std::vector<Call> calls_;
+    int stops_ = 0;
 };
 
 }  // namespace vbui

@@ -194,6 +194,14 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
                     << f.file << " cut at " << cut << ": " << to_utf8_lossy(msg);
             }
         }
+        // Cut part way through the last line read: its last value lost a digit and its line end,
+        // which a whole file never lacks; read as it stands it would print a wrong number.
+        bad.write(f.file, text.substr(0, needed - 3));
+        Report r = full;
+        const long cut_line = std::count(text.begin(), text.begin() + static_cast<long>(needed - 3), '\n') + 1;
+        EXPECT_EQ(fatal_message([&] { f.rd(r, bad.path()); }),
+                  sj("報告書作成用ファイル(" + f.file + ")の内容が不正です。(" + std::to_string(cut_line) + "行目)"))
+            << f.file;
     }
 }
 

@@ -11,8 +11,10 @@
 #include "process.h"
 #include "user_input.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -138,6 +140,49 @@ TEST_F(Run, AMissingProgramIsNamed) {
     EXPECT_EQ(resultWindows, 0);
 }
 
+// A program that never ends is stopped from the message window, by its button or by Esc: the
+// program is ended, the run stops like a failed run naming it, nothing after it runs, and the
+// main window takes input again.
+TEST_F(Run, AProgramThatNeverEndsIsStoppedFromTheWait) {
+    const std::function<void(qpx::frmMsg&)> ways[] = {
+        [](qpx::frmMsg& w) { w.cmdStop->click(); },
+        [](qpx::frmMsg& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    for (const char* program : {"MVQIOCHK", "KOBU"}) {
+        for (const auto& stop : ways) {
+            SCOPED_TRACE(program);
+            TestMain& m = start();
+            m.show();
+            const fs::path p = app / program;
+            std::ofstream(p, std::ios::trunc) << "#!/bin/sh\nexec sleep 600\n";
+            fs::permissions(p, fs::perms::owner_all);
+            fs::remove(app / "CW_KEKKA.DAT");
+            bool windowUsable = false;
+            QTimer::singleShot(300, [&] {
+                auto* w = m.findChild<qpx::frmMsg*>();
+                ASSERT_NE(w, nullptr);
+                windowUsable = w->isEnabled() && w->cmdStop->isEnabled() && !m.isEnabled();
+                stop(*w);
+            });
+            const std::size_t before = msg.shown().size();
+            QElapsedTimer took;
+            took.start();
+            run();
+            EXPECT_LT(took.elapsed(), 20000);
+            EXPECT_TRUE(windowUsable);
+            ASSERT_EQ(msg.shown().size(), before + 1);
+            EXPECT_EQ(msg.shown().back().title, "error");
+            EXPECT_EQ(msg.shown().back().text.toStdString(), std::string(program) + ".EXE を中止しました。");
+            EXPECT_EQ(resultWindows, 0);
+            EXPECT_TRUE(m.isEnabled());
+            EXPECT_FALSE(m.Waiting());
+            EXPECT_EQ(m.findChild<qpx::frmMsg*>(), nullptr);
+            EXPECT_FALSE(fs::exists(app / "CW_KEKKA.DAT"));  // the report never ran
+            fs::copy_file(fs::path(QPX_BIN_DIR) / program, p, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 TEST_F(Run, RefusedInputTouchesNoFile) {
     TestMain& m = start();
     app.write("old.pdt", "x");
@@ -162,6 +207,7 @@ public:
         r.exitCode = 0;
         return r;
     }
+    void stop() override {}
 };
 
 using RunSteps = Run;

@@ -125,6 +125,7 @@ TEST_F(Page1User, SavedReopenedAndCalculated) {
             r.exitCode = 0;
             return r;
         }
+        void stop() override {}
     } procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     typeAndLeave(p.txt_gm1(8), "-0.25");
