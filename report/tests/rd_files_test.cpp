@@ -188,7 +188,14 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()));
+// A fixture's name with its variant marks ('+', '-') spelt as '_', as a test name allows.
+INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()),
+                         [](const testing::TestParamInfo<std::string>& i) {
+                             std::string name = i.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 // ---- Bad input ------------------------------------------------------------------------------
 
