@@ -188,12 +188,11 @@ TEST(InstanceGuard, ASecondLockIsRefusedWhileTheFirstLives) {
 // kept as it is.
 TEST(RuntimeFolder, MadePrivateWhenTheSessionNamesNoneAndKeptWhenItDoes) {
     struct RestoreEnv {
-        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
-        ~RestoreEnv() {
-            qputenv("XDG_RUNTIME_DIR", runtime);
-            qputenv("TMPDIR", tmp);
-        }
-    } restore;
+        const char* name;
+        bool set = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~RestoreEnv() { set ? qputenv(name, value) : qunsetenv(name); }
+    } restoreRuntime{"XDG_RUNTIME_DIR"}, restoreTmp{"TMPDIR"};
     qpx_test::TempDir tmp;
     const QString tmpPath = QString::fromStdString(tmp.path().string());
     qputenv("TMPDIR", tmpPath.toUtf8());
