@@ -134,8 +134,9 @@ TEST(PCwall2, LimitStateChlorideLineOnlyWithTheCheck) {
         EXPECT_EQ(b[2 + 47], "0.000000 0.000000 0.000000 0.000000 0.000000 9.500000");
         EXPECT_EQ(b[50], "L.W.L 潮位");
         EXPECT_EQ(b[62], "0 0.000000 0 0.000000 0.000000 0.0012346");
-        if (enso == 2)
+        if (enso == 2) {
             EXPECT_EQ(b.back(), "1.200000 0.000000 0.000000 4.500000 0.700000 0.000000 1.100000 0.300000");
+        }
         EXPECT_EQ(text.find("$軸直角方向の外力の算定"), std::string::npos);
     }
 }

@@ -18,7 +18,7 @@ std::string written(const std::function<void()>& w, std::string_view file) {
     EXPECT_TRUE(dir.exists(file)) << file;
     const std::string raw = dir.read(file);
     for (size_t i = 0; i < raw.size(); ++i)
-        if (raw[i] == '\n') EXPECT_TRUE(i > 0 && raw[i - 1] == '\r') << file << ": bare line end at byte " << i;
+        if (raw[i] == '\n') { EXPECT_TRUE(i > 0 && raw[i - 1] == '\r') << file << ": bare line end at byte " << i; }
     return utf8_text(raw);
 }
 

@@ -205,8 +205,16 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()));
-INSTANTIATE_TEST_SUITE_P(Sets, EngineFiles, testing::ValuesIn(fixture_sets()));
+// A fixture's name with its variant marks ('+', '-') spelt as '_', as a test name allows.
+std::string param_name(const testing::TestParamInfo<std::string>& i) {
+    std::string name = i.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, EngineFiles, testing::ValuesIn(fixture_names()), param_name);
+INSTANTIATE_TEST_SUITE_P(Sets, EngineFiles, testing::ValuesIn(fixture_sets()), param_name);
 
 // ---- Bad input ------------------------------------------------------------------------------
 

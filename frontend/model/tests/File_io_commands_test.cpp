@@ -145,7 +145,7 @@ TEST_F(Commands, SaveOfAnOldFileAsksBeforeWritingOverAnotherProject) {
             EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
         }
         ASSERT_EQ(ui.dialogs.size(), c.dialogs);
-        if (c.dialogs) EXPECT_EQ(ui.dialogs[0].proposedName, "plan");
+        if (c.dialogs) { EXPECT_EQ(ui.dialogs[0].proposedName, "plan"); }
         // File contents by name without regard to case; "-" when there is no such file.
         auto content = [this](const char* name) {
             const auto p = find_ci(app.path(), name);
@@ -204,7 +204,7 @@ TEST_F(Commands, SaveAsAsksBeforeWritingOverAFile) {
         EXPECT_EQ(ui.messages[0].icon, MsgIcon::Warning);
         ASSERT_EQ(ui.dialogs.size(), c.dialogs);
         EXPECT_EQ(ui.dialogs[0].proposedName, "Untitled.qz2");
-        if (c.dialogs == 2) EXPECT_EQ(ui.dialogs[1].proposedName, "plan");
+        if (c.dialogs == 2) { EXPECT_EQ(ui.dialogs[1].proposedName, "plan"); }
         EXPECT_EQ(app.read("Plan.QZ2") == "old", !c.saved);
     }
     // Written over the file that was there, under its own spelling, and listed first.

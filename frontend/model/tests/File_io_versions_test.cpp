@@ -427,9 +427,9 @@ TEST(ReadData, CountLinesThatNoRoomFitsKeepTheLinesAfterThemInPlace) {
         EXPECT_EQ(!r.clamped.empty(), c.clamped);
         EXPECT_EQ(r.outOfRangeLines, c.outOfRange ? std::vector<int>{51} : std::vector<int>{});
         EXPECT_EQ(r.endedEarly, c.endedEarly);
-        if (c.want > 1) EXPECT_EQ(r.data.SuperPointY[1], 1.0);
-        if (!c.endedEarly) EXPECT_EQ(r.data.SuperUnitWeight, MigrationBase().SuperUnitWeight);
-        if (!c.endedEarly) EXPECT_EQ(r.data.SoilProfile, MigrationBase().SoilProfile);
+        if (c.want > 1) { EXPECT_EQ(r.data.SuperPointY[1], 1.0); }
+        if (!c.endedEarly) { EXPECT_EQ(r.data.SuperUnitWeight, MigrationBase().SuperUnitWeight); }
+        if (!c.endedEarly) { EXPECT_EQ(r.data.SoilProfile, MigrationBase().SoilProfile); }
     }
 }
 
@@ -550,6 +550,6 @@ TEST(ReadVersions, TheVersionLineIsAWholeNumberOfAnySize) {
     for (const Case& c : cases) {
         const File_io::ReadOutcome r = File_io::ParseData(c.line + text.substr(5), TemplateProject());
         EXPECT_EQ(r.version, c.version) << c.line;
-        if (c.version >= 2145) EXPECT_EQ(r.data, MigrationBase()) << c.line;
+        if (c.version >= 2145) { EXPECT_EQ(r.data, MigrationBase()) << c.line; }
     }
 }

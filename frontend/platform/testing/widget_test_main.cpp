@@ -1,6 +1,6 @@
 // Test main of the widget tests (platform layer, main window): offscreen windows, one
-// application object, and a private settings and lock folder for each test process, so that
-// no test reads or writes the user's settings and parallel tests never share a store.
+// application object, and a private settings, lock and runtime folder for each test process, so
+// that no test reads or writes the user's settings and parallel tests never share a store.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     if (!home.isValid()) return 2;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("QPX_LOCK_DIR", home.filePath(QStringLiteral("run")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());  // private to the user (mode 0700)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QPX_SI-test"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #include "file_dialog.h"
 #include "instance_guard.h"
 #include "msgbox.h"
+#include "runtime_folder.h"
 #include "screen.h"
 #include "services.h"
 #include "settings.h"
@@ -21,6 +22,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <filesystem>
 
 using namespace vbui;
 
@@ -177,6 +181,43 @@ TEST(InstanceGuard, ASecondLockIsRefusedWhileTheFirstLives) {
     EXPECT_FALSE(second.acquire());
     first.reset();
     EXPECT_TRUE(second.acquire());
+}
+
+// Started outside a login session, the front end makes the runtime folder that Qt falls back
+// to, private to the user, so that Qt takes it without a warning; a folder the session names is
+// kept as it is.
+TEST(RuntimeFolder, MadePrivateWhenTheSessionNamesNoneAndKeptWhenItDoes) {
+    struct RestoreEnv {
+        const char* name;
+        bool set = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~RestoreEnv() { set ? qputenv(name, value) : qunsetenv(name); }
+    } restoreRuntime{"XDG_RUNTIME_DIR"}, restoreTmp{"TMPDIR"};
+    qpx_test::TempDir tmp;
+    const QString tmpPath = QString::fromStdString(tmp.path().string());
+    qputenv("TMPDIR", tmpPath.toUtf8());
+
+    qputenv("XDG_RUNTIME_DIR", "/somewhere/else");
+    provideRuntimeFolder();
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), "/somewhere/else");
+
+    for (const char* round : {"made", "found again"}) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        provideRuntimeFolder();
+        const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir(tmpPath).absolutePath()) << round;
+        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("runtime-")) << round;
+        EXPECT_EQ(static_cast<int>(std::filesystem::status(folder.toStdString()).permissions()), 0700) << round;
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        const QString used = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(used.toStdString(), folder.toStdString()) << round;
+        EXPECT_EQ(warnings.join('\n').toStdString(), "") << round;
+    }
 }
 
 TEST(Screen, TwipsToPixelsFollowTheScreen) {
