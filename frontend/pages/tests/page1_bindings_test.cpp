@@ -148,8 +148,9 @@ TEST_F(Page1Bindings, EachControlReachesExactlyItsField) {
     for (const Edit& e : edits) EXPECT_TRUE(fromEdits.insert({e.control, e.index}).second) << e.control << e.index;
     for (const auto* rows : {&qpx::pages::Page1Tab1(), &qpx::pages::Page1Tab2(), &qpx::pages::Page1Tab3()})
         for (const qpx::pages::Binding& b : *rows)
-            if (b.kind != qpx::pages::Kind::Grid)
+            if (b.kind != qpx::pages::Kind::Grid) {
                 for (int i : b.index) EXPECT_TRUE(fromTables.insert({b.control, i}).second) << b.control << i;
+            }
     EXPECT_EQ(fromEdits, fromTables);
 
     for (const Edit& e : edits) {
