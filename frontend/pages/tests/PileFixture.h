@@ -7,6 +7,7 @@
 
 #include "Page1.h"
 #include "Page5.h"
+#include "Page6.h"
 
 #include "user_input.h"
 
@@ -24,6 +25,7 @@ inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
 class PileFixture : public ::qpx_test_main::MainFixture {
 protected:
     qpx::pages::Page5& page5() { return dynamic_cast<qpx::pages::Page5&>(w->Branch(5)); }
+    qpx::pages::Page6& page6() { return dynamic_cast<qpx::pages::Page6&>(w->Branch(6)); }
     // Every page keeps its real branch.
     TestMain& startPiles() { return start(true, 9); }
 

@@ -62,7 +62,7 @@ TEST_F(Page5User, KeysMouseAndTabOrder) {
     EXPECT_EQ(seen, expected);
 
     // The cut-level figure comes with a click on "カットする".
-    QTest::mouseClick(&p.opt_gm8(3), Qt::LeftButton);
+    QTest::mouseClick(&p.opt_gm8(3), Qt::LeftButton, {}, QPoint(8, 10));
     EXPECT_TRUE(p.img_gm8(1).isVisible());
     EXPECT_FALSE(p.img_gm8(0).isVisible());
     QTest::mouseClick(m.Toolbar2->widgetForAction(&m.Toolbar2->byKey("dasetu")), Qt::LeftButton);

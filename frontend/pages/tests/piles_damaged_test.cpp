@@ -3,6 +3,7 @@
 // commit stores what the page's store rule gives, counted as a change where it differs.
 #include "PileFixture.h"
 
+#include <filesystem>
 #include <functional>
 
 using namespace qpx_test_piles;
@@ -38,6 +39,13 @@ TEST_F(PilesDamaged, CodesOutOfRange) {
         {"PileType0", 5, [](ProjectData& d) { d.PileType[1] = 0; }, "opt_gm8", {0, 2, 4, 7}, {}, false},
         {"PileType2Negative", 5, [](ProjectData& d) { d.PileType2[1] = -4; }, "opt_gm8", {0, 2, 4, 7},
          [](ProjectData& d) { d.PileType2[1] = 0; }, true},
+        // Page 6: a group with no button on keeps its field, except the pile weights (1).
+        {"DrivingMethod4", 6, [](ProjectData& d) { d.DrivingMethod = 4; }, "opt_gm9", {3, 8, 10, 14}, {}, false},
+        {"TipTreatment7", 6, [](ProjectData& d) { d.TipTreatment = 7; }, "opt_gm9", {1, 8, 10, 14}, {}, false},
+        {"PushWeight2", 6, [](ProjectData& d) { d.PileWeightCorrosion[0] = 2; }, "opt_gm9", {1, 3, 10, 14},
+         [](ProjectData& d) { d.PileWeightCorrosion[0] = 1; }, true},
+        {"PullWeightMinus1", 6, [](ProjectData& d) { d.PileWeightCorrosion[1] = -1; }, "opt_gm9", {1, 3, 8, 14},
+         [](ProjectData& d) { d.PileWeightCorrosion[1] = 1; }, true},
     };
     startPiles();
     ProjectData base = w->Project();
@@ -46,7 +54,14 @@ TEST_F(PilesDamaged, CodesOutOfRange) {
     base.PileHeadCut = 0;
     base.BucklingLengthMode = 0;
     base.PileStressCheckMode = 0;
+    // and of page 6: the inner excavation, treatment 1, weights before corrosion, H8.
+    base.DrivingMethod = 2;
+    base.TipTreatment = 1;
+    base.PileWeightCorrosion = {0, 0, 0};
+    base.MaxFrictionMethod = 0;
     showModel(base, 5);
+    leave();
+    showModel(w->Project(), 6);
     leave();
     base = w->Project();
     for (const Case& c : cases) {
@@ -54,7 +69,7 @@ TEST_F(PilesDamaged, CodesOutOfRange) {
         ProjectData d = base;
         c.damage(d);
         showModel(d, c.page);
-        auto& controls = c.page == 5 ? page5().Controls() : page5().Controls();
+        auto& controls = c.page == 5 ? page5().Controls() : page6().Controls();
         for (const auto& [i, b] : controls.options(c.options)) {
             const bool on = std::find(c.on.begin(), c.on.end(), i) != c.on.end();
             EXPECT_EQ(b->Value(), on) << c.options << "(" << i << ")";
@@ -68,6 +83,28 @@ TEST_F(PilesDamaged, CodesOutOfRange) {
         if (c.stored) c.stored(want);
         EXPECT_TRUE(w->Project() == want);
         EXPECT_EQ(flagsSet(), c.changed);
+    }
+}
+
+// A damaged method or treatment the page keeps is refused before a save writes it.
+TEST_F(PilesDamaged, SaveRefusesADamagedMethod) {
+    startPiles();
+    for (int damage = 0; damage < 2; ++damage) {
+        SCOPED_TRACE(damage ? "TipTreatment 7" : "DrivingMethod 4");
+        ProjectData d = w->Project();
+        d.DrivingMethod = damage ? 2 : 4;
+        d.TipTreatment = damage ? 7 : 1;
+        showModel(d, 6);
+        typeAndLeave(page6().txt_gm9(damage ? 13 : 9), "5");  // something to save
+        const size_t before = msg.shown().size();
+        const std::string path = (app / "damaged.qz2").string();
+        dialogs.chooseNext(QString::fromStdString(path));
+        w->mnuFileSaveAs->trigger();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        const QString text = msg.shown().back().text;
+        EXPECT_TRUE(text.contains(damage ? "TipTreatment" : "DrivingMethod")) << text.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(w->State().ProjectDirty);
     }
 }
 
