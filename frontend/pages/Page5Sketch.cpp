@@ -106,12 +106,13 @@ QPixmap DrawPage5Sketch(int width, int height, bool headCut) {
     const QPointF o(rearHead.x() + (rearTip.x() - rearHead.x()) * (200 - rearHead.y()) / (rearTip.y() - rearHead.y()),
                     200);
     p.setPen(QPen(Qt::gray, 0.6, Qt::DotLine));
-    p.drawLine(o, QPointF(o.x(), 280));
+    p.drawLine(o, QPointF(o.x(), 290));
     p.setPen(QPen(QColor(0, 0, 160), 0.8));
     const double angle = std::atan2(rearTip.x() - rearHead.x(), rearTip.y() - rearHead.y()) * 180.0 / M_PI;
-    p.drawArc(QRectF(o.x() - 50, o.y() - 50, 100, 100), -90 * 16, static_cast<int>(angle * 16));
+    constexpr double r = 76;
+    p.drawArc(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), -90 * 16, static_cast<int>(angle * 16));
     p.setPen(QColor(0, 0, 160));
-    p.drawText(QRectF(o.x() - 2, 254, 20, 16), Qt::AlignCenter, QStringLiteral("c"));
+    p.drawText(QRectF(o.x() - 16, o.y() + r - 14, 14, 14), Qt::AlignCenter, QStringLiteral("c"));
     return pm;
 }
 

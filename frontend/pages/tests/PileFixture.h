@@ -3,24 +3,17 @@
 // commits it), come back.
 #pragma once
 
-#include "MainFixture.h"
-
-#include "Page1.h"
+#include "Page1Fixture.h"
 #include "Page5.h"
 #include "Page6.h"
 
-#include "user_input.h"
+#include <gtest/gtest.h>
 
 namespace qpx_test_piles {
 
 using namespace qpx_test_main;
 namespace user = vbui::user;
-
-inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
-    user::enter(box);
-    user::type(box, text);
-    user::leave(box);
-}
+using qpx_test_page1::typeAndLeave;
 
 class PileFixture : public ::qpx_test_main::MainFixture {
 protected:
@@ -54,6 +47,33 @@ protected:
     bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
     bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
+    // Focus on the control and the pointer over it each put the sentence into the panel; a
+    // control without one (nullptr) leaves the panel's text as it was.
+    void expectGuidance(QWidget& control, const char* sentence) {
+        const QString want = sentence ? QString::fromUtf8(sentence) : QStringLiteral("before");
+        setPanel("before");
+        user::enter(control);
+        EXPECT_EQ(panel(), want) << "focus";
+        user::leave(control);
+        setPanel("before");
+        user::hover(control);
+        EXPECT_EQ(panel(), want) << "pointer";
+    }
+    // The same for a table of text boxes and option buttons of a page.
+    struct GuideCase {
+        const char* control;   // "txt_..." or "opt_..."
+        int index;
+        const char* sentence;  // nullptr: the panel keeps its text
+    };
+    void expectGuidance(qpx::pages::PageControls& c, const std::vector<GuideCase>& cases) {
+        for (const GuideCase& k : cases) {
+            SCOPED_TRACE(std::string(k.control) + "(" + std::to_string(k.index) + ")");
+            const auto i = static_cast<int16_t>(k.index);
+            expectGuidance(k.control[0] == 't' ? static_cast<QWidget&>(c.texts(k.control)(i))
+                                               : static_cast<QWidget&>(c.options(k.control)(i)),
+                           k.sentence);
+        }
+    }
     void setPanel(const char* t) { w->StatusBar1->Panels(1).setText(QString::fromUtf8(t)); }
 
 private:

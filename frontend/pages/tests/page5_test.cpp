@@ -309,12 +309,7 @@ TEST_F(Page5Bindings, Guidance) {
         "継手位置以降の杭厚さを入力します。（継手がなければ 0.0）",
         "杭頭から継手位置までの長さを入力します。（継手がなければ 0.0）",
     };
-    struct Case {
-        const char* control;
-        int index;
-        const char* sentence;  // nullptr: the panel keeps its text
-    };
-    std::vector<Case> cases;
+    std::vector<GuideCase> cases;
     for (int k = 0; k < 10; ++k) {
         cases.push_back({"txt_gm8", 2 * k, sentences[k]});
         cases.push_back({"txt_gm8", 2 * k + 1, sentences[k]});  // the rear box shares the front's
@@ -338,21 +333,7 @@ TEST_F(Page5Bindings, Guidance) {
     d.DesignMethod = 1;
     d.ConstructionMethod[0] = 1;
     showModel(d, 5);
-    auto& c = page5().Controls();
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.control) + "(" + std::to_string(k.index) + ")");
-        const auto i = static_cast<int16_t>(k.index);
-        QWidget& ctl = k.control[0] == 't' ? static_cast<QWidget&>(c.texts(k.control)(i))
-                                           : static_cast<QWidget&>(c.options(k.control)(i));
-        const QString want = k.sentence ? QString::fromUtf8(k.sentence) : QStringLiteral("before");
-        setPanel("before");
-        user::enter(ctl);
-        EXPECT_EQ(panel(), want) << "focus";
-        user::leave(ctl);
-        setPanel("before");
-        user::hover(ctl);
-        EXPECT_EQ(panel(), want) << "pointer";
-    }
+    expectGuidance(page5().Controls(), cases);
     for (int16_t i = 0; i < 4; ++i) {
         setPanel("before");
         user::enter(page5().cbo_gm8(i));

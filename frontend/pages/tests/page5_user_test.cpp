@@ -1,6 +1,7 @@
 // Page 5 used as a person uses it: real key and mouse events in a shown window, the Tab key's
 // way through the page, and the values typed kept through a save, a reopen and a run.
 #include "PileFixture.h"
+#include "UserHelpers.h"
 
 #include "File_io.h"
 #include "process.h"
@@ -12,16 +13,12 @@
 #include <fstream>
 
 using namespace qpx_test_piles;
+using qpx_test_user::focused;
 using qpx::pages::Page5;
 
 namespace {
 
 using Page5User = PileFixture;
-
-QString focused() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
-}
 
 TEST_F(Page5User, KeysMouseAndTabOrder) {
     TestMain& m = startPiles();
@@ -36,8 +33,7 @@ TEST_F(Page5User, KeysMouseAndTabOrder) {
     showModel(d, 5);
     Page5& p = page5();
 
-    QTest::mouseClick(&p.txt_gm8(12), Qt::LeftButton);
-    QApplication::processEvents();
+    qpx_test_user::clickInto(p.txt_gm8(12));
     EXPECT_EQ(panel(), "杭径(mm)を入力します。");
     QTest::keyClicks(&p.txt_gm8(12), "812.34567");
     QTest::keyClick(&p.txt_gm8(12), Qt::Key_Tab);
@@ -106,20 +102,12 @@ TEST_F(Page5User, SavedReopenedAndCalculated) {
     EXPECT_EQ(p.txt_gm8(26).Text(), "0.000");
     EXPECT_FALSE(m.State().ProjectDirty);
 
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
+    qpx_test_user::NoPrograms procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     typeAndLeave(p.txt_gm8(20), "2.75");
     msg.answerNext(vbui::vbNo);  // do not save before the run
     m.mnuRunCal_Click();
-    std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
-    const std::string cal((std::istreambuf_iterator<char>(in)), {});
+    const std::string cal = qpx_test_user::readFile(app / "TZN_WIN.CAL");
     EXPECT_NE(cal.find("2.750"), std::string::npos);
     EXPECT_NE(cal.find("1016.0"), std::string::npos);
     EXPECT_EQ(m.Project().PileRowSpacing, 2.75);

@@ -301,12 +301,7 @@ TEST_F(Page6Bindings, Guidance) {
     };
     const char* method = "鋼管杭の打設工法を指定します。（指定した工法により支持層データの入力項目が変更）";
     const char* treatment = "中堀り鋼管杭の先端処理方式を指定します。（杭先端の極限支持力度（ｑｄ）の算定法が切り替わる）";
-    struct Case {
-        const char* control;
-        int index;
-        const char* sentence;  // nullptr: the panel keeps its text
-    };
-    std::vector<Case> cases;
+    std::vector<GuideCase> cases;
     for (int k = 0; k < 9; ++k) {
         cases.push_back({"txt_gm9", k, values[k]});
         cases.push_back({"txt_gm9", k + 9, values[k]});
@@ -318,21 +313,7 @@ TEST_F(Page6Bindings, Guidance) {
     cases.push_back({"opt_gm9", 13, "杭の最大周面摩擦力度を推定します　（道路橋示方書H14改定）"});
     startPiles();
     showModel(withMethod(w->Project(), 2, 1), 6);
-    auto& c = page6().Controls();
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.control) + "(" + std::to_string(k.index) + ")");
-        const auto i = static_cast<int16_t>(k.index);
-        QWidget& ctl = k.control[0] == 't' ? static_cast<QWidget&>(c.texts(k.control)(i))
-                                           : static_cast<QWidget&>(c.options(k.control)(i));
-        const QString want = k.sentence ? QString::fromUtf8(k.sentence) : QStringLiteral("before");
-        setPanel("before");
-        user::enter(ctl);
-        EXPECT_EQ(panel(), want) << "focus";
-        user::leave(ctl);
-        setPanel("before");
-        user::hover(ctl);
-        EXPECT_EQ(panel(), want) << "pointer";
-    }
+    expectGuidance(page6().Controls(), cases);
 }
 
 }  // namespace

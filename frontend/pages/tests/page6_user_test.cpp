@@ -1,6 +1,7 @@
 // Page 6 used as a person uses it: real key and mouse events in a shown window, the Tab key's
 // way through the page, and the values typed kept through a save, a reopen and a run.
 #include "PileFixture.h"
+#include "UserHelpers.h"
 
 #include "process.h"
 
@@ -11,16 +12,12 @@
 #include <fstream>
 
 using namespace qpx_test_piles;
+using qpx_test_user::focused;
 using qpx::pages::Page6;
 
 namespace {
 
 using Page6User = PileFixture;
-
-QString focused() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
-}
 
 TEST_F(Page6User, KeysMouseAndTabOrder) {
     TestMain& m = startPiles();
@@ -34,8 +31,7 @@ TEST_F(Page6User, KeysMouseAndTabOrder) {
     showModel(d, 6);
     Page6& p = page6();
 
-    QTest::mouseClick(&p.txt_gm9(9), Qt::LeftButton);
-    QApplication::processEvents();
+    qpx_test_user::clickInto(p.txt_gm9(9));
     EXPECT_EQ(panel(), "杭先端位置でのN値を入力します。");
     QTest::keyClicks(&p.txt_gm9(9), "23.45");
     QTest::keyClick(&p.txt_gm9(9), Qt::Key_Tab);
@@ -101,21 +97,13 @@ TEST_F(Page6User, SavedReopenedAndCalculated) {
     leave();
     EXPECT_FALSE(m.State().ProjectDirty);  // what the file holds is what the page shows
 
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
+    qpx_test_user::NoPrograms procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     user::press(*m.Toolbar2, "dasetu");
     typeAndLeave(p.txt_gm9(8), "123.4");
     msg.answerNext(vbui::vbNo);  // do not save before the run
     m.mnuRunCal_Click();
-    std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
-    const std::string cal((std::istreambuf_iterator<char>(in)), {});
+    const std::string cal = qpx_test_user::readFile(app / "TZN_WIN.CAL");
     EXPECT_NE(cal.find("123.4"), std::string::npos);
     EXPECT_NE(cal.find("456.7"), std::string::npos);
     EXPECT_EQ(m.Project().TipValues.qu[0], 123.4);
