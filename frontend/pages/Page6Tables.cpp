@@ -60,7 +60,7 @@ const std::vector<Binding>& Page6ExcavationTable() {
         r.push_back({Kind::Options, "opt_gm9", {3, 4, 5, 6, 7, 12}, [](ProjectData& d) { return f(d.TipTreatment); },
                      Shown::OnWhenEqOrBelow, nullptr, Stored::CodeOfOn, Compared::Code, {1, 2, 3, 4, 5, 6}, nullptr,
                      {"中堀り鋼管杭の先端処理方式を指定します。（杭先端の極限支持力度（ｑｄ）の算定法が切り替わる）"}});
-        // The estimate of the road-bridge specification H8 (14) for 0, of its H14 revision (13)
+        // The estimate of the road-bridge code H8 (14) for 0, of its H14 revision (13)
         // for anything else.
         r.push_back(ZeroOrElse("opt_gm9", 14, 13, [](ProjectData& d) { return f(d.MaxFrictionMethod); },
                                Stored::CodeOfOn,
