@@ -3,6 +3,8 @@
 
 #include "File_io.h"
 #include "Page1.h"
+#include "Page5.h"
+#include "Page6.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -125,6 +127,8 @@ void frmMain::buildPages() {
     // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
+    setPageBranch(5, std::make_unique<pages::Page5>(*this));
+    setPageBranch(6, std::make_unique<pages::Page6>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }
@@ -148,12 +152,19 @@ vbui::Frame& frmMain::Container(const char* array, int index) const {
     return it->second(static_cast<int16_t>(index));
 }
 
+QWidget& frmMain::TabPage(int page, int tab) const {
+    QWidget* w = tab_gm(static_cast<int16_t>(page - 1)).widget(tab);
+    if (!w) throw std::logic_error("no tab " + std::to_string(tab) + " on page " + std::to_string(page));
+    return *w;
+}
+
 void frmMain::LimitStateInputs(bool limitState) {
     // Disabling a tab is no focus move of the user's.
     vbui::SuppressFocusEvents quiet;
     limitState_ = limitState;
     tab_gm(0).setTabEnabled(2, limitState);
     tab_gm(3).setTabEnabled(2, limitState);
+    if (auto* p5 = dynamic_cast<pages::Page5*>(branches_[4].get())) p5->RebarRatiosEnabled(limitState);
 }
 
 void frmMain::placePages() {

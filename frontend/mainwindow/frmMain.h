@@ -85,12 +85,13 @@ public:
 
     // The container frame of a tab: fra_gm1(4), fra_gm10(5), ...
     vbui::Frame& Container(const char* array, int index) const override;
+    QWidget& TabPage(int page, int tab) const override;
     vbui::Panel& GuidePanel() override { return StatusBar1->Panels(1); }
     // The design method's reach beyond page 1: the limit-state tabs of pages 1 and 4 stay
     // visible and take input only under the limit-state method.
     void LimitStateInputs(bool limitState) override;
     // The design method as page 1 last applied it; page 5's rebar ratios follow it.
-    bool LimitStateChosen() const { return limitState_; }
+    bool LimitStateChosen() const override { return limitState_; }
 
     vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
     vbui::Toolbar* Toolbar1 = nullptr;  // the command toolbar

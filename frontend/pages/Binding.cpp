@@ -34,13 +34,25 @@ void setCode(const FieldRef& f, int code) {
 
 double valOf(const QString& text) { return Val(text.toStdString()); }
 
-// The code the store writes for an option group: the first button of the row on gives the first
-// code, anything else (the second on, or none) the last code.
-int optionCode(const Binding& b, PageControls& c) {
+// The code the store writes for an option group. Stored::Code: the first button of the row on
+// gives the first code, anything else (the second on, or none) the last code. Stored::CodeOfOn:
+// the code of the button that is on, the field's own value when none is.
+int optionCode(const Binding& b, PageControls& c, const FieldRef& field) {
     auto& arr = c.options(b.control);
+    if (b.stored == Stored::CodeOfOn) {
+        for (size_t k = 0; k < b.index.size(); ++k)
+            if (arr(idx(b.index[k])).Value()) return b.codes[k];
+        return codeOf(field);
+    }
     for (size_t k = 0; k + 1 < b.index.size(); ++k)
         if (arr(idx(b.index[k])).Value()) return b.codes[k];
     return b.codes.back();
+}
+
+// The code the store writes for a list: its position, or the position + 1.
+int comboCode(const Binding& b, PageControls& c) {
+    const int item = c.combos(b.control)(idx(b.index[0])).ListIndex();
+    return b.stored == Stored::Item ? item : item + 1;
 }
 
 void showRow(const Binding& b, GridContext& ctx) {
@@ -63,14 +75,17 @@ void showRow(const Binding& b, GridContext& ctx) {
         for (size_t k = 0; k < b.index.size(); ++k) {
             bool on = false;
             if (b.shown == Shown::OnWhenEq) on = v == b.codes[k];
+            else if (b.shown == Shown::OnWhenEqOrBelow) on = v == b.codes[k] || (k == 0 && v < b.codes[0]);
             else on = k == 0 ? v == 0 : v != 0;  // Shown::OnWhen0Else
             arr(idx(b.index[k])).setValue(on);
         }
         break;
     }
-    case Kind::ComboBox:
-        c.combos(b.control)(idx(b.index[0])).setListIndex(codeOf(b.field(ctx.model)) - 1);
+    case Kind::ComboBox: {
+        const int code = codeOf(b.field(ctx.model));
+        c.combos(b.control)(idx(b.index[0])).setListIndex(b.shown == Shown::Item ? code : code - 1);
         break;
+    }
     case Kind::CheckBox:
         c.checks(b.control)(idx(b.index[0])).setValue(codeOf(b.field(ctx.model)) != 0 ? 1 : 0);
         break;
@@ -90,10 +105,12 @@ bool rowDiffers(const Binding& b, GridContext& ctx) {
         // A 16-bit field is compared as the same value in double: a typed 50.5 differs from 50.
         return valOf(text) != numberOf(f);
     }
-    case Kind::Options:
-        return optionCode(b, c) != codeOf(b.field(ctx.model));
+    case Kind::Options: {
+        const FieldRef f = b.field(ctx.model);
+        return optionCode(b, c, f) != codeOf(f);
+    }
     case Kind::ComboBox:
-        return c.combos(b.control)(idx(b.index[0])).ListIndex() + 1 != codeOf(b.field(ctx.model));
+        return comboCode(b, c) != codeOf(b.field(ctx.model));
     case Kind::CheckBox:
         return c.checks(b.control)(idx(b.index[0])).Value() != codeOf(b.field(ctx.model));
     case Kind::Grid:
@@ -121,11 +138,13 @@ void storeRow(const Binding& b, GridContext& ctx) {
         }
         break;
     }
-    case Kind::Options:
-        setCode(b.field(ctx.model), optionCode(b, c));
+    case Kind::Options: {
+        const FieldRef f = b.field(ctx.model);
+        setCode(f, optionCode(b, c, f));
         break;
+    }
     case Kind::ComboBox:
-        setCode(b.field(ctx.model), c.combos(b.control)(idx(b.index[0])).ListIndex() + 1);
+        setCode(b.field(ctx.model), comboCode(b, c));
         break;
     case Kind::CheckBox:
         setCode(b.field(ctx.model), c.checks(b.control)(idx(b.index[0])).Value());

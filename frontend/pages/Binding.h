@@ -34,7 +34,9 @@ enum class Shown {
     Text,            // the text as it stands
     OnWhenEq,        // each button on exactly when the field equals its code: none on for another code
     OnWhen0Else,     // the first button on when the field is 0, the second otherwise
+    OnWhenEqOrBelow, // as OnWhenEq, and the first button on for any code below its own too
     ItemMinus1,      // list position field - 1 (none outside the list)
+    Item,            // list position field (none outside the list)
     Check,           // check state = field
     Grid,            // the page's grid routine
 };
@@ -43,7 +45,9 @@ enum class Stored {
     Integer,         // the number rounded half to even into 16 bits (saturated at the ends)
     Text,            // the text as it stands: no trimming, no cut
     Code,            // the first button on gives the first code, anything else the second
+    CodeOfOn,        // the code of the button that is on; with none on the field keeps its value
     ItemPlus1,       // list position + 1, 0 for none
+    Item,            // list position, -1 for none
     Check,           // check state 0 or 1
     Grid,            // the page's grid read routine
 };

@@ -5,6 +5,8 @@
 
 #include "ProjectData.h"
 
+class QWidget;
+
 namespace vbui {
 class Frame;
 class Panel;
@@ -18,11 +20,16 @@ public:
     virtual ProjectData& Project() = 0;
     // The container frame of a tab: fra_gm1(4), fra_gm2(5), ...
     virtual vbui::Frame& Container(const char* array, int index) const = 0;
+    // The page of tab `tab` of input page `page` (1-8), for the pages whose tabs have no
+    // container frame of their own.
+    virtual QWidget& TabPage(int page, int tab) const = 0;
     // Panel 1 of the status bar.
     virtual vbui::Panel& GuidePanel() = 0;
     // The design method of page 1 decides what the limit-state inputs of the main window allow:
     // page 1's tab "条件その３", page 4's tab "波条件〔限界状態用〕" and page 5's rebar ratios.
     virtual void LimitStateInputs(bool limitState) = 0;
+    // The design method as page 1 last applied it: true for the limit-state method.
+    virtual bool LimitStateChosen() const = 0;
 };
 
 }  // namespace qpx::pages

@@ -1,6 +1,7 @@
 // Page 1 used as a person uses it: real key and mouse events in a shown window, the Tab key's
 // way through the first tab, and the values typed kept through a save, a reopen and a run.
 #include "Page1Fixture.h"
+#include "UserHelpers.h"
 
 #include "File_io.h"
 #include "process.h"
@@ -14,20 +15,12 @@
 
 using namespace qpx_test_page1;
 using qpx::pages::Page1;
+using qpx_test_user::clickInto;
+using qpx_test_user::focused;
 
 namespace {
 
 using Page1User = Page1Fixture;
-
-QString focused() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
-}
-
-void clickInto(QWidget& w) {
-    QTest::mouseClick(&w, Qt::LeftButton);
-    QApplication::processEvents();  // the deferred select-all of the focus
-}
 
 TEST_F(Page1User, KeysAndMouse) {
     TestMain& m = startPage1();
@@ -118,21 +111,12 @@ TEST_F(Page1User, SavedReopenedAndCalculated) {
     EXPECT_FALSE(m.State().ProjectDirty);
 
     // The run writes the calculation input from the model; the programs are stand-ins here.
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-        void stop() override {}
-    } procs;
+    qpx_test_user::NoPrograms procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     typeAndLeave(p.txt_gm1(8), "-0.25");
     msg.answerNext(vbui::vbNo);  // do not save before the run
     m.mnuRunCal_Click();
-    std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
-    const std::string cal((std::istreambuf_iterator<char>(in)), {});
+    const std::string cal = qpx_test_user::readFile(app / "TZN_WIN.CAL");
     EXPECT_NE(cal.find("east pier\r\n"), std::string::npos);
     EXPECT_NE(cal.find("-0.250"), std::string::npos);
     EXPECT_EQ(m.Project().TideLevel[2], -0.25);
