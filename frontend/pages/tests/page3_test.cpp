@@ -6,6 +6,7 @@
 #include "File_io.h"
 #include "process.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -106,6 +107,46 @@ TEST_F(Page3Page, CellEditRereadsTheGridAndRedraws) {
     EXPECT_EQ(grid().Cell(2, 1), "0.000");
     EXPECT_EQ(grid().Cell(3, 1), "");
     EXPECT_EQ(grid().Cell(4, 1), "");
+}
+
+// Real keys and clicks: a point typed into the row after the last, cell by cell, and a unit
+// weight typed and left by the Tab key.
+TEST_F(Page3Page, KeysAndMouse) {
+    TestMain& m = startPage3();
+    showModel(withOutline(m.Project(), kFive));
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QTableWidget* t = grid().table();
+    // Each key goes where the focus is (the first opens the cell's editor), with the events
+    // between keys handled as between a user's keystrokes.
+    auto typeInto = [t](int r, int c, const char* text) {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(r, c)).center());
+        for (const char* k = text; *k; ++k) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*k)));
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeInto(6, 1, "1.5");
+    typeInto(6, 2, "-2");
+    EXPECT_EQ(grid().Cell(6, 1), "1.500");
+    EXPECT_EQ(grid().Cell(6, 2), "-2.000");
+    EXPECT_EQ(page().PointWork.count, 6);
+    EXPECT_EQ(page().PointWork.Y[5], -2.0);
+
+    vbui::TextBox& gamma = page().txt_gm6(2);
+    QTest::mouseClick(&gamma, Qt::LeftButton);
+    QApplication::processEvents();  // the deferred select-all of the focus
+    EXPECT_EQ(panel(), "単位体積重量(kN/m3)を入力します。");
+    QTest::keyClicks(&gamma, "24.56789");
+    QTest::keyClick(&gamma, Qt::Key_Tab);
+    EXPECT_EQ(gamma.Text(), "24.568");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txt_gm6_3");
+    leavePage();
+    EXPECT_EQ(m.Project().SuperUnitWeight[0], 24.568);
+    EXPECT_EQ(m.Project().SuperPointCount, 6);
 }
 
 // The same numbers typed over cells, in other spellings, are no change.
