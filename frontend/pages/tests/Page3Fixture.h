@@ -6,6 +6,7 @@
 #include "MainFixture.h"
 
 #include "Page3.h"
+#include "PageUser.h"
 
 #include "user_input.h"
 #include "zorgrid.h"
@@ -33,11 +34,7 @@ inline qpx::ProjectData withOutline(qpx::ProjectData d, const Points& pts) {
 // Five points clockwise from the lower left, on the template's superstructure bottom 2.5.
 inline const Points kFive = {{0, 2.5}, {0, 5}, {4, 5}, {4, 4}, {2.5, 2.5}};
 
-inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
-    user::enter(box);
-    user::type(box, text);
-    user::leave(box);
-}
+using qpx_test_pages::typeAndLeave;
 
 class Page3Fixture : public MainFixture {
 public:
@@ -50,13 +47,7 @@ public:
     }
     // Page 3 shown from d, as after opening a file: nothing of the page before is stored, both
     // change flags are clear.
-    void showModel(const qpx::ProjectData& d) {
-        w->Project() = d;
-        w->State().CurrentPage = -1;
-        user::press(*w->Toolbar2, "jyoubu");
-        w->State().ProjectDirty = false;
-        w->State().CalcStale = false;
-    }
+    void showModel(const qpx::ProjectData& d) { qpx_test_pages::showAsOpened(*w, "jyoubu", d); }
     // The five-point outline as a shown and committed page 3 leaves it.
     qpx::ProjectData settledFive() {
         showModel(withOutline(w->Project(), kFive));

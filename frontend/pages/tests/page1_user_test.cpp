@@ -3,7 +3,6 @@
 #include "Page1Fixture.h"
 
 #include "File_io.h"
-#include "process.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -118,14 +117,7 @@ TEST_F(Page1User, SavedReopenedAndCalculated) {
     EXPECT_FALSE(m.State().ProjectDirty);
 
     // The run writes the calculation input from the model; the programs are stand-ins here.
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
+    qpx_test_pages::ProgramsSucceed procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     typeAndLeave(p.txt_gm1(8), "-0.25");
     msg.answerNext(vbui::vbNo);  // do not save before the run

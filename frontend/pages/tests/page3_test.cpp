@@ -4,7 +4,6 @@
 #include "Page3Fixture.h"
 
 #include "File_io.h"
-#include "process.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -339,14 +338,7 @@ TEST_F(Page3Page, SavedReopenedAndCalculated) {
     EXPECT_EQ(page().PointWork.count, 6);
     EXPECT_FALSE(m.State().ProjectDirty);
 
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
+    qpx_test_pages::ProgramsSucceed procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     grid().userEdit(6, 1, "-3.75");
     msg.answerNext(vbui::vbNo);  // do not save before the run
