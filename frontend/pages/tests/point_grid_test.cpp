@@ -115,6 +115,22 @@ TEST_F(PointGrid, Layout) {
     EXPECT_LT(t->viewport()->height(), t->rowViewportPosition(21) + t->rowHeight(21));
     t->scrollToBottom();
     EXPECT_LE(t->rowViewportPosition(51) + t->rowHeight(51), t->viewport()->height());
+
+    // The two frames and the preview stand side by side inside the tab, none over another.
+    QWidget* tab = w->tab_gm(2).widget(0);
+    std::vector<QRect> parts;
+    QStringList captions;
+    for (vbui::Frame* f : tab->findChildren<vbui::Frame*>(Qt::FindDirectChildrenOnly)) {
+        captions << f->Caption();
+        parts.push_back(f->geometry());
+    }
+    EXPECT_EQ(captions, (QStringList{"構成点座標  ", "単位体積重量 (kN/m3)"}));
+    EXPECT_EQ(page().lbl_gm6(6).Caption(), "  〔右回りで入力〕 ");
+    parts.push_back(page().pic_gm6(0).geometry());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(tab->rect().contains(parts[i])) << i;
+        for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " " << j;
+    }
 }
 
 // Shown: every point numbered from 1 with three decimals, the rows after them empty.
