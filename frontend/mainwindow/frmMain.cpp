@@ -3,6 +3,7 @@
 
 #include "File_io.h"
 #include "Page1.h"
+#include "Page3.h"
 #include "Page5.h"
 #include "Page6.h"
 #include "PageTable.h"
@@ -127,6 +128,7 @@ void frmMain::buildPages() {
     // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
+    setPageBranch(3, std::make_unique<pages::Page3>(*this, *tab_gm(2).widget(0), [this] { DrawSuperstructurePreview(); }));
     setPageBranch(5, std::make_unique<pages::Page5>(*this));
     setPageBranch(6, std::make_unique<pages::Page6>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });

@@ -119,7 +119,8 @@ public:
 
 protected:
     // The drawings of pages 3, 4 and 9; they arrive with the drawing code.
-    virtual void DrawSuperstructurePreview() {}
+    // Page 3's outline preview: PointWork of page 3 drawn into its pic_gm6.
+    virtual void DrawSuperstructurePreview();
     virtual void DrawCurtainPlate() {}
     virtual void DrawSection();
     // The section view's paint event: the picture is cleared and drawn again.

@@ -68,6 +68,9 @@ std::optional<Refusal> CheckRooms(const ProjectData& d) {
         return Refusal{"業務名称が半角60文字（60バイト）を超えています。", kInputError};
     if (Strtool::AnsiLenB(d.ArbitraryTideName) > kTideNameRoom)
         return Refusal{"任意潮位名称が半角15文字（15バイト）を超えています。", kInputError};
+    // The page takes 51 points, the model's room, so that such a file is shown and kept whole;
+    // the project file and the calculation input hold 50.
+    if (d.SuperPointCount > kWriteSuperPoints) return Refusal{"上部工構成点が50点を超えています。", kInputError};
     const char* side[] = {"前杭側", "後杭側"};
     for (int s = 0; s < 2; ++s)
         if (d.CorrosionTable[s].count > kWriteCorrosionRanges)

@@ -1,9 +1,9 @@
 #include "CorrosionGrids.h"
 
+#include "GridSizing.h"
+
 #include "VbNumber.h"
 
-#include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -31,14 +31,8 @@ void setUp(vbui::ZorGrid& g, vbui::Panel& panel) {
     g.setColGuide(1, QString::fromUtf8(kCorrosionGuide));
     g.setGuidePanel(&panel);
     g.setGridName(QStringLiteral("FUSHOKU"));
-    // The width of the columns plus the margin, and room for the scroll bar that reaches the
-    // ranges below the five in view.
-    g.SizeToContent(1 + kCorrosionRowsInView, 100);
-    const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int edges = 2 * g.table()->frameWidth();
-    g.setFixedSize(g.width() + bar + edges, g.height() + edges);
-    g.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    g.table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar reaches the ranges below the five in view.
+    FitScrollingGrid(g, 1 + kCorrosionRowsInView, 100);
 }
 
 void fill(vbui::ZorGrid& g, const CorrosionTableRec& t) {

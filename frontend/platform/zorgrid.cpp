@@ -126,6 +126,9 @@ ZorGrid::ZorGrid(QWidget* parent) : QWidget(parent) {
     table_->setItemDelegate(delegate_);
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
+    // Rows take the heights they are given: the header's default minimum, taken from the font,
+    // would make a standard row a pixel taller and push the last row meant to be in view out.
+    table_->verticalHeader()->setMinimumSectionSize(1);
     table_->setWordWrap(true);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

@@ -44,14 +44,19 @@ private:
     Log& log_;
 };
 
-// The main window with its drawings recorded; realSection also sets up the section of page 9.
+// The main window with its drawings recorded; realSection also sets up the section of page 9,
+// realPreview also draws the outline preview of page 3.
 class TestMain : public qpx::frmMain {
 public:
     Log drawings;
     bool realSection = false;
+    bool realPreview = false;  // page 3's preview is also drawn
 
 protected:
-    void DrawSuperstructurePreview() override { drawings.push_back("DrawSuperstructurePreview"); }
+    void DrawSuperstructurePreview() override {
+        drawings.push_back("DrawSuperstructurePreview");
+        if (realPreview) qpx::frmMain::DrawSuperstructurePreview();
+    }
     void DrawCurtainPlate() override { drawings.push_back("DrawCurtainPlate"); }
     void DrawSection() override {
         drawings.push_back("DrawSection");

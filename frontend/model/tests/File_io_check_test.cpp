@@ -74,6 +74,9 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"nine rear ranges",
          [](ProjectData& d) { d.CorrosionTable[1].count = 9; },
          "腐食速度の範囲(後杭側)が8つを超えています。", "入力値エラー"},
+        {"51 outline points",
+         [](ProjectData& d) { d.SuperPointCount = 51; },
+         "上部工構成点が50点を超えています。", "入力値エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -98,6 +101,7 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     ProjectData d = qpx_test_models::TemplateProject();
     d.ProjectTitle = std::string(58, 'x') + "業";  // 60 bytes
     d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
+    d.SuperPointCount = 50;
     d.CorrosionTable[0].count = 8;
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;

@@ -5,6 +5,7 @@
 #include "MainFixture.h"
 
 #include "Page1.h"
+#include "PageUser.h"
 
 #include "user_input.h"
 
@@ -13,12 +14,7 @@ namespace qpx_test_page1 {
 using namespace qpx_test_main;
 namespace user = vbui::user;
 
-// Enters the box, types over its whole text and leaves it, as the Tab key would.
-inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
-    user::enter(box);
-    user::type(box, text);
-    user::leave(box);
-}
+using qpx_test_pages::typeAndLeave;
 
 class Page1Fixture : public MainFixture {
 protected:
@@ -27,13 +23,7 @@ protected:
 
     // Page 1 shown from d, as after opening a file: nothing of the page before is stored, and
     // both change flags are clear.
-    void showModel(const qpx::ProjectData& d) {
-        w->Project() = d;
-        w->State().CurrentPage = -1;
-        user::press(*w->Toolbar2, "kihon");
-        w->State().ProjectDirty = false;
-        w->State().CalcStale = false;
-    }
+    void showModel(const qpx::ProjectData& d) { qpx_test_pages::showAsOpened(*w, "kihon", d); }
     // The template as a shown and committed page 1 leaves it (every value at its pattern).
     qpx::ProjectData settledTemplate() {
         showModel(w->Project());

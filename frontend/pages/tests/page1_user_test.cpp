@@ -4,7 +4,6 @@
 #include "UserHelpers.h"
 
 #include "File_io.h"
-#include "process.h"
 
 #include <QApplication>
 #include <QTabBar>
