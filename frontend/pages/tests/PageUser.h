@@ -3,6 +3,7 @@
 // with success.
 #pragma once
 
+#include "UserHelpers.h"
 #include "frmMain.h"
 
 #include "bars.h"
@@ -30,13 +31,6 @@ inline void showAsOpened(qpx::frmMain& w, const char* key, const qpx::ProjectDat
 }
 
 // Every program the run starts ends at once with code 0; the run's input files stay for the test.
-struct ProgramsSucceed : vbui::ProcessService {
-    vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-        vbui::RunResult r;
-        r.started = true;
-        r.exitCode = 0;
-        return r;
-    }
-};
+using ProgramsSucceed = qpx_test_user::NoPrograms;
 
 }  // namespace qpx_test_pages
