@@ -23,6 +23,9 @@ public:
     // The design method of page 1 decides what the limit-state inputs of the main window allow:
     // page 1's tab "条件その３", page 4's tab "波条件〔限界状態用〕" and page 5's rebar ratios.
     virtual void LimitStateInputs(bool limitState) = 0;
+    // EditGuard: 1 while a box's LostFocus handler rewrites its text in its pattern; the Change
+    // and option-click handlers of the pages do nothing meanwhile.
+    virtual i16& EditGuardFlag() = 0;
 };
 
 }  // namespace qpx::pages
