@@ -126,6 +126,9 @@ ZorGrid::ZorGrid(QWidget* parent) : QWidget(parent) {
     table_->setItemDelegate(delegate_);
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
+    // Rows are as high as their twips say: the style's minimum would make them higher than the
+    // size the pages fit their grids to.
+    table_->verticalHeader()->setMinimumSectionSize(1);
     table_->setWordWrap(true);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
