@@ -4,6 +4,7 @@
 #include "File_io.h"
 #include "Page1.h"
 #include "Page2.h"
+#include "Page4.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -127,6 +128,7 @@ void frmMain::buildPages() {
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
     setPageBranch(2, std::make_unique<pages::Page2>(*this));
+    setPageBranch(4, std::make_unique<pages::Page4>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }

@@ -109,7 +109,14 @@ double* numberField(WaveQty q, const WaveRowFields& f) {
 }
 
 WaveGridLayout layout(const char* name, int dataRows, int inView, int fixedCols, bool goda, std::vector<WaveQty> cols) {
-    return {name, dataRows, inView, fixedCols, goda, std::move(cols)};
+    return {name, dataRows, inView, 0, fixedCols, goda, std::move(cols)};
+}
+
+// The fatigue grid's fifteen ranks in view share the tab with the serviceability grid: its
+// rows are a little lower than the standard ones.
+constexpr int kFatigueRowTwips = 240;
+WaveGridLayout fatigue(bool goda, std::vector<WaveQty> cols) {
+    return {"CWhg", kFatigueRowRoom, kFatigueRanksInView, kFatigueRowTwips, 1, goda, std::move(cols)};
 }
 
 using Q = WaveQty;
@@ -234,12 +241,10 @@ const WaveGridLayout& LimitWaveLayout(int set) {
 }
 
 const WaveGridLayout& FatigueWaveLayout(int set) {
-    static const WaveGridLayout goda = layout(
-        "CWhg", kFatigueRowRoom, kFatigueRanksInView, 1, true,
-        {Q::DesignHeight, Q::Breaking, Q::LengthMode, Q::Period, Q::Length, Q::Angle, Q::HbLevel, Q::Occurrences});
-    static const WaveGridLayout kh = layout(
-        "CWhg", kFatigueRowRoom, kFatigueRanksInView, 1, false,
-        {Q::DesignHeight, Q::SigHeight, Q::LengthMode, Q::Period, Q::Length, Q::Angle, Q::Occurrences});
+    static const WaveGridLayout goda = fatigue(
+        true, {Q::DesignHeight, Q::Breaking, Q::LengthMode, Q::Period, Q::Length, Q::Angle, Q::HbLevel, Q::Occurrences});
+    static const WaveGridLayout kh =
+        fatigue(false, {Q::DesignHeight, Q::SigHeight, Q::LengthMode, Q::Period, Q::Length, Q::Angle, Q::Occurrences});
     return set == 0 ? goda : kh;
 }
 
@@ -277,6 +282,8 @@ void SetUpWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& l, vbui::Panel& panel
     g.setFixedCols(l.fixedCols);
     g.setFixedRows(1);
     g.setRowHeight(0, kHeadingHeightTw);
+    if (l.dataRowTwips > 0)
+        for (int r = 1; r < g.Rows(); ++r) g.setRowHeight(r, l.dataRowTwips);
     g.setColWidth(0, kFirstColTw);
     for (int c = 1; c < g.Cols(); ++c) g.setColWidth(c, kColTw);
     if (l.fixedCols == 2) {

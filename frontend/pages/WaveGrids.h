@@ -85,6 +85,7 @@ struct WaveGridLayout {
     const char* name;
     int dataRows;      // rows below the heading row
     int rowsInView;    // data rows in view; the rest are reached by scrolling
+    int dataRowTwips;  // height of a data row; 0 the grid's standard height
     int fixedCols;     // 2: tide name and tide level; 1: an empty column
     bool goda;
     std::vector<WaveQty> columns;  // column fixedCols + k holds columns[k]

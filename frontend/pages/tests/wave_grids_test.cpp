@@ -410,7 +410,9 @@ TEST(WaveGrids, FatigueRankCount) {
         w.hd.fill(99);
         ReadFatigueWaveRows(0, cellsWith(k.cells), w);
         EXPECT_EQ(w.count, k.count);
-        if (k.count < 21) EXPECT_EQ(w.hd[k.count], 99);  // the row after the count is not read
+        if (k.count < 21) {
+            EXPECT_EQ(w.hd[k.count], 99);  // the row after the count is not read
+        }
     }
     FatigueWaveRec w;
     ReadFatigueWaveRows(1, cellsWith({{1, 1, " "}}), w);
@@ -425,7 +427,9 @@ TEST(WaveGrids, FatigueRowsFollowTheCount) {
         w.count = static_cast<i16>(count);
         const std::vector<QString> r = FatigueWaveGridRows(0, w);
         ASSERT_EQ(r.size(), rows) << count;
-        if (rows) EXPECT_TRUE(r.back().startsWith("\t" + QString::number(rows) + ".000\t")) << count;
+        if (rows) {
+            EXPECT_TRUE(r.back().startsWith("\t" + QString::number(rows) + ".000\t")) << count;
+        }
     }
 }
 // }======
