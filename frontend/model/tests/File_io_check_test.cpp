@@ -74,6 +74,15 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"nine rear ranges",
          [](ProjectData& d) { d.CorrosionTable[1].count = 9; },
          "腐食速度の範囲(後杭側)が8つを超えています。", "入力値エラー"},
+        {"21 fatigue ranks",
+         [](ProjectData& d) { d.FatigueWaveBlock.count = 21; },
+         "疲労限界用の波高ランクが20を超えています。", "入力値エラー"},
+        {"wave formula 0",
+         [](ProjectData& d) { d.WaveFormula = 0; },
+         "波圧算定式が指定されていません。", "設定エラー"},
+        {"wave formula 3",
+         [](ProjectData& d) { d.WaveFormula = 3; },
+         "波圧算定式が指定されていません。", "設定エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -99,6 +108,8 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     d.ProjectTitle = std::string(58, 'x') + "業";  // 60 bytes
     d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
     d.CorrosionTable[0].count = 8;
+    d.FatigueWaveBlock.count = 20;
+    d.WaveFormula = 2;
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
         d.CorrosionTable[0].rate[i] = 0.01;
