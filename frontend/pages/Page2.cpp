@@ -1,6 +1,7 @@
 // Page 2's transfer and handlers: the formula switch between the two grids, the action-range
 // illustrations, the rewrite of a correction factor on leaving its box, and the guidance.
 #include "Page2.h"
+#include "PageBuild.h"
 
 #include "bars.h"
 #include "focus_events.h"
@@ -139,12 +140,8 @@ void Page2::ShowHintGm4(int index, int textBox, int) {
 
 void Page2::wire() {
     QObject* ctx = &context_;
-    txt_gm4.connect(&vbui::TextBox::GotFocus, ctx, [this](int16_t i) {
-        txt_gm4(i).SelectAll();
-        ShowHintGm4(i, 1, 0);
-    });
-    txt_gm4.connect(&vbui::TextBox::MouseMove, ctx, [this](int16_t i, int, int, int, int) { ShowHintGm4(i, 1, 0); });
-    txt_gm4.connect(&vbui::TextBox::LostFocus, ctx, [this](int16_t i) { txt_gm4_LostFocus(i); });
+    wireTextBoxes(txt_gm4, ctx, [this](int i, int t, int o) { ShowHintGm4(i, t, o); },
+                  [this](int16_t i) { txt_gm4_LostFocus(i); });
     opt_gm3.connect(&vbui::OptionButton::Click, ctx, [this](int16_t i) { opt_gm3_Click(i); });
     opt_gm3.connect(&vbui::OptionButton::MouseMove, ctx, [this](int16_t i, int, int, int, int) { opt_gm3_MouseMove(i); });
 }

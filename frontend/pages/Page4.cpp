@@ -1,6 +1,7 @@
 // Page 4's transfer and the handlers of its limit-state tab: the enabling of the chloride
 // inputs, the rewrite of a box in its pattern on leaving it, and the guidance.
 #include "Page4.h"
+#include "PageBuild.h"
 
 #include "focus_events.h"
 #include "zorgrid.h"
@@ -181,18 +182,10 @@ void Page4::ShowHintGm15(int index, int textBox, int option) {
 
 void Page4::wire() {
     QObject* ctx = &context_;
-    auto wireBoxes = [ctx](vbui::ControlArray<vbui::TextBox>& boxes, auto hint, auto lostFocus) {
-        boxes.connect(&vbui::TextBox::GotFocus, ctx, [&boxes, hint](int16_t i) {
-            boxes(i).SelectAll();
-            hint(i, 1, 0);
-        });
-        boxes.connect(&vbui::TextBox::MouseMove, ctx, [hint](int16_t i, int, int, int, int) { hint(i, 1, 0); });
-        boxes.connect(&vbui::TextBox::LostFocus, ctx, lostFocus);
-    };
-    wireBoxes(txt_gm14, [this](int i, int t, int o) { ShowHintGm14(i, t, o); },
-              [this](int16_t i) { txt_gm14_LostFocus(i); });
-    wireBoxes(txt_gm15, [this](int i, int t, int o) { ShowHintGm15(i, t, o); },
-              [this](int16_t i) { txt_gm15_LostFocus(i); });
+    wireTextBoxes(txt_gm14, ctx, [this](int i, int t, int o) { ShowHintGm14(i, t, o); },
+                  [this](int16_t i) { txt_gm14_LostFocus(i); });
+    wireTextBoxes(txt_gm15, ctx, [this](int i, int t, int o) { ShowHintGm15(i, t, o); },
+                  [this](int16_t i) { txt_gm15_LostFocus(i); });
     opt_gm15.connect(&vbui::OptionButton::Click, ctx, [this](int16_t i) { opt_gm15_Click(i); });
     opt_gm15.connect(&vbui::OptionButton::MouseMove, ctx,
                      [this](int16_t i, int, int, int, int) { ShowHintGm15(i, 0, 1); });

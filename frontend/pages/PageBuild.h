@@ -17,4 +17,17 @@ vbui::TextBox* numberBox(vbui::ControlArray<vbui::TextBox>& arr, int i, QWidget*
 vbui::OptionButton* option(vbui::ControlArray<vbui::OptionButton>& arr, int i, const char* caption, QWidget* parent,
                            int x, int y, int w);
 
+// The events of a page's text boxes: the focus arriving selects the whole text and shows the
+// box's guidance, as the pointer moving over it does; leaving it runs the page's rewrite.
+// hint(index, 1, 0) is the page's guidance procedure, lostFocus(index) its LostFocus handler.
+template <class Hint, class LostFocus>
+void wireTextBoxes(vbui::ControlArray<vbui::TextBox>& boxes, QObject* context, Hint hint, LostFocus lostFocus) {
+    boxes.connect(&vbui::TextBox::GotFocus, context, [&boxes, hint](int16_t i) {
+        boxes(i).SelectAll();
+        hint(i, 1, 0);
+    });
+    boxes.connect(&vbui::TextBox::MouseMove, context, [hint](int16_t i, int, int, int, int) { hint(i, 1, 0); });
+    boxes.connect(&vbui::TextBox::LostFocus, context, lostFocus);
+}
+
 }  // namespace qpx::pages

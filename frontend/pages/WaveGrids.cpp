@@ -149,35 +149,42 @@ int WaveGridLayout::columnOf(WaveQty q) const {
     return it == columns.end() ? -1 : fixedCols + static_cast<int>(it - columns.begin());
 }
 
-void CopyWavesToWork(const ProjectData& d, WaveWorkRec& w) {
+namespace {
+// Tide levels 0-3 of the ten arrays from one record of that layout to the other.
+template <class From, class To>
+void copyWaves(const From& from, To& to) {
     for (int i = 0; i < kTideRows; ++i) {
-        w.SigWaveHeight[i] = d.SigWaveHeight[i];
-        w.DesignWaveHeight[i] = d.DesignWaveHeight[i];
-        w.WavePeriod[i] = d.WavePeriod[i];
-        w.WaveLength[i] = d.WaveLength[i];
-        w.IncidentAngle[i] = d.IncidentAngle[i];
-        w.BreakingDepthLevel[i] = d.BreakingDepthLevel[i];
-        w.WaveLengthMode[i] = d.WaveLengthMode[i];
-        w.TroughCheck[i] = d.TroughCheck[i];
-        w.UpliftMode[i] = d.UpliftMode[i];
-        w.BreakingEffect[i] = d.BreakingEffect[i];
+        to.SigWaveHeight[i] = from.SigWaveHeight[i];
+        to.DesignWaveHeight[i] = from.DesignWaveHeight[i];
+        to.WavePeriod[i] = from.WavePeriod[i];
+        to.WaveLength[i] = from.WaveLength[i];
+        to.IncidentAngle[i] = from.IncidentAngle[i];
+        to.BreakingDepthLevel[i] = from.BreakingDepthLevel[i];
+        to.WaveLengthMode[i] = from.WaveLengthMode[i];
+        to.TroughCheck[i] = from.TroughCheck[i];
+        to.UpliftMode[i] = from.UpliftMode[i];
+        to.BreakingEffect[i] = from.BreakingEffect[i];
     }
 }
 
-void CopyWavesToModel(const WaveWorkRec& w, ProjectData& d) {
-    for (int i = 0; i < kTideRows; ++i) {
-        d.SigWaveHeight[i] = w.SigWaveHeight[i];
-        d.DesignWaveHeight[i] = w.DesignWaveHeight[i];
-        d.WavePeriod[i] = w.WavePeriod[i];
-        d.WaveLength[i] = w.WaveLength[i];
-        d.IncidentAngle[i] = w.IncidentAngle[i];
-        d.BreakingDepthLevel[i] = w.BreakingDepthLevel[i];
-        d.WaveLengthMode[i] = w.WaveLengthMode[i];
-        d.TroughCheck[i] = w.TroughCheck[i];
-        d.UpliftMode[i] = w.UpliftMode[i];
-        d.BreakingEffect[i] = w.BreakingEffect[i];
-    }
+// The two blocks of the limit-state tab name their per-row fields alike.
+template <class Block>
+WaveRowFields blockRow(Block& w, int i) {
+    WaveRowFields f;
+    f.breaking = &w.breaking[i];
+    f.sigHeight = &w.h13[i];
+    f.designHeight = &w.hd[i];
+    f.lengthMode = &w.waveLengthMode[i];
+    f.period = &w.t[i];
+    f.length = &w.l[i];
+    f.angle = &w.beta[i];
+    f.hbLevel = &w.hb[i];
+    return f;
 }
+}  // namespace
+
+void CopyWavesToWork(const ProjectData& d, WaveWorkRec& w) { copyWaves(d, w); }
+void CopyWavesToModel(const WaveWorkRec& w, ProjectData& d) { copyWaves(w, d); }
 
 WaveRowFields RowOf(WaveWorkRec& w, int i) {
     WaveRowFields f;
@@ -194,29 +201,10 @@ WaveRowFields RowOf(WaveWorkRec& w, int i) {
     return f;
 }
 
-WaveRowFields RowOf(LimitWaveRec& w, int i) {
-    WaveRowFields f;
-    f.breaking = &w.breaking[i];
-    f.sigHeight = &w.h13[i];
-    f.designHeight = &w.hd[i];
-    f.lengthMode = &w.waveLengthMode[i];
-    f.period = &w.t[i];
-    f.length = &w.l[i];
-    f.angle = &w.beta[i];
-    f.hbLevel = &w.hb[i];
-    return f;
-}
+WaveRowFields RowOf(LimitWaveRec& w, int i) { return blockRow(w, i); }
 
 WaveRowFields RowOf(FatigueWaveRec& w, int i) {
-    WaveRowFields f;
-    f.breaking = &w.breaking[i];
-    f.sigHeight = &w.h13[i];
-    f.designHeight = &w.hd[i];
-    f.lengthMode = &w.waveLengthMode[i];
-    f.period = &w.t[i];
-    f.length = &w.l[i];
-    f.angle = &w.beta[i];
-    f.hbLevel = &w.hb[i];
+    WaveRowFields f = blockRow(w, i);
     f.occurrences = &w.ni[i];
     return f;
 }

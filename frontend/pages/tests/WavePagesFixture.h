@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MainFixture.h"
+#include "Page1Fixture.h"
 
 #include "Page2.h"
 #include "Page4.h"
@@ -15,12 +16,7 @@ namespace qpx_test_waves {
 using namespace qpx_test_main;
 namespace user = vbui::user;
 
-// Enters the box, types over its whole text and leaves it, as the Tab key would.
-inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
-    user::enter(box);
-    user::type(box, text);
-    user::leave(box);
-}
+using qpx_test_page1::typeAndLeave;
 
 class WavePagesFixture : public MainFixture {
 protected:

@@ -373,14 +373,7 @@ TEST_F(Page4Limit, SavedReopenedAndCalculated) {
     EXPECT_EQ(page2().ZFLG_WV1->Cell(2, 7), "12.500");
     EXPECT_FALSE(w->State().ProjectDirty);
 
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
+    vbui::FakeProcesses procs;  // every program ends with 0
     vbui::ScopedService<vbui::ProcessService> use(procs);
     EXPECT_TRUE(page2().ZFLG_WV1->userEdit(1, 5, "11.25"));  // T of H.H.W.L.
     msg.answerNext(vbui::vbNo);  // do not save before the run
