@@ -77,6 +77,7 @@ GridContext Page4::context() const { return {controls_, host_.Project(), host_.G
 void Page4::Show() {
     GridContext ctx = context();
     const ProjectData& d = host_.Project();
+    // The shape tab's rows come before the limit-state tab's, here and in the store.
     FatigueWaveWork = d.FatigueWaveBlock;
     ShowBindings(Page4FatigueBoxes(), ctx);
     LimitWaveWork = d.LimitWaveBlock;

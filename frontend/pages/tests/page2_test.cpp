@@ -4,6 +4,7 @@
 
 #include "VbNumber.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -302,6 +303,26 @@ TEST_F(Page2Test, GridGuidance) {
     user::click(p().opt_gm3(0));
     p().ZFLG_WV1->userSelectCell(2, 3);
     EXPECT_EQ(panel(), "砕波の影響を受けない場合→有義波高Ｈ1/3  受ける場合→不規則波の砕波変形を考慮したＨmaxを入力します。");
+}
+
+// The Tab key goes from the formula group to the range group, the correction factors and the
+// grid.
+TEST_F(Page2Test, TabKeyOrder) {
+    showPage2(base(1));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto focused = [] {
+        QWidget* f = QApplication::focusWidget();
+        if (f && !qobject_cast<vbui::TextBox*>(f) && !qobject_cast<vbui::OptionButton*>(f)) f = f->parentWidget();
+        return f ? f->objectName() : QString();
+    };
+    QTest::mouseClick(&p().opt_gm3(0), Qt::LeftButton);
+    QStringList seen;
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focused();
+    }
+    EXPECT_EQ(seen, QStringList({"opt_gm3_2", "txt_gm4_5", "txt_gm4_6", "ZFLG_WV1"}));
 }
 
 }  // namespace

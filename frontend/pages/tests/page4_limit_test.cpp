@@ -6,6 +6,7 @@
 #include "File_io.h"
 #include "process.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -383,6 +384,25 @@ TEST_F(Page4Limit, SavedReopenedAndCalculated) {
     const std::string cal((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(cal.find("11.250"), std::string::npos);
     EXPECT_NE(cal.find("4321"), std::string::npos);
+}
+
+// The Tab key goes down the frames on the right, through each option group.
+TEST_F(Page4Limit, TabKeyOrder) {
+    showPage4(base(1));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto focused = [] {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    };
+    QTest::mouseClick(&p().opt_gm15(5), Qt::LeftButton);
+    QStringList seen;
+    for (int k = 0; k < 8; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focused();
+    }
+    EXPECT_EQ(seen, QStringList({"opt_gm15_7", "txt_gm15_6", "txt_gm15_7", "txt_gm15_8", "txt_gm15_9", "txt_gm14_7",
+                                 "txt_gm14_8", "txt_gm14_9"}));
 }
 
 }  // namespace
