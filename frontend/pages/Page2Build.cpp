@@ -15,8 +15,8 @@ int px(int twips) { return vbui::twipsToPixels(twips); }
 
 void Page2::build() {
     vbui::Frame& tab = host_.Container("fra_gm3", 2);
-    // Buttons, boxes and labels are a row high, centred on the twips place of the smaller
-    // originals.
+    // Places in twips; buttons, boxes and labels are a row high, raised a little so that their
+    // text stands at its place.
     vbui::Frame* formula = frame(&tab, "波圧算定式", px(1020), px(210), px(4275), px(1275));
     option(opt_gm3, 0, "合田式", formula, px(240), px(360) - 2, px(1635));
     option(opt_gm3, 1, "黒田/広井式", formula, px(240), px(780) - 2, px(1635));
