@@ -3,7 +3,9 @@
 
 #include "File_io.h"
 #include "Page1.h"
+#include "Page2.h"
 #include "Page3.h"
+#include "Page4.h"
 #include "Page5.h"
 #include "Page6.h"
 #include "PageTable.h"
@@ -128,7 +130,9 @@ void frmMain::buildPages() {
     // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
+    setPageBranch(2, std::make_unique<pages::Page2>(*this));
     setPageBranch(3, std::make_unique<pages::Page3>(*this, *tab_gm(2).widget(0), [this] { DrawSuperstructurePreview(); }));
+    setPageBranch(4, std::make_unique<pages::Page4>(*this));
     setPageBranch(5, std::make_unique<pages::Page5>(*this));
     setPageBranch(6, std::make_unique<pages::Page6>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });

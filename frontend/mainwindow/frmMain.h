@@ -92,6 +92,7 @@ public:
     void LimitStateInputs(bool limitState) override;
     // The design method as page 1 last applied it; page 5's rebar ratios follow it.
     bool LimitStateChosen() const override { return limitState_; }
+    i16& EditGuardFlag() override { return EditGuard; }
 
     vbui::ControlArray<vbui::TabSet> tab_gm{QStringLiteral("tab_gm")};
     vbui::Toolbar* Toolbar1 = nullptr;  // the command toolbar

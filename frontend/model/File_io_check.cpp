@@ -75,11 +75,21 @@ std::optional<Refusal> CheckRooms(const ProjectData& d) {
     for (int s = 0; s < 2; ++s)
         if (d.CorrosionTable[s].count > kWriteCorrosionRanges)
             return Refusal{std::string("腐食速度の範囲(") + side[s] + ")が8つを超えています。", kInputError};
+    if (d.FatigueWaveBlock.count > kWriteFatigueRows)
+        return Refusal{"疲労限界用の波高ランクが20を超えています。", kInputError};
     return std::nullopt;
+}
+
+// A damaged file may hold a formula code that no button of page 2 stands for: nothing would
+// say which of the two wave tables the calculation is to read.
+std::optional<Refusal> CheckWaveFormula(const ProjectData& d) {
+    if (d.WaveFormula == 1 || d.WaveFormula == 2) return std::nullopt;
+    return Refusal{"波圧算定式が指定されていません。", kSettingError};
 }
 
 std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRooms(d)) return r;
+    if (auto r = CheckWaveFormula(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
     if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;

@@ -1,6 +1,7 @@
 // Page 1's transfer and handlers: the option rules, the one-seismic-tide-level rule, the rewrite
 // of a box in its pattern on leaving it, and the guidance in the status bar.
 #include "Page1.h"
+#include "PageBuild.h"
 
 #include "msgbox.h"
 
@@ -123,18 +124,12 @@ void Page1::ShowHintGm13(int index, int textBox, int option) {
 
 void Page1::wire() {
     QObject* ctx = &context_;
-    auto wireBoxes = [ctx](vbui::ControlArray<vbui::TextBox>& boxes, auto hint, auto lostFocus) {
-        boxes.connect(&vbui::TextBox::GotFocus, ctx, [&boxes, hint](int16_t i) {
-            boxes(i).SelectAll();
-            hint(i, 1, 0);
-        });
-        boxes.connect(&vbui::TextBox::MouseMove, ctx, [hint](int16_t i, int, int, int, int) { hint(i, 1, 0); });
-        boxes.connect(&vbui::TextBox::LostFocus, ctx, lostFocus);
-    };
-    wireBoxes(txt_gm1, [this](int i, int t, int o) { ShowHintGm1(i, t, o); }, [this](int16_t i) { txt_gm1_LostFocus(i); });
-    wireBoxes(txt_gm2, [this](int i, int t, int o) { ShowHintGm2(i, t, o); }, [this](int16_t i) { txt_gm2_LostFocus(i); });
-    wireBoxes(txt_gm13, [this](int i, int t, int o) { ShowHintGm13(i, t, o); },
-              [this](int16_t i) { txt_gm13_LostFocus(i); });
+    wireTextBoxes(txt_gm1, ctx, [this](int i, int t, int o) { ShowHintGm1(i, t, o); },
+                  [this](int16_t i) { txt_gm1_LostFocus(i); });
+    wireTextBoxes(txt_gm2, ctx, [this](int i, int t, int o) { ShowHintGm2(i, t, o); },
+                  [this](int16_t i) { txt_gm2_LostFocus(i); });
+    wireTextBoxes(txt_gm13, ctx, [this](int i, int t, int o) { ShowHintGm13(i, t, o); },
+                  [this](int16_t i) { txt_gm13_LostFocus(i); });
 
     opt_gm1.connect(&vbui::OptionButton::Click, ctx, [this](int16_t i) { opt_gm1_Click(i); });
     opt_gm1.connect(&vbui::OptionButton::GotFocus, ctx, [this](int16_t i) { ShowHintGm1(i, 0, 1); });

@@ -3,6 +3,7 @@
 #include "CorrosionGrids.h"
 #include "Page1.h"
 #include "Page1Sketch.h"
+#include "PageBuild.h"
 
 #include "File_io.h"
 #include "Strtool.h"
@@ -12,41 +13,6 @@
 namespace qpx::pages {
 
 namespace {
-
-constexpr int kRow = 22;  // height of a box, a button or a one-line label
-
-vbui::Frame* frame(QWidget* parent, const char* caption, int x, int y, int w, int h) {
-    auto* f = new vbui::Frame(QString::fromUtf8(caption), parent);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-
-vbui::Label* label(QWidget* parent, const char* caption, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft) {
-    auto* l = new vbui::Label(QString::fromUtf8(caption), parent);
-    l->setGeometry(x, y, w, kRow);
-    l->setAlignment(a | Qt::AlignVCenter);
-    return l;
-}
-
-vbui::TextBox* box(vbui::ControlArray<vbui::TextBox>& arr, int i, QWidget* parent, int x, int y, int w) {
-    auto* t = arr.add(static_cast<int16_t>(i), new vbui::TextBox(parent));
-    t->setGeometry(x, y, w, kRow);
-    return t;
-}
-
-// A number box: figures line up on the right.
-vbui::TextBox* numberBox(vbui::ControlArray<vbui::TextBox>& arr, int i, QWidget* parent, int x, int y, int w) {
-    vbui::TextBox* t = box(arr, i, parent, x, y, w);
-    t->setAlignment(Qt::AlignRight);
-    return t;
-}
-
-vbui::OptionButton* option(vbui::ControlArray<vbui::OptionButton>& arr, int i, const char* caption, QWidget* parent,
-                           int x, int y, int w) {
-    auto* o = arr.add(static_cast<int16_t>(i), new vbui::OptionButton(QString::fromUtf8(caption), parent));
-    o->setGeometry(x, y, w, kRow);
-    return o;
-}
 
 int cp932Bytes(const QString& t) { return Strtool::AnsiLenB(t.toStdString()); }
 

@@ -6,7 +6,6 @@
 
 namespace qpx::pages {
 
-using namespace build;
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 namespace qpx::pages {
 
-using namespace build;
 
 namespace {
 constexpr int kPitch = 23;

@@ -30,6 +30,9 @@ public:
     virtual void LimitStateInputs(bool limitState) = 0;
     // The design method as page 1 last applied it: true for the limit-state method.
     virtual bool LimitStateChosen() const = 0;
+    // EditGuard: 1 while a box's LostFocus handler rewrites its text in its pattern; the Change
+    // and option-click handlers of the pages do nothing meanwhile.
+    virtual i16& EditGuardFlag() = 0;
 };
 
 }  // namespace qpx::pages

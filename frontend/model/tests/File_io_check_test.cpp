@@ -77,6 +77,15 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"51 outline points",
          [](ProjectData& d) { d.SuperPointCount = 51; },
          "上部工構成点が50点を超えています。", "入力値エラー"},
+        {"21 fatigue ranks",
+         [](ProjectData& d) { d.FatigueWaveBlock.count = 21; },
+         "疲労限界用の波高ランクが20を超えています。", "入力値エラー"},
+        {"wave formula 0",
+         [](ProjectData& d) { d.WaveFormula = 0; },
+         "波圧算定式が指定されていません。", "設定エラー"},
+        {"wave formula 3",
+         [](ProjectData& d) { d.WaveFormula = 3; },
+         "波圧算定式が指定されていません。", "設定エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -103,6 +112,8 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
     d.SuperPointCount = 50;
     d.CorrosionTable[0].count = 8;
+    d.FatigueWaveBlock.count = 20;
+    d.WaveFormula = 2;
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
         d.CorrosionTable[0].rate[i] = 0.01;

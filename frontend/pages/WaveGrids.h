@@ -1,0 +1,137 @@
+// The wave grids of pages 2 and 4 and the one vocabulary they share: what each column holds,
+// its heading, display pattern, choice list and code texts, its guidance sentence, and which
+// choice locks which cell of a row.
+//
+// Page 2 edits the wave data of the four tide levels (ZFLG_WV1 for the Goda formula, ZFLG_WV2
+// for Kuroda/Hiroi); page 4's limit-state tab the serviceability waves of the same four tide
+// levels (ZFLG_CWsg) and the fatigue waves by wave-height rank (ZFLG_CWhg). Every grid has a
+// Goda and a Kuroda/Hiroi column set, set 0 and any other set number.
+//
+// Fill and read are pure functions between a working copy and the grid's texts, so that the
+// change detection reads a grid exactly as the store does.
+#pragma once
+
+#include "ProjectData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace vbui {
+class Panel;
+class ZorGrid;
+}  // namespace vbui
+
+namespace qpx::pages {
+
+// What a column holds.
+enum class WaveQty {
+    Breaking,      // code: 1 "受けず" (highest wave not affected by breaking), 2 "受ける"
+    SigHeight,     // H1/3, m
+    DesignHeight,  // HD, m
+    LengthMode,    // code: 1 "Ｔ→Ｌ" (L from T and the depth), 2 "直接入力"
+    Period,        // T, s
+    Length,        // L, m
+    Angle,         // corrected angle of incidence β, degrees
+    Trough,        // code: 1 "検討する", 2 "検討せず"
+    Uplift,        // code: 1 "考慮する", 2 "考慮せず"
+    HbLevel,       // ground level at hb, m
+    Occurrences,   // occurrences of the rank's wave, thousands (whole number)
+};
+
+// The fields of one grid row in a working copy; nullptr where the copy has no such field.
+struct WaveRowFields {
+    i16* breaking = nullptr;
+    double* sigHeight = nullptr;
+    double* designHeight = nullptr;
+    i16* lengthMode = nullptr;
+    double* period = nullptr;
+    double* length = nullptr;
+    double* angle = nullptr;
+    i16* trough = nullptr;
+    i16* uplift = nullptr;
+    double* hbLevel = nullptr;
+    i32* occurrences = nullptr;
+};
+
+// Page 2's working copy of the per-tide-level wave arrays (WaveWork); elements 0-3 are used.
+struct WaveWorkRec {
+    TideArray<double> SigWaveHeight{};
+    TideArray<double> DesignWaveHeight{};
+    TideArray<double> WavePeriod{};
+    TideArray<double> WaveLength{};
+    TideArray<double> IncidentAngle{};
+    TideArray<double> BreakingDepthLevel{};
+    TideArray<i16> WaveLengthMode{};
+    TideArray<i16> TroughCheck{};
+    TideArray<i16> UpliftMode{};
+    TideArray<i16> BreakingEffect{};
+    bool operator==(const WaveWorkRec&) const = default;
+};
+
+// Tide levels 0-3 of the wave arrays between the model and WaveWork; element 4 is left alone.
+void CopyWavesToWork(const ProjectData& d, WaveWorkRec& w);
+void CopyWavesToModel(const WaveWorkRec& w, ProjectData& d);
+
+WaveRowFields RowOf(WaveWorkRec& w, int tide);
+WaveRowFields RowOf(LimitWaveRec& w, int tide);
+WaveRowFields RowOf(FatigueWaveRec& w, int rank);
+
+// A grid's layout: the fixed columns before the data (the tide name and level, or one empty
+// column) and the quantity of each later column.
+struct WaveGridLayout {
+    const char* name;
+    int dataRows;      // rows below the heading row
+    int rowsInView;    // data rows in view; the rest are reached by scrolling
+    int dataRowTwips;  // height of a data row; 0 the grid's standard height
+    int fixedCols;     // 2: tide name and tide level; 1: an empty column
+    bool goda;
+    std::vector<WaveQty> columns;  // column fixedCols + k holds columns[k]
+    int columnOf(WaveQty q) const;  // -1 when the layout has no such column
+};
+
+inline constexpr int kTideRows = 4;
+// The fatigue grid offers every rank the block has room for; the page was made for 15.
+inline constexpr int kFatigueRanksInView = 15;
+
+// Set 0 is the Goda column set, any other set the Kuroda/Hiroi one.
+const WaveGridLayout& WaveLayout(int set);         // page 2, "0Wave" and "1Wave"
+const WaveGridLayout& LimitWaveLayout(int set);    // page 4, serviceability, "CWsg"
+const WaveGridLayout& FatigueWaveLayout(int set);  // page 4, fatigue, "CWhg"
+
+// The column's heading, pattern, list, guidance (the design height's depends on the set).
+QString ColumnHeader(WaveQty q);
+QString ColumnGuide(WaveQty q, bool goda);
+// A cell's text for a field's value, and the field's value for a cell's text: numbers by the
+// number rule (an occurrence rounded half to even, beyond the 32-bit range the nearer end),
+// a code 1 exactly for its code-1 text, 2 for any other text, the empty text included.
+QString CellText(WaveQty q, const WaveRowFields& f);
+void ReadCell(WaveQty q, const QString& text, WaveRowFields& f);
+
+// Lays the grid out for its layout (cleared first); panel shows the columns' guidance.
+void SetUpWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& layout, vbui::Panel& panel);
+
+// Grid content as the read routines see it: the text of cell (row, column).
+using CellAt = std::function<QString(int row, int col)>;
+// The content of a grid, any open cell edit ended first.
+CellAt CellsOf(vbui::ZorGrid& g);
+
+// The tab-joined texts of the data rows 1.., column 0 first.
+std::vector<QString> WaveGridRows(int set, const TideArray<double>& tideLevel, const WaveWorkRec& w);
+std::vector<QString> LimitWaveGridRows(int set, const TideArray<double>& tideLevel, const LimitWaveRec& w);
+std::vector<QString> FatigueWaveGridRows(int set, const FatigueWaveRec& w);
+
+// Reads the grid's data rows into the working copy. Only the fields of the layout's columns
+// change; the tide level column is not read; element 4 of a tide array is never touched.
+void ReadWaveRows(int set, const CellAt& cell, WaveWorkRec& w);
+void ReadLimitWaveRows(int set, const CellAt& cell, LimitWaveRec& w);
+// The rank count is the number of rows from row 1 whose HD cell is not empty (blanks count as
+// filled); ranks at and beyond it keep their values.
+void ReadFatigueWaveRows(int set, const CellAt& cell, FatigueWaveRec& w);
+
+// Writes the rows into the grid, one whole row at a time.
+void FillRows(vbui::ZorGrid& g, const std::vector<QString>& rows);
+
+}  // namespace qpx::pages
