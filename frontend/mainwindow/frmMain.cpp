@@ -3,6 +3,7 @@
 
 #include "File_io.h"
 #include "Page1.h"
+#include "Page7.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -125,6 +126,7 @@ void frmMain::buildPages() {
     // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
+    setPageBranch(7, std::make_unique<pages::Page7>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }

@@ -74,6 +74,12 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"nine rear ranges",
          [](ProjectData& d) { d.CorrosionTable[1].count = 9; },
          "腐食速度の範囲(後杭側)が8つを超えています。", "入力値エラー"},
+        {"sixteen front layers",
+         [](ProjectData& d) { d.SoilProfile[0].count = 16; },
+         "土層数(前杭側)が15を超えています。", "入力値エラー"},
+        {"seismic-time force name of 20 bytes",
+         [](ProjectData& d) { d.ExtForceName[1] = "係留力ABCDEFGHIJKLMN"; },
+         "その他外力の名称(地震時)が半角19文字（19バイト）を超えています。", "入力値エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -99,6 +105,8 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     d.ProjectTitle = std::string(58, 'x') + "業";  // 60 bytes
     d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
     d.CorrosionTable[0].count = 8;
+    d.SoilProfile[1].count = 15;
+    d.ExtForceName[0] = "係留力ABCDEFGHIJKLM";  // 19 bytes
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
         d.CorrosionTable[0].rate[i] = 0.01;
