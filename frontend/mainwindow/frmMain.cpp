@@ -4,6 +4,7 @@
 #include "File_io.h"
 #include "Page1.h"
 #include "Page7.h"
+#include "Page8.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -127,6 +128,7 @@ void frmMain::buildPages() {
     vbui::ZorGrid::setFormatter(pages::ReformatText);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
     setPageBranch(7, std::make_unique<pages::Page7>(*this));
+    setPageBranch(8, std::make_unique<pages::Page8>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }
