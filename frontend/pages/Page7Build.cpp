@@ -6,6 +6,10 @@
 
 #include "controls.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace qpx::pages {
 
 void Page7::build() {
@@ -29,28 +33,40 @@ void Page7::build() {
 
         // The frame stands clear of the grid's scroll bar.
         auto* right = new vbui::Frame(QString(), &tab);
-        right->setGeometry(grid->x() + grid->width() + 10, 60, 173, 279);
+        right->setGeometry(grid->x() + grid->width() + 10, 60, 200, 306);
         auto* copy = cmd_gm17.add(s, new vbui::CommandButton(QString::fromUtf8(side.copyCaption), right));
-        copy->setGeometry(10, 16, 147, 31);
+        copy->setGeometry(10, 16, 160, 31);
         auto* caption = new vbui::Label(QStringLiteral("粘着力基準高(m)"), right);
-        caption->setGeometry(20, 54, 140, 18);
+        caption->setGeometry(20, 54, 160, 18);
         auto* box = side.box.add(6, new vbui::TextBox(right));
-        box->setGeometry(72, 74, 81, 22);
+        box->setGeometry(88, 74, 90, 22);
         box->setAlignment(Qt::AlignRight);
 
         auto* legend = new vbui::Frame(QStringLiteral("Kh値の計算方法"), right);
-        legend->setGeometry(10, 104, 153, 165);
+        legend->setGeometry(10, 104, 180, 192);
         QPalette blue = legend->palette();
         blue.setColor(QPalette::WindowText, legendBlue);
         legend->setPalette(blue);
-        // Lines 3 to 5 wrap before their sources.
-        const int tops[] = {18, 38, 56, 84, 112, 140, 162};
+        int top = 22;
         for (int k = 0; k < 6; ++k) {
-            auto* l = lbl_gm17.add(static_cast<int16_t>(side.legend[k]),
-                                   new vbui::Label(QString::fromUtf8(KMethodLegend()[k]), legend));
-            l->setWordWrap(true);
-            l->setGeometry(12, tops[k], 137, tops[k + 1] - tops[k]);
+            const QString line = QString::fromUtf8(KMethodLegend()[k]);
+            auto* l = lbl_gm17.add(static_cast<int16_t>(side.legend[k]), new vbui::Label(line, legend));
             l->setForeColor(legendBlue);
+            // A line with a source in parentheses shows the source on a second line: the label
+            // is made just wide enough for the longer of the two parts, so that it wraps before
+            // the parenthesis and nowhere else.
+            const QFontMetrics fm(l->font());
+            const qsizetype open = line.indexOf(QStringLiteral("（"));
+            int width = 164, lines = 1;
+            if (open > 0) {
+                l->setWordWrap(true);
+                width = std::max(fm.horizontalAdvance(line.left(open).trimmed()),
+                                 fm.horizontalAdvance(line.mid(open))) + 6;
+                lines = 2;
+            }
+            const int high = lines * fm.lineSpacing() + 2;
+            l->setGeometry(12, top, width, high);
+            top += high + 4;
         }
     }
 }

@@ -51,9 +51,9 @@ void Page8::build() {
                 const int y = 24 + 32 * q;
                 label(sub, forces[f].quantity[q], 8, y, 76);
                 auto* box = txt_gm11.add(static_cast<int16_t>(5 * s + 1 + 2 * f + q), new vbui::TextBox(sub));
-                box->setGeometry(86, y, 76, kRow);
+                box->setGeometry(84, y, 72, kRow);
                 box->setAlignment(Qt::AlignRight);
-                label(sub, forces[f].unit[q], 166, y, 42);
+                label(sub, forces[f].unit[q], 160, y, 48);
             }
         }
     }
