@@ -2,26 +2,16 @@
 // model on a page, leave the page (which commits it), come back.
 #pragma once
 
-#include "MainFixture.h"
+#include "PageFixture.h"
 
 #include "Page7.h"
 #include "Page8.h"
 
-#include "user_input.h"
-
 namespace qpx_test_page78 {
 
-using namespace qpx_test_main;
-namespace user = vbui::user;
+using namespace qpx_test_pages;
 
-// Enters the box, types over its whole text and leaves it, as the Tab key would.
-inline void typeAndLeave(vbui::TextBox& box, const QString& text) {
-    user::enter(box);
-    user::type(box, text);
-    user::leave(box);
-}
-
-class Page78Fixture : public MainFixture {
+class Page78Fixture : public PageFixture {
 protected:
     qpx::pages::Page7& page7() { return dynamic_cast<qpx::pages::Page7&>(w->Branch(7)); }
     qpx::pages::Page8& page8() { return dynamic_cast<qpx::pages::Page8&>(w->Branch(8)); }
@@ -29,18 +19,9 @@ protected:
 
     // Page n shown from d, as after opening a file: nothing of the page before is stored, and
     // both change flags are clear.
-    void showModel(const qpx::ProjectData& d, int n) {
-        w->Project() = d;
-        w->State().CurrentPage = -1;
-        user::press(*w->Toolbar2, n == 7 ? "dosou" : "gairyoku");
-        w->State().ProjectDirty = false;
-        w->State().CalcStale = false;
-    }
+    void showModel(const qpx::ProjectData& d, int n) { showModelOn(d, n == 7 ? "dosou" : "gairyoku"); }
     // Pressing page 1's button commits the page on show.
     void leavePage() { user::press(*w->Toolbar2, "kihon"); }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
-    QString panel() const { return w->StatusBar1->Panels(1).Text(); }
 };
 
 }  // namespace qpx_test_page78

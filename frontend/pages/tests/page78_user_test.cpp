@@ -4,12 +4,6 @@
 
 #include "SoilGrids.h"
 
-#include "File_io.h"
-#include "process.h"
-
-#include <filesystem>
-#include <fstream>
-
 using namespace qpx_test_page78;
 using namespace qpx::pages;
 
@@ -37,13 +31,7 @@ TEST_F(Pages78User, SavedReopenedAndCalculated) {
     typeAndLeave(p8.txt_gm11(5), "係船柱");
     typeAndLeave(p8.txt_gm11(8), "-12.5");
 
-    const std::string path = (app / "soil.qz2").string();
-    dialogs.chooseNext(QString::fromStdString(path));
-    m.mnuFileSaveAs->trigger();
-    ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_FALSE(m.State().ProjectDirty);
-    m.mnuFileNew->trigger();
-    m.mnuRecentFile(1).trigger();
+    saveNewReopen("soil.qz2");
     user::press(*m.Toolbar2, "dosou");
     EXPECT_EQ(rear.Cell(row, 1), "-31.500");
     EXPECT_EQ(rear.Cell(row, kFrictionCol), "支持地盤");
@@ -52,23 +40,10 @@ TEST_F(Pages78User, SavedReopenedAndCalculated) {
     user::press(*m.Toolbar2, "gairyoku");
     EXPECT_EQ(p8.txt_gm11(5).Text(), "係船柱");
     EXPECT_EQ(p8.txt_gm11(8).Text(), "-12.500");
-    EXPECT_FALSE(m.State().ProjectDirty);
 
-    // The run writes the calculation input from the model; the programs are stand-ins here.
-    struct NoPrograms : vbui::ProcessService {
-        vbui::RunResult runAndWait(const QString&, const QStringList&) override {
-            vbui::RunResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        }
-    } procs;
-    vbui::ScopedService<vbui::ProcessService> use(procs);
+    // The run writes the calculation input from the model.
     typeAndLeave(p8.txt_gm11(1), "3.25");
-    msg.answerNext(vbui::vbNo);  // do not save before the run
-    m.mnuRunCal_Click();
-    std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
-    const std::string cal((std::istreambuf_iterator<char>(in)), {});
+    const std::string cal = runCalculation();
     // The layer line: level, C0, k, friction, K method, N, and E0 for method 5.
     EXPECT_NE(cal.find(" -31.500  12.250   0.000   3   5  38          5600.0\r\n"), std::string::npos);
     EXPECT_NE(cal.find("3.250"), std::string::npos);
