@@ -1,4 +1,5 @@
 #include "Page8Sketch.h"
+#include "SketchParts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,19 +45,7 @@ QPixmap DrawPage8Sketch(int width, int height) {
     p.fillRect(QRectF(0, yWL, 260, ySeabed - yWL), QColor(215, 235, 250));
     p.setPen(QPen(QColor(0, 90, 200), 1.2));
     p.drawLine(QPointF(0, yWL), QPointF(260, yWL));
-    QPainterPath ground;
-    ground.moveTo(0, ySeabed);
-    ground.lineTo(50, ySeabed);
-    ground.lineTo(80, yMound);
-    ground.lineTo(200, yMound);
-    ground.lineTo(230, ySeabed);
-    ground.lineTo(260, ySeabed);
-    ground.lineTo(260, 320);
-    ground.lineTo(0, 320);
-    ground.closeSubpath();
-    p.setPen(QPen(QColor(120, 90, 40), 1));
-    p.setBrush(QColor(225, 205, 160));
-    p.drawPath(ground);
+    DrawMoundAndSeabed(p, 260, 320, ySeabed, yMound, 80, 200, 30);
 
     // Piles: the front one vertical, the rear one inclined towards the harbour side.
     const double yTop = 96, yBottom = 136;
