@@ -4,6 +4,9 @@
 
 #include "SoilGrids.h"
 
+#include <filesystem>
+#include <functional>
+
 using namespace qpx_test_page78;
 using namespace qpx::pages;
 
@@ -49,6 +52,51 @@ TEST_F(Pages78User, SavedReopenedAndCalculated) {
     EXPECT_NE(cal.find("3.250"), std::string::npos);
     EXPECT_EQ(m.Project().ExtForceV[0], 3.25);
     EXPECT_EQ(m.Project().ExtForceName[1], "係船柱");
+}
+
+// Values the pages take but the calculation input cannot hold are refused with a message
+// before anything is written: a name that would read as a label line, a name longer than typing
+// allows and a side of 16 layers, both from a file.
+TEST_F(Pages78User, BadValuesRefusedBeforeASave) {
+    startPages();
+    struct Case {
+        const char* name;
+        std::function<void(qpx::ProjectData&)> model;
+        const char* page;
+        std::function<void()> act;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"NameStartingWithADollar", {}, "gairyoku",
+         [this] { typeAndLeave(page8().txt_gm11(0), "$係留力"); },
+         "ExtForceName[0] の文字列が「$」で始まっています。"},
+        {"NameOf40BytesFromAFile",
+         [](qpx::ProjectData& d) { d.ExtForceName[1] = "外力の名称外力の名称外力の名称外力の名称"; }, "gairyoku", {},
+         "その他外力の名称(地震時)が半角19文字（19バイト）を超えています。"},
+        {"SixteenLayersFromAFile",
+         [](qpx::ProjectData& d) {
+             d.SoilProfile[1].count = 16;
+             for (int i = 0; i < 16; ++i) d.SoilProfile[1].level[i] = -i;
+         },
+         "dosou", {}, "土層数(後杭側)が15を超えています。"},
+    };
+    const qpx::ProjectData templ = w->Project();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qpx::ProjectData d = templ;
+        if (c.model) c.model(d);
+        showModelOn(d, c.page);
+        if (c.act) c.act();
+        const std::filesystem::path path = app / (std::string(c.name) + ".qz2");
+        dialogs.chooseNext(QString::fromStdString(path.string()));
+        const size_t before = msg.shown().size();
+        w->mnuFileSaveAs->trigger();
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_NE(msg.shown().back().text.toStdString().find(c.message), std::string::npos)
+            << msg.shown().back().text.toStdString();
+        EXPECT_TRUE(w->State().ProjectDirty || !c.act);
+    }
 }
 
 }  // namespace
