@@ -56,6 +56,13 @@ TEST_F(Page7Test, Layout) {
     show(base);
     EXPECT_EQ(w->tab_gm(6).TabCaption(0), "土質条件(前杭側)");
     EXPECT_EQ(w->tab_gm(6).TabCaption(1), "土質条件(後杭側)");
+    // Only the tab on show takes input.
+    EXPECT_EQ(w->tab_gm(6).Tab(), 0);
+    EXPECT_TRUE(w->Container("fra_gm10", 5).isEnabled());
+    EXPECT_FALSE(w->Container("fra_gm16", 5).isEnabled());
+    user::chooseTab(w->tab_gm(6), 1);
+    EXPECT_FALSE(w->Container("fra_gm10", 5).isEnabled());
+    EXPECT_TRUE(w->Container("fra_gm16", 5).isEnabled());
     const QStringList headings = {"No", "層上限の標高(m)", "粘着力Co", "粘着勾配K", "周面摩擦", " Kh値の計算方法",
                                   "N値(回)", "地盤反力係数 Kh", "変形係数 E0"};
     for (int s = 0; s < 2; ++s) {
@@ -97,6 +104,7 @@ TEST_F(Page7Test, Layout) {
     EXPECT_EQ(panel(), "粘土層の粘着力基準高（DL:m）を入力します。");
 
     // Fifteen layers in view; the sixteenth is reached by scrolling.
+    user::chooseTab(w->tab_gm(6), 0);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QTableWidget* t = grid(0).table();
