@@ -17,7 +17,7 @@ const std::array<PageSpec, kPageCount>& Pages() {
         {"kui_sun", "杭寸法", "杭寸法(&E)", {{"杭の寸法", nullptr, 0}}},
         {"dasetu", "打設条件", "打設条件(&F)", {{"打設条件", nullptr, 0}}},
         {"dosou", "土質条件", "土質条件(&G)", {{"土質条件(前杭側)", "fra_gm10", 5}, {"土質条件(後杭側)", "fra_gm16", 5}}},
-        {"gairyoku", "他外力", "その他外力(&H)", {{"その他外力", nullptr, 0}}},
+        {"gairyoku", "他外力", "その他外力(&H)", {{"その他外力", "fra_gm11", 8}}},
         {"moshikizu", "模式図", "検討模式図(&I)", {{"検討模式図", nullptr, 0}}},
     }};
     return pages;

@@ -8,6 +8,8 @@
 #include "Page4.h"
 #include "Page5.h"
 #include "Page6.h"
+#include "Page7.h"
+#include "Page8.h"
 #include "PageTable.h"
 #include "Texts.h"
 #include "VbNumber.h"
@@ -135,6 +137,8 @@ void frmMain::buildPages() {
     setPageBranch(4, std::make_unique<pages::Page4>(*this));
     setPageBranch(5, std::make_unique<pages::Page5>(*this));
     setPageBranch(6, std::make_unique<pages::Page6>(*this));
+    setPageBranch(7, std::make_unique<pages::Page7>(*this));
+    setPageBranch(8, std::make_unique<pages::Page8>(*this));
     tab_gm.connect(&vbui::TabSet::Click, this, [this](int16_t k, int previous) { tab_gm_Click(k, previous); });
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }

@@ -30,6 +30,9 @@ constexpr int kRawTextRoom = 254;
 // arbitrary tide level's name (the room the batch programs keep for it).
 constexpr int kTitleRoom = 60;
 constexpr int kTideNameRoom = 15;
+// cp932 bytes of the name of a further external force: the row name of the engine's table of
+// the forces.
+constexpr int kExtForceNameRoom = 19;
 
 // The whole file as cp932 bytes with CR LF line ends, stamped with the format version
 // max(versionNumber, 2145). Checks everything before anything is formatted out: a value that

@@ -77,6 +77,14 @@ std::optional<Refusal> CheckRooms(const ProjectData& d) {
             return Refusal{std::string("腐食速度の範囲(") + side[s] + ")が8つを超えています。", kInputError};
     if (d.FatigueWaveBlock.count > kWriteFatigueRows)
         return Refusal{"疲労限界用の波高ランクが20を超えています。", kInputError};
+    for (int s = 0; s < 2; ++s)
+        if (d.SoilProfile[s].count > kWriteSoilLayers)
+            return Refusal{std::string("土層数(") + side[s] + ")が15を超えています。", kInputError};
+    const char* time[] = {"波圧時", "地震時"};
+    for (int s = 0; s < 2; ++s)
+        if (Strtool::AnsiLenB(d.ExtForceName[s]) > kExtForceNameRoom)
+            return Refusal{std::string("その他外力の名称(") + time[s] + ")が半角19文字（19バイト）を超えています。",
+                           kInputError};
     return std::nullopt;
 }
 

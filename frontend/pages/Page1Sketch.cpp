@@ -1,4 +1,5 @@
 #include "Page1Sketch.h"
+#include "SketchParts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -30,19 +31,7 @@ QPixmap DrawPage1Sketch(int width, int height) {
     p.drawLine(QPointF(58, yWL - 8), QPointF(70, yWL - 8));
 
     // Mound and seabed.
-    QPainterPath mound;
-    mound.moveTo(0, yE);
-    mound.lineTo(60, yE);
-    mound.lineTo(90, yD);
-    mound.lineTo(200, yD);
-    mound.lineTo(230, yE);
-    mound.lineTo(260, yE);
-    mound.lineTo(260, 250);
-    mound.lineTo(0, 250);
-    mound.closeSubpath();
-    p.setPen(QPen(QColor(120, 90, 40), 1));
-    p.setBrush(QColor(225, 205, 160));
-    p.drawPath(mound);
+    DrawMoundAndSeabed(p, 260, 250, yE, yD, 90, 200, 30);
 
     // Piles: a vertical front pile and an inclined rear pile.
     p.setPen(QPen(QColor(70, 70, 70), 4));

@@ -86,6 +86,12 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"wave formula 3",
          [](ProjectData& d) { d.WaveFormula = 3; },
          "波圧算定式が指定されていません。", "設定エラー"},
+        {"sixteen front layers",
+         [](ProjectData& d) { d.SoilProfile[0].count = 16; },
+         "土層数(前杭側)が15を超えています。", "入力値エラー"},
+        {"seismic-time force name of 20 bytes",
+         [](ProjectData& d) { d.ExtForceName[1] = "係留力ABCDEFGHIJKLMN"; },
+         "その他外力の名称(地震時)が半角19文字（19バイト）を超えています。", "入力値エラー"},
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
@@ -114,6 +120,8 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     d.CorrosionTable[0].count = 8;
     d.FatigueWaveBlock.count = 20;
     d.WaveFormula = 2;
+    d.SoilProfile[1].count = 15;
+    d.ExtForceName[0] = "係留力ABCDEFGHIJKLM";  // 19 bytes
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
         d.CorrosionTable[0].rate[i] = 0.01;

@@ -2,28 +2,23 @@
 // moves of a user on it: show a model, leave the page (which commits it), come back.
 #pragma once
 
-#include "MainFixture.h"
+#include "PageFixture.h"
 
 #include "Page1.h"
 #include "PageUser.h"
 
-#include "user_input.h"
-
 namespace qpx_test_page1 {
 
-using namespace qpx_test_main;
-namespace user = vbui::user;
+using namespace qpx_test_pages;
 
-using qpx_test_pages::typeAndLeave;
-
-class Page1Fixture : public MainFixture {
+class Page1Fixture : public PageFixture {
 protected:
     qpx::pages::Page1& page() { return dynamic_cast<qpx::pages::Page1&>(w->Branch(1)); }
     TestMain& startPage1() { return start(true, 2); }
 
     // Page 1 shown from d, as after opening a file: nothing of the page before is stored, and
     // both change flags are clear.
-    void showModel(const qpx::ProjectData& d) { qpx_test_pages::showAsOpened(*w, "kihon", d); }
+    void showModel(const qpx::ProjectData& d) { showModelOn(d, "kihon"); }
     // The template as a shown and committed page 1 leaves it (every value at its pattern).
     qpx::ProjectData settledTemplate() {
         showModel(w->Project());
@@ -40,9 +35,6 @@ protected:
     }
     void leavePage() { user::press(*w->Toolbar2, "nami"); }
     void comeBack() { user::press(*w->Toolbar2, "kihon"); }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
-    QString panel() const { return w->StatusBar1->Panels(1).Text(); }
 };
 
 }  // namespace qpx_test_page1

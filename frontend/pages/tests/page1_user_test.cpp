@@ -95,27 +95,17 @@ TEST_F(Page1User, SavedReopenedAndCalculated) {
     p.ZFLG_Fsk(1).userEdit(3, 2, "0.07");
     typeAndLeave(p.txt_gm2(6), "30");
 
-    const std::string path = (app / "east.qz2").string();
-    dialogs.chooseNext(QString::fromStdString(path));
-    m.mnuFileSaveAs->trigger();
-    ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_FALSE(m.State().ProjectDirty);
-    m.mnuFileNew->trigger();
-    EXPECT_EQ(p.txt_gm1(0).Text(), QString::fromStdString(qpx::File_io::LoadTemplate(m.State()).ProjectTitle));
-    m.mnuRecentFile(1).trigger();
+    saveNewReopen("east.qz2", [&] {
+        EXPECT_EQ(p.txt_gm1(0).Text(), QString::fromStdString(qpx::File_io::LoadTemplate(m.State()).ProjectTitle));
+    });
     EXPECT_EQ(p.txt_gm1(0).Text(), "east pier");
     EXPECT_EQ(p.txt_gm1(9).Text(), "0.750");
     EXPECT_EQ(p.ZFLG_Fsk(1).Cell(3, 2), "0.070");
     EXPECT_EQ(p.txt_gm2(6).Text(), "30");
-    EXPECT_FALSE(m.State().ProjectDirty);
 
-    // The run writes the calculation input from the model; the programs are stand-ins here.
-    qpx_test_user::NoPrograms procs;
-    vbui::ScopedService<vbui::ProcessService> use(procs);
+    // The run writes the calculation input from the model.
     typeAndLeave(p.txt_gm1(8), "-0.25");
-    msg.answerNext(vbui::vbNo);  // do not save before the run
-    m.mnuRunCal_Click();
-    const std::string cal = qpx_test_user::readFile(app / "TZN_WIN.CAL");
+    const std::string cal = runCalculation();
     EXPECT_NE(cal.find("east pier\r\n"), std::string::npos);
     EXPECT_NE(cal.find("-0.250"), std::string::npos);
     EXPECT_EQ(m.Project().TideLevel[2], -0.25);

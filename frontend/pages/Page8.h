@@ -1,0 +1,50 @@
+// Page 8 of the main window (tab set tab_gm(7), toolbar key "gairyoku"): one further external
+// force at wave time (frame "波圧時") and one at seismic time (frame "地震時"), each a name, a
+// vertical force with its point of action X and a horizontal force with its point of action Y,
+// beside a picture of the signs.
+#pragma once
+
+#include "Binding.h"
+#include "PageBranch.h"
+#include "PageHost.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace qpx::pages {
+
+// The ten boxes txt_gm11(0) to (9): index 5 s + k for time s (0 wave, 1 seismic) and quantity k
+// (0 name, 1 V, 2 X, 3 H, 4 Y).
+const std::vector<Binding>& Page8Boxes();
+
+class Page8 : public PageBranch {
+    // First, as the control array below refers into it.
+    mutable PageControls controls_;
+
+public:
+    explicit Page8(PageHost& host);
+
+    void Show() override;
+    bool Differs() const override;
+    void Store() override;
+
+    // {====== Handlers of the page
+    void txt_gm11_LostFocus(int index);
+    void ShowHintGm11(int index);
+    // }======
+
+    PageControls& Controls() { return controls_; }
+    vbui::ControlArray<vbui::TextBox>& txt_gm11;
+    vbui::Image* Img_gm11 = nullptr;
+
+private:
+    void build();
+    void wire();
+    GridContext context() const;
+
+    PageHost& host_;
+    QObject context_;  // the receiver of the controls' events
+};
+
+}  // namespace qpx::pages

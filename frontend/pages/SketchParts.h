@@ -1,0 +1,14 @@
+// Pieces that the pages' sketches share.
+#pragma once
+
+class QPainter;
+
+namespace qpx::pages {
+
+// The mound on the seabed, filled down to the bottom of the picture: the seabed at ySeabed
+// across the whole width, the mound's top at yMound from topLeft to topRight, its slopes
+// reaching the seabed run further out.
+void DrawMoundAndSeabed(QPainter& p, double width, double bottom, double ySeabed, double yMound, double topLeft,
+                        double topRight, double run);
+
+}  // namespace qpx::pages
