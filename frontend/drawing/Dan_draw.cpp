@@ -36,11 +36,7 @@ void widen(double& lo, double& hi) {
 }  // namespace
 
 void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v) {
-    if (!can_build(d)) {
-        m.PointCount = 0;
-        m.ElementCount = 0;
-        return;
-    }
+    if (!can_build(d)) return;
     v.PicScaleLeft = to_pixels(pic.left);
     v.PicScaleWidth = to_pixels(pic.width);
     v.PicScaleTop = to_pixels(pic.top);

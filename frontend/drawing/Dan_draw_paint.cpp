@@ -22,9 +22,9 @@ int clamp16(double v) {
     return v > 32767.0 ? 32767 : static_cast<int>(v);
 }
 
-// Picture column and row of a world point.
-int col(const ViewWindow& v, double x) { return clamp16(std::floor((x - v.Xmin) * v.Scale)); }
-int row(const ViewWindow& v, double y) { return clamp16(std::floor((v.Ymax - y) * v.Scale)); }
+// Picture column and row of a world point, as zoom and pan map them.
+int col(const ViewWindow& v, double x) { return PixelColumn(v, x); }
+int row(const ViewWindow& v, double y) { return PixelRow(v, y); }
 int nearest(double v) { return clamp16(std::nearbyint(v)); }
 
 // A level right-aligned in 7 characters, with "+" at or above 0.

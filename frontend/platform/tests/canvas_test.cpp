@@ -63,6 +63,35 @@ TEST(ImageCanvas, CopyModeLinesBoxesAndClear) {
     EXPECT_EQ(c.CurrentX(), 0);
 }
 
+// The XOR box outline covers both corners in either order, each pixel once, also when the
+// rectangle is one pixel high or wide (where overlapping edges would cancel out under XOR).
+TEST(ImageCanvas, XorBoxOutlineWhateverTheCornersAre) {
+    struct Case {
+        int x1, y1, x2, y2, lit;
+    };
+    const Case cases[] = {
+        {10, 10, 30, 30, 80}, {30, 30, 10, 10, 80}, {30, 10, 10, 30, 80},  // 21 x 21 outline
+        {10, 10, 30, 10, 21}, {30, 10, 10, 10, 21}, {10, 10, 10, 30, 21},  // one row or column
+        {10, 10, 11, 11, 4},  {10, 10, 11, 30, 42}, {10, 10, 10, 10, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << " - " << k.x2 << "," << k.y2);
+        ImageCanvas c(50, 50);
+        c.Cls();
+        const QImage blank = c.image().copy();
+        c.setDrawMode(DrawMode::Xor);
+        c.Box(k.x1, k.y1, k.x2, k.y2, 15);
+        int lit = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) lit += c.image().pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_EQ(lit, k.lit);
+        EXPECT_EQ(c.image().pixelColor(k.x1, k.y1), qbColor(15));
+        EXPECT_EQ(c.image().pixelColor(k.x2, k.y2), qbColor(15));
+        c.Box(k.x1, k.y1, k.x2, k.y2, 15);
+        EXPECT_EQ(c.image(), blank);
+    }
+}
+
 TEST(RecordingCanvas, KeepsPrimitivesWithTheirPenAndMode) {
     RecordingCanvas c(400, 300);
     c.Cls();
