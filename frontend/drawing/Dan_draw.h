@@ -66,6 +66,18 @@ void ModelExtent(const SectionModel& m, ViewWindow& v);
 // window as it is.
 void FitWindow(ViewWindow& v);
 
+// {====== Pixels and margins shared by the fit, the painter and the view operations
+
+// A pixel position as the picture box keeps it: 16-bit, a value beyond that range pinned to
+// its end (NaN to the lower end). The value's fraction is cut off.
+i16 Pin16(double v);
+// The nearest whole pixel, an exact half to the even neighbour, pinned to 16 bits.
+i16 NearestPixel(double v);
+// Moves both ends of one axis out by fraction x the range from a range of 10 m on, and by
+// least below it.
+void WidenAxis(double& lo, double& hi, double fraction, double least);
+// }======
+
 // {====== Moving and scaling the view (the picture's pixels are 16-bit, y growing downwards)
 
 // The world point (m) under a pixel of the picture.

@@ -9,11 +9,6 @@ namespace qpx::Dan_draw {
 
 namespace {
 
-i16 clamp16(double v) {
-    if (!(v >= -32768.0)) return -32768;  // NaN included
-    return v > 32767.0 ? i16{32767} : static_cast<i16>(v);
-}
-
 // A window the painter and the mappings can work with: every edge and the scale finite, the
 // scale positive.
 bool usable(const ViewWindow& v) {
@@ -30,14 +25,6 @@ bool adopt(ViewWindow& v, ViewWindow next) {
     return true;
 }
 
-// Moves both ends of one axis out by 1 % of the range, or by 0.1 m below a range of 10 m.
-void add_margin(double& lo, double& hi) {
-    const double range = hi - lo;
-    const double margin = range >= 10.0 ? range * 0.01 : 0.1;
-    lo -= margin;
-    hi += margin;
-}
-
 }  // namespace
 
 void PixelToWorld(const ViewWindow& v, i16 px, i16 py, double& wx, double& wy) {
@@ -45,8 +32,8 @@ void PixelToWorld(const ViewWindow& v, i16 px, i16 py, double& wx, double& wy) {
     wy = v.Ymax - (py - v.PicScaleTop) / v.Scale;
 }
 
-i16 PixelColumn(const ViewWindow& v, double wx) { return clamp16(std::floor((wx - v.Xmin) * v.Scale)); }
-i16 PixelRow(const ViewWindow& v, double wy) { return clamp16(std::floor((v.Ymax - wy) * v.Scale)); }
+i16 PixelColumn(const ViewWindow& v, double wx) { return Pin16(std::floor((wx - v.Xmin) * v.Scale)); }
+i16 PixelRow(const ViewWindow& v, double wy) { return Pin16(std::floor((v.Ymax - wy) * v.Scale)); }
 
 void WorldToPixel(const ViewWindow& v, double wx, double wy, i16& px, i16& py) {
     px = PixelColumn(v, wx);
@@ -64,8 +51,9 @@ bool ZoomIn(ViewWindow& v, i16 xa, i16 ya, i16 xb, i16 yb) {
     next.Xmax = std::max(x1, x2);
     next.Ymin = std::min(y1, y2);
     next.Ymax = std::max(y1, y2);
-    add_margin(next.Xmin, next.Xmax);
-    add_margin(next.Ymin, next.Ymax);
+    // 1 % of the range on each side, 0.1 m below a range of 10 m.
+    WidenAxis(next.Xmin, next.Xmax, 0.01, 0.1);
+    WidenAxis(next.Ymin, next.Ymax, 0.01, 0.1);
     adopt(v, next);
     return true;
 }

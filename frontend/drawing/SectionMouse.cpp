@@ -1,7 +1,5 @@
 #include "SectionMouse.h"
 
-#include <cmath>
-
 namespace qpx::section_mouse {
 
 namespace {
@@ -65,17 +63,12 @@ void arrow(Result& r, const Dan_draw::ViewWindow& view, bool horizontal, int val
 
 }  // namespace
 
-i16 StoredPixel(double v) {
-    const double r = std::nearbyint(v);  // the default rounding mode: an exact half to even
-    if (!(r >= -32768.0)) return -32768;
-    return r > 32767.0 ? i16{32767} : static_cast<i16>(r);
-}
-
 Result Step(const State& s, const Dan_draw::ViewWindow& view, const Event& e) {
     Result r{s, {}};
     switch (e.kind) {
-    case Event::MouseDown: mouse_down(r, view, e.button, StoredPixel(e.x), StoredPixel(e.y)); break;
-    case Event::MouseMove: mouse_move(r, StoredPixel(e.x), StoredPixel(e.y)); break;
+    // Mouse positions are kept as whole pixels, an exact half to the even neighbour.
+    case Event::MouseDown: mouse_down(r, view, e.button, Dan_draw::NearestPixel(e.x), Dan_draw::NearestPixel(e.y)); break;
+    case Event::MouseMove: mouse_move(r, Dan_draw::NearestPixel(e.x), Dan_draw::NearestPixel(e.y)); break;
     case Event::Arrow: arrow(r, view, e.horizontal, e.value); break;
     case Event::Option:
         // A band in progress keeps going and is closed in the new mode.

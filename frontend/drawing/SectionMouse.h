@@ -63,10 +63,6 @@ struct Result {
     std::vector<Action> actions;
 };
 
-// A mouse position as the state keeps it: the nearest whole pixel, an exact half to the even
-// neighbour, pinned to the 16-bit range.
-i16 StoredPixel(double v);
-
 Result Step(const State& s, const Dan_draw::ViewWindow& view, const Event& e);
 
 }  // namespace qpx::section_mouse

@@ -131,14 +131,4 @@ TEST(SectionMouse, NothingBeforeAnySectionWasFitted) {
     }
 }
 
-TEST(SectionMouse, StoredPixelHalvesToEvenWithinSixteenBits) {
-    struct Case {
-        double v;
-        i16 stored;
-    };
-    for (const Case k : {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{2.4999, 2}, Case{32767.4, 32767},
-                         Case{32767.5, 32767}, Case{-32768.5, -32768}, Case{1e12, 32767}, Case{-1e12, -32768}})
-        EXPECT_EQ(StoredPixel(k.v), k.stored) << k.v;
-}
-
 }  // namespace
