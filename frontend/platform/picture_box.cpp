@@ -48,4 +48,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(), e->position().y());
 }
 
+// The window system sends the second press of a double click once as a press and once more as
+// a double click; only the press is a MouseDown (Qt's default would report it twice).
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {}
+
 }  // namespace vbui

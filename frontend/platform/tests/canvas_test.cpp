@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 using namespace vbui;
@@ -123,6 +125,21 @@ TEST(RecordingCanvas, KeepsPrimitivesWithTheirPenAndMode) {
     EXPECT_EQ(ops[4].text, "+2.500");
     EXPECT_EQ((std::pair{ops[4].x1, ops[4].y1}), (std::pair{100, 40}));
     EXPECT_EQ((std::pair{ops[5].x1, ops[5].y1}), (std::pair{0, 52}));  // next line: 9 points are 12 pixels
+}
+
+// Two quick clicks arrive as press, release, press, double click, release: two MouseDowns.
+TEST(PictureBox, ADoubleClickIsTwoMouseDowns) {
+    PictureBox pic;
+    pic.resize(30, 20);
+    QSignalSpy down(&pic, &PictureBox::MouseDown);
+    const QPointF at(5, 6);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, at, pic.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&pic, &e);
+    }
+    EXPECT_EQ(down.count(), 2);
 }
 
 TEST(PictureBox, RefreshRaisesPaintAndTheDrawingStays) {
