@@ -93,7 +93,6 @@ public:
     void opt_gm12_MouseMove(int index);
     void cmd_gm12_Click(int index);
     void cmd_gm12_MouseMove(int index);
-    const Dan_draw::SectionModel& Section() const { return section_; }
     const Dan_draw::ViewWindow& SectionWindow() const { return view_; }
     // }======
 
