@@ -17,34 +17,29 @@ bool can_build(const ProjectData& d) {
     return true;
 }
 
-// The toolkit's scale rounded to the nearest pixel, an exact half to the even neighbour.
-i16 to_pixels(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -32768.0)) return -32768;
-    if (r > 32767.0) return 32767;
-    return static_cast<i16>(r);
+}  // namespace
+
+i16 Pin16(double v) {
+    if (!(v >= -32768.0)) return -32768;
+    return v > 32767.0 ? i16{32767} : static_cast<i16>(v);
 }
 
-// Moves both ends of one axis out by 10 % of the range, or by 1 m below a range of 10 m.
-void widen(double& lo, double& hi) {
+i16 NearestPixel(double v) { return Pin16(std::nearbyint(v)); }  // default rounding: halves to even
+
+void WidenAxis(double& lo, double& hi, double fraction, double least) {
     const double range = hi - lo;
-    const double margin = range >= 10.0 ? range * 0.1 : 1.0;
+    const double margin = range >= 10.0 ? range * fraction : least;
     lo -= margin;
     hi += margin;
 }
 
-}  // namespace
-
 void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v) {
-    if (!can_build(d)) {
-        m.PointCount = 0;
-        m.ElementCount = 0;
-        return;
-    }
-    v.PicScaleLeft = to_pixels(pic.left);
-    v.PicScaleWidth = to_pixels(pic.width);
-    v.PicScaleTop = to_pixels(pic.top);
-    v.PicScaleHeight = to_pixels(pic.height);
+    if (!can_build(d)) return;
+    // The toolkit's scale as whole pixels.
+    v.PicScaleLeft = NearestPixel(pic.left);
+    v.PicScaleWidth = NearestPixel(pic.width);
+    v.PicScaleTop = NearestPixel(pic.top);
+    v.PicScaleHeight = NearestPixel(pic.height);
     BuildModel(d, m);
     ModelExtent(m, v);
     FitWindow(v);
@@ -67,8 +62,9 @@ void ModelExtent(const SectionModel& m, ViewWindow& v) {
     if (v.Ymin == kFar) v.Ymin = 0;
     if (v.Xmax == -kFar) v.Xmax = 10;
     if (v.Ymax == -kFar) v.Ymax = 10;
-    widen(v.Xmin, v.Xmax);
-    widen(v.Ymin, v.Ymax);
+    // 10 % of the range on each side, 1 m below a range of 10 m.
+    WidenAxis(v.Xmin, v.Xmax, 0.1, 1.0);
+    WidenAxis(v.Ymin, v.Ymax, 0.1, 1.0);
 }
 
 void FitWindow(ViewWindow& v) {

@@ -50,8 +50,8 @@ struct PictureScale {
 };
 
 // Rebuilds the model and fits the window when the project has an outline and positive pile
-// spacings, lengths, embedded lengths and diameters. Otherwise the model is emptied (a blank
-// view rather than a section that no longer matches the data) and the window kept.
+// spacings, lengths, embedded lengths and diameters. Otherwise model and window stay as they
+// are, and the view shows the section last built.
 void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v);
 
 // Replaces the whole model from the project data.
@@ -65,5 +65,46 @@ void ModelExtent(const SectionModel& m, ViewWindow& v);
 // about its centre to the area's proportions. A drawing area or window without size leaves the
 // window as it is.
 void FitWindow(ViewWindow& v);
+
+// {====== Pixels and margins shared by the fit, the painter and the view operations
+
+// A pixel position as the picture box keeps it: 16-bit, a value beyond that range pinned to
+// its end (NaN to the lower end). The value's fraction is cut off.
+i16 Pin16(double v);
+// The nearest whole pixel, an exact half to the even neighbour, pinned to 16 bits.
+i16 NearestPixel(double v);
+// Moves both ends of one axis out by fraction x the range from a range of 10 m on, and by
+// least below it.
+void WidenAxis(double& lo, double& hi, double fraction, double least);
+// }======
+
+// {====== Moving and scaling the view (the picture's pixels are 16-bit, y growing downwards)
+
+// The world point (m) under a pixel of the picture.
+void PixelToWorld(const ViewWindow& v, i16 px, i16 py, double& wx, double& wy);
+// The pixel of a world point, the mapping the painter uses; a point beyond the 16-bit range
+// is pinned to its end.
+void WorldToPixel(const ViewWindow& v, double wx, double wy, i16& px, i16& py);
+i16 PixelColumn(const ViewWindow& v, double wx);
+i16 PixelRow(const ViewWindow& v, double wy);
+
+// Each operation tells whether the picture must be painted again; the caller repaints at once.
+// Before any section has been fitted (Scale 0) none of them changes anything, and a change
+// that would leave the window without a finite size or scale is not made.
+
+// Zooms to the rectangle with pixel corners (xa, ya) and (xb, yb), with a margin of 1 % of the
+// range on each side, at least 0.1 m. A rectangle below 0.3 m on either axis keeps the view
+// but still asks for a repaint (which removes the rubber band).
+bool ZoomIn(ViewWindow& v, i16 xa, i16 ya, i16 xb, i16 yb);
+// Shrinks the present view into the rectangle: the window grows so that the old view takes
+// the rectangle's place. A rectangle below 0.01 m on either axis changes nothing and asks for
+// no repaint, so the rubber band stays on view.
+bool ZoomOut(ViewWindow& v, i16 xa, i16 ya, i16 xb, i16 yb);
+// Moves the view by 10 pixels: direction 0 down, 1 up, 2 right, any other value left.
+bool Pan(ViewWindow& v, i16 direction);
+// The whole section fitted again, as when it was built. Before any section has been fitted
+// the view stays as it is.
+void WholeSection(const SectionModel& m, ViewWindow& v);
+// }======
 
 }  // namespace qpx::Dan_draw

@@ -17,15 +17,10 @@ namespace {
 
 constexpr int kWhite = 15, kLightRed = 12, kLightCyan = 11, kLightGreen = 10;
 
-int clamp16(double v) {
-    if (!(v >= -32768.0)) return -32768;
-    return v > 32767.0 ? 32767 : static_cast<int>(v);
-}
-
-// Picture column and row of a world point.
-int col(const ViewWindow& v, double x) { return clamp16(std::floor((x - v.Xmin) * v.Scale)); }
-int row(const ViewWindow& v, double y) { return clamp16(std::floor((v.Ymax - y) * v.Scale)); }
-int nearest(double v) { return clamp16(std::nearbyint(v)); }
+// Picture column and row of a world point, as zoom and pan map them.
+int col(const ViewWindow& v, double x) { return PixelColumn(v, x); }
+int row(const ViewWindow& v, double y) { return PixelRow(v, y); }
+int nearest(double v) { return NearestPixel(v); }
 
 // A level right-aligned in 7 characters, with "+" at or above 0.
 std::string level_text(double level) {

@@ -40,11 +40,9 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
     if (n == 9) {
         DrawSection();
         pic_gm12(0).Refresh();
-        opt_gm12(0).setValue(false);
-        opt_gm12(1).setValue(false);
+        clearZoomOptions();
     }
-    Disp_mode = -1;
-    Mouse_sw = -1;
+    sectionMouse({section_mouse::Event::PageSwitch});
 }
 
 void frmMain::mnuDataIn_Click(int i) {

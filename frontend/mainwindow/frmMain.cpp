@@ -143,19 +143,6 @@ void frmMain::buildPages() {
     tab_gm.connect(&vbui::TabSet::MouseMove, this, [this](int16_t k, int, int, int, int) { tab_gm_MouseMove(k); });
 }
 
-void frmMain::buildSectionView(QWidget* page) {
-    // Only what the page switch touches; the section view's own controls come with its drawing.
-    auto px = [](int twips) { return vbui::twipsToPixels(twips); };
-    auto* pic = pic_gm12.add(0, new vbui::PictureBox(page));
-    pic->setGeometry(px(1080), px(660), px(7095), px(5775));
-    pic_gm12.connect(&vbui::PictureBox::Paint, this, [this](int16_t) { pic_gm12_Paint(); });
-    const char* captions[] = {"拡  大", "縮  小"};
-    for (int16_t i = 0; i < 2; ++i) {
-        auto* o = opt_gm12.add(i, new vbui::OptionButton(QString::fromUtf8(captions[i]), page));
-        o->setGeometry(px(9540), px(2160 + 720 * i), px(915), px(495));
-    }
-}
-
 vbui::Frame& frmMain::Container(const char* array, int index) const {
     const auto it = fra_.find(QString::fromUtf8(array));
     if (it == fra_.end()) throw std::logic_error(std::string("no container array ") + array);

@@ -8,6 +8,7 @@
 #include "PageHost.h"
 #include "ProjectData.h"
 #include "QtUiPort.h"
+#include "SectionMouse.h"
 
 #include "bars.h"
 #include "control_array.h"
@@ -83,6 +84,18 @@ public:
     void mnuOp_CW_Click(int i);  // structure type: at most one item carries the check mark
     void Toolbar1_ButtonClick(vbui::ToolButton* button);
 
+    // {====== Page 9: zoom and pan of the section view; every operation repaints before it returns
+    void pic_gm12_MouseDown(int index, int button, int shift, double x, double y);
+    void pic_gm12_MouseMove(int index, int button, int shift, double x, double y);
+    void hsb_gm12_Change();
+    void vsb_gm12_Change();
+    void opt_gm12_Click(int index);
+    void opt_gm12_MouseMove(int index);
+    void cmd_gm12_Click(int index);
+    void cmd_gm12_MouseMove(int index);
+    const Dan_draw::ViewWindow& SectionWindow() const { return view_; }
+    // }======
+
     // The container frame of a tab: fra_gm1(4), fra_gm10(5), ...
     vbui::Frame& Container(const char* array, int index) const override;
     QWidget& TabPage(int page, int tab) const override;
@@ -113,10 +126,16 @@ public:
     vbui::ControlArray<vbui::Menu> mnuOp_CW{QStringLiteral("mnuOp_CW")};
     vbui::ControlArray<vbui::PictureBox> pic_gm12{QStringLiteral("pic_gm12")};
     vbui::ControlArray<vbui::OptionButton> opt_gm12{QStringLiteral("opt_gm12")};
+    vbui::ControlArray<vbui::CommandButton> cmd_gm12{QStringLiteral("cmd_gm12")};
+    vbui::ScrollBar* hsb_gm12 = nullptr;
+    vbui::ScrollBar* vsb_gm12 = nullptr;
 
     i16 EditGuard = 0;   // 1 while a LostFocus handler rewrites its own box (elsewhere: Reformatting)
     i16 Disp_mode = -1;  // section view mouse mode: -1 none, 0 zoom in, 1 zoom out
-    i16 Mouse_sw = -1;   // section view rubber band: -1 not armed
+    i16 Mouse_sw = -1;   // section view rubber band: -1 not armed, 0 armed, 1 following the mouse
+    i16 Mouse_xa = 0, Mouse_ya = 0;     // the band's first corner (pixels)
+    i16 Mouse_xb = 0, Mouse_yb = 0;     // its second corner
+    double Mouse_kx = 0, Mouse_ky = 0;  // the first corner in metres, kept across a pan
 
 protected:
     // The drawings of pages 3, 4 and 9; they arrive with the drawing code.
@@ -133,6 +152,9 @@ private:
     void buildMenus();
     void buildPages();
     void buildSectionView(QWidget* page);
+    void sectionMouse(const section_mouse::Event& e);
+    void scrollBarChanged(vbui::ScrollBar& bar, bool horizontal);
+    void clearZoomOptions();
     void placePages();
     void sizeWindow();
     void preparePages();

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vbui {
 
 namespace {
@@ -62,8 +64,25 @@ void ImageCanvas::Line(int x1, int y1, int x2, int y2, int qb) {
     x_ = x2, y_ = y2;
 }
 
+// Both corners belong to the outline, whichever way round they are given. A solid 1-pixel
+// outline is laid down as four runs of pixels that never overlap, so that under XOR every pixel
+// of it changes exactly once, also for a rectangle one pixel high or wide (the rubber band
+// dragged along a row).
 void ImageCanvas::Box(int x1, int y1, int x2, int y2, int qb) {
-    paint(qb, [&](QPainter& p) { p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1)); });
+    const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    if (style_ == LineStyle::Solid && width_ <= 1) {
+        paint(qb, [&](QPainter& p) {
+            const QColor c = qbColor(qb);
+            p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), c);
+            if (b > t) p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), c);
+            if (b - t >= 2) {
+                p.fillRect(QRect(QPoint(l, t + 1), QPoint(l, b - 1)), c);
+                if (r > l) p.fillRect(QRect(QPoint(r, t + 1), QPoint(r, b - 1)), c);
+            }
+        });
+    } else {
+        paint(qb, [&](QPainter& p) { p.drawRect(QRect(l, t, r - l, b - t)); });
+    }
     x_ = x2, y_ = y2;
 }
 

@@ -37,18 +37,19 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 
 // The button of a press or release is the one that changed; during a move, those held down.
 void PictureBox::mousePressEvent(QMouseEvent* e) {
-    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), e->position().toPoint().x(),
-                   e->position().toPoint().y());
+    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(), e->position().y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), e->position().toPoint().x(),
-                   e->position().toPoint().y());
+    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), e->position().x(), e->position().y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), e->position().toPoint().x(),
-                 e->position().toPoint().y());
+    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(), e->position().y());
 }
+
+// The window system sends the second press of a double click once as a press and once more as
+// a double click; only the press is a MouseDown (Qt's default would report it twice).
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {}
 
 }  // namespace vbui

@@ -334,13 +334,17 @@ TEST(SectionWindow, DrawSectionNeedsOutlineAndPileValues) {
         ViewWindow v;
         DrawSection(templ(), {0, 0, 600, 400}, m, v);
         const ViewWindow before = v;
+        const SectionModel built = m;
         ProjectData d = templ();
         changes[i](d);
         DrawSection(d, {0, 0, 300, 300}, m, v);
-        // The previous section is not shown for data that no longer make one; the window stays.
-        EXPECT_EQ(m.ElementCount, 0) << i;
-        EXPECT_EQ(m.PointCount, 0) << i;
+        // Nothing is built from data that make no section: the section last built stays, and
+        // so does its window.
+        EXPECT_EQ(m.ElementCount, built.ElementCount) << i;
+        EXPECT_EQ(m.PointCount, built.PointCount) << i;
+        EXPECT_EQ(m.PointY, built.PointY) << i;
         EXPECT_EQ(v.Scale, before.Scale) << i;
+        EXPECT_EQ(v.Xmin, before.Xmin) << i;
         EXPECT_EQ(v.PicScaleWidth, 600) << i;
     }
 }

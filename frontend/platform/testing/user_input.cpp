@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace vbui::user {
@@ -38,9 +39,25 @@ void choose(Menu& m) { m.trigger(); }
 
 void chooseTab(TabSet& t, int tab) { t.tabBar()->setCurrentIndex(tab); }
 
-void hover(QWidget& w, QPoint at) {
+void hover(QWidget& w, QPointF at) {
     QMouseEvent ev(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &ev);
+}
+
+void clickAt(QWidget& w, QPointF at, Qt::MouseButton button) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &release);
+}
+
+// The arrows sit at the bar's ends; a point 3 pixels in from an end lies on one.
+void clickArrow(QScrollBar& bar, bool forward) {
+    const bool across = bar.orientation() == Qt::Horizontal;
+    const int length = across ? bar.width() : bar.height();
+    const int along = forward ? length - 3 : 3;
+    const int middle = (across ? bar.height() : bar.width()) / 2;
+    clickAt(bar, across ? QPointF(along, middle) : QPointF(middle, along));
 }
 
 }  // namespace vbui::user

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 class QAbstractButton;
+class QScrollBar;
 class QWidget;
 
 namespace vbui {
@@ -34,6 +36,11 @@ void press(Toolbar& bar, const QString& key);
 void choose(Menu& m);
 void chooseTab(TabSet& t, int tab);
 // The pointer moves over the control: MouseMove with no button held.
-void hover(QWidget& w, QPoint at = {1, 1});
+void hover(QWidget& w, QPointF at = {1, 1});
+// A click of one mouse button (press and release) at a point of the widget.
+void clickAt(QWidget& w, QPointF at, Qt::MouseButton button = Qt::LeftButton);
+// A click on one of the two arrows at the ends of a scroll bar: forward is the right or the
+// down arrow.
+void clickArrow(QScrollBar& bar, bool forward);
 
 }  // namespace vbui::user

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 using namespace vbui;
@@ -63,6 +65,35 @@ TEST(ImageCanvas, CopyModeLinesBoxesAndClear) {
     EXPECT_EQ(c.CurrentX(), 0);
 }
 
+// The XOR box outline covers both corners in either order, each pixel once, also when the
+// rectangle is one pixel high or wide (where overlapping edges would cancel out under XOR).
+TEST(ImageCanvas, XorBoxOutlineWhateverTheCornersAre) {
+    struct Case {
+        int x1, y1, x2, y2, lit;
+    };
+    const Case cases[] = {
+        {10, 10, 30, 30, 80}, {30, 30, 10, 10, 80}, {30, 10, 10, 30, 80},  // 21 x 21 outline
+        {10, 10, 30, 10, 21}, {30, 10, 10, 10, 21}, {10, 10, 10, 30, 21},  // one row or column
+        {10, 10, 11, 11, 4},  {10, 10, 11, 30, 42}, {10, 10, 10, 10, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << " - " << k.x2 << "," << k.y2);
+        ImageCanvas c(50, 50);
+        c.Cls();
+        const QImage blank = c.image().copy();
+        c.setDrawMode(DrawMode::Xor);
+        c.Box(k.x1, k.y1, k.x2, k.y2, 15);
+        int lit = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) lit += c.image().pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_EQ(lit, k.lit);
+        EXPECT_EQ(c.image().pixelColor(k.x1, k.y1), qbColor(15));
+        EXPECT_EQ(c.image().pixelColor(k.x2, k.y2), qbColor(15));
+        c.Box(k.x1, k.y1, k.x2, k.y2, 15);
+        EXPECT_EQ(c.image(), blank);
+    }
+}
+
 TEST(RecordingCanvas, KeepsPrimitivesWithTheirPenAndMode) {
     RecordingCanvas c(400, 300);
     c.Cls();
@@ -94,6 +125,21 @@ TEST(RecordingCanvas, KeepsPrimitivesWithTheirPenAndMode) {
     EXPECT_EQ(ops[4].text, "+2.500");
     EXPECT_EQ((std::pair{ops[4].x1, ops[4].y1}), (std::pair{100, 40}));
     EXPECT_EQ((std::pair{ops[5].x1, ops[5].y1}), (std::pair{0, 52}));  // next line: 9 points are 12 pixels
+}
+
+// Two quick clicks arrive as press, release, press, double click, release: two MouseDowns.
+TEST(PictureBox, ADoubleClickIsTwoMouseDowns) {
+    PictureBox pic;
+    pic.resize(30, 20);
+    QSignalSpy down(&pic, &PictureBox::MouseDown);
+    const QPointF at(5, 6);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, at, pic.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&pic, &e);
+    }
+    EXPECT_EQ(down.count(), 2);
 }
 
 TEST(PictureBox, RefreshRaisesPaintAndTheDrawingStays) {

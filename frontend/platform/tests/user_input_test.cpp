@@ -2,6 +2,7 @@
 #include "bars.h"
 #include "controls.h"
 #include "menus.h"
+#include "picture_box.h"
 #include "tabset.h"
 #include "user_input.h"
 
@@ -63,4 +64,34 @@ TEST(UserInput, EachHelperRaisesItsEventOnce) {
     user::click(cmd);
     EXPECT_EQ(cmdMove.count(), 1);
     EXPECT_EQ(cmdClick.count(), 1);
+}
+
+// The arrows of a scroll bar step by the small change (the track would step by the large one),
+// and a click on a picture reports the exact position with the button.
+TEST(UserInput, ArrowsAndPictureClicks) {
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        ScrollBar bar(o);
+        bar.resize(o == Qt::Horizontal ? QSize(200, 40) : QSize(40, 200));
+        bar.setLimits(-100, 100, 10, 30);
+        bar.setValue(0);
+        QSignalSpy change(&bar, &ScrollBar::Change);
+        user::clickArrow(bar, true);
+        EXPECT_EQ(bar.Value(), 10);
+        user::clickArrow(bar, false);
+        user::clickArrow(bar, false);
+        EXPECT_EQ(bar.Value(), -10);
+        EXPECT_EQ(change.count(), 3);
+    }
+
+    PictureBox pic;
+    pic.resize(100, 80);
+    QSignalSpy down(&pic, &PictureBox::MouseDown), move(&pic, &PictureBox::MouseMove);
+    user::clickAt(pic, {12.5, 30.25}, Qt::RightButton);
+    user::hover(pic, {40.5, 2});
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down[0][0].toInt(), 2);  // right button
+    EXPECT_EQ(down[0][2].toDouble(), 12.5);
+    EXPECT_EQ(down[0][3].toDouble(), 30.25);
+    ASSERT_EQ(move.count(), 1);
+    EXPECT_EQ(move[0][2].toDouble(), 40.5);
 }
