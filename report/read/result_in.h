@@ -55,7 +55,7 @@ public:
     }
 
     [[noreturn]] void bad();      // malformed at the current line
-    int line_no() const { return file_.line_no(); }
+    int line_no() const { return cur_line_no_; }   // the line of the current data line
 
 private:
     bool read_data(std::string& line);
