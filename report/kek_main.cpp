@@ -8,6 +8,7 @@
 #include "kekka.h"
 #include "outline.h"
 #include "pending.h"
+#include "pfm.h"
 #include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
