@@ -1,3 +1,7 @@
+// Folder draw/: the drawings of the report and what they share (this drawing-file writer, the
+// drawing area zm_area.h, plane geometry geo.h, the outline model outline.h, the level mark,
+// the ground hatch and the level list), one generated drawing per file, and the plot file.
+//
 // The drawing file (.PZK) as the report viewer reads it: a name line, a height line, then one
 // record per line in drawing units (50 per column, 100 per text line, y downwards). Each record
 // form has its own call, and each call site states the exact spacing its drawing writes, so
