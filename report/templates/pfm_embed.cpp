@@ -97,15 +97,15 @@ int main(int argc, char** argv) {
         p.name = first;
         std::getline(ws, p.attrs);
         std::string err;
-        const auto spec = pfm_parse_spec(p.attrs, err);
-        if (!spec) fail(where, err);
+        const auto desc = pfm_parse_attrs(p.attrs, err);
+        if (!desc) fail(where, err);
         // One name in two writers only in the alternative sets of one choice.
         const std::string& when = writers.back().when;
         for (const Writer& w : writers)
             for (const Page& q : w.pages)
                 if (q.name == p.name && (w.when.empty() || when.empty() || w.when == when))
                     fail(where, p.name + " written twice");
-        p.h14 = spec->h14;
+        p.h14 = desc->h14;
         const std::string base = data + "/" + writers.back().name + "/" + p.name;
         if (p.h14) {
             p.bytes = read_data(base + ".h14-0.txt");

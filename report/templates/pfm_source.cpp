@@ -37,8 +37,8 @@ std::optional<std::string> pfm_from_source(std::string_view utf8, std::string& e
     return out;
 }
 
-std::optional<PfmSpec> pfm_parse_spec(std::string_view attrs, std::string& error) {
-    PfmSpec s;
+std::optional<PfmAttrs> pfm_parse_attrs(std::string_view attrs, std::string& error) {
+    PfmAttrs s;
     std::istringstream in{std::string(attrs)};
     std::string w;
     while (in >> w) {

@@ -27,11 +27,11 @@
 std::optional<std::string> pfm_from_source(std::string_view utf8, std::string& error);
 
 // What the manifest says of one page.
-struct PfmSpec {
+struct PfmAttrs {
     std::map<int, std::vector<int>> fields;   // field number -> its widths
     bool h14 = false, empty_lines = false, second_height = false, extra_cells = false;
 };
 
 // The attributes after the file name on a manifest page line; nullopt and a message when one
 // cannot be read.
-std::optional<PfmSpec> pfm_parse_spec(std::string_view attrs, std::string& error);
+std::optional<PfmAttrs> pfm_parse_attrs(std::string_view attrs, std::string& error);

@@ -13,11 +13,11 @@
 
 namespace {
 
-PfmSpec spec_of(std::string_view attrs) {
+PfmAttrs attrs_of(std::string_view attrs) {
     std::string err;
-    const auto s = pfm_parse_spec(attrs, err);
+    const auto s = pfm_parse_attrs(attrs, err);
     EXPECT_TRUE(s) << err;
-    return s ? *s : PfmSpec{};
+    return s ? *s : PfmAttrs{};
 }
 
 std::string join(const std::vector<std::string>& v) {
@@ -60,9 +60,9 @@ TEST(Templates, EveryTemplateOfTheManifestPassesTheCheck) {
     size_t n = 0;
     for (const PfmWriter& w : pfm_manifest())
         for (const PfmPage& p : w.pages) {
-            const PfmSpec spec = spec_of(p.attrs);
-            EXPECT_EQ(join(pfm_validate(p.name, p.bytes, spec)), "") << w.name << " " << p.name;
-            if (p.h14) EXPECT_EQ(join(pfm_validate(p.name, p.bytes_h14, spec)), "") << p.name << " (h14)";
+            const PfmAttrs desc = attrs_of(p.attrs);
+            EXPECT_EQ(join(pfm_validate(p.name, p.bytes, desc)), "") << w.name << " " << p.name;
+            if (p.h14) EXPECT_EQ(join(pfm_validate(p.name, p.bytes_h14, desc)), "") << p.name << " (h14)";
             ++n;
         }
     EXPECT_GE(n, 1u);
@@ -107,24 +107,24 @@ TEST(Templates, TheDataFormatKeepsTrailingBlanksAndRefusesWhatItCannotWrite) {
 }
 
 TEST(Templates, ManifestAttributes) {
-    const PfmSpec s = spec_of("h14 empty-lines 00:3 03:8/36");
+    const PfmAttrs s = attrs_of("h14 empty-lines 00:3 03:8/36");
     EXPECT_TRUE(s.h14);
     EXPECT_TRUE(s.empty_lines);
     EXPECT_FALSE(s.second_height);
     EXPECT_EQ(s.fields.at(3), (std::vector<int>{8, 36}));
     std::string err;
     for (const char* bad : {"00:2", "00:", "00:3 00:4", "wide", "0:3", "00:9999"})
-        EXPECT_FALSE(pfm_parse_spec(bad, err)) << bad;
+        EXPECT_FALSE(pfm_parse_attrs(bad, err)) << bad;
 }
 
 namespace {
 
 // Sound pages of each form, and one defect at a time made in them.
 const std::string kText = "T.PFM\r\n3\r\n\r\n  p$Sdw$Z = $00^^^ (kN)  \r\n$U2$Z $01\r\n";
-const char* const kTextSpec = "00:6 01:3";
+const char* const kTextAttrs = "00:6 01:3";
 const std::string kTable =
     "B.PFM\r\n1,3,1,0\r\n4,10,10\r\n3,3,@\r\nNo,$00 ,@\r\n1111,1011,@\r\n1111,1111,@\r\n";
-const char* const kTableSpec = "00:3";
+const char* const kTableAttrs = "00:3";
 const std::string kDrawing =
     "CW_X.pzk\r\n46  10\r\nL 1175  250 1200  300 0 3\r\nK  100  200   50   50    0 2\r\nH\r\n"
     "Y 1 2 3 4 30 20 2\r\nP 1 2 3 4 5 6 3\r\nA 1 2 3 2\r\n# " + sj("ルート") + "\r\n";
@@ -138,15 +138,15 @@ std::string with(std::string s, const std::string& from, const std::string& to) 
 }  // namespace
 
 TEST(TemplateCheck, SoundPagesPass) {
-    EXPECT_EQ(join(pfm_validate("T.PFM", kText, spec_of(kTextSpec))), "");
-    EXPECT_EQ(join(pfm_validate("B.PFM", kTable, spec_of(kTableSpec))), "");
-    EXPECT_EQ(join(pfm_validate("CW_X.PZK", kDrawing, spec_of(""))), "");
+    EXPECT_EQ(join(pfm_validate("T.PFM", kText, attrs_of(kTextAttrs))), "");
+    EXPECT_EQ(join(pfm_validate("B.PFM", kTable, attrs_of(kTableAttrs))), "");
+    EXPECT_EQ(join(pfm_validate("CW_X.PZK", kDrawing, attrs_of(""))), "");
     // A fixed drawing whose page gives them may hold empty lines and a second height line.
-    EXPECT_EQ(join(pfm_validate("CW_X.PZK", kDrawing + "\r\n45 25\r\n", spec_of("empty-lines second-height"))), "");
+    EXPECT_EQ(join(pfm_validate("CW_X.PZK", kDrawing + "\r\n45 25\r\n", attrs_of("empty-lines second-height"))), "");
     // Lines with more entries than the head's columns, where the page is given so.
     std::string wide = with(with(kTable, "4,10,10", "4,10,10,5"), "3,3,@", "3,3,@,1");
     wide = with(with(wide, "1111,1011,@\r\n", "1111,1011,@,1111\r\n"), "1111,1111,@\r\n", "1111,1111,@,1111\r\n");
-    EXPECT_EQ(join(pfm_validate("B.PFM", wide, spec_of("00:3 extra-cells"))), "");
+    EXPECT_EQ(join(pfm_validate("B.PFM", wide, attrs_of("00:3 extra-cells"))), "");
 }
 
 TEST(TemplateCheck, EachDefectIsFound) {
@@ -154,27 +154,27 @@ TEST(TemplateCheck, EachDefectIsFound) {
         const char* what;
         const char* problem;   // part of the message that names it
         std::string name, bytes;
-        const char* spec;
+        const char* desc;
     } cases[] = {
-        {"count line off by one", "count 4, but 3", "T.PFM", with(kText, "\r\n3\r\n", "\r\n4\r\n"), kTextSpec},
-        {"name line", "not the page's name", "T.PFM", with(kText, "T.PFM", "t.pfm"), kTextSpec},
-        {"marker one caret short", "field 00 is 5 columns wide", "T.PFM", with(kText, "$00^^^", "$00^^"), kTextSpec},
+        {"count line off by one", "count 4, but 3", "T.PFM", with(kText, "\r\n3\r\n", "\r\n4\r\n"), kTextAttrs},
+        {"name line", "not the page's name", "T.PFM", with(kText, "T.PFM", "t.pfm"), kTextAttrs},
+        {"marker one caret short", "field 00 is 5 columns wide", "T.PFM", with(kText, "$00^^^", "$00^^"), kTextAttrs},
         {"field not in the manifest", "field 01 is not in the manifest", "T.PFM", kText, "00:6"},
         {"field of the manifest missing", "field 02 of width 4 is missing", "T.PFM", kText, "00:6 01:3 02:4"},
-        {"a stray $", "neither a field nor", "T.PFM", with(kText, "(kN)", "$(kN)"), kTextSpec},
-        {"bare LF", "a line end other than CR LF", "T.PFM", with(kText, "\r\n$U2", "\n$U2"), kTextSpec},
-        {"no final line end", "no CR LF", "T.PFM", kText.substr(0, kText.size() - 2), kTextSpec},
-        {"radical sign as 81 E3", "87 95", "T.PFM", with(kText, "(kN)", "\x81\xE3kN)"), kTextSpec},
-        {"roman numeral as EE EF", "FA 40", "T.PFM", with(kText, "(kN)", "\xEE\xEFkN)"), kTextSpec},
-        {"@ in the codes only", "codes and cells differs", "B.PFM", with(kTable, "No,$00 ,@", "No,$00 ,x"), kTableSpec},
-        {"@ in the borders only", "codes and borders differs", "B.PFM", with(kTable, "1111,1011,@\r\n1111", "1111,1011,1111\r\n1111"), kTableSpec},
-        {"border not four 0/1 digits", "border \"1021\"", "B.PFM", with(kTable, "1111,1011", "1111,1021"), kTableSpec},
-        {"code outside 1 2 3 @", "code \"4\"", "B.PFM", with(kTable, "3,3,@", "3,4,@"), kTableSpec},
-        {"widths and columns differ", "2 widths for 3 columns", "B.PFM", with(kTable, "4,10,10", "4,10"), kTableSpec},
-        {"more entries than columns", "4 codes for 3 columns", "B.PFM", with(kTable, "3,3,@", "3,3,@,1"), kTableSpec},
-        {"rows and lines differ", "for 2 rows", "B.PFM", with(kTable, "1,3,1,0", "2,3,1,0"), kTableSpec},
-        {"placement beyond 7", "placement code beyond 7", "B.PFM", with(kTable, "1,3,1,0", "1,3,8,0"), kTableSpec},
-        {"first column merged", "merges into nothing", "B.PFM", with(with(with(kTable, "3,3,@", "@,3,@"), "No,$00", "@,$00"), "1111,1011,@\r\n1111", "@,1011,@\r\n1111"), kTableSpec},
+        {"a stray $", "neither a field nor", "T.PFM", with(kText, "(kN)", "$(kN)"), kTextAttrs},
+        {"bare LF", "a line end other than CR LF", "T.PFM", with(kText, "\r\n$U2", "\n$U2"), kTextAttrs},
+        {"no final line end", "no CR LF", "T.PFM", kText.substr(0, kText.size() - 2), kTextAttrs},
+        {"radical sign as 81 E3", "87 95", "T.PFM", with(kText, "(kN)", "\x81\xE3kN)"), kTextAttrs},
+        {"roman numeral as EE EF", "FA 40", "T.PFM", with(kText, "(kN)", "\xEE\xEFkN)"), kTextAttrs},
+        {"@ in the codes only", "codes and cells differs", "B.PFM", with(kTable, "No,$00 ,@", "No,$00 ,x"), kTableAttrs},
+        {"@ in the borders only", "codes and borders differs", "B.PFM", with(kTable, "1111,1011,@\r\n1111", "1111,1011,1111\r\n1111"), kTableAttrs},
+        {"border not four 0/1 digits", "border \"1021\"", "B.PFM", with(kTable, "1111,1011", "1111,1021"), kTableAttrs},
+        {"code outside 1 2 3 @", "code \"4\"", "B.PFM", with(kTable, "3,3,@", "3,4,@"), kTableAttrs},
+        {"widths and columns differ", "2 widths for 3 columns", "B.PFM", with(kTable, "4,10,10", "4,10"), kTableAttrs},
+        {"more entries than columns", "4 codes for 3 columns", "B.PFM", with(kTable, "3,3,@", "3,3,@,1"), kTableAttrs},
+        {"rows and lines differ", "for 2 rows", "B.PFM", with(kTable, "1,3,1,0", "2,3,1,0"), kTableAttrs},
+        {"placement beyond 7", "placement code beyond 7", "B.PFM", with(kTable, "1,3,1,0", "1,3,8,0"), kTableAttrs},
+        {"first column merged", "merges into nothing", "B.PFM", with(with(with(kTable, "3,3,@", "@,3,@"), "No,$00", "@,$00"), "1111,1011,@\r\n1111", "@,1011,@\r\n1111"), kTableAttrs},
         {"K without its text line", "without its text line", "CW_X.PZK", kDrawing.substr(0, kDrawing.find("H\r\n")), ""},
         {"record with a field missing", "line 8: not a record", "CW_X.PZK", with(kDrawing, "A 1 2 3 2", "A 1 2 3"), ""},
         {"unknown record", "line 8: not a record", "CW_X.PZK", with(kDrawing, "A 1 2 3 2", "Q 1 2 3 2"), ""},
@@ -184,7 +184,7 @@ TEST(TemplateCheck, EachDefectIsFound) {
         {"name line", "not the drawing's name", "CW_X.PZK", with(kDrawing, "CW_X.pzk", "CW_Y.pzk"), ""},
     };
     for (const auto& c : cases) {
-        const std::string found = join(pfm_validate(c.name, c.bytes, spec_of(c.spec)));
+        const std::string found = join(pfm_validate(c.name, c.bytes, attrs_of(c.desc)));
         EXPECT_NE(found.find(c.problem), std::string::npos) << c.what << ": " << found;
     }
 }

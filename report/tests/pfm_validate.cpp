@@ -67,7 +67,7 @@ const std::regex kCode("[123@]");
 const std::regex kHeight("4[56] {1,3}[0-9]{1,2}");
 const std::regex kInt("-?[0-9]+");
 
-void check_table(const std::vector<std::string>& l, const PfmSpec& spec, std::vector<std::string>& p) {
+void check_table(const std::vector<std::string>& l, const PfmAttrs& desc, std::vector<std::string>& p) {
     std::smatch m;
     if (!std::regex_match(l[1], m, kHead)) {
         p.push_back("line 2: neither a line count nor a table head");
@@ -78,7 +78,7 @@ void check_table(const std::vector<std::string>& l, const PfmSpec& spec, std::ve
     if (place > 7) p.push_back("line 2: placement code beyond 7");
     if (m[5].matched && std::stoi(m[5]) > 1) p.push_back("line 2: the head's flag is 0 or 1");
     if (rows < 1 || cols < 1) return;
-    auto count_ok = [&](size_t n) { return spec.extra_cells ? n >= static_cast<size_t>(cols) : n == static_cast<size_t>(cols); };
+    auto count_ok = [&](size_t n) { return desc.extra_cells ? n >= static_cast<size_t>(cols) : n == static_cast<size_t>(cols); };
     if (l.size() < 3) {
         p.push_back("no widths line");
         return;
@@ -127,11 +127,11 @@ void check_table(const std::vector<std::string>& l, const PfmSpec& spec, std::ve
     }
 }
 
-void check_fields(const std::vector<std::string>& lines, const PfmSpec& spec, std::vector<std::string>& p) {
+void check_fields(const std::vector<std::string>& lines, const PfmAttrs& desc, std::vector<std::string>& p) {
     const auto found = pfm_markers(lines, p);
     for (const auto& [nn, widths] : found) {
-        const auto want = spec.fields.find(nn);
-        if (want == spec.fields.end()) {
+        const auto want = desc.fields.find(nn);
+        if (want == desc.fields.end()) {
             p.push_back(cfmt("field %02d is not in the manifest", nn));
             continue;
         }
@@ -139,7 +139,7 @@ void check_fields(const std::vector<std::string>& lines, const PfmSpec& spec, st
             if (std::find(want->second.begin(), want->second.end(), w) == want->second.end())
                 p.push_back(cfmt("field %02d is %d columns wide; the manifest gives another width", nn, w));
     }
-    for (const auto& [nn, widths] : spec.fields) {
+    for (const auto& [nn, widths] : desc.fields) {
         const auto got = found.find(nn);
         for (int w : widths)
             if (got == found.end() || std::find(got->second.begin(), got->second.end(), w) == got->second.end())
@@ -160,7 +160,7 @@ bool record_ok(const std::string& line, bool& text_follows) {
     return true;
 }
 
-void check_drawing(std::string_view name, const std::vector<std::string>& l, const PfmSpec& spec,
+void check_drawing(std::string_view name, const std::vector<std::string>& l, const PfmAttrs& desc,
                    std::vector<std::string>& p) {
     const auto first = words(l[0]);
     if (first.empty() || !equal_ci(first[0], name) || l[0].compare(0, name.size(), first[0]) != 0)
@@ -173,10 +173,10 @@ void check_drawing(std::string_view name, const std::vector<std::string>& l, con
         const std::string& r = l[i];
         bool text = false;
         if (r.empty()) {
-            if (!spec.empty_lines) p.push_back(cfmt("line %zu: an empty line", i + 1));
+            if (!desc.empty_lines) p.push_back(cfmt("line %zu: an empty line", i + 1));
         } else if (r[0] == '#') {
         } else if (std::regex_match(r, kHeight)) {
-            if (!spec.second_height) p.push_back(cfmt("line %zu: a second height line", i + 1));
+            if (!desc.second_height) p.push_back(cfmt("line %zu: a second height line", i + 1));
         } else if (!record_ok(r, text)) {
             p.push_back(cfmt("line %zu: not a record", i + 1));
         } else if (text) {
@@ -239,7 +239,7 @@ std::vector<std::string> pfm_field_lines(const std::vector<std::string>& lines, 
     return cells;
 }
 
-std::vector<std::string> pfm_validate(std::string_view name, std::string_view bytes, const PfmSpec& spec) {
+std::vector<std::string> pfm_validate(std::string_view name, std::string_view bytes, const PfmAttrs& desc) {
     std::vector<std::string> p;
     const auto l = pfm_lines(bytes, p);
     check_bytes(l, p);
@@ -248,7 +248,7 @@ std::vector<std::string> pfm_validate(std::string_view name, std::string_view by
         return p;
     }
     if (ends_with_ci(name, ".PZK")) {
-        check_drawing(name, l, spec, p);
+        check_drawing(name, l, desc, p);
         return p;
     }
     if (!ends_with_ci(name, ".PFM")) {
@@ -266,8 +266,8 @@ std::vector<std::string> pfm_validate(std::string_view name, std::string_view by
         if (std::to_string(l.size() - 2) != l[1])
             p.push_back(cfmt("line 2: count %s, but %zu lines follow", l[1].c_str(), l.size() - 2));
     } else {
-        check_table(l, spec, p);
+        check_table(l, desc, p);
     }
-    check_fields(field_lines, spec, p);
+    check_fields(field_lines, desc, p);
     return p;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 // The problems of one file; empty when it passes.
-std::vector<std::string> pfm_validate(std::string_view name, std::string_view bytes, const PfmSpec& spec);
+std::vector<std::string> pfm_validate(std::string_view name, std::string_view bytes, const PfmAttrs& desc);
 
 // The value fields of a page's text: field number -> the width of each occurrence. A "$" that
 // begins neither a field nor "$U", "$S", "$Z" is reported in problems.
