@@ -1,13 +1,17 @@
 #include "pfm.h"
 
 #include "files.h"
-#include "pfm_manifest.h"
 #include "winmain.h"
 
 #include <string>
 
 void pfm_write(std::string_view writer, const Report& r, const std::filesystem::path& dir) {
-    for (const PfmWriter& w : pfm_manifest()) {
+    pfm_write(pfm_manifest(), writer, r, dir);
+}
+
+void pfm_write(std::span<const PfmWriter> manifest, std::string_view writer, const Report& r,
+               const std::filesystem::path& dir) {
+    for (const PfmWriter& w : manifest) {
         if (w.name != writer) continue;
         for (const PfmPage& p : w.pages) {
             TextWriter f(dir, p.name);
@@ -40,23 +44,19 @@ void pfm_gtc(const Report& r, const std::filesystem::path& dir) { pfm_write("pfm
 void pfm_kunei(const Report& r, const std::filesystem::path& dir) { pfm_write("pfm_kunei", r, dir); }
 void pfm_kek(const Report& r, const std::filesystem::path& dir) { pfm_write("pfm_kek", r, dir); }
 
-namespace {
-
-// The set of the installation method: 1, 2, or any other value.
-const char* by_method(const Report& r, const char* driven, const char* road, const char* fishing) {
-    return r.cw.dasetsu_sw == 1 ? driven : r.cw.dasetsu_sw == 2 ? road : fishing;
+std::string pfm_method_set(const Report& r, std::string_view base) {
+    const int set = r.cw.dasetsu_sw == 1 ? 1 : r.cw.dasetsu_sw == 2 ? 2 : 3;
+    return std::string(base) + static_cast<char>('0' + set);
 }
-
-}  // namespace
 
 void pfm_sij(const Report& r, const std::filesystem::path& dir) {
     pfm_write("pfm_sij", r, dir);
-    pfm_write(by_method(r, "pfm_sij1", "pfm_sij2", "pfm_sij3"), r, dir);
+    pfm_write(pfm_method_set(r, "pfm_sij"), r, dir);
 }
 
 void pfm_sym(const Report& r, const std::filesystem::path& dir) {
     pfm_write("pfm_sym", r, dir);
-    pfm_write(by_method(r, "pfm_sym1", "pfm_sym2", "pfm_sym3"), r, dir);
+    pfm_write(pfm_method_set(r, "pfm_sym"), r, dir);
 }
 
 void pfm_kfk(const Report& r, const std::filesystem::path& dir) { pfm_write("pfm_kfk", r, dir); }

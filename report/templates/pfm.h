@@ -7,13 +7,23 @@
 // the program's table (pfm_source, pfm_embed), manifest.txt and data/ (one file per template).
 #pragma once
 
+#include "pfm_manifest.h"
 #include "rep_tables.h"
 
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 
 // Writes the files of one writer of the manifest; fatal when the manifest has no such writer.
+// A page that differs by h14_sw takes its file for h14_sw 0 or for any other value.
 void pfm_write(std::string_view writer, const Report& r, const std::filesystem::path& dir);
+void pfm_write(std::span<const PfmWriter> manifest, std::string_view writer, const Report& r,
+               const std::filesystem::path& dir);
+
+// The writer of the installation method's set: base followed by 1 (dasetsu_sw 1, driven), 2
+// (2, inner excavation by the road-bridge rules) or 3 (any other value, the fishing-port rules).
+std::string pfm_method_set(const Report& r, std::string_view base);
 
 // BLANK00.PFM, then pfm_hat, pfm_yat, pfm_dsa, pfm_blk, pfm_tzn, pfm_gai, pfm_ksho, pfm_kgrk,
 // pfm_gtc, pfm_kunei and pfm_kek.

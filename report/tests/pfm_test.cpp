@@ -188,3 +188,43 @@ TEST(TemplateCheck, EachDefectIsFound) {
         EXPECT_NE(found.find(c.problem), std::string::npos) << c.what << ": " << found;
     }
 }
+
+TEST(Templates, TheSetOfTheInstallationMethod) {
+    const struct {
+        int sw;
+        const char* set;
+    } cases[] = {{1, "pfm_sij1"}, {2, "pfm_sij2"}, {3, "pfm_sij3"}, {0, "pfm_sij3"}, {-1, "pfm_sij3"}, {9, "pfm_sij3"}};
+    for (const auto& c : cases) {
+        Report r;
+        r.cw.dasetsu_sw = c.sw;
+        EXPECT_EQ(pfm_method_set(r, "pfm_sij"), c.set) << c.sw;
+    }
+    // Every set the choice can name is a writer of the manifest.
+    for (const char* base : {"pfm_sij", "pfm_sym"})
+        for (int sw : {1, 2, 3}) {
+            Report r;
+            r.cw.dasetsu_sw = sw;
+            const std::string set = pfm_method_set(r, base);
+            bool found = false;
+            for (const PfmWriter& w : pfm_manifest()) found = found || w.name == set;
+            EXPECT_TRUE(found) << set;
+        }
+}
+
+TEST(Templates, APageThatDiffersByTheSkinFrictionEditionTakesItsVariant) {
+    const PfmPage pages[] = {{"A.PFM", "A.PFM\r\n1\r\n1996\r\n", "A.PFM\r\n1\r\n2002\r\n", "h14", true},
+                             {"B.PFM", "B.PFM\r\n1\r\nsame\r\n", "", "", false}};
+    const PfmWriter manifest[] = {{"pfm_x", "wr_x", "", pages}};
+    for (int h14 : {0, 1, 2, -1}) {
+        Report r;
+        r.cw.h14_sw = h14;
+        qpx_test::TempDir dir;
+        pfm_write(manifest, "pfm_x", r, dir.path());
+        EXPECT_EQ(dir.read("A.PFM"), h14 == 0 ? "A.PFM\r\n1\r\n1996\r\n" : "A.PFM\r\n1\r\n2002\r\n") << h14;
+        EXPECT_EQ(dir.read("B.PFM"), "B.PFM\r\n1\r\nsame\r\n");
+    }
+    Report r;
+    qpx_test::TempDir dir;
+    EXPECT_NE(qpx_test::fatal_message([&] { pfm_write(manifest, "pfm_y", r, dir.path()); }).find("pfm_y"),
+              std::string::npos);
+}
