@@ -10,6 +10,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "readers.h"
+#include "text_page.h"
 #include "winmain.h"
 #include <string>
 #include <vector>
@@ -39,16 +40,6 @@ void date_line(LineReader& f, int* out) {
     for (std::size_t at : {0, 3, 6})
         if (!is_digit(line, at)) chk_malformed_line("TIMEDATE", line_no);
     for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
-}
-
-// A page file in the text-page form that the report viewer reads: the file's own name, the
-// number of page lines, then the lines.
-void write_text_page(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& lines) {
-    TextWriter page(dir, name);
-    page.line(name);
-    page.printf("%zu\n", lines.size());
-    for (const std::string& line : lines) page.line(line);
-    page.close();
 }
 
 }  // namespace

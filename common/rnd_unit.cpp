@@ -54,3 +54,11 @@ double rnd_unit(double value, double unit, int mode) {
     }
     return r * sign * unit;
 }
+
+int trunc_i(double value) {
+    constexpr double bound = 1e9;
+    if (std::isnan(value)) return 0;
+    if (value >= bound) return static_cast<int>(bound);
+    if (value <= -bound) return -static_cast<int>(bound);
+    return static_cast<int>(value);
+}

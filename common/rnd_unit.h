@@ -10,3 +10,8 @@
 //  any other mode: half to even on the first decimal only.
 // A value / unit that is not finite (a unit of 0, an overflow) returns value unchanged.
 double rnd_unit(double value, double unit, int mode);
+
+// A real number truncated toward zero to an int, as drawings convert every coordinate they
+// compute. Never undefined: NaN gives 0, and a value beyond +-1e9 gives +-1e9, which lies far
+// outside any page yet leaves room to add offsets without overflowing an int.
+int trunc_i(double value);

@@ -8,6 +8,7 @@
 #include "kekka.h"
 #include "outline.h"
 #include "pending.h"
+#include "pfm.h"
 #include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
@@ -58,7 +59,7 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     r.w0 = 10.1;
     r.es_fac = 2.0;
     wr_skj(r, dir);
-    const Outline outline = mk_outline(r.cw);
+    r.outline = mk_outline(r.cw);
     wr_hat(r, dir);
     if (r.cw.yat_cnt > 0) wr_yat(r, dir);
     if (r.cw.jisin_sw > 0) wr_dsa(r, dir);
@@ -92,7 +93,7 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
         wr_cwd_limit(r, dir);
     }
     // 14: the plot file, the rigid-body check and the embedment lengths.
-    plt_main(r.cw, outline, dir);
+    plt_main(r.cw, r.outline, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);
 }

@@ -1,5 +1,8 @@
 // The run of MVQKEEKA: the report title and date, then the result files stage by stage and the
-// report written from them.
+// report written from them. The report's folders follow the stages of the run: read/ the
+// result-file readers, chapters/ the section writers, draw/ the drawings and the plot file,
+// templates/ the page templates and fixed drawings with their data; the report context (the
+// tables, the drawing area and the outline model) is rep_tables.h.
 #pragma once
 
 #include "rep_tables.h"

@@ -3,6 +3,9 @@
 // every table is a vector sized by the count the file gives.
 #pragma once
 
+#include "outline.h"
+#include "zm_area.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -106,6 +109,7 @@ struct CwallTables {
     std::vector<double> sup_x, sup_y;
     double kui_pos[2] = {}, kui_emb[2] = {}, kui_len[2] = {}, kui_dia[2] = {}, kui_thk[2][2] = {},
            kui_joint[2] = {}, kui_ang[2] = {};
+    int kui_line[2] = {};         // the line of each pile in the file, for messages
     std::array<SoilSide, 2> dst;
     int nami_cnt = 0, jisin_sw = 0;
     std::vector<WaveHead> ha;
@@ -317,4 +321,9 @@ struct Report {
     KuihanTables kh;
     Kuihan2Tables k2;
     Cwall2Tables c2;
+    // The drawings: the area and the column layout, each drawing setting them before it draws,
+    // and the outline model, built once after the input-conditions chapter.
+    ZmArea zm_area;
+    ZmCol zm_col;
+    Outline outline;
 };

@@ -38,3 +38,15 @@ TEST(RndUnit, AQuotientThatIsNotFiniteLeavesTheValueAsItIs) {
         EXPECT_TRUE(std::isnan(rnd_unit(std::nan(""), 0.001, mode))) << mode;
     }
 }
+
+TEST(TruncI, TowardZeroAndSaturating) {
+    const struct {
+        double v;
+        int want;
+    } cases[] = {
+        {2.9999, 2},        {-2.9999, -2},      {0.5, 0},          {-0.5, 0},
+        {1e300, 1000000000}, {-1e300, -1000000000}, {HUGE_VAL, 1000000000}, {-HUGE_VAL, -1000000000},
+        {std::nan(""), 0},  {999999999.9, 999999999},
+    };
+    for (const auto& c : cases) EXPECT_EQ(trunc_i(c.v), c.want) << c.v;
+}

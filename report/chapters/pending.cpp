@@ -29,13 +29,6 @@ void require_file(const std::filesystem::path& dir, const char* name) {
 
 }  // namespace
 
-void pfm_all(const Report&, const std::filesystem::path&) {}
-void pfm_sij(const Report&, const std::filesystem::path&) {}
-void pfm_sym(const Report&, const std::filesystem::path&) {}
-void pfm_kfk(const Report&, const std::filesystem::path&) {}
-void pfm_cwdm(const Report&, const std::filesystem::path&) {}
-void pfm_gkt(const Report&, const std::filesystem::path&) {}
-void pfm_dkg(const Report&, const std::filesystem::path&) {}
 void zm_knt(const Report&, const std::filesystem::path&) {}
 
 void wr_yat(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_02YAT.PDT", "揚圧力の算定"); }

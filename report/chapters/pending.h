@@ -8,14 +8,7 @@
 
 #include <filesystem>
 
-// Page templates and drawings (they write nothing yet).
-void pfm_all(const Report& r, const std::filesystem::path& dir);
-void pfm_sij(const Report& r, const std::filesystem::path& dir);
-void pfm_sym(const Report& r, const std::filesystem::path& dir);
-void pfm_kfk(const Report& r, const std::filesystem::path& dir);
-void pfm_cwdm(const Report& r, const std::filesystem::path& dir);
-void pfm_gkt(const Report& r, const std::filesystem::path& dir);
-void pfm_dkg(const Report& r, const std::filesystem::path& dir);
+// Drawings (they write nothing yet).
 void zm_knt(const Report& r, const std::filesystem::path& dir);
 
 // Chapter lists.

@@ -100,6 +100,7 @@ void rd_structure(ResultIn& f, CwallTables& c) {
         c.kui_thk[p][1] = f.d();
         c.kui_joint[p] = f.d();
         c.kui_ang[p] = f.d();
+        c.kui_line[p] = f.line_no();
     }
     for (SoilSide& s : c.dst) {
         f.next();

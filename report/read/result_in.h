@@ -1,3 +1,6 @@
+// Folder read/: the readers of the engine's result files (CWALL.SIK, KUIHAN.SIK, KUIHAN2.SIK,
+// CWALL2.SIK) into the report tables of rep_tables.h; this file holds what they share.
+//
 // A result file of the engine being read data line by data line, field by field.
 //
 // The engine writes every file the report reads, so a file that ends before a data line the
@@ -56,7 +59,7 @@ public:
     }
 
     [[noreturn]] void bad();      // malformed at the current line
-    int line_no() const { return file_.line_no(); }
+    int line_no() const { return cur_line_no_; }   // the line of the current data line
 
 private:
     bool read_data(std::string& line);

@@ -5,6 +5,7 @@
 #include "files.h"
 #include "list_writer.h"
 #include "rnd_unit.h"
+#include "text_page.h"
 
 #include <cmath>
 #include <string>
@@ -15,15 +16,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 void append(Lines& to, const Lines& from) { to.insert(to.end(), from.begin(), from.end()); }
-
-// A text page: its name, the number of text lines and the lines.
-void write_page(const std::filesystem::path& dir, const char* name, const Lines& lines) {
-    TextWriter f(dir, name);
-    f.line(name);
-    f.printf("%d\n", static_cast<int>(lines.size()));
-    for (const std::string& l : lines) f.line(l);
-    f.close();
-}
 
 bool has_mound(const CwallTables& c) { return std::fabs(c.mound_lv - c.ground_lv) >= 0.00001; }
 
@@ -186,10 +178,10 @@ Lines combined_lines(const CwallTables& c, const Allowable& a) {
 void wr_skj(Report& r, const std::filesystem::path& dir) {
     const CwallTables& c = r.cw;
     wr_list(r, dir);
-    write_page(dir, "CW_SKJ00.PFM", shape_lines(c));
+    write_text_page(dir, "CW_SKJ00.PFM", shape_lines(c));
     Lines tides = tide_lines(c);
     append(tides, {"", ""});
-    write_page(dir, "CW_SKJ01.PFM", tides);
+    write_text_page(dir, "CW_SKJ01.PFM", tides);
     Lines seis;
     if (c.seis_mode == 1) {
         seis = {""};
@@ -198,16 +190,16 @@ void wr_skj(Report& r, const std::filesystem::path& dir) {
         seis = {cfmt("                                                             %5.2f", c.shindo)};
     }
     append(seis, {"", ""});
-    write_page(dir, "CW_SKJ02.PFM", seis);
+    write_text_page(dir, "CW_SKJ02.PFM", seis);
     const Allowable a = allowable(c);
     for (int p = 0; p < 2; ++p) r.pile_grade[p] = grade_name(c.steel_gr[p]);
     Lines stress = stress_lines(c, a);
     append(stress, {"", ""});
-    write_page(dir, "CW_SKJ03.PFM", stress);
+    write_text_page(dir, "CW_SKJ03.PFM", stress);
     Lines corr = {""};
     append(corr, corrosion_lines(c));
-    write_page(dir, "CW_SKJ04.PFM", corr);
-    write_page(dir, "CW_SKJ05.PFM", {cfmt(sj("                                                                %2.0f 年").c_str(), c.service_life)});
+    write_text_page(dir, "CW_SKJ04.PFM", corr);
+    write_text_page(dir, "CW_SKJ05.PFM", {cfmt(sj("                                                                %2.0f 年").c_str(), c.service_life)});
     TextWriter f(dir, "CW_SKJ.PFM");
     f.line("cw_skj.pfm");
     f.line("60");

@@ -1,5 +1,7 @@
 #include "zm_hatch.h"
 
+#include "rnd_unit.h"
+
 #include <cmath>
 
 std::vector<Stroke> zm_hatch_strokes(double x, double y) {
@@ -12,4 +14,19 @@ std::vector<Stroke> zm_hatch_strokes(double x, double y) {
             s.push_back({{x + 100 * r + 40 - 10 * k * st, y + 10 * k * ct},
                          {x + 100 * r + 100 - (10 * k + e) * st, y + (10 * k + e) * ct}});
     return s;
+}
+
+void zm_hatch(Pzk& f, int x, int y, double angle) {
+    const Pt c{static_cast<double>(x), static_cast<double>(y)};
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    auto turn = [&](Pt p) {
+        Pt once, twice;
+        geo_transform({std::trunc(p.x), std::trunc(p.y)}, c, cs, sn, 1, c, once);
+        geo_transform(once, c, 0, 1, 1, c, twice);
+        return twice;
+    };
+    for (const Stroke& s : zm_hatch_strokes(x, y)) {
+        const Pt a = turn(s.a), b = turn(s.b);
+        f.L(trunc_i(a.x), trunc_i(a.y), trunc_i(b.x), trunc_i(b.y), 0, 2);
+    }
 }

@@ -1,3 +1,7 @@
+// Folder chapters/: one section writer per report chapter (wr_skj, wr_hat, ...), each in its
+// own file, writing its section list through this list writer; pending.* holds the chapters
+// still to come.
+//
 // The section list of one report chapter (*.PDT), read by the outside report viewer: the title
 // line, the date line, directive lines ("$M", "$N", "$0"/"$1", "$R", "$H"), field lines of the
 // page last named, and the end mark "$E". Every line ends with CR LF; texts are cp932 bytes.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "geo.h"
-#include "rep_tables.h"
+#include "pzk.h"
 #include "zm_area.h"
 
 #include <vector>
+
+struct CwallTables;
 
 struct OutlineSeg {
     int from = 0, to = 0;
@@ -20,7 +22,16 @@ struct Outline {
     int tip[2] = {};
 };
 
+// Builds the model. A pile whose axis has no downward part (an inclination of 90 degrees or
+// more either way), or a front pile with no length below the superstructure while the curtain
+// plate encloses it, has no geometry: the run ends with the malformed-file message of
+// CWALL.SIK at the pile's line.
 Outline mk_outline(const CwallTables& c);
 
 // Extents of the segments drawn in a mode: 0 all kinds but 3, 1 kinds 0 and 2.
 void outline_box(const Outline& o, int mode, ZmArea& a);
+
+// One line record per segment in the column form with column edge c: mode 0 full-length piles
+// (kind 2 left out), mode 1 piles cut below the ground (kind 1 left out). Writes nothing when
+// the area has no scale.
+void zm_outline(Pzk& f, const Outline& o, const ZmArea& a, int mode, int c);

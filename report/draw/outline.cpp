@@ -1,5 +1,7 @@
 #include "outline.h"
 
+#include "rep_tables.h"
+#include "result_in.h"
 #include "rnd_unit.h"
 
 #include <cmath>
@@ -30,6 +32,10 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
     Builder bl{o};
     const int b = static_cast<int>(o.node.size());
     const double lb = c.kui_len[k] - c.kui_emb[k];
+    // A horizontal axis never meets the horizontal lines of the levels, and the slope of the
+    // enclosed front pile divides by its length below the reference point.
+    if (std::fabs(c.kui_ang[k]) >= 90 || (k == 0 && c.cw_kind == 0 && std::fabs(lb) < 1e-10))
+        malformed("CWALL.SIK", c.kui_line[k]);
     const double r = c.kui_dia[k] / 2;
     const double al = (270 - c.kui_ang[k]) * pi / 180;
     const Pt u{std::cos(al), std::sin(al)};
@@ -125,16 +131,19 @@ Outline mk_outline(const CwallTables& c) {
 }
 
 void outline_box(const Outline& o, int mode, ZmArea& a) {
-    a.xmin = a.ymin = 999.9;
-    a.xmax = a.ymax = -999.9;
+    a.reset();
     for (const OutlineSeg& s : o.seg) {
         if (s.kind == 3 || (mode == 1 && s.kind == 1)) continue;
-        for (int i : {s.from, s.to}) {
-            const Pt p = o.node[static_cast<size_t>(i)];
-            if (p.x < a.xmin) a.xmin = p.x;
-            if (p.x > a.xmax) a.xmax = p.x;
-            if (p.y < a.ymin) a.ymin = p.y;
-            if (p.y > a.ymax) a.ymax = p.y;
-        }
+        a.widen(o.node[static_cast<size_t>(s.from)]);
+        a.widen(o.node[static_cast<size_t>(s.to)]);
+    }
+}
+
+void zm_outline(Pzk& f, const Outline& o, const ZmArea& a, int mode, int c) {
+    if (!a.scaled()) return;
+    for (const OutlineSeg& s : o.seg) {
+        if ((s.kind == 2 && mode == 0) || (s.kind == 1 && mode == 1)) continue;
+        const Pt p = o.node[static_cast<size_t>(s.from)], q = o.node[static_cast<size_t>(s.to)];
+        f.L(a.col_X(c, p.x), a.col_Y(p.y), a.col_X(c, q.x), a.col_Y(q.y), s.type, 2);
     }
 }

@@ -1,0 +1,11 @@
+#include "text_page.h"
+
+#include "files.h"
+
+void write_text_page(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& lines) {
+    TextWriter page(dir, name);
+    page.line(name);
+    page.printf("%zu\n", lines.size());
+    for (const std::string& line : lines) page.line(line);
+    page.close();
+}

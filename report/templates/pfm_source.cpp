@@ -1,0 +1,82 @@
+#include "pfm_source.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "winmain.h"
+
+#include <sstream>
+
+std::optional<std::string> pfm_from_source(std::string_view utf8, std::string& error) {
+    std::string out;
+    int no = 0;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t end = utf8.find('\n', at);
+        if (end == std::string_view::npos) end = utf8.size();
+        std::string_view line = utf8.substr(at, end - at);
+        at = end + 1;
+        ++no;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.back() != '|') {
+            error = cfmt("line %d: no end mark \"|\" (a trailing blank may have been lost)", no);
+            return std::nullopt;
+        }
+        line.remove_suffix(1);
+        if (line.find('\t') != std::string_view::npos) {
+            error = cfmt("line %d: a tab; the pages are laid out in blanks", no);
+            return std::nullopt;
+        }
+        try {
+            out += sj(line);
+        } catch (const FatalError&) {
+            error = cfmt("line %d: a character that cp932 cannot encode", no);
+            return std::nullopt;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<PfmAttrs> pfm_parse_attrs(std::string_view attrs, std::string& error) {
+    PfmAttrs s;
+    std::istringstream in{std::string(attrs)};
+    std::string w;
+    while (in >> w) {
+        if (w == "h14") {
+            s.h14 = true;
+        } else if (w == "empty-lines") {
+            s.empty_lines = true;
+        } else if (w == "second-height") {
+            s.second_height = true;
+        } else if (w == "extra-cells") {
+            s.extra_cells = true;
+        } else if (w.size() >= 4 && isdigit(static_cast<unsigned char>(w[0])) &&
+                   isdigit(static_cast<unsigned char>(w[1])) && w[2] == ':') {
+            const int nn = (w[0] - '0') * 10 + (w[1] - '0');
+            std::vector<int>& widths = s.fields[nn];
+            if (!widths.empty()) {
+                error = "field " + w.substr(0, 2) + " given twice";
+                return std::nullopt;
+            }
+            std::string rest = w.substr(3);
+            std::istringstream ws(rest);
+            std::string one;
+            while (std::getline(ws, one, '/')) {
+                if (one.empty() || one.size() > 3 || one.find_first_not_of("0123456789") != std::string::npos ||
+                    std::stoi(one) < 3) {
+                    error = "field " + w + ": a width is a number of at least 3";
+                    return std::nullopt;
+                }
+                widths.push_back(std::stoi(one));
+            }
+            if (widths.empty()) {
+                error = "field " + w + " without a width";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown attribute \"" + w + "\"";
+            return std::nullopt;
+        }
+    }
+    return s;
+}
