@@ -134,6 +134,11 @@ std::set<std::string> outputs(const std::filesystem::path& dir) {
     return out;
 }
 
+std::set<std::string> without(std::set<std::string> s, const std::string& name) {
+    s.erase(name);
+    return s;
+}
+
 // Each input missing in turn: the run ends with its message and code 1, having written what
 // comes before that point and nothing after it.
 TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
@@ -152,7 +157,8 @@ TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
     } cases[] = {
         {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。", {}, all},
         {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。", {}, all},
-        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", {}, all},
+        // The page templates are written before the first result file is read.
+        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", {"BLANK00.PFM"}, without(all, "BLANK00.PFM")},
         {"kuihan.sik", "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
         {"kuihan2.sik", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
         {"cwall2.sik", "報告書作成用ファイル(CWALL2.SIK)が見つかりません。", {"CW_16SYM.PDT", "CW_KEKKA.DAT"},

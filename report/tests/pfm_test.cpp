@@ -62,7 +62,9 @@ TEST(Templates, EveryTemplateOfTheManifestPassesTheCheck) {
         for (const PfmPage& p : w.pages) {
             const PfmAttrs desc = attrs_of(p.attrs);
             EXPECT_EQ(join(pfm_validate(p.name, p.bytes, desc)), "") << w.name << " " << p.name;
-            if (p.h14) EXPECT_EQ(join(pfm_validate(p.name, p.bytes_h14, desc)), "") << p.name << " (h14)";
+            if (p.h14) {
+                EXPECT_EQ(join(pfm_validate(p.name, p.bytes_h14, desc)), "") << p.name << " (h14)";
+            }
             ++n;
         }
     EXPECT_GE(n, 1u);
