@@ -21,7 +21,7 @@ Look lookOf(int type) {
     CurtainInput in;
     in.type = type;
     switch (type) {
-    case 1: in.a = 0.8, in.b = 2.0, in.c = 3.0, in.n = 2.0; return {"Type-１", "ａ, ｂ, ｃ, ｎ", in};
+    case 1: in.a = 0.5, in.b = 1.2, in.c = 3.0, in.n = 4.0; return {"Type-１", "ａ, ｂ, ｃ, ｎ", in};
     case 2: in.a = 0.8, in.b = 2.0, in.c = 3.0, in.d = 1.0, in.e = 0.6; return {"Type-２", "ａ, ｂ, ｃ, ｄ, ｅ", in};
     case 3: in.a = 1.2, in.c = 3.0; return {"Type-３", "ａ, ｃ", in};
     case 4:

@@ -96,6 +96,23 @@ TEST_F(Page4Shape, ValueTypedUnderAnotherTypeSurvivesTheDisable) {
     EXPECT_TRUE(flagsSet());
 }
 
+// The type set by the program disables the box that has the focus: that raises no LostFocus,
+// so the text as typed is not rewritten behind the user's back.
+TEST_F(Page4Shape, DisableByTypeRaisesNoFocusEvents) {
+    ProjectData d = shapeModel();
+    d.CurtainType = 5;
+    showShape(d);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(&p().txt_gm7(14), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), &p().txt_gm7(14));
+    p().txt_gm7(14).selectAll();
+    QTest::keyClicks(&p().txt_gm7(14), "1.23456");
+    p().opt_gm7(0).setValue(true);
+    EXPECT_FALSE(p().txt_gm7(14).isEnabled());
+    EXPECT_EQ(p().txt_gm7(14).Text(), "1.23456");
+}
+
 TEST_F(Page4Shape, UntouchedShowAndCommitChangeNothing) {
     const ProjectData d = shapeModel();
     showShape(d);
