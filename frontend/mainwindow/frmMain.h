@@ -141,7 +141,7 @@ protected:
     // The drawings of pages 3, 4 and 9; they arrive with the drawing code.
     // Page 3's outline preview: PointWork of page 3 drawn into its pic_gm6.
     virtual void DrawSuperstructurePreview();
-    virtual void DrawCurtainPlate() {}
+    virtual void DrawCurtainPlate();
     virtual void DrawSection();
     // The section view's paint event: the picture is cleared and drawn again.
     void pic_gm12_Paint();

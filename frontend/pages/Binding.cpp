@@ -1,5 +1,7 @@
 #include "Binding.h"
 
+#include <algorithm>
+
 #include "VbNumber.h"
 
 #include "bars.h"
@@ -72,9 +74,11 @@ void showRow(const Binding& b, GridContext& ctx) {
     case Kind::Options: {
         const int v = codeOf(b.field(ctx.model));
         auto& arr = c.options(b.control);
+        const bool known = std::find(b.codes.begin(), b.codes.end(), v) != b.codes.end();
         for (size_t k = 0; k < b.index.size(); ++k) {
             bool on = false;
             if (b.shown == Shown::OnWhenEq) on = v == b.codes[k];
+            else if (b.shown == Shown::OnWhenEqElseLast) on = v == b.codes[k] || (!known && k + 1 == b.index.size());
             else if (b.shown == Shown::OnWhenEqOrBelow) on = v == b.codes[k] || (k == 0 && v < b.codes[0]);
             else on = k == 0 ? v == 0 : v != 0;  // Shown::OnWhen0Else
             arr(idx(b.index[k])).setValue(on);

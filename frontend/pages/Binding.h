@@ -35,6 +35,7 @@ enum class Shown {
     OnWhenEq,        // each button on exactly when the field equals its code: none on for another code
     OnWhen0Else,     // the first button on when the field is 0, the second otherwise
     OnWhenEqOrBelow, // as OnWhenEq, and the first button on for any code below its own too
+    OnWhenEqElseLast,// as OnWhenEq, and the last button on for a code of no button
     ItemMinus1,      // list position field - 1 (none outside the list)
     Item,            // list position field (none outside the list)
     Check,           // check state = field

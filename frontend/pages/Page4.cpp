@@ -62,12 +62,17 @@ const std::vector<Binding>& Page4DurabilityInputs() {
 }
 
 Page4::Page4(PageHost& host)
-    : txt_gm14(controls_.texts("txt_gm14")),
+    : txt_gm7(controls_.texts("txt_gm7")),
+      opt_gm7(controls_.options("opt_gm7")),
+      lbl_gm7(controls_.labels("lbl_gm7")),
+      txt_gm14(controls_.texts("txt_gm14")),
       txt_gm15(controls_.texts("txt_gm15")),
       opt_gm15(controls_.options("opt_gm15")),
       lbl_gm14(controls_.labels("lbl_gm14")),
       lbl_gm15(controls_.labels("lbl_gm15")),
       host_(host) {
+    buildShapeTab();
+    buildShapeCheckTab();
     buildLimitWaveTab();
     wire();
 }
@@ -78,6 +83,9 @@ void Page4::Show() {
     GridContext ctx = context();
     const ProjectData& d = host_.Project();
     // The shape tab's rows come before the limit-state tab's, here and in the store.
+    ShowBindings(Page4ShapeRows(), ctx);
+    // A button already on raises no click: the type's rules are applied here in any case.
+    opt_gm7_Click(ShapeType() - 1);
     FatigueWaveWork = d.FatigueWaveBlock;
     ShowBindings(Page4FatigueBoxes(), ctx);
     LimitWaveWork = d.LimitWaveBlock;
@@ -91,7 +99,8 @@ void Page4::Show() {
 bool Page4::Differs() const {
     GridContext ctx = context();
     const ProjectData& d = host_.Project();
-    bool differs = BindingsDiffer(Page4FatigueBoxes(), ctx);
+    bool differs = BindingsDiffer(Page4ShapeRows(), ctx);
+    differs = BindingsDiffer(Page4FatigueBoxes(), ctx) || differs;
     differs = BindingsDiffer(Page4DurabilityInputs(), ctx) || differs;
     // The blocks as the store leaves them: the grids read into the working copies, the fields
     // of the boxes and options then written over (those are compared above).
@@ -115,6 +124,7 @@ bool Page4::Differs() const {
 void Page4::Store() {
     GridContext ctx = context();
     ProjectData& d = host_.Project();
+    StoreBindings(Page4ShapeRows(), ctx);
     ReadFatigueWaveGrid(*ZFLG_CWhg, waveSet_);
     d.FatigueWaveBlock = FatigueWaveWork;
     StoreBindings(Page4FatigueBoxes(), ctx);
@@ -183,6 +193,12 @@ void Page4::ShowHintGm15(int index, int textBox, int option) {
 
 void Page4::wire() {
     QObject* ctx = &context_;
+    wireTextBoxes(txt_gm7, ctx, [this](int i, int t, int o) { ShowHintGm7(i, t, o); },
+                  [this](int16_t i) { txt_gm7_LostFocus(i); });
+    opt_gm7.connect(&vbui::OptionButton::Click, ctx, [this](int16_t i) { opt_gm7_Click(i); });
+    opt_gm7.connect(&vbui::OptionButton::GotFocus, ctx, [this](int16_t i) { ShowHintGm7(i, 0, 1); });
+    opt_gm7.connect(&vbui::OptionButton::MouseMove, ctx,
+                    [this](int16_t i, int, int, int, int) { ShowHintGm7(i, 0, 1); });
     wireTextBoxes(txt_gm14, ctx, [this](int i, int t, int o) { ShowHintGm14(i, t, o); },
                   [this](int16_t i) { txt_gm14_LostFocus(i); });
     wireTextBoxes(txt_gm15, ctx, [this](int i, int t, int o) { ShowHintGm15(i, t, o); },

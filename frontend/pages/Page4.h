@@ -1,4 +1,7 @@
 // Page 4 of the main window (tab set tab_gm(3), toolbar key "ka-ten"): the curtain plate. Its
+// tab "カーテン版" holds the plate's shape type, the dimensions the type needs, the distance from
+// the plate's front face to the pile centre, the unit weights and the rebar; the tab
+// "形状チェック" draws that shape (frmMain::DrawCurtainPlate) from the boxes as typed. Its
 // tab "波条件〔限界状態用〕" holds the inputs of the plate's limit-state checks: the
 // serviceability waves of the four tide levels (ZFLG_CWsg), the fatigue waves by wave-height
 // rank (ZFLG_CWhg), the fatigue correction factors λ and study tide level, the crack-check
@@ -18,11 +21,31 @@
 #include "PageHost.h"
 #include "WaveGrids.h"
 
-#include <QObject>
+#include "CurtainPlate.h"
+#include "picture_box.h"
 
+#include <QObject>
+#include <QPixmap>
+
+#include <array>
 #include <vector>
 
 namespace qpx::pages {
+
+// The binding table of the shape tab, in the order in which it is shown: the boxes, then the
+// type, whose button applies the type's rules.
+const std::vector<Binding>& Page4ShapeRows();
+
+// The dimension boxes of the shape tab (txt_gm7 0-5 and 14, with the label of each) that take
+// input under curtain type 1-5; any other type counts as 5.
+struct ShapeBoxState {
+    int box;
+    int label;
+    bool enabled;
+};
+std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type);
+// The letter of the sixth dimension: "ｆ" for types 4 and 5, "ｎ" for the others.
+const char* SixthDimensionCaption(int type);
 
 // The binding tables of the limit-state tab, each in the order in which it is shown: the boxes
 // of the fatigue block, then the chloride inputs and the two option pairs of the other block.
@@ -39,6 +62,19 @@ public:
     void Show() override;
     bool Differs() const override;
     void Store() override;
+
+    // {====== Handlers of the shape tab
+    // Any type button: the boxes the type needs, the sixth letter and the type picture.
+    void opt_gm7_Click(int index);
+    void txt_gm7_LostFocus(int index);
+    void ShowHintGm7(int index, int textBox, int option);
+    // The type of the buttons: the first on of the first four, else 5.
+    int ShapeType() const;
+    // What the shape check draws: the boxes as typed, the front pile from the model.
+    CurtainInput ShapeInput() const;
+    // The type whose picture is on show (1-5).
+    int ShownTypePicture() const { return shownPicture_; }
+    // }======
 
     // {====== Handlers of the limit-state tab
     // Any option of the tab: the chloride inputs take input exactly while "する" is on.
@@ -59,6 +95,11 @@ public:
     // }======
 
     PageControls& Controls() { return controls_; }
+    vbui::ControlArray<vbui::TextBox>& txt_gm7;
+    vbui::ControlArray<vbui::OptionButton>& opt_gm7;
+    vbui::ControlArray<vbui::Label>& lbl_gm7;
+    vbui::ControlArray<vbui::Image> img_gm7{QStringLiteral("img_gm7")};
+    vbui::ControlArray<vbui::PictureBox> pic_gm13{QStringLiteral("pic_gm13")};
     vbui::ControlArray<vbui::TextBox>& txt_gm14;
     vbui::ControlArray<vbui::TextBox>& txt_gm15;
     vbui::ControlArray<vbui::OptionButton>& opt_gm15;
@@ -71,6 +112,8 @@ public:
     LimitWaveRec LimitWaveWork;
 
 private:
+    void buildShapeTab();
+    void buildShapeCheckTab();
     void buildLimitWaveTab();
     void wire();
     GridContext context() const;
@@ -78,6 +121,8 @@ private:
     PageHost& host_;
     QObject context_;  // the receiver of the controls' events
     int waveSet_ = 0;  // the column set of the grids as shown
+    std::array<QPixmap, 5> typePictures_;
+    int shownPicture_ = 0;
 };
 
 }  // namespace qpx::pages

@@ -51,13 +51,17 @@ public:
     Log drawings;
     bool realSection = false;
     bool realPreview = false;  // page 3's preview is also drawn
+    bool realCurtain = false;  // page 4's shape check is also drawn
 
 protected:
     void DrawSuperstructurePreview() override {
         drawings.push_back("DrawSuperstructurePreview");
         if (realPreview) qpx::frmMain::DrawSuperstructurePreview();
     }
-    void DrawCurtainPlate() override { drawings.push_back("DrawCurtainPlate"); }
+    void DrawCurtainPlate() override {
+        drawings.push_back("DrawCurtainPlate");
+        if (realCurtain) qpx::frmMain::DrawCurtainPlate();
+    }
     void DrawSection() override {
         drawings.push_back("DrawSection");
         if (realSection) qpx::frmMain::DrawSection();
