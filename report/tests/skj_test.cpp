@@ -133,9 +133,38 @@ TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
     EXPECT_EQ(r.pile_grade[1], "SKK490");
     EXPECT_EQ(r.service_life_copy, 50);
     const auto all = lines(dir, "CW_SKJ.PFM");
-    EXPECT_EQ(all[1], "60");
+    EXPECT_EQ(all[0], "cw_skj.pfm");
+    EXPECT_EQ(all[1], std::to_string(all.size() - 2));
     EXPECT_TRUE(has_line(all, sj(" 1-4.許容応力度")));
     EXPECT_TRUE(has_line(all, sj(" 1-6.耐用年数                                                   50 年")));
+}
+
+TEST(Skj, CombinedPageShowsTheSeismicCoefficientByTheSeismicMode) {
+    // The design standard does not decide: a port structure whose kh was given directly shows
+    // kh alone, a fishing-port one whose kh is the product shows the factors.
+    const std::string product = "                                0.15 x 1.00 x 1.20 = 0.180  = 0.18";
+    const std::string given = sj(" 1-3.設計震度                                                 0.18");
+    struct Case {
+        int kijun, mode, jisin;
+        bool product, given;
+        int count;   // text lines: 53 with the product form, 49 with kh alone, 46 without seismic cases
+    } cases[] = {{1, 1, 1, true, false, 53}, {1, 0, 1, false, true, 49}, {2, 1, 1, true, false, 53},
+                 {2, 0, 1, false, true, 49}, {1, 1, 0, false, false, 46}};
+    for (const Case& k : cases) {
+        TempDir dir;
+        Report r = base();
+        r.cw.kijun_sw = k.kijun;
+        r.cw.seis_mode = k.mode;
+        r.cw.jisin_sw = k.jisin;
+        wr_skj(r, dir.path());
+        const auto all = lines(dir, "CW_SKJ.PFM");
+        EXPECT_EQ(has_line(all, product), k.product) << k.kijun << k.mode;
+        EXPECT_EQ(has_line(all, sj(" 1-3.設計震度")), k.product) << k.kijun << k.mode;
+        EXPECT_EQ(has_line(all, given), k.given) << k.kijun << k.mode;
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(all[1], std::to_string(k.count)) << k.kijun << k.mode;
+        EXPECT_EQ(all.size(), static_cast<size_t>(k.count) + 2) << k.kijun << k.mode;
+    }
 }
 
 }  // namespace
