@@ -6,6 +6,7 @@
 #include "outline.h"
 #include "outline_case.h"
 #include "report_run.h"
+#include "run_check.h"
 #include "testing.h"
 #include "zm_fsk.h"
 #include "zm_knt.h"
@@ -291,4 +292,7 @@ TEST(StudyDrawings, RunWritesTheDrawingItsListNames) {
     EXPECT_EQ(l[0], sj("zm_knt.pzk      検討条件図"));
     EXPECT_EQ(l[1], "46  64");
     expect_one_text_line_per_k(l, "run");
+    // What the input-conditions list names stands in the folder and fits its pages.
+    for (const std::string& p : check_run(dir->path()))
+        EXPECT_TRUE(p.find("ZM_KNT") == std::string::npos && p.find("SKJ") == std::string::npos) << p;
 }
