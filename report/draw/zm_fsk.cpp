@@ -14,7 +14,6 @@ namespace {
 // Seven columns: tide labels, gap, front corrosion, gap, cross-section, gap, rear corrosion.
 void fsk_layout(Report& r) {
     ZmCol& k = r.zm_col;
-    ZmArea& a = r.zm_area;
     k.ch = 60;
     k.ch2 = 60;
     const int label = (k.ch * 22) / 2 + 150, gap = 2 * k.ch, corr = (k.ch * 10) / 2 + 100;
@@ -24,16 +23,7 @@ void fsk_layout(Report& r) {
         k.colw[i] = w_other[i];
         others += w_other[i];
     }
-    k.colw[4] = 3700 - others;
-    const double w = a.xmax - a.xmin, h = a.ymax - a.ymin;
-    if (w > 0 && h > 0) {
-        const double sw = k.colw[4] / w, sh = 5000 / h;
-        a.s = sw < sh ? sw : sh;
-        a.ymin -= (5000 - h * a.s) / 2 / a.s;
-    } else {
-        a.s = 0;
-    }
-    k.colw[4] = (a.scaled() ? trunc_i(w * a.s / 10 + 1) : 1) * 10;
+    k.colw[4] = fit_to_column(r.zm_area, 3700 - others, 5000);
     int sum = 0;
     for (int i = 0; i < 7; ++i) sum += k.colw[i];
     k.colx[0] = (3700 - sum) / 2 + 200;

@@ -26,23 +26,25 @@ void knt_frame(Pzk& f, std::string_view title) {
     text(f, 300, 460, 120, std::string(title));
 }
 
+int fit_to_column(ZmArea& a, int width, int height) {
+    const double w = a.xmax - a.xmin, h = a.ymax - a.ymin;
+    if (!(w > 0 && h > 0)) {
+        a.s = 0;
+        return 10;
+    }
+    const double sw = width / w, sh = height / h;
+    a.s = sw < sh ? sw : sh;
+    a.ymin -= (height - h * a.s) / 2 / a.s;
+    return trunc_i(w * a.s / 10 + 1) * 10;
+}
+
 void knt_layout(Report& r) {
     ZmCol& k = r.zm_col;
-    ZmArea& a = r.zm_area;
     k.ch = 70;
     k.ch2 = 60;
     k.colw[0] = (k.ch * 22) / 2 + 150;
     k.colw[1] = 2 * k.ch;
-    k.colw[2] = 3700 - k.colw[0] - k.colw[1];
-    const double w = a.xmax - a.xmin, h = a.ymax - a.ymin;
-    if (w > 0 && h > 0) {
-        const double sw = k.colw[2] / w, sh = 4700 / h;
-        a.s = sw < sh ? sw : sh;
-        a.ymin -= (4700 - h * a.s) / 2 / a.s;
-    } else {
-        a.s = 0;
-    }
-    k.colw[2] = (a.scaled() ? trunc_i(w * a.s / 10 + 1) : 1) * 10;
+    k.colw[2] = fit_to_column(r.zm_area, 3700 - k.colw[0] - k.colw[1], 4700);
     k.colx[0] = (3700 - (k.colw[0] + k.colw[1] + k.colw[2])) / 2 + 200;
     k.colx[1] = k.colx[0] + k.colw[0];
     k.colx[2] = k.colx[1] + k.colw[1];

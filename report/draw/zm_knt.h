@@ -16,6 +16,10 @@ void knt_frame(Pzk& f, std::string_view title);
 // The column layout and the scale of the drawing, from the extents outline_box(0) left; a
 // layout with no width or no height gets no scale (frame, captions and table only).
 void knt_layout(Report& r);
+// The scale that fits the structure into a column width wide and a height high, the structure
+// centred in that height (ymin lowered); returns the column's width, the smallest multiple of
+// 10 above the drawn width. No width or no height: no scale.
+int fit_to_column(ZmArea& a, int width, int height);
 // The pile table at the top right, in the character size ch2.
 void zm_kuitbl(Pzk& f, const Report& r);
 // The soil columns; x is the left edge of the front side's labels. Mode 0 writes the soil labels
