@@ -19,10 +19,18 @@ const char* const skj_files[] = {"CW_00SKJ.PDT", "CW_SKJ00.PFM", "CW_SKJ01.PFM",
                                  "CW_SKJ03.PFM", "CW_SKJ04.PFM", "CW_SKJ05.PFM", "CW_SKJ.PFM"};
 
 TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
-    auto dir = report_run("port_goda_allowable_seismic");
-    for (const char* name : skj_files) {
-        const std::string got = dir->read(name);
-        EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
+    // The second set: port standard with kh given directly, L.W.L. and the arbitrary level not
+    // studied, mound at the ground, four and five corrosion ranges.
+    const struct {
+        const char* fixture;
+        const char* prefix;
+    } sets[] = {{"port_goda_allowable_seismic", "goda_allowable_"}, {"limit_kuroda_inner", "limit_kuroda_inner_"}};
+    for (const auto& s : sets) {
+        auto dir = report_run(s.fixture);
+        for (const char* name : skj_files) {
+            const std::string got = dir->read(name);
+            EXPECT_EQ(got, golden(std::string(s.prefix) + name, got)) << s.fixture << " " << name;
+        }
     }
 }
 
