@@ -10,3 +10,6 @@
 
 // Creates name in dir (fatal, naming it, when it cannot be created or written).
 void write_text_page(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& lines);
+// Same, for a page whose own name line is spelt otherwise than its file (a lower-case name).
+void write_text_page(const std::filesystem::path& dir, std::string_view name, std::string_view name_line,
+                     const std::vector<std::string>& lines);

@@ -14,6 +14,7 @@
 #include "readers.h"
 #include "result_in.h"
 #include "skj.h"
+#include "zm_knt.h"
 
 namespace {
 

@@ -29,8 +29,6 @@ void require_file(const std::filesystem::path& dir, const char* name) {
 
 }  // namespace
 
-void zm_knt(const Report&, const std::filesystem::path&) {}
-
 void wr_yat(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_02YAT.PDT", "揚圧力の算定"); }
 void wr_dsa(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_03DSA.PDT", "動水圧の算定"); }
 void wr_blk(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_04BLK.PDT", "壁体重量の算定"); }

@@ -8,9 +8,6 @@
 
 #include <filesystem>
 
-// Drawings (they write nothing yet).
-void zm_knt(const Report& r, const std::filesystem::path& dir);
-
 // Chapter lists.
 void wr_yat(const Report& r, const std::filesystem::path& dir);         // CW_02YAT, uplift
 void wr_dsa(const Report& r, const std::filesystem::path& dir);         // CW_03DSA, dynamic water pressure

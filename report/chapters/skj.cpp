@@ -47,6 +47,9 @@ Lines tide_lines(const CwallTables& c) {
     return l;
 }
 
+// Whether kh is the product of the three factors (otherwise it was given directly).
+bool kh_is_product(const CwallTables& c) { return c.seis_mode == 1; }
+
 // The three factors of the seismic coefficient and their product.
 Lines factor_lines(const CwallTables& c) {
     const double* f = c.seis_fac;
@@ -143,7 +146,7 @@ void wr_list(const Report& r, const std::filesystem::path& dir) {
     w.end();
 }
 
-// All the above under numbered headings on one page; its line count is fixed.
+// All the above under numbered headings on one page.
 Lines combined_lines(const CwallTables& c, const Allowable& a) {
     int n = 1;
     auto numbered = [&](const char* fmt) { return cfmt(sj(fmt).c_str(), n++); };
@@ -154,7 +157,8 @@ Lines combined_lines(const CwallTables& c, const Allowable& a) {
     append(l, tide_lines(c));
     if (c.jisin_sw > 0) {
         append(l, {"", ""});
-        if (c.kijun_sw == 1) {
+        // By the seismic mode, as CW_SKJ02.PFM: a kh given directly has no product to show.
+        if (kh_is_product(c)) {
             l.push_back(numbered(" 1-%1d.設計震度"));
             append(l, factor_lines(c));
         } else {
@@ -183,7 +187,7 @@ void wr_skj(Report& r, const std::filesystem::path& dir) {
     append(tides, {"", ""});
     write_text_page(dir, "CW_SKJ01.PFM", tides);
     Lines seis;
-    if (c.seis_mode == 1) {
+    if (kh_is_product(c)) {
         seis = {""};
         append(seis, factor_lines(c));
     } else {
@@ -200,11 +204,9 @@ void wr_skj(Report& r, const std::filesystem::path& dir) {
     append(corr, corrosion_lines(c));
     write_text_page(dir, "CW_SKJ04.PFM", corr);
     write_text_page(dir, "CW_SKJ05.PFM", {cfmt(sj("                                                                %2.0f 年").c_str(), c.service_life)});
-    TextWriter f(dir, "CW_SKJ.PFM");
-    f.line("cw_skj.pfm");
-    f.line("60");
-    for (const std::string& l : combined_lines(c, a)) f.line(l);
-    f.close();
+    // Its own name line is in lower case; the count line is the true number of lines, as on
+    // every other text page.
+    write_text_page(dir, "CW_SKJ.PFM", "cw_skj.pfm", combined_lines(c, a));
     // The pile results reuse the service-life field; the curtain-wall chapter prints this copy.
     r.service_life_copy = c.service_life;
 }

@@ -76,7 +76,8 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
     int c0 = b + 12;
     if (k == 0 && c.cw_kind == 0) {
         const double cl = c.cw_btm_lv;
-        const double a = c.cw_dim[0], bb = c.cw_dim[1], cc = c.cw_dim[2], f = c.cw_pile_off;
+        // CWALL.SIK holds the plate dimensions in the order c, a, b.
+        const double cc = c.cw_dim[0], a = c.cw_dim[1], bb = c.cw_dim[2], f = c.cw_pile_off;
         const double w = c.cw_type == 5 ? a + bb + cc - f : a + bb - f;
         o.node.resize(static_cast<size_t>(b) + 19);
         n(12) = {R.x + (T.x - R.x) / (T.y - R.y) * (cl - R.y), cl};
@@ -95,7 +96,7 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
         if (k == 0) {
             o.node.resize(static_cast<size_t>(b) + 15);
             n(12) = at_level(c.cw_btm_lv, n(7), n(5));
-            const double t = c.cw_dim[0];
+            const double t = c.cw_dim[1];   // dimension a
             n(13) = perp(n(7), n(12), -t);
             const Pt q = perp(n(12), n(7), t);
             n(14) = at_level(c.sup_btm, q, n(13));

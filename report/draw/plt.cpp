@@ -8,6 +8,7 @@
 #include "zm_levels.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -23,12 +24,25 @@ const LineStyle styles[] = {{0, 0, 1}, {2, 1, 2}, {1, 1, 2}, {3, 1, 3}, {4, 1, 4
 
 }  // namespace
 
+namespace {
+
+// A scale or a character size far out of the ordinary can carry a coordinate past the range
+// of a double; the converter must never read "inf" or "nan".
+void finite_or_refuse(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v * 100)) err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"));
+}
+
+}  // namespace
+
 void Plot::line(Pt p, Pt q, double dash, double gap, int code) {
+    finite_or_refuse({p.x, p.y, q.x, q.y, dash, gap});
     f.printf("DL%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%d,%d\n", p.x * 100, p.y * 100, q.x * 100, q.y * 100, dash * 100,
              gap * 100, code, 1);
 }
 
 void Plot::text(Pt p, const std::string& t) {
+    finite_or_refuse({p.x, p.y, v});
     f.printf("VJ%1.0f,%1.0f,%1.0f,%1.0f,%1.0f,%d,%s\n", p.x * 100, p.y * 100, v * 100, v * 100, 0.0, 1, t.c_str());
 }
 
@@ -128,24 +142,29 @@ void plt_soil(Plot& p, double xa, double xm) {
 void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
     LineReader in;
     in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
+    // The scale and the character size, each the leading number of its line. Every plot
+    // coordinate divides by the scale and every text is as high as the character size, so
+    // both must be positive.
+    const std::string bad = sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。");
     std::string l1, l2;
-    if (!in.next(l1) || !in.next(l2))
-        err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)には縮尺と文字の大きさの２行が必要です。"));
+    if (!in.next(l1) || !in.next(l2)) err_exit(bad);
     in.close();
-    cut_nl(l1, 128);
-    cut_nl(l2, 128);
     Plot p{c, o, {}, c_atof(l2), {}};
     outline_box(o, 0, p.a);
     p.a.s = c_atof(l1);
-    // Every plot coordinate divides by the scale.
-    if (!(p.a.s > 0)) err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)の縮尺が正しくありません。"));
+    if (!(p.a.s > 0) || !(p.v > 0)) err_exit(bad);
     const double v = p.v;
     p.f.open(dir, "MVQPLT.PLT");
-    p.f.line("PS2,2,5");
-    plt_outline(p, 13 * v + 20, 0);
-    plt_levels(p, 13 * v + 10);
-    const double mid = (c.kui_pos[0] + c.kui_pos[1]) / 2 + (c.sup_n > 0 ? c.sup_x[0] : 0) - p.a.xmin;
-    plt_soil(p, 5, 13 * v + 20 + mid * 1000 / p.a.s);
-    p.f.line("PL0,0,999");
+    try {
+        p.f.line("PS2,2,5");
+        plt_outline(p, 13 * v + 20, 0);
+        plt_levels(p, 13 * v + 10);
+        const double mid = (c.kui_pos[0] + c.kui_pos[1]) / 2 + (c.sup_n > 0 ? c.sup_x[0] : 0) - p.a.xmin;
+        plt_soil(p, 5, 13 * v + 20 + mid * 1000 / p.a.s);
+        p.f.line("PL0,0,999");
+    } catch (...) {
+        remove_ci(dir, "MVQPLT.PLT");   // no half-written plot for the converter
+        throw;
+    }
     p.f.close();
 }

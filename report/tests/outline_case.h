@@ -15,7 +15,8 @@ inline CwallTables small_case() {
     c.ground_lv = -8;
     c.mound_lv = -8;
     c.cw_kind = 1;
-    c.cw_dim[0] = 0.3;
+    c.cw_dim[0] = 0.5;   // c; the plate dimensions stand in the order c, a, b
+    c.cw_dim[1] = 0.3;   // a, the thickness of the plate in front of the pile
     for (int k = 0; k < 2; ++k) {
         c.kui_pos[k] = 1 + 2 * k;
         c.kui_emb[k] = 1;

@@ -67,22 +67,41 @@ TEST(Outline, PileHeads) {
 }
 
 TEST(Outline, CurtainPlateAroundThePileHidesIt) {
-    CwallTables c = small_case();
-    c.cw_kind = 0;
-    c.cw_type = 1;
-    c.cw_dim[0] = 0.2;
-    c.cw_dim[1] = 0.6;
-    c.cw_pile_off = 0.5;
+    // The plate dimensions stand in the order c, a, b; the plate is a + b deep (a + b + c for
+    // shape 5), its front face f in front of the pile axis.
+    struct Case {
+        int shape;
+        double back;   // x of the back face: axis 1.0 plus the depth minus f
+    };
+    for (const Case& k : {Case{1, 1.5}, Case{3, 1.5}, Case{5, 1.7}}) {
+        CwallTables c = small_case();
+        c.cw_kind = 0;
+        c.cw_type = k.shape;
+        c.cw_dim[0] = 0.2;   // c
+        c.cw_dim[1] = 0.6;   // a
+        c.cw_dim[2] = 0.4;   // b
+        c.cw_pile_off = 0.5;
+        const Outline o = mk_outline(c);
+        EXPECT_EQ(o.node.size(), 4u + 19 + 12);
+        // From the superstructure bottom to the plate bottom (-3) the pile is hidden.
+        int hidden_to_plate = 0;
+        for (const OutlineSeg& s : o.seg)
+            if (s.type == 1 && std::fabs(o.node[static_cast<size_t>(s.to)].y + 3) < 1e-9) ++hidden_to_plate;
+        EXPECT_EQ(hidden_to_plate, 2);
+        EXPECT_NEAR(o.node[4 + 15].x, 0.5, 1e-12) << k.shape;
+        EXPECT_NEAR(o.node[4 + 16].x, k.back, 1e-12) << k.shape;
+        EXPECT_NEAR(o.node[4 + 18].x, k.back, 1e-12) << k.shape;
+    }
+}
+
+TEST(Outline, CurtainPlateInFrontIsDimensionAThick) {
+    CwallTables c = small_case();   // c 0.5, a 0.3, b 0
     const Outline o = mk_outline(c);
-    EXPECT_EQ(o.node.size(), 4u + 19 + 12);
-    // From the superstructure bottom to the plate bottom (-3) the pile is hidden.
-    int hidden_to_plate = 0;
-    for (const OutlineSeg& s : o.seg)
-        if (s.type == 1 && std::fabs(o.node[static_cast<size_t>(s.to)].y + 3) < 1e-9) ++hidden_to_plate;
-    EXPECT_EQ(hidden_to_plate, 2);
-    // Plate faces: 0.5 in front of the axis, 0.3 behind it.
-    EXPECT_NEAR(o.node[4 + 15].x, 0.5, 1e-12);
-    EXPECT_NEAR(o.node[4 + 16].x, 1.3, 1e-12);
+    // The plate hangs from the front pile's left surface (x 0.6) and is a thick.
+    EXPECT_NEAR(o.node[4 + 12].x, 0.6, 1e-12);
+    EXPECT_NEAR(o.node[4 + 13].x, 0.3, 1e-12);
+    EXPECT_NEAR(o.node[4 + 14].x, 0.3, 1e-12);
+    EXPECT_NEAR(o.node[4 + 14].y, 0, 1e-12);
 }
 
 TEST(Plot, ScaleAndOffsets) {
@@ -153,11 +172,23 @@ TEST(Plot, BadPlotSettingsAreRefused) {
     qpx_test::TempDir dir;
     EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
               sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
-    for (const char* dat : {"100\n", "", "0\n3.5\n", "x\n3.5\n"}) {
+    // One line only, nothing, a scale or a character size that is not positive, or so far out
+    // that a coordinate leaves the range of numbers (no partial plot is left behind).
+    for (const char* dat : {"100\n", "", "0\n3.5\n", "x\n3.5\n", "-100\n3.5\n", "100\n0\n", "100\n-2\n",
+                            "100\n\n", "1e-320\n3.5\n", "100\n1e999\n"}) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
-        EXPECT_NE(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }), "") << dat;
+        EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"))
+            << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
+}
+
+TEST(Plot, PlotSettingsAreTheLeadingNumbersOfWholeLines) {
+    // A comment after the number, and a first line longer than any fixed room.
+    const auto l = plot_lines(small_case(), "100 scale " + std::string(200, 'x') + "\n3.5 mm\n");
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1], "DL6550,19000,10550,19000,0,0,1,1");
 }
 
 TEST(Plot, RunEndsInDrawingExchangeFile) {

@@ -19,10 +19,18 @@ const char* const skj_files[] = {"CW_00SKJ.PDT", "CW_SKJ00.PFM", "CW_SKJ01.PFM",
                                  "CW_SKJ03.PFM", "CW_SKJ04.PFM", "CW_SKJ05.PFM", "CW_SKJ.PFM"};
 
 TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
-    auto dir = report_run("port_goda_allowable_seismic");
-    for (const char* name : skj_files) {
-        const std::string got = dir->read(name);
-        EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
+    // The second set: port standard with kh given directly, L.W.L. and the arbitrary level not
+    // studied, mound at the ground, four and five corrosion ranges.
+    const struct {
+        const char* fixture;
+        const char* prefix;
+    } sets[] = {{"port_goda_allowable_seismic", "goda_allowable_"}, {"limit_kuroda_inner", "limit_kuroda_inner_"}};
+    for (const auto& s : sets) {
+        auto dir = report_run(s.fixture);
+        for (const char* name : skj_files) {
+            const std::string got = dir->read(name);
+            EXPECT_EQ(got, golden(std::string(s.prefix) + name, got)) << s.fixture << " " << name;
+        }
     }
 }
 
@@ -133,9 +141,95 @@ TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
     EXPECT_EQ(r.pile_grade[1], "SKK490");
     EXPECT_EQ(r.service_life_copy, 50);
     const auto all = lines(dir, "CW_SKJ.PFM");
-    EXPECT_EQ(all[1], "60");
+    EXPECT_EQ(all[0], "cw_skj.pfm");
+    EXPECT_EQ(all[1], std::to_string(all.size() - 2));
     EXPECT_TRUE(has_line(all, sj(" 1-4.許容応力度")));
     EXPECT_TRUE(has_line(all, sj(" 1-6.耐用年数                                                   50 年")));
 }
 
+TEST(Skj, CombinedPageShowsTheSeismicCoefficientByTheSeismicMode) {
+    // The design standard does not decide: a port structure whose kh was given directly shows
+    // kh alone, a fishing-port one whose kh is the product shows the factors.
+    const std::string product = "                                0.15 x 1.00 x 1.20 = 0.180  = 0.18";
+    const std::string given = sj(" 1-3.設計震度                                                 0.18");
+    struct Case {
+        int kijun, mode, jisin;
+        bool product, given;
+        int count;   // text lines: 53 with the product form, 49 with kh alone, 46 without seismic cases
+    } cases[] = {{1, 1, 1, true, false, 53}, {1, 0, 1, false, true, 49}, {2, 1, 1, true, false, 53},
+                 {2, 0, 1, false, true, 49}, {1, 1, 0, false, false, 46}};
+    for (const Case& k : cases) {
+        TempDir dir;
+        Report r = base();
+        r.cw.kijun_sw = k.kijun;
+        r.cw.seis_mode = k.mode;
+        r.cw.jisin_sw = k.jisin;
+        wr_skj(r, dir.path());
+        const auto all = lines(dir, "CW_SKJ.PFM");
+        EXPECT_EQ(has_line(all, product), k.product) << k.kijun << k.mode;
+        EXPECT_EQ(has_line(all, sj(" 1-3.設計震度")), k.product) << k.kijun << k.mode;
+        EXPECT_EQ(has_line(all, given), k.given) << k.kijun << k.mode;
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(all[1], std::to_string(k.count)) << k.kijun << k.mode;
+        EXPECT_EQ(all.size(), static_cast<size_t>(k.count) + 2) << k.kijun << k.mode;
+    }
+}
+
 }  // namespace
+
+namespace {
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+}  // namespace
+
+// The edge cases of the chapter, each page whole: its name, its count and every line, typed
+// from the page formats.
+TEST(Skj, PagesByteForByte) {
+    const std::string n2 = " N/mm$U2$Z", two_head = sp(52) + "波圧時" + sp(8) + "地震時";
+    struct Row {
+        const char* what;
+        std::function<void(CwallTables&)> set;
+        const char* page;
+        std::vector<std::string> text;   // UTF-8
+    } rows[] = {
+        {"mound equal to the ground", [](CwallTables& c) { c.mound_lv = c.ground_lv + 0.000001; }, "CW_SKJ00.PFM",
+         {"", "   天端高" + sp(51) + " +6.000 m", "", "   上部工下端高" + sp(45) + " +3.000 m", "",
+          "   カーテン版下端高" + sp(41) + " -4.000 m", "", "   地盤高" + sp(51) + "-10.000 m", "", ""}},
+        {"H.W.L. not studied", [](CwallTables& c) { c.study_sw[1] = 3; c.study_sw[3] = 4; }, "CW_SKJ01.PFM",
+         {"", "   H.H.W.L." + sp(49) + " +2.500 m", "", "   L.W.L." + sp(51) + " +0.000 m", "",
+          "   ARB     " + sp(49) + " +1.000 m", "", ""}},
+        {"long tide name", [](CwallTables& c) { c.study_sw[0] = c.study_sw[1] = c.study_sw[2] = 3; c.tide_name = "ARBITRARY"; },
+         "CW_SKJ01.PFM", {"", "   ARBITRARY" + sp(49) + " +1.000 m", "", ""}},
+        {"kh the product", [](CwallTables&) {}, "CW_SKJ02.PFM",
+         {"", sp(47) + "地域別震度" + sp(4) + " 0.15", sp(45) + "地盤種別震度" + sp(4) + " 1.00",
+          sp(47) + "重要度係数" + sp(4) + " 1.20", sp(31) + " 0.15 x 1.00 x 1.20 = 0.180  = 0.18", "", ""}},
+        {"kh given", [](CwallTables& c) { c.seis_mode = 0; }, "CW_SKJ02.PFM", {sp(61) + " 0.18", "", ""}},
+        {"no seismic case: one column", [](CwallTables& c) { c.jisin_sw = 0; }, "CW_SKJ03.PFM",
+         {sp(66) + "波圧時", "   上部工コンクリート" + sp(41) + "    9" + n2,
+          "   カーテンウォールコンクリート" + sp(31) + "   11" + n2, "   鋼管杭   前杭 (SKK400)" + sp(37) + "140.0" + n2,
+          "            後杭 (SKK400)" + sp(37) + "140.0" + n2, "", ""}},
+        {"grade changes at the front joint", [](CwallTables& c) { c.steel_gr[0] = 2; }, "CW_SKJ03.PFM",
+         {two_head, "   上部工コンクリート" + sp(27) + "  9.0" + n2 + "    13.5" + n2,
+          "   カーテンウォールコンクリート" + sp(17) + " 11.0" + n2 + "    16.5" + n2,
+          "   鋼管杭   前杭 (SKK490)" + sp(23) + "185.0" + n2 + "   277.5" + n2,
+          sp(17) + "(SKK400)" + sp(23) + "140.0" + n2 + "   210.0" + n2,
+          "            後杭 (SKK400)" + sp(23) + "140.0" + n2 + "   210.0" + n2, "", ""}},
+        {"curtain-wall kind 1", [](CwallTables& c) { c.cw_kind = 1; }, "CW_SKJ03.PFM",
+         {two_head, "   上部工コンクリート" + sp(27) + "  9.0" + n2 + "    13.5" + n2,
+          "   鋼管杭   前杭 (SKK400)" + sp(23) + "140.0" + n2 + "   210.0" + n2,
+          "            後杭 (SKK400)" + sp(23) + "140.0" + n2 + "   210.0" + n2, "", ""}},
+        {"rear pile without ranges", [](CwallTables& c) { c.fsk[1].n = 0; }, "CW_SKJ04.PFM",
+         {"", "   前  杭", sp(41) + " +3.000 ～ -10.000   0.300 mm/年", "", "   後  杭", ""}},
+        {"service life", [](CwallTables&) {}, "CW_SKJ05.PFM", {sp(64) + "50 年"}},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        Report r = base();
+        row.set(r.cw);
+        wr_skj(r, dir.path());
+        std::string want = std::string(row.page) + "\r\n" + std::to_string(row.text.size()) + "\r\n";
+        for (const std::string& t : row.text) want += sj(t) + "\r\n";
+        EXPECT_EQ(dir.read(row.page), want) << row.what;
+    }
+}
