@@ -72,6 +72,7 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         Case c;
         bool has_wavelen;
         std::vector<std::string> lines;
+        std::vector<std::string> absent = {};
     } rows[] = {
         {"Goda trough, port", 1, {1, 2}, false, {"$0  CW_HHDG0.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
         {"Goda trough, fishing", 2, {1, 2, 8, 0, 1}, false, {"$0  CW_HHDG1.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
@@ -80,7 +81,12 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         {"Goda crest, L given", 1, {1, 1, 0.0}, true, {"$0  CW_HLL00.PFM", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
         {"Goda crest, L almost 0", 1, {1, 1, 0.00005}, true, {"$0  CW_HLL00.PFM"}},
         {"Goda crest, L computed", 1, {1, 1, 8.0}, true, {"$0  CW_HLL01.PFM", "02   8.000"}},
-        {"standing crest, port", 1, {2, 1}, true, {"$0  CW_HCYK.PFM     CW_HCYK.PZK", "08   0.000"}},
+        {"Goda crest, fishing", 2, {1, 1}, true,
+         {"$0  CW_HHDG0.PFM", "$0  CW_HGY00.PFM    CW_HGY00.PZK", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
+        {"standing crest, port", 1, {2, 1}, true,
+         {"$0  CW_HCYK.PFM     CW_HCYK.PZK", "00  H$SD$Z =   5.000 (m)", "08   0.000"}},
+        {"standing crest, fishing", 2, {2, 1}, true,
+         {"$0  CW_HCYG.PFM     CW_HCYG.PZK", "00   H =   5.000 (m)", "07   11.000", "10   9.900"}, {"08   0.000"}},
         {"breaking crest, port", 1, {3, 1}, false, {"$0  CW_HSYK.PFM", "04   9.900"}},
         {"breaking crest, beta 45", 2, {3, 1, 0, 45.0}, false,
          {"$0  CW_HSYG.PFM", sj("03  β≧45ﾟ"), "04  0.75", "05  " + std::string(12, ' ')}},
@@ -97,6 +103,7 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         const auto l = list_lines(r);
         EXPECT_EQ(has_line(l, wavelen), row.has_wavelen) << row.what;
         for (const std::string& want : row.lines) EXPECT_TRUE(has_line(l, want)) << row.what << ": " << want;
+        for (const std::string& no : row.absent) EXPECT_FALSE(has_line(l, no)) << row.what << ": " << no;
         const bool keeps = std::any_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("$R", 0) == 0; });
         EXPECT_EQ(keeps, row.c.rows > 0) << row.what;
     }
