@@ -4,6 +4,7 @@
 #include "engine_run.h"
 #include "hat.h"
 #include "report_run.h"
+#include "run_check.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,27 @@ TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
     // The standing-wave troughs keep d as the depth over the mound.
     EXPECT_DOUBLE_EQ(r.cw.hg[1].depth_d, 1.9 - -8.0);
     EXPECT_DOUBLE_EQ(r.cw.hg[0].depth_d, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture runs: Goda (port standard), standing and breaking waves (fishing-port standard)
+// at crest and trough. What the chapter names stands in the folder and its values fit their
+// fields; the only fields it fills that their pages lack are the unit weight w0 the Goda and
+// trough pages print as a constant.
+TEST(Hat, FixtureRunsPassTheRunCheck) {
+    const std::vector<AllowedField> allowed = {
+        {"CW_HGY00.PFM", 4, "wr_hat"}, {"CW_HGY01.PFM", 11, "wr_hat"}, {"CW_HGT00.PFM", 0, "wr_hat"}};
+    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain"}) {
+        auto dir = report_run(set);
+        for (const std::string& p : check_run(dir->path(), allowed))
+            if (p.find("CW_01HAT") != std::string::npos || p.find("ZM_HAT") != std::string::npos ||
+                p.find("CW_H") != std::string::npos)
+                ADD_FAILURE() << set << ": " << p;
+        EXPECT_TRUE(dir->exists("ZM_HATJ0.PZK")) << set;
+    }
 }
 
 }  // namespace
