@@ -4,6 +4,7 @@
 #include "engine_run.h"
 #include "hat.h"
 #include "report_run.h"
+#include "pfm_validate.h"
 #include "run_check.h"
 #include "testing.h"
 
@@ -149,7 +150,18 @@ TEST(Hat, FixtureRunsPassTheRunCheck) {
             if (p.find("CW_01HAT") != std::string::npos || p.find("ZM_HAT") != std::string::npos ||
                 p.find("CW_H") != std::string::npos)
                 ADD_FAILURE() << set << ": " << p;
-        EXPECT_TRUE(dir->exists("ZM_HATJ0.PZK")) << set;
+        // One figure per wave case, each a well-formed drawing file.
+        int figures = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("ZM_HATJ", 0) != 0) continue;
+            ++figures;
+            EXPECT_EQ(pfm_validate(n, dir->read(n), PfmAttrs{}), std::vector<std::string>{}) << set << " " << n;
+        }
+        const auto list = crlf_lines(dir->read("CW_01HAT.PDT"));
+        const auto cases = std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.rfind("$M2 ", 0) == 0; });
+        EXPECT_GE(figures, 1) << set;
+        EXPECT_EQ(figures, cases) << set;
     }
 }
 
