@@ -157,6 +157,9 @@ TEST(Hat, FixtureRunsPassTheRunCheck) {
             if (n.rfind("ZM_HATJ", 0) != 0) continue;
             ++figures;
             EXPECT_EQ(pfm_validate(n, dir->read(n), PfmAttrs{}), std::vector<std::string>{}) << set << " " << n;
+            // The outline is built before the chapter, so every figure is scaled and has its
+            // pressure diagram, closed by the wave direction.
+            EXPECT_NE(dir->read(n).find(sj("波向")), std::string::npos) << set << " " << n;
         }
         const auto list = crlf_lines(dir->read("CW_01HAT.PDT"));
         const auto cases = std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.rfind("$M2 ", 0) == 0; });
