@@ -229,11 +229,12 @@ void wave_diagram(Pzk& f, const Report& r, const Layout& l, int i, int kind, dou
         if (j1 < n && j2 < n) {
             const FormulaParams& g = r.cw.hg[static_cast<size_t>(i)];
             const double lv = ha.level, e1 = hp.seg_y1[j1], e2 = hp.seg_y1[j2], p2 = hp.seg_p1[j2];
-            if (lv < e1) {
+            // A crest height H_D + delta0 of zero gives the line no slope to follow: left out.
+            if (lv < e1 && g.hd + g.eta != 0) {
                 const double v = g.p1 * (g.hd + g.eta - (e1 - lv)) / (g.hd + g.eta);
                 f.L(l.X(e1), Yp(v), l.X(lv), Yp(g.p1), 1, 1);
                 f.L(l.X(e2), Yp(p2), l.X(lv), Yp(g.p1), 1, 1);
-            } else {
+            } else if (lv >= e1) {
                 const double v = (p2 - g.p1) / (e2 - lv) * (e1 - lv) + g.p1;
                 f.L(l.X(e1), Yp(v), l.X(e2), Yp(p2), 1, 1);
             }

@@ -274,6 +274,13 @@ TEST(PressureDrawing, StandingWaveBrokenLines) {
     };
     EXPECT_EQ(to_p1(a), 2);
     EXPECT_EQ(to_p1(b), 0);
+    // No crest height: no broken line, and no record runs off the page.
+    Report z = structure();
+    add_case(z, 2, 1, {{3, 2, 5, 5}, {2, 0, 5, 8}});
+    z.cw.hg[0].hd = z.cw.hg[0].eta = 0;
+    EXPECT_EQ(to_p1(z), 0);
+    for (const Rec& k : draw(z, 0, 0, 0).recs)
+        for (int v : k.v) EXPECT_LT(std::abs(v), 10000) << k.k;
     // The wave direction points the other way at a trough.
     Report t = structure();
     add_case(t, 2, 2, {{3, 2, 5, 5}});
