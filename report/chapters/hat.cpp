@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "list_writer.h"
+#include "zm_hat.h"
 
 #include <cmath>
 #include <vector>
@@ -50,7 +51,7 @@ const Fields break_trough = {{0, "%6.3f", w0},    {1, "%6.3f", &P::hd},      {2,
 
 class HatWriter {
 public:
-    HatWriter(Report& r, ListWriter& w) : r_(r), w_(w) {}
+    HatWriter(Report& r, ListWriter& w, const std::filesystem::path& dir) : r_(r), w_(w), dir_(dir) {}
 
     void wr_case(int i);
 
@@ -73,6 +74,7 @@ private:
 
     Report& r_;
     ListWriter& w_;
+    const std::filesystem::path& dir_;
 };
 
 void HatWriter::fields(int i, const Fields& fs) {
@@ -199,12 +201,8 @@ void HatWriter::hat_resultant(int i) {
     w_.field(1, "%12.3f", g.sum_moment);
 }
 
-// The list lines of the case's wave-pressure drawing; the drawing itself is written with the
-// other drawings.
-void HatWriter::zm_hat(int i) {
-    w_.caption(3, sj("波圧強度図"));
-    w_.drawing(1, cfmt("ZM_HATJ%1d.PZK", i));
-}
+// The case's wave-pressure drawing on the superstructure, seen from the sea.
+void HatWriter::zm_hat(int i) { ::zm_hat(w_, r_, dir_, i, kWaveOnSuperstructure, 0); }
 
 void HatWriter::wr_case(int i) {
     const WaveHead& h = r_.cw.ha[static_cast<size_t>(i)];
@@ -248,7 +246,7 @@ void wr_hat(Report& r, const std::filesystem::path& dir) {
     w.page(1, "BLANK00.PFM");
     w.heading(1, sj("波圧の算定"));
     w.page(0, "BLANK00.PFM");
-    HatWriter h(r, w);
+    HatWriter h(r, w, dir);
     for (int i = 0; i < r.cw.nami_cnt; ++i) h.wr_case(i);
     w.end();
 }

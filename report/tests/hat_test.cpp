@@ -4,6 +4,8 @@
 #include "engine_run.h"
 #include "hat.h"
 #include "report_run.h"
+#include "pfm_validate.h"
+#include "run_check.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,7 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         Case c;
         bool has_wavelen;
         std::vector<std::string> lines;
+        std::vector<std::string> absent = {};
     } rows[] = {
         {"Goda trough, port", 1, {1, 2}, false, {"$0  CW_HHDG0.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
         {"Goda trough, fishing", 2, {1, 2, 8, 0, 1}, false, {"$0  CW_HHDG1.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
@@ -80,7 +83,12 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         {"Goda crest, L given", 1, {1, 1, 0.0}, true, {"$0  CW_HLL00.PFM", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
         {"Goda crest, L almost 0", 1, {1, 1, 0.00005}, true, {"$0  CW_HLL00.PFM"}},
         {"Goda crest, L computed", 1, {1, 1, 8.0}, true, {"$0  CW_HLL01.PFM", "02   8.000"}},
-        {"standing crest, port", 1, {2, 1}, true, {"$0  CW_HCYK.PFM     CW_HCYK.PZK", "08   0.000"}},
+        {"Goda crest, fishing", 2, {1, 1}, true,
+         {"$0  CW_HHDG0.PFM", "$0  CW_HGY00.PFM    CW_HGY00.PZK", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
+        {"standing crest, port", 1, {2, 1}, true,
+         {"$0  CW_HCYK.PFM     CW_HCYK.PZK", "00  H$SD$Z =   5.000 (m)", "08   0.000"}},
+        {"standing crest, fishing", 2, {2, 1}, true,
+         {"$0  CW_HCYG.PFM     CW_HCYG.PZK", "00   H =   5.000 (m)", "07   11.000", "10   9.900"}, {"08   0.000"}},
         {"breaking crest, port", 1, {3, 1}, false, {"$0  CW_HSYK.PFM", "04   9.900"}},
         {"breaking crest, beta 45", 2, {3, 1, 0, 45.0}, false,
          {"$0  CW_HSYG.PFM", sj("03  β≧45ﾟ"), "04  0.75", "05  " + std::string(12, ' ')}},
@@ -97,6 +105,7 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
         const auto l = list_lines(r);
         EXPECT_EQ(has_line(l, wavelen), row.has_wavelen) << row.what;
         for (const std::string& want : row.lines) EXPECT_TRUE(has_line(l, want)) << row.what << ": " << want;
+        for (const std::string& no : row.absent) EXPECT_FALSE(has_line(l, no)) << row.what << ": " << no;
         const bool keeps = std::any_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("$R", 0) == 0; });
         EXPECT_EQ(keeps, row.c.rows > 0) << row.what;
     }
@@ -122,6 +131,41 @@ TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
     // The standing-wave troughs keep d as the depth over the mound.
     EXPECT_DOUBLE_EQ(r.cw.hg[1].depth_d, 1.9 - -8.0);
     EXPECT_DOUBLE_EQ(r.cw.hg[0].depth_d, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture runs: Goda (port standard), standing and breaking waves (fishing-port standard)
+// at crest and trough. What the chapter names stands in the folder and its values fit their
+// fields; the only fields it fills that their pages lack are the unit weight w0 the Goda and
+// trough pages print as a constant.
+TEST(Hat, FixtureRunsPassTheRunCheck) {
+    const std::vector<AllowedField> allowed = {
+        {"CW_HGY00.PFM", 4, "wr_hat"}, {"CW_HGY01.PFM", 11, "wr_hat"}, {"CW_HGT00.PFM", 0, "wr_hat"}};
+    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain"}) {
+        auto dir = report_run(set);
+        for (const std::string& p : check_run(dir->path(), allowed))
+            if (p.find("CW_01HAT") != std::string::npos || p.find("ZM_HAT") != std::string::npos ||
+                p.find("CW_H") != std::string::npos)
+                ADD_FAILURE() << set << ": " << p;
+        // One figure per wave case, each a well-formed drawing file.
+        int figures = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("ZM_HATJ", 0) != 0) continue;
+            ++figures;
+            EXPECT_EQ(pfm_validate(n, dir->read(n), PfmAttrs{}), std::vector<std::string>{}) << set << " " << n;
+            // The outline is built before the chapter, so every figure is scaled and has its
+            // pressure diagram, closed by the wave direction.
+            EXPECT_NE(dir->read(n).find(sj("波向")), std::string::npos) << set << " " << n;
+        }
+        const auto list = crlf_lines(dir->read("CW_01HAT.PDT"));
+        const auto cases = std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.rfind("$M2 ", 0) == 0; });
+        EXPECT_GE(figures, 1) << set;
+        EXPECT_EQ(figures, cases) << set;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "kek_main.h"
+#include "pfm.h"
 #include "report_run.h"
 #include "testing.h"
 
@@ -134,11 +135,6 @@ std::set<std::string> outputs(const std::filesystem::path& dir) {
     return out;
 }
 
-std::set<std::string> without(std::set<std::string> s, const std::string& name) {
-    s.erase(name);
-    return s;
-}
-
 // Each input missing in turn: the run ends with its message and code 1, having written what
 // comes before that point and nothing after it.
 TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
@@ -149,6 +145,13 @@ TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
     const std::set<std::string> all = outputs(engine->path());
     const std::set<std::string> stage1 = {"CW_00SKJ.PDT", "CW_01HAT.PDT", "CW_02YAT.PDT", "CW_03DSA.PDT",
                                           "CW_04BLK.PDT", "CW_05TZN.PDT", "CW_06GAI.PDT"};
+    // What the run's template pass writes, and what comes after it.
+    TempDir pass;
+    pfm_all(Report{}, pass.path());
+    const std::set<std::string> templates = outputs(pass.path());
+    std::set<std::string> results;
+    for (const std::string& n : all)
+        if (templates.count(n) == 0) results.insert(n);
     const struct {
         const char* remove;
         const char* message;
@@ -158,7 +161,7 @@ TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
         {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。", {}, all},
         {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。", {}, all},
         // The page templates are written before the first result file is read.
-        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", {"BLANK00.PFM"}, without(all, "BLANK00.PFM")},
+        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", templates, results},
         {"kuihan.sik", "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
         {"kuihan2.sik", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
         {"cwall2.sik", "報告書作成用ファイル(CWALL2.SIK)が見つかりません。", {"CW_16SYM.PDT", "CW_KEKKA.DAT"},
