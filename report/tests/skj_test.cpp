@@ -19,12 +19,20 @@ const char* const skj_files[] = {"CW_00SKJ.PDT", "CW_SKJ00.PFM", "CW_SKJ01.PFM",
                                  "CW_SKJ03.PFM", "CW_SKJ04.PFM", "CW_SKJ05.PFM", "CW_SKJ.PFM"};
 
 TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
-    // The second set: port standard with kh given directly, L.W.L. and the arbitrary level not
+    // limit_kuroda_inner: port standard with kh given directly, L.W.L. and the arbitrary level not
     // studied, mound at the ground, four and five corrosion ranges.
+    // allow_goda_driven: no seismic case (one-column stresses, no seismic heading), all four tide
+    // levels with a named arbitrary level, SKK490 piles.
+    // fishing_inner_uplift and fishing_inner_plain: fishing-port standard without seismic cases,
+    // a mound above the ground, the arbitrary level not studied, SKK400 piles.
     const struct {
         const char* fixture;
         const char* prefix;
-    } sets[] = {{"port_goda_allowable_seismic", "goda_allowable_"}, {"limit_kuroda_inner", "limit_kuroda_inner_"}};
+    } sets[] = {{"port_goda_allowable_seismic", "goda_allowable_"},
+                {"limit_kuroda_inner", "limit_kuroda_inner_"},
+                {"allow_goda_driven", "allow_goda_driven_"},
+                {"fishing_inner_uplift", "fishing_inner_uplift_"},
+                {"fishing_inner_plain", "fishing_inner_plain_"}};
     for (const auto& s : sets) {
         auto dir = report_run(s.fixture);
         for (const char* name : skj_files) {
