@@ -22,6 +22,25 @@ TEST(Hat, ListOfTheFixtureAsGolden) {
     EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
 }
 
+// Standing-wave runs: the port standard (crest page with beta, trough pressure from p1 without a
+// wavelength page) and the fishing-port standard (its own crest and trough pages, d recomputed
+// from the tide and mound levels), each with crest and trough cases, some with empty resultant
+// tables.
+TEST(Hat, ListsOfStandingWaveRunsAsGoldens) {
+    const struct {
+        const char* fixture;
+        const char* golden;
+    } runs[] = {
+        {"port_kuroda_limit_noseismic", "standing_port_CW_01HAT.PDT"},
+        {"fishing_kuroda_allowable", "standing_fishing_CW_01HAT.PDT"},
+    };
+    for (const auto& r : runs) {
+        auto dir = report_run(r.fixture);
+        const std::string got = dir->read("CW_01HAT.PDT");
+        EXPECT_EQ(got, golden(r.golden, got)) << r.fixture;
+    }
+}
+
 struct Case {
     int formula, side;
     double period = 8.0, beta = 0, hd_mode = 0;
