@@ -22,17 +22,19 @@ TEST(Hat, ListOfTheFixtureAsGolden) {
     EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
 }
 
-// Standing-wave runs: the port standard (crest page with beta, trough pressure from p1 without a
-// wavelength page) and the fishing-port standard (its own crest and trough pages, d recomputed
-// from the tide and mound levels), each with crest and trough cases, some with empty resultant
-// tables.
-TEST(Hat, ListsOfStandingWaveRunsAsGoldens) {
+// Standing- and breaking-wave runs under both standards: standing crests with and without beta,
+// the port trough pressure from p1 (standing) or p3 (breaking) without a wavelength page, the
+// fishing-port trough pages, breaking crests with beta below and at 45 degrees, d recomputed from
+// the tide and mound levels, and empty resultant tables among the cases.
+TEST(Hat, ListsOfStandingAndBreakingWaveRunsAsGoldens) {
     const struct {
         const char* fixture;
         const char* golden;
     } runs[] = {
         {"port_kuroda_limit_noseismic", "standing_port_CW_01HAT.PDT"},
         {"fishing_kuroda_allowable", "standing_fishing_CW_01HAT.PDT"},
+        {"port_breaking", "breaking_port_CW_01HAT.PDT"},
+        {"fishing_breaking", "breaking_fishing_CW_01HAT.PDT"},
     };
     for (const auto& r : runs) {
         auto dir = report_run(r.fixture);
