@@ -158,14 +158,15 @@ TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
 
 namespace {
 
-// The fixture runs: Goda (port standard), standing and breaking waves (fishing-port standard)
+// The fixture runs: Goda (port standard), standing and breaking waves under both standards,
 // at crest and trough. What the chapter names stands in the folder and its values fit their
 // fields; the only fields it fills that their pages lack are the unit weight w0 the Goda and
 // trough pages print as a constant.
 TEST(Hat, FixtureRunsPassTheRunCheck) {
     const std::vector<AllowedField> allowed = {
         {"CW_HGY00.PFM", 4, "wr_hat"}, {"CW_HGY01.PFM", 11, "wr_hat"}, {"CW_HGT00.PFM", 0, "wr_hat"}};
-    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain"}) {
+    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain",
+                            "port_breaking", "fishing_breaking"}) {
         auto dir = report_run(set);
         for (const std::string& p : check_run(dir->path(), allowed))
             if (p.find("CW_01HAT") != std::string::npos || p.find("ZM_HAT") != std::string::npos ||
