@@ -22,6 +22,27 @@ TEST(Hat, ListOfTheFixtureAsGolden) {
     EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
 }
 
+// Standing- and breaking-wave runs under both standards: standing crests with and without beta,
+// the port trough pressure from p1 (standing) or p3 (breaking) without a wavelength page, the
+// fishing-port trough pages, breaking crests with beta below and at 45 degrees, d recomputed from
+// the tide and mound levels, and empty resultant tables among the cases.
+TEST(Hat, ListsOfStandingAndBreakingWaveRunsAsGoldens) {
+    const struct {
+        const char* fixture;
+        const char* golden;
+    } runs[] = {
+        {"port_kuroda_limit_noseismic", "standing_port_CW_01HAT.PDT"},
+        {"fishing_kuroda_allowable", "standing_fishing_CW_01HAT.PDT"},
+        {"port_breaking", "breaking_port_CW_01HAT.PDT"},
+        {"fishing_breaking", "breaking_fishing_CW_01HAT.PDT"},
+    };
+    for (const auto& r : runs) {
+        auto dir = report_run(r.fixture);
+        const std::string got = dir->read("CW_01HAT.PDT");
+        EXPECT_EQ(got, golden(r.golden, got)) << r.fixture;
+    }
+}
+
 struct Case {
     int formula, side;
     double period = 8.0, beta = 0, hd_mode = 0;
@@ -137,14 +158,15 @@ TEST(Hat, HeadingsBlankPagesAndDrawingsPerCase) {
 
 namespace {
 
-// The fixture runs: Goda (port standard), standing and breaking waves (fishing-port standard)
+// The fixture runs: Goda (port standard), standing and breaking waves under both standards,
 // at crest and trough. What the chapter names stands in the folder and its values fit their
 // fields; the only fields it fills that their pages lack are the unit weight w0 the Goda and
 // trough pages print as a constant.
 TEST(Hat, FixtureRunsPassTheRunCheck) {
     const std::vector<AllowedField> allowed = {
         {"CW_HGY00.PFM", 4, "wr_hat"}, {"CW_HGY01.PFM", 11, "wr_hat"}, {"CW_HGT00.PFM", 0, "wr_hat"}};
-    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain"}) {
+    for (const char* set : {"allow_goda_driven", "limit_kuroda_inner", "fishing_inner_uplift", "fishing_inner_plain",
+                            "port_breaking", "fishing_breaking"}) {
         auto dir = report_run(set);
         for (const std::string& p : check_run(dir->path(), allowed))
             if (p.find("CW_01HAT") != std::string::npos || p.find("ZM_HAT") != std::string::npos ||

@@ -89,3 +89,20 @@ write('fishing_inner_uplift', c)
 # Allowable stress, fishing-port standard, inner excavation by fishing-port rules, neither
 # uplift nor a seismic case nor negative skin friction.
 write('fishing_inner_plain', load('fishing_kuroda_allowable'))
+
+# Allowable stress, fishing-port standard, Kuroda/Hiroi with breaking waves: H.H.W.L. keeps the
+# standing wave; H.W.L. (beta 30, no trough) and L.W.L. (beta 45 exactly, with its trough) have
+# H1/3 of at least half the depth over the mound, so their crests and trough are breaking waves.
+c = load('fishing_kuroda_allowable')
+set_values(c, '$有義波高', '   2.500   3.800   3.500   0.000')
+set_values(c, '$設計波高', '   4.500   5.000   5.000   0.000')
+set_values(c, '$入射角β', '   0.000  30.000  45.000   0.000')
+write('fishing_breaking', c)
+
+# Limit state, port standard, Kuroda/Hiroi: H.H.W.L. keeps the standing wave, H.W.L. (beta 20)
+# has H1/3 of at least half the depth over the mound: a breaking crest and a breaking trough.
+c = load('port_kuroda_limit_noseismic')
+set_values(c, '$有義波高', '   3.200   6.000   0.000   0.000')
+set_values(c, '$設計波高', '   5.800   8.000   0.000   0.000')
+set_values(c, '$入射角β', '   0.000  20.000   0.000   0.000')
+write('port_breaking', c)
