@@ -154,16 +154,25 @@ TEST_F(Run, AProgramThatNeverEndsIsStoppedFromTheWait) {
             TestMain& m = start();
             m.show();
             const fs::path p = app / program;
-            std::ofstream(p, std::ios::trunc) << "#!/bin/sh\nexec sleep 600\n";
+            // The stand-in marks that it runs, so the stop comes while it (and not a program
+            // before it, slow under the sanitizers) is waited for.
+            const fs::path started = app / "hung.started";
+            fs::remove(started);
+            std::ofstream(p, std::ios::trunc) << "#!/bin/sh\ntouch '" << started.string() << "'\nexec sleep 600\n";
             fs::permissions(p, fs::perms::owner_all);
             fs::remove(app / "CW_KEKKA.DAT");
             bool windowUsable = false;
-            QTimer::singleShot(300, [&] {
+            QTimer poll;
+            poll.setInterval(50);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (!fs::exists(started)) return;
+                poll.stop();
                 auto* w = m.findChild<qpx::frmMsg*>();
                 ASSERT_NE(w, nullptr);
                 windowUsable = w->isEnabled() && w->cmdStop->isEnabled() && !m.isEnabled();
                 stop(*w);
             });
+            poll.start();
             const std::size_t before = msg.shown().size();
             QElapsedTimer took;
             took.start();
