@@ -8,6 +8,7 @@ The sets are kept as written; run this again only on purpose (the project fixtur
 then check that each set still reaches what its comment below says, derive the results summaries
 <set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
 byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
+The wave-pressure lists are checked the same way with derive_hat.py.
 """
 import os
 import re
