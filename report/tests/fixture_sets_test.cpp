@@ -32,6 +32,7 @@ const SetCase kSets[] = {
     {"fishing_inner_plain", 5, false, false, false},
     {"port_breaking", 4, true, false, false},
     {"fishing_breaking", 5, false, false, false},
+    {"fishing_seismic", 7, false, true, false},
 };
 
 std::set<std::string> lists_in(const fs::path& dir) {

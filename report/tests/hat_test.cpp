@@ -41,6 +41,7 @@ TEST(Hat, ListsOfStandingAndBreakingWaveRunsAsGoldens) {
         {"limit_kuroda_inner", "standing_port_CW_01HAT.PDT"},
         {"fishing_inner_uplift", "standing_fishing_CW_01HAT.PDT"},
         {"fishing_inner_plain", "standing_fishing_CW_01HAT.PDT"},
+        {"fishing_seismic", "standing_fishing_CW_01HAT.PDT"},
     };
     for (const auto& r : runs) {
         auto dir = report_run(r.fixture);

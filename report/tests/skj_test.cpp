@@ -25,6 +25,8 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
     // levels with a named arbitrary level, SKK490 piles.
     // fishing_inner_uplift and fishing_inner_plain: fishing-port standard without seismic cases,
     // a mound above the ground, the arbitrary level not studied, SKK400 piles.
+    // fishing_seismic: a seismic case under the fishing-port standard with kh the product of its
+    // factors (the factor form on both seismic pages), SKK490 below the rear pile's joint.
     const struct {
         const char* fixture;
         const char* prefix;
@@ -32,7 +34,8 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
                 {"limit_kuroda_inner", "limit_kuroda_inner_"},
                 {"allow_goda_driven", "allow_goda_driven_"},
                 {"fishing_inner_uplift", "fishing_inner_uplift_"},
-                {"fishing_inner_plain", "fishing_inner_plain_"}};
+                {"fishing_inner_plain", "fishing_inner_plain_"},
+                {"fishing_seismic", "fishing_seismic_"}};
     for (const auto& s : sets) {
         auto dir = report_run(s.fixture);
         for (const char* name : skj_files) {

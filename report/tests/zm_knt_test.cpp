@@ -307,6 +307,9 @@ TEST(StudyDrawings, WholeDrawingsOfRunsAsGoldens) {
         const char* prefix;
     } runs[] = {
         {"port_goda_allowable_seismic", "goda_allowable"},
+        // Both piles inclined, one each way; a thickness change on the rear pile only, with
+        // another steel grade below it.
+        {"fishing_seismic", "fishing_seismic"},
     };
     for (const auto& run : runs) {
         auto dir = report_run(run.fixture);
