@@ -27,6 +27,9 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
     // a mound above the ground, the arbitrary level not studied, SKK400 piles.
     // fishing_seismic: a seismic case under the fishing-port standard with kh the product of its
     // factors (the factor form on both seismic pages), SKK490 below the rear pile's joint.
+    // port_breaking: no seismic case, L.W.L. and the arbitrary level not studied, the front pile's
+    // corrosion beginning with a rate of 0; fishing_breaking changes only wave inputs of
+    // fishing_inner_plain.
     const struct {
         const char* fixture;
         const char* prefix;
@@ -35,7 +38,9 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
                 {"allow_goda_driven", "allow_goda_driven_"},
                 {"fishing_inner_uplift", "fishing_inner_uplift_"},
                 {"fishing_inner_plain", "fishing_inner_plain_"},
-                {"fishing_seismic", "fishing_seismic_"}};
+                {"fishing_seismic", "fishing_seismic_"},
+                {"port_breaking", "port_breaking_"},
+                {"fishing_breaking", "fishing_inner_plain_"}};
     for (const auto& s : sets) {
         auto dir = report_run(s.fixture);
         for (const char* name : skj_files) {

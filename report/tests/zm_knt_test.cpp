@@ -310,6 +310,14 @@ TEST(StudyDrawings, WholeDrawingsOfRunsAsGoldens) {
         // Both piles inclined, one each way; a thickness change on the rear pile only, with
         // another steel grade below it.
         {"fishing_seismic", "fishing_seismic"},
+        // A front-pile thickness change only; no thickness change; a mound above the ground,
+        // one-line pile rows and clay layers; the sets that share a geometry share its drawings.
+        {"limit_kuroda_inner", "limit_kuroda_inner"},
+        {"port_breaking", "port_breaking"},
+        {"fishing_inner_plain", "fishing_inner_plain"},
+        {"allow_goda_driven", "goda_allowable"},
+        {"fishing_inner_uplift", "fishing_inner_plain"},
+        {"fishing_breaking", "fishing_inner_plain"},
     };
     for (const auto& run : runs) {
         auto dir = report_run(run.fixture);
