@@ -33,6 +33,7 @@ const SetCase kSets[] = {
     {"port_breaking", 4, true, false, false},
     {"fishing_breaking", 5, false, false, false},
     {"fishing_seismic", 7, false, true, false},
+    {"fishing_goda", 9, true, true, false},
 };
 
 std::set<std::string> lists_in(const fs::path& dir) {

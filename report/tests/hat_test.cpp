@@ -42,6 +42,8 @@ TEST(Hat, ListsOfStandingAndBreakingWaveRunsAsGoldens) {
         {"fishing_inner_uplift", "standing_fishing_CW_01HAT.PDT"},
         {"fishing_inner_plain", "standing_fishing_CW_01HAT.PDT"},
         {"fishing_seismic", "standing_fishing_CW_01HAT.PDT"},
+        // Goda crests and troughs take the same pages under the fishing-port standard.
+        {"fishing_goda", "goda_allowable_CW_01HAT.PDT"},
     };
     for (const auto& r : runs) {
         auto dir = report_run(r.fixture);

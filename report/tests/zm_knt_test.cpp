@@ -318,6 +318,7 @@ TEST(StudyDrawings, WholeDrawingsOfRunsAsGoldens) {
         {"allow_goda_driven", "goda_allowable"},
         {"fishing_inner_uplift", "fishing_inner_plain"},
         {"fishing_breaking", "fishing_inner_plain"},
+        {"fishing_goda", "goda_allowable"},
     };
     for (const auto& run : runs) {
         auto dir = report_run(run.fixture);

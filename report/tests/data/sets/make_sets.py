@@ -122,3 +122,9 @@ set_values(c, '$杭厚さ２', '   0.000  19.000')
 set_values(c, '$杭厚変化位置', '   0.000  12.000')
 set_values(c, '$杭タイプ', '       1       2', nth=1)
 write('fishing_seismic', c)
+
+# Allowable stress, fishing-port standard with Goda's formula: Goda crests and troughs (one
+# wavelength given) under the fishing-port standard.
+c = load('port_goda_allowable_seismic')
+set_values(c, '$設計基準', '       2')
+write('fishing_goda', c)
