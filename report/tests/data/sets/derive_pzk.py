@@ -394,12 +394,17 @@ def joint_labels(o, segs, joints, col, ch):
         k += 1
 
 
-def knt(c):
+def start(c, name, title):
+    """The cross-section, its extents, and the drawing's head and frame."""
     segs, tips, joints = outline(c)
-    a = box(segs)
-    o = Out(a)
-    o.o += ['zm_knt.pzk      検討条件図', '46  64']
-    frame(o, '《 検 討 条 件 図 》')
+    o = Out(box(segs))
+    o.o += [name, '46  64']
+    frame(o, title)
+    return segs, tips, joints, o.a, o
+
+
+def knt(c):
+    segs, tips, joints, a, o = start(c, 'zm_knt.pzk      検討条件図', '《 検 討 条 件 図 》')
     ch = 70
     cw = [(ch * 22) // 2 + 150, 2 * ch, 0]
     cw[2] = 3700 - cw[0] - cw[1]
@@ -421,11 +426,7 @@ def knt(c):
 
 
 def fsk(c):
-    segs, tips, joints = outline(c)
-    a = box(segs)
-    o = Out(a)
-    o.o += ['zm_fsk.pzk      腐食速度図', '46  64']
-    frame(o, '《 腐 食 速 度 》')
+    segs, tips, joints, a, o = start(c, 'zm_fsk.pzk      腐食速度図', '《 腐 食 速 度 》')
     ch = 60
     cw = [810, 120, 400, 120, 0, 120, 400]
     cw[4] = 3700 - sum(cw)
