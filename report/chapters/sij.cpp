@@ -258,12 +258,13 @@ void SijWriter::tip_treatment(const Bearing& b) {
 }
 
 void SijWriter::fishing_pages(const Bearing& b, int p) {
-    // The curtain-plate weight enters the front pile's result line with its sign, else blanks.
+    // The curtain-plate weight enters the front pile's result line with its sign; otherwise the
+    // line is the field number and ten blanks, the field's eight columns left empty.
     auto plate_field = [&](int nn, char sign) {
         if (plate(p))
             w_.field(nn, "%c%7.3f", sign, b.wc);
         else
-            w_.text(nn, std::string(10, ' '));
+            w_.text(nn, std::string(8, ' '));
     };
     if (b.pull == 0) {
         w_.page_with_drawing(0, "CW_SIJ05.PFM", "CW_SIJ05.PZK");

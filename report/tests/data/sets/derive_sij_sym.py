@@ -268,7 +268,7 @@ def sij(folder, sw, cases, piles, install, bearing):
                     out += ra_head() + weight() + curtain() + pull_ra('%7.1f')
                 out += verdict(b, plate, b['pull'])
             else:
-                wc = lambda nn, sign: '%s  %s%7.3f' % (nn, sign, b['Wc']) if plate else nn + ' ' * 12
+                wc = lambda nn, sign: '%s  %s%7.3f' % (nn, sign, b['Wc']) if plate else nn + ' ' * 10
                 if b['pull'] == 0:
                     out += ['$0  CW_SIJ05.PFM    CW_SIJ05.PZK', '00  %6.3f' % b['B'], '01  %7.3f' % tip[2],
                             '02  %7.3f' % b['U'], '99  )・ψ} - W' if b['slip'] == 0 else '99  +Στi・Li )・ψ} - W']
