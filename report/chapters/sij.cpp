@@ -36,6 +36,7 @@ private:
     void layer_row(const Bearing& b, size_t j);
     void driven_pages(const Bearing& b, int p);
     void road_pages(const Bearing& b, int p);
+    void push_fields(const Bearing& b, double ap, double tip_term);
     void fishing_pages(const Bearing& b, int p);
     void tip_treatment(const Bearing& b);
     void weight_block(const Bearing& b);
@@ -178,18 +179,23 @@ void SijWriter::driven_pages(const Bearing& b, int p) {
     } else {
         w_.page(0, "CW_SIJ06.PFM");
         w_.text(99, tail);
-        w_.field(0, "%6.3f", b.sj_b);
-        w_.field(1, "%7.3f", b.tipv[2]);
-        w_.field(2, "%7.3f", b.sj_u);
-        w_.field(3, "%6.1f", b.tipv[4]);
-        w_.field(4, "%6.1f", b.sum_nl);
-        w_.field(5, "%6.1f", b.sum_cal);
-        w_.field(6, "%7.1f", b.ru);
-        w_.field(7, "%3.1f", b.sj_f);
-        w_.field(8, "%7.1f", b.ra);
+        push_fields(b, b.tipv[2], b.tipv[4]);   // Ap, Cp
     }
     weight_block(b);
     plate_block(b, p);
+}
+
+// The push-in calculation with the tip term as one value (driven clay Cp, road-bridge qd).
+void SijWriter::push_fields(const Bearing& b, double ap, double tip_term) {
+    w_.field(0, "%6.3f", b.sj_b);
+    w_.field(1, "%7.3f", ap);
+    w_.field(2, "%7.3f", b.sj_u);
+    w_.field(3, "%6.1f", tip_term);
+    w_.field(4, "%6.1f", b.sum_nl);
+    w_.field(5, "%6.1f", b.sum_cal);
+    w_.field(6, "%7.1f", b.ru);
+    w_.field(7, "%3.1f", b.sj_f);
+    w_.field(8, "%7.1f", b.ra);
 }
 
 void SijWriter::road_pages(const Bearing& b, int p) {
@@ -199,15 +205,7 @@ void SijWriter::road_pages(const Bearing& b, int p) {
         w_.text(99, tail);
         tip_treatment(b);
         w_.page(0, "CW_SIJ07.PFM");
-        w_.field(0, "%6.3f", b.sj_b);
-        w_.field(1, "%7.3f", b.tipv[0]);
-        w_.field(2, "%7.3f", b.sj_u);
-        w_.field(3, "%6.1f", b.tipv[1]);
-        w_.field(4, "%6.1f", b.sum_nl);
-        w_.field(5, "%6.1f", b.sum_cal);
-        w_.field(6, "%7.1f", b.ru);
-        w_.field(7, "%3.1f", b.sj_f);
-        w_.field(8, "%7.1f", b.ra);
+        push_fields(b, b.tipv[0], b.tipv[1]);   // Ap, qd
         weight_block(b);
         plate_block(b, p);
         return;

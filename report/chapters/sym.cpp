@@ -43,6 +43,7 @@ private:
     void row(const NegFriction& g, size_t j, const char* row_page, const char* n_format, const char* c4_format);
     void shaft_rows(const NegFriction& g, const char* row_page, const char* c4_format);
     void bearing_rows(const NegFriction& g, const char* row_page, const char* n_format, const char* c4_format);
+    void perimeter_fields(const NegFriction& g);
     void sum_or_dash(int nn, double sum);
     void skin_line(const NegFriction& g, const SkinLine& s);
     void qd_lines(const NegFriction& g);
@@ -116,6 +117,15 @@ void SymWriter::bearing_rows(const NegFriction& g, const char* row_page, const c
     for (size_t j = static_cast<size_t>(g.ns); j < static_cast<size_t>(g.nt); ++j) row(g, j, row_page, n_format, c4_format);
 }
 
+// The perimeter and Rnf,max: B, the perimeter, the two shaft sums and Rnf,max.
+void SymWriter::perimeter_fields(const NegFriction& g) {
+    w_.field(0, "%6.3f", g.f_b);
+    w_.field(1, "%6.3f", g.f_u);
+    w_.field(2, "%6.1f", g.ssum3);
+    w_.field(3, "%6.1f", g.ssum5);
+    w_.field(4, "%6.1f", g.rnf);
+}
+
 void SymWriter::sum_or_dash(int nn, double sum) {
     if (sum > kSumTiny)
         w_.field(nn, "%8.1f", sum);
@@ -153,11 +163,7 @@ void SymWriter::driven_row(int p) {
         sum_or_dash(1, g.bsum5);
     }
     w_.page(0, "CW_SYM06.PFM");
-    w_.field(0, "%6.3f", g.f_b);
-    w_.field(1, "%6.3f", g.f_u);
-    w_.field(2, "%6.1f", g.ssum3);
-    w_.field(3, "%6.1f", g.ssum5);
-    w_.field(4, "%6.1f", g.rnf);
+    perimeter_fields(g);
     w_.text(5, s);
     if (g.fbear == 0) {
         w_.page_with_drawing(0, "CW_SYM07.PFM", "CW_SYM07.PZK");
@@ -218,11 +224,7 @@ void SymWriter::excavated_row(int p) {
     }
     w_.page(0, "CW_SYM07.PFM");
     w_.text(5, s);
-    w_.field(0, "%6.3f", g.f_b);
-    w_.field(1, "%6.3f", g.f_u);
-    w_.field(2, "%6.1f", g.ssum3);
-    w_.field(3, "%6.1f", g.ssum5);
-    w_.field(4, "%6.1f", g.rnf);
+    perimeter_fields(g);
     if (road) {
         if (g.fbear == 0)
             w_.page(0, h14() ? "CW_SYM11.PFM" : "CW_SYM10.PFM");
