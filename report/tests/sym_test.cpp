@@ -182,6 +182,24 @@ TEST(Sym, RowHeadingAndLayerTables) {
     EXPECT_EQ(*(r0 + 5), "04   12.000");
 }
 
+// A driven pile whose shaft lines stop at the bearing stratum: the rows as read, one shaft row
+// and one bearing row numbered after it, without a sum row of the bearing table.
+TEST(Sym, DrivenRowThatStopsEarlyAtTheBearingStratum) {
+    Report r = report(1);
+    r.kh.fsm[0] = pile(1, 1, 2);
+    const auto front = pile_lines(list_of(r), 0);
+    std::vector<std::string> pages;
+    for (const std::string& l : front)
+        if (l[0] == '$') pages.push_back(l);
+    EXPECT_EQ(pages, sjs({"$M1 〔前 杭〕 波圧時  H.W.L( +1.500m)  波の山が作用", "$1  CW_SYM01.PFM    CW_SYM01.PZK",
+                          "$0  CW_SYM02.PFM", "$0  CW_SYM03.PFM", "$0  CW_SYM04.PFM", "$0  CW_SYM05.PFM",
+                          "$0  CW_SYM03.PFM", "$0  CW_SYM06.PFM", "$0  CW_SYM07.PFM    CW_SYM07.PZK", "$0  CW_SYM24.PFM"}));
+    const auto bearing = std::find(front.begin(), front.end(), "$0  CW_SYM05.PFM");
+    ASSERT_NE(bearing, front.end());
+    EXPECT_EQ(*(bearing + 2), "00    2");
+    EXPECT_EQ(*(bearing + 4), "02    10");   // a driven bearing row's Ns in four columns
+}
+
 TEST(Sym, BearingSumsAndTheSkinFrictionLine) {
     const struct Row {
         const char* what;
