@@ -128,9 +128,11 @@ write('fishing_seismic', c)
 c = load('port_goda_allowable_seismic')
 set_values(c, '$設計基準', '       2')
 write('fishing_goda', c)
+
 # Allowable stress, port standard with Goda's formula, driven piles as allow_goda_driven, the
 # rear pile built by the slip-layer method over its first soil layer (negative friction on both
 # piles), and the pile weights taken with the corrosion of each segment on the rear pile.
+c = load('port_goda_allowable_seismic')
 set_values(c, '$検討SW', '       1       1       1       1')
 set_values(c, '$揚圧力SW', '       1       2       1       1')
 soil_code(c, '$ 土質常数(前杭側)', 0, 2)
@@ -141,6 +143,7 @@ set_line(c, k + 1, '       0       1')             # corroded pile weight: rear 
 set_line(c, k + 3, '       0       1')             # construction method: rear pile slip layer
 set_line(c, k + 4, '  15.000')                     # tau of the slip layer (kN/m2)
 write('driven_slip', c)
+
 # As limit_kuroda_inner, but the maximum skin friction by the 2002 road-bridge rules, tip
 # treatment 2 (cement-milk jet mixing at a sand tip), and the front pile built by the slip-layer
 # method.
@@ -157,9 +160,11 @@ k = next(i for i, l in enumerate(c) if '$継手位置での許容応力度の低
 set_line(c, k + 3, '       1       0')
 set_line(c, k + 4, '  20.000')
 write('road_h14_slip', c)
+
 # Allowable stress, fishing-port standard, inner excavation by fishing-port rules, no uplift, the
 # first soil layer of both pile sides under negative skin friction and the front pile built by
 # the slip-layer method.
+c = load('fishing_kuroda_allowable')
 set_values(c, '$揚圧力SW', '       2       2       2       2')
 soil_code(c, '$ 土質常数(前杭側)', 0, 2)
 soil_code(c, '$ 土質常数(後杭側)', 0, 2)
