@@ -4,6 +4,9 @@
 #include "cp932.h"
 #include "files.h"
 #include "gtc_nir.h"
+#include "blk.h"
+#include "dsa.h"
+#include "gai.h"
 #include "hat.h"
 #include "kekka.h"
 #include "outline.h"
@@ -14,6 +17,8 @@
 #include "readers.h"
 #include "result_in.h"
 #include "skj.h"
+#include "tzn.h"
+#include "yat.h"
 #include "zm_knt.h"
 
 namespace {
