@@ -7,7 +7,8 @@ it writes the result files of one kind of run. Run it from this folder; it write
 The sets are kept as written; run this again only on purpose (the project fixtures change), and
 then check that each set still reaches what its comment below says, derive the results summaries
 <set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
-byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
+byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format; the
+load chapters' lists <set>_CW_02YAT .. CW_06GAI.PDT likewise with derive_loads.py.
 """
 import os
 import re
@@ -106,3 +107,17 @@ set_values(c, '$有義波高', '   3.200   6.000   0.000   0.000')
 set_values(c, '$設計波高', '   5.800   8.000   0.000   0.000')
 set_values(c, '$入射角β', '   0.000  20.000   0.000   0.000')
 write('port_breaking', c)
+
+# Allowable stress, port standard with Goda's formula and a seismic case, the superstructure
+# bottom lowered to +1.500 with its upper harbour-side corner cut off (a triangular division):
+# H.H.W.L. and H.W.L. reach above the bottom (buoyancy, the dynamic pressure on the
+# superstructure), L.W.L. and M.S.L. do not (no buoyancy drawing for them).
+c = load('port_goda_allowable_seismic')
+set_values(c, '$上部工下面', '   1.500')
+k = c.index('$上部工')
+c[k + 1:k + 6] = ['       5', '   0.000   1.500', '   0.000   5.000', '   7.000   5.000', '   8.000   4.000',
+                  '   8.000   1.500']
+# The corrosion ranges start at the superstructure bottom, on both pile sides.
+for k in [i for i, l in enumerate(c) if l == '     2.500     0.100']:
+    c[k:k + 2] = ['     1.500     0.100', '     0.800     0.100']
+write('seismic_submerged', c)
