@@ -378,6 +378,8 @@ void rd_summary(ResultIn& f, CwallTables& c) {
         z.side = f.sw({1, 2});
         // The dynamic pressure has a harbour-outside and a harbour-inside drawing, no third.
         if (z.kind == 1) f.check(++seismic <= 2);
+        // A wave case's pressure drawing is that of the wave case of the same index.
+        if (z.kind == 0) f.check(&z - c.zgai.data() < c.nami_cnt);
         z.level = f.d();
         const size_t n = static_cast<size_t>(z.n);
         z.rname.resize(n);

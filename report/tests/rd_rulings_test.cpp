@@ -186,8 +186,9 @@ TEST(ReaderRulings, WeightRecordWithoutPiecesIsRefusedAndNoWavePiecesRead) {
 }
 
 // The dynamic pressure has a harbour-outside and a harbour-inside drawing: a third seismic case
-// in the external-force summary is refused at its head line.
-TEST(ReaderRulings, AThirdSeismicCaseOfTheSummaryIsRefused) {
+// in the external-force summary is refused at its head line, and so is a wave case whose index
+// names no wave case.
+TEST(ReaderRulings, SummaryCasesWithoutTheirDrawingAreRefused) {
     auto dir = engine_run("limit_kuroda_inner");   // four wave cases, then two seismic ones
     const std::string cw = dir->read("cwall.sik");
     const std::string summary = sj("$syrkn_gki.h");
@@ -204,6 +205,10 @@ TEST(ReaderRulings, AThirdSeismicCaseOfTheSummaryIsRefused) {
     bad.write("CWALL.SIK", with_field(cw, heads[3], 2, "1"));   // the last wave case made seismic
     Report r;
     EXPECT_EQ(fatal_message([&] { rd_cwall(r, bad.path()); }), malformed("CWALL.SIK", heads[5].number));
+    // A wave case beyond the wave cases has no pressure diagram to draw.
+    TempDir beyond;
+    beyond.write("CWALL.SIK", with_field(cw, heads[4], 2, "0"));
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, beyond.path()); }), malformed("CWALL.SIK", heads[4].number));
 }
 
 // The wave-case names are read twice: as whole lines after the case count, then as the first
