@@ -45,6 +45,14 @@ TEST(LoadChapters, ListsOfTheFixtureSetsAsGoldensPassingGrammarAndRunCheck) {
         }
         for (const std::string& p : check_run(dir->path()))
             if (is_load_problem(p)) ADD_FAILURE() << p;
+        // One buoyancy drawing per tide level with submerged pieces: only the set whose
+        // superstructure reaches below the water has them (H.H.W.L. and H.W.L.).
+        const bool submerged = set == "seismic_submerged";
+        EXPECT_EQ(dir->exists("ZM_FRKV0.PZK"), submerged);
+        EXPECT_EQ(dir->exists("ZM_FRKV1.PZK"), submerged);
+        EXPECT_FALSE(dir->exists("ZM_FRKV2.PZK"));
+        EXPECT_TRUE(dir->exists("ZM_BLKV.PZK"));
+        EXPECT_TRUE(dir->exists("ZM_TZNS.PZK"));
         // Every drawing the chapters name is a well-formed drawing file.
         for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
             const std::string n = e.path().filename().string();
