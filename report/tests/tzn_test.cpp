@@ -169,6 +169,21 @@ TEST(CurtainWallWeight, ChainBelowThePlateAndShortSpans) {
     EXPECT_EQ(d.size() - o.size(), 6u + 5u + 2u * 5u);
 }
 
+// The records of the wide shapes, counted by their parts: name and height lines, the outline,
+// the pile hole (circle, arrow, text), the overall width (two extension lines, arrow, text), the
+// chain below (extension lines, spans, texts of the spans that are not 0), the chain at the left
+// and, by type, the chain at the right or the chamfer.
+TEST(CurtainWallWeight, RecordsOfTypesFourAndFive) {
+    Report four = plate(4, {3.0, 0.8, 1.6, 1.0, 0.3, 1.5}, 0.2);
+    const auto d4 = drawing(four);
+    EXPECT_EQ(d4.size(), 2u + 12 + 4 + 5 + (8 + 9 + 2 * 7) + (3 + 2 * 3) + (5 + 4 * 3));
+    Report five = plate(5, {0.5, 0.6, 1.2, 3.0, 0.4, 1.5}, 0.5, 0.1);
+    const auto d5 = drawing(five);
+    EXPECT_EQ(d5.size(), 2u + 16 + 4 + 5 + (4 + 3 + 2 * 3) + (4 + 3 * 3) + 8);
+    // The chamfer's texts, across and upright.
+    EXPECT_EQ(std::count(d5.begin(), d5.end(), "0.100"), 2);
+}
+
 // W or H not above 0: the list line and the name and height lines, nothing scaled.
 TEST(CurtainWallWeight, DegenerateSectionDrawsNothing) {
     for (auto d : {std::array<double, 6>{0, 1, 3, 2, 0.4, 1}, std::array<double, 6>{10, 0, 0, 2, 0.4, 1},
