@@ -53,6 +53,14 @@ TEST(LoadChapters, ListsOfTheFixtureSetsAsGoldensPassingGrammarAndRunCheck) {
         EXPECT_FALSE(dir->exists("ZM_FRKV2.PZK"));
         EXPECT_TRUE(dir->exists("ZM_BLKV.PZK"));
         EXPECT_TRUE(dir->exists("ZM_TZNS.PZK"));
+        // The drawings of that set, each record derived by hand: a scale set by the height
+        // (1000/3.5), the triangular division's number at its centroid, the water line at
+        // +2.000; the curtain plate of type 1 at a scale of 2500/3.
+        if (submerged)
+            for (const char* d : {"ZM_BLKV.PZK", "ZM_FRKV0.PZK", "ZM_TZNS.PZK"}) {
+                const std::string got = dir->read(d);
+                EXPECT_EQ(got, golden(set + "_" + d, got)) << d;
+            }
         // Every drawing the chapters name is a well-formed drawing file.
         for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
             const std::string n = e.path().filename().string();
