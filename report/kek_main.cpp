@@ -4,6 +4,9 @@
 #include "cp932.h"
 #include "files.h"
 #include "gtc_nir.h"
+#include "blk.h"
+#include "dsa.h"
+#include "gai.h"
 #include "hat.h"
 #include "kekka.h"
 #include "outline.h"
@@ -16,6 +19,8 @@
 #include "sij.h"
 #include "skj.h"
 #include "sym.h"
+#include "tzn.h"
+#include "yat.h"
 #include "zm_knt.h"
 
 namespace {

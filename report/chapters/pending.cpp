@@ -29,14 +29,6 @@ void require_file(const std::filesystem::path& dir, const char* name) {
 
 }  // namespace
 
-void wr_yat(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_02YAT.PDT", "揚圧力の算定"); }
-void wr_dsa(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_03DSA.PDT", "動水圧の算定"); }
-void wr_blk(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_04BLK.PDT", "壁体重量の算定"); }
-void wr_tzn(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, "CW_05TZN.PDT", "ｶｰﾃﾝｳｫｰﾙ重量の算定");
-}
-void wr_gai(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_06GAI.PDT", "外力の集計"); }
-
 void wr_kui(const Report& r, const std::filesystem::path& dir) {
     frame(r, dir, "CW_07KUI.PDT", "杭の諸元");
     for (int c = 0; c < r.kh.ki_case_cnt; ++c) {

@@ -9,11 +9,6 @@
 #include <filesystem>
 
 // Chapter lists.
-void wr_yat(const Report& r, const std::filesystem::path& dir);         // CW_02YAT, uplift
-void wr_dsa(const Report& r, const std::filesystem::path& dir);         // CW_03DSA, dynamic water pressure
-void wr_blk(const Report& r, const std::filesystem::path& dir);         // CW_04BLK
-void wr_tzn(const Report& r, const std::filesystem::path& dir);         // CW_05TZN
-void wr_gai(const Report& r, const std::filesystem::path& dir);         // CW_06GAI
 void wr_kui(const Report& r, const std::filesystem::path& dir);         // CW_07KUI and one CW_nnHAN per case
 void wr_kfk_allow(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK

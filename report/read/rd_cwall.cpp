@@ -341,6 +341,8 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
     f.next();
     c.tzn_cnt = f.count(kCaseMax);
+    // The area and the horizontal force of the curtain wall are those of the first record.
+    f.check(c.tzn_cnt >= 1);
     alloc_table("tzn", [&] { c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {}); });
     for (CwWeight& t : c.tzn) {
         f.next();
@@ -367,12 +369,17 @@ void rd_summary(ResultIn& f, CwallTables& c) {
     c.gai_cnt = f.count(kCaseMax);
     c.gai_width = f.d();
     alloc_table("zgai", [&] { c.zgai.assign(static_cast<size_t>(c.gai_cnt), {}); });
+    int seismic = 0;
     for (ForceSummary& z : c.zgai) {
         f.next();
         z.n = f.count(kRowMax);
         z.name = f.s();
         z.kind = f.sw({0, 1});
         z.side = f.sw({1, 2});
+        // The dynamic pressure has a harbour-outside and a harbour-inside drawing, no third.
+        if (z.kind == 1) f.check(++seismic <= 2);
+        // A wave case's pressure drawing is that of the wave case of the same index.
+        if (z.kind == 0) f.check(&z - c.zgai.data() < c.nami_cnt);
         z.level = f.d();
         const size_t n = static_cast<size_t>(z.n);
         z.rname.resize(n);

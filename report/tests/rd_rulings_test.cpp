@@ -80,6 +80,7 @@ TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) 
         {"CWALL.SIK", summary, 1, 0, "11"},   // more summary rows than the page holds
         {"CWALL.SIK", summary, 1, 2, "2"},    // load kind of a summary case
         {"CWALL.SIK", summary, 1, 3, "3"},    // side
+        {"CWALL.SIK", sj("$カーテンウオール重量パターン数"), 0, 0, "0"},   // no curtain-wall weight record
         {"KUIHAN.SIK", "", 11, 0, "11"},      // more than ten cases
         {"KUIHAN.SIK", "", 11, 1, "3"},       // pile count
         {"KUIHAN.SIK", "", 12, 1, "4"},       // installation method
@@ -182,6 +183,32 @@ TEST(ReaderRulings, WeightRecordWithoutPiecesIsRefusedAndNoWavePiecesRead) {
     EXPECT_EQ(cut.cw.hgm[0].sum_force, 0.0);
     EXPECT_EQ(cut.cw.hgm[1].sum_force, full.cw.hgm[1].sum_force);
     EXPECT_EQ(cut.cw.chlor_sf, full.cw.chlor_sf);
+}
+
+// The dynamic pressure has a harbour-outside and a harbour-inside drawing: a third seismic case
+// in the external-force summary is refused at its head line, and so is a wave case whose index
+// names no wave case.
+TEST(ReaderRulings, SummaryCasesWithoutTheirDrawingAreRefused) {
+    auto dir = engine_run("limit_kuroda_inner");   // four wave cases, then two seismic ones
+    const std::string cw = dir->read("cwall.sik");
+    const std::string summary = sj("$syrkn_gki.h");
+    std::vector<Line> heads;
+    const Line count = data_line(cw, summary, 0);
+    const int cases = std::stoi(cw.substr(count.begin, count.end - count.begin));
+    ASSERT_EQ(cases, 6);
+    for (int nth = 1, k = 0; k < cases; ++k) {
+        const Line h = data_line(cw, summary, nth);
+        heads.push_back(h);
+        nth += 1 + std::stoi(cw.substr(h.begin, h.end - h.begin)) + 2;   // head, rows, two totals
+    }
+    TempDir bad;
+    bad.write("CWALL.SIK", with_field(cw, heads[3], 2, "1"));   // the last wave case made seismic
+    Report r;
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, bad.path()); }), malformed("CWALL.SIK", heads[5].number));
+    // A wave case beyond the wave cases has no pressure diagram to draw.
+    TempDir beyond;
+    beyond.write("CWALL.SIK", with_field(cw, heads[4], 2, "0"));
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, beyond.path()); }), malformed("CWALL.SIK", heads[4].number));
 }
 
 // The wave-case names are read twice: as whole lines after the case count, then as the first

@@ -9,8 +9,8 @@ then check that each set still reaches what its comment below says, derive the r
 <set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
 byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
 The wave-pressure lists are checked the same way with derive_hat.py, the input-conditions list
-and pages with derive_skj.py, and the study-conditions and corrosion-rate drawings with
-derive_pzk.py.
+and pages with derive_skj.py, the study-conditions and corrosion-rate drawings with
+derive_pzk.py, and the load chapters' lists <set>_CW_02YAT .. CW_06GAI.PDT with derive_loads.py.
 """
 import os
 import re
@@ -172,3 +172,17 @@ k = next(i for i, l in enumerate(c) if '$継手位置での許容応力度の低
 set_line(c, k + 3, '       1       0')
 set_line(c, k + 4, '  10.000')
 write('fishing_slip', c)
+
+# Allowable stress, port standard with Goda's formula and a seismic case, the superstructure
+# bottom lowered to +1.500 with its upper harbour-side corner cut off (a triangular division):
+# H.H.W.L. and H.W.L. reach above the bottom (buoyancy, the dynamic pressure on the
+# superstructure), L.W.L. and M.S.L. do not (no buoyancy drawing for them).
+c = load('port_goda_allowable_seismic')
+set_values(c, '$上部工下面', '   1.500')
+k = c.index('$上部工')
+c[k + 1:k + 6] = ['       5', '   0.000   1.500', '   0.000   5.000', '   7.000   5.000', '   8.000   4.000',
+                  '   8.000   1.500']
+# The corrosion ranges start at the superstructure bottom, on both pile sides.
+for k in [i for i, l in enumerate(c) if l == '     2.500     0.100']:
+    c[k:k + 2] = ['     1.500     0.100', '     0.800     0.100']
+write('seismic_submerged', c)
