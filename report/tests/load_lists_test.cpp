@@ -65,8 +65,9 @@ TEST(LoadChapters, ListsOfTheFixtureSetsAsGoldensPassingGrammarAndRunCheck) {
         for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
             const std::string n = e.path().filename().string();
             if (n.rfind("ZM_BLKV", 0) == 0 || n.rfind("ZM_FRKV", 0) == 0 || n.rfind("ZM_TZNS", 0) == 0 ||
-                n.rfind("ZM_DSA", 0) == 0 || n.rfind("ZM_HATC", 0) == 0)
+                n.rfind("ZM_DSA", 0) == 0 || n.rfind("ZM_HATC", 0) == 0) {
                 EXPECT_EQ(pfm_validate(n, dir->read(n), PfmAttrs{}), std::vector<std::string>{}) << n;
+            }
         }
     }
 }
