@@ -1,0 +1,28 @@
+#include "rd_kj.h"
+
+#include "result_in.h"
+
+std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name) {
+    ResultIn f(dir, name);
+    std::vector<KjCombination> lines;
+    while (f.try_next()) {
+        KjCombination k;
+        k.a = f.sw({0, 1, 2, 3});
+        k.b = f.sw({0, 1});
+        k.c = f.sw({0, 1});
+        k.d = f.sw({0, 1, 2});
+        for (double& v : k.v) v = f.d();
+        lines.push_back(k);
+    }
+    return lines;
+}
+
+KjDesign rd_kjmax(const std::filesystem::path& dir) {
+    ResultIn f(dir, "KJ_MAX.DAT");
+    KjDesign d{};
+    for (auto& line : d) {
+        f.next();
+        for (double& v : line) v = f.d();
+    }
+    return d;
+}
