@@ -2,10 +2,14 @@
 
 #include "result_in.h"
 
+#include <string>
+
 std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name) {
     ResultIn f(dir, name);
     std::vector<KjCombination> lines;
     while (f.try_next()) {
+        // A blank line holds no combination (it would read as one of zeros at level 0).
+        if (f.whole().find_first_not_of(" \t\r") == std::string::npos) continue;
         KjCombination k;
         k.a = f.sw({0, 1, 2, 3});
         k.b = f.sw({0, 1});

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 using qpx_test::fatal_message;
 using qpx_test::TempDir;
@@ -34,12 +35,14 @@ Report report() {
 }
 
 
-TEST(Gtc, RatioAboveItsLimitIsRigid) {
+// The ratio reaching its limit passes: equality is no failure here either.
+TEST(Gtc, RatioReachingItsLimitIsRigid) {
     struct Row {
         double r, lim;
         const char* mark;
         const char* verdict;
-    } rows[] = {{1.5, 1.333333, "＞ ", "OK "}, {1.333333, 1.333333, "≦ ", "OUT"}, {0.9, 1.333333, "≦ ", "OUT"}};
+    } rows[] = {{1.5, 1.333333, "＞ ", "OK "}, {1.333333, 1.333333, "≧ ", "OK "}, {1.333332, 1.333333, "≦ ", "OUT"},
+                {0.9, 1.333333, "≦ ", "OUT"}};
     for (const Row& row : rows) {
         TempDir dir;
         dir.write("KUINKR.DAT", cfmt("5 2 3.333 24000000 12345.678 7 %f %f\n1 2 3\n4 5 6\n7 8 -9.5\n", row.r, row.lim));
@@ -124,16 +127,47 @@ TEST(Nir, EachFileGivesItsOwnPart) {
     }
 }
 
+// Any number of cases and layer lines: a file of eleven cases with a block of 21 layers is read
+// whole, and the longest case of a pile found among all of them.
+TEST(Nir, ManyCasesAndLayersAreRead) {
+    std::vector<std::array<Block, 2>> cases(11, {Block{5, 0.8, 2}, Block{5, 0.8, 2}});
+    cases[10] = {Block{7, 0.8, 21}, Block{5, 0.9, 1}};
+    TempDir dir;
+    dir.write("K_NEIRE.SIK", nir_file(cases));
+    wr_nir(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+    EXPECT_TRUE(has_line(got, "$R  34"));   // 21 layer lines + 13
+    EXPECT_TRUE(has_line(got, "00    21"));
+    EXPECT_TRUE(has_line(got, "00     7.000"));
+}
+
+// No case with a positive required length: the first case stands for the pile.
+TEST(Nir, NoPositiveLengthTakesTheFirstCase) {
+    TempDir dir;
+    dir.write("K_NEIRE.SIK", nir_file({{Block{0, 0.8, 1}, Block{-1, 0.9, 1}}, {Block{0, 0.7, 1}, Block{-0.5, 1.0, 1}}}));
+    wr_nir(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+    EXPECT_TRUE(has_line(got, sj("99  [前  杭]  D =  800.0 (mm)")));
+    EXPECT_TRUE(has_line(got, sj("99  [後  杭]  D =  900.0 (mm)")));
+}
+
+// A case count that does not match the blocks, a negative count and a file that ends inside a
+// block are refused naming the file, and no list is left.
 TEST(Nir, FileOutsideItsFormatIsNamed) {
+    const std::string one = nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}});
+    const std::string two = nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}, {Block{6, 0.8, 1}, Block{5, 0.8, 1}}});
     struct Row {
         std::string text;
-    } rows[] = {{"11\n"},                                                 // more cases than 10
-                {nir_file({{Block{5, 0.8, 21}, Block{5, 0.8, 1}}})},      // more layers than 20
-                {nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}}).substr(0, 60)}};   // ends early
+    } rows[] = {{"2" + one.substr(1)},          // two cases announced, one present
+                {"1" + two.substr(1)},          // one case announced, two present
+                {"-1\n"},                       // a negative count
+                {one.substr(0, 60)}};           // ends inside a block
     for (const Row& row : rows) {
         TempDir dir;
         dir.write("K_NEIRE.SIK", row.text);
-        EXPECT_NE(fatal_message([&] { wr_nir(report(), dir.path()); }).find("K_NEIRE.SIK"), std::string::npos);
+        EXPECT_NE(fatal_message([&] { wr_nir(report(), dir.path()); }).find("K_NEIRE.SIK"), std::string::npos)
+            << row.text;
+        EXPECT_FALSE(dir.exists("CW_33NIR.PDT"));
     }
 }
 
