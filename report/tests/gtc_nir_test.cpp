@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,32 @@ TEST(GtcNir, ListsOfTheFixtureAsGolden) {
         const std::string got = dir->read(name);
         EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
     }
+}
+
+// The embedment list with one reference file only, and with neither (then no list), from the
+// same run's files.
+TEST(GtcNir, EmbedmentListWithOneReferenceFileAsGolden) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    const std::string tugit = dir->read("K_TUGIT.SIK"), neire = dir->read("K_NEIRE.SIK");
+    struct Row {
+        const char* removed;
+        const char* golden;
+    } rows[] = {{"K_TUGIT.SIK", "goda_allowable_neire_only_CW_33NIR.PDT"},
+                {"K_NEIRE.SIK", "goda_allowable_tugit_only_CW_33NIR.PDT"}};
+    for (const Row& row : rows) {
+        dir->write("K_NEIRE.SIK", neire);
+        dir->write("K_TUGIT.SIK", tugit);
+        std::filesystem::remove(dir->path() / row.removed);
+        std::filesystem::remove(dir->path() / "CW_33NIR.PDT");
+        require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", row.golden);
+        const std::string got = dir->read("CW_33NIR.PDT");
+        EXPECT_EQ(got, golden(row.golden, got));
+    }
+    std::filesystem::remove(dir->path() / "K_TUGIT.SIK");
+    std::filesystem::remove(dir->path() / "CW_33NIR.PDT");
+    require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", "no reference file");
+    EXPECT_FALSE(dir->exists("CW_33NIR.PDT"));
+    EXPECT_TRUE(dir->exists("CW_31GTC.PDT"));
 }
 
 Report report() {
