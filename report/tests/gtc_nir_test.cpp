@@ -53,6 +53,25 @@ TEST(GtcNir, EmbedmentListWithOneReferenceFileAsGolden) {
     EXPECT_TRUE(dir->exists("CW_31GTC.PDT"));
 }
 
+// Without KUINKR.DAT the run ends at the rigid-body check with its message and exit code 1,
+// after the plot file; what was written before stays, the embedment list is not reached.
+TEST(GtcNir, MissingRigidBodyFileEndsTheRunAfterThePlotFile) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
+        const std::string n = e.path().filename().string();
+        if (n == "kuinkr.dat" || n == "KUINKR.DAT" || n.find(".PDT") != std::string::npos || n == "MVQPLT.PLT")
+            std::filesystem::remove(e.path());
+    }
+    const auto run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("報告書作成用ファイル(KUINKR.DAT)が見つかりません。"), std::string::npos) << run.err;
+    EXPECT_TRUE(dir->exists("CW_00SKJ.PDT"));
+    EXPECT_TRUE(dir->exists("CW_20KFK.PDT"));
+    EXPECT_TRUE(dir->exists("MVQPLT.PLT"));
+    EXPECT_FALSE(dir->exists("CW_31GTC.PDT"));
+    EXPECT_FALSE(dir->exists("CW_33NIR.PDT"));
+}
+
 Report report() {
     Report r;
     r.rep_title = "P";

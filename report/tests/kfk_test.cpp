@@ -38,6 +38,8 @@ std::vector<AllowedField> second_pair_fields() {
     return a;
 }
 
+// The joint list of a run of each design method as golden; the run check over the pages of the
+// joint, rigid-body and embedment chapters.
 TEST(Kfk, ListsOfFixtureRunsAsGolden) {
     struct Row {
         const char* set;
@@ -49,9 +51,8 @@ TEST(Kfk, ListsOfFixtureRunsAsGolden) {
         EXPECT_EQ(got, golden(std::string(row.set) + "_" + row.list, got)) << row.set;
         EXPECT_EQ(list_grammar_error(got), "") << row.set;
         for (const std::string& p : check_run(dir->path(), second_pair_fields()))
-            if (p.find("KFK") != std::string::npos || p.find("GKT") != std::string::npos ||
-                p.find("CHK") != std::string::npos)
-                ADD_FAILURE() << row.set << ": " << p;
+            for (const char* mine : {"KFK", "GKT", "CHK", "GTC", "NIR", "KU_"})
+                if (p.find(mine) != std::string::npos) ADD_FAILURE() << row.set << ": " << p;
     }
 }
 
