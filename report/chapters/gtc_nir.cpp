@@ -1,10 +1,12 @@
 #include "gtc_nir.h"
 
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "list_writer.h"
 #include "result_in.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +22,20 @@ GtcValues rd_kuinkr(const std::filesystem::path& dir) {
     return g;
 }
 
+namespace {
+
+// A value in a field of width columns with up to decimals places: fewer places when the value
+// would not fit (the page would cut its leading digits off), and exponent form as the last resort.
+std::string fit_fixed(int width, int decimals, double value) {
+    for (int d = decimals; d >= 0; --d) {
+        std::string s = cfmt("%*.*f", width, d, value);
+        if (static_cast<int>(s.size()) <= width) return s;
+    }
+    return cfmt("%*.*e", width, std::max(0, width - 7), value);
+}
+
+}  // namespace
+
 void wr_gtc(const Report& r, const std::filesystem::path& dir) {
     const GtcValues g = rd_kuinkr(dir);
     ListWriter w(dir, "CW_31GTC.PDT", sj("上部工剛体チェック"), r);
@@ -27,18 +43,18 @@ void wr_gtc(const Report& r, const std::filesystem::path& dir) {
     w.page(1, "CW_GTC0.PFM");
     // The page shows E in units of 10^6 kN/m2.
     const struct {
-        const char* format;
+        int width, decimals;
         double value;
-    } values[] = {{"%6.3f", g.gt_b}, {"%6.3f", g.gt_h},  {"%7.3f", g.gt_i},           {"%5.1f", g.gt_e / 1000000},
-                  {"%9.2f", g.gt_kv}, {"%6.3f", g.gt_t}, {"%8.3f", g.gt_r},           {"%5.3f", g.gt_lim}};
-    for (int k = 0; k < 8; ++k) w.field(k, values[k].format, values[k].value);
+    } values[] = {{6, 3, g.gt_b}, {6, 3, g.gt_h}, {7, 3, g.gt_i}, {5, 1, g.gt_e / 1000000},
+                  {9, 2, g.gt_kv}, {6, 3, g.gt_t}, {8, 3, g.gt_r}, {5, 3, g.gt_lim}};
+    for (int k = 0; k < 8; ++k) w.text(k, fit_fixed(values[k].width, values[k].decimals, values[k].value));
     // The superstructure counts as rigid when the ratio reaches its limit; equality passes, as
     // in every other check.
     const bool rigid = g.gt_r >= g.gt_lim;
     w.text(8, g.gt_r > g.gt_lim ? mark_gt_wide() : g.gt_r == g.gt_lim ? sj("≧ ") : mark_le());
     w.text(9, verdict(rigid));
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) w.field(20 + row * 3 + col, "%11.3f", g.gt_a[row][col]);
+        for (int col = 0; col < 3; ++col) w.text(20 + row * 3 + col, fit_fixed(11, 3, g.gt_a[row][col]));
     w.end();
 }
 

@@ -25,6 +25,10 @@ TEST(GtcNir, ListsOfTheFixtureAsGolden) {
         const std::string got = dir->read(name);
         EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
     }
+    // A run whose equilibrium coefficient Aaa is wider than its field.
+    auto limit = report_run("limit_kuroda_inner");
+    const std::string got = limit->read("CW_31GTC.PDT");
+    EXPECT_EQ(got, golden("limit_kuroda_inner_CW_31GTC.PDT", got));
 }
 
 // The embedment list with one reference file only, and with neither (then no list), from the
@@ -99,6 +103,22 @@ TEST(Gtc, RatioReachingItsLimitIsRigid) {
         EXPECT_TRUE(has_line(got, "03   24.0"));
         EXPECT_TRUE(has_line(got, "28       -9.500"));
     }
+}
+
+// A value wider than its field loses decimals, never its leading digits (the page would cut
+// them); values that fit keep the page's places.
+TEST(Gtc, WideValuesKeepTheirLeadingDigits) {
+    TempDir dir;
+    dir.write("KUINKR.DAT", "2.5 2 1.666667 25000000 1066364.045 5 3.751064 1.333333\n"
+                            "26627.124616 0 -269180.993851\n0 1066364.045 -104476.0025\n"
+                            "-269180.993851 -104476.0025 10378870.959665\n");
+    wr_gtc(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
+    EXPECT_TRUE(has_line(got, "04  1066364.0"));
+    EXPECT_TRUE(has_line(got, "24  1066364.045"));
+    EXPECT_TRUE(has_line(got, "26  -269180.994"));
+    EXPECT_TRUE(has_line(got, "28  10378870.96"));
+    EXPECT_TRUE(has_line(got, "03   25.0"));
 }
 
 TEST(Gtc, MissingOrShortFileIsNamed) {

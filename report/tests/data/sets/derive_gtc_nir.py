@@ -36,20 +36,29 @@ def write(path, out):
     open(path, 'wb').write(''.join(l + '\r\n' for l in out).encode('cp932'))
 
 
+def fit(width, places, value):
+    # A value wider than its field loses decimals first, its leading digits never.
+    for d in range(places, -1, -1):
+        s = '%*.*f' % (width, d, value)
+        if len(s) <= width:
+            return s
+    return '%*.*e' % (width, max(0, width - 7), value)
+
+
 def gtc(folder, out_dir):
     l = lines_of(find(folder, 'KUINKR.DAT'))
     v = [float(x) for x in l[0].split()]
     a = [[float(x) for x in l[r].split()] for r in (1, 2, 3)]
     out = ['上部工剛体チェック', HEAD, '$N0 上部工剛体チェック', '$1  CW_GTC0.PFM']
-    fm = ['%6.3f', '%6.3f', '%7.3f', '%5.1f', '%9.2f', '%6.3f', '%8.3f', '%5.3f']
+    fm = [(6, 3), (6, 3), (7, 3), (5, 1), (9, 2), (6, 3), (8, 3), (5, 3)]
     vals = v[:3] + [v[3] / 1000000] + v[4:8]
     for k in range(8):
-        out.append(('%02d  ' + fm[k]) % (k, vals[k]))
+        out.append('%02d  %s' % (k, fit(fm[k][0], fm[k][1], vals[k])))
     r, lim = v[6], v[7]
     out.append('08  ' + ('＞ ' if r > lim else '≧ ' if r == lim else '≦ '))
     out.append('09  ' + ('OK ' if r >= lim else 'OUT'))
     for k in range(9):
-        out.append('%02d  %11.3f' % (20 + k, a[k // 3][k % 3]))
+        out.append('%02d  %s' % (20 + k, fit(11, 3, a[k // 3][k % 3])))
     out.append('$E')
     write(os.path.join(out_dir, 'CW_31GTC.PDT'), out)
 
