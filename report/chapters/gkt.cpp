@@ -30,70 +30,70 @@ void punching(ListWriter& w, const JointLimit& g, const Punching& s, int& n) {
     w.page(0, "CW_GKT04.PFM");
     item(w, n);
     w.text(98, sj(s.name));
-    w.field(1, "%5.2f", s.d);
-    w.field(2, "%5.2f", s.bd);
-    w.field(3, "%8.6f", s.p);
-    w.field(4, "%5.2f", s.bp);
-    w.field(5, "%5.2f", g.g_dia);
-    w.field(6, "%8.4f", g.g_u);
-    w.field(7, "%5.2f", s.br);
-    w.field(8, "%5.1f", g.fck);
-    w.field(9, "%5.2f", g.gam_m);
-    w.field(10, "%6.1f", g.fcd);
-    w.field(11, "%6.1f", g.fpcd);
-    w.field(12, "%8.4f", s.up);
-    w.field(13, "%5.2f", s.gb);
-    w.field(14, "%8.1f", s.v);
-    w.field(15, "%5.2f", s.gi);
-    w.field(16, "%8.3f", s.sd);
-    w.field(17, "%5.2f", s.c);
+    w.fixed(1, 5, 2, s.d);
+    w.fixed(2, 5, 2, s.bd);
+    w.fixed(3, 8, 6, s.p);
+    w.fixed(4, 5, 2, s.bp);
+    w.fixed(5, 5, 2, g.g_dia);
+    w.fixed(6, 8, 4, g.g_u);
+    w.fixed(7, 5, 2, s.br);
+    w.fixed(8, 5, 1, g.fck);
+    w.fixed(9, 5, 2, g.gam_m);
+    w.fixed(10, 6, 1, g.fcd);
+    w.fixed(11, 6, 1, g.fpcd);
+    w.fixed(12, 8, 4, s.up);
+    w.fixed(13, 5, 2, s.gb);
+    w.fixed(14, 8, 1, s.v);
+    w.fixed(15, 5, 2, s.gi);
+    w.fixed(16, 8, 3, s.sd);
+    w.fixed(17, 5, 2, s.c);
     verdict_fields(w, s.c, 1.0);
 }
 
 void embedment(ListWriter& w, const JointLimit& g, int& n) {
     w.page(0, "CW_GKT05.PFM");
     item(w, n);
-    w.field(1, "%5.2f", g.g_dia);
-    w.field(2, "%8.4f", g.g_u);
-    w.field(3, "%5.1f", g.fck);
-    w.field(9, "%5.2f", g.gam_m);
-    w.field(4, "%6.1f", g.fbod);
-    w.field(5, "%8.3f", g.p_emb);
-    w.field(6, "%5.2f", g.gb_emb);
-    w.field(7, "%6.3f", g.l_emb);
-    w.field(8, "%6.3f", g.l_have);
+    w.fixed(1, 5, 2, g.g_dia);
+    w.fixed(2, 8, 4, g.g_u);
+    w.fixed(3, 5, 1, g.fck);
+    w.fixed(9, 5, 2, g.gam_m);
+    w.fixed(4, 6, 1, g.fbod);
+    w.fixed(5, 8, 3, g.p_emb);
+    w.fixed(6, 5, 2, g.gb_emb);
+    w.fixed(7, 6, 3, g.l_emb);
+    w.fixed(8, 6, 3, g.l_have);
     verdict_fields(w, g.l_emb, g.l_have);
 }
 
 void bending(ListWriter& w, const JointLimit& g, int& n) {
     w.page_with_drawing(0, "CW_GKT06.PFM", "CW_GKT01.PZK");
     item(w, n);
-    w.field(0, "%5.1f", g.fck);
-    w.field(1, "%5.2f", g.gam_m);
-    w.field(2, "%6.1f", g.fad);
-    w.field(3, "%10.3f", g.m_bend);
-    w.field(4, "%5.2f", g.g_dia);
-    w.field(5, "%5.2f", g.gb_bend);
-    w.field(6, "%5.2f", g.gi_bend);
-    w.field(7, "%6.3f", g.l_bend);
-    w.field(8, "%6.3f", g.l_have);
+    w.fixed(0, 5, 1, g.fck);
+    w.fixed(1, 5, 2, g.gam_m);
+    w.fixed(2, 6, 1, g.fad);
+    w.fixed(3, 10, 3, g.m_bend);
+    w.fixed(4, 5, 2, g.g_dia);
+    w.fixed(5, 5, 2, g.gb_bend);
+    w.fixed(6, 5, 2, g.gi_bend);
+    w.fixed(7, 6, 3, g.l_bend);
+    w.fixed(8, 6, 3, g.l_have);
     verdict_fields(w, g.l_bend, g.l_have);
 }
 
 void horizontal_punching(ListWriter& w, const JointLimit& g, int& n) {
     w.page(0, "CW_GKT07.PFM");
     item(w, n);
-    w.field(0, "%5.1f", g.fck);
-    w.field(1, "%5.2f", g.gam_m);
-    w.field(2, "%6.1f", g.fcd);
-    w.field(3, "%6.1f", g.fpcd);
-    w.field(4, "%8.3f", g.h_hor);
-    w.field(5, "%5.2f", g.b_edge);
-    w.field(6, "%6.2f", g.l_have);
-    w.field(7, "%5.2f", g.g_dia);
-    w.field(8, "%6.2f", g.tau_hor);
-    w.field(9, "%5.2f", g.gb_hor);
-    w.field(10, "%6.1f", g.tau_lim);
+    w.fixed(0, 5, 1, g.fck);
+    w.fixed(1, 5, 2, g.gam_m);
+    w.fixed(2, 6, 1, g.fcd);
+    w.fixed(3, 6, 1, g.fpcd);
+    w.fixed(4, 8, 3, g.h_hor);
+    w.fixed(5, 5, 2, g.b_edge);
+    w.fixed(6, 6, 2, g.l_have);
+    w.fixed(7, 5, 2, g.g_dia);
+    w.fixed(8, 6, 2, g.tau_hor);
+    w.fixed(9, 5, 2, g.gb_hor);
+    w.fixed(10, 6, 1, g.tau_lim);
     verdict_fields(w, g.tau_hor, g.tau_lim);
 }
 

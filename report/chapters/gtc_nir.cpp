@@ -6,7 +6,6 @@
 #include "list_writer.h"
 #include "result_in.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,20 +20,6 @@ GtcValues rd_kuinkr(const std::filesystem::path& dir) {
     }
     return g;
 }
-
-namespace {
-
-// A value in a field of width columns with up to decimals places: fewer places when the value
-// would not fit (the page would cut its leading digits off), and exponent form as the last resort.
-std::string fit_fixed(int width, int decimals, double value) {
-    for (int d = decimals; d >= 0; --d) {
-        std::string s = cfmt("%*.*f", width, d, value);
-        if (static_cast<int>(s.size()) <= width) return s;
-    }
-    return cfmt("%*.*e", width, std::max(0, width - 7), value);
-}
-
-}  // namespace
 
 void wr_gtc(const Report& r, const std::filesystem::path& dir) {
     const GtcValues g = rd_kuinkr(dir);

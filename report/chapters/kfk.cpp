@@ -38,47 +38,47 @@ std::string stress_text(const char* symbol, double value) {
 void pushed_pile(ListWriter& w, const JointPile& j, const std::string& label, int sheet) {
     w.page(sheet, "CW_KFK02.PFM");
     w.text(0, label);
-    w.field(1, "%8.3f", j.p_push);
-    w.field(2, "%6.1f", j.k_dia);
-    w.field(3, "%5.2f", j.sig_cv);
-    w.field(4, "%5.2f", j.sig_cak);
+    w.fixed(1, 8, 3, j.p_push);
+    w.fixed(2, 6, 1, j.k_dia);
+    w.fixed(3, 5, 2, j.sig_cv);
+    w.fixed(4, 5, 2, j.sig_cak);
     verdict_fields(w, 5, j.sig_cv, j.sig_cak);
-    w.field(7, "%6.1f", j.k_h);
-    w.field(8, "%5.2f", j.tau_v);
-    w.field(9, "%5.2f", j.tau_a);
+    w.fixed(7, 6, 1, j.k_h);
+    w.fixed(8, 5, 2, j.tau_v);
+    w.fixed(9, 5, 2, j.tau_a);
     verdict_fields(w, 10, j.tau_v, j.tau_a);
 }
 
 void pulled_pile(ListWriter& w, const JointPile& j, const std::string& label, int sheet) {
     w.page(sheet, "CW_KFK03.PFM");
     w.text(0, label);
-    w.field(1, "%8.3f", j.p_pull);
-    w.field(2, "%6.1f", j.k_dia);
-    w.field(3, "%6.1f", j.k_ht);
-    w.field(4, "%5.2f", j.tau_vt);
-    w.field(5, "%5.2f", j.tau_at);
+    w.fixed(1, 8, 3, j.p_pull);
+    w.fixed(2, 6, 1, j.k_dia);
+    w.fixed(3, 6, 1, j.k_ht);
+    w.fixed(4, 5, 2, j.tau_vt);
+    w.fixed(5, 5, 2, j.tau_at);
     verdict_fields(w, 6, j.tau_vt, j.tau_at);
 }
 
 void horizontal_bearing(ListWriter& w, const JointPile& j) {
     w.page(0, "CW_KFK04.PFM");
-    w.field(0, "%8.3f", j.h_hor);
-    w.field(1, "%6.1f", j.k_dia);
-    w.field(2, "%6.1f", j.emb_l);
-    w.field(3, "%8.3f", j.m_head);
-    w.field(4, "%5.2f", j.sig_ch);
-    w.field(5, "%5.2f", j.sig_cak);
+    w.fixed(0, 8, 3, j.h_hor);
+    w.fixed(1, 6, 1, j.k_dia);
+    w.fixed(2, 6, 1, j.emb_l);
+    w.fixed(3, 8, 3, j.m_head);
+    w.fixed(4, 5, 2, j.sig_ch);
+    w.fixed(5, 5, 2, j.sig_cak);
     verdict_fields(w, 6, j.sig_ch, j.sig_cak);
 }
 
 void horizontal_punching(ListWriter& w, const JointPile& j) {
     w.page(0, "CW_KFK05.PFM");
-    w.field(0, "%8.3f", j.h_hor);
-    w.field(1, "%6.1f", j.k_h2);
-    w.field(2, "%6.1f", j.emb_l);
-    w.field(3, "%6.1f", j.k_dia);
-    w.field(4, "%5.2f", j.tau_hp);
-    w.field(5, "%5.2f", j.tau_a);
+    w.fixed(0, 8, 3, j.h_hor);
+    w.fixed(1, 6, 1, j.k_h2);
+    w.fixed(2, 6, 1, j.emb_l);
+    w.fixed(3, 6, 1, j.k_dia);
+    w.fixed(4, 5, 2, j.tau_hp);
+    w.fixed(5, 5, 2, j.tau_a);
     verdict_fields(w, 6, j.tau_hp, j.tau_a);
 }
 

@@ -216,6 +216,18 @@ TEST(KfkAllow, DesignConditions) {
     EXPECT_TRUE(has_line(l, "$0                  CW_KFK.PZK"));
 }
 
+// A force wider than its field on a text page loses decimals, never its leading digits.
+TEST(KfkAllow, WideForcesKeepTheirLeadingDigits) {
+    Report r = allowable(1);
+    r.c2.kfk[0].p[0].p_push = 12345.6789;
+    r.c2.kfk[0].p[0].m_head = -23456.7891;
+    const auto l = allowable_list(r);
+    EXPECT_EQ(page_block(l, "$0  CW_KFK02.PFM")[2], "01  12345.68");
+    EXPECT_EQ(page_block(l, "$0  CW_KFK04.PFM")[4], "03  -23456.8");
+    EXPECT_EQ(fit_fixed(8, 3, 1234.5678), "1234.568");
+    EXPECT_EQ(fit_fixed(5, 2, 123456789.0), "1e+08");
+}
+
 // The pile head of CWALL2.SIK through the engine's own writer: the edge distance h' arrives in
 // cm and is shown in mm as 10 times its value; the other dimensions are metres.
 TEST(KfkAllow, EdgeDistanceFromTheEngineWriterInMillimetres) {
