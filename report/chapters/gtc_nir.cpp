@@ -1,11 +1,13 @@
 #include "gtc_nir.h"
 
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "list_writer.h"
 #include "result_in.h"
 
 #include <cmath>
+#include <limits>
 
 GtcValues rd_kuinkr(const std::filesystem::path& dir) {
     ResultIn f(dir, "KUINKR.DAT");
@@ -26,43 +28,45 @@ void wr_gtc(const Report& r, const std::filesystem::path& dir) {
     w.page(1, "CW_GTC0.PFM");
     // The page shows E in units of 10^6 kN/m2.
     const struct {
-        const char* format;
+        int width, decimals;
         double value;
-    } values[] = {{"%6.3f", g.gt_b}, {"%6.3f", g.gt_h},  {"%7.3f", g.gt_i},           {"%5.1f", g.gt_e / 1000000},
-                  {"%9.2f", g.gt_kv}, {"%6.3f", g.gt_t}, {"%8.3f", g.gt_r},           {"%5.3f", g.gt_lim}};
-    for (int k = 0; k < 8; ++k) w.field(k, values[k].format, values[k].value);
-    // Here the ratio must exceed its limit for the superstructure to count as rigid.
-    const bool rigid = g.gt_r > g.gt_lim;
-    w.text(8, rigid ? mark_gt_wide() : mark_le());
+    } values[] = {{6, 3, g.gt_b}, {6, 3, g.gt_h}, {7, 3, g.gt_i}, {5, 1, g.gt_e / 1000000},
+                  {9, 2, g.gt_kv}, {6, 3, g.gt_t}, {8, 3, g.gt_r}, {5, 3, g.gt_lim}};
+    for (int k = 0; k < 8; ++k) w.text(k, fit_fixed(values[k].width, values[k].decimals, values[k].value));
+    // The superstructure counts as rigid when the ratio reaches its limit; equality passes, as
+    // in every other check.
+    const bool rigid = g.gt_r >= g.gt_lim;
+    w.text(8, g.gt_r > g.gt_lim ? mark_gt_wide() : g.gt_r == g.gt_lim ? sj("≧ ") : mark_le());
     w.text(9, verdict(rigid));
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) w.field(20 + row * 3 + col, "%11.3f", g.gt_a[row][col]);
+        for (int col = 0; col < 3; ++col) w.text(20 + row * 3 + col, fit_fixed(11, 3, g.gt_a[row][col]));
     w.end();
 }
 
 namespace {
 
-constexpr int max_cases = 10, max_layers = 20;
+// Counts hold any number; the blocks and lines they announce must all be there.
+constexpr int any_count = std::numeric_limits<int>::max();
 
 NirRecord rd_block(ResultIn& f) {
     NirRecord n;
     f.next();
-    n.n_cap = cut_bytes(f.whole(), 23);
+    n.n_cap = f.whole();
     f.next();
     n.n_seis = f.i();
     n.n_side = f.i();
     n.n_pile = f.i();
     n.n_level = f.d();
     f.next();
-    const int m = f.count(max_layers);
+    const int m = f.count(any_count);
     n.n_xgl = f.d();
     n.n_lreq = f.d();
     n.n_d0 = f.d();
     n.n_lim = f.d();
     n.n_e = f.d();
-    n.layers.resize(static_cast<size_t>(m));
-    for (NirLayer& l : n.layers) {
+    for (int k = 0; k < m; ++k) {
         f.next();
+        NirLayer& l = n.layers.emplace_back();
         for (double* v : {&l.n_lt, &l.n_lk, &l.n_li, &l.n_lb, &l.n_lcum}) *v = f.d();
     }
     return n;
@@ -85,12 +89,17 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     if (!exists_ci(dir, name)) return std::nullopt;
     ResultIn f(dir, name);
     f.next();
-    const int cases = f.count(max_cases);
+    const int cases = f.count(any_count);
     NirTable t;
-    t.rec.resize(static_cast<size_t>(cases));
-    for (auto& c : t.rec) {
-        c.resize(2);
-        for (int p = 0; p < pile_rows; ++p) c[static_cast<size_t>(p)] = rd_block(f);
+    for (int c = 0; c < cases; ++c) {
+        auto& blocks = t.rec.emplace_back(2);
+        for (int p = 0; p < pile_rows; ++p) blocks[static_cast<size_t>(p)] = rd_block(f);
+    }
+    // A block beyond the announced cases means the count does not match the file.
+    std::string more;
+    while (f.peek(more)) {
+        f.next();
+        f.check(more.find_first_not_of(" \t\r") == std::string::npos);
     }
     for (int p = 0; p < pile_rows; ++p) t.gov[p] = governing_case(t, p);
     return t;

@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <strings.h>
 
@@ -12,6 +13,14 @@ const std::string& mark_gt_wide() { return sj("＞ "); }
 const std::string& verdict(bool ok) {
     static const std::string ok_word = "OK ", out_word = "OUT";
     return ok ? ok_word : out_word;
+}
+
+std::string fit_fixed(int width, int decimals, double value) {
+    for (int d = decimals; d >= 0; --d) {
+        std::string s = cfmt("%*.*f", width, d, value);
+        if (static_cast<int>(s.size()) <= width) return s;
+    }
+    return cfmt("%*.*e", width, std::max(0, width - 7), value);
 }
 
 std::string list_name(int number, const char* tag) { return cfmt("CW_%02d%s.PDT", number, tag); }

@@ -23,6 +23,11 @@ const std::string& verdict(bool ok); // "OK " or "OUT"
 inline constexpr const char* kKuNei0PageLine = "$1  KU_NEI0.PFM      KU_NEI0.PZK";
 inline constexpr const char* kDkh00PageLine = "$0  CW_DKH00.PFM        CW_DKH00.PZK";
 
+// A value as "%<width>.<decimals>f" when that fits width columns, else with fewer decimals, and
+// in exponent form as the last resort: a text page cuts a longer value to its field, which
+// would lose the leading digits.
+std::string fit_fixed(int width, int decimals, double value);
+
 // The name of a numbered list, "CW_%02d%s.PDT".
 std::string list_name(int number, const char* tag);
 // The name of a list numbered after the per-case lists of n load cases: "HAN" with the case
@@ -45,6 +50,8 @@ public:
     // "nn  " and the value formatted by format.
     void field(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void text(int nn, std::string_view value);         // "nn  value" as it stands
+    // "nn  " and the value in a text-page field of width columns (fit_fixed).
+    void fixed(int nn, int width, int decimals, double value) { text(nn, fit_fixed(width, decimals, value)); }
     // The spring-constant pages number their first fields " 0" .. " 9": "%2d  " and the value.
     void field_2d(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")

@@ -37,14 +37,6 @@ void wr_kui(const Report& r, const std::filesystem::path& dir) {
     }
 }
 
-void wr_kfk_allow(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, case_list_name(r.kh.ki_case_cnt, "KFK"), "杭とﾌｰﾁﾝｸﾞの結合計算");
-}
-
-void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, case_list_name(r.kh.ki_case_cnt, "KFK"), "杭とﾌｰﾁﾝｸﾞの結合計算");
-}
-
 void wr_cwd_allow(const Report& r, const std::filesystem::path& dir) {
     frame(r, dir, case_list_name(r.kh.ki_case_cnt, "CWD"), "ｶｰﾃﾝｳｫｰﾙの断面計算");
 }

@@ -146,6 +146,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     if (r.cw.sekkei_sw == 0) {
         f.next();
         t.kfk_cnt = f.count(kCaseMax);
+        f.check(t.kfk_cnt > 0);   // the joint chapter's design page takes the first record
         alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
         for (JointCase& j : t.kfk) rd_joint_case(f, j);
         rd_cwd(f, t.cwd);

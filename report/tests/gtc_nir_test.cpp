@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <cmath>
+#include <vector>
 
 using qpx_test::fatal_message;
 using qpx_test::TempDir;
@@ -23,6 +25,55 @@ TEST(GtcNir, ListsOfTheFixtureAsGolden) {
         const std::string got = dir->read(name);
         EXPECT_EQ(got, golden(std::string("goda_allowable_") + name, got)) << name;
     }
+    // A run whose equilibrium coefficient Aaa is wider than its field.
+    auto limit = report_run("limit_kuroda_inner");
+    const std::string got = limit->read("CW_31GTC.PDT");
+    EXPECT_EQ(got, golden("limit_kuroda_inner_CW_31GTC.PDT", got));
+}
+
+// The embedment list with one reference file only, and with neither (then no list), from the
+// same run's files.
+TEST(GtcNir, EmbedmentListWithOneReferenceFileAsGolden) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    const std::string tugit = dir->read("K_TUGIT.SIK"), neire = dir->read("K_NEIRE.SIK");
+    struct Row {
+        const char* removed;
+        const char* golden;
+    } rows[] = {{"K_TUGIT.SIK", "goda_allowable_neire_only_CW_33NIR.PDT"},
+                {"K_NEIRE.SIK", "goda_allowable_tugit_only_CW_33NIR.PDT"}};
+    for (const Row& row : rows) {
+        dir->write("K_NEIRE.SIK", neire);
+        dir->write("K_TUGIT.SIK", tugit);
+        std::filesystem::remove(dir->path() / row.removed);
+        std::filesystem::remove(dir->path() / "CW_33NIR.PDT");
+        require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", row.golden);
+        const std::string got = dir->read("CW_33NIR.PDT");
+        EXPECT_EQ(got, golden(row.golden, got));
+    }
+    std::filesystem::remove(dir->path() / "K_TUGIT.SIK");
+    std::filesystem::remove(dir->path() / "CW_33NIR.PDT");
+    require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", "no reference file");
+    EXPECT_FALSE(dir->exists("CW_33NIR.PDT"));
+    EXPECT_TRUE(dir->exists("CW_31GTC.PDT"));
+}
+
+// Without KUINKR.DAT the run ends at the rigid-body check with its message and exit code 1,
+// after the plot file; what was written before stays, the embedment list is not reached.
+TEST(GtcNir, MissingRigidBodyFileEndsTheRunAfterThePlotFile) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
+        const std::string n = e.path().filename().string();
+        if (n == "kuinkr.dat" || n == "KUINKR.DAT" || n.find(".PDT") != std::string::npos || n == "MVQPLT.PLT")
+            std::filesystem::remove(e.path());
+    }
+    const auto run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("報告書作成用ファイル(KUINKR.DAT)が見つかりません。"), std::string::npos) << run.err;
+    EXPECT_TRUE(dir->exists("CW_00SKJ.PDT"));
+    EXPECT_TRUE(dir->exists("CW_20KFK.PDT"));
+    EXPECT_TRUE(dir->exists("MVQPLT.PLT"));
+    EXPECT_FALSE(dir->exists("CW_31GTC.PDT"));
+    EXPECT_FALSE(dir->exists("CW_33NIR.PDT"));
 }
 
 Report report() {
@@ -34,12 +85,14 @@ Report report() {
 }
 
 
-TEST(Gtc, RatioAboveItsLimitIsRigid) {
+// The ratio reaching its limit passes: equality is no failure here either.
+TEST(Gtc, RatioReachingItsLimitIsRigid) {
     struct Row {
         double r, lim;
         const char* mark;
         const char* verdict;
-    } rows[] = {{1.5, 1.333333, "＞ ", "OK "}, {1.333333, 1.333333, "≦ ", "OUT"}, {0.9, 1.333333, "≦ ", "OUT"}};
+    } rows[] = {{1.5, 1.333333, "＞ ", "OK "}, {1.333333, 1.333333, "≧ ", "OK "}, {1.333332, 1.333333, "≦ ", "OUT"},
+                {0.9, 1.333333, "≦ ", "OUT"}};
     for (const Row& row : rows) {
         TempDir dir;
         dir.write("KUINKR.DAT", cfmt("5 2 3.333 24000000 12345.678 7 %f %f\n1 2 3\n4 5 6\n7 8 -9.5\n", row.r, row.lim));
@@ -50,6 +103,22 @@ TEST(Gtc, RatioAboveItsLimitIsRigid) {
         EXPECT_TRUE(has_line(got, "03   24.0"));
         EXPECT_TRUE(has_line(got, "28       -9.500"));
     }
+}
+
+// A value wider than its field loses decimals, never its leading digits (the page would cut
+// them); values that fit keep the page's places.
+TEST(Gtc, WideValuesKeepTheirLeadingDigits) {
+    TempDir dir;
+    dir.write("KUINKR.DAT", "2.5 2 1.666667 25000000 1066364.045 5 3.751064 1.333333\n"
+                            "26627.124616 0 -269180.993851\n0 1066364.045 -104476.0025\n"
+                            "-269180.993851 -104476.0025 10378870.959665\n");
+    wr_gtc(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
+    EXPECT_TRUE(has_line(got, "04  1066364.0"));
+    EXPECT_TRUE(has_line(got, "24  1066364.045"));
+    EXPECT_TRUE(has_line(got, "26  -269180.994"));
+    EXPECT_TRUE(has_line(got, "28  10378870.96"));
+    EXPECT_TRUE(has_line(got, "03   25.0"));
 }
 
 TEST(Gtc, MissingOrShortFileIsNamed) {
@@ -124,16 +193,47 @@ TEST(Nir, EachFileGivesItsOwnPart) {
     }
 }
 
+// Any number of cases and layer lines: a file of eleven cases with a block of 21 layers is read
+// whole, and the longest case of a pile found among all of them.
+TEST(Nir, ManyCasesAndLayersAreRead) {
+    std::vector<std::array<Block, 2>> cases(11, {Block{5, 0.8, 2}, Block{5, 0.8, 2}});
+    cases[10] = {Block{7, 0.8, 21}, Block{5, 0.9, 1}};
+    TempDir dir;
+    dir.write("K_NEIRE.SIK", nir_file(cases));
+    wr_nir(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+    EXPECT_TRUE(has_line(got, "$R  34"));   // 21 layer lines + 13
+    EXPECT_TRUE(has_line(got, "00    21"));
+    EXPECT_TRUE(has_line(got, "00     7.000"));
+}
+
+// No case with a positive required length: the first case stands for the pile.
+TEST(Nir, NoPositiveLengthTakesTheFirstCase) {
+    TempDir dir;
+    dir.write("K_NEIRE.SIK", nir_file({{Block{0, 0.8, 1}, Block{-1, 0.9, 1}}, {Block{0, 0.7, 1}, Block{-0.5, 1.0, 1}}}));
+    wr_nir(report(), dir.path());
+    const auto got = crlf_lines(dir.read("CW_33NIR.PDT"));
+    EXPECT_TRUE(has_line(got, sj("99  [前  杭]  D =  800.0 (mm)")));
+    EXPECT_TRUE(has_line(got, sj("99  [後  杭]  D =  900.0 (mm)")));
+}
+
+// A case count that does not match the blocks, a negative count and a file that ends inside a
+// block are refused naming the file, and no list is left.
 TEST(Nir, FileOutsideItsFormatIsNamed) {
+    const std::string one = nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}});
+    const std::string two = nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}, {Block{6, 0.8, 1}, Block{5, 0.8, 1}}});
     struct Row {
         std::string text;
-    } rows[] = {{"11\n"},                                                 // more cases than 10
-                {nir_file({{Block{5, 0.8, 21}, Block{5, 0.8, 1}}})},      // more layers than 20
-                {nir_file({{Block{5, 0.8, 2}, Block{5, 0.8, 1}}}).substr(0, 60)}};   // ends early
+    } rows[] = {{"2" + one.substr(1)},          // two cases announced, one present
+                {"1" + two.substr(1)},          // one case announced, two present
+                {"-1\n"},                       // a negative count
+                {one.substr(0, 60)}};           // ends inside a block
     for (const Row& row : rows) {
         TempDir dir;
         dir.write("K_NEIRE.SIK", row.text);
-        EXPECT_NE(fatal_message([&] { wr_nir(report(), dir.path()); }).find("K_NEIRE.SIK"), std::string::npos);
+        EXPECT_NE(fatal_message([&] { wr_nir(report(), dir.path()); }).find("K_NEIRE.SIK"), std::string::npos)
+            << row.text;
+        EXPECT_FALSE(dir.exists("CW_33NIR.PDT"));
     }
 }
 
