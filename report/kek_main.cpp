@@ -6,6 +6,7 @@
 #include "gtc_nir.h"
 #include "hat.h"
 #include "kekka.h"
+#include "kui.h"
 #include "outline.h"
 #include "pending.h"
 #include "pfm.h"
