@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,14 +62,15 @@ void stress_table(ListWriter& w, int base, const Row& s) {
     }
 }
 
-// The derivation of the allowable axial compressive stress of one pile. red is the joint's
-// reduction factor below a joint with a reduced allowable stress, otherwise 0.
-void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, const Row& s, double red) {
+// The derivation of the allowable axial compressive stress of one pile; red is the joint's
+// reduction factor below a joint with a reduced allowable stress.
+void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, const Row& s,
+                std::optional<double> red = std::nullopt) {
     const std::string title = cfmt(sj(pile == 0 ? "前 杭(%s)" : "後 杭(%s)").c_str(), grade.c_str());
     const int* ck = s.ck;
     const double lr = s.slend;
     if (lr <= ck[0]) {
-        if (plain && red == 0) {
+        if (plain && !red) {
             w.page(0, "CW_KORK02.PFM");
             w.text(0, title);
             w.field(1, "%5.1f", lr);
@@ -82,8 +84,8 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
         w.field(2, "%3d", ck[0]);
         w.field(3, "%4d", ck[1]);
         w.field(4, "%5.0f", s.sig_ca);
-        if (plain) w.field(8, "x %4.2f", red);
-        else if (red != 0) w.field(8, "x 1.5 x %4.2f", red);
+        if (plain) w.field(8, "x %4.2f", *red);
+        else if (red) w.field(8, "x 1.5 x %4.2f", *red);
         else w.text(8, "x 1.5");
         return;
     }
@@ -106,7 +108,7 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
         w.field(4, "%4d", ck[8]);
         w.field(5, "%5.0f", s.sig_ca);
     }
-    if (red != 0) w.text(8, sj("・") + cfmt("%4.2f", red));
+    if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
 }
 
 // A wave case without uplift; every other case has the increased allowable stresses.
@@ -135,7 +137,7 @@ void below_joint(ListWriter& w, const Report& r, int c) {
     for (int p = 0; p < r.kh.kui_cnt; ++p)
         if (cw.joint_sw[p] != 0)
             allow_page(w, p, r.steel_name[cw.steel_gr2[p]], plain_case(r, c), of(k.p[uz(p)]),
-                       reduced ? cw.joint_red / 100 : 0);
+                       reduced ? std::optional(cw.joint_red / 100) : std::nullopt);
 }
 
 const char* pile_name(int p) { return p == 0 ? "前  杭" : "後  杭"; }
@@ -153,7 +155,7 @@ void ork_max(ListWriter& w, const Report& r, int c) {
         w.field(1, "%8.3f", k.p[0].cw_wt);
     }
     w.page(0, "CW_KORK09.PFM");
-    for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain_case(r, c), of(k.p[uz(p)]), 0);
+    for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain_case(r, c), of(k.p[uz(p)]));
     below_joint(w, r, c);
 }
 
@@ -186,7 +188,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
             w.field(1, "%8.3f", row(0, s).cw_wt);
         }
         w.page(0, "CW_KORK09.PFM");
-        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain, row(p, s), 0);
+        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain, row(p, s));
         for (int p = 0; p < 2; ++p) top[p] = lo[p];
     }
     const int q = nf > nr ? 0 : 1;
@@ -206,7 +208,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
                 w.field(1, "%8.3f", row(q, s).cw_wt);
             }
             w.page(0, "CW_KORK09.PFM");
-            allow_page(w, q, r.pile_grade[q], plain, row(q, s), 0);
+            allow_page(w, q, r.pile_grade[q], plain, row(q, s));
             top[q] = lo;
         }
     }

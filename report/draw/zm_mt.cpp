@@ -36,16 +36,24 @@ struct Grid {
     int Y(double z) const { return 1250 + trunc_i(z * sd); }
 };
 
+// The axis over all points of all piles of the case: the displacements, or the moments with a
+// fixed head and, when the tables have them, with a pinned head.
 MtAxis axis_over(const Report& r, int c, bool moment) {
     double lo = 999.9, hi = -999.9;
-    const bool pin = r.cw.mt_mode != 0;
-    for (const MomentTable& m : r.kh.kms[uz(c)])
-        for (size_t i = 0; i < uz(m.n); ++i) {
-            for (double v : {moment ? m.mom[i] : m.dlt[i], moment && pin ? m.momp[i] : moment ? m.mom[i] : m.dlt[i]}) {
-                if (v < lo) lo = v;
-                if (v > hi) hi = v;
-            }
+    auto take = [&](const std::vector<double>& v, int n) {
+        for (size_t i = 0; i < uz(n); ++i) {
+            if (v[i] < lo) lo = v[i];
+            if (v[i] > hi) hi = v[i];
         }
+    };
+    for (const MomentTable& m : r.kh.kms[uz(c)]) {
+        if (!moment) {
+            take(m.dlt, m.n);
+            continue;
+        }
+        take(m.mom, m.n);
+        if (r.cw.mt_mode != 0) take(m.momp, m.n);
+    }
     return mt_axis(std::max(std::fabs(lo), std::fabs(hi)));
 }
 
