@@ -160,6 +160,15 @@ void han_react(ListWriter& w, const Report& r, int c) {
 
 namespace {
 
+// A row of a moment table: depth, deflection, moment and shear of point k.
+void table_row(ListWriter& w, const char* page, const MomentTable& m, size_t k) {
+    w.page(0, page);
+    w.field(0, "%9.3f ", m.pit[k]);
+    w.field(1, "%9.3f ", m.dlt[k]);
+    w.field(2, "%9.3f ", m.mom[k]);
+    w.field(3, "%9.3f ", m.sen[k]);
+}
+
 // The pile-head values under a moment table.
 void head_values(ListWriter& w, const MomentTable& m, const char* page) {
     w.head_end();
@@ -188,11 +197,7 @@ void han_kms(ListWriter& w, const Report& r, int c, int pile) {
     if (at == -1) mmax();
     for (int i = 0; i < m.n; ++i) {
         const size_t k = uz(i);
-        w.page(0, "CW_KMS01.PFM");
-        w.field(0, "%9.3f ", m.pit[k]);
-        w.field(1, "%9.3f ", m.dlt[k]);
-        w.field(2, "%9.3f ", m.mom[k]);
-        w.field(3, "%9.3f ", m.sen[k]);
+        table_row(w, "CW_KMS01.PFM", m, k);
         if (std::fabs(m.pit[k] - prot) < 0.0001) w.text(4, sj("地表面"));
         if (at == i) mmax();
     }
@@ -238,13 +243,8 @@ void han_pms(ListWriter& w, const Report& r, int c, int pile) {
     table_head(w, pile, "CW_PMS00.PFM");
     rows(-1);
     for (int i = 0; i < m.n; ++i) {
-        const size_t k = uz(i);
-        w.page(0, "CW_PMS01.PFM");
-        w.field(0, "%9.3f ", m.pit[k]);
-        w.field(1, "%9.3f ", m.dlt[k]);
-        w.field(2, "%9.3f ", m.mom[k]);
-        w.field(3, "%9.3f ", m.sen[k]);
-        w.field(4, "%9.3f ", m.momp[k]);
+        table_row(w, "CW_PMS01.PFM", m, uz(i));
+        w.field(4, "%9.3f ", m.momp[uz(i)]);
         rows(i);
     }
     head_values(w, m, "CW_PMS02.PFM");

@@ -1,4 +1,4 @@
-// Chapter 07, the pile specifications: the design conditions of the steel-pipe piles, the
+// Chapter 07, the pile data: the design conditions of the steel-pipe piles, the
 // constants of both piles before corrosion and per soil layer after it, the corrosion-rate
 // figure and the allowable stresses (list CW_07KUI.PDT); then the per-case pile lists.
 #pragma once

@@ -1,5 +1,5 @@
 // The pile chapters from a hand-set report state: the choices of pages and fields of the pile
-// specifications, the per-case lists (headings, Kh notes, layer rows, eccentricity signs, the
+// data, the per-case lists (headings, Kh notes, layer rows, eccentricity signs, the
 // rows of the maximum moments) and the stress pages (marks at their limits, slenderness ranges,
 // plain and increased allowable stresses, the joint, the per-section blocks).
 #include "cp932.h"
@@ -124,9 +124,9 @@ size_t count(const std::vector<std::string>& l, const std::string& line) {
     return static_cast<size_t>(std::count(l.begin(), l.end(), line));
 }
 
-// ---- Pile specifications ----------------------------------------------------------------------
+// ---- Pile data ----------------------------------------------------------------------
 
-TEST(PileSpec, PagesAndLowerGradesByJointsAndGrades) {
+TEST(PileData, PagesAndLowerGradesByJointsAndGrades) {
     const std::string blank15(15, ' ');
     struct Row {
         const char* what;
@@ -164,7 +164,7 @@ TEST(PileSpec, PagesAndLowerGradesByJointsAndGrades) {
     }
 }
 
-TEST(PileSpec, DesignConditionsAndLayerBlocks) {
+TEST(PileData, DesignConditionsAndLayerBlocks) {
     struct Row {
         int tip, dasetsu;
         const char *f02, *f03;

@@ -1,4 +1,4 @@
-// The pile chapters on the fixture runs: the pile specifications and every per-case pile list as
+// The pile chapters on the fixture runs: the pile data and every per-case pile list as
 // golden files (derived independently from the engine's result files by data/sets/
 // derive_pile.py), and the run check over what they name and fill.
 #include "cp932.h"

@@ -15,6 +15,8 @@ difference. The title is PROJECT1 and the date 24/05/17 14:03:09, as the report 
 import os
 import sys
 
+from derive_kekka import Walk, data_lines
+
 DATE = '  24   5  17  14   3   9        PROJECT1'
 GRADE = {1: 'SKK400', 2: 'SKK490'}
 
@@ -23,23 +25,6 @@ def raw_lines(path):
     with open(path, 'rb') as f:
         text = f.read().decode('cp932')
     return text.replace('\r\n', '\n').split('\n')
-
-
-def data_lines(path):
-    return [l.split() for l in raw_lines(path) if l and not l.startswith('$')]
-
-
-class Walk:
-    def __init__(self, lines):
-        self.lines, self.at = lines, 0
-
-    def next(self):
-        line = self.lines[self.at]
-        self.at += 1
-        return line
-
-    def skip(self, n=1):
-        self.at += n
 
 
 def f(v):
@@ -273,20 +258,15 @@ def moment_table(L, m, pile, pin, prot):
                 L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % m['xf'], '02  %9.3f*' % m['mf'], '04  %9.3f*' % m['mp'],
                       '05  *Mmax' if inside else '05  *Mmax ')
             return
-        if place(m['xf']) == pl:
-            if pl == -1:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % m['xf'], '02  %9.3f ' % m['mf'], '05  *Mmax ')
-            elif inside:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f*' % m['xf'], '02  %9.3f*' % m['mf'], '05  *Mmax ')
-            else:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % m['xf'], '02  %9.3f*' % m['mf'], '05  *Mmax ')
-        if place(m['xp']) == pl:
-            if pl == -1:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % m['xp'], '04  %9.3f ' % m['mp'], '05  *Mmax ')
-            elif inside:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f*' % m['xp'], '04  %9.3f*' % m['mp'], '05  *Mmax ')
-            else:
-                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % m['xp'], '04  %9.3f*' % m['mp'], '05  *Mmax ')
+        for x_, key, m_ in [(m['xf'], '02', m['mf']), (m['xp'], '04', m['mp'])]:
+            if place(x_) != pl:
+                continue
+            if pl == -1:      # before the table: nothing starred
+                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % x_, '%s  %9.3f ' % (key, m_), '05  *Mmax ')
+            elif inside:      # between rows: depth and value starred
+                L.add('$0  CW_PMS01.PFM', '00  %9.3f*' % x_, '%s  %9.3f*' % (key, m_), '05  *Mmax ')
+            else:             # after the table: the value starred
+                L.add('$0  CW_PMS01.PFM', '00  %9.3f ' % x_, '%s  %9.3f*' % (key, m_), '05  *Mmax ')
 
     rows_at(-1)
     for i in range(n):
