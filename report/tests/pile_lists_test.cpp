@@ -2,6 +2,7 @@
 // golden files (derived independently from the engine's result files by data/sets/
 // derive_pile.py), and the run check over what they name and fill.
 #include "cp932.h"
+#include "list_grammar.h"
 #include "pfm_validate.h"
 #include "report_run.h"
 #include "run_check.h"
@@ -67,7 +68,7 @@ TEST(PileLists, ListsOfTheFixtureSetsAsGoldens) {
     }
 }
 
-TEST(PileLists, FixtureRunsPassTheRunCheckWithOneFigurePerCaseAndPile) {
+TEST(PileLists, FixtureRunsPassTheGrammarAndRunChecksWithOneFigurePerCaseAndPile) {
     for (const char* set : kSets) {
         auto dir = report_run(set);
         for (const std::string& p : check_run(dir->path(), pile_allowed()))
@@ -77,7 +78,11 @@ TEST(PileLists, FixtureRunsPassTheRunCheckWithOneFigurePerCaseAndPile) {
         int kgr = 0, mt = 0, lists = 0;
         for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
             const std::string n = e.path().filename().string();
-            if (n.size() == 12 && n.compare(5, 7, "HAN.PDT") == 0) ++lists;
+            const bool han = n.size() == 12 && n.compare(5, 7, "HAN.PDT") == 0;
+            if (han) ++lists;
+            if (han || n == "CW_07KUI.PDT") {
+                EXPECT_EQ(list_grammar_error(dir->read(n)), "") << set << " " << n;
+            }
             const bool fig = n.rfind("ZM_KGR", 0) == 0 || n.rfind("ZM_MT", 0) == 0;
             if (!fig) continue;
             (n[3] == 'K' ? kgr : mt) += 1;
