@@ -8,6 +8,9 @@ The sets are kept as written; run this again only on purpose (the project fixtur
 then check that each set still reaches what its comment below says, derive the results summaries
 <set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
 byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
+The wave-pressure lists are checked the same way with derive_hat.py, the input-conditions list
+and pages with derive_skj.py, and the study-conditions and corrosion-rate drawings with
+derive_pzk.py.
 """
 import os
 import re
@@ -106,3 +109,22 @@ set_values(c, '$有義波高', '   3.200   6.000   0.000   0.000')
 set_values(c, '$設計波高', '   5.800   8.000   0.000   0.000')
 set_values(c, '$入射角β', '   0.000  20.000   0.000   0.000')
 write('port_breaking', c)
+
+# Allowable stress, fishing-port standard, inner excavation by fishing-port rules, a seismic case
+# at H.H.W.L. with kh the product of its factors (0.15 x 1.2 x 1.0), both piles inclined (the
+# front pile 5 degrees one way, the rear pile 15 degrees the other), a thickness change on the
+# rear pile only, with another steel grade below it.
+c = load('fishing_kuroda_allowable')
+set_values(c, '$検討SW', '       2       1       1       3')
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       1   0.150   1.200   1.000   0.180')
+set_values(c, '$傾斜角', '   5.000 -15.000')
+set_values(c, '$杭厚さ２', '   0.000  19.000')
+set_values(c, '$杭厚変化位置', '   0.000  12.000')
+set_values(c, '$杭タイプ', '       1       2', nth=1)
+write('fishing_seismic', c)
+
+# Allowable stress, fishing-port standard with Goda's formula: Goda crests and troughs (one
+# wavelength given) under the fishing-port standard.
+c = load('port_goda_allowable_seismic')
+set_values(c, '$設計基準', '       2')
+write('fishing_goda', c)
