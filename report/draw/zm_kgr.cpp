@@ -5,6 +5,7 @@
 #include "list_writer.h"
 #include "pzk.h"
 #include "rnd_unit.h"
+#include "zm_blk.h"
 
 #include <cstdlib>
 #include <string>
@@ -56,13 +57,15 @@ void kgr_dims(Pzk& f, const Report& r, int c) {
 
 void zm_kgr(ListWriter& w, Report& r, const std::filesystem::path& dir, int c) {
     const std::string name = cfmt("ZM_KGR%02d.PZK", c);
-    // GAP: the superstructure's extents, scale and outline come from the superstructure drawing
-    // pieces, which are not on this branch yet; until then the area keeps what it holds.
     ZmArea& a = r.zm_area;
+    zm_blk_extent(r.cw, a, 0, 0);
+    zm_blk_scale(a, 0);
     w.drawing(0, name);
     Pzk f(dir, name);
     f.name_line(name);
+    // Room below the outline for the three distance lines and the origin mark.
     f.height((trunc_i((a.ymax - a.ymin) * a.s) + 5 * kText + 600) / 100);
+    zm_blk_outline(f, r.cw, a);
     if (a.scaled()) kgr_dims(f, r, c);
     f.close();
 }

@@ -10,7 +10,9 @@
 class ListWriter;
 class Pzk;
 
-// Writes the figure's line into the list, then the figure into dir; sets the drawing area.
+// Writes the figure's line into the list, then the figure into dir: the superstructure outline
+// scaled as the superstructure drawings scale it, then its own records. Sets the drawing area; a
+// figure whose outline cannot be scaled keeps its name and height lines only.
 void zm_kgr(ListWriter& w, Report& r, const std::filesystem::path& dir, int c);
 // The dimension lines, the origin mark and the force arrows, on the area zm_kgr set. The
 // distances are measured from outline point 0, the left end of the superstructure bottom.

@@ -93,4 +93,12 @@ TEST(PileLists, FixtureRunsPassTheGrammarAndRunChecksWithOneFigurePerCaseAndPile
     }
 }
 
+// The pile-layout figure of the first case of limit_kuroda_inner: an 8 m by 2.5 m superstructure
+// at 312.5 units a metre from (500, 1081), x = 4.547, L1 = 1.5, L2 = 6.5 and H < 0.
+TEST(PileLists, PileLayoutFigureAsGolden) {
+    auto dir = report_run("limit_kuroda_inner");
+    const std::string got = dir->read("ZM_KGR00.PZK");
+    EXPECT_EQ(got, golden("limit_kuroda_inner_ZM_KGR00.PZK", got));
+}
+
 }  // namespace
