@@ -21,9 +21,11 @@ namespace {
 // fishing_inner_uplift, fishing_inner_plain, fishing_breaking: no joint, inner excavation.
 // port_breaking: unequal layer counts of the two piles.
 // port_goda_limit_seismic: inclined piles with the Kh notes, per-section stresses of equal counts.
+// fishing_seismic: seismic cases (increased allowable stresses), a joint on the rear pile only
+// with another grade below it. fishing_goda: a joint on both piles under the fishing-port rules.
 const char* const kSets[] = {"allow_goda_driven",   "limit_kuroda_inner", "fishing_inner_uplift",
                              "fishing_inner_plain", "port_breaking",      "fishing_breaking",
-                             "port_goda_limit_seismic"};
+                             "port_goda_limit_seismic", "fishing_seismic", "fishing_goda"};
 
 // The fields the chapter writes onto pages that lack them: the lower part's constants onto the
 // page of piles without joints, and the range of each pile again onto the stress table.
