@@ -15,27 +15,12 @@ void frame(const Report& r, const std::filesystem::path& dir, const std::string&
     w.end();
 }
 
-// The title of a case's list: load kind, case name, and the side by load kind.
-std::string han_title(const CaseHead& h) {
-    static const char* const kind[2] = {"波圧時", "地震時"};
-    static const char* const side[2][2] = {{"波の山", "波の谷"}, {"港外側", "港内側"}};
-    return sj("杭反力/応力 ") + sj(kind[h.kind]) + " " + h.name + " " + sj(side[h.kind][h.side - 1]);
-}
-
 // A result file the chapter will read; its absence ends the run where the chapter stands.
 void require_file(const std::filesystem::path& dir, const char* name) {
     if (!exists_ci(dir, name)) err_exitf("報告書作成用ファイル(%s)が見つかりません。", name);
 }
 
 }  // namespace
-
-void wr_kui(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, "CW_07KUI.PDT", "杭の諸元");
-    for (int c = 0; c < r.kh.ki_case_cnt; ++c) {
-        ListWriter w(dir, case_list_name(r.kh.ki_case_cnt, "HAN", c), han_title(r.kh.kuh[static_cast<size_t>(c)]), r);
-        w.end();
-    }
-}
 
 void wr_cwd_allow(const Report& r, const std::filesystem::path& dir) {
     frame(r, dir, case_list_name(r.kh.ki_case_cnt, "CWD"), "ｶｰﾃﾝｳｫｰﾙの断面計算");

@@ -9,6 +9,5 @@
 #include <filesystem>
 
 // Chapter lists.
-void wr_kui(const Report& r, const std::filesystem::path& dir);         // CW_07KUI and one CW_nnHAN per case
 void wr_cwd_allow(const Report& r, const std::filesystem::path& dir);   // CW_nnCWD
 void wr_cwd_limit(const Report& r, const std::filesystem::path& dir);   // CW_nnCWD, needs the two dumps

@@ -327,9 +327,12 @@ TEST(StudyDrawings, WholeDrawingsOfRunsAsGoldens) {
         Report r;
         rd_cwall(r, dir->path());
         r.outline = mk_outline(r.cw);
-        ASSERT_FALSE(dir->exists("ZM_FSK.PZK"));
+        // The run writes the drawing with the pile chapter; drawn again from CWALL.SIK alone it
+        // is the same.
+        const std::string in_run = dir->read("ZM_FSK.PZK");
         zm_fsk(r, dir->path());
         const std::string fsk = dir->read("ZM_FSK.PZK");
         EXPECT_EQ(fsk, golden(std::string(run.prefix) + "_ZM_FSK.PZK", fsk)) << run.fixture;
+        EXPECT_EQ(in_run, fsk) << run.fixture;
     }
 }

@@ -1,0 +1,216 @@
+#include "ork.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "list_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+size_t uz(int i) { return static_cast<size_t>(i); }
+
+// The values one stress table and one allowable-stress page show of a pile (or section).
+struct Row {
+    double n_ax = 0, m_bd = 0, buck_l = 0, gyr_r = 0, slend = 0, sig_ba = 0, sig_ca = 0, a_sec = 0, z_sec = 0,
+           sig_n = 0, sig_bc = 0, chk = 0, sig_t = 0;
+    const int* ck = nullptr;
+    double slope = 0, numer = 0, cw_wt = 0;
+};
+
+Row of(const PileStress& s) {
+    return {s.n_ax, s.m_bd, s.buck_l, s.gyr_r, s.slend, s.sig_ba, s.sig_ca, s.a_sec, s.z_sec, s.sig_n,
+            s.sig_bc, s.chk, s.sig_t, s.ck, s.slope, s.numer, s.cw_wt};
+}
+
+Row of(const PileSections& k, const SectionCheck& s, size_t j) {
+    return {s.n_ax, s.m_bd, k.s_bl[j], k.s_r[j], k.s_slend[j], s.sig_ba, s.sig_ca, k.s_area[j], k.s_z[j], s.sig_n,
+            s.sig_bc, s.chk, s.sig_t, s.ck, s.slope, s.numer, s.cw_wt};
+}
+
+// A verdict mark: a value equal to its limit passes.
+const char* mark(double v, double limit) { return v > limit ? "≧" : v == limit ? "≦" : "< "; }
+
+// The stress table of one pile, fields base + 1 .. base + 16.
+void stress_table(ListWriter& w, int base, const Row& s) {
+    w.field(base + 1, "%10.3f", s.n_ax);
+    w.field(base + 2, "%10.3f", s.m_bd);
+    w.field(base + 3, "%10.1f", s.buck_l);
+    w.field(base + 4, "%10.1f", s.gyr_r);
+    w.field(base + 5, "%10.1f", s.slend);
+    w.field(base + 6, "%10.0f", s.sig_ba);
+    w.field(base + 7, "%10.0f", s.sig_ca);
+    w.field(base + 8, "%10.1f", s.a_sec);
+    w.field(base + 9, "%10.0f", s.z_sec);
+    w.field(base + 10, "%10.0f", s.sig_n);
+    w.field(base + 11, "%10.0f", s.sig_bc);
+    if (s.n_ax >= 0) {
+        w.field(base + 12, "%6.3f", s.chk);
+        w.text(base + 13, sj(mark(s.chk, 1.0)));
+        w.text(base + 14, "1.000 ");
+        w.text(base + 15, "");
+        w.text(base + 16, "");
+    } else {
+        w.text(base + 12, "");
+        w.text(base + 13, "");
+        w.text(base + 14, "");
+        w.field(base + 15, "%5.0f", s.sig_t);
+        w.text(base + 16, sj(mark(s.sig_t, s.sig_ba)) + cfmt("%5.0f ", s.sig_ba));
+    }
+}
+
+// The derivation of the allowable axial compressive stress of one pile; red is the joint's
+// reduction factor below a joint with a reduced allowable stress.
+void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, const Row& s,
+                std::optional<double> red = std::nullopt) {
+    const std::string title = cfmt(sj(pile == 0 ? "前 杭(%s)" : "後 杭(%s)").c_str(), grade.c_str());
+    const int* ck = s.ck;
+    const double lr = s.slend;
+    if (lr <= ck[0]) {
+        if (plain && !red) {
+            w.page(0, "CW_KORK02.PFM");
+            w.text(0, title);
+            w.field(1, "%5.1f", lr);
+            w.field(2, "%3d", ck[0]);
+            w.field(3, "%5.0f", s.sig_ca);
+            return;
+        }
+        w.page(0, "CW_KORK05.PFM");
+        w.text(0, title);
+        w.field(1, "%5.1f", lr);
+        w.field(2, "%3d", ck[0]);
+        w.field(3, "%4d", ck[1]);
+        w.field(4, "%5.0f", s.sig_ca);
+        if (plain) w.field(8, "x %4.2f", *red);
+        else if (red) w.field(8, "x 1.5 x %4.2f", *red);
+        else w.text(8, "x 1.5");
+        return;
+    }
+    if (lr <= ck[3]) {
+        w.page(0, plain ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
+        w.text(0, title);
+        w.field(1, "%3d", ck[0]);
+        w.field(2, "%5.1f", lr);
+        w.field(3, "%3d", ck[3]);
+        w.field(4, "%4d", ck[4]);
+        w.field(5, "%4.2f", s.slope);
+        w.field(6, "%2d)", ck[0]);
+        w.field(7, "%5.0f", s.sig_ca);
+    } else {
+        w.page(0, plain ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
+        w.text(0, title);
+        w.field(1, "%5.1f", lr);
+        w.field(2, "%3d", ck[3]);
+        w.field(3, "%8.0f", s.numer);
+        w.field(4, "%4d", ck[8]);
+        w.field(5, "%5.0f", s.sig_ca);
+    }
+    if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
+}
+
+// A wave case without uplift; every other case has the increased allowable stresses.
+bool plain_case(const Report& r, int c) {
+    const CaseKey& k = r.kh.kou[uz(c)].key;
+    return k.kind == 0 && k.uplift == 2;
+}
+
+// The check below the joints, from kour.
+void below_joint(ListWriter& w, const Report& r, int c) {
+    const CwallTables& cw = r.cw;
+    if (cw.joint_sw[0] + cw.joint_sw[1] == 0) return;
+    const StressCase& k = r.kh.kour[uz(c)];
+    const bool reduced = cw.joint_red < 100;
+    w.page(1, "CW_KORK01.PFM");
+    if (reduced) w.text(0, cfmt(sj("〔継手位置〕(許容応力度は%4.1f%%とする)").c_str(), cw.joint_red));
+    else w.text(0, sj("〔継手位置〕"));
+    w.page(0, "CW_KORK08.PFM");
+    for (int p = 0; p < r.kh.kui_cnt; ++p)
+        if (cw.joint_sw[p] != 0) stress_table(w, 16 * p, of(k.p[uz(p)]));
+    if (cw.cwwt_sw == 1) {
+        w.page(0, "CW_KORKB.PFM");
+        w.field(1, "%8.3f", k.p[0].cw_wt);
+    }
+    w.page(0, "CW_KORK09.PFM");
+    for (int p = 0; p < r.kh.kui_cnt; ++p)
+        if (cw.joint_sw[p] != 0)
+            allow_page(w, p, r.steel_name[cw.steel_gr2[p]], plain_case(r, c), of(k.p[uz(p)]),
+                       reduced ? std::optional(cw.joint_red / 100) : std::nullopt);
+}
+
+const char* pile_name(int p) { return p == 0 ? "前  杭" : "後  杭"; }
+
+}  // namespace
+
+void ork_max(ListWriter& w, const Report& r, int c) {
+    const StressCase& k = r.kh.kou[uz(c)];
+    w.heading(3, sj("杭応力の算定"));
+    w.page(1, "BLANK00.PFM");
+    w.page(0, "CW_KORK08.PFM");
+    for (int p = 0; p < r.kh.kui_cnt; ++p) stress_table(w, 16 * p, of(k.p[uz(p)]));
+    if (r.cw.cwwt_sw == 1) {
+        w.page(0, "CW_KORKA.PFM");
+        w.field(1, "%8.3f", k.p[0].cw_wt);
+    }
+    w.page(0, "CW_KORK09.PFM");
+    for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain_case(r, c), of(k.p[uz(p)]));
+    below_joint(w, r, c);
+}
+
+void ork_sect(ListWriter& w, const Report& r, int c) {
+    const auto& kdn = r.k2.kdn;
+    const bool plain = plain_case(r, c);
+    // Each pile's sections run down from the upper end of its side's first corrosion range.
+    double top[2];
+    for (int p = 0; p < 2; ++p) top[p] = r.cw.fsk[uz(p)].z_top.empty() ? 0.0 : r.cw.fsk[uz(p)].z_top[0];
+    auto row = [&](int p, int s) { return of(kdn[uz(p)], kdn[uz(p)].rec[uz(c)][uz(s)], uz(s)); };
+    const int nf = kdn[0].n_sec, nr = kdn[1].n_sec, m = std::min(nf, nr);
+    w.heading(3, sj("杭応力の算定"));
+    w.page(1, "BLANK00.PFM");
+    for (int s = 0; s < m; ++s) {
+        double lo[2];
+        for (int p = 0; p < 2; ++p) lo[p] = top[p] - kdn[uz(p)].s_len[uz(s)];
+        w.page(s == 0 ? 0 : 1, "CW_KORK00.PFM");
+        for (int p = 0; p < r.kh.kui_cnt; ++p) {
+            w.field(2 * p + 33, "%+10.3f", top[p]);
+            w.field(2 * p + 34, "%+10.3f", lo[p]);
+        }
+        w.page(0, "CW_KORK08.PFM");
+        for (int p = 0; p < r.kh.kui_cnt; ++p) {
+            w.field(2 * p + 33, "%+10.3f", top[p]);
+            w.field(2 * p + 34, "%+10.3f", lo[p]);
+            stress_table(w, 16 * p, row(p, s));
+        }
+        if (r.cw.cwwt_sw == 1) {
+            w.page(0, "CW_KORKA.PFM");
+            w.field(1, "%8.3f", row(0, s).cw_wt);
+        }
+        w.page(0, "CW_KORK09.PFM");
+        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain, row(p, s));
+        for (int p = 0; p < 2; ++p) top[p] = lo[p];
+    }
+    const int q = nf > nr ? 0 : 1;
+    if (nf != nr && (q == 0 || r.cw.pile_rows != 1)) {
+        for (int s = m; s < std::max(nf, nr); ++s) {
+            const double lo = top[q] - kdn[uz(q)].s_len[uz(s)];
+            w.page(1, "CW_KORK10.PFM");
+            w.field(0, "%-6s", sj(pile_name(q)).c_str());
+            w.field(33, "%+10.3f", top[q]);
+            w.field(34, "%+10.3f", lo);
+            // The one-pile table page, headed by the pile's name, holds the stress fields.
+            w.page(0, "CW_KORK11.PFM");
+            w.field(0, "%-6s", sj(pile_name(q)).c_str());
+            stress_table(w, 0, row(q, s));
+            if (r.cw.cwwt_sw == 1 && q == 0) {
+                w.page(0, "CW_KORKA.PFM");
+                w.field(1, "%8.3f", row(q, s).cw_wt);
+            }
+            w.page(0, "CW_KORK09.PFM");
+            allow_page(w, q, r.pile_grade[q], plain, row(q, s));
+            top[q] = lo;
+        }
+    }
+    below_joint(w, r, c);
+}
