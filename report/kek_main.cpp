@@ -2,6 +2,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "cwd.h"
 #include "files.h"
 #include "gtc_nir.h"
 #include "hat.h"

@@ -22,11 +22,6 @@ std::string han_title(const CaseHead& h) {
     return sj("杭反力/応力 ") + sj(kind[h.kind]) + " " + h.name + " " + sj(side[h.kind][h.side - 1]);
 }
 
-// A result file the chapter will read; its absence ends the run where the chapter stands.
-void require_file(const std::filesystem::path& dir, const char* name) {
-    if (!exists_ci(dir, name)) err_exitf("報告書作成用ファイル(%s)が見つかりません。", name);
-}
-
 }  // namespace
 
 void wr_yat(const Report& r, const std::filesystem::path& dir) { frame(r, dir, "CW_02YAT.PDT", "揚圧力の算定"); }
@@ -59,14 +54,4 @@ void wr_kfk_allow(const Report& r, const std::filesystem::path& dir) {
 
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     frame(r, dir, case_list_name(r.kh.ki_case_cnt, "KFK"), "杭とﾌｰﾁﾝｸﾞの結合計算");
-}
-
-void wr_cwd_allow(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, case_list_name(r.kh.ki_case_cnt, "CWD"), "ｶｰﾃﾝｳｫｰﾙの断面計算");
-}
-
-void wr_cwd_limit(const Report& r, const std::filesystem::path& dir) {
-    require_file(dir, "CW_SIYOU.SIK");
-    require_file(dir, "CW_HIROU.SIK");
-    frame(r, dir, case_list_name(r.kh.ki_case_cnt, "CWD"), "ｶｰﾃﾝｳｫｰﾙの断面計算");
 }

@@ -19,5 +19,3 @@ void wr_sij(const Report& r, const std::filesystem::path& dir);         // CW_nn
 void wr_sym(const Report& r, const std::filesystem::path& dir);         // CW_nnSYM, only with negative friction
 void wr_kfk_allow(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK
-void wr_cwd_allow(const Report& r, const std::filesystem::path& dir);   // CW_nnCWD
-void wr_cwd_limit(const Report& r, const std::filesystem::path& dir);   // CW_nnCWD, needs the two dumps
