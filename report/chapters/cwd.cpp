@@ -384,8 +384,8 @@ void bending_fatigue(ListWriter& w, const HirouFile& h) {
         life_cells(w, 3 * static_cast<int>(j) + 6, h.ds_max[j], h.life_s[g][j], h.flag_s[g][j]);
         any = any || h.flag_s[g][j] == 1;
     }
-    one_line(w, any ? "    疲労寿命が200万回を下回る部材について疲労に対する検討を行う"
-                    : "    疲労寿命は全て200万回を越えているため疲労に対する検討を省略する");
+    one_line(w, any ? "  疲労寿命が200万回を下回る部材について疲労に対する検討を行う"
+                    : "  疲労寿命は全て200万回を越えているため疲労に対する検討を省略する");
     w.page(0, "BLANK00.PFM");
 
     // Concrete, per side whose governing row has a counted life.
@@ -467,8 +467,8 @@ void shear_fatigue(ListWriter& w, const HirouFile& h) {
         life_cells(w, 3 * static_cast<int>(j), h.sa_max[j], h.life_v[g][j], h.flag_v[g][j]);
         any = any || h.flag_v[g][j] == 1;
     }
-    one_line(w, any ? "    疲労寿命が200万回を下回る部材について疲労に対する検討を行う"
-                    : "    疲労寿命は全て200万回を越えているため、疲労に対する検討を省略する");
+    one_line(w, any ? "  疲労寿命が200万回を下回る部材について疲労に対する検討を行う"
+                    : "  疲労寿命は全て200万回を越えているため、疲労に対する検討を省略する");
     w.page(0, "BLANK00.PFM");
     for (std::size_t j = 0; j < 2; ++j) {
         if (h.flag_v[static_cast<std::size_t>(h.sa_imax[j])][j] != 1) continue;
