@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -370,6 +371,21 @@ void damage_head(ListWriter& w, const HirouFile& h, const char* page, std::strin
     w.text(0, title);
 }
 
+// The sum page of a damage table: the label of the strength row (bending only), the sum of the
+// equivalent cycles, the strength, the largest stress or force, the ratio with its verdict, and
+// the factor texts as fields 05 on.
+void damage_sum(ListWriter& w, const char* page, const std::string& label, double sum, double strength,
+                double largest, double ratio, const std::vector<std::string>& factors) {
+    w.page(0, page);
+    if (!label.empty()) w.raw(label);
+    w.text(0, count_text(sum));
+    w.field(1, "%10.3f", strength);
+    w.field(2, "%10.3f", largest);
+    w.field(3, "%10.3f", ratio);
+    w.text(4, verdict(ratio_ok(ratio)));
+    for (std::size_t k = 0; k < factors.size(); ++k) w.text(5 + static_cast<int>(k), factors[k]);
+}
+
 void bending_fatigue(ListWriter& w, const HirouFile& h) {
     section_head(w, "e) 曲げに対する設計疲労強度");
     w.page(0, "CW_DKH07.PFM");
@@ -393,20 +409,11 @@ void bending_fatigue(ListWriter& w, const HirouFile& h) {
         if (h.flag_c[static_cast<std::size_t>(h.sc_imax[j])][j] != 1) continue;
         damage_head(w, h, "CW_DKH08.PFM", sj("コンクリート") + sj(side_text(static_cast<int>(j))));
         damage_rows(w, h, j, h.scf2, h.life_c, h.flag_c, h.neq_c);
-        w.page(0, "CW_DKH10.PFM");
-        w.raw(sj("12         f$Srd$Z  (N/mm$U2$Z) "));
-        w.text(0, count_text(h.sum_c[j]));
-        w.field(1, "%10.3f", h.frd[j]);
-        w.field(2, "%10.3f", h.sc_max[j]);
-        w.field(3, "%10.3f", h.fc_ratio[j]);
-        w.text(4, verdict(ratio_ok(h.fc_ratio[j])));
-        w.field(5, "k$S1$Z  = %5.2f", h.k1f);
-        w.field(6, "K   = %5.2f", h.kk);
-        w.field(7, "f$Sd$Z  = %5.2f", h.fcd_f);
-        w.field(8, sj("σ$Sp$Z = %5.2f").c_str(), h.sp);
-        w.field(9, sj("γ$Sm$Z = %5.2f").c_str(), h.gc_f);
-        w.field(10, sj("γ$Si$Z = %5.2f").c_str(), h.gi_f);
-        w.field(11, sj("γ$Sb$Z = %5.2f").c_str(), h.gb_f);
+        damage_sum(w, "CW_DKH10.PFM", sj("12         f$Srd$Z  (N/mm$U2$Z) "), h.sum_c[j], h.frd[j], h.sc_max[j],
+                   h.fc_ratio[j],
+                   {cfmt("k$S1$Z  = %5.2f", h.k1f), cfmt("K   = %5.2f", h.kk), cfmt("f$Sd$Z  = %5.2f", h.fcd_f),
+                    cfmt(sj("σ$Sp$Z = %5.2f").c_str(), h.sp), cfmt(sj("γ$Sm$Z = %5.2f").c_str(), h.gc_f),
+                    cfmt(sj("γ$Si$Z = %5.2f").c_str(), h.gi_f), cfmt(sj("γ$Sb$Z = %5.2f").c_str(), h.gb_f)});
     }
     w.page(0, "BLANK00.PFM");
 
@@ -415,20 +422,12 @@ void bending_fatigue(ListWriter& w, const HirouFile& h) {
         if (h.flag_s[static_cast<std::size_t>(h.ds_imax[j])][j] != 1) continue;
         damage_head(w, h, "CW_DKH08.PFM", sj("鉄  筋") + sj(side_text(static_cast<int>(j))));
         damage_rows(w, h, j, h.ds, h.life_s, h.flag_s, h.neq_s);
-        w.page(0, "CW_DKH10.PFM");
-        w.raw(sj("12        f$Ssrd$Z  (N/mm$U2$Z) "));
-        w.text(0, count_text(h.sum_s[j]));
-        w.field(1, "%10.3f", h.fsrd[j]);
-        w.field(2, "%10.3f", h.ds_max[j]);
-        w.field(3, "%10.3f", h.fs_ratio[j]);
-        w.text(4, verdict(ratio_ok(h.fs_ratio[j])));
-        w.field(5, sj("α   = %6.3f").c_str(), h.alpha);
-        w.field(6, "k    = %6.2f", h.ks);
-        w.field(7, "f$Sud$Z  = %6.2f", h.fud);
-        w.field(8, sj("σ$Ssp$Z = %6.2f").c_str(), h.ssp);
-        w.field(9, sj("γ$Sm$Z  = %6.2f").c_str(), h.gs_f);
-        w.field(10, sj("γ$Si$Z  = %6.2f").c_str(), h.gi_f);
-        w.field(11, sj("γ$Sb$Z  = %6.2f").c_str(), h.gb_f);
+        damage_sum(w, "CW_DKH10.PFM", sj("12        f$Ssrd$Z  (N/mm$U2$Z) "), h.sum_s[j], h.fsrd[j], h.ds_max[j],
+                   h.fs_ratio[j],
+                   {cfmt(sj("α   = %6.3f").c_str(), h.alpha), cfmt("k    = %6.2f", h.ks),
+                    cfmt("f$Sud$Z  = %6.2f", h.fud), cfmt(sj("σ$Ssp$Z = %6.2f").c_str(), h.ssp),
+                    cfmt(sj("γ$Sm$Z  = %6.2f").c_str(), h.gs_f), cfmt(sj("γ$Si$Z  = %6.2f").c_str(), h.gi_f),
+                    cfmt(sj("γ$Sb$Z  = %6.2f").c_str(), h.gb_f)});
     }
 }
 
@@ -474,14 +473,8 @@ void shear_fatigue(ListWriter& w, const HirouFile& h) {
         if (h.flag_v[static_cast<std::size_t>(h.sa_imax[j])][j] != 1) continue;
         damage_head(w, h, "CW_DKH16.PFM", sj(side_text(static_cast<int>(j))));
         damage_rows(w, h, j, h.sa, h.life_v, h.flag_v, h.neq_v);
-        w.page(0, "CW_DKH17.PFM");
-        w.text(0, count_text(h.sum_v[j]));
-        w.field(1, "%10.3f", h.vrcd[j]);
-        w.field(2, "%10.3f", h.sa_max[j]);
-        w.field(3, "%10.3f", h.fv_ratio[j]);
-        w.text(4, verdict(ratio_ok(h.fv_ratio[j])));
-        w.field(5, sj("γ$Si$Z = %4.2f").c_str(), h.gi_f);
-        w.field(6, sj("γ$Sb$Z = %4.2f").c_str(), h.gbv_f);
+        damage_sum(w, "CW_DKH17.PFM", "", h.sum_v[j], h.vrcd[j], h.sa_max[j], h.fv_ratio[j],
+                   {cfmt(sj("γ$Si$Z = %4.2f").c_str(), h.gi_f), cfmt(sj("γ$Sb$Z = %4.2f").c_str(), h.gbv_f)});
     }
 }
 
