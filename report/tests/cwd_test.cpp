@@ -36,6 +36,7 @@ const struct {
     {"port_kuroda_limit_noseismic", "CW_16CWD.PDT", true},  // no seismic situation, no fatigue rows
     {"port_goda_limit_fatigue_ng", "CW_20CWD.PDT", true},   // a shear life below two million
     {"limit_kuroda_inner", "CW_18CWD.PDT", true},
+    {"limit_goda_fatigue", "CW_15CWD.PDT", true},   // 7 rows, levels 1 and 3, lives on both sides of 2e6
 };
 
 TEST(Cwd, FixtureRunsAsGoldensPassingTheChecks) {
