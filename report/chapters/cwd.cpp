@@ -37,9 +37,9 @@ void numbered(ListWriter& w, const char* format, int nn, double v) { w.raw(cfmt(
 void dash(ListWriter& w, int nn) { w.raw(cfmt("%02d   ------ ", nn)); }
 
 // A value, or the dash when the profile kind does not show it.
-void value_or_dash(ListWriter& w, int nn, bool shown, double v, const char* format = "%02d  %8.3f") {
+void value_or_dash(ListWriter& w, int nn, bool shown, double v) {
     if (shown)
-        numbered(w, format, nn, v);
+        numbered(w, "%02d  %8.3f", nn, v);
     else
         dash(w, nn);
 }
@@ -79,6 +79,29 @@ void one_line(ListWriter& w, const char* text) {
 void section_head(ListWriter& w, const char* text) {
     w.page(1, "CW_DKH01.PFM");
     w.text(0, sj(text));
+}
+
+// The pressure cells of one tide level or fatigue row from field first on: the Goda values, or
+// the Kuroda/Hiroi values with a dash where the crest or trough profile does not show them.
+template <class Rec>
+void wave_cells(ListWriter& w, const Rec& r, std::size_t i, int first, bool goda) {
+    if (goda) {
+        const double v[] = {r.hb[i], r.a1[i], r.a2[i], r.a3[i], r.eta[i], r.p1[i],
+                            r.p2[i], r.p3[i], r.w[i][0], r.pt[i], r.w[i][1]};
+        for (int k = 0; k < 11; ++k) numbered(w, "%02d  %8.3f", first + k, v[k]);
+        return;
+    }
+    const bool standing = r.kind[i][0] == 1, standing_tr = r.kind[i][1] == 1;
+    value_or_dash(w, first, standing, r.eta_kh[i]);
+    value_or_dash(w, first + 1, standing, r.ph[i]);
+    value_or_dash(w, first + 2, standing, r.p1[i]);
+    value_or_dash(w, first + 3, standing, r.p2[i]);
+    value_or_dash(w, first + 4, !standing, r.ph[i]);
+    numbered(w, "%02d  %8.3f", first + 5, r.w[i][0]);
+    value_or_dash(w, first + 6, standing_tr, r.p1t[i]);
+    value_or_dash(w, first + 7, standing_tr, r.p2t[i]);
+    value_or_dash(w, first + 8, !standing_tr, r.pt[i]);
+    numbered(w, "%02d  %8.3f", first + 9, r.w[i][1]);
 }
 
 // ---- limit state: steps -------------------------------------------------------------------------
@@ -123,23 +146,7 @@ void serviceability_waves(ListWriter& w, const SiyouFile& s) {
         numbered(w, "%02d  %8.3f", b + 2, s.hmax[t]);
         numbered(w, "%02d  %8.3f", b + 3, s.t[t]);
         numbered(w, "%02d  %8.3f", b + 4, s.l[t]);
-        if (goda) {
-            const double v[] = {s.hb[t], s.a1[t], s.a2[t], s.a3[t], s.eta[t], s.p1[t], s.p2[t],
-                                s.p3[t], s.w[t][0], s.pt[t], s.w[t][1]};
-            for (int k = 0; k < 11; ++k) numbered(w, "%02d  %8.3f", b + 5 + k, v[k]);
-        } else {
-            const bool standing = s.kind[t][0] == 1, standing_tr = s.kind[t][1] == 1;
-            value_or_dash(w, b + 5, standing, s.eta_kh[t]);
-            value_or_dash(w, b + 6, standing, s.ph[t]);
-            value_or_dash(w, b + 7, standing, s.p1[t]);
-            value_or_dash(w, b + 8, standing, s.p2[t]);
-            value_or_dash(w, b + 9, !standing, s.ph[t]);
-            numbered(w, "%02d  %8.3f", b + 10, s.w[t][0]);
-            value_or_dash(w, b + 11, standing_tr, s.p1t[t]);
-            value_or_dash(w, b + 12, standing_tr, s.p2t[t]);
-            value_or_dash(w, b + 13, !standing_tr, s.pt[t]);
-            numbered(w, "%02d  %8.3f", b + 14, s.w[t][1]);
-        }
+        wave_cells(w, s, t, b + 5, goda);
     }
 }
 
@@ -304,23 +311,7 @@ void fatigue_waves(ListWriter& w, const HirouFile& h) {
             numbered(w, "%02d  %8.3f", b + 1, h.hmax[i]);
             numbered(w, "%02d  %8.3f", b + 2, h.t[i]);
             numbered(w, "%02d  %8.3f", b + 3, h.l[i]);
-            if (goda) {
-                const double v[] = {h.hb[i], h.a1[i], h.a2[i], h.a3[i], h.eta[i], h.p1[i],
-                                    h.p2[i], h.p3[i], h.w[i][0], h.pt[i], h.w[i][1]};
-                for (int k = 0; k < 11; ++k) numbered(w, "%02d  %8.3f", b + 4 + k, v[k]);
-            } else {
-                const bool standing = h.kind[i][0] == 1, standing_tr = h.kind[i][1] == 1;
-                value_or_dash(w, b + 4, standing, h.eta_kh[i]);
-                value_or_dash(w, b + 5, standing, h.ph[i]);
-                value_or_dash(w, b + 6, standing, h.p1[i]);
-                value_or_dash(w, b + 7, standing, h.p2[i]);
-                value_or_dash(w, b + 8, !standing, h.ph[i]);
-                numbered(w, "%02d  %8.3f", b + 9, h.w[i][0]);
-                value_or_dash(w, b + 10, standing_tr, h.p1t[i]);
-                value_or_dash(w, b + 11, standing_tr, h.p2t[i]);
-                value_or_dash(w, b + 12, !standing_tr, h.pt[i]);
-                numbered(w, "%02d  %8.3f", b + 13, h.w[i][1]);
-            }
+            wave_cells(w, h, i, b + 4, goda);
         }
         w.page(0, "BLANK00.PFM");
     }

@@ -156,6 +156,8 @@ void write_check_files(const TempDir& dir, const LimitCase& c) {
     for (int i = 0; i < c.rows; ++i) {
         cw_hirou.hd[i] = 1.0 + i;
         cw_hirou.ni[i] = 100.0 * (i + 1);
+        cw_hirou.kind[i][0] = 1;   // a standing crest over a simple trough
+        cw_hirou.kind[i][1] = 2;
         for (int j = 0; j < 2; ++j) {
             h.life_c[i][j] = c.life_c;
             h.life_s[i][j] = c.life_s;
@@ -298,6 +300,21 @@ TEST(Cwd, ServiceabilityColumnsOfTheStudiedLevelsOnly) {
     EXPECT_EQ(k[9], "09   ------ ");
     EXPECT_EQ(k[11], "11   ------ ");
     EXPECT_EQ(k[13], "13     0.000");
+}
+
+// By Kuroda/Hiroi the fatigue waves show the standing crest's own values and the uniform trough
+// pressure, with dashes for the rest.
+TEST(Cwd, FatigueWavesByKurodaHiroi) {
+    const auto l = limit_list({.rows = 6, .wave_sw = 2});
+    EXPECT_EQ(count(l, "$0  CW_DKH02.PFM"), 0);
+    const auto f = page_fields(l, "$0  CW_DKH03.PFM", 1);
+    ASSERT_EQ(f.size(), 14u);
+    EXPECT_EQ(f[0], "00       600");
+    const std::vector<std::string> dashed = {"08   ------ ", "10   ------ ", "11   ------ "};
+    for (const auto& d : dashed) EXPECT_EQ(count(f, d), 1) << d;
+    EXPECT_EQ(f[4], "04     0.000");
+    EXPECT_EQ(f[12], "12     0.000");
+    EXPECT_EQ(f[13].substr(0, 2), "13");
 }
 
 TEST(Cwd, VerticalLabelsOfTheRankRows) {

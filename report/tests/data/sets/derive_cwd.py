@@ -180,6 +180,17 @@ def verdict_cell(nn, ok):
     return ('%02d      OK   ' if ok else '%02d     OUT   ') % nn
 
 
+def wave_cells(r, i, goda):
+    """The pressure values of a tide level or fatigue row; None where a dash stands."""
+    if goda:
+        return [r[k][i] for k in ('hb', 'a1', 'a2', 'a3', 'eta', 'p1', 'p2', 'p3')] + [r['w'][i][0], r['pt'][i],
+                                                                                       r['w'][i][1]]
+    cr, tr = r['kind'][i][0] == 1, r['kind'][i][1] == 1
+    return [r['eta_kh'][i] if cr else None, r['ph'][i] if cr else None, r['p1'][i] if cr else None,
+            r['p2'][i] if cr else None, None if cr else r['ph'][i], r['w'][i][0],
+            r['p1t'][i] if tr else None, r['p2t'][i] if tr else None, None if tr else r['pt'][i], r['w'][i][1]]
+
+
 def derive_limit(o, rec, sw, s, h):
     name = rec[0]
     v = [[float(x) for x in l] for l in rec[1:]]
@@ -226,16 +237,7 @@ def derive_limit(o, rec, sw, s, h):
         base = 20 * col
         col += 1
         o('%02d  %8s' % (base, s['name'][t]))
-        cells = [s['swl'][t], s['hmax'][t], s['t'][t], s['l'][t]]
-        if goda:
-            cells += [s['hb'][t], s['a1'][t], s['a2'][t], s['a3'][t], s['eta'][t], s['p1'][t], s['p2'][t],
-                      s['p3'][t], s['w'][t][0], s['pt'][t], s['w'][t][1]]
-        else:
-            cr, tr = s['kind'][t][0] == 1, s['kind'][t][1] == 1
-            cells += [s['eta_kh'][t] if cr else None, s['ph'][t] if cr else None, s['p1'][t] if cr else None,
-                      s['p2'][t] if cr else None, None if cr else s['ph'][t], s['w'][t][0],
-                      s['p1t'][t] if tr else None, s['p2t'][t] if tr else None, None if tr else s['pt'][t],
-                      s['w'][t][1]]
+        cells = [s['swl'][t], s['hmax'][t], s['t'][t], s['l'][t]] + wave_cells(s, t, goda)
         for k, x in enumerate(cells):
             o('%02d   ------ ' % (base + 1 + k) if x is None else '%02d  %8.3f' % (base + 1 + k, x))
     # 3. design forces
@@ -348,16 +350,7 @@ def derive_fatigue(o, h):
                 break
             base = 15 * col
             o('%02d  %8.0f' % (base, h['ni'][i]))
-            cells = [h['hmax'][i], h['t'][i], h['l'][i]]
-            if goda:
-                cells += [h[k][i] for k in ('hb', 'a1', 'a2', 'a3', 'eta', 'p1', 'p2', 'p3')]
-                cells += [h['w'][i][0], h['pt'][i], h['w'][i][1]]
-            else:
-                cr, tr = h['kind'][i][0] == 1, h['kind'][i][1] == 1
-                cells += [h['eta_kh'][i] if cr else None, h['ph'][i] if cr else None, h['p1'][i] if cr else None,
-                          h['p2'][i] if cr else None, None if cr else h['ph'][i], h['w'][i][0],
-                          h['p1t'][i] if tr else None, h['p2t'][i] if tr else None, None if tr else h['pt'][i],
-                          h['w'][i][1]]
+            cells = [h['hmax'][i], h['t'][i], h['l'][i]] + wave_cells(h, i, goda)
             for k, x in enumerate(cells):
                 o('%02d   ------ ' % (base + 1 + k) if x is None else '%02d  %8.3f' % (base + 1 + k, x))
         o('$0  BLANK00.PFM')
@@ -401,39 +394,19 @@ def derive_fatigue(o, h):
             continue
         detail(o, h, n, j, 'CW_DKH08.PFM', 'コンクリート' + ('〔波の山〕', '〔波の谷〕')[j], 'scf2', 'life_c', 'flag_c',
                'neq_c')
-        o('$0  CW_DKH10.PFM')
-        o('12         f$Srd$Z  (N/mm$U2$Z) ')
-        o.f(0, '%s', count_text(h['sum_c'][j]))
-        o.f(1, '%10.3f', h['frd'][j])
-        o.f(2, '%10.3f', h['sc_max'][j])
-        o.f(3, '%10.3f', h['fc_ratio'][j])
-        o.f(4, '%s', 'OK ' if h['fc_ratio'][j] <= 1.0 else 'OUT')
-        o.f(5, 'k$S1$Z  = %5.2f', h['k1f'])
-        o.f(6, 'K   = %5.2f', h['kk'])
-        o.f(7, 'f$Sd$Z  = %5.2f', h['fcd_f'])
-        o.f(8, 'σ$Sp$Z = %5.2f', h['sp'])
-        o.f(9, 'γ$Sm$Z = %5.2f', h['gc_f'])
-        o.f(10, 'γ$Si$Z = %5.2f', h['gi_f'])
-        o.f(11, 'γ$Sb$Z = %5.2f', h['gb_f'])
+        sum_page(o, 'CW_DKH10.PFM', '12         f$Srd$Z  (N/mm$U2$Z) ', h['sum_c'][j], h['frd'][j], h['sc_max'][j],
+                 h['fc_ratio'][j], ['k$S1$Z  = %5.2f' % h['k1f'], 'K   = %5.2f' % h['kk'], 'f$Sd$Z  = %5.2f' % h['fcd_f'],
+                                    'σ$Sp$Z = %5.2f' % h['sp'], 'γ$Sm$Z = %5.2f' % h['gc_f'],
+                                    'γ$Si$Z = %5.2f' % h['gi_f'], 'γ$Sb$Z = %5.2f' % h['gb_f']])
     o('$0  BLANK00.PFM')
     for j in range(2):
         if h['flag_s'][h['ds_imax'][j]][j] != 1:
             continue
         detail(o, h, n, j, 'CW_DKH08.PFM', '鉄  筋' + ('〔波の山〕', '〔波の谷〕')[j], 'ds', 'life_s', 'flag_s', 'neq_s')
-        o('$0  CW_DKH10.PFM')
-        o('12        f$Ssrd$Z  (N/mm$U2$Z) ')
-        o.f(0, '%s', count_text(h['sum_s'][j]))
-        o.f(1, '%10.3f', h['fsrd'][j])
-        o.f(2, '%10.3f', h['ds_max'][j])
-        o.f(3, '%10.3f', h['fs_ratio'][j])
-        o.f(4, '%s', 'OK ' if h['fs_ratio'][j] <= 1.0 else 'OUT')
-        o.f(5, 'α   = %6.3f', h['alpha'])
-        o.f(6, 'k    = %6.2f', h['ks'])
-        o.f(7, 'f$Sud$Z  = %6.2f', h['fud'])
-        o.f(8, 'σ$Ssp$Z = %6.2f', h['ssp'])
-        o.f(9, 'γ$Sm$Z  = %6.2f', h['gs_f'])
-        o.f(10, 'γ$Si$Z  = %6.2f', h['gi_f'])
-        o.f(11, 'γ$Sb$Z  = %6.2f', h['gb_f'])
+        sum_page(o, 'CW_DKH10.PFM', '12        f$Ssrd$Z  (N/mm$U2$Z) ', h['sum_s'][j], h['fsrd'][j], h['ds_max'][j],
+                 h['fs_ratio'][j], ['α   = %6.3f' % h['alpha'], 'k    = %6.2f' % h['ks'], 'f$Sud$Z  = %6.2f' % h['fud'],
+                                    'σ$Ssp$Z = %6.2f' % h['ssp'], 'γ$Sm$Z  = %6.2f' % h['gs_f'],
+                                    'γ$Si$Z  = %6.2f' % h['gi_f'], 'γ$Sb$Z  = %6.2f' % h['gb_f']])
     # 16. shear forces
     o('$1  CW_DKH01.PFM')
     o('00  f) せん断力及びせん断耐力')
@@ -472,14 +445,21 @@ def derive_fatigue(o, h):
         if vflags[j] != 1:
             continue
         detail(o, h, n, j, 'CW_DKH16.PFM', ('〔波の山〕', '〔波の谷〕')[j], 'sa', 'life_v', 'flag_v', 'neq_v')
-        o('$0  CW_DKH17.PFM')
-        o.f(0, '%s', count_text(h['sum_v'][j]))
-        o.f(1, '%10.3f', h['vrcd'][j])
-        o.f(2, '%10.3f', h['sa_max'][j])
-        o.f(3, '%10.3f', h['fv_ratio'][j])
-        o.f(4, '%s', 'OK ' if h['fv_ratio'][j] <= 1.0 else 'OUT')
-        o.f(5, 'γ$Si$Z = %4.2f', h['gi_f'])
-        o.f(6, 'γ$Sb$Z = %4.2f', h['gbv_f'])
+        sum_page(o, 'CW_DKH17.PFM', None, h['sum_v'][j], h['vrcd'][j], h['sa_max'][j], h['fv_ratio'][j],
+                 ['γ$Si$Z = %4.2f' % h['gi_f'], 'γ$Sb$Z = %4.2f' % h['gbv_f']])
+
+
+def sum_page(o, page, label, total, strength, largest, ratio, factors):
+    o('$0  ' + page)
+    if label:
+        o(label)
+    o.f(0, '%s', count_text(total))
+    o.f(1, '%10.3f', strength)
+    o.f(2, '%10.3f', largest)
+    o.f(3, '%10.3f', ratio)
+    o.f(4, '%s', 'OK ' if ratio <= 1.0 else 'OUT')
+    for k, text in enumerate(factors):
+        o.f(5 + k, '%s', text)
 
 
 def detail(o, h, n, j, page, title, value, life, flag, neq):
