@@ -14,7 +14,9 @@
 #include "rd_files.h"
 #include "readers.h"
 #include "result_in.h"
+#include "sij.h"
 #include "skj.h"
+#include "sym.h"
 #include "zm_knt.h"
 
 namespace {

@@ -40,14 +40,6 @@ void wr_kui(const Report& r, const std::filesystem::path& dir) {
     }
 }
 
-void wr_sij(const Report& r, const std::filesystem::path& dir) {
-    frame(r, dir, case_list_name(r.kh.ki_case_cnt, "SIJ"), "支持力の検討");
-}
-
-void wr_sym(const Report& r, const std::filesystem::path& dir) {
-    if (r.cw.neg_sw == 1) frame(r, dir, case_list_name(r.kh.ki_case_cnt, "SYM"), "負の周面摩擦の検討");
-}
-
 void wr_kfk_allow(const Report& r, const std::filesystem::path& dir) {
     frame(r, dir, case_list_name(r.kh.ki_case_cnt, "KFK"), "杭とﾌｰﾁﾝｸﾞの結合計算");
 }

@@ -15,7 +15,5 @@ void wr_blk(const Report& r, const std::filesystem::path& dir);         // CW_04
 void wr_tzn(const Report& r, const std::filesystem::path& dir);         // CW_05TZN
 void wr_gai(const Report& r, const std::filesystem::path& dir);         // CW_06GAI
 void wr_kui(const Report& r, const std::filesystem::path& dir);         // CW_07KUI and one CW_nnHAN per case
-void wr_sij(const Report& r, const std::filesystem::path& dir);         // CW_nnSIJ
-void wr_sym(const Report& r, const std::filesystem::path& dir);         // CW_nnSYM, only with negative friction
 void wr_kfk_allow(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);   // CW_nnKFK

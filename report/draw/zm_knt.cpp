@@ -80,26 +80,42 @@ void zm_kuitbl(Pzk& f, const Report& r) {
         const int yb = y - trunc_i((two ? 1.4 : 0.2) * ch2);
         const int y2 = yb + trunc_i(1.2 * ch2);   // second text line of a two-line row
         f.L(x[0], y, 4000, y, 0, 2);
-        for (int i = 0; i < 6; ++i) f.L(x[i], p, x[i], y, 0, 2);
+        // Each column's left line, then the column's texts, as in the head.
         auto at = [&](int i, int yy, const std::string& t) { text(f, x[i] + ch2 / 4, yy, ch2, t); };
-        at(0, ya, sj(k == 0 ? "前杭" : "後杭"));
-        if (two && c.steel_gr[k] != c.steel_gr2[k]) {
-            at(1, ya, sj("鋼管杭"));
-            at(1, yb, cfmt("      (%s)", name(c.steel_gr[k])));
-            at(1, y2, cfmt("      (%s)", name(c.steel_gr2[k])));
-        } else {
-            at(1, ya, cfmt(sj("鋼管杭(%s)").c_str(), name(c.steel_gr[k])));
-        }
-        at(2, ya, cfmt("%4.0f", c.kui_dia[k] * 1000));
-        at(3, ya, cfmt(" %6.3f (%6.3f)", c.kui_len[k], c.kui_emb[k]));
         const std::string range = sj("%6.3f～%6.3f  %4.1f");
-        if (two) {
-            at(4, yb, cfmt(range.c_str(), 0.0, c.kui_joint[k], t1));
-            at(4, y2, cfmt(range.c_str(), c.kui_joint[k], c.kui_len[k], t2));
-        } else {
-            at(4, yb, cfmt(range.c_str(), 0.0, c.kui_len[k], t1));
+        for (int i = 0; i < 6; ++i) {
+            f.L(x[i], p, x[i], y, 0, 2);
+            switch (i) {
+            case 0:
+                at(0, ya, sj(k == 0 ? "前杭" : "後杭"));
+                break;
+            case 1:
+                if (two && c.steel_gr[k] != c.steel_gr2[k]) {
+                    at(1, ya, sj("鋼管杭"));
+                    at(1, yb, cfmt("      (%s)", name(c.steel_gr[k])));
+                    at(1, y2, cfmt("      (%s)", name(c.steel_gr2[k])));
+                } else {
+                    at(1, ya, cfmt(sj("鋼管杭(%s)").c_str(), name(c.steel_gr[k])));
+                }
+                break;
+            case 2:
+                at(2, ya, cfmt("%4.0f", c.kui_dia[k] * 1000));
+                break;
+            case 3:
+                at(3, ya, cfmt(" %6.3f (%6.3f)", c.kui_len[k], c.kui_emb[k]));
+                break;
+            case 4:
+                if (two) {
+                    at(4, yb, cfmt(range.c_str(), 0.0, c.kui_joint[k], t1));
+                    at(4, y2, cfmt(range.c_str(), c.kui_joint[k], c.kui_len[k], t2));
+                } else {
+                    at(4, yb, cfmt(range.c_str(), 0.0, c.kui_len[k], t1));
+                }
+                break;
+            default:
+                at(5, ya, cfmt("  %6.3f", c.kui_pitch));
+            }
         }
-        at(5, ya, cfmt("  %6.3f", c.kui_pitch));
         p = y;
     }
 }

@@ -22,7 +22,8 @@ const std::vector<std::string>& fixture_names() {
 
 const std::vector<std::string>& fixture_sets() {
     static const std::vector<std::string> names = {"allow_goda_driven", "limit_kuroda_inner",
-                                                   "fishing_inner_uplift", "fishing_inner_plain"};
+                                                   "fishing_inner_uplift", "fishing_inner_plain",
+                                                   "fishing_seismic"};
     return names;
 }
 

@@ -30,6 +30,10 @@ const SetCase kSets[] = {
     {"limit_kuroda_inner", 6, true, true, true},
     {"fishing_inner_uplift", 5, true, false, false},
     {"fishing_inner_plain", 5, false, false, false},
+    {"port_breaking", 4, true, false, false},
+    {"fishing_breaking", 5, false, false, false},
+    {"fishing_seismic", 7, false, true, false},
+    {"fishing_goda", 9, true, true, false},
 };
 
 std::set<std::string> lists_in(const fs::path& dir) {

@@ -35,6 +35,15 @@ TEST(Hat, ListsOfStandingAndBreakingWaveRunsAsGoldens) {
         {"fishing_kuroda_allowable", "standing_fishing_CW_01HAT.PDT"},
         {"port_breaking", "breaking_port_CW_01HAT.PDT"},
         {"fishing_breaking", "breaking_fishing_CW_01HAT.PDT"},
+        // The report sets change no wave input of their project fixture, so each set's list,
+        // derived from its own cwall.sik, is byte for byte that fixture's.
+        {"allow_goda_driven", "goda_allowable_CW_01HAT.PDT"},
+        {"limit_kuroda_inner", "standing_port_CW_01HAT.PDT"},
+        {"fishing_inner_uplift", "standing_fishing_CW_01HAT.PDT"},
+        {"fishing_inner_plain", "standing_fishing_CW_01HAT.PDT"},
+        {"fishing_seismic", "standing_fishing_CW_01HAT.PDT"},
+        // Goda crests and troughs take the same pages under the fishing-port standard.
+        {"fishing_goda", "goda_allowable_CW_01HAT.PDT"},
     };
     for (const auto& r : runs) {
         auto dir = report_run(r.fixture);

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Named by the negative-skin-friction chapter, written by no program of the system.
-const char* const kNeverWritten[] = {"CW_SYM30.PFM", "CW_SYM31.PFM", "CW_SYM32.PFM", "CW_SYM33.PFM",
-                                     "CW_SYM34.PFM", "CW_SYM47.PFM", "CW_SYM33.PZK"};
-
 struct Page {
     bool exists = false, text = false;
     std::map<int, std::vector<int>> fields;
@@ -95,8 +91,6 @@ private:
     void problem(const std::string& what) { problems.push_back(where_ + ": " + what); }
 
     void need(const std::string& file) {
-        if (std::find(std::begin(kNeverWritten), std::end(kNeverWritten), upper(file)) != std::end(kNeverWritten))
-            return;
         if (!exists_ci(dir_, file)) problem(file + " is missing");
     }
 

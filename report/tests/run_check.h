@@ -16,8 +16,7 @@ struct AllowedField {
 
 // The problems found in the run folder dir; empty when it passes:
 //  - every page, overlay drawing, stand-alone drawing and head page that a list (*.PDT) names
-//    exists, apart from the pages that the negative-skin-friction chapter names but no program
-//    of the system writes;
+//    exists;
 //  - every field line fills a field that its page holds, apart from the allowed fields;
 //  - every value written into a field of a text page fits the field's narrowest occurrence
 //    (markup codes take no columns); field 03 of KU_NEI4 and KU_TUGI, whose narrow occurrence is

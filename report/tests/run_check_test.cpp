@@ -33,7 +33,6 @@ TEST(RunCheck, ASoundRunPasses) {
                 "00  a value far wider than its marker, which the cell clips\n"
                 "$1  KU_NEI4.PFM\n"
                 "03    1.000 =    2.000 m\n"
-                "$0  CW_SYM30.PFM\n"      // named, but written by no program
                 "$1                  T.PZK\n"
                 "$H  T.PFM\n"
                 " 0  x\n"

@@ -25,6 +25,12 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
     // levels with a named arbitrary level, SKK490 piles.
     // fishing_inner_uplift and fishing_inner_plain: fishing-port standard without seismic cases,
     // a mound above the ground, the arbitrary level not studied, SKK400 piles.
+    // fishing_seismic: a seismic case under the fishing-port standard with kh the product of its
+    // factors (the factor form on both seismic pages), SKK490 below the rear pile's joint.
+    // port_breaking: no seismic case, L.W.L. and the arbitrary level not studied, the front pile's
+    // corrosion beginning with a rate of 0; fishing_breaking changes only wave inputs of
+    // fishing_inner_plain. fishing_goda is the Goda fixture under the fishing-port standard: its
+    // seismic blocks keep the factor form, chosen by the seismic input mode.
     const struct {
         const char* fixture;
         const char* prefix;
@@ -32,7 +38,11 @@ TEST(Skj, ListAndPagesOfTheFixtureAsGolden) {
                 {"limit_kuroda_inner", "limit_kuroda_inner_"},
                 {"allow_goda_driven", "allow_goda_driven_"},
                 {"fishing_inner_uplift", "fishing_inner_uplift_"},
-                {"fishing_inner_plain", "fishing_inner_plain_"}};
+                {"fishing_inner_plain", "fishing_inner_plain_"},
+                {"fishing_seismic", "fishing_seismic_"},
+                {"port_breaking", "port_breaking_"},
+                {"fishing_breaking", "fishing_inner_plain_"},
+                {"fishing_goda", "goda_allowable_"}};
     for (const auto& s : sets) {
         auto dir = report_run(s.fixture);
         for (const char* name : skj_files) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 using qpx_test::TempDir;
@@ -291,4 +292,55 @@ TEST(PressureDrawing, StandingWaveBrokenLines) {
     EXPECT_EQ(up.v[1], down.v[3]);
     EXPECT_EQ(up.v[3], down.v[1]);
     EXPECT_GT(up.v[1], up.v[3]);
+}
+
+// The dynamic-water-pressure curve with the still-water level above the superstructure bottom:
+// three ranges down to L - H, solid or broken by the kind, the ordinates and labels at the range
+// ends (2 kd sqrt(L - z); on the curtain wall per gai_width), and the broken range drawn only in
+// the pieces whose distance from the range start, in steps of 20 units, is even.
+TEST(PressureDrawing, DynamicPressureCurve) {
+    const struct {
+        int kind;
+        int style[3];
+        const char* label0;   // at the superstructure bottom, 2 x 3 x sqrt(1.5) = 7.348
+    } kinds[] = {{2, {0, 1, 1}, "p=  7.348 kN/m\\U2"}, {3, {1, 0, 1}, "p= 14.697 kN/m"}};
+    for (const auto& k : kinds) {
+        Report r = structure();
+        r.cw.dsa = {"H.W.L.", 1.5};
+        r.cw.dsa.depth_h = 11.5;
+        r.cw.dsa.kd = 3;
+        const auto recs = draw(r, 0, k.kind, 0).recs;
+        const ZmArea& a = r.zm_area;
+        const auto X = [&](double z) { return 3900 - static_cast<int>((z - a.ymin) * a.s); };
+        const int c = r.zm_col.band[3], B = r.zm_col.band[1];
+        const double ps = 800 / (6 * std::sqrt(11.5));
+        const double z[] = {1.5, 0, -4, -10};
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(has(recs, 'L', {X(z[j]), c, X(z[j + 1]), c, k.style[j], 1})) << k.kind << " range " << j;
+        for (int j = 1; j < 3; ++j) {
+            const int y = c + static_cast<int>(ps * 6 * std::sqrt(1.5 - z[j]));
+            EXPECT_TRUE(has(recs, 'L', {X(z[j]), c, X(z[j]), y, 0, 1})) << k.kind << " ordinate " << j;
+        }
+        const auto labels = texts_starting(recs, "p=");
+        ASSERT_EQ(labels.size(), 3u) << k.kind;
+        EXPECT_EQ(labels[0].text, k.label0);
+        EXPECT_EQ(labels[0].v[0], X(0) - 12);
+        EXPECT_EQ(labels[0].v[1], B + 480);
+        // The curve's pieces inside each range: all of a solid range, every other 20 units of a
+        // broken one.
+        for (int j = 0; j < 3; ++j) {
+            const int xs = X(z[j]), xe = X(z[j + 1]);
+            int pieces = 0, odd = 0;
+            for (const Rec& q : recs) {
+                if (q.k != 'L' || q.v[4] != 0 || q.v[5] != 1 || q.v[0] == q.v[2]) continue;
+                if (q.v[1] < c || q.v[3] < c || (q.v[1] == c && q.v[3] == c)) continue;   // on the curve only
+                if (q.v[0] < xs || q.v[2] > xe) continue;
+                ++pieces;
+                if (((q.v[2] - xs) / 20) % 2 != 0) ++odd;
+            }
+            EXPECT_GT(pieces, 0) << k.kind << " range " << j;
+            if (k.style[j] == 1) EXPECT_EQ(odd, 0) << k.kind << " range " << j;
+            else EXPECT_GT(odd, 0) << k.kind << " range " << j;
+        }
+    }
 }

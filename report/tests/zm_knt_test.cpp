@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "outline.h"
 #include "outline_case.h"
+#include "rd_files.h"
 #include "report_run.h"
 #include "run_check.h"
 #include "testing.h"
@@ -295,4 +296,40 @@ TEST(StudyDrawings, RunWritesTheDrawingItsListNames) {
     // What the input-conditions list names stands in the folder and fits its pages.
     for (const std::string& p : check_run(dir->path()))
         EXPECT_TRUE(p.find("ZM_KNT") == std::string::npos && p.find("SKJ") == std::string::npos) << p;
+}
+
+// Whole drawings of real runs against goldens derived independently from the run's cwall.sik
+// (sets/derive_pzk.py): the study-conditions drawing as the run writes it, and the
+// corrosion-rate drawing written from the tables the report reads in that folder.
+TEST(StudyDrawings, WholeDrawingsOfRunsAsGoldens) {
+    const struct {
+        const char* fixture;
+        const char* prefix;
+    } runs[] = {
+        {"port_goda_allowable_seismic", "goda_allowable"},
+        // Both piles inclined, one each way; a thickness change on the rear pile only, with
+        // another steel grade below it.
+        {"fishing_seismic", "fishing_seismic"},
+        // A front-pile thickness change only; no thickness change; a mound above the ground,
+        // one-line pile rows and clay layers; the sets that share a geometry share its drawings.
+        {"limit_kuroda_inner", "limit_kuroda_inner"},
+        {"port_breaking", "port_breaking"},
+        {"fishing_inner_plain", "fishing_inner_plain"},
+        {"allow_goda_driven", "goda_allowable"},
+        {"fishing_inner_uplift", "fishing_inner_plain"},
+        {"fishing_breaking", "fishing_inner_plain"},
+        {"fishing_goda", "goda_allowable"},
+    };
+    for (const auto& run : runs) {
+        auto dir = report_run(run.fixture);
+        const std::string knt = dir->read("ZM_KNT.PZK");
+        EXPECT_EQ(knt, golden(std::string(run.prefix) + "_ZM_KNT.PZK", knt)) << run.fixture;
+        Report r;
+        rd_cwall(r, dir->path());
+        r.outline = mk_outline(r.cw);
+        ASSERT_FALSE(dir->exists("ZM_FSK.PZK"));
+        zm_fsk(r, dir->path());
+        const std::string fsk = dir->read("ZM_FSK.PZK");
+        EXPECT_EQ(fsk, golden(std::string(run.prefix) + "_ZM_FSK.PZK", fsk)) << run.fixture;
+    }
 }

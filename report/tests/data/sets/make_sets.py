@@ -8,6 +8,9 @@ The sets are kept as written; run this again only on purpose (the project fixtur
 then check that each set still reaches what its comment below says, derive the results summaries
 <set>_CW_KEKKA.DAT again with derive_kekka.py from the engine's files of each set, compare them
 byte for byte with what MVQKEEKA writes, and check a few lines by hand against the format.
+The wave-pressure lists are checked the same way with derive_hat.py, the input-conditions list
+and pages with derive_skj.py, and the study-conditions and corrosion-rate drawings with
+derive_pzk.py.
 """
 import os
 import re
@@ -106,6 +109,64 @@ set_values(c, '$有義波高', '   3.200   6.000   0.000   0.000')
 set_values(c, '$設計波高', '   5.800   8.000   0.000   0.000')
 set_values(c, '$入射角β', '   0.000  20.000   0.000   0.000')
 write('port_breaking', c)
+
+# Allowable stress, fishing-port standard, inner excavation by fishing-port rules, a seismic case
+# at H.H.W.L. with kh the product of its factors (0.15 x 1.2 x 1.0), both piles inclined (the
+# front pile 5 degrees one way, the rear pile 15 degrees the other), a thickness change on the
+# rear pile only, with another steel grade below it.
+c = load('fishing_kuroda_allowable')
+set_values(c, '$検討SW', '       2       1       1       3')
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       1   0.150   1.200   1.000   0.180')
+set_values(c, '$傾斜角', '   5.000 -15.000')
+set_values(c, '$杭厚さ２', '   0.000  19.000')
+set_values(c, '$杭厚変化位置', '   0.000  12.000')
+set_values(c, '$杭タイプ', '       1       2', nth=1)
+write('fishing_seismic', c)
+
+# Allowable stress, fishing-port standard with Goda's formula: Goda crests and troughs (one
+# wavelength given) under the fishing-port standard.
+c = load('port_goda_allowable_seismic')
+set_values(c, '$設計基準', '       2')
+write('fishing_goda', c)
+# Allowable stress, port standard with Goda's formula, driven piles as allow_goda_driven, the
+# rear pile built by the slip-layer method over its first soil layer (negative friction on both
+# piles), and the pile weights taken with the corrosion of each segment on the rear pile.
+set_values(c, '$検討SW', '       1       1       1       1')
+set_values(c, '$揚圧力SW', '       1       2       1       1')
+soil_code(c, '$ 土質常数(前杭側)', 0, 2)
+soil_code(c, '$ 土質常数(後杭側)', 0, 2)
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       0   0.150   1.000   1.000   0.000')
+k = next(i for i, l in enumerate(c) if '$継手位置での許容応力度の低減率' in l)
+set_line(c, k + 1, '       0       1')             # corroded pile weight: rear pile
+set_line(c, k + 3, '       0       1')             # construction method: rear pile slip layer
+set_line(c, k + 4, '  15.000')                     # tau of the slip layer (kN/m2)
+write('driven_slip', c)
+# As limit_kuroda_inner, but the maximum skin friction by the 2002 road-bridge rules, tip
+# treatment 2 (cement-milk jet mixing at a sand tip), and the front pile built by the slip-layer
+# method.
+c = load('port_kuroda_limit_noseismic')
+set_values(c, '$検討SW', '       2       1       3       3')
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$震度')) + 1, '       0   0.150   1.000   1.000   0.150')
+set_values(c, '$揚圧力SW', '       1       2       1       1')
+soil_code(c, '$ 土質常数(前杭側)', 0, 1)
+set_values(c, '$杭の断面/支持力計算', '       1')
+tail_value(c, 3, '1')
+set_values(c, '$先端処理方法', '       2')
+set_values(c, '$杭周面に働く最大周面摩擦力度の推定', '         1')
+k = next(i for i, l in enumerate(c) if '$継手位置での許容応力度の低減率' in l)
+set_line(c, k + 3, '       1       0')
+set_line(c, k + 4, '  20.000')
+write('road_h14_slip', c)
+# Allowable stress, fishing-port standard, inner excavation by fishing-port rules, no uplift, the
+# first soil layer of both pile sides under negative skin friction and the front pile built by
+# the slip-layer method.
+set_values(c, '$揚圧力SW', '       2       2       2       2')
+soil_code(c, '$ 土質常数(前杭側)', 0, 2)
+soil_code(c, '$ 土質常数(後杭側)', 0, 2)
+k = next(i for i, l in enumerate(c) if '$継手位置での許容応力度の低減率' in l)
+set_line(c, k + 3, '       1       0')
+set_line(c, k + 4, '  10.000')
+write('fishing_slip', c)
 
 # Limit state, Goda: seven fatigue rows (two pages of the fatigue-wave table), the largest
 # waves with lives below two million cycles in bending as well as in shear, and only H.W.L. and

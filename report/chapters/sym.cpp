@@ -1,0 +1,330 @@
+#include "sym.h"
+
+#include "cfmt.h"
+#include "cp932.h"
+#include "list_writer.h"
+
+#include <string>
+
+namespace {
+
+// Below this a row value is shown as a dash.
+constexpr double kTiny = 0.0001;
+// A bearing sum at or below this is dashed and left out of the skin-friction term.
+constexpr double kSumTiny = 0.001;
+
+enum class Rules { driven, road, fishing };
+
+// The skin-friction term that completes the Rp line of a tip page: its field, and its formats
+// with both bearing sums and with one.
+struct SkinLine {
+    int nn;
+    const char* both;
+    const char* one;
+};
+constexpr SkinLine kDrivenSand = {6, "(%6.1f +%6.1f) x%6.3f = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)"};
+constexpr SkinLine kDrivenClay = {4, "(%6.1f + %6.1f ) x%7.3f    = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)"};
+constexpr SkinLine kRoad = {3, "(%6.1f + %6.1f ) x%6.3f  = %7.1f (kN)", "%6.1f x%6.3f               = %7.1f (kN)"};
+constexpr SkinLine kFishing = {4, "(%6.1f + %6.1f ) x%7.3f  = %7.1f (kN)", "%6.1f x%6.3f      = %7.1f (kN)"};
+
+class SymWriter {
+public:
+    SymWriter(const Report& r, ListWriter& w)
+        : r_(r), w_(w),
+          rules_(r.cw.dasetsu_sw == 1 ? Rules::driven : r.cw.dasetsu_sw == 2 ? Rules::road : Rules::fishing) {}
+
+    void method_page();
+    void driven_row(int p);
+    void excavated_row(int p);
+
+private:
+    bool h14() const { return r_.cw.h14_sw != 0; }
+    void heading(const NegFriction& g);
+    void row(const NegFriction& g, size_t j, const char* row_page, const char* n_format, const char* c4_format);
+    void shaft_rows(const NegFriction& g, const char* row_page, const char* c4_format);
+    void bearing_rows(const NegFriction& g, const char* row_page, const char* n_format, const char* c4_format);
+    void perimeter_fields(const NegFriction& g);
+    void sum_or_dash(int nn, double sum);
+    void skin_line(const NegFriction& g, const SkinLine& s);
+    void qd_lines(const NegFriction& g);
+    void stability(const NegFriction& g);
+
+    const Report& r_;
+    ListWriter& w_;
+    Rules rules_;
+};
+
+void SymWriter::method_page() {
+    const bool slip = r_.cw.cons_sw[0] + r_.cw.cons_sw[1] > 0;
+    switch (rules_) {
+    case Rules::driven:
+        if (slip)
+            w_.page_with_drawing(1, "CW_SYM31.PFM", "CW_SYM00.PZK");
+        else
+            w_.page_with_drawing(0, "CW_SYM00.PFM", "CW_SYM00.PZK");
+        w_.text(0, sj(r_.cw.kijun_sw == 1 ? "ψ" : "U"));
+        break;
+    case Rules::road:
+        if (slip)
+            w_.page(1, h14() ? "CW_SYM34.PFM" : "CW_SYM32.PFM");
+        else
+            w_.page(0, "CW_SYM00.PFM");
+        break;
+    case Rules::fishing:
+        if (slip)
+            w_.page_with_drawing(1, "CW_SYM33.PFM", "CW_SYM33.PZK");
+        else
+            w_.page_with_drawing(0, "CW_SYM00.PFM", "CW_SYM00.PZK");
+        break;
+    }
+}
+
+void SymWriter::heading(const NegFriction& g) {
+    static const char* const kind_text[2] = {"波圧時", "地震時"};
+    static const char* const side_text[2][2] = {{"波の山が作用", "波の谷が作用"}, {"港外側から作用", "港内側から作用"}};
+    w_.heading(1, sj(g.pile_no == 1 ? "〔前 杭〕 " : "〔後 杭〕 ") + sj(kind_text[g.kind]) + "  " + g.name +
+                      cfmt("(%+7.3fm)  ", g.level) + sj(side_text[g.kind][g.side - 1]));
+}
+
+// One row of the layer tables; the numbers of the bearing rows follow the shaft rows'.
+void SymWriter::row(const NegFriction& g, size_t j, const char* row_page, const char* n_format, const char* c4_format) {
+    w_.page(0, row_page);
+    w_.field(0, "%3d", static_cast<int>(j) + 1);
+    w_.field(1, "%7.3f", g.f_l[j]);
+    if (g.f_n[j] >= kTiny) {
+        w_.field(2, n_format, g.f_n[j]);
+        w_.field(3, "%8.1f", g.f_c3[j]);
+    } else {
+        w_.text(2, sj("───"));
+        w_.text(3, sj("────"));
+    }
+    if (g.f_c4[j] >= kTiny) {
+        w_.field(4, c4_format, g.f_c4[j]);
+        w_.field(5, "%8.1f", g.f_c5[j]);
+    } else {
+        w_.text(4, " " + sj("───"));
+        w_.text(5, sj("────"));
+    }
+}
+
+// The shaft rows print a friction τ with three decimals, an N value with none.
+void SymWriter::shaft_rows(const NegFriction& g, const char* row_page, const char* c4_format) {
+    for (size_t j = 0; j < static_cast<size_t>(g.ns); ++j)
+        row(g, j, row_page, g.f_tau[j] != 0 ? "%6.3f" : "%6.0f", c4_format);
+}
+
+void SymWriter::bearing_rows(const NegFriction& g, const char* row_page, const char* n_format, const char* c4_format) {
+    for (size_t j = static_cast<size_t>(g.ns); j < static_cast<size_t>(g.nt); ++j) row(g, j, row_page, n_format, c4_format);
+}
+
+// The perimeter and Rnf,max: B, the perimeter, the two shaft sums and Rnf,max.
+void SymWriter::perimeter_fields(const NegFriction& g) {
+    w_.field(0, "%6.3f", g.f_b);
+    w_.field(1, "%6.3f", g.f_u);
+    w_.field(2, "%6.1f", g.ssum3);
+    w_.field(3, "%6.1f", g.ssum5);
+    w_.field(4, "%6.1f", g.rnf);
+}
+
+void SymWriter::sum_or_dash(int nn, double sum) {
+    if (sum > kSumTiny)
+        w_.field(nn, "%8.1f", sum);
+    else
+        w_.text(nn, sj("────"));
+}
+
+void SymWriter::skin_line(const NegFriction& g, const SkinLine& s) {
+    const bool s1 = g.bsum3 > kSumTiny, s2 = g.bsum5 > kSumTiny;
+    if (s1 && s2)
+        w_.field(s.nn, s.both, g.bsum3, g.bsum5, g.f_u, g.rp);
+    else if (s1 || s2)
+        w_.field(s.nn, s.one, s1 ? g.bsum3 : g.bsum5, g.f_u, g.rp);
+}
+
+void SymWriter::driven_row(int p) {
+    const NegFriction& g = r_.kh.fsm[static_cast<size_t>(p)];
+    const std::string s = sj(r_.cw.kijun_sw == 1 ? "ψ " : "U  ");
+    heading(g);
+    if (r_.cw.cons_sw[p] == 1)
+        w_.page(1, "CW_SYM30.PFM");
+    else
+        w_.page_with_drawing(1, "CW_SYM01.PFM", "CW_SYM01.PZK");
+    w_.text(0, s);
+    w_.page(0, "CW_SYM02.PFM");
+    shaft_rows(g, "CW_SYM03.PFM", "%7.3f");
+    w_.page(0, "CW_SYM04.PFM");
+    w_.field(0, "%8.1f", g.ssum3);
+    w_.field(1, "%8.1f", g.ssum5);
+    w_.page(0, "CW_SYM05.PFM");
+    bearing_rows(g, "CW_SYM03.PFM", "%4.0f", "%7.3f");
+    if (g.nt - g.ns > 1) {
+        w_.page(0, "CW_SYM04.PFM");
+        sum_or_dash(0, g.bsum3);
+        sum_or_dash(1, g.bsum5);
+    }
+    w_.page(0, "CW_SYM06.PFM");
+    perimeter_fields(g);
+    w_.text(5, s);
+    if (g.fbear == 0) {
+        w_.page_with_drawing(0, "CW_SYM07.PFM", "CW_SYM07.PZK");
+        w_.text(0, s);
+        w_.field(1, "%4.1f", g.ftipv[0]);
+        w_.field(2, "%4.1f", g.ftipv[1]);
+        w_.field(3, "%5.2f", g.ftipv[2]);
+        w_.field(4, "%6.3f", g.f_b);
+        w_.field(5, "%6.3f", g.f_ap);
+        skin_line(g, kDrivenSand);
+    } else {
+        w_.page(0, "CW_SYM08.PFM");
+        w_.text(0, s);
+        w_.field(1, "%6.3f", g.f_b);
+        w_.field(2, "%6.3f", g.f_ap);
+        w_.field(3, "%6.1f", g.ftipv[3]);
+        skin_line(g, kDrivenClay);
+    }
+    stability(g);
+}
+
+void SymWriter::excavated_row(int p) {
+    const NegFriction& g = r_.kh.fsm[static_cast<size_t>(p)];
+    const bool road = rules_ == Rules::road;
+    const bool slip = r_.cw.cons_sw[p] == 1;
+    const std::string s = sj(road ? "U  " : "ψ ");
+    heading(g);
+    if (slip) {
+        // The slip-layer page opens the shaft table itself.
+        w_.page(1, "CW_SYM30.PFM");
+        w_.text(0, s);
+    } else if (road) {
+        w_.page(1, h14() ? "CW_SYM02.PFM" : "CW_SYM01.PFM");
+        w_.page(0, "CW_SYM03.PFM");
+        w_.text(1, sj(h14() ? "2・Nsi・Li" : "Nsi・Li"));
+        w_.text(2, sj(h14() ? "0.8・Cai・Li" : "0.5・Cai・Li"));
+    } else {
+        w_.page(1, "CW_SYM01.PFM");
+        w_.page(0, "CW_SYM02.PFM");
+    }
+    // The clay N value of the fishing-port rules has one decimal; a friction τ keeps three.
+    const char* shaft_c4 = !slip && !road ? "%7.1f" : "%7.3f";
+    shaft_rows(g, "CW_SYM04.PFM", shaft_c4);
+    w_.page(0, "CW_SYM05.PFM");
+    w_.field(0, "%8.1f", g.ssum3);
+    w_.field(1, "%8.1f", g.ssum5);
+    w_.page(0, "CW_SYM06.PFM");
+    if (road) {
+        w_.text(1, sj(h14() ? "2・Ns・L" : "Ns・L"));
+        w_.text(2, sj(h14() ? "0.8・Ca・L" : "0.5・Ca・L"));
+    }
+    bearing_rows(g, "CW_SYM04.PFM", "%6.0f", road ? "%7.3f" : "%7.1f");
+    if (g.nt - g.ns > 1) {
+        w_.page(0, "CW_SYM05.PFM");
+        w_.page(0, "CW_SYM47.PFM");
+        sum_or_dash(0, g.bsum3);
+        sum_or_dash(1, g.bsum5);
+    }
+    w_.page(0, "CW_SYM07.PFM");
+    w_.text(5, s);
+    perimeter_fields(g);
+    if (road) {
+        if (g.fbear == 0)
+            w_.page(0, h14() ? "CW_SYM11.PFM" : "CW_SYM10.PFM");
+        else
+            w_.page(0, h14() ? "CW_SYM09.PFM" : "CW_SYM08.PFM");
+        qd_lines(g);
+        w_.page(0, "CW_SYM17.PFM");
+        w_.field(0, "%6.3f", g.f_b);
+        w_.field(1, "%6.3f", g.f_ap);
+        w_.field(2, "%6.1f", g.ftipv[0]);
+        skin_line(g, kRoad);
+    } else {
+        if (g.fbear == 0)
+            w_.page_with_drawing(0, "CW_SYM08.PFM", "CW_SYM08.PZK");
+        else
+            w_.page(0, "CW_SYM09.PFM");
+        w_.field(0, "%6.3f", g.f_b);
+        w_.field(1, "%6.3f", g.f_ap);
+        w_.field(2, "%5.3f", g.ftipv[0]);
+        w_.field(3, "%5.1f", g.ftipv[1]);
+        skin_line(g, kFishing);
+    }
+    stability(g);
+}
+
+// The tip treatment of the road-bridge rules: its name, then the page of qd with its values
+// (qd is tip value 1, N or qu value 2, a value 3).
+void SymWriter::qd_lines(const NegFriction& g) {
+    w_.page(0, "CW_SYM12.PFM");
+    switch (g.ftip) {
+    case 1:
+        w_.text(0, sj("最終打撃"));
+        w_.page(0, "CW_SYM13.PFM");
+        w_.field(0, "%4.1f", g.ftipv[1]);
+        w_.field(1, "%6.3f", g.ftipv[2]);
+        w_.field(2, "%6.1f", g.ftipv[0]);
+        break;
+    case 2:
+    case 3:
+        w_.text(0, sj(g.ftip == 2 ? "セメントミルク噴出攪拌(先端砂層)" : "セメントミルク噴出攪拌(先端砂礫層)"));
+        w_.page(0, "CW_SYM14.PFM");
+        w_.text(1, g.ftip == 2 ? "150" : "200");
+        w_.field(0, "%4.1f", g.ftipv[1]);
+        w_.field(2, "%6.1f", g.ftipv[0]);
+        break;
+    case 4:
+        w_.text(0, sj("コンクリート打設(砂礫層及び砂層)"));
+        w_.page(0, "CW_SYM15.PFM");
+        w_.field(0, "%6.1f", g.ftipv[0]);
+        break;
+    case 5:
+        w_.text(0, sj("コンクリート打設方式(硬質粘性土層)"));
+        w_.page(0, "CW_SYM16.PFM");
+        w_.field(0, "%6.1f", g.ftipv[1]);
+        w_.field(1, "%6.1f", g.ftipv[0]);
+        break;
+    default:
+        w_.text(0, sj("コンクリート打設方式(良質な砂礫層)"));
+        w_.page(0, "CW_SYM15.PFM");
+        w_.field(0, "%6.1f", g.ftipv[0]);
+        break;
+    }
+}
+
+void SymWriter::stability(const NegFriction& g) {
+    w_.page(0, "CW_SYM24.PFM");
+    w_.field(0, "%6.1f", g.f_ra);
+    w_.field(1, "%7.1f", g.rp);
+    w_.field(2, "%6.1f", g.rnf);
+    w_.field(3, "%8.1f", g.chk1);
+    w_.field(4, "%4.0f", g.f_sig);
+    w_.field(5, "%6.1f", g.f_sig15);
+    w_.field(6, "%6.0f", g.f_sigf);
+    w_.field(7, "%6.3f", g.f_b);
+    w_.field(8, "%6.3f", g.f_din);
+    w_.field(9, "%7.3f", g.f_ae);
+    w_.field(10, "%7.1f", g.chk2);
+    // Equality passes.
+    const bool ok1 = g.f_ra <= g.chk1, ok2 = g.f_ra <= g.chk2;
+    w_.text(11, ok1 ? mark_le() : mark_gt_wide());
+    w_.text(12, verdict(ok1));
+    w_.text(13, ok2 ? mark_le() : mark_gt_wide());
+    w_.text(14, verdict(ok2));
+}
+
+}  // namespace
+
+void wr_sym(const Report& r, const std::filesystem::path& dir) {
+    if (r.cw.neg_sw != 1) return;
+    ListWriter w(dir, case_list_name(r.kh.ki_case_cnt, "SYM"), sj("負の周面摩擦の検討"), r);
+    w.heading(0, sj("負の周面摩擦力の検討"));
+    w.page(1, "BLANK00.PFM");
+    w.heading(1, sj("負の周面摩擦力の検討方法"));
+    SymWriter s(r, w);
+    s.method_page();
+    for (int p = 0; p < 2; ++p) {
+        if (r.cw.dasetsu_sw == 1)
+            s.driven_row(p);
+        else
+            s.excavated_row(p);
+    }
+    w.end();
+}
