@@ -1,6 +1,5 @@
 // Folder chapters/: one section writer per report chapter (wr_skj, wr_hat, ...), each in its
-// own file, writing its section list through this list writer; pending.* holds the chapters
-// still to come.
+// own file, writing its section list through this list writer.
 //
 // The section list of one report chapter (*.PDT), read by the outside report viewer: the title
 // line, the date line, directive lines ("$M", "$N", "$0"/"$1", "$R", "$H"), field lines of the

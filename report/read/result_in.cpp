@@ -21,6 +21,11 @@ void malformed(std::string_view name, int line) {
     err_exitf("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line);
 }
 
+void malformed_file(std::string_view name) {
+    const std::string n(name);
+    err_exitf("報告書作成用ファイル(%s)の内容が不正です。", n.c_str());
+}
+
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
     : name_(name) {
     file_.open(dir, name, sj(cfmt(missing_utf8, name_.c_str())));

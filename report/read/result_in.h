@@ -28,6 +28,8 @@ void alloc_table(const char* table, const std::function<void()>& alloc);
 // Ends the run with the malformed-file message for the file name (upper case, as the report
 // names it) and the physical line number line.
 [[noreturn]] void malformed(std::string_view name, int line);
+// The same message without the line part, for a file that has no lines (a binary file).
+[[noreturn]] void malformed_file(std::string_view name);
 
 class ResultIn {
 public:

@@ -100,13 +100,16 @@ void check_table(const std::vector<std::string>& l, const PfmAttrs& desc, std::v
         const auto borders = split(l[at + 2], ',');
         if (!count_ok(codes.size())) p.push_back(cfmt("line %zu: %zu codes for %d columns", at + 1, codes.size(), cols));
         if (cells.size() > codes.size()) p.push_back(cfmt("line %zu: more cells than codes", at + 2));
-        if (borders.size() != codes.size()) p.push_back(cfmt("line %zu: borders and codes differ in number", at + 3));
+        // With extra cells the entries beyond the head's columns may differ in number per line.
+        if (desc.extra_cells ? !count_ok(borders.size()) : borders.size() != codes.size())
+            p.push_back(cfmt("line %zu: borders and codes differ in number", at + 3));
         for (size_t i = 0; i < codes.size(); ++i) {
             if (!std::regex_match(codes[i], kCode)) p.push_back(cfmt("line %zu: code \"%s\"", at + 1, codes[i].c_str()));
             const bool at_code = codes[i] == "@";
             if (i == 0 && at_code) p.push_back(cfmt("line %zu: the first column merges into nothing", at + 1));
             const bool at_cell = i < cells.size() && cells[i] == "@";
-            if (at_cell != at_code) p.push_back(cfmt("line %zu: \"@\" in column %zu of codes and cells differs", at + 2, i + 1));
+            if (at_cell != at_code && !(desc.extra_cells && i >= static_cast<size_t>(cols)))
+                p.push_back(cfmt("line %zu: \"@\" in column %zu of codes and cells differs", at + 2, i + 1));
             if (i < borders.size()) {
                 if (!std::regex_match(borders[i], kBorder))
                     p.push_back(cfmt("line %zu: border \"%s\"", at + 3, borders[i].c_str()));
@@ -117,7 +120,8 @@ void check_table(const std::vector<std::string>& l, const PfmAttrs& desc, std::v
     }
     if (body == 3u * static_cast<size_t>(rows) + 1) {
         const auto closing = split(l.back(), ',');
-        if (closing.size() != codes.size()) p.push_back(cfmt("line %zu: closing line and codes differ in number", l.size()));
+        if (desc.extra_cells ? !count_ok(closing.size()) : closing.size() != codes.size())
+            p.push_back(cfmt("line %zu: closing line and codes differ in number", l.size()));
         for (size_t i = 0; i < closing.size(); ++i) {
             if (!std::regex_match(closing[i], kBorder))
                 p.push_back(cfmt("line %zu: border \"%s\"", l.size(), closing[i].c_str()));

@@ -186,3 +186,18 @@ c[k + 1:k + 6] = ['       5', '   0.000   1.500', '   0.000   5.000', '   7.000 
 for k in [i for i, l in enumerate(c) if l == '     2.500     0.100']:
     c[k:k + 2] = ['     1.500     0.100', '     0.800     0.100']
 write('seismic_submerged', c)
+
+# Limit state, Goda: seven fatigue rows (two pages of the fatigue-wave table), the largest
+# waves with lives below two million cycles in bending as well as in shear, and only H.W.L. and
+# the arbitrary tide level studied (serviceability columns 0 and 1).
+c = load('port_goda_limit_fatigue_ng')
+set_values(c, '$検討SW', '       3       1       3       1')
+set_line(c, next(i for i, l in enumerate(c) if l.startswith('$任意潮位名称')) + 1, 'ANY')
+set_values(c, '$波高', '   5.000   5.000   4.500   4.000')
+set_values(c, '$周期Ｔ', '   9.000   9.000   9.000   8.000')
+k = next(i for i, l in enumerate(c) if l.split() == ['3'] and len(c[i + 1].split()) == 9)
+rows = [(2.0, 6.0, 20000), (3.0, 7.0, 5000), (4.0, 8.0, 2000), (5.0, 9.0, 800), (6.0, 10.0, 300),
+        (7.0, 11.0, 100), (8.0, 12.0, 20)]
+c[k:k + 4] = ['       7'] + ['{0:8.3f}{0:8.3f}   1   1{1:8.3f}   0.000   0.000   -10.000 {2:9d}'.format(*r) for r in rows]
+c[k + 8 + 3] = '   3.000   3.000   1   1   8.000   0.000   0.000   -10.000'   # serviceability waves, arbitrary level
+write('limit_goda_fatigue', c)

@@ -1,0 +1,409 @@
+// The curtain-wall chapter: the fixture runs of both design methods as goldens (derived
+// independently by data/sets/derive_cwd.py), and the branches no fixture reaches from a
+// hand-set report state with check files written by the engine's own writer.
+#include "cfmt.h"
+#include "cp932.h"
+#include "cw_files.h"
+#include "cw_hirou.h"
+#include "cw_siyou.h"
+#include "cwd.h"
+#include "list_grammar.h"
+#include "report_run.h"
+#include "run_check.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using qpx_test::fatal_message;
+using qpx_test::TempDir;
+
+namespace {
+
+// ---- fixture runs --------------------------------------------------------------------------
+
+const struct {
+    const char* fixture;
+    const char* list;
+    bool limit;
+} kRuns[] = {
+    {"port_goda_allowable_seismic", "CW_21CWD.PDT", false},
+    {"fishing_kuroda_allowable", "CW_17CWD.PDT", false},
+    {"port_goda_limit_seismic", "CW_20CWD.PDT", true},      // crack method 2, chloride check
+    {"port_kuroda_limit_noseismic", "CW_16CWD.PDT", true},  // no seismic situation, no fatigue rows
+    {"port_goda_limit_fatigue_ng", "CW_20CWD.PDT", true},   // a shear life below two million
+    {"limit_kuroda_inner", "CW_18CWD.PDT", true},
+    {"limit_goda_fatigue", "CW_15CWD.PDT", true},   // 7 rows, levels 1 and 3, lives on both sides of 2e6
+};
+
+TEST(Cwd, FixtureRunsAsGoldensPassingTheChecks) {
+    const std::vector<AllowedField> allowed = {
+        {"CW_DKG14.PFM", 12, "wr_cwd_limit"}, {"CW_DKG14.PFM", 19, "wr_cwd_limit"}, {"CW_DKG14.PFM", 20, "wr_cwd_limit"}};
+    for (const auto& run : kRuns) {
+        auto dir = report_run(run.fixture);
+        const std::string got = dir->read(run.list);
+        EXPECT_EQ(got, golden(std::string(run.fixture) + "_" + run.list, got)) << run.fixture;
+        EXPECT_EQ(list_grammar_error(got), "") << run.fixture;
+        for (const std::string& p : check_run(dir->path(), allowed))
+            if (p.find(run.list) != std::string::npos) ADD_FAILURE() << run.fixture << ": " << p;
+        // Only the templates of the run's design method are written.
+        EXPECT_EQ(dir->exists("CW_CWDM0.PFM"), !run.limit) << run.fixture;
+        EXPECT_EQ(dir->exists("CW_CWDM0.PZK"), !run.limit) << run.fixture;
+        for (const char* n : {"CW_DKG00.PFM", "CW_DKG27.PZK", "CW_DKH00.PZK", "CW_DKH20.PFM"})
+            EXPECT_EQ(dir->exists(n), run.limit) << run.fixture << " " << n;
+    }
+}
+
+TEST(Cwd, AMissingOrMalformedCheckFileEndsTheRun) {
+    auto dir = report_run("port_goda_limit_seismic");
+    const std::string siyou = dir->read("CW_SIYOU.SIK");
+    std::filesystem::remove(*dir / "CW_20CWD.PDT");
+    std::filesystem::remove(*dir / "CW_HIROU.SIK");
+    auto run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("報告書作成用ファイル(CW_HIROU.SIK)が見つかりません。"), std::string::npos) << run.err;
+    EXPECT_FALSE(dir->exists("CW_20CWD.PDT"));   // no half-written list
+
+    dir->write("CW_SIYOU.SIK", siyou.substr(0, 1000));
+    run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("報告書作成用ファイル(CW_SIYOU.SIK)の内容が不正です。"), std::string::npos) << run.err;
+    EXPECT_FALSE(dir->exists("CW_20CWD.PDT"));
+}
+
+// ---- the life form ---------------------------------------------------------------------------
+
+TEST(Cwd, CycleCounts) {
+    const struct {
+        double n;
+        double mantissa;
+        int exponent;
+    } cases[] = {
+        {1234567, 1.234567, 6},   // prints 1.235 and 6
+        {0, 0, 0},                // no life: 0.000 x 10^0, log10 never taken
+        {-5, 0, 0},
+        {9999999, 1.0, 7},        // would round to 10.000 x 10^6
+        {9999.9996, 1.0, 4},
+        {9999.4, 9.9994, 3},
+        {2000000, 2.0, 6},
+        {1000, 1.0, 3},
+        {5, 5.0, 0},
+    };
+    for (const auto& c : cases) {
+        const CycleCount got = cycle_count(c.n);
+        EXPECT_NEAR(got.mantissa, c.mantissa, 1e-9) << c.n;
+        EXPECT_EQ(got.exponent, c.exponent) << c.n;
+    }
+}
+
+// ---- hand-set limit-state runs ---------------------------------------------------------------
+
+// A limit-state report state and check files in a folder: one fatigue row per given life of the
+// bars, lives and flags as given (the flags are the engine's, not recomputed here).
+struct LimitCase {
+    int seis = 1, kind = 0, crack_sw = 1, chlor_sw = 1, rows = 3;
+    int use[4] = {1, 1, 1, 0};
+    int wave_sw = 1;
+    double mr = 0.5, vr = 0.5, vr2 = 0.5, wk = 0.01, wa = 0.02, cd = 0.6, clim = 1.2;
+    double life_c = 3.0e8, life_s = 3.0e8, life_v = 3.0e8;
+    int flag_c = 0, flag_s = 0, flag_v = 0;
+    double fc_ratio = 0.5;   // every fatigue ratio
+};
+
+Report limit_report(const LimitCase& c) {
+    Report r;
+    r.rep_title = "T";
+    r.kh.ki_case_cnt = 4;
+    r.cw.sekkei_sw = 1;
+    r.cw.crack_sw = c.crack_sw;
+    r.cw.chlor_sw = c.chlor_sw;
+    r.cw.chlor_sf = 1.3;
+    r.service_life_copy = 50;
+    CwLimit& k = r.c2.cw_kg;
+    k.name = "H.W.L";
+    k.kind = c.kind;
+    k.seis = c.seis;
+    k.zt = 1.8;
+    k.mr[0] = k.mr[1] = c.mr;
+    k.vr[0] = k.vr[1] = c.vr;
+    k.vr2 = c.vr2;
+    k.wk = c.wk;
+    k.wa = c.wa;
+    k.cd = c.cd;
+    r.c2.Clim = c.clim;
+    r.c2.gi_cl = 1.0;
+    return r;
+}
+
+void write_check_files(const TempDir& dir, const LimitCase& c) {
+    cw_siyou = {};
+    cw_hirou = {};
+    cw_siyou.wave_sw = c.wave_sw;
+    const char* names[4] = {"H.H.W.L", "H.W.L", "L.W.L", "ANY"};
+    for (int t = 0; t < 4; ++t) {
+        cw_siyou.use[t] = c.use[t];
+        cw_siyou.name[t] = names[t];
+        cw_siyou.swl[t] = 2.0 - t;
+        cw_siyou.kind[t][0] = 1;
+        cw_siyou.kind[t][1] = 2;
+    }
+    cw_hirou.n_lv = c.rows;
+    cw_hirou.wave_sw = c.wave_sw;
+    cw_hirou_res& h = cw_hirou.res;
+    for (int i = 0; i < c.rows; ++i) {
+        cw_hirou.hd[i] = 1.0 + i;
+        cw_hirou.ni[i] = 100.0 * (i + 1);
+        cw_hirou.kind[i][0] = 1;   // a standing crest over a simple trough
+        cw_hirou.kind[i][1] = 2;
+        for (int j = 0; j < 2; ++j) {
+            h.life_c[i][j] = c.life_c;
+            h.life_s[i][j] = c.life_s;
+            h.life_v[i][j] = c.life_v;
+            h.flag_c[i][j] = c.flag_c;
+            h.flag_s[i][j] = c.flag_s;
+            h.flag_v[i][j] = c.flag_v;
+            h.neq_c[i][j] = h.neq_s[i][j] = h.neq_v[i][j] = 12345;
+        }
+    }
+    h.fc_ratio[0] = h.fc_ratio[1] = c.fc_ratio;
+    h.fs_ratio[0] = h.fs_ratio[1] = c.fc_ratio;
+    h.fv_ratio[0] = h.fv_ratio[1] = c.fc_ratio;
+    h.sc_imax[0] = h.ds_imax[1] = h.sa_imax[0] = c.rows > 0 ? c.rows - 1 : 0;
+    dir.write("CW_SIYOU.SIK", cw_siyou_bytes());
+    dir.write("CW_HIROU.SIK", cw_hirou_bytes());
+    cw_siyou = {};
+    cw_hirou = {};
+}
+
+std::vector<std::string> limit_list(const LimitCase& c) {
+    TempDir dir;
+    write_check_files(dir, c);
+    wr_cwd_limit(limit_report(c), dir.path());
+    const std::string bytes = dir.read("CW_16CWD.PDT");
+    EXPECT_EQ(list_grammar_error(bytes), "");
+    return crlf_lines(bytes);
+}
+
+// The field lines that follow the n-th line equal to page (counted from 0), up to the next page.
+std::vector<std::string> page_fields(const std::vector<std::string>& l, const std::string& page, int n = 0) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < l.size(); ++at) {
+        if (l[at] != page || n-- > 0) continue;
+        for (size_t k = at + 1; k < l.size() && l[k][0] != '$'; ++k) out.push_back(l[k]);
+        return out;
+    }
+    ADD_FAILURE() << "no " << page;
+    return out;
+}
+
+int count(const std::vector<std::string>& l, const std::string& line) {
+    return static_cast<int>(std::count(l.begin(), l.end(), line));
+}
+
+// A value at its limit passes, apart from the crack width.
+TEST(Cwd, VerdictsAtTheLimit) {
+    const struct {
+        const char* what;
+        LimitCase c;
+        const char* page;
+        std::string line;
+    } cases[] = {
+        {"bending ratio 1.0", {.mr = 1.0}, "$1  CW_DKG17.PFM", "12      OK   "},
+        {"bending ratio above", {.mr = 1.0000001}, "$1  CW_DKG17.PFM", "12     OUT   "},
+        {"shear ratio 1.0", {.vr = 1.0}, "$0  CW_DKG19.PFM", "08      OK   "},
+        {"shear ratio above", {.vr = 1.001}, "$0  CW_DKG19.PFM", "28     OUT   "},
+        {"serviceability shear 1.0", {.vr2 = 1.0}, "$0  CW_DKG11.PFM", "09      OK   "},
+        {"serviceability shear above", {.vr2 = 1.01}, "$0  CW_DKG11.PFM", "09     OUT   "},
+        {"crack width at its limit", {.wk = 0.02, .wa = 0.02}, "$0  CW_DKG09.PFM", "14     OUT   "},
+        {"crack width below", {.wk = 0.0199, .wa = 0.02}, "$0  CW_DKG09.PFM", "14      OK   "},
+        {"second formula at its limit", {.crack_sw = 2, .wk = 0.02, .wa = 0.02}, "$0  CW_DKG10.PFM", "16     OUT   "},
+        {"chloride ratio 1.0", {.chlor_sw = 2, .cd = 1.2, .clim = 1.2}, "$0  CW_DKG12.PFM", "17      OK   "},
+        {"chloride ratio above", {.chlor_sw = 2, .cd = 1.3, .clim = 1.2}, "$0  CW_DKG12.PFM", "17     OUT   "},
+        {"concrete fatigue 1.0", {.flag_c = 1, .fc_ratio = 1.0}, "$0  CW_DKH10.PFM", "04  OK "},
+        {"concrete fatigue above", {.flag_c = 1, .fc_ratio = 1.01}, "$0  CW_DKH10.PFM", "04  OUT"},
+        {"shear fatigue 1.0", {.flag_v = 1, .fc_ratio = 1.0}, "$0  CW_DKH17.PFM", "04  OK "},
+    };
+    for (const auto& c : cases) {
+        const auto f = page_fields(limit_list(c.c), c.page);
+        EXPECT_NE(std::find(f.begin(), f.end(), c.line), f.end()) << c.what;
+    }
+}
+
+TEST(Cwd, ThePageWithoutTheSeismicBlockStillReceivesItsFields) {
+    const auto l = limit_list({.seis = 0});
+    EXPECT_EQ(count(l, "$0  CW_DKG01.PFM"), 0);
+    EXPECT_EQ(count(l, "$0  CW_DKG13.PFM"), 0);
+    const auto f = page_fields(l, "$0  CW_DKG14.PFM");
+    ASSERT_EQ(f.size(), 10u);
+    EXPECT_EQ(f[1], "12    0.000");
+    EXPECT_EQ(f[6].substr(0, 4), "19  ");
+    EXPECT_EQ(f[7].substr(0, 4), "20  ");
+    // Only the wave column in the tables.
+    EXPECT_EQ(count(l, "$1  CW_DKG18.PFM"), 1);
+    EXPECT_EQ(page_fields(l, "$1  CW_DKG18.PFM").size(), 14u);
+    EXPECT_EQ(page_fields(l, "$0  CW_DKG20.PFM").size(), 10u);
+}
+
+TEST(Cwd, CrestAndTroughByTheGoverningKind) {
+    const struct {
+        int kind;
+        const char* side;
+    } cases[] = {{0, "波の山"}, {1, "波の谷"}, {2, "波の山"}, {3, "波の谷"}};   // 2: a breaking crest
+    for (const auto& c : cases)
+        EXPECT_EQ(page_fields(limit_list({.kind = c.kind}), "$0  CW_DKG00.PFM")[0],
+                  sj("02  H.W.L( +1.800m) ") + sj(c.side) + sj("が作用する場合に発生する"))
+            << c.kind;
+}
+
+TEST(Cwd, FatigueWavesFiveToAPage) {
+    const struct {
+        int rows;
+        std::vector<size_t> fields;   // field lines per page
+    } cases[] = {{5, {75}}, {7, {75, 30}}, {15, {75, 75, 75}}, {0, {}}, {1, {15}}};
+    for (const auto& c : cases) {
+        const auto l = limit_list({.rows = c.rows});
+        ASSERT_EQ(count(l, "$0  CW_DKH02.PFM"), static_cast<int>(c.fields.size())) << c.rows;
+        for (size_t p = 0; p < c.fields.size(); ++p) {
+            const auto f = page_fields(l, "$0  CW_DKH02.PFM", static_cast<int>(p));
+            EXPECT_EQ(f.size(), c.fields[p]) << c.rows << " page " << p;
+            // Row 5p comes first on page p, with its number of waves.
+            EXPECT_EQ(f[0], cfmt("00  %8.0f", 100.0 * (5 * p + 1))) << c.rows;
+        }
+        // Every page of rows ends with the blank page.
+        for (size_t at = 0; at < l.size(); ++at)
+            if (l[at] == "$0  CW_DKH02.PFM") {
+                size_t k = at + 1;
+                while (l[k][0] != '$') ++k;
+                EXPECT_EQ(l[k], "$0  BLANK00.PFM");
+            }
+        // The damage tables of both sides keep their rows together.
+        const auto r = limit_list({.rows = c.rows, .flag_c = 1});
+        EXPECT_EQ(count(r, "$R  " + std::to_string(c.rows + 8)), c.rows > 0 ? 2 : 0) << c.rows;
+    }
+}
+
+TEST(Cwd, ServiceabilityColumnsOfTheStudiedLevelsOnly) {
+    const auto f = page_fields(limit_list({.use = {0, 1, 0, 1}}), "$0  CW_DKG15.PFM");
+    ASSERT_EQ(f.size(), 32u);
+    EXPECT_EQ(f[0], "00     H.W.L");
+    EXPECT_EQ(f[1], "01     1.000");
+    EXPECT_EQ(f[16], "20       ANY");
+    EXPECT_EQ(f[17], "21    -1.000");
+    EXPECT_EQ(f[31].substr(0, 2), "35");
+    // By Kuroda/Hiroi: a standing crest shows its own values, a simple trough the uniform pressure.
+    const auto k = page_fields(limit_list({.use = {1, 0, 0, 0}, .wave_sw = 2}), "$0  CW_DKG16.PFM");
+    ASSERT_EQ(k.size(), 15u);
+    EXPECT_EQ(k[5], "05     0.000");
+    EXPECT_EQ(k[9], "09   ------ ");
+    EXPECT_EQ(k[11], "11   ------ ");
+    EXPECT_EQ(k[13], "13     0.000");
+}
+
+// By Kuroda/Hiroi the fatigue waves show the standing crest's own values and the uniform trough
+// pressure, with dashes for the rest.
+TEST(Cwd, FatigueWavesByKurodaHiroi) {
+    const auto l = limit_list({.rows = 6, .wave_sw = 2});
+    EXPECT_EQ(count(l, "$0  CW_DKH02.PFM"), 0);
+    const auto f = page_fields(l, "$0  CW_DKH03.PFM", 1);
+    ASSERT_EQ(f.size(), 14u);
+    EXPECT_EQ(f[0], "00       600");
+    const std::vector<std::string> dashed = {"08   ------ ", "10   ------ ", "11   ------ "};
+    for (const auto& d : dashed) EXPECT_EQ(count(f, d), 1) << d;
+    EXPECT_EQ(f[4], "04     0.000");
+    EXPECT_EQ(f[12], "12     0.000");
+    EXPECT_EQ(f[13].substr(0, 2), "13");
+}
+
+TEST(Cwd, VerticalLabelsOfTheRankRows) {
+    const struct {
+        int rows;
+        std::vector<std::string> crest, trough;
+    } cases[] = {
+        {3, {"99  波", "99  の", "99  山"}, {"99  波", "99  の", "99  谷"}},
+        {4, {"99  波", "99  の", "99  山", "99    "}, {"99  波", "99  の", "99  谷", "99    "}},
+        {2, {"99  山", "99    "}, {"99  谷", "99    "}},
+        {1, {"99  山"}, {"99  谷"}},
+    };
+    for (const auto& c : cases) {
+        const auto l = limit_list({.rows = c.rows});
+        for (const char* first : {"CW_DKH05.PFM", "CW_DKH12.PFM"}) {
+            std::vector<std::string> got;
+            for (size_t at = 0; at < l.size(); ++at)
+                if (l[at].size() > 4 && l[at].substr(4) == first) {
+                    // The first row of a side and the rows that follow it.
+                    for (size_t k = at; k < l.size() && (k == at || l[k] == "$0  CW_DKH06.PFM" || l[k] == "$0  CW_DKH13.PFM" ||
+                                                          l[k][0] != '$');
+                         ++k)
+                        if (l[k].rfind("99", 0) == 0) got.push_back(l[k]);
+                }
+            std::vector<std::string> want;
+            for (const auto& s : c.crest) want.push_back(sj(s));
+            for (const auto& s : c.trough) want.push_back(sj(s));
+            EXPECT_EQ(got, want) << c.rows << " " << first;
+        }
+    }
+}
+
+TEST(Cwd, LivesWithTheirMarksFromTheFlags) {
+    // The mark follows the engine's flag; a life above two million flagged is still marked so.
+    const auto l = limit_list({.rows = 3, .life_c = 1234567, .life_s = 9999999, .life_v = 0, .flag_c = 1, .flag_s = 0});
+    const auto f = page_fields(l, "$0  CW_DKH07.PFM");
+    EXPECT_EQ(f[1], sj("01  1.235 x 10$U6 $Z ≦  2.0 x 10$U6$Z"));
+    EXPECT_EQ(f[2], sj("02  疲労破壊する  "));
+    EXPECT_EQ(f[10], sj("10  1.000 x 10$U7 $Z ＞  2.0 x 10$U6$Z"));
+    EXPECT_EQ(f[11], sj("11  疲労破壊しない"));
+    EXPECT_TRUE(has_line(l, sj("00    疲労寿命が200万回を下回る部材について疲労に対する検討を行う")));
+    const auto v = page_fields(l, "$0  CW_DKH15.PFM");
+    EXPECT_EQ(v[1], sj("01  0.000 x 10$U0 $Z ＞  2.0 x 10$U6$Z"));
+    EXPECT_TRUE(has_line(l, sj("00    疲労寿命は全て200万回を越えているため、疲労に対する検討を省略する")));
+    // The concrete tables of both sides (the trough's governing row is row 0), no bar table.
+    EXPECT_TRUE(has_line(l, sj("00  コンクリート〔波の山〕")));
+    EXPECT_TRUE(has_line(l, sj("00  コンクリート〔波の谷〕")));
+    EXPECT_FALSE(has_line(l, sj("00  鉄  筋〔波の山〕")));
+    const auto row = page_fields(l, "$0  CW_DKH09.PFM");
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[2], "02  1.235 x 10$U6 $Z");
+    EXPECT_EQ(row[3], "03  1.000 x 10$U5 $Z");
+    EXPECT_EQ(row[4], "04  1.234 x 10$U4 $Z");
+}
+
+TEST(Cwd, AChlorideLimitOfZeroIsRefused) {
+    TempDir dir;
+    const LimitCase c{.chlor_sw = 2, .clim = 0};
+    write_check_files(dir, c);
+    EXPECT_EQ(fatal_message([&] { wr_cwd_limit(limit_report(c), dir.path()); }),
+              sj("報告書作成用ファイル(CWALL2.SIK)の内容が不正です。"));
+    EXPECT_FALSE(dir.exists("CW_16CWD.PDT"));
+}
+
+// ---- allowable stress ------------------------------------------------------------------------
+
+TEST(Cwd, AllowableStressAtAndAboveItsLimit) {
+    Report r;
+    r.kh.ki_case_cnt = 2;
+    CwDesign& c = r.c2.cwd;
+    c.name = "L.W.L";
+    c.seismic = 1;
+    c.side = 2;
+    c.level = -0.5;
+    c.sc = 8.0, c.sca = 8.0;     // equal: passes
+    c.ss = 180.5, c.ssa = 180;   // above
+    c.tau = 0.5, c.taua = 0.4;
+    TempDir dir;
+    wr_cwd_allow(r, dir.path());
+    const auto l = crlf_lines(dir.read("CW_14CWD.PDT"));
+    const auto f = page_fields(l, "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
+    ASSERT_EQ(f.size(), 26u);
+    EXPECT_EQ(f[0], sj("00  地震時 L.W.L( -0.500m) 港内側から作用する場合に発生する"));
+    EXPECT_EQ(f[16], sj("16  ≦ "));
+    EXPECT_EQ(f[17], "17  OK ");
+    EXPECT_EQ(f[20], "20  >  ");
+    EXPECT_EQ(f[21], "21  OUT");
+    EXPECT_EQ(f[24], "24  >  ");
+    EXPECT_EQ(f[25], "25  OUT");
+}
+
+}  // namespace
