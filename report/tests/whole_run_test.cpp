@@ -1,0 +1,61 @@
+// Every chapter together: a whole report run on each engine fixture and each report fixture set
+// names nothing that is missing, and writes nothing its pages cannot hold apart from the fields
+// that the section writers fill on pages lacking them by design and the few values known to be
+// wider than their fields.
+#include "engine_run.h"
+#include "report_run.h"
+#include "run_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<std::string> all_runs() {
+    std::vector<std::string> names = fixture_names();
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(REPORT_TEST_DATA) / "sets"))
+        if (e.is_directory()) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// Fields a section writer fills on a page that lacks them; each chapter's own tests pin them.
+std::vector<AllowedField> unfilled_by_design() {
+    std::vector<AllowedField> a;
+    auto add = [&](const char* page, std::initializer_list<int> fields, const char* writer) {
+        for (int f : fields) a.push_back({page, f, writer});
+    };
+    add("CW_HGY00.PFM", {4}, "wr_hat");   // w0 on every Goda page
+    add("CW_HGY01.PFM", {11}, "wr_hat");
+    add("CW_HGT00.PFM", {0}, "wr_hat");
+    add("CW_KSHO5.PFM", {9, 10, 11, 12, 29, 30, 31, 32}, "kui_spec");
+    add("CW_KORK08.PFM", {33, 34, 35, 36}, "ork_sect");   // the range lines again per section
+    add("CW_SIJ25.PFM", {6}, "wr_sij");
+    add("CW_SIJ40.PFM", {17, 18, 19, 20, 21}, "wr_sij");
+    add("CW_SIJ42.PFM", {13}, "wr_sij");
+    for (int c = 0; c < 6; ++c) add("CW_CHK10.PFM", {c * 10 + 4, c * 10 + 5, c * 10 + 6, c * 10 + 7}, "gkt_kjmaxab");
+    add("CW_DKG14.PFM", {12, 19, 20}, "wr_cwd_limit");   // the seismic fields without a seismic situation
+    return a;
+}
+
+// Values the page formats give fewer columns than large results take; the viewer cuts their last
+// decimals (never a leading digit at the sizes a structure reaches).
+bool known_wide_value(const std::string& problem) {
+    for (const char* w : {"field 05 takes 10 columns, its field on CW_KGRK02.PFM 9",
+                          "field 07 takes 9 columns, its field on CW_KGRK02.PFM 8",
+                          "field 10 takes 10 columns, its field on CW_KGRK02.PFM 9",
+                          "field 00 takes 7 columns, its field on CW_SYM24.PFM 6"})
+        if (problem.find(w) != std::string::npos) return true;
+    return false;
+}
+
+TEST(WholeRun, EveryListOfEveryRunPassesTheRunCheck) {
+    const auto allowed = unfilled_by_design();
+    for (const std::string& name : all_runs()) {
+        auto dir = report_run(name);
+        for (const std::string& p : check_run(dir->path(), allowed))
+            if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
+    }
+}
+
+}  // namespace
