@@ -149,8 +149,10 @@ std::optional<std::array<bool, 4>> border_flags(const std::string& s) {
 
 // The border line of a table row: flags per column, "@" taking the flags of the cell on its left.
 std::optional<std::vector<std::array<bool, 4>>> border_line(const std::string& line, size_t cols) {
-    const std::vector<std::string> f = split(line, ',');
-    if (f.size() > cols) return std::nullopt;
+    std::vector<std::string> f = split(line, ',');
+    // Entries beyond the head's columns belong to no cell; some pages carry them (a column left
+    // out under a narrower head), so they are passed over rather than refusing the row.
+    if (f.size() > cols) f.resize(cols);
     std::vector<std::array<bool, 4>> out;
     for (const std::string& s : f) {
         if (s == "@") {
@@ -173,7 +175,10 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
         return;
     }
     p.placement = std::clamp(head[2], 0, 7);
-    const std::optional<std::vector<int>> widths = lines.size() > 2 ? int_list(lines[2]) : std::nullopt;
+    std::optional<std::vector<int>> widths = lines.size() > 2 ? int_list(lines[2]) : std::nullopt;
+    // A head may show fewer columns than the widths line gives (a page that shows only the
+    // first columns of another under a narrower head): the columns past the head are left out.
+    if (widths && widths->size() > static_cast<size_t>(cols)) widths->resize(static_cast<size_t>(cols));
     if (!widths || widths->size() != static_cast<size_t>(cols) ||
         std::any_of(widths->begin(), widths->end(), [](int w) { return w < 0 || w > 200; })) {
         p.problem = where(p.name, 3) + ": the widths do not match the head line";
@@ -186,9 +191,10 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
             p.problem = p.name + ": " + std::to_string(rows) + " rows announced, " + std::to_string(r) + " found";
             return;
         }
+        // As in the border line, entries beyond the head's columns are passed over.
         const std::vector<std::string> codes = split(lines[at], ','), texts = split(lines[at + 1], ',');
         const auto borders = border_line(lines[at + 2], p.widths.size());
-        if (codes.size() > p.widths.size() || texts.size() > p.widths.size() || !borders) {
+        if (!borders) {
             p.problem = where(p.name, static_cast<int>(at) + 1) + ": row does not parse";
             return;
         }

@@ -1,7 +1,7 @@
 // Every chapter together: a whole report run on each engine fixture and each report fixture set
 // names nothing that is missing, and writes nothing its pages cannot hold apart from the fields
 // that the section writers fill on pages lacking them by design and the few values known to be
-// wider than their fields.
+// wider than their fields; and the report viewer lays the whole report out without a problem.
 #include "engine_run.h"
 #include "report_run.h"
 #include "run_check.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST(WholeRun, EveryListOfEveryRunPassesTheRunCheck) {
         auto dir = report_run(name);
         for (const std::string& p : check_run(dir->path(), allowed))
             if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
+        // The viewer names every problem it meets on standard error, in lines of its own name.
+        const auto script = dir->path() / "view.sh";
+        std::ofstream(script) << "#!/bin/sh\nQT_QPA_PLATFORM=offscreen exec '" << (qpx_test::bin_dir() / "VIEWZOR2").string()
+                              << "' --pdf report.pdf\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        const qpx_test::RunResult view = qpx_test::run_program(script.string(), dir->path());
+        EXPECT_EQ(view.exit_code, 0) << name << ": " << view.err;
+        EXPECT_EQ(view.err.find("VIEWZOR2:"), std::string::npos) << name << ": " << view.err;
+        EXPECT_TRUE(dir->exists("report.pdf")) << name;
     }
 }
 

@@ -99,6 +99,20 @@ TEST(Layout, TableRowsStackAndTheClosingLineEndsTheTable) {
     for (const Case& c : cases) EXPECT_EQ(has_line(s, c.line), c.drawn) << c.what;
 }
 
+TEST(Layout, EntriesBeyondTheHeadsColumnsArePassedOver) {
+    // A page whose widths and rows keep a third entry under a two-column head: the row is shown
+    // in its two columns, without a problem, and the third text appears nowhere.
+    TempDir d;
+    put(d, "TB2.PFM", "TB2.PFM\n1,2,0\n6,6,6\n3,3,3\nleft,right,spare\n1111,1111,1111\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  TB2.PFM\n$E\n");
+    const Report r = layout_report(d.path());
+    EXPECT_FALSE(has_problem(r, "TB2.PFM"));
+    ASSERT_EQ(r.sheets.size(), 1u);
+    EXPECT_TRUE(run_with(r.sheets[0], "left"));
+    EXPECT_TRUE(run_with(r.sheets[0], "right"));
+    EXPECT_FALSE(run_with(r.sheets[0], "spare"));
+}
+
 TEST(Layout, DrawingOverAPageUsesThePageGrid) {
     TempDir d;
     put(d, "FIG.PFM", "FIG.PFM\n3\nH・y\n\n\n");
