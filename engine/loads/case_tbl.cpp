@@ -7,6 +7,8 @@
 #include "gaibu.h"
 #include "numeric.h"
 
+#include <cmath>
+
 namespace {
 
 bool is_trough_kind(int kind) { return kind == 2 || kind == 4; }
@@ -41,8 +43,10 @@ void set_ka_case(ka_case& kc, const std::vector<kui_f>& kf, const kui_hai& hai) 
         kc.h[a] = -f.h[1];
         kc.m[a] = f.mv[1];
         // A case without a vertical load has no resultant to place: its arm stays 0 and the
-        // whole horizontal moment acts about the group centre.
-        if (kc.v[a] > 0.00001) {
+        // whole horizontal moment acts about the group centre. A net uplift has a resultant like
+        // any other load: its moment about the centre must reach the piles, or the cap would not
+        // be in equilibrium.
+        if (std::fabs(kc.v[a]) > 0.00001) {
             kc.arm[a] = rnd_dec((f.mv[1] + f.mh[1]) / kc.v[a], 3);
             kc.ecc[a] = rnd_dec(hai.cen - kc.arm[a], 3);
             kc.mc[a] = rnd_dec(kc.v[a] * kc.ecc[a], 3);

@@ -126,7 +126,7 @@ TEST(CaseFlags, SeismicCrestAndDoublingPerCase) {
     EXPECT_EQ(nibai_of_case(pk, 1), 0);
 }
 
-TEST(KaCase, ResultantAndTheBranchWithoutVerticalLoad) {
+TEST(KaCase, ResultantOfLoadsAndOfUpliftAndTheBranchWithoutVerticalLoad) {
     setup_cases({{1, 1, 0}}, 0.0);
     gaibu.case_cnt = 3;
     kui_hai hai{};
@@ -139,7 +139,8 @@ TEST(KaCase, ResultantAndTheBranchWithoutVerticalLoad) {
     kf[1].v[1] = 0.00001;   // exactly the limit: no division
     kf[1].h[1] = 10.0;
     kf[1].mh[1] = 20.0;
-    kf[2].v[1] = -5.0;      // uplifted: no division either
+    kf[2].v[1] = -5.0;      // lifted: its resultant still has an arm, and its moment counts
+    kf[2].mv[1] = -10.0;
     kf[2].mh[1] = -7.0;
     ka_case kc{};
     set_ka_case(kc, kf, hai);
@@ -154,7 +155,11 @@ TEST(KaCase, ResultantAndTheBranchWithoutVerticalLoad) {
     EXPECT_EQ(kc.arm[1], 0.0);
     EXPECT_EQ(kc.ecc[1], 2.5);
     EXPECT_EQ(kc.mc[1], -20.0);
-    EXPECT_EQ(kc.mc[2], 7.0);
+    // A net uplift acts at (-10 - 7) / -5 = 3.4, 0.9 behind the group centre: its moment about
+    // the centre is -5 x -0.9 = 4.5, which equals V x centre - Mv - Mh = -12.5 + 10 + 7.
+    EXPECT_DOUBLE_EQ(kc.arm[2], 3.4);
+    EXPECT_DOUBLE_EQ(kc.ecc[2], -0.9);
+    EXPECT_DOUBLE_EQ(kc.mc[2], 4.5);
     EXPECT_EQ(kc.vhm.size(), 3u);
     EXPECT_EQ(kc.vhm[0], nullptr);
 }

@@ -65,12 +65,20 @@ TEST(PileAnalysisOnFixtures, HeadForcesAreRealAndBalanceTheCap) {
             ASSERT_EQ(cap.size(), 6u);
             EXPECT_NE(cap[3], 0.0);
             // The moment about the pile-group centre: V times the eccentricity (kept to three
-            // decimals), or without a vertical load the horizontal moment of the case.
+            // decimals), for a net uplift too, or without a vertical load the horizontal moment
+            // of the case.
             size_t top = k;
             while (top > 0 && ls[top].rfind("$ka_case.h", 0) != 0) --top;
             const std::vector<double> loads = numbers(ls[top + 4]);
             ASSERT_EQ(loads.size(), 7u);
-            const double mc = loads[2] > 0.00001 ? loads[6] : -loads[1];
+            const double mc = std::fabs(loads[2]) > 0.00001 ? loads[6] : -loads[1];
+            // That moment is the loads' own about the centre: V x centre - Mv - Mh (up to the
+            // rounding of the arm and the eccentricity to three decimals).
+            const double cen = numbers(ls[top + 3])[1];
+            if (std::fabs(loads[2]) > 0.00001) {
+                EXPECT_NEAR(mc, loads[2] * cen - loads[0] - loads[1], 0.001 * (1 + std::fabs(loads[2])))
+                    << "case line " << k;
+            }
             double h = 0, v = 0, m = 0, vabs = 0;
             for (int p = 0; p < 2; ++p) {
                 const std::vector<double> f = numbers(ls[k + 2 + 2 * p]);  // .., H, V, M, S, N, M
