@@ -18,14 +18,6 @@ using qpx_test::TempDir;
 
 namespace {
 
-std::vector<std::string> pages_of(const char* writer) {
-    std::vector<std::string> got;
-    for (const PfmWriter& w : pfm_manifest())
-        if (w.name == writer)
-            for (const PfmPage& p : w.pages) got.emplace_back(p.name);
-    return got;
-}
-
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out(1);
     for (char c : s)

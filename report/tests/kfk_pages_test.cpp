@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<std::string> pages_of(const char* writer) {
-    std::vector<std::string> got;
-    for (const PfmWriter& w : pfm_manifest())
-        if (w.name == writer)
-            for (const PfmPage& p : w.pages) got.emplace_back(p.name);
-    return got;
-}
-
 TEST(JointTemplates, EachWriterItsPagesInOrder) {
     struct Row {
         const char* writer;

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<std::string> pages_of(const char* writer) {
-    std::vector<std::string> out;
-    for (const PfmWriter& w : pfm_manifest())
-        if (w.name == writer)
-            for (const PfmPage& p : w.pages) out.emplace_back(p.name);
-    return out;
-}
-
 // A page line with its markup codes taken out: one byte is one grid column in cp932.
 std::string columns(std::string line) {
     for (const char* code : {"$U", "$S", "$Z"})

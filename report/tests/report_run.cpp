@@ -1,6 +1,7 @@
 #include "report_run.h"
 
 #include "engine_run.h"
+#include "pfm_manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,12 @@ std::vector<std::string> crlf_lines(const std::string& text) {
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<std::string> pages_of(const char* writer) {
+    std::vector<std::string> out;
+    for (const PfmWriter& w : pfm_manifest())
+        if (w.name == writer)
+            for (const PfmPage& p : w.pages) out.emplace_back(p.name);
+    return out;
 }

@@ -20,3 +20,6 @@ std::string golden(const std::string& name, const std::string& got);
 // The lines of a file with CR LF line ends, without them.
 std::vector<std::string> crlf_lines(const std::string& text);
 bool has_line(const std::vector<std::string>& lines, const std::string& line);
+
+// The page and drawing names of a template writer (pfm_hat, ...), in the order it writes them.
+std::vector<std::string> pages_of(const char* writer);
