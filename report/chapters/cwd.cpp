@@ -241,7 +241,8 @@ void crack_width(ListWriter& w, const CwLimit& k, int crack_sw) {
     w.field(n++, "%9.1f", k.c);
     w.field(n++, "%9.1f", k.pitch);
     w.field(n++, "%9.1f", k.phi);
-    w.field(n++, "%9.0f", k.nmod);
+    // The ratio as the neutral axis was computed with it (200/28 is 7.14, not 7).
+    w.field(n++, "%9.2f", k.nmod);
     w.field(n++, "%9.6f", k.kc);
     w.field(n++, "%9.6f", k.jc);
     w.field(n++, "%9.3f", k.sse);

@@ -388,6 +388,22 @@ TEST(Cwd, ShearCapacityNumbersMultiplyOutToTheCapacity) {
     EXPECT_NEAR(v[0] * v[1] * v[2] * v[3] * v[4] * v[5] / v[6], v[7], 0.05);
 }
 
+// The crack-width page shows the modular ratio the neutral axis was computed with: k of 0.108092
+// needs n = 200/28 = 7.14; a printed 7 would give 0.10708.
+TEST(Cwd, TheModularRatioAsTheNeutralAxisUsesIt) {
+    for (int crack_sw : {1, 2}) {
+        const LimitCase c{.crack_sw = crack_sw};
+        TempDir dir;
+        write_check_files(dir, c);
+        Report r = limit_report(c);
+        r.c2.cw_kg.nmod = 200.0 / 28;
+        wr_cwd_limit(r, dir.path());
+        const auto l = crlf_lines(dir.read("CW_16CWD.PDT"));
+        const auto f = page_fields(l, crack_sw == 1 ? "$0  CW_DKG09.PFM" : "$0  CW_DKG10.PFM");
+        EXPECT_EQ(f.at(crack_sw == 1 ? 5 : 7), cfmt("%02d       7.14", crack_sw == 1 ? 5 : 7)) << crack_sw;
+    }
+}
+
 TEST(Cwd, AChlorideLimitOfZeroIsRefused) {
     TempDir dir;
     const LimitCase c{.chlor_sw = 2, .clim = 0};

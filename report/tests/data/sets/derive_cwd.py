@@ -294,7 +294,7 @@ def derive_limit(o, rec, sw, s, h):
     vals = [('%9.3f', m[2]), ('%9.3f', k1)]
     if sw['crack'] != 1:
         vals += [('%9.3f', k2), ('%9.3f', k3)]
-    vals += [('%9.1f', c), ('%9.1f', pitch), ('%9.1f', phi), ('%9.0f', nmod), ('%9.6f', kc), ('%9.6f', jc),
+    vals += [('%9.1f', c), ('%9.1f', pitch), ('%9.1f', phi), ('%9.2f', nmod), ('%9.6f', kc), ('%9.6f', jc),
              ('%9.3f', sse), ('%9.2f', es), ('%9.2f', eps), ('%9.6f', wk), ('%9.6f', wc), ('%9.6f', wa)]
     o('$0  CW_DKG09.PFM' if sw['crack'] == 1 else '$0  CW_DKG10.PFM')
     for nn, (fmt, x) in enumerate(vals):
