@@ -241,7 +241,8 @@ void crack_width(ListWriter& w, const CwLimit& k, int crack_sw) {
     w.field(n++, "%9.1f", k.c);
     w.field(n++, "%9.1f", k.pitch);
     w.field(n++, "%9.1f", k.phi);
-    w.field(n++, "%9.0f", k.nmod);
+    // The ratio as the neutral axis was computed with it (200/28 is 7.14, not 7).
+    w.field(n++, "%9.2f", k.nmod);
     w.field(n++, "%9.6f", k.kc);
     w.field(n++, "%9.6f", k.jc);
     w.field(n++, "%9.3f", k.sse);
@@ -441,9 +442,11 @@ void shear_forces(ListWriter& w, const HirouFile& h) {
     w.field(0, "%5.3f", h.bd_f);
     w.field(1, "%5.3f", h.bp_f);
     w.field(2, "%5.3f", h.bn_f);
-    w.field(3, "%5.3f", h.fvcd_f);
-    w.field(4, "%6.2f", h.b);
-    w.field(5, "%5.2f", h.r_d);
+    // The page multiplies its numbers out to kN: the strength in kN/m2 and the width and depth in
+    // m (the check file holds N/mm2 and cm, which would read ten times the capacity).
+    w.field(3, "%5.1f", h.fvcd_f * 1000);
+    w.field(4, "%6.3f", h.b / 100);
+    w.field(5, "%5.3f", h.r_d / 100);
     w.field(6, "%4.2f", h.gbv_f);
     w.field(7, "%8.3f", h.vcd_f);
 }

@@ -131,9 +131,9 @@ void gkt_kjmaxab(ListWriter& w, const Report& r, const std::vector<KjCombination
     }
 }
 
-void gkt_kjmax(ListWriter& w, const KjDesign& d) {
+void gkt_kjmax(ListWriter& w, const KjDesign& d, int kinds) {
     static const char* const situation[2] = {"[波圧作用時]", "[地震時]"};
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < kinds; ++k) {
         const auto& line = d[static_cast<size_t>(2 * k)];
         w.page(0, "GKT_SYO1.PFM");
         w.text(99, sj(situation[k]));
@@ -200,6 +200,9 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     const std::vector<KjCombination> wave = rd_kjmaxab(dir, "KJ_MAXA.DAT");
     const std::vector<KjCombination> seismic = rd_kjmaxab(dir, "KJ_MAXB.DAT");
     const KjDesign design = rd_kjmax(dir);
+    // A run without a seismic situation has no seismic design values: the engine's zeros would
+    // show a seismic joint check that was never made, passed.
+    const int kinds = r.cw.jisin_sw > 0 ? 2 : 1;
 
     ListWriter w(dir, case_list_name(r.kh.ki_case_cnt, "KFK"), sj("杭とﾌｰﾁﾝｸﾞの結合計算"), r);
     w.heading(0, sj("杭とフーチングの結合計算"));
@@ -218,13 +221,13 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     gkt_kjmaxab(w, r, seismic, 1);
     w.heading(1, sj("設計用値のまとめ"));
     w.page(1, "BLANK00.PFM");
-    gkt_kjmax(w, design);
+    gkt_kjmax(w, design, kinds);
     zm_gkt(dir);
     w.drawing(0, "GKT_ZU.PZK");
     gkt_section(w, r);
     w.heading(1, sj("各検討ケース毎の杭頭部の検討"));
     w.page(1, "BLANK00.PFM");
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < kinds; ++k)
         for (int p = 0; p < 2; ++p) gkt_case(w, r, k, p);
     w.end();
 }

@@ -19,8 +19,8 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);
 // file with a second load pair anywhere (a third or fourth load value off zero) has every page
 // on the two-pair table.
 void gkt_kjmaxab(ListWriter& w, const Report& r, const std::vector<KjCombination>& lines, int k);
-// The design-value pages of both load kinds.
-void gkt_kjmax(ListWriter& w, const KjDesign& d);
+// The design-value pages of the first `kinds` load kinds (wave, then seismic).
+void gkt_kjmax(ListWriter& w, const KjDesign& d, int kinds);
 // The section values of both piles.
 void gkt_section(ListWriter& w, const Report& r);
 // The checks of load kind k and pile p that their flags ask for, numbered from 1.

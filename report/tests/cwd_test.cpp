@@ -172,6 +172,10 @@ void write_check_files(const TempDir& dir, const LimitCase& c) {
     h.fs_ratio[0] = h.fs_ratio[1] = c.fc_ratio;
     h.fv_ratio[0] = h.fv_ratio[1] = c.fc_ratio;
     h.sc_imax[0] = h.ds_imax[1] = h.sa_imax[0] = c.rows > 0 ? c.rows - 1 : 0;
+    // The shear section of a 100 cm strip 69 cm deep, as the engine holds it (N/mm2, cm, kN).
+    h.bd_f = 1.097, h.bp_f = 0.451, h.bn_f = 1.0, h.fvcd_f = 0.570, h.gbv_f = 1.3;
+    h.b = 100, h.d = 69;
+    h.vcd_f = 149.680;
     dir.write("CW_SIYOU.SIK", cw_siyou_bytes());
     dir.write("CW_HIROU.SIK", cw_hirou_bytes());
     cw_siyou = {};
@@ -368,6 +372,36 @@ TEST(Cwd, LivesWithTheirMarksFromTheFlags) {
     EXPECT_EQ(row[2], "02  1.235 x 10$U6 $Z");
     EXPECT_EQ(row[3], "03  1.000 x 10$U5 $Z");
     EXPECT_EQ(row[4], "04  1.234 x 10$U4 $Z");
+}
+
+// The capacity page multiplies its printed numbers out to its printed result in kN: the strength
+// in kN/m2 and the width and depth in m (in N/mm2 and cm the product read ten times the capacity).
+TEST(Cwd, ShearCapacityNumbersMultiplyOutToTheCapacity) {
+    const auto f = page_fields(limit_list({}), "$0  CW_DKH14.PFM");
+    ASSERT_EQ(f.size(), 8u);
+    std::vector<double> v;
+    for (const std::string& line : f) v.push_back(std::stod(line.substr(4)));
+    EXPECT_EQ(f[3], "03  570.0");
+    EXPECT_EQ(f[4], "04   1.000");
+    EXPECT_EQ(f[5], "05  0.690");
+    EXPECT_EQ(f[7], "07   149.680");
+    EXPECT_NEAR(v[0] * v[1] * v[2] * v[3] * v[4] * v[5] / v[6], v[7], 0.05);
+}
+
+// The crack-width page shows the modular ratio the neutral axis was computed with: k of 0.108092
+// needs n = 200/28 = 7.14; a printed 7 would give 0.10708.
+TEST(Cwd, TheModularRatioAsTheNeutralAxisUsesIt) {
+    for (int crack_sw : {1, 2}) {
+        const LimitCase c{.crack_sw = crack_sw};
+        TempDir dir;
+        write_check_files(dir, c);
+        Report r = limit_report(c);
+        r.c2.cw_kg.nmod = 200.0 / 28;
+        wr_cwd_limit(r, dir.path());
+        const auto l = crlf_lines(dir.read("CW_16CWD.PDT"));
+        const auto f = page_fields(l, crack_sw == 1 ? "$0  CW_DKG09.PFM" : "$0  CW_DKG10.PFM");
+        EXPECT_EQ(f.at(crack_sw == 1 ? 5 : 7), cfmt("%02d       7.14", crack_sw == 1 ? 5 : 7)) << crack_sw;
+    }
 }
 
 TEST(Cwd, AChlorideLimitOfZeroIsRefused) {

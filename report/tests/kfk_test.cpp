@@ -297,6 +297,7 @@ Report limit_state() {
     r.cw.tide_name = "M.S.L";
     r.cw.kui_dia[0] = 1.2, r.cw.kui_dia[1] = 0.8;
     r.kh.ki_case_cnt = 3;
+    r.cw.jisin_sw = 1;
     return r;
 }
 
@@ -373,6 +374,27 @@ TEST(KfkLimit, DesignValuesOfBothSituations) {
               (std::vector<std::string>{"$0  GKT_SYO2.PFM", "00  " + sj("後杭"), "01      16.000", "02      15.000",
                                         "03      18.000", "04      17.000"}));
     EXPECT_EQ(page_block(l, "$0  GKT_SYO1.PFM", 1)[1], "99  " + sj("[地震時]"));
+}
+
+// A run without a seismic situation shows neither seismic design values nor seismic checks (the
+// engine leaves zeros there, which would read as a seismic check made and passed).
+TEST(KfkLimit, NoSeismicPagesWithoutASeismicSituation) {
+    for (int jisin_sw : {0, 1}) {
+        Report r = limit_state();
+        r.cw.jisin_sw = jisin_sw;
+        TempDir dir;
+        kj_files(dir, "", "");
+        const auto l = limit_list(r, dir);
+        const int seismic = jisin_sw > 0 ? 1 : 0;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "99  " + sj("[地震時]")), seismic) << jisin_sw;
+        EXPECT_EQ(std::count(l.begin(), l.end(), sj("$M2 地震時")), seismic) << jisin_sw;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "$0  GKT_SYO2.PFM"), 2 + 2 * seismic) << jisin_sw;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "$1  CW_GKT08.PFM"), 1 + seismic) << jisin_sw;
+        // The wave checks stay, and the list still ends properly.
+        EXPECT_EQ(std::count(l.begin(), l.end(), sj("$M2 波圧作用時")), 1) << jisin_sw;
+        EXPECT_EQ(l.back(), "$E");
+        EXPECT_EQ(list_grammar_error(dir.read("CW_14KFK.PDT")), "") << jisin_sw;
+    }
 }
 
 JointLimit joint_limit() {

@@ -294,7 +294,7 @@ def derive_limit(o, rec, sw, s, h):
     vals = [('%9.3f', m[2]), ('%9.3f', k1)]
     if sw['crack'] != 1:
         vals += [('%9.3f', k2), ('%9.3f', k3)]
-    vals += [('%9.1f', c), ('%9.1f', pitch), ('%9.1f', phi), ('%9.0f', nmod), ('%9.6f', kc), ('%9.6f', jc),
+    vals += [('%9.1f', c), ('%9.1f', pitch), ('%9.1f', phi), ('%9.2f', nmod), ('%9.6f', kc), ('%9.6f', jc),
              ('%9.3f', sse), ('%9.2f', es), ('%9.2f', eps), ('%9.6f', wk), ('%9.6f', wc), ('%9.6f', wa)]
     o('$0  CW_DKG09.PFM' if sw['crack'] == 1 else '$0  CW_DKG10.PFM')
     for nn, (fmt, x) in enumerate(vals):
@@ -422,9 +422,12 @@ def derive_fatigue(o, h):
     o('$H  ')
     o('$0  BLANK00.PFM')
     o('$0  CW_DKH14.PFM')
-    for nn, fmt, key in ((0, '%5.3f', 'bd_f'), (1, '%5.3f', 'bp_f'), (2, '%5.3f', 'bn_f'), (3, '%5.3f', 'fvcd_f'),
-                         (4, '%6.2f', 'b'), (5, '%5.2f', 'd'), (6, '%4.2f', 'gbv_f'), (7, '%8.3f', 'vcd_f')):
-        o.f(nn, fmt, h[key])
+    # The numbers of the page multiply out to the capacity in kN: the strength in kN/m2, the
+    # width and depth in m (the file holds N/mm2 and cm).
+    for nn, fmt, value in ((0, '%5.3f', h['bd_f']), (1, '%5.3f', h['bp_f']), (2, '%5.3f', h['bn_f']),
+                           (3, '%5.1f', h['fvcd_f'] * 1000), (4, '%6.3f', h['b'] / 100), (5, '%5.3f', h['d'] / 100),
+                           (6, '%4.2f', h['gbv_f']), (7, '%8.3f', h['vcd_f'])):
+        o.f(nn, fmt, value)
     # 17. shear fatigue
     o('$1  CW_DKH01.PFM')
     o('00  g) せん断に対する設計疲労耐力')

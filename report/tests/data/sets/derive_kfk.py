@@ -171,7 +171,10 @@ def limit(folder, lines, tide_name, dia):
     put('$M1 設計用値のまとめ')
     put('$1  BLANK00.PFM')
     mx = [nums(l) for l in data_lines(folder + '/KJ_MAX.DAT')]
-    for k, line in ((0, mx[0]), (1, mx[2])):
+    # Seismic design values and checks only in a run with a seismic situation, which is the run
+    # whose seismic combination file holds lines.
+    kinds = 2 if data_lines(folder + '/KJ_MAXB.DAT') else 1
+    for k, line in ((0, mx[0]), (1, mx[2]))[:kinds]:
         put('$0  GKT_SYO1.PFM')
         put('99  ' + ('[波圧作用時]' if k == 0 else '[地震時]'))
         for p in range(2):
@@ -191,7 +194,7 @@ def limit(folder, lines, tide_name, dia):
     put('$0  BLANK00.PFM')
     put('$M1 各検討ケース毎の杭頭部の検討')
     put('$1  BLANK00.PFM')
-    for k in range(2):
+    for k in range(kinds):
         for p in range(2):
             q = g[k, p]
             if p == 0:
