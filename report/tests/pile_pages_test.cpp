@@ -82,8 +82,14 @@ TEST(PileTemplates, AssembledPagesWhole) {
                  "3,2\r\n軸方向が引張, \r\n1011,1011\r\n"
                  "3,2\r\n| σ$St$Z - σ$Sbt$Z |,$15\r\n1010,1010\r\n"
                  "3,1\r\n    許容引張応力度           (N/mm$U2$Z),$16\r\n1110,1110\r\n"));
+    // The pinned-head tables go with the section-change method that halves the fixed head's
+    // maximum wherever it lies, also in the protruding part: their page does not call it the
+    // maximum below ground, and is otherwise the fixed-head page.
     std::string kms02 = dir.read("CW_KMS02.PFM");
     kms02.replace(0, 12, "CW_PMS02.PFM");
+    const std::string below = sj("杭頭固定で計算した地中部のMmax           $03");
+    ASSERT_NE(kms02.find(below), std::string::npos);
+    kms02.replace(kms02.find(below), below.size(), sj("杭頭固定で計算したMmax                   $03"));
     EXPECT_EQ(dir.read("CW_PMS02.PFM"), kms02);
     const auto ksho7 = crlf_lines(dir.read("CW_KSHO7.PFM"));
     ASSERT_EQ(ksho7.size(), 3u + 13 * 3);
