@@ -56,6 +56,7 @@ TEST(WholeRun, EveryListOfEveryRunPassesTheRunCheck) {
         auto dir = report_run(name);
         for (const std::string& p : check_run(dir->path(), allowed))
             if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
+#ifdef QPX_HAS_VIEWER
         // The viewer names every problem it meets on standard error, in lines of its own name.
         const auto script = dir->path() / "view.sh";
         std::ofstream(script) << "#!/bin/sh\nQT_QPA_PLATFORM=offscreen exec '" << (qpx_test::bin_dir() / "VIEWZOR2").string()
@@ -65,6 +66,7 @@ TEST(WholeRun, EveryListOfEveryRunPassesTheRunCheck) {
         EXPECT_EQ(view.exit_code, 0) << name << ": " << view.err;
         EXPECT_EQ(view.err.find("VIEWZOR2:"), std::string::npos) << name << ": " << view.err;
         EXPECT_TRUE(dir->exists("report.pdf")) << name;
+#endif
     }
 }
 
