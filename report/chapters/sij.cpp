@@ -24,14 +24,24 @@ class SijWriter {
 public:
     SijWriter(const Report& r, ListWriter& w) : r_(r), w_(w), rules_(rules_of(r)) {}
 
-    void heading_block();
-    void case_block(int c);
+    // The chapter after its title: the heading block, then every case by the installation
+    // method's case writer (driven piles; inner excavation by the road-bridge or the
+    // fishing-port rules).
+    void sij_driven();
+    void sij_excav();
 
 private:
     const BearingCase& kc(int c) const { return r_.kh.ksj[static_cast<size_t>(c)]; }
     // The front pile carries the curtain plate.
     bool plate(int p) const { return p == 0 && r_.cw.cwwt_sw == 1; }
 
+    void heading_block();
+    void sij_case1(int c) { case_rows(c, &SijWriter::driven_pages, false); }
+    void sij_case2(int c) { case_rows(c, &SijWriter::road_pages, false); }
+    void sij_case3(int c) { case_rows(c, &SijWriter::fishing_pages, true); }
+    // All pile rows of case c, each with its rules' pages; every row ends with its verdict block,
+    // which under the fishing-port rules is always the pull-out form.
+    void case_rows(int c, void (SijWriter::*pages)(const Bearing&, int), bool pull_verdict);
     void title(const Bearing& b, int p);
     void layer_row(const Bearing& b, size_t j);
     void driven_pages(const Bearing& b, int p);
@@ -43,7 +53,7 @@ private:
     void plate_block(const Bearing& b, int p);
     void pull_head(int p);
     void pull_block(const Bearing& b, int p, const char* ra_format);
-    void verdict_block(const Bearing& b, int p, int pull);
+    void sij_hantei(const Bearing& b, int p, int pull);
 
     const Report& r_;
     ListWriter& w_;
@@ -67,7 +77,22 @@ void SijWriter::heading_block() {
     w_.page(pull_sheet, slip ? "CW_SIJ51.PFM" : "CW_SIJ01.PFM");
 }
 
-void SijWriter::case_block(int c) {
+void SijWriter::sij_driven() {
+    heading_block();
+    for (int c = 0; c < r_.kh.ki_case_cnt; ++c) sij_case1(c);
+}
+
+void SijWriter::sij_excav() {
+    heading_block();
+    for (int c = 0; c < r_.kh.ki_case_cnt; ++c) {
+        if (rules_ == Rules::road)
+            sij_case2(c);
+        else
+            sij_case3(c);
+    }
+}
+
+void SijWriter::case_rows(int c, void (SijWriter::*pages)(const Bearing&, int), bool pull_verdict) {
     static const char* const kind_text[2] = {"波圧時", "地震時"};
     static const char* const side_text[2][2] = {{"波の山が作用", "波の谷が作用"}, {"港外側から作用", "港内側から作用"}};
     const BearingCase& bc = kc(c);
@@ -97,20 +122,8 @@ void SijWriter::case_block(int c) {
         w_.page(0, "CW_SIJ04.PFM");
         w_.field(0, "%8.1f", b.sum_nl);
         w_.field(1, "%8.1f", b.sum_cal);
-        switch (rules_) {
-        case Rules::driven:
-            driven_pages(b, p);
-            verdict_block(b, p, b.pull);
-            break;
-        case Rules::road:
-            road_pages(b, p);
-            verdict_block(b, p, b.pull);
-            break;
-        case Rules::fishing:
-            fishing_pages(b, p);
-            verdict_block(b, p, 1);
-            break;
-        }
+        (this->*pages)(b, p);
+        sij_hantei(b, p, pull_verdict ? 1 : b.pull);
     }
 }
 
@@ -346,7 +359,7 @@ void SijWriter::pull_block(const Bearing& b, int p, const char* ra_format) {
     w_.field(13, "%7.3f", b.wc);   // also under the page without the plate, which has no field 13
 }
 
-void SijWriter::verdict_block(const Bearing& b, int p, int pull) {
+void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
     const std::string ge = sj("≧ ");
     if (pull == 1) {
         const double load = std::fabs(b.p_ax);
@@ -389,7 +402,9 @@ void wr_sij(const Report& r, const std::filesystem::path& dir) {
     w.heading(0, sj("支持力の検討"));
     w.page(1, "BLANK00.PFM");
     SijWriter s(r, w);
-    s.heading_block();
-    for (int c = 0; c < r.kh.ki_case_cnt; ++c) s.case_block(c);
+    if (r.cw.dasetsu_sw == 1)
+        s.sij_driven();
+    else
+        s.sij_excav();
     w.end();
 }

@@ -34,8 +34,10 @@ public:
           rules_(r.cw.dasetsu_sw == 1 ? Rules::driven : r.cw.dasetsu_sw == 2 ? Rules::road : Rules::fishing) {}
 
     void method_page();
-    void driven_row(int p);
-    void excavated_row(int p);
+    // One pile row p, ending with its stability page: driven piles (sym_case1), inner
+    // excavation by the road-bridge or the fishing-port rules (sym_case2).
+    void sym_case1(int p);
+    void sym_case2(int p);
 
 private:
     bool h14() const { return r_.cw.h14_sw != 0; }
@@ -47,7 +49,7 @@ private:
     void sum_or_dash(int nn, double sum);
     void skin_line(const NegFriction& g, const SkinLine& s);
     void qd_lines(const NegFriction& g);
-    void stability(const NegFriction& g);
+    void sym_result(const NegFriction& g);   // the stability page of a pile row
 
     const Report& r_;
     ListWriter& w_;
@@ -141,7 +143,7 @@ void SymWriter::skin_line(const NegFriction& g, const SkinLine& s) {
         w_.field(s.nn, s.one, s1 ? g.bsum3 : g.bsum5, g.f_u, g.rp);
 }
 
-void SymWriter::driven_row(int p) {
+void SymWriter::sym_case1(int p) {
     const NegFriction& g = r_.kh.fsm[static_cast<size_t>(p)];
     const std::string s = sj(r_.cw.kijun_sw == 1 ? "ψ " : "U  ");
     heading(g);
@@ -182,10 +184,10 @@ void SymWriter::driven_row(int p) {
         w_.field(3, "%6.1f", g.ftipv[3]);
         skin_line(g, kDrivenClay);
     }
-    stability(g);
+    sym_result(g);
 }
 
-void SymWriter::excavated_row(int p) {
+void SymWriter::sym_case2(int p) {
     const NegFriction& g = r_.kh.fsm[static_cast<size_t>(p)];
     const bool road = rules_ == Rules::road;
     const bool slip = r_.cw.cons_sw[p] == 1;
@@ -247,7 +249,7 @@ void SymWriter::excavated_row(int p) {
         w_.field(3, "%5.1f", g.ftipv[1]);
         skin_line(g, kFishing);
     }
-    stability(g);
+    sym_result(g);
 }
 
 // The tip treatment of the road-bridge rules: its name, then the page of qd with its values
@@ -289,7 +291,7 @@ void SymWriter::qd_lines(const NegFriction& g) {
     }
 }
 
-void SymWriter::stability(const NegFriction& g) {
+void SymWriter::sym_result(const NegFriction& g) {
     w_.page(0, "CW_SYM24.PFM");
     w_.field(0, "%6.1f", g.f_ra);
     w_.field(1, "%7.1f", g.rp);
@@ -322,9 +324,9 @@ void wr_sym(const Report& r, const std::filesystem::path& dir) {
     s.method_page();
     for (int p = 0; p < 2; ++p) {
         if (r.cw.dasetsu_sw == 1)
-            s.driven_row(p);
+            s.sym_case1(p);
         else
-            s.excavated_row(p);
+            s.sym_case2(p);
     }
     w.end();
 }
