@@ -32,6 +32,20 @@ void table_head(ListWriter& w, const char* sub) {
     w.text(0, sj("       底辺 x 高さ x γ$S") + sub + "$Z    ");
 }
 
+void blk_head(ListWriter& w) {
+    w.heading(1, sj("堤体重量・浮力の算定"));
+    w.page(1, "BLANK00.PFM");
+    w.heading(2, sj("上部工鉛直力及びモーメント"));
+    w.page(0, "BLANK00.PFM");
+}
+
+// The superstructure's vertical forces: its divisions and their totals.
+void blk_vert(ListWriter& w, const WeightRec& b) {
+    table_head(w, " ");
+    weight_rows(w, b);
+    w.page(0, "BLANK00.PFM");
+}
+
 void blk_horz(ListWriter& w, const WeightRec& b) {
     w.keep(b.n + 6);
     w.heading(2, sj("上部工水平力及びモーメント"));
@@ -82,13 +96,8 @@ void zm_blkv(ListWriter& list, const Report& r, const std::filesystem::path& dir
 
 void wr_blk(Report& r, const std::filesystem::path& dir) {
     ListWriter w(dir, "CW_04BLK.PDT", sj("壁体重量の算定"), r);
-    w.heading(1, sj("堤体重量・浮力の算定"));
-    w.page(1, "BLANK00.PFM");
-    w.heading(2, sj("上部工鉛直力及びモーメント"));
-    w.page(0, "BLANK00.PFM");
-    table_head(w, " ");
-    weight_rows(w, r.cw.blk);
-    w.page(0, "BLANK00.PFM");
+    blk_head(w);
+    blk_vert(w, r.cw.blk);
 
     zm_blk_extent(r.cw, r.zm_area, 0, 0);
     zm_blk_scale(r.zm_area, 0);
