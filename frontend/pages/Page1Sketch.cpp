@@ -9,13 +9,8 @@ namespace qpx::pages {
 // Drawn in a 260 x 250 frame and scaled to the size asked for.
 QPixmap DrawPage1Sketch(int width, int height) {
     QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width / 260.0, height / 250.0);
-    QFont font = p.font();
-    font.setPixelSize(11);
-    p.setFont(font);
+    QPainter p;
+    BeginSketch(pm, p, 260, 250, 11);
 
     // Levels, from the top down: a top of the superstructure, b its underside, c bottom of the
     // curtain plate, d top of the mound, e seabed.

@@ -1,5 +1,7 @@
 #include "Page5Sketch.h"
 
+#include "SketchParts.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
@@ -43,13 +45,8 @@ QPolygonF pile(QPointF head, QPointF tip, double width, bool cutLevel) {
 
 QPixmap DrawPage5Sketch(int width, int height, bool headCut) {
     QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width / kW, height / kH);
-    QFont font = p.font();
-    font.setPixelSize(11);
-    p.setFont(font);
+    QPainter p;
+    BeginSketch(pm, p, kW, kH, 11);
 
     const double left = 24, right = 236, top = 60, bottom = 150;  // superstructure
     const QPointF frontHead(80, 96), frontTip(80, 312);

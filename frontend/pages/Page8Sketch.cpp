@@ -28,13 +28,8 @@ void arrow(QPainter& p, QPointF a, QPointF b) {
 // Drawn in a 260 x 320 frame and scaled to the size asked for.
 QPixmap DrawPage8Sketch(int width, int height) {
     QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width / 260.0, height / 320.0);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    p.setFont(font);
+    QPainter p;
+    BeginSketch(pm, p, 260, 320, 12);
 
     p.setPen(Qt::black);
     p.drawText(QRectF(4, 4, 80, 16), Qt::AlignLeft, QStringLiteral("港外側"));
@@ -62,7 +57,7 @@ QPixmap DrawPage8Sketch(int width, int height) {
     // The signs: V downward +, upward -; H towards the harbour side +, towards the sea side -.
     const QColor red(200, 0, 0);
     p.setPen(QPen(red, 1.6));
-    QFont bold = font;
+    QFont bold = p.font();
     bold.setPixelSize(16);
     bold.setBold(true);
     p.setFont(bold);

@@ -2,8 +2,19 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace qpx::pages {
+
+void BeginSketch(QPixmap& pm, QPainter& p, double frameW, double frameH, int fontPx) {
+    pm.fill(Qt::white);
+    p.begin(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pm.width() / frameW, pm.height() / frameH);
+    QFont font = p.font();
+    font.setPixelSize(fontPx);
+    p.setFont(font);
+}
 
 void DrawMoundAndSeabed(QPainter& p, double width, double bottom, double ySeabed, double yMound, double topLeft,
                         double topRight, double run) {
