@@ -19,6 +19,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +96,20 @@ protected:
         }
         if (load) loaded = w->Form_Load();
         return *w;
+    }
+
+    // The two change flags: the project differs from its file, the results from the project.
+    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
+    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
+
+    // After a page was left: the model holds what was shown with the commit's edits (stored;
+    // none when empty), and both change flags say whether that is a change.
+    void expectCommitted(const qpx::ProjectData& shown, const std::function<void(qpx::ProjectData&)>& stored,
+                         bool changed) {
+        qpx::ProjectData want = shown;
+        if (stored) stored(want);
+        EXPECT_TRUE(w->Project() == want);
+        EXPECT_EQ(flagsSet(), changed);
     }
 
     qpx_test::TempDir app;

@@ -56,8 +56,6 @@ public:
     }
     void leavePage() { user::press(*w->Toolbar2, "ka-ten"); }
     void comeBack() { user::press(*w->Toolbar2, "jyoubu"); }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
 };
 

@@ -27,8 +27,6 @@ protected:
     void showModelOn(const qpx::ProjectData& d, const char* key) {
         showAsOpened(*w, key, d);
     }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
 
     // Saves the project under the name in the program folder, starts a new one (on which

@@ -44,8 +44,6 @@ protected:
     // Commits the page on show without leaving it.
     void commit() { w->CommitCurrentPage(); }
     void clearFlags() { w->State().ProjectDirty = w->State().CalcStale = false; }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
     // Focus on the control and the pointer over it each put the sentence into the panel; a
     // control without one (nullptr) leaves the panel's text as it was.

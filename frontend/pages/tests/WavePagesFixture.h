@@ -43,8 +43,6 @@ protected:
     }
     // Pressing another page's button commits the page on show.
     void leavePage() { user::press(*w->Toolbar2, "jyoubu"); }
-    bool flagsSet() const { return w->State().ProjectDirty && w->State().CalcStale; }
-    bool flagsClear() const { return !w->State().ProjectDirty && !w->State().CalcStale; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
 
     // The template as shown and committed pages 2 and 4 leave it (every value at its pattern).

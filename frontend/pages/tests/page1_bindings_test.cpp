@@ -281,10 +281,7 @@ TEST_F(Page1Bindings, EdgeCases) {
         showModel(shown);
         if (c.act) c.act(page());
         leavePage();
-        ProjectData want = shown;
-        if (c.stored) c.stored(want);
-        EXPECT_TRUE(w->Project() == want);
-        EXPECT_EQ(flagsSet(), c.changed);
+        expectCommitted(shown, c.stored, c.changed);
         EXPECT_EQ(w->State().ProjectDirty, c.changed);
         if (c.screen) c.screen(page());
         // What the page now shows is what the model holds: the next commit finds no change.

@@ -123,10 +123,7 @@ TEST_F(Page8Test, EdgeCases) {
         show(shown);
         if (c.act) c.act(page8());
         leavePage();
-        ProjectData want = shown;
-        if (c.stored) c.stored(want);
-        EXPECT_TRUE(w->Project() == want);
-        EXPECT_EQ(flagsSet(), c.changed);
+        expectCommitted(shown, c.stored, c.changed);
         EXPECT_EQ(w->State().ProjectDirty, c.changed);
         if (c.screen) c.screen(page8());
     }

@@ -79,10 +79,7 @@ TEST_F(PilesDamaged, CodesOutOfRange) {
             EXPECT_EQ(page5().img_gm8(1).Visible(), !page5().opt_gm8(2).Value());
         }
         leave();
-        ProjectData want = d;
-        if (c.stored) c.stored(want);
-        EXPECT_TRUE(w->Project() == want);
-        EXPECT_EQ(flagsSet(), c.changed);
+        expectCommitted(d, c.stored, c.changed);
     }
 }
 
