@@ -3,7 +3,8 @@
 // output file, x offset, y offset) and writes an ASCII DXF (release 12, code page ANSI_932 so
 // that CAD programs read the cp932 texts) in millimetres: one LINE entity per line record ("DL")
 // with a line type for each dash pattern of the plot, and one TEXT entity per text record
-// ("VJ") at its lower left corner with its height, width and angle.
+// ("VJ") at its lower left corner with its height, width and angle. A character that cp932
+// lacks (the superscripts of "\U" texts) is written as a DXF Unicode escape "\U+XXXX".
 // The drawing follows the habits of CAD users: its lines lie on layers by what they draw, its
 // texts on a layer of their own in a text style with a Japanese font, the header states
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
@@ -42,10 +43,11 @@ const LayerDef layer_defs[kLayers] = {
     {"TEXT", 7},      // every text
 };
 
-// The text style of every text. A release-12 drawing names a style's font by its file; KST32B
-// is the common free Japanese stroke font of CAD programs (LibreCAD ships it as kst32b.lff and
-// takes a style's font from the style's name, so the two must agree; other programs substitute
-// a font they lack, and Japanese ones carry this one).
+// The text style of every text. A release-12 drawing names a style's font by its file. KST32B
+// is a free Japanese stroke font long used with CAD programs in Japan; LibreCAD ships it
+// (kst32b.lff) and, in a release-12 drawing, finds a style's font by the style's name, so the
+// style bears the font's name. A program that lacks the font substitutes one of its own. (The
+// default font "txt" has no Japanese characters: every Japanese text showed as empty boxes.)
 const char* const kTextStyle = "KST32B";
 const char* const kTextFont = "kst32b.shx";
 
@@ -61,6 +63,11 @@ struct Text {
     std::string text;   // cp932, may hold commas
 };
 
+// The largest number a record or an offset may hold: 10 km of paper in the plot's 0.01 mm, far
+// beyond any sheet, and small enough that no sum or product of the drawing overflows and every
+// pattern value fits an integer.
+constexpr double kFarthest = 1e9;
+
 // The first n comma-separated numbers after the two-letter code; rest gets what follows them.
 std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest) {
     std::vector<double> v;
@@ -70,6 +77,7 @@ std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std
         const std::string field = rec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         if (field.find_first_of("0123456789") == std::string::npos) return std::nullopt;
         v.push_back(c_atof(field));
+        if (std::fabs(v.back()) > kFarthest) return std::nullopt;
         if (comma == std::string::npos) {
             if (v.size() < n || rest) return std::nullopt;
             break;
@@ -250,6 +258,10 @@ int main() {
     order.next(ox_text);
     order.next(oy_text);
     const double ox = c_atof(ox_text), oy = c_atof(oy_text);
+    if (std::fabs(ox) > kFarthest / 100 || std::fabs(oy) > kFarthest / 100) {
+        std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
+        return 1;
+    }
 
     LineReader plot;
     if (!plot.try_open(".", input)) {

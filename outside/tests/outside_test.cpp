@@ -296,7 +296,9 @@ TEST(Outside, ConverterRaisesTheSuperscriptsOfATextAndKeepsWhatItCannotRead) {
 }
 
 TEST(Outside, ConverterRefusesARecordItCannotRead) {
-    for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n"}) {
+    // A number beyond any sheet (10 km of paper) as well: it would overflow the drawing's sums.
+    for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n",
+                            "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n"}) {
         TempDir dir;
         dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
         dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
@@ -312,6 +314,11 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no order file
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
+    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n"));
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0.0\n"));
+    const RunResult far = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
 }
 
