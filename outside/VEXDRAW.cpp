@@ -3,13 +3,21 @@
 // output file, x offset, y offset) and writes an ASCII DXF (release 12, code page ANSI_932 so
 // that CAD programs read the cp932 texts) in millimetres: one LINE entity per line record ("DL")
 // with a line type for each dash pattern of the plot, and one TEXT entity per text record
-// ("VJ") at its lower left corner with its height, width and angle.
+// ("VJ") at its lower left corner with its height, width and angle. A character that cp932
+// lacks (the superscripts of "\U" texts) is written as a DXF Unicode escape "\U+XXXX".
+// The drawing follows the habits of CAD users: its lines lie on layers by what they draw, its
+// texts on a layer of their own in a text style with a Japanese font, the header states
+// millimetres and the drawing's extents, and the active view and the paper hold the whole
+// drawing, so that a CAD program or a viewer opens it fitted.
 // Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or a
 // record of the plot file does not parse (nothing is written then), -1 (255) when the output
 // cannot be written.
 #include "cfmt.h"
+#include "cp932.h"
 #include "files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -19,16 +27,46 @@
 
 namespace {
 
+// Layers by what is drawn. The plot file names no layers: its records come in a fixed order
+// (outline; per level a leader, its label and, for a water level, its mark; the ground hatch;
+// the soil columns), from which assign_layers() tells them apart.
+enum Layer { kOutline, kLevel, kSoil, kHatch, kText, kLayers };
+struct LayerDef {
+    const char* name;
+    int colour;   // AutoCAD colour index
+};
+const LayerDef layer_defs[kLayers] = {
+    {"OUTLINE", 7},   // structure and piles (white or black by the background)
+    {"LEVEL", 5},     // level lines with their leaders, water-level marks (blue)
+    {"SOIL", 3},      // soil boundaries (green)
+    {"HATCH", 8},     // ground hatch (grey)
+    {"TEXT", 7},      // every text
+};
+
+// The text style of every text. A release-12 drawing names a style's font by its file. KST32B
+// is a free Japanese stroke font long used with CAD programs in Japan; LibreCAD ships it
+// (kst32b.lff) and, in a release-12 drawing, finds a style's font by the style's name, so the
+// style bears the font's name. A program that lacks the font substitutes one of its own. (The
+// default font "txt" has no Japanese characters: every Japanese text showed as empty boxes.)
+const char* const kTextStyle = "KST32B";
+const char* const kTextFont = "kst32b.shx";
+
 // "DLx1,y1,x2,y2,dash,gap,code,1": coordinates in 0.01 mm, dash and gap in 0.01 mm.
 struct Line {
     double x1, y1, x2, y2;
     long dash, gap;
+    Layer layer = kOutline;
 };
 // "VJx,y,height,width,angle,1,text": lower left corner and sizes in 0.01 mm, angle in degrees.
 struct Text {
     double x, y, h, w, angle;
     std::string text;   // cp932, may hold commas
 };
+
+// The largest number a record or an offset may hold: 10 km of paper in the plot's 0.01 mm, far
+// beyond any sheet, and small enough that no sum or product of the drawing overflows and every
+// pattern value fits an integer.
+constexpr double kFarthest = 1e9;
 
 // The first n comma-separated numbers after the two-letter code; rest gets what follows them.
 std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest) {
@@ -39,6 +77,7 @@ std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std
         const std::string field = rec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         if (field.find_first_of("0123456789") == std::string::npos) return std::nullopt;
         v.push_back(c_atof(field));
+        if (std::fabs(v.back()) > kFarthest) return std::nullopt;
         if (comma == std::string::npos) {
             if (v.size() < n || rest) return std::nullopt;
             break;
@@ -51,6 +90,156 @@ std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std
 
 std::string ltype_name(long dash, long gap) {
     return dash == 0 && gap == 0 ? std::string("CONTINUOUS") : cfmt("DASH%ld_%ld", dash, gap);
+}
+
+bool meets(double x1, double y1, double x2, double y2) { return x1 == x2 && y1 == y2; }
+
+// A level's leader of three parts: a step from the level, a slant, and the line under the
+// label, each beginning where the one before ends.
+bool is_leader(const Line& a, const Line& b, const Line& c) {
+    return a.y1 == a.y2 && c.y1 == c.y2 && meets(a.x2, a.y2, b.x1, b.y1) && meets(b.x2, b.y2, c.x1, c.y1);
+}
+
+// The triangle that opens a water-level mark (three strokes follow it).
+bool is_triangle(const Line& a, const Line& b, const Line& c) {
+    return meets(a.x2, a.y2, b.x1, b.y1) && meets(b.x2, b.y2, c.x1, c.y1) && meets(c.x2, c.y2, a.x1, a.y1);
+}
+
+constexpr size_t kMarkStrokes = 6;     // triangle and three strokes of a water-level mark
+constexpr size_t kHatchStrokes = 15;   // strokes of the ground hatch
+
+// Layers of the lines. runs[k] holds the lines before text k, runs.back() those after the last
+// text. The lines before the first text are the outline but for the first level's leader (one
+// line, or three); between two level labels stand a water-level mark (when the label is a
+// water level's) and the next leader; after the last level label, its mark, the hatch and then
+// the soil columns, whose labels follow. A plot without texts is taken as outline alone.
+void assign_layers(std::vector<Line>& lines, const std::vector<std::vector<size_t>>& runs) {
+    if (runs.size() < 2) return;
+    auto put = [&](const std::vector<size_t>& run, size_t from, size_t to, Layer layer) {
+        for (size_t i = from; i < to && i < run.size(); ++i) lines[run[i]].layer = layer;
+    };
+    const std::vector<size_t>& first = runs[0];
+    const size_t n0 = first.size();
+    size_t leader = std::min<size_t>(n0, 1);
+    if (n0 >= 3 && is_leader(lines[first[n0 - 3]], lines[first[n0 - 2]], lines[first[n0 - 1]])) leader = 3;
+    put(first, n0 - leader, n0, kLevel);
+    bool levels = true;
+    for (size_t k = 1; k < runs.size(); ++k) {
+        const std::vector<size_t>& run = runs[k];
+        if (!levels) {
+            put(run, 0, run.size(), kSoil);
+            continue;
+        }
+        size_t at = 0;
+        if (run.size() >= kMarkStrokes && is_triangle(lines[run[0]], lines[run[1]], lines[run[2]])) at = kMarkStrokes;
+        put(run, 0, at, kLevel);
+        if (run.size() - at >= kHatchStrokes) {
+            put(run, at, at + kHatchStrokes, kHatch);
+            put(run, at + kHatchStrokes, run.size(), kSoil);
+            levels = false;
+        } else {
+            put(run, at, run.size(), kLevel);
+        }
+    }
+}
+
+// The superscript form of a character, as a DXF Unicode escape; empty when it has none.
+std::string superscript(char c) {
+    static const std::map<char, int> forms = {
+        {'0', 0x2070}, {'1', 0x00B9}, {'2', 0x00B2}, {'3', 0x00B3}, {'4', 0x2074}, {'5', 0x2075},
+        {'6', 0x2076}, {'7', 0x2077}, {'8', 0x2078}, {'9', 0x2079}, {'+', 0x207A}, {'-', 0x207B},
+        {'=', 0x207C}, {'(', 0x207D}, {')', 0x207E}, {'i', 0x2071}, {'n', 0x207F}};
+    const auto f = forms.find(c);
+    return f == forms.end() ? std::string() : cfmt("\\U+%04X", f->second);
+}
+
+// A plot text as the value of a DXF TEXT. "\U" starts a superscript that runs to the end of the
+// text or to a "\Z": its characters are written as their Unicode superscripts (m\U2 gives m²;
+// none of them is in cp932, hence the escapes), a character without one as it stands. A "\U"
+// with nothing to raise, a "\Z" outside a superscript and any other backslash stay as written.
+// The text is read character by character: 0x5C is also the second byte of 表, ソ, 十 ...
+std::string dxf_text(const std::string& t) {
+    std::string out;
+    bool raised = false;
+    for (size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < t.size()) {
+            out.append(t, i, 2);
+            i += 2;
+            continue;
+        }
+        if (c == '\\' && i + 1 < t.size()) {
+            const char code = t[i + 1];
+            const bool opens = code == 'U' && !raised && i + 2 < t.size() && t.compare(i + 2, 2, "\\Z") != 0;
+            const bool closes = code == 'Z' && raised;
+            if (opens || closes) {
+                raised = opens;
+                i += 2;
+                continue;
+            }
+        }
+        const std::string up = raised ? superscript(c) : std::string();
+        out += up.empty() ? std::string(1, c) : up;
+        ++i;
+    }
+    return out;
+}
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+    void add(double x, double y) {
+        if (empty) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            empty = false;
+        }
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+};
+
+// The extents of the drawing. A text's length is not known without its font; a full-width
+// character is taken as one character width, a half-width one as 0.8 of it (the Japanese stroke
+// fonts draw half-width characters that wide with their spacing), so that the extents hold it.
+double text_length(const std::string& t, double w) {
+    double n = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool wide = is_lead_byte(static_cast<unsigned char>(t[i])) && i + 1 < t.size();
+        n += wide ? 1.0 : 0.8;
+        i += wide;
+    }
+    return n * w;
+}
+
+Box extents(const std::vector<Line>& lines, const std::vector<Text>& texts) {
+    Box b;
+    for (const Line& l : lines) {
+        b.add(l.x1, l.y1);
+        b.add(l.x2, l.y2);
+    }
+    for (const Text& t : texts) {
+        const double len = text_length(t.text, t.w > 0 ? t.w : t.h);
+        const double a = t.angle * 3.141592653589793 / 180, c = std::cos(a), s = std::sin(a);
+        for (const auto& [u, v] : {std::pair{0.0, 0.0}, {len, 0.0}, {0.0, t.h}, {len, t.h}})
+            b.add(t.x + u * c - v * s, t.y + u * s + v * c);
+    }
+    if (b.empty) b.add(0, 0);
+    return b;
+}
+
+// The smallest ISO A sheet (A4 to A0, upright or lying) that holds the drawing with a margin of
+// 10 mm; A0 lying for a larger one.
+std::pair<double, double> paper_for(const Box& b) {
+    const double w = b.x1 - b.x0 + 20, h = b.y1 - b.y0 + 20;
+    const std::pair<double, double> sizes[] = {{210, 297}, {297, 420}, {420, 594}, {594, 841}, {841, 1189}};
+    for (const auto& [s, l] : sizes) {
+        if (w <= s && h <= l) return {s, l};
+        if (w <= l && h <= s) return {l, s};
+    }
+    return {1189, 841};
 }
 
 }  // namespace
@@ -69,6 +258,10 @@ int main() {
     order.next(ox_text);
     order.next(oy_text);
     const double ox = c_atof(ox_text), oy = c_atof(oy_text);
+    if (std::fabs(ox) > kFarthest / 100 || std::fabs(oy) > kFarthest / 100) {
+        std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
+        return 1;
+    }
 
     LineReader plot;
     if (!plot.try_open(".", input)) {
@@ -77,6 +270,7 @@ int main() {
     }
     std::vector<Line> lines;
     std::vector<Text> texts;
+    std::vector<std::vector<size_t>> runs(1);   // lines between texts, for assign_layers
     std::map<std::pair<long, long>, bool> patterns{{{0, 0}, true}};
     std::string rec;
     while (plot.next(rec)) {
@@ -87,6 +281,7 @@ int main() {
                 const Line l{(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100 + ox, (*v)[3] / 100 + oy,
                              static_cast<long>((*v)[4]), static_cast<long>((*v)[5])};
                 lines.push_back(l);
+                runs.back().push_back(lines.size() - 1);
                 patterns[{l.dash, l.gap}] = true;
                 continue;
             }
@@ -95,6 +290,7 @@ int main() {
             const auto v = numbers(rec, 6, &text);
             if (v && (*v)[2] > 0) {
                 texts.push_back({(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
+                runs.emplace_back();
                 continue;
             }
         } else if (code == "PS" || code == "PL" || rec.empty()) {
@@ -103,35 +299,77 @@ int main() {
         std::fprintf(stderr, "VEXDRAW: %s line %d: record does not parse\n", input.c_str(), plot.line_no());
         return 1;
     }
+    assign_layers(lines, runs);
+    const Box box = extents(lines, texts);
+    const auto [paper_w, paper_h] = paper_for(box);
+    const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
 
     TextWriter dxf;
     if (!dxf.try_open(".", output)) {
         std::fprintf(stderr, "VEXDRAW: cannot create %s\n", output.c_str());
         return -1;
     }
-    dxf.put("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\nANSI_932\n0\nENDSEC\n");
-    dxf.printf("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n70\n%zu\n", patterns.size());
-    for (const auto& [p, used] : patterns) {
-        const auto [dash, gap] = p;
-        dxf.printf("0\nLTYPE\n2\n%s\n70\n0\n3\n\n72\n65\n", ltype_name(dash, gap).c_str());
-        if (dash == 0 && gap == 0) {
-            dxf.put("73\n0\n40\n0.0\n");
-        } else {
-            dxf.printf("73\n2\n40\n%.2f\n49\n%.2f\n49\n%.2f\n", (dash + gap) / 100.0, dash / 100.0, -gap / 100.0);
+    try {
+        // Header: millimetres ($INSUNITS 4, $MEASUREMENT 1 metric), the extents, the limits and
+        // the paper (its size and the drawing's place on it, centred at full size, for viewers
+        // that print at the scale the plot was drawn in).
+        dxf.put("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\nANSI_932\n");
+        dxf.put("9\n$INSBASE\n10\n0.0\n20\n0.0\n30\n0.0\n");
+        dxf.printf("9\n$EXTMIN\n10\n%.2f\n20\n%.2f\n30\n0.0\n9\n$EXTMAX\n10\n%.2f\n20\n%.2f\n30\n0.0\n", box.x0, box.y0,
+                   box.x1, box.y1);
+        dxf.printf("9\n$LIMMIN\n10\n%.2f\n20\n%.2f\n9\n$LIMMAX\n10\n%.2f\n20\n%.2f\n", box.x0, box.y0, box.x1, box.y1);
+        dxf.printf("9\n$PLIMMIN\n10\n0.0\n20\n0.0\n9\n$PLIMMAX\n10\n%.1f\n20\n%.1f\n", paper_w, paper_h);
+        dxf.printf("9\n$PINSBASE\n10\n%.2f\n20\n%.2f\n30\n0.0\n", paper_w / 2 - cx, paper_h / 2 - cy);
+        dxf.printf("9\n$TEXTSTYLE\n7\n%s\n9\n$CLAYER\n8\n%s\n", kTextStyle, layer_defs[kOutline].name);
+        dxf.put("9\n$INSUNITS\n70\n4\n9\n$MEASUREMENT\n70\n1\n0\nENDSEC\n");
+
+        dxf.put("0\nSECTION\n2\nTABLES\n");
+        // The active view shows the extents with a margin.
+        const double view_h = std::max(box.y1 - box.y0, 1.0) * 1.05, view_w = std::max(box.x1 - box.x0, 1.0) * 1.05;
+        dxf.printf("0\nTABLE\n2\nVPORT\n70\n1\n0\nVPORT\n2\n*ACTIVE\n70\n0\n10\n0.0\n20\n0.0\n11\n1.0\n21\n1.0\n"
+                   "12\n%.2f\n22\n%.2f\n13\n0.0\n23\n0.0\n14\n10.0\n24\n10.0\n15\n10.0\n25\n10.0\n16\n0.0\n26\n0.0\n"
+                   "36\n1.0\n17\n0.0\n27\n0.0\n37\n0.0\n40\n%.2f\n41\n%.4f\n42\n50.0\n43\n0.0\n44\n0.0\n50\n0.0\n"
+                   "51\n0.0\n71\n0\n72\n100\n73\n1\n74\n3\n75\n0\n76\n0\n77\n0\n78\n0\n0\nENDTAB\n",
+                   cx, cy, std::max(view_h, view_w / 1.4), 1.4);
+        dxf.printf("0\nTABLE\n2\nLTYPE\n70\n%zu\n", patterns.size());
+        for (const auto& [p, used] : patterns) {
+            const auto [dash, gap] = p;
+            dxf.printf("0\nLTYPE\n2\n%s\n70\n0\n3\n\n72\n65\n", ltype_name(dash, gap).c_str());
+            if (dash == 0 && gap == 0) {
+                dxf.put("73\n0\n40\n0.0\n");
+            } else {
+                dxf.printf("73\n2\n40\n%.2f\n49\n%.2f\n49\n%.2f\n", (dash + gap) / 100.0, dash / 100.0, -gap / 100.0);
+            }
         }
+        dxf.put("0\nENDTAB\n");
+        dxf.printf("0\nTABLE\n2\nLAYER\n70\n%d\n0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n", kLayers + 1);
+        for (const LayerDef& d : layer_defs)
+            dxf.printf("0\nLAYER\n2\n%s\n70\n0\n62\n%d\n6\nCONTINUOUS\n", d.name, d.colour);
+        dxf.put("0\nENDTAB\n");
+        dxf.put("0\nTABLE\n2\nSTYLE\n70\n2\n0\nSTYLE\n2\nSTANDARD\n70\n0\n40\n0.0\n41\n1.0\n50\n0.0\n71\n0\n42\n2.5\n3\n"
+                "txt\n4\n\n");
+        dxf.printf("0\nSTYLE\n2\n%s\n70\n0\n40\n0.0\n41\n1.0\n50\n0.0\n71\n0\n42\n3.5\n3\n%s\n4\n\n0\nENDTAB\n",
+                   kTextStyle, kTextFont);
+        dxf.put("0\nENDSEC\n");
+
+        dxf.put("0\nSECTION\n2\nENTITIES\n");
+        for (const Line& l : lines) {
+            dxf.printf("0\nLINE\n8\n%s\n6\n%s\n10\n%.2f\n20\n%.2f\n11\n%.2f\n21\n%.2f\n", layer_defs[l.layer].name,
+                       ltype_name(l.dash, l.gap).c_str(), l.x1, l.y1, l.x2, l.y2);
+        }
+        for (const Text& t : texts) {
+            dxf.printf("0\nTEXT\n8\n%s\n7\n%s\n10\n%.2f\n20\n%.2f\n40\n%.2f\n1\n", layer_defs[kText].name, kTextStyle,
+                       t.x, t.y, t.h);
+            dxf.put(dxf_text(t.text));
+            dxf.printf("\n50\n%.2f\n41\n%.4f\n", t.angle, t.w > 0 ? t.w / t.h : 1.0);
+        }
+        dxf.put("0\nENDSEC\n0\nEOF\n");
+        dxf.close();
+    } catch (const std::exception& e) {
+        // A full disk shows only when the file is closed: the drawing is then incomplete.
+        std::fprintf(stderr, "VEXDRAW: cannot write %s\n", output.c_str());
+        remove_ci(".", output);
+        return -1;
     }
-    dxf.put("0\nENDTAB\n0\nENDSEC\n");
-    dxf.put("0\nSECTION\n2\nENTITIES\n");
-    for (const Line& l : lines) {
-        dxf.printf("0\nLINE\n8\n0\n6\n%s\n10\n%.2f\n20\n%.2f\n11\n%.2f\n21\n%.2f\n", ltype_name(l.dash, l.gap).c_str(),
-                   l.x1, l.y1, l.x2, l.y2);
-    }
-    for (const Text& t : texts) {
-        dxf.printf("0\nTEXT\n8\n0\n10\n%.2f\n20\n%.2f\n40\n%.2f\n1\n", t.x, t.y, t.h);
-        dxf.put(t.text);
-        dxf.printf("\n50\n%.2f\n41\n%.4f\n", t.angle, t.w > 0 ? t.w / t.h : 1.0);
-    }
-    dxf.put("0\nENDSEC\n0\nEOF\n");
-    dxf.close();
     return 0;
 }

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -22,31 +26,69 @@ TEST(Outside, PrinterStandInTouchesNothing) {
 
 namespace {
 
-// The entities of a DXF as an independent reader sees them (Debian's python3-ezdxf, which
-// tools/install-deps installs), one line each:
-//   LINE x1 y1 x2 y2 linetype       TEXT x y height angle widthfactor text
-std::vector<std::string> dxf_entities(const TempDir& dir, const std::string& name) {
+// A DXF as an independent reader sees it (Debian's python3-ezdxf, which tools/install-deps
+// installs). The file must load strictly, and neither the audit of the loaded drawing nor the
+// recovering loader may find an error or anything to fix.
+struct Dxf {
+    // One line per entity:  LINE x1 y1 x2 y2 linetype   TEXT x y height angle widthfactor text
+    // (the text with its \U+XXXX escapes decoded)
+    std::vector<std::string> entities;
+    std::vector<std::string> layers;   // layer of each entity
+    std::vector<std::string> styles;   // text style of each entity ("" for lines)
+    std::map<std::string, std::string> header;   // $INSUNITS, $MEASUREMENT, $EXTMIN, $EXTMAX
+    std::map<std::string, std::string> fonts;    // font file by text style
+};
+
+Dxf read_dxf(const TempDir& dir, const std::string& name) {
     dir.write("read_dxf.py",
               "import sys, ezdxf\n"
+              "from ezdxf import recover\n"
+              "from ezdxf.lldxf.encoding import decode_dxf_unicode\n"
               "doc = ezdxf.readfile(sys.argv[1])\n"
               "assert doc.dxfversion == 'AC1009' and doc.encoding == 'cp932'\n"
+              "audit = doc.audit()\n"
+              "assert not audit.has_errors and not audit.has_fixes, [e.message for e in audit.errors + audit.fixes]\n"
+              "_, rec = recover.readfile(sys.argv[1])\n"
+              "assert not rec.has_errors and not rec.has_fixes, [e.message for e in rec.errors + rec.fixes]\n"
+              "h = doc.header\n"
+              "for v in ('$INSUNITS', '$MEASUREMENT'): print('H %s %s' % (v, h.get(v)))\n"
+              "for v in ('$EXTMIN', '$EXTMAX'): print('H %s %.2f %.2f' % (v, h[v][0], h[v][1]))\n"
+              "for s in doc.styles: print('S %s %s' % (s.dxf.name, s.dxf.font))\n"
               "for e in doc.modelspace():\n"
               "    d = e.dxf\n"
               "    if e.dxftype() == 'LINE':\n"
-              "        print('LINE %.2f %.2f %.2f %.2f %s' % (d.start[0], d.start[1], d.end[0], d.end[1], d.linetype))\n"
+              "        print('E %s||LINE %.2f %.2f %.2f %.2f %s' % (d.layer, d.start[0], d.start[1], d.end[0], d.end[1],"
+              " d.linetype))\n"
               "    elif e.dxftype() == 'TEXT':\n"
-              "        print('TEXT %.2f %.2f %.2f %.2f %.4f %s' % (d.insert[0], d.insert[1], d.height, d.rotation,"
-              " d.width, d.text))\n"
+              "        print('E %s|%s|TEXT %.2f %.2f %.2f %.2f %.4f %s' % (d.layer, d.style, d.insert[0], d.insert[1],"
+              " d.height, d.rotation, d.width, decode_dxf_unicode(d.text)))\n"
               "    else:\n"
-              "        print(e.dxftype())\n");
+              "        print('E %s||%s' % (d.layer, e.dxftype()))\n");
     const std::string cmd = "cd '" + dir.path().string() + "' && /usr/bin/python3 read_dxf.py '" + name + "' >dxf.txt 2>dxf.err";
     const int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "python3-ezdxf (tools/install-deps) failed: "
                                                                << dir.read("dxf.err");
-    std::vector<std::string> out;
+    Dxf d;
     std::istringstream in(dir.read("dxf.txt"));
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
+    for (std::string line; std::getline(in, line);) {
+        const std::string rest = line.substr(std::min<size_t>(2, line.size()));
+        const size_t blank = rest.find(' ');
+        if (line.rfind("H ", 0) == 0) {
+            d.header[rest.substr(0, blank)] = rest.substr(blank + 1);
+        } else if (line.rfind("S ", 0) == 0) {
+            d.fonts[rest.substr(0, blank)] = rest.substr(blank + 1);
+        } else if (line.rfind("E ", 0) == 0) {
+            const size_t bar1 = rest.find('|'), bar2 = rest.find('|', bar1 + 1);
+            d.layers.push_back(rest.substr(0, bar1));
+            d.styles.push_back(rest.substr(bar1 + 1, bar2 - bar1 - 1));
+            d.entities.push_back(rest.substr(bar2 + 1));
+        }
+    }
+    return d;
+}
+
+std::vector<std::string> dxf_entities(const TempDir& dir, const std::string& name) {
+    return read_dxf(dir, name).entities;
 }
 
 // What the reader must see for each record of a plot file (offsets ox, oy in mm).
@@ -73,6 +115,42 @@ std::vector<std::string> expected_entities(const std::string& plot, double ox, d
     }
     lines.insert(lines.end(), texts.begin(), texts.end());
     return lines;
+}
+
+std::vector<double> numbers_of(const std::string& entity, int n) {
+    std::istringstream in(entity.substr(5));
+    std::vector<double> v(static_cast<size_t>(n));
+    for (double& x : v) in >> x;
+    return v;
+}
+
+// What a CAD user expects of every drawing: millimetres, every text on the text layer in the
+// Japanese text style, extents that hold every line and every text.
+void expect_cad_drawing(const Dxf& d, const std::string& what) {
+    EXPECT_EQ(d.header.count("$INSUNITS") ? d.header.at("$INSUNITS") : "", "4") << what;       // millimetres
+    EXPECT_EQ(d.header.count("$MEASUREMENT") ? d.header.at("$MEASUREMENT") : "", "1") << what;   // metric
+    EXPECT_EQ(d.fonts.count("KST32B") ? d.fonts.at("KST32B") : "", "kst32b.shx") << what;
+    const std::vector<double> lo = numbers_of("XXXX " + d.header.at("$EXTMIN"), 2);
+    const std::vector<double> hi = numbers_of("XXXX " + d.header.at("$EXTMAX"), 2);
+    auto inside = [&](double x, double y) { return x >= lo[0] && x <= hi[0] && y >= lo[1] && y <= hi[1]; };
+    for (size_t i = 0; i < d.entities.size(); ++i) {
+        const std::string& e = d.entities[i];
+        if (e.rfind("TEXT", 0) == 0) {
+            EXPECT_EQ(d.layers[i], "TEXT") << what << ": " << e;
+            EXPECT_EQ(d.styles[i], "KST32B") << what << ": " << e;
+            const std::vector<double> v = numbers_of(e, 2);
+            EXPECT_TRUE(inside(v[0], v[1])) << what << ": " << e;
+        } else {
+            const std::vector<double> v = numbers_of(e, 4);
+            EXPECT_TRUE(inside(v[0], v[1]) && inside(v[2], v[3])) << what << ": " << e;
+        }
+    }
+}
+
+std::vector<std::string> repeat(std::initializer_list<std::pair<const char*, int>> runs) {
+    std::vector<std::string> out;
+    for (const auto& [name, n] : runs) out.insert(out.end(), static_cast<size_t>(n), name);
+    return out;
 }
 
 }  // namespace
@@ -112,12 +190,115 @@ TEST(Outside, ConverterCarriesTheWholePlotOfARun) {
         const std::vector<std::string> want = expected_entities(plot, 0, 0);
         EXPECT_GT(std::count_if(want.begin(), want.end(), [](const std::string& e) { return e.rfind("TEXT", 0) == 0; }), 10)
             << fixture;
-        EXPECT_EQ(dxf_entities(dir, "MVQPLT.DXF"), want) << fixture;
+        const Dxf d = read_dxf(dir, "MVQPLT.DXF");
+        EXPECT_EQ(d.entities, want) << fixture;
+        expect_cad_drawing(d, fixture);
+        // Each kind of line on its layer: the fifteen strokes of the ground hatch; the level
+        // lines and water marks left of the structure; the soil boundaries (dash 1 mm, gap 1 mm)
+        // on the soil layer, the pile axes on the outline's.
+        std::map<std::string, int> per_layer;
+        double level_right = -1e9, outline_left = 1e9;
+        for (size_t i = 0; i < d.entities.size(); ++i) {
+            ++per_layer[d.layers[i]];
+            const std::string& e = d.entities[i];
+            if (e.rfind("LINE", 0) != 0) continue;
+            const std::vector<double> v = numbers_of(e, 4);
+            if (d.layers[i] == "LEVEL") level_right = std::max({level_right, v[0], v[2]});
+            if (d.layers[i] == "OUTLINE") outline_left = std::min({outline_left, v[0], v[2]});
+            if (e.ends_with("DASH100_100")) {
+                EXPECT_EQ(d.layers[i], "SOIL") << fixture << ": " << e;
+            }
+            if (e.ends_with("DASH300_100")) {
+                EXPECT_EQ(d.layers[i], "OUTLINE") << fixture << ": " << e;
+            }
+        }
+        EXPECT_EQ(per_layer.size(), 5u) << fixture;
+        EXPECT_EQ(per_layer["HATCH"], 15) << fixture;
+        EXPECT_GE(per_layer["LEVEL"], 5 + 6) << fixture;   // a level line at least for each kind, one water mark
+        EXPECT_GE(per_layer["SOIL"], 2) << fixture;        // the top line of both sides
+        EXPECT_LT(level_right, outline_left) << fixture;
     }
 }
 
+TEST(Outside, ConverterLayersFollowWhatIsDrawn) {
+    // Fifteen strokes of a ground hatch, none touching another.
+    std::string hatch;
+    for (int k = 0; k < 15; ++k) hatch += cfmt("DL%d,16500,%d,16290,0,0,1,1\n", 13000 + 100 * k, 12950 + 100 * k);
+    const std::string mark = "DL1525,30900,1385,31110,0,0,1,1\nDL1385,31110,1665,31110,0,0,1,1\n"
+                             "DL1665,31110,1525,30900,0,0,1,1\nDL1315,30850,1735,30850,0,0,1,1\n"
+                             "DL1385,30800,1665,30800,0,0,1,1\nDL1455,30750,1595,30750,0,0,1,1\n";
+    struct Case {
+        const char* what;
+        std::string plot;
+        std::vector<std::string> layers;   // lines in plot order, then the texts
+    };
+    std::ifstream golden(std::filesystem::path(PLOT_DIR) / "goda_allowable_MVQPLT.PLT", std::ios::binary);
+    std::string run_plot(std::istreambuf_iterator<char>(golden), {});
+    std::erase(run_plot, '\r');
+    const Case cases[] = {
+        // The plot of a run, its records read by hand: the outline (lines 2-26); the levels
+        // (27-67: a leader of one line, or three for a crowded label, each label, after each of
+        // the four water levels its mark of six lines); the hatch (69-83); the soil (84-96).
+        {"run", run_plot,
+         repeat({{"OUTLINE", 25}, {"LEVEL", 34}, {"HATCH", 15}, {"SOIL", 5}, {"TEXT", 21}})},
+        // The first level crowded (a leader of three lines right after the outline), a water
+        // level, and no soil after the hatch.
+        {"three-part leader", "PS2,2,5\nDL6550,0,7550,1000,0,0,1,1\nDL7550,1000,7550,2000,0,0,1,1\n"
+                              "DL5550,31000,5375,31000,0,0,1,1\nDL5375,31000,5200,30900,0,0,1,1\n"
+                              "DL5200,30900,1000,30900,0,0,1,1\nVJ2050,30900,350,350,0,1,H.W.L.     +9.000\n" +
+                                  mark + hatch + "PL0,0,999\n",
+         repeat({{"OUTLINE", 2}, {"LEVEL", 3 + 6}, {"HATCH", 15}, {"TEXT", 1}})},
+        // A plot of lines alone is all outline.
+        {"no texts", "PS2,2,5\nDL6550,0,7550,1000,0,0,1,1\nDL0,100,200,100,200,100,2,1\nPL0,0,999\n",
+         repeat({{"OUTLINE", 2}})},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.plot.empty()) << c.what;
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
+        dir.write("MVQPLT.PLT", crlf(c.plot));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        ASSERT_EQ(r.exit_code, 0) << c.what << ": " << r.err;
+        const Dxf d = read_dxf(dir, "MVQPLT.DXF");
+        EXPECT_EQ(d.layers, c.layers) << c.what;
+        expect_cad_drawing(d, c.what);
+    }
+}
+
+TEST(Outside, ConverterRaisesTheSuperscriptsOfATextAndKeepsWhatItCannotRead) {
+    struct Case {
+        std::string plot;   // cp932
+        const char* read;   // UTF-8, as the reader decodes it
+    };
+    const Case cases[] = {
+        {"p= 35.744 kN/m\\U2", "p= 35.744 kN/m²"},   // to the end of the text
+        {"m\\U3\\Z/s", "m³/s"},                     // to a closing code
+        {"10\\U-4", "10⁻⁴"},
+        {"m\\Uab", "mab"},                            // no superscript form: the letters stand
+        {sj("表\\U2"), "表²"},
+        {sj("ソU2"), "ソU2"},                          // the second byte of ソ is no backslash
+        {"m\\U", "m\\U"},                            // nothing to raise
+        {"a\\Zb", "a\\Zb"},                          // closes nothing
+        {"x\\Q2", "x\\Q2"},                          // an unknown code
+    };
+    std::string plot = "PS2,2,5\n";
+    std::vector<std::string> want;
+    for (const Case& c : cases) {
+        plot += "VJ100,200,350,350,0,1," + c.plot + "\n";
+        want.push_back(std::string("TEXT 1.00 2.00 3.50 0.00 1.0000 ") + c.read);
+    }
+    TempDir dir;
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
+    dir.write("MVQPLT.PLT", crlf(plot + "PL0,0,999\n"));
+    const RunResult r = run_program("VEXDRAW", dir.path());
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(dxf_entities(dir, "MVQPLT.DXF"), want);
+}
+
 TEST(Outside, ConverterRefusesARecordItCannotRead) {
-    for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n"}) {
+    // A number beyond any sheet (10 km of paper) as well: it would overflow the drawing's sums.
+    for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n",
+                            "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n"}) {
         TempDir dir;
         dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
         dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
@@ -133,5 +314,21 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no order file
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
+    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n"));
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0.0\n"));
+    const RunResult far = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+}
+
+TEST(Outside, ConverterEndsWithMinusOneWhenTheDrawingCannotBeWritten) {
+    TempDir dir;
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
+    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n"));
+    std::filesystem::create_symlink("/dev/full", dir / "MVQPLT.DXF");   // a full disk
+    const RunResult r = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(r.exit_code, 255);
+    EXPECT_EQ(r.err, "VEXDRAW: cannot write MVQPLT.DXF\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "MVQPLT.DXF")));
 }
