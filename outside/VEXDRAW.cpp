@@ -2,8 +2,8 @@
 // the end of a calculation run. It reads its order from DXF_CONV.TMP (four lines: input file,
 // output file, x offset, y offset) and writes an ASCII DXF (release 12, code page ANSI_932 so
 // that CAD programs read the cp932 texts) in millimetres: one LINE entity per line record ("DL")
-// with a line type for each dash pattern of the plot, and one TEXT entity per text record
-// ("VJ") at its lower left corner with its height, width and angle. A character that cp932
+// in a line type under a standard name that CAD programs know, and one TEXT entity per text
+// record ("VJ") at its lower left corner with its height, width and angle. A character that cp932
 // lacks (the superscripts of "\U" texts) is written as a DXF Unicode escape "\U+XXXX".
 // The drawing follows the habits of CAD users: its lines lie on layers by what they draw, its
 // texts on a layer of their own in a text style with a Japanese font, the header states
@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,10 +53,26 @@ const LayerDef layer_defs[kLayers] = {
 const char* const kTextStyle = "KST32B";
 const char* const kTextFont = "kst32b.shx";
 
+// A line type: the dash and gap lengths of the plot (0.01 mm; both 0 for a solid line), and
+// whether the line's code makes it a centre line.
+struct Pattern {
+    long dash = 0, gap = 0;
+    bool centre = false;
+    auto operator<=>(const Pattern&) const = default;
+};
+
+// The plot's line codes: 1 solid, 2 a broken line, 3 a centre line.
+constexpr int kCentreCode = 3;
+
+Pattern pattern_of(long dash, long gap, int code) {
+    if (dash == 0 && gap == 0) return {};
+    return {dash, gap, code == kCentreCode};
+}
+
 // "DLx1,y1,x2,y2,dash,gap,code,1": coordinates in 0.01 mm, dash and gap in 0.01 mm.
 struct Line {
     double x1, y1, x2, y2;
-    long dash, gap;
+    Pattern pattern;
     Layer layer = kOutline;
 };
 // "VJx,y,height,width,angle,1,text": lower left corner and sizes in 0.01 mm, angle in degrees.
@@ -88,8 +106,28 @@ std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std
     return v;
 }
 
-std::string ltype_name(long dash, long gap) {
-    return dash == 0 && gap == 0 ? std::string("CONTINUOUS") : cfmt("DASH%ld_%ld", dash, gap);
+// Line types go by the names CAD programs know, for what each of the plot's patterns draws:
+// the hidden parts of the piles and the division lines (dash 2 mm, gap 1 mm) are HIDDEN, the
+// soil boundaries (1 mm, 1 mm) DASHED, the pile axes (3 mm, 1 mm, centre-line code) CENTER.
+// Some programs (LibreCAD) draw a line type by its name alone and a name they do not know as
+// solid; the others read the pattern, which keeps the plot's lengths. A centre line is a chain
+// of long and short dashes: its short dash is as long as its gap, as in the standard CENTER.
+// A pattern the plot of a run does not hold is named by its lengths.
+struct LineTypeDef {
+    std::string name, description;
+    std::vector<long> elements;   // dashes positive, gaps negative, in 0.01 mm
+};
+
+LineTypeDef line_type(const Pattern& p) {
+    if (p == Pattern{}) return {"CONTINUOUS", "Solid line", {}};
+    if (p.centre) {
+        const std::string name = p.dash == 300 && p.gap == 100 ? "CENTER" : cfmt("CHAIN%ld_%ld", p.dash, p.gap);
+        return {name, "Center ____ _ ____ _ ____", {p.dash, -p.gap, p.gap, -p.gap}};
+    }
+    std::string name = cfmt("DASH%ld_%ld", p.dash, p.gap);
+    if (p.dash == 200 && p.gap == 100) name = "HIDDEN";
+    if (p.dash == 100 && p.gap == 100) name = "DASHED";
+    return {name, name == "HIDDEN" ? "Hidden __ __ __ __ __" : "Dashed __ __ __ __ __", {p.dash, -p.gap}};
 }
 
 bool meets(double x1, double y1, double x2, double y2) { return x1 == x2 && y1 == y2; }
@@ -271,18 +309,19 @@ int main() {
     std::vector<Line> lines;
     std::vector<Text> texts;
     std::vector<std::vector<size_t>> runs(1);   // lines between texts, for assign_layers
-    std::map<std::pair<long, long>, bool> patterns{{{0, 0}, true}};
+    std::map<Pattern, LineTypeDef> line_types{{Pattern{}, line_type(Pattern{})}};
     std::string rec;
     while (plot.next(rec)) {
         const std::string code = rec.substr(0, 2);
         if (code == "DL") {
             const auto v = numbers(rec, 8, nullptr);
-            if (v) {
-                const Line l{(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100 + ox, (*v)[3] / 100 + oy,
-                             static_cast<long>((*v)[4]), static_cast<long>((*v)[5])};
-                lines.push_back(l);
+            // A dash or a gap cannot be shorter than nothing.
+            if (v && (*v)[4] >= 0 && (*v)[5] >= 0) {
+                const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]),
+                                             static_cast<int>((*v)[6]));
+                lines.push_back({(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100 + ox, (*v)[3] / 100 + oy, p});
                 runs.back().push_back(lines.size() - 1);
-                patterns[{l.dash, l.gap}] = true;
+                if (!line_types.count(p)) line_types[p] = line_type(p);
                 continue;
             }
         } else if (code == "VJ") {
@@ -331,15 +370,13 @@ int main() {
                    "36\n1.0\n17\n0.0\n27\n0.0\n37\n0.0\n40\n%.2f\n41\n%.4f\n42\n50.0\n43\n0.0\n44\n0.0\n50\n0.0\n"
                    "51\n0.0\n71\n0\n72\n100\n73\n1\n74\n3\n75\n0\n76\n0\n77\n0\n78\n0\n0\nENDTAB\n",
                    cx, cy, std::max(view_h, view_w / 1.4), 1.4);
-        dxf.printf("0\nTABLE\n2\nLTYPE\n70\n%zu\n", patterns.size());
-        for (const auto& [p, used] : patterns) {
-            const auto [dash, gap] = p;
-            dxf.printf("0\nLTYPE\n2\n%s\n70\n0\n3\n\n72\n65\n", ltype_name(dash, gap).c_str());
-            if (dash == 0 && gap == 0) {
-                dxf.put("73\n0\n40\n0.0\n");
-            } else {
-                dxf.printf("73\n2\n40\n%.2f\n49\n%.2f\n49\n%.2f\n", (dash + gap) / 100.0, dash / 100.0, -gap / 100.0);
-            }
+        dxf.printf("0\nTABLE\n2\nLTYPE\n70\n%zu\n", line_types.size());
+        for (const auto& [p, t] : line_types) {
+            long total = 0;
+            for (long e : t.elements) total += std::labs(e);
+            dxf.printf("0\nLTYPE\n2\n%s\n70\n0\n3\n%s\n72\n65\n73\n%zu\n40\n%.2f\n", t.name.c_str(),
+                       t.description.c_str(), t.elements.size(), total / 100.0);
+            for (long e : t.elements) dxf.printf("49\n%.2f\n", e / 100.0);
         }
         dxf.put("0\nENDTAB\n");
         dxf.printf("0\nTABLE\n2\nLAYER\n70\n%d\n0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n", kLayers + 1);
@@ -355,7 +392,7 @@ int main() {
         dxf.put("0\nSECTION\n2\nENTITIES\n");
         for (const Line& l : lines) {
             dxf.printf("0\nLINE\n8\n%s\n6\n%s\n10\n%.2f\n20\n%.2f\n11\n%.2f\n21\n%.2f\n", layer_defs[l.layer].name,
-                       ltype_name(l.dash, l.gap).c_str(), l.x1, l.y1, l.x2, l.y2);
+                       line_types.at(l.pattern).name.c_str(), l.x1, l.y1, l.x2, l.y2);
         }
         for (const Text& t : texts) {
             dxf.printf("0\nTEXT\n8\n%s\n7\n%s\n10\n%.2f\n20\n%.2f\n40\n%.2f\n1\n", layer_defs[kText].name, kTextStyle,

@@ -37,6 +37,8 @@ struct Dxf {
     std::vector<std::string> styles;   // text style of each entity ("" for lines)
     std::map<std::string, std::string> header;   // $INSUNITS, $MEASUREMENT, $EXTMIN, $EXTMAX
     std::map<std::string, std::string> fonts;    // font file by text style
+    // Pattern by line type: "total length: elements" in mm (dashes positive, gaps negative)
+    std::map<std::string, std::string> line_types;
 };
 
 Dxf read_dxf(const TempDir& dir, const std::string& name) {
@@ -54,6 +56,11 @@ Dxf read_dxf(const TempDir& dir, const std::string& name) {
               "for v in ('$INSUNITS', '$MEASUREMENT'): print('H %s %s' % (v, h.get(v)))\n"
               "for v in ('$EXTMIN', '$EXTMAX'): print('H %s %.2f %.2f' % (v, h[v][0], h[v][1]))\n"
               "for s in doc.styles: print('S %s %s' % (s.dxf.name, s.dxf.font))\n"
+              "for t in doc.linetypes:\n"
+              "    if t.dxf.name in ('ByBlock', 'ByLayer'): continue\n"   // the reader's own
+              "    tags = t.pattern_tags.tags\n"
+              "    print('T %s %.2f:%s' % (t.dxf.name, [g.value for g in tags if g.code == 40][0],"
+              " ''.join(' %.2f' % g.value for g in tags if g.code == 49)))\n"
               "for e in doc.modelspace():\n"
               "    d = e.dxf\n"
               "    if e.dxftype() == 'LINE':\n"
@@ -77,6 +84,8 @@ Dxf read_dxf(const TempDir& dir, const std::string& name) {
             d.header[rest.substr(0, blank)] = rest.substr(blank + 1);
         } else if (line.rfind("S ", 0) == 0) {
             d.fonts[rest.substr(0, blank)] = rest.substr(blank + 1);
+        } else if (line.rfind("T ", 0) == 0) {
+            d.line_types[rest.substr(0, blank)] = rest.substr(blank + 1);
         } else if (line.rfind("E ", 0) == 0) {
             const size_t bar1 = rest.find('|'), bar2 = rest.find('|', bar1 + 1);
             d.layers.push_back(rest.substr(0, bar1));
@@ -89,6 +98,28 @@ Dxf read_dxf(const TempDir& dir, const std::string& name) {
 
 std::vector<std::string> dxf_entities(const TempDir& dir, const std::string& name) {
     return read_dxf(dir, name).entities;
+}
+
+// The line type of a plot's dash, gap and line code (the names CAD programs know for the hidden
+// edges, soil boundaries and pile axes of a run's plot; a pattern no run writes by its lengths),
+// and its pattern as read_dxf shows it.
+struct LineTypeCase {
+    const char *dash, *gap, *code, *name, *pattern;
+};
+const LineTypeCase line_type_cases[] = {
+    {"0", "0", "1", "CONTINUOUS", "0.00:"},
+    {"200", "100", "2", "HIDDEN", "3.00: 2.00 -1.00"},
+    {"100", "100", "2", "DASHED", "2.00: 1.00 -1.00"},
+    {"300", "100", "3", "CENTER", "6.00: 3.00 -1.00 1.00 -1.00"},   // a chain: long dash, gap, short dash, gap
+    {"300", "100", "2", "DASH300_100", "4.00: 3.00 -1.00"},          // no centre-line code: no chain
+    {"400", "100", "4", "DASH400_100", "5.00: 4.00 -1.00"},
+    {"250", "50", "3", "CHAIN250_50", "4.00: 2.50 -0.50 0.50 -0.50"},
+};
+
+std::string line_type_name(const std::string& dash, const std::string& gap, const std::string& code) {
+    for (const LineTypeCase& c : line_type_cases)
+        if (dash == c.dash && gap == c.gap && (code == c.code || c.name == std::string("CONTINUOUS"))) return c.name;
+    return "no line type for " + dash + "/" + gap + "/" + code;
 }
 
 // What the reader must see for each record of a plot file (offsets ox, oy in mm).
@@ -106,7 +137,7 @@ std::vector<std::string> expected_entities(const std::string& plot, double ox, d
         }
         auto mm = [&](size_t k) { return std::stod(f[k]) / 100; };
         if (rec.rfind("DL", 0) == 0) {
-            const std::string type = f[4] == "0" && f[5] == "0" ? "CONTINUOUS" : "DASH" + f[4] + "_" + f[5];
+            const std::string type = line_type_name(f[4], f[5], f[6]);
             lines.push_back(cfmt("LINE %.2f %.2f %.2f %.2f %s", mm(0) + ox, mm(1) + oy, mm(2) + ox, mm(3) + oy, type.c_str()));
         } else if (rec.rfind("VJ", 0) == 0) {
             texts.push_back(cfmt("TEXT %.2f %.2f %.2f %.2f %.4f ", mm(0) + ox, mm(1) + oy, mm(2), std::stod(f[4]),
@@ -162,7 +193,11 @@ TEST(Outside, ConverterCarriesEveryLineAndTextOfThePlot) {
                                   "DL6550,0,7550,1000,0,0,1,1\n"       // solid
                                   "DL0,100,200,100,200,100,2,1\n"      // hidden edge
                                   "DL0,200,200,200,100,100,2,1\n"      // soil boundary
-                                  "DL0,300,200,300,300,100,3,1\n" +    // pile axis
+                                  "DL0,300,200,300,300,100,3,1\n"      // pile axis
+                                  "DL0,400,200,400,300,100,2,1\n"      // the axis' lengths, but no centre line
+                                  "DL0,500,200,500,400,100,4,1\n"
+                                  "DL0,600,200,600,250,50,3,1\n"       // another centre line
+                                  "DL0,700,200,700,200,100,2,1\n" +    // hidden again: one line type
                                   "VJ2050,31500,350,350,0,1,H.W.L.     +1.800\n" +
                                   sj("VJ1900,6330,350,350,0,1,C=25.000+3.500Z\n") +
                                   sj("VJ850,11070,350,280,90,1,砂質土, 第2層\n") +   // a comma in the text
@@ -170,7 +205,11 @@ TEST(Outside, ConverterCarriesEveryLineAndTextOfThePlot) {
     dir.write("mvqplt.plt", plot);
     const RunResult r = run_program("VEXDRAW", dir.path());
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(dxf_entities(dir, "MVQPLT.DXF"), expected_entities(plot, 10, -5));
+    const Dxf d = read_dxf(dir, "MVQPLT.DXF");
+    EXPECT_EQ(d.entities, expected_entities(plot, 10, -5));
+    std::map<std::string, std::string> patterns;
+    for (const LineTypeCase& c : line_type_cases) patterns[c.name] = c.pattern;
+    EXPECT_EQ(d.line_types, patterns);
 }
 
 TEST(Outside, ConverterCarriesTheWholePlotOfARun) {
@@ -205,14 +244,22 @@ TEST(Outside, ConverterCarriesTheWholePlotOfARun) {
             const std::vector<double> v = numbers_of(e, 4);
             if (d.layers[i] == "LEVEL") level_right = std::max({level_right, v[0], v[2]});
             if (d.layers[i] == "OUTLINE") outline_left = std::min({outline_left, v[0], v[2]});
-            if (e.ends_with("DASH100_100")) {
+            if (e.ends_with("DASHED")) {
                 EXPECT_EQ(d.layers[i], "SOIL") << fixture << ": " << e;
             }
-            if (e.ends_with("DASH300_100")) {
+            if (e.ends_with("CENTER") || e.ends_with("HIDDEN")) {
                 EXPECT_EQ(d.layers[i], "OUTLINE") << fixture << ": " << e;
             }
         }
         EXPECT_EQ(per_layer.size(), 5u) << fixture;
+        // A run's plot draws hidden pile parts, soil boundaries and pile axes in the standard
+        // line types, with the plot's lengths.
+        for (const char* name : {"CONTINUOUS", "HIDDEN", "DASHED", "CENTER"}) {
+            const auto c = std::find_if(std::begin(line_type_cases), std::end(line_type_cases),
+                                        [&](const LineTypeCase& k) { return k.name == std::string(name); });
+            EXPECT_EQ(d.line_types.count(name) ? d.line_types.at(name) : "missing", c->pattern) << fixture << " " << name;
+        }
+        EXPECT_EQ(d.line_types.size(), 4u) << fixture;
         EXPECT_EQ(per_layer["HATCH"], 15) << fixture;
         EXPECT_GE(per_layer["LEVEL"], 5 + 6) << fixture;   // a level line at least for each kind, one water mark
         EXPECT_GE(per_layer["SOIL"], 2) << fixture;        // the top line of both sides
@@ -298,7 +345,8 @@ TEST(Outside, ConverterRaisesTheSuperscriptsOfATextAndKeepsWhatItCannotRead) {
 TEST(Outside, ConverterRefusesARecordItCannotRead) {
     // A number beyond any sheet (10 km of paper) as well: it would overflow the drawing's sums.
     for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n",
-                            "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n"}) {
+                            "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n",
+                            "DL0,0,1,1,-200,100,2,1\n", "DL0,0,1,1,200,-100,2,1\n"}) {   // a pattern shorter than nothing
         TempDir dir;
         dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
         dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
