@@ -71,6 +71,7 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
         SplitPath(path, st.ProjectFolder, st.ProjectFileName);
         ui.SetCaption(TitledCaption(st.ProjectFileName));
         st.ProjectDirty = false;
+        st.ReadWarned = false;  // the file now holds the project
     }
     return true;
 }
