@@ -39,8 +39,10 @@ constexpr int kExtForceNameRoom = 19;
 // does not fit its field (a field after the first on its line must leave a blank before it), a
 // raw text that starts with "$", breaks its line, is not cp932 or is longer than 254 bytes, a
 // count over its room, a DrivingMethod outside 1-3 or a TipTreatment outside 1-6 under method 2.
-// On failure: nullopt, and error (UTF-8) names the item.
-std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error);
+// On failure: nullopt, and error (UTF-8) names the item. flag (kSaveProject or kCalcInput)
+// chooses the one label that differs: the pile-tip line's.
+std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error,
+                                      int flag = kSaveProject);
 
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the
