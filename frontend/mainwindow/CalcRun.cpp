@@ -105,8 +105,11 @@ bool frmMain::runStep(const char* program) {
         return false;
     }
     failure_ = r.stderrText.trimmed().toStdString();
-    if (failure_.empty())
-        failure_ = std::string(program) + " が異常終了しました。（終了コード " + std::to_string(r.exitCode) + "）";
+    // A signal is no exit code of the program's: "1" would read as its own fatal error.
+    const std::string how = r.crashed ? vbui::signalText(r.signal).toStdString()
+                                      : "終了コード " + std::to_string(r.exitCode);
+    if (failure_.empty()) failure_ = std::string(program) + " が異常終了しました。（" + how + "）";
+    else if (r.crashed) failure_ += "\n" + std::string(program) + " が異常終了しました。（" + how + "）";
     return false;
 }
 
@@ -179,13 +182,23 @@ void frmMain::mnuFilePrint_Click() {
     vbui::RunResult r;
     {
         WaitGuard wait(*this);
+        // The same message window as the run's: a viewer that does not end is stopped by its
+        // 中止 or Esc, rather than leaving the main window disabled for good.
+        frmMsg msg(this);
+        msg.Label1->setCaption(QStringLiteral("帳票印刷中"));
+        connect(&msg, &frmMsg::stopRequested, this, [] { vbui::StopProgram(); });
+        msg.show();
         r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")});
+        msg.close();
     }
     activateWindow();
-    // The viewer's exit code says nothing about the report; only a viewer that is missing is
-    // worth a word.
+    // The viewer's exit code says nothing about the report, and a stop was the user's; a viewer
+    // that is missing or crashed is worth a word.
     if (!r.started)
         ui_.MsgBox(std::string(kViewer) + " を起動できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    else if (r.crashed && !r.stopped)
+        ui_.MsgBox(std::string(kViewer) + " が異常終了しました。（" + vbui::signalText(r.signal).toStdString() + "）",
+                   ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace qpx

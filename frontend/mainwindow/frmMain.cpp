@@ -24,6 +24,7 @@
 #include "msgbox.h"
 #include "screen.h"
 #include "services.h"
+#include "user_folders.h"
 #include "zorgrid.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,8 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 bool frmMain::Form_Load() {
     FrontEndState& st = state_;
     st.CorrosionCheckOk = true;
+    // Qt's own buttons and dialogs speak the program's language from the first box on.
+    vbui::installQtTranslations();
     if (vbui::service<vbui::InstanceGuard>().anotherInstanceRuns()) {
         anotherInstance_ = true;
         vbui::MsgBox(QStringLiteral("このアプリケーションはすでに開かれています。"), vbui::vbOKOnly | vbui::vbExclamation,
@@ -190,6 +193,7 @@ bool frmMain::Form_Load() {
         return false;
     }
     st.AppPath = vbui::appPath().toStdString();
+    st.UserProjectFolder = vbui::userProjectFolder().toStdString() + "/";
     QDir::setCurrent(vbui::appPath());
     GetSysVer::ReadSysVer(st);
     GetVerNum::CalcVerNum(st);
@@ -246,11 +250,11 @@ void frmMain::preparePages() {
 }
 
 void frmMain::chooseDataFolder() {
-    // The file dialogs open in the folder of the most recent project, else in the program
-    // folder's "DATA".
+    // The file dialogs open in the folder of the most recent project, else in the user's
+    // project folder (never the program folder, which a rebuild or a reinstall replaces).
     const std::string recent = ui_.RecentFileCaption(1);
     if (recent == "RecentFile1") {
-        state_.ProjectFolder = state_.AppPath + "/DATA";
+        state_.ProjectFolder = state_.UserProjectFolder;
     } else {
         std::string name;
         File_io::SplitPath(recent, state_.ProjectFolder, name);

@@ -60,7 +60,7 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
     std::optional<std::string> bytes;
     {
         BusyCursor busy(ui);
-        bytes = RenderData(d, static_cast<int>(st.VersionNumber), error);
+        bytes = RenderData(d, static_cast<int>(st.VersionNumber), error, flag);
         if (bytes && !WriteFileAtomic(path, *bytes)) error = path + " ﾌｧｲﾙに書き込めません。";
     }
     if (!error.empty()) {
@@ -71,6 +71,7 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
         SplitPath(path, st.ProjectFolder, st.ProjectFileName);
         ui.SetCaption(TitledCaption(st.ProjectFileName));
         st.ProjectDirty = false;
+        st.ReadWarned = false;  // the file now holds the project
     }
     return true;
 }

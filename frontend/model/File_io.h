@@ -39,8 +39,10 @@ constexpr int kExtForceNameRoom = 19;
 // does not fit its field (a field after the first on its line must leave a blank before it), a
 // raw text that starts with "$", breaks its line, is not cp932 or is longer than 254 bytes, a
 // count over its room, a DrivingMethod outside 1-3 or a TipTreatment outside 1-6 under method 2.
-// On failure: nullopt, and error (UTF-8) names the item.
-std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error);
+// On failure: nullopt, and error (UTF-8) names the item. flag (kSaveProject or kCalcInput)
+// chooses the one label that differs: the pile-tip line's.
+std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error,
+                                      int flag = kSaveProject);
 
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the
@@ -51,18 +53,22 @@ std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, s
 bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Reads a project file of the current layout or of any earlier version into d, and sets
-// FileVersion, the caption (TitledCaption(ProjectFileName): the caller sets the name first) and
-// ProjectDirty (cleared; set when an old gravitational-unit file was converted to SI).
-// The layout is recognised by content: a first line holding a number of 2000 or more is a
-// versioned file, anything else the older product's layout (version 1000).
+// FileVersion, the caption (TitledCaption(ProjectFileName): the caller sets the name first),
+// ProjectDirty (cleared; set when an old gravitational-unit file was converted to SI, or when
+// the reading warned) and ReadWarned.
+// The layout is recognised by content: a first line holding only a number of 2000 or more is a
+// version line, and a file without one is of the older product's layout (version 1000); then
+// every label line of that version's layout must stand where the layout puts it.
 // Items the file's version does not hold take the values of templ (the template project), so a
 // file always opens the same way whatever was open before; the version defaults then apply.
-// The file is read into a copy: when it cannot be read, a message box (path + " ﾌｧｲﾙを開けません。")
-// is shown, d and the state are unchanged and the result is false. A file that ends early, holds
-// a count over its room or a whole number out of its item's range is read as far as it goes
-// (counts clamped; a missing or unfitting item takes the default that older files lacking it
-// get, else templ's value) and a warning names the file (and the lines of unfitting numbers);
-// the result is then true.
+// The file is read into a copy. It is refused with a message box naming the file, d and the
+// state unchanged and the result false, when it cannot be read or is empty
+// (path + " ﾌｧｲﾙを開けません。"), when its version is newer than this program's (a newer version
+// wrote it), or when its layout is not recognised. A file that ends early, holds a count over
+// its room or a whole number out of its item's range is read as far as it goes (counts clamped;
+// a missing or unfitting item takes the default that older files lacking it get, else templ's
+// value) and a warning names the file (and the lines of unfitting numbers); the project then
+// differs from its file: ProjectDirty and ReadWarned are set, and the result is true.
 bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
 
 // What a reading gave, for callers that parse bytes without the user interface.
@@ -72,6 +78,13 @@ struct ReadOutcome {
     bool endedEarly = false;           // the file ended before the last line of its version
     std::vector<std::string> clamped;  // counts over their room: item names
     std::vector<int> outOfRangeLines;  // lines (from 1) whose whole number did not fit its item
+    // The layout's label lines: how many the file holds where the layout puts them, and the
+    // first line (from 1) where it puts one and the file holds something else (0: none).
+    int labelLines = 0;
+    int strayLine = 0;
+    // The file is in the layout of its version: every label line it reaches stands in its place,
+    // and it reaches at least one. Anything else is no project file of this program's.
+    bool recognised() const { return strayLine == 0 && labelLines > 0; }
 };
 // Parses the bytes of a project file on top of base (see ReadData). No conversion to SI.
 ReadOutcome ParseData(std::string_view bytes, const ProjectData& base);
@@ -116,8 +129,8 @@ int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData
-// and leaves the project as it was; the caption, ProjectFolder (AppPath) and ProjectFileName
-// ("UNTITLED.CDT") are set either way.
+// and leaves the project as it was; the caption, ProjectFolder (UserProjectFolder) and
+// ProjectFileName ("UNTITLED.CDT") are set either way.
 void NewFile(ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Opens a project file after the save question: given 0 asks for it in the open dialog, any
@@ -134,8 +147,8 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // Saves under the current name (the caption's, with ".QZ2", over the file of that name in
 // ProjectFolder whatever its case), or under a name chosen in the save dialog when the project
 // is untitled. When that file is not the one the project was read from (an older ".cdt" beside
-// it), it is written over only after the overwrite question: No shows the save dialog proposing
-// the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
+// it), or is the one whose reading warned (ReadWarned), it is written over only after the
+// overwrite question: No shows the save dialog proposing the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under a name chosen in the save dialog and puts it at the top of the recent list.
@@ -143,6 +156,7 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // The save dialog proposing name, starting in ProjectFolder; the chosen full path or "".
+// Every file dialog starting in UserProjectFolder makes that folder first when it is missing.
 std::string ShowSaveDialog(const std::string& name, const FrontEndState& st, UiPort& ui);
 
 // Where a name chosen in the save dialog is settled (SaveFile of an untitled project and

@@ -6,6 +6,7 @@
 
 #include "files.h"
 
+#include <filesystem>
 #include <string>
 
 namespace qpx::File_io {
@@ -39,6 +40,12 @@ MsgAnswer AskOverwrite(const std::string& title, UiPort& ui) {
                      MsgAnswer::Yes);
 }
 
+MsgAnswer AskOverwriteDamaged(const std::string& title, UiPort& ui) {
+    // No is the default: a reflexive Enter must not drop what the damaged file still holds.
+    return ui.MsgBox("読み込み時に警告のあった [" + title + "] に上書きしますか？", "CHECK", MsgButtons::YesNoCancel,
+                     MsgIcon::Warning, MsgAnswer::No);
+}
+
 // The save dialog, proposing name, until the user settles on a file: a new one, or an existing
 // one that the user agrees to write over. "" when the user gave up.
 std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort& ui) {
@@ -60,6 +67,17 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
     }
 }
 
+// The folder a file dialog starts in. The user's project folder is made when a dialog first
+// needs it: a user who never opens a dialog gets no empty folder in the documents. A folder
+// that cannot be made leaves the dialog to start where it can.
+std::string DialogFolder(const FrontEndState& st) {
+    if (!st.ProjectFolder.empty() && st.ProjectFolder == st.UserProjectFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(st.ProjectFolder, ec);
+    }
+    return st.ProjectFolder;
+}
+
 }  // namespace
 
 std::string UntitledCaption() { return CaptionPrefix() + "無題"; }
@@ -68,7 +86,8 @@ void NewFile(ProjectData& d, FrontEndState& st, UiPort& ui) {
     if (ConfirmSave(d, st, ui) == 2) return;
     ReadData(st.AppPath + "/NEWFILE.QZ2", d, st, ui, ProjectData{});
     ui.SetCaption(UntitledCaption());
-    st.ProjectFolder = st.AppPath;
+    // A new project belongs with the user's projects, not in the program folder.
+    st.ProjectFolder = st.UserProjectFolder;
     st.ProjectFileName = std::string(kUntitledName);
 }
 
@@ -76,7 +95,7 @@ int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& 
     if (ConfirmSave(d, st, ui) == 2) return -1;
     std::string chosen = path;
     if (given == 0) {
-        chosen = ui.ShowFileDialog({false, st.ProjectFolder, std::string(kOpenFilter), ""});
+        chosen = ui.ShowFileDialog({false, DialogFolder(st), std::string(kOpenFilter), ""});
         if (chosen.empty()) return -1;
     }
     // The folder and name belong to the project on show: a file that cannot be read must not
@@ -121,8 +140,12 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
         // without the user's consent.
         const std::string dir = st.ProjectFolder.empty() ? "." : st.ProjectFolder;
         const auto existing = find_ci(dir, file);
-        if (existing && existing != find_ci(dir, st.ProjectFileName)) {
-            switch (AskOverwrite(name, ui)) {
+        const bool another = existing && existing != find_ci(dir, st.ProjectFileName);
+        // The file the project was read from, when that reading warned, holds more than the
+        // project now does (or something else): the user decides whether it goes.
+        const bool damaged = existing && !another && st.ReadWarned;
+        if (another || damaged) {
+            switch (damaged ? AskOverwriteDamaged(name, ui) : AskOverwrite(name, ui)) {
             case MsgAnswer::Yes: break;
             case MsgAnswer::No: path = ChooseSavePath(name, st, ui); break;
             default: return false;
@@ -143,7 +166,7 @@ bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 std::string ShowSaveDialog(const std::string& name, const FrontEndState& st, UiPort& ui) {
-    return ui.ShowFileDialog({true, st.ProjectFolder, std::string(kSaveFilter), name});
+    return ui.ShowFileDialog({true, DialogFolder(st), std::string(kSaveFilter), name});
 }
 
 }  // namespace qpx::File_io

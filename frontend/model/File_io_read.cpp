@@ -9,6 +9,7 @@
 
 #include "UiPort.h"
 #include "VbNumber.h"
+#include "Version.h"
 #include "cp932.h"
 
 #include <algorithm>
@@ -88,6 +89,33 @@ std::string cut(const std::string& line, int a, int b) {
 
 double num(const std::string& line, int a, int b) { return Val(cut(line, a, b)); }
 
+// The number of a version line: digits, perhaps with a decimal part and an exponent, blanks
+// around them; -1 for any other line (a line of the older layout, or one of no layout at all).
+double VersionLine(std::string_view line) {
+    const size_t a = line.find_first_not_of(" \t");
+    const size_t b = line.find_last_not_of(" \t");
+    if (a == std::string_view::npos) return -1;
+    const std::string_view t = line.substr(a, b - a + 1);
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits()) return -1;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits()) return -1;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return -1;
+    }
+    if (i != t.size()) return -1;
+    return Val(std::string(t));
+}
+
 // Columns of the k-th field (from 0) of a line of 8-wide fields.
 int c8a(int k) { return 8 * k + 1; }
 int c8b(int k) { return 8 * k + 8; }
@@ -148,6 +176,16 @@ private:
     void skip(int n = 1) {
         for (int i = 0; i < n; ++i) line();
     }
+    // A line the layout puts a label on: it must begin with "$". The first that does not is
+    // noted; a file whose labels stand elsewhere is not in this layout, whatever its numbers say.
+    void label(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            const std::string* l = line();
+            if (!l) return;
+            if (l->starts_with('$')) ++out_.labelLines;
+            else if (out_.strayLine == 0) out_.strayLine = static_cast<int>(in_.read_so_far());
+        }
+    }
 
     // Whether the file holds the lines that version `from` added. An older file lacks them, and
     // so does a file that ended before them: both give the items the older files' defaults
@@ -186,27 +224,27 @@ private:
     void head(ProjectData& d) {
         v_ = 1000;
         if (!in_.empty()) {
-            const double first = Val(in_.peek_first());
+            const double first = VersionLine(in_.peek_first());
             if (first >= kVersioned) {
                 // Any version from this one on reads in the current layout.
                 v_ = static_cast<int>(std::nearbyint(std::min(first, 32767.0)));  // halves to even, as CInt
                 in_.skip();
             }
         }
-        skip();  // $業務名称
+        label();  // $業務名称
         if (auto l = line()) d.ProjectTitle = *l;
-        skip();  // $設計条件
+        label();  // $設計条件
         get(line(), d.DesignStandard, 1, 8);
         get(line(), d.WaveFormula, 1, 8);
         get(line(), d.WaveActionRange, 1, 8);
     }
 
     void levels_and_tides(ProjectData& d) {
-        skip();  // $形状
+        label();  // $形状
         for (int i = 0; i < 5; ++i) get(line(), d.StructureLevel[i], 1, 8);
-        skip();  // $潮位
+        label();  // $潮位
         for (int i = 0; i < 4; ++i) get(line(), d.TideLevel[i], 1, 8);
-        skip();  // $任意潮位名称
+        label();  // $任意潮位名称
         if (auto l = line()) d.ArbitraryTideName = *l;
     }
 
@@ -217,7 +255,7 @@ private:
     }
 
     void waves(ProjectData& d) {
-        skip(2);
+        label(2);  // the wave table and its tide levels
         const bool goda = d.WaveFormula == 1;
         tide_line(d.StudyPattern);
         if (goda) tide_line(d.BreakingEffect);
@@ -234,10 +272,10 @@ private:
     }
 
     void forces_and_seismic(ProjectData& d) {
-        skip();  // $外力
+        label();  // $外力
         if (auto l = line()) d.ExtForceName[0] = *l;
         if (auto l = line()) d.ExtForceName[1] = *l;
-        skip();  // column label
+        label();  // column label
         const int w = v_ >= kWideForces ? 11 : 8;
         for (int s = 0; s < 2; ++s) {
             const std::string* l = line();
@@ -246,7 +284,7 @@ private:
             get(l, d.ExtForceH[s], 2 * w + 1, 3 * w);
             get(l, d.ExtForceY[s], 3 * w + 1, 4 * w);
         }
-        skip();  // $震度
+        label();  // $震度
         const std::string* l = line();
         if (v_ >= kSeismicLine) {
             get(l, d.SeismicInputMode, 1, 8);
@@ -262,7 +300,7 @@ private:
     }
 
     void corrosion_zones(ProjectData& d) {
-        skip();  // $腐食速度
+        label();  // $腐食速度
         for (int i = 0; i < 5; ++i) get(line(), d.ZoneCorrosionRate[i], 1, 8);
         get(line(), d.CorrosionSeabedDepth, 1, 8);
         get(line(), d.ServiceLife, 1, 8);
@@ -270,7 +308,7 @@ private:
     }
 
     void superstructure(ProjectData& d) {
-        skip();  // $上部工
+        label();  // $上部工
         const int rows = count(line(), d.SuperPointCount, kSuperPointRoom, "SuperPointCount");
         for (int i = 0; i < rows; ++i) {
             const std::string* l = line();
@@ -278,14 +316,14 @@ private:
             get(l, d.SuperPointX[i], 1, 8);
             get(l, d.SuperPointY[i], 9, 16);
         }
-        skip();  // $上部工単位体積重量
+        label();  // $上部工単位体積重量
         const std::string* l = line();
         get(l, d.SuperUnitWeight[0], 1, 8);
         get(l, d.SuperUnitWeight[1], 9, 16);
     }
 
     void curtain(ProjectData& d) {
-        skip();  // $カーテン版
+        label();  // $カーテン版
         get(line(), d.CurtainType, 1, 8);
         for (int i = 0; i < 6; ++i) get(line(), d.CurtainDim[i], 1, 8);
         const std::string* l = line();
@@ -321,7 +359,7 @@ private:
     }
 
     void piles(ProjectData& d) {
-        skip();  // $鋼管杭寸法
+        label();  // $鋼管杭寸法
         const std::string* l = line();
         get(l, d.ConcreteStrength[0], 1, 10);
         get(l, d.ConcreteStrength[1], 11, 20);
@@ -338,18 +376,18 @@ private:
 
     void installation(ProjectData& d) {
         TipValuesRec& tv = d.TipValues;
-        skip();  // $鋼管杭打設工法等
+        label();  // $鋼管杭打設工法等
         get(line(), d.DrivingMethod, 1, 8);
         get(line(), d.PileTipCondition, 1, 8);
         skip(2);  // the two constant lines
         switch (d.DrivingMethod) {
             case 1:
-                skip();
+                label();
                 pile_pair(line(), tv.tipN);
                 pile_pair(line(), tv.meanN4D);
                 break;
             case 2:
-                skip();
+                label();
                 get(line(), d.TipTreatment, 1, 8);
                 switch (d.TipTreatment) {
                     case 1:
@@ -363,7 +401,7 @@ private:
                 }
                 break;
             case 3:
-                skip();
+                label();
                 pile_pair(line(), tv.plugging);
                 pile_pair(line(), tv.tipResistN);
                 break;
@@ -372,9 +410,9 @@ private:
     }
 
     void soil(SoilProfileRec& sp, const char* item) {
-        skip();  // label
+        label();  // label
         const int rows = count(line(), sp.count, kSoilLayerRoom, item);
-        skip();  // column label
+        label();  // column label
         const int khEnd = v_ >= kVersioned ? 52 : 44;
         for (int i = 0; i < rows; ++i) {
             const std::string* l = line();
@@ -551,16 +589,16 @@ private:
         LimitWaveRec& lw = d.LimitWaveBlock;
         if (holds(kChloride)) {
             get(line(), d.MaxFrictionMethod, 1, 10);
-            skip();
+            label();
             get(line(), lw.crackMethod, 1, 10);
-            skip();
+            label();
             get(line(), lw.chlorideCheck, 1, 10);
             get(line(), d.ChlorideSafetyFactor, 1, 10);
             get(line(), lw.clim, 1, 10);
             get(line(), lw.c0, 1, 10);
             get(line(), lw.diffusionCoef, 1, 10);
             get(line(), lw.crackConstant, 1, 10);
-            skip();
+            label();
             get(line(), d.AxialSpringMethod, 1, 10);
             return;
         }
@@ -626,10 +664,27 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
         BusyCursor busy(ui);
         r = ParseData(*bytes, templ);
     }
+    // A file this program cannot have written replaces nothing: read in a layout it is not in,
+    // it would give the project garbage under the file's name, and the next save would write
+    // that garbage over the file.
+    const int newest = std::max(static_cast<int>(std::lround(st.VersionNumber)), kCurrentFormatVersion);
+    if (r.version > newest) {
+        ui.MsgBox(path + " ﾌｧｲﾙは新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで書かれているため開けません。（形式 " +
+                      std::to_string(r.version) + "、このﾌﾟﾛｸﾞﾗﾑは " + std::to_string(newest) + " まで）",
+                  ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!r.recognised()) {
+        ui.MsgBox(path + " ﾌｧｲﾙはﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙの形式ではないため開けません。（" +
+                      std::to_string(r.strayLine ? r.strayLine : 1) + " 行目）",
+                  ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     d = std::move(r.data);
     st.FileVersion = static_cast<i16>(std::clamp(r.version, -32768, 32767));
     ui.SetCaption(TitledCaption(st.ProjectFileName));
     st.ProjectDirty = false;
+    st.ReadWarned = false;
     if (r.version < kVersioned) {
         ConvertToSI(d, st);
         st.ProjectDirty = true;  // ask to save the converted project
@@ -648,7 +703,13 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
         warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + at +
                    " 行目に範囲外の整数があります。その項目は読み込みませんでした。";
     }
-    if (!warning.empty()) ui.MsgBox(warning, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!warning.empty()) {
+        // What was read is not what the file holds: closing asks to save it, and a save does not
+        // write over the damaged file without asking.
+        st.ProjectDirty = true;
+        st.ReadWarned = true;
+        ui.MsgBox(warning, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
     return true;
 }
 

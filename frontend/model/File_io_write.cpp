@@ -244,13 +244,17 @@ void write_piles(Writer& w, const ProjectData& d) {
     pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)");
 }
 
-void write_installation(Writer& w, const ProjectData& d) {
+void write_installation(Writer& w, const ProjectData& d, int flag) {
     const TipValuesRec& tv = d.TipValues;
     w.label("$鋼管杭打設工法等");
     w.range("DrivingMethod", d.DrivingMethod, 1, 3);
     w.line().f("DrivingMethod", d.DrivingMethod, "0", 8).text("                    $打設工法 1:打込み 2:中掘り,道路橋 3:中堀り,漁港");
-    // The label documents the codes the old way round (1 free, 2 hinged holds); no reader reads it.
-    w.line().f("PileTipCondition", d.PileTipCondition, "0", 8).text("                    $杭先端支持方法  1:ピン  2:自由                  ");
+    // Every program reads 1 as a free tip and 2 as a hinged one. The project file keeps its
+    // label as project files have always carried it; the calculation input, which engineers read
+    // beside the report, states the codes as the programs read them, in the same columns.
+    w.line().f("PileTipCondition", d.PileTipCondition, "0", 8).text(
+        flag == kCalcInput ? "                    $杭先端支持方法  1:自由  2:ヒンジ                "
+                           : "                    $杭先端支持方法  1:ピン  2:自由                  ");
     w.label("   0.000          （未使用）$杭支持層の標高 (m)");
     w.label("   0.000          （未使用）$杭支持層の勾配（陸側に上がっている時を正）(度)");
     switch (d.DrivingMethod) {
@@ -414,7 +418,7 @@ void write_tail(Writer& w, const ProjectData& d) {
 
 }  // namespace
 
-std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error) {
+std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error, int flag) {
     Writer w;
     write_head(w, d, std::max(versionNumber, kCurrentFormatVersion));
     write_waves(w, d);
@@ -423,7 +427,7 @@ std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, s
     write_superstructure(w, d);
     write_curtain(w, d);
     write_piles(w, d);
-    write_installation(w, d);
+    write_installation(w, d, flag);
     write_soil(w, d.SoilProfile[0], 0);
     write_factors(w, d);
     write_wave_tables(w, d);

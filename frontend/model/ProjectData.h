@@ -244,6 +244,10 @@ struct FrontEndState {
     i16 FileVersion{};              // format version of the project file last read
     i16 CurrentPage{-1};            // page on show 1-9, -1 none
     bool ProjectDirty{};            // the project differs from its file
+    bool ReadWarned{};              // the project's file warned when read (short or damaged): it is
+                                    // not written over without asking
+    std::string UserProjectFolder;  // where projects live when no recent one says: the user's,
+                                    // never the program folder; "" for none (with its trailing "/")
     bool CalcStale{};               // the input changed since the last calculation run
     bool CorrosionCheckOk{true};    // the last corrosion-loss check passed (or none ran)
     std::array<std::string, 2> CorrosionCheckMsg;  // the two lines of a failed corrosion check

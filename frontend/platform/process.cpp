@@ -11,6 +11,11 @@
 #include <QProcess>
 #include <QStringDecoder>
 
+#include <csignal>
+#include <utility>
+
+#include <unistd.h>
+
 namespace vbui {
 
 QString resolveProgram(const QString& name) {
@@ -44,6 +49,9 @@ public:
             return r;
         }
         QProcess p;
+        // A group of its own, made in the child before the program starts, so that stop() can
+        // reach whatever the program starts in turn.
+        p.setChildProcessModifier([] { ::setpgid(0, 0); });
         p.setProgram(r.path);
         p.setArguments(args);
         p.setWorkingDirectory(appPath());
@@ -68,18 +76,21 @@ public:
         }
         if (p.exitStatus() == QProcess::CrashExit) {
             r.crashed = true;
+            r.signal = p.exitCode();  // for a crash, the signal that ended it
             return r;
         }
         r.exitCode = p.exitCode() == 255 ? -1 : p.exitCode();
         return r;
     }
 
-    // The program is killed: a batch program that hangs would not heed a request to end. Its
-    // finished signal ends the wait.
+    // The program and everything in its group are killed: a batch program that hangs would not
+    // heed a request to end, nor would what it started. The program's finished signal ends the
+    // wait.
     void stop() override {
         if (!current_ || current_->state() == QProcess::NotRunning) return;
         stopped_ = true;
-        current_->kill();
+        const qint64 pid = current_->processId();
+        if (pid <= 0 || ::kill(-static_cast<pid_t>(pid), SIGKILL) != 0) current_->kill();
     }
 
 private:
@@ -88,6 +99,19 @@ private:
 };
 
 }  // namespace
+
+QString signalText(int signal) {
+    // The names a user may look up; the number says the rest.
+    static const std::pair<int, const char*> kNames[] = {
+        {SIGHUP, "SIGHUP"},   {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"}, {SIGILL, "SIGILL"},
+        {SIGTRAP, "SIGTRAP"}, {SIGABRT, "SIGABRT"}, {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},
+        {SIGKILL, "SIGKILL"}, {SIGSEGV, "SIGSEGV"}, {SIGPIPE, "SIGPIPE"}, {SIGALRM, "SIGALRM"},
+        {SIGTERM, "SIGTERM"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"}, {SIGSYS, "SIGSYS"},
+    };
+    for (const auto& [n, name] : kNames)
+        if (n == signal) return QStringLiteral("シグナル %1 (%2)").arg(signal).arg(QLatin1String(name));
+    return QStringLiteral("シグナル %1").arg(signal);
+}
 
 std::unique_ptr<ProcessService> ProcessService::production() { return std::make_unique<QtProcesses>(); }
 

@@ -6,6 +6,8 @@
 // event loop, so window events go on being processed and no processor time is burnt while
 // the program runs; there is no time limit, a calculation may take long, but the wait can be
 // ended from a window: stop() ends the program waited for, and its wait returns as stopped.
+// Each program runs in a process group of its own, and stop() ends the whole group: a program
+// that started others (a wrapper script, a viewer with helpers) leaves none of them running.
 // The program's standard input is empty and its standard output is discarded.
 #pragma once
 
@@ -21,6 +23,7 @@ namespace vbui {
 struct RunResult {
     bool started = false;  // false: not found or could not be started
     bool crashed = false;  // ended by a signal instead of exiting
+    int signal = 0;        // that signal's number (crashed only)
     bool stopped = false;  // ended by stop() while it was waited for
     // The exit code, exit code 255 given as -1 (a Windows program's -1). A program that did
     // not start or crashed has 1, the code that stops a run, so no caller mistakes it for 0.
@@ -31,6 +34,9 @@ struct RunResult {
 
 // The program file of that name in the program folder, or "" when there is none.
 QString resolveProgram(const QString& name);
+
+// How a program that crashed is named to the user: "シグナル 11 (SIGSEGV)".
+QString signalText(int signal);
 
 class ProcessService {
 public:

@@ -21,6 +21,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -190,6 +191,21 @@ TEST_F(Run, AProgramThatNeverEndsIsStoppedFromTheWait) {
             fs::copy_file(fs::path(QPX_BIN_DIR) / program, p, fs::copy_options::overwrite_existing);
         }
     }
+}
+
+// A program ended by a signal did not say it failed: the box names the signal, not an exit
+// code that reads as the program's own fatal error.
+TEST_F(Run, AProgramEndedByASignalIsReportedWithTheSignal) {
+    TestMain& m = start();
+    const fs::path p = app / "KOBU";
+    std::ofstream(p, std::ios::trunc) << "#!/bin/sh\nkill -KILL $$\n";
+    fs::permissions(p, fs::perms::owner_all);
+    run();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].title, "error");
+    EXPECT_EQ(msg.shown()[0].text, "KOBU.EXE が異常終了しました。（シグナル 9 (SIGKILL)）");
+    EXPECT_EQ(resultWindows, 0);
+    EXPECT_TRUE(m.isEnabled());
 }
 
 TEST_F(Run, RefusedInputTouchesNoFile) {
@@ -519,6 +535,72 @@ TEST_F(Print, FreshResultsPrintAtOnce) {
     m.mnuFilePrint_Click();
     EXPECT_TRUE(msg.shown().empty());
     EXPECT_EQ(procs.calls().size(), 1u);
+}
+
+// Whether the process runs (a zombie waiting for its parent to collect it has ended).
+bool alive(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// A viewer that never ends, and that started a helper of its own: the print wait shows the
+// message window of the run, whose 中止 or Esc ends the viewer and its helper; the main window
+// then takes input again, and no message follows (the stop was the user's).
+TEST_F(Run, APrintWaitThatNeverEndsIsStoppedWithItsHelper) {
+    const std::function<void(qpx::frmMsg&)> ways[] = {
+        [](qpx::frmMsg& w) { w.cmdStop->click(); },
+        [](qpx::frmMsg& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    for (const auto& stop : ways) {
+        TestMain& m = start();
+        m.show();
+        const fs::path pids = app / "viewer.pids";
+        fs::remove(pids);
+        const fs::path p = app / "VIEWZOR2";
+        std::ofstream(p, std::ios::trunc) << "#!/bin/sh\nsleep 600 &\necho $$ $! > '" << pids.string()
+                                          << ".tmp'\nmv '" << pids.string() << ".tmp' '" << pids.string()
+                                          << "'\nwait\n";
+        fs::permissions(p, fs::perms::owner_all);
+        pid_t viewer = 0, helper = 0;
+        QString label;
+        bool windowUsable = false;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            std::ifstream in(pids);
+            if (!(in >> viewer >> helper)) return;
+            poll.stop();
+            auto* w = m.findChild<qpx::frmMsg*>();
+            if (!w) {  // nothing to stop it with: end it here rather than wait for ever
+                ADD_FAILURE() << "no message window during the print wait";
+                ::kill(helper, SIGKILL);
+                ::kill(viewer, SIGKILL);
+                return;
+            }
+            label = w->Label1->Caption();
+            windowUsable = w->isVisible() && w->isEnabled() && w->cmdStop->isEnabled() && !m.isEnabled();
+            stop(*w);
+        });
+        poll.start();
+        QElapsedTimer took;
+        took.start();
+        m.mnuFilePrint_Click();
+        EXPECT_LT(took.elapsed(), 20000);
+        EXPECT_EQ(label, "帳票印刷中");
+        EXPECT_TRUE(windowUsable);
+        EXPECT_TRUE(msg.shown().empty());
+        EXPECT_TRUE(m.isEnabled());
+        EXPECT_FALSE(m.Waiting());
+        EXPECT_EQ(m.findChild<qpx::frmMsg*>(), nullptr);
+        ASSERT_GT(helper, 0);
+        for (int i = 0; i < 200 && alive(helper); ++i) QTest::qWait(10);
+        EXPECT_FALSE(alive(viewer));
+        EXPECT_FALSE(alive(helper));
+        if (alive(helper)) ::kill(helper, SIGKILL);
+    }
 }
 
 

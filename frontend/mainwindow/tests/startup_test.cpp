@@ -6,6 +6,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 using namespace qpx_test_main;
@@ -47,7 +48,10 @@ TEST_F(StartUp, ShowsPageOneOfANewUntitledProject) {
     EXPECT_EQ(st.AppPath, here(app));
     EXPECT_EQ(QDir::currentPath().toStdString(), here(app));
     EXPECT_EQ(st.ProjectFileName, "UNTITLED.CDT");
-    EXPECT_EQ(st.ProjectFolder, here(app) + "/DATA");  // no recent file stored
+    // No recent file stored: the user's project folder (the test main names one), not made yet.
+    EXPECT_EQ(st.ProjectFolder, qEnvironmentVariable("QPX_DATA_DIR").toStdString() + "/");
+    EXPECT_EQ(st.ProjectFolder, st.UserProjectFolder);
+    EXPECT_FALSE(std::filesystem::exists(st.ProjectFolder));
     EXPECT_EQ(m.Project(), qpx::File_io::LoadTemplate(st));
     EXPECT_FALSE(st.ProjectDirty);
     EXPECT_FALSE(st.CalcStale);
@@ -84,6 +88,41 @@ TEST_F(StartUp, DataFolderIsTheFolderOfTheMostRecentFile) {
     EXPECT_EQ(m.mnuRecentFile(2).Caption(), "/home/eng/west.qz2");
     EXPECT_TRUE(m.mnuRecentFile(2).isVisible());
     EXPECT_FALSE(m.mnuRecentFile(3).isVisible());
+}
+
+// Without QPX_DATA_DIR projects go to a folder of the program's name in the desktop's
+// documents folder, wherever the user's XDG dirs put that; the first file dialog makes it.
+TEST_F(StartUp, UserProjectFolderIsInTheDocumentsFolder) {
+    qpx_test::TempDir home;
+    home.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/書類\"\n");
+    const QByteArray saved[] = {qgetenv("QPX_DATA_DIR"), qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
+    qunsetenv("QPX_DATA_DIR");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path().string()));
+    TestMain& m = start();
+    qputenv("QPX_DATA_DIR", saved[0]);
+    qputenv("HOME", saved[1]);
+    qputenv("XDG_CONFIG_HOME", saved[2]);
+    const std::string folder = home.path().string() + "/書類/QPX_Win/";
+    EXPECT_EQ(m.State().ProjectFolder, folder);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    m.mnuFileSaveAs_Click();  // the dialog is left without a choice
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].initialDir.toStdString(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    m.mnuFileNew_Click();  // a new project keeps to the user's folder, not the program folder
+    EXPECT_EQ(m.State().ProjectFolder, folder);
+}
+
+// Qt's own texts (the buttons of the message boxes, the file dialogs) are Japanese from the
+// start, whatever the locale.
+TEST_F(StartUp, QtTextsAreJapanese) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    start();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
 
 TEST_F(StartUp, MissingVersionFileGivesTheBuiltInVersion) {

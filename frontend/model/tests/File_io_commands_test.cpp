@@ -21,6 +21,7 @@ struct Commands : ::testing::Test {
     void SetUp() override {
         std::filesystem::copy_file(std::filesystem::path(APP_DATA_DIR) / "NEWFILE.QZ2", app / "NEWFILE.QZ2");
         st.AppPath = app.path().string();
+        st.UserProjectFolder = (app / "projects").string() + "/";
         File_io::NewFile(d, st, ui);
         ASSERT_TRUE(ui.messages.empty());
     }
@@ -30,7 +31,7 @@ TEST_F(Commands, NewFileReadsTheTemplateUntitled) {
     EXPECT_EQ(d, File_io::LoadTemplate(st));
     EXPECT_EQ(d.ServiceLife, 50);
     EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - 無題");
-    EXPECT_EQ(st.ProjectFolder, st.AppPath);
+    EXPECT_EQ(st.ProjectFolder, st.UserProjectFolder);  // not the program folder
     EXPECT_EQ(st.ProjectFileName, "UNTITLED.CDT");
     EXPECT_FALSE(st.ProjectDirty);
 }
@@ -86,7 +87,7 @@ TEST_F(Commands, ConfirmSaveAnswers) {
             EXPECT_TRUE(ui.dialogs[0].save);
             EXPECT_EQ(ui.dialogs[0].proposedName, "Untitled.qz2");
             EXPECT_EQ(ui.dialogs[0].filter, "ﾄﾞﾙﾐｱ２ (*.qz2)|*.qz2");
-            EXPECT_EQ(ui.dialogs[0].initialDir, st.AppPath);
+            EXPECT_EQ(ui.dialogs[0].initialDir, st.UserProjectFolder);
         }
     }
     EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - chosen");
@@ -246,7 +247,7 @@ TEST_F(Commands, OpenReadsTheChosenFileAndListsIt) {
     EXPECT_FALSE(ui.dialogs[0].save);
     EXPECT_EQ(ui.dialogs[0].filter, "ﾄﾞﾙﾐｱ２ (*.qz2)|*.qz2|ﾄﾞﾙﾐｱ   (*.cdt)|*.cdt");
     EXPECT_EQ(ui.dialogs[0].proposedName, "");
-    EXPECT_EQ(ui.dialogs[0].initialDir, st.AppPath);
+    EXPECT_EQ(ui.dialogs[0].initialDir, st.UserProjectFolder);
 
     ui.chosenPaths = {(app / "other.qz2").string()};
     EXPECT_EQ(File_io::OpenFile(0, "", d, st, ui), 0);

@@ -3,6 +3,7 @@
 #include "SampleModels.h"
 #include "UiPortFake.h"
 #include "VbNumber.h"
+#include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ using namespace qpx_test_models;
 
 namespace {
 
-std::string render(const ProjectData& d) {
+std::string render(const ProjectData& d, int flag = File_io::kSaveProject) {
     std::string error;
-    auto bytes = File_io::RenderData(d, 2145, error);
+    auto bytes = File_io::RenderData(d, 2145, error, flag);
     EXPECT_TRUE(bytes.has_value()) << error;
     return bytes.value_or("");
 }
@@ -51,13 +52,16 @@ TEST(WriteGolden, ShippedTemplateAndCalculationFixtures) {
     ExpectGolden(kApp + "/NEWFILE.QZ2", render(TemplateProject()));
     for (const NamedModel& m : CalcFixtures()) {
         std::filesystem::create_directories(kData + "/" + m.name);
-        ExpectGolden(kData + "/" + m.name + "/TZN_WIN.CAL", render(m.model));
+        ExpectGolden(kData + "/" + m.name + "/TZN_WIN.CAL", render(m.model, File_io::kCalcInput));
     }
     // The current layout of the version fixtures (make_versions.py derives the older ones).
     ExpectGolden(kData + "/versions/v2145.qz2", render(MigrationBase()));
 }
 
-TEST(WriteGolden, ProjectFileAndCalculationInputAreTheSameBytes) {
+// The project file and the calculation input are one format; they differ in the pile-tip
+// label alone, which the calculation input gives the way every program reads the codes
+// (1 free, 2 hinged), in the same columns, while project files keep the label they always had.
+TEST(WriteGolden, ProjectFileAndCalculationInputDifferInThePileTipLabelOnly) {
     qpx_test::TempDir dir;
     UiPortFake ui;
     FrontEndState st;
@@ -66,8 +70,17 @@ TEST(WriteGolden, ProjectFileAndCalculationInputAreTheSameBytes) {
     ASSERT_TRUE(File_io::WriteData((dir / "A.QZ2").string(), File_io::kSaveProject, d, st, ui));
     ASSERT_TRUE(File_io::WriteData((dir / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
     // The hand-checked fixture: every line compared with the format's tables.
-    EXPECT_EQ(dir.read("A.QZ2"), ReadBytes(kData + "/port_goda_allowable_seismic/TZN_WIN.CAL"));
-    EXPECT_EQ(dir.read("TZN_WIN.CAL"), dir.read("A.QZ2"));
+    EXPECT_EQ(dir.read("TZN_WIN.CAL"), ReadBytes(kData + "/port_goda_allowable_seismic/TZN_WIN.CAL"));
+    const std::vector<std::string> project = Lines(dir.read("A.QZ2")), cal = Lines(dir.read("TZN_WIN.CAL"));
+    ASSERT_EQ(project.size(), cal.size());
+    std::vector<size_t> differ;
+    for (size_t i = 0; i < cal.size(); ++i)
+        if (project[i] != cal[i]) differ.push_back(i);
+    ASSERT_EQ(differ.size(), 1u);
+    const std::string tip = "       1                    $杭先端支持方法  ";
+    EXPECT_EQ(cal[differ[0]], tip + "1:自由  2:ヒンジ                ");
+    EXPECT_EQ(project[differ[0]], tip + "1:ピン  2:自由                  ");
+    EXPECT_EQ(utf8_to_cp932(cal[differ[0]])->size(), utf8_to_cp932(project[differ[0]])->size());
 }
 
 TEST(WriteLayout, FirstSectionLengthFollowsTheWaveFormula) {

@@ -9,11 +9,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace vbui;
 namespace fs = std::filesystem;
@@ -101,8 +105,54 @@ TEST_F(ProgramFolder, WindowEventsGoOnDuringTheWaitAndAKilledProgramIsACrash) {
     const RunResult r = RunProgram("VIEWZOR2.EXE", {"sleep"});
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.crashed);
+    EXPECT_EQ(r.signal, SIGKILL);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_GT(ticks, 2);
+}
+
+TEST(SignalText, NamesTheSignal) {
+    EXPECT_EQ(signalText(SIGSEGV), QStringLiteral("シグナル 11 (SIGSEGV)"));
+    EXPECT_EQ(signalText(SIGKILL), QStringLiteral("シグナル 9 (SIGKILL)"));
+    EXPECT_EQ(signalText(63), QStringLiteral("シグナル 63"));
+}
+
+namespace {
+
+// Whether the process runs (a zombie waiting for its parent to collect it has ended).
+bool alive(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+}  // namespace
+
+// Stopping a program ends what it started too: the program runs in a group of its own and the
+// whole group is ended. Without that, a wrapper's child lives on after the stop.
+TEST_F(ProgramFolder, StopEndsTheProgramAndWhatItStarted) {
+    install("VIEWZOR2.EXE");
+    pid_t parent = 0, child = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        std::ifstream pids(dir / "family.pid");
+        if (!(pids >> parent >> child)) return;
+        poll.stop();
+        EXPECT_EQ(::getpgid(child), parent);  // the program leads a group of its own
+        EXPECT_NE(::getpgid(parent), ::getpgid(0));
+        StopProgram();
+    });
+    poll.start();
+    const RunResult r = RunProgram("VIEWZOR2.EXE", {"family"});
+    EXPECT_TRUE(r.stopped);
+    ASSERT_GT(child, 0);
+    // The child is the init process's to collect now; give it a moment to be gone.
+    for (int i = 0; i < 200 && alive(child); ++i) QTest::qWait(10);
+    EXPECT_FALSE(alive(child));
+    if (alive(child)) ::kill(child, SIGKILL);
+    EXPECT_FALSE(alive(parent));
 }
 
 TEST_F(ProgramFolder, AProgramThatReadsItsInputFindsItEmpty) {

@@ -5,6 +5,9 @@
 //   cwd         writes its working folder to standard error and exits with 0
 //   sleep       writes its process id to "sleeper.pid" and sleeps for a minute
 //   read        writes its process id to "reader.pid", reads standard input to its end, exits 4
+//   family      starts a child that sleeps for a minute, writes both process ids to "family.pid"
+//               (its own first) and sleeps for a minute itself
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +36,18 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(mode, "sleep")) {
         std::ofstream("sleeper.pid") << getpid() << "\n";
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
+    if (!std::strcmp(mode, "family")) {
+        const pid_t child = fork();
+        if (child < 0) return 98;
+        if (child == 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(60));
+            return 0;
+        }
+        std::ofstream("family.pid.tmp") << getpid() << " " << child << "\n";
+        std::filesystem::rename("family.pid.tmp", "family.pid");
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return 0;
     }
