@@ -62,12 +62,12 @@ const QRawFont& raw_face(int px, bool bold) {
     return it->second;
 }
 
-// One run in one glyph run, each glyph at the start of its cell. The face is monospaced (a
-// half-width glyph advances half an em, a double-byte one a whole em), and the run is stretched
-// across so that an em is exactly a double-byte cell: the glyphs then fill their cells edge to
-// edge, as the font's own advances say, and a PDF reader sees the run's characters as the words
-// they make instead of letters standing apart. A character the face lacks is drawn on its own
-// in the cell, with whatever face the system substitutes.
+// One run in one glyph run, each glyph in its cell. The face is monospaced (a half-width glyph
+// advances half an em, a double-byte one a whole em), and the run is stretched across so that
+// an em is exactly a double-byte cell: the glyphs then fill their cells edge to edge, as the
+// font's own advances say, and a PDF reader sees the run's characters as the words they make
+// instead of letters standing apart. A character the face lacks is drawn on its own in its
+// cell, with whatever face the system substitutes.
 void draw_run(QPainter& painter, const TextRun& r) {
     const QFont f = face(r.h, r.bold);
     const QRawFont& raw = raw_face(std::max(1, r.h), r.bold);
@@ -80,6 +80,7 @@ void draw_run(QPainter& painter, const TextRun& r) {
     const QString s = QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size()));
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    QList<double> cells;   // the width of each glyph's cell
     QList<std::pair<QString, QPointF>> lacking;
     const QList<quint32> all = raw.isValid() ? raw.glyphIndexesForString(s) : QList<quint32>();
     double at = 0;
@@ -96,6 +97,7 @@ void draw_run(QPainter& painter, const TextRun& r) {
         if (g != 0) {
             glyphs.push_back(g);
             positions.push_back(QPointF(at, base));
+            cells.push_back((k < r.cols.size() ? r.cols[k] : 1) * r.h / 2.0);
         } else {
             lacking.push_back({s.mid(i, n), QPointF(at, base)});
         }
@@ -104,6 +106,11 @@ void draw_run(QPainter& painter, const TextRun& r) {
         at += cols * r.h / 2.0;   // the cell in the stretched run: half an em per column
     }
     if (!glyphs.isEmpty()) {
+        // A glyph narrower than its cell (the face's Greek letters are half an em wide, cp932
+        // gives them two columns) stands in the middle of the cell.
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype g = 0; g < glyphs.size() && g < advances.size(); ++g)
+            positions[g].rx() += std::max(0.0, (cells[g] - advances[g].x()) / 2);
         QGlyphRun run;
         run.setRawFont(raw);
         run.setGlyphIndexes(glyphs);
