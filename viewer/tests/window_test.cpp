@@ -51,6 +51,30 @@ TEST(ViewerPainter, CharactersStandInTheirCells) {
     EXPECT_LT(left, in);
 }
 
+// A run of half-width and double-byte characters drawn whole keeps every character in its
+// column: each cell holds ink, and nothing spills past the run's last cell.
+TEST(ViewerPainter, AMixedRunKeepsItsColumns) {
+    const double scale = 0.2;   // 10 pixels a grid column
+    Sheet sheet;
+    TextRun r;
+    r.x = 1000, r.y = 1000 + geom::kTextBase, r.w = 100, r.h = geom::kTextH;
+    r.text = "ab設計c";
+    r.cols = {1, 1, 2, 2, 1};
+    sheet.texts.push_back(r);
+    QImage img(geom::kSheetW * scale, geom::kSheetH * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paint_sheet(p, sheet, scale);
+    p.end();
+    const auto [in, out] = ink(img, QRect(200, 200, 70, 20));   // columns 20..27 of line 10
+    EXPECT_EQ(out, 0);
+    const int cells[][2] = {{0, 1}, {1, 1}, {2, 2}, {4, 2}, {6, 1}};   // first column, width
+    for (const auto& [col, width] : cells) {
+        const auto [cell, rest] = ink(img, QRect(200 + 10 * col, 200, 10 * width, 20));
+        EXPECT_GT(cell, 5) << col;
+    }
+}
+
 TEST(ViewerWindow, PagesThroughTheSheetsAndGoesToAChapter) {
     qpx_test::TempDir d;
     put(d, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
