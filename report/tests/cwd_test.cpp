@@ -319,6 +319,24 @@ TEST(Cwd, NoFatigueWavesNoFatigueCheck) {
     }
 }
 
+// The same through the engine: the fixture runs without fatigue waves print no fatigue verdict
+// and no conclusion on lives, those with fatigue waves print theirs (their goldens are above).
+TEST(Cwd, FixtureRunsWithoutFatigueWavesMakeNoFatigueCheck) {
+    for (const auto& run : kRuns) {
+        if (!run.limit) continue;
+        const auto l = crlf_lines(report_run(run.fixture)->read(run.list));
+        int verdicts = 0;
+        for (const std::string& line : l)
+            for (const char* word : {"疲労破壊しない", "疲労破壊する", "省略する"})
+                if (line.find(sj(word)) != std::string::npos) ++verdicts;
+        const bool without = count(l, "$0  CW_DKH21.PFM") == 1;
+        EXPECT_EQ(without, std::string(run.fixture) == "limit_kuroda_inner" ||
+                               std::string(run.fixture) == "port_kuroda_limit_noseismic")
+            << run.fixture;
+        EXPECT_EQ(verdicts == 0, without) << run.fixture;
+    }
+}
+
 TEST(Cwd, ServiceabilityColumnsOfTheStudiedLevelsOnly) {
     const auto f = page_fields(limit_list({.use = {0, 1, 0, 1}}), "$0  CW_DKG15.PFM");
     ASSERT_EQ(f.size(), 32u);
