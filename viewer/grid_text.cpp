@@ -43,6 +43,34 @@ GridText parse_markup(std::string_view s, Style start) {
     return out;
 }
 
+GridText parse_drawing_text(std::string_view s) {
+    GridText out;
+    Style style = Style::Normal;
+    for (size_t i = 0; i < s.size();) {
+        if (markup(s, i, style)) {
+            i += 2;
+            continue;
+        }
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            // 0x5C here starts a character: a trail byte of 表 or ソ never comes this way.
+            if (s[i + 1] == 'U' && i + 2 < s.size()) {
+                style = Style::Super;
+                i += 2;
+                continue;
+            }
+            if (s[i + 1] == 'Z') {
+                style = Style::Normal;
+                i += 2;
+                continue;
+            }
+        }
+        const size_t n = char_len(s, i);
+        out.push_back({std::string(s.substr(i, n)), style});
+        i += n;
+    }
+    return out;
+}
+
 GridText fill_template(std::string_view s, const FieldValues& values, bool in_cell) {
     GridText out;
     Style style = Style::Normal;

@@ -32,6 +32,12 @@ using FieldValues = std::map<int, std::string>;
 // as they stand.
 GridText parse_markup(std::string_view cp932, Style start = Style::Normal);
 
+// The text of a drawing record: the markup of page texts, and the drawing's own "\U", which
+// raises the rest of the text (the "2" of "kN/m\U2"), up to a "\Z" if one comes. A "\"
+// that starts no such code, and a "\U" with nothing after it, stand as the text they are:
+// nothing the drawing holds is dropped.
+GridText parse_drawing_text(std::string_view cp932);
+
 // A template text with every field replaced by its value, cut or padded with blanks to exactly
 // the field's width so that the text after it keeps its column. A field without a value is
 // blank. Characters of a value without markup of their own take the style around the field.

@@ -13,7 +13,9 @@
 #include "viewer_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
         if (report.lists == 0) return 1;
         // No window: the PDF needs no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt looks into the session's runtime folder while it starts, and outside a login session
+        // (a batch job, a service) warns that there is none. The PDF needs nothing from a session:
+        // a private folder for the run (mode 0700, removed at the end) stands in for it.
+        QTemporaryDir runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QGuiApplication app(argc, argv);
         std::string error;
         if (!viewer::write_pdf(report, QString::fromLocal8Bit(pdf.c_str()), error)) {

@@ -119,6 +119,21 @@ Block note_block(const std::string& cp932, int list) {
 
 // ---- drawing primitives into a sheet ------------------------------------------------------
 
+// The box-drawing characters drawn as lines: light and heavy, horizontal and vertical (cp932
+// 84 9F, 84 AA, 84 A0, 84 AB). Corners and crossings stay glyphs.
+enum class Box { None, LightH, HeavyH, LightV, HeavyV };
+
+Box box_kind(const std::string& cp932_char) {
+    if (cp932_char.size() != 2 || static_cast<unsigned char>(cp932_char[0]) != 0x84) return Box::None;
+    switch (static_cast<unsigned char>(cp932_char[1])) {
+    case 0x9F: return Box::LightH;
+    case 0xAA: return Box::HeavyH;
+    case 0xA0: return Box::LightV;
+    case 0xAB: return Box::HeavyV;
+    default: return Box::None;
+    }
+}
+
 struct Painter {
     Sheet& sheet;
     int ox, oy;   // where the block's origin lies on the sheet
@@ -126,42 +141,72 @@ struct Painter {
     void line(int x1, int y1, int x2, int y2, int type = 0, int pen = 2) {
         sheet.lines.push_back({ox + x1, oy + y1, ox + x2, oy + y2, type, pen});
     }
+    void line_abs(int x1, int y1, int x2, int y2, int pen) { sheet.lines.push_back({x1, y1, x2, y2, 0, pen}); }
 
-    // Grid characters of one run; (x, y) is the lower left corner, d the offset along the run.
-    void runs(const GridText& text, int x, int y, int w, int h, int angle, bool bold) {
+    // Grid characters along a baseline; (x, y) is the lower left corner of the first
+    // character's box, w the width of a double-byte character, h the box's height. Each stretch
+    // of one style between blanks and box-drawing characters becomes one text run. A stretch of
+    // horizontal box-drawing characters (fraction bars, rules) becomes one line over its cells,
+    // a vertical one a line down the middle of its cell, taken pad units past the box above and
+    // below so that the bars of successive text lines join.
+    void runs(const GridText& text, int x, int y, int w, int h, int angle, bool bold, int pad = 0) {
         const double a = angle * std::numbers::pi / 180.0;
         const double ca = std::cos(a), sa = std::sin(a);
+        // A point d along the run and v up from the box's lower edge.
+        auto at = [&](double d, double v) {
+            return std::pair{ox + static_cast<int>(std::lround(x + d * ca - v * sa)),
+                             oy + static_cast<int>(std::lround(y - d * sa - v * ca))};
+        };
         size_t i = 0;
         int col = 0;
         while (i < text.size()) {
+            const Style style = text[i].style;
+            // Raised and lowered characters are smaller and move across the baseline.
+            double up = 0;
+            int rh = h;
+            if (style == Style::Super) rh = h * 7 / 10, up = h * 0.44;
+            if (style == Style::Sub) rh = h * 7 / 10, up = -h * 0.12;
+            const Box box = box_kind(text[i].bytes);
             if (text[i].bytes == " ") {
                 ++col, ++i;
                 continue;
             }
-            const Style style = text[i].style;
+            if (box != Box::None) {
+                // The stroke of the face's own glyph: about a twentieth of its height.
+                const int pen = std::max(1, static_cast<int>(std::lround(rh * 0.05 / 2.5))) *
+                                (box == Box::HeavyH || box == Box::HeavyV ? 2 : 1);
+                if (box == Box::LightH || box == Box::HeavyH) {
+                    const int start = col;
+                    for (; i < text.size() && text[i].style == style && box_kind(text[i].bytes) == box; ++i)
+                        col += text[i].cols();
+                    const auto [x1, y1] = at(start * w / 2.0, up + rh / 2.0);
+                    const auto [x2, y2] = at(col * w / 2.0, up + rh / 2.0);
+                    line_abs(x1, y1, x2, y2, pen);
+                } else {
+                    const double mid = (col + text[i].cols() / 2.0) * w / 2.0;
+                    const auto [x1, y1] = at(mid, up - pad);
+                    const auto [x2, y2] = at(mid, up + rh + pad);
+                    line_abs(x1, y1, x2, y2, pen);
+                    col += text[i].cols();
+                    ++i;
+                }
+                continue;
+            }
             TextRun r;
             const int start = col;
             size_t last = i;
             size_t j = i;
-            int c = col;
-            for (; j < text.size() && text[j].style == style; ++j) {
+            for (; j < text.size() && text[j].style == style && box_kind(text[j].bytes) == Box::None; ++j)
                 if (text[j].bytes != " ") last = j;
-                c += text[j].cols();
-            }
             for (size_t k = i; k <= last; ++k) {
                 r.text += utf8_char(text[k].bytes);
                 r.cols.push_back(static_cast<std::uint8_t>(text[k].cols()));
             }
             for (size_t k = i; k < j; ++k) col += text[k].cols();
             i = j;
-            // Raised and lowered characters are smaller and move across the baseline.
-            double up = 0;
-            r.h = h;
-            if (style == Style::Super) r.h = h * 7 / 10, up = h * 0.44;
-            if (style == Style::Sub) r.h = h * 7 / 10, up = -h * 0.12;
-            const double d = start * w / 2.0;
-            r.x = ox + static_cast<int>(std::lround(x + d * ca - up * sa));
-            r.y = oy + static_cast<int>(std::lround(y - d * sa - up * ca));
+            const auto [rx, ry] = at(start * w / 2.0, up);
+            r.x = rx, r.y = ry;
+            r.h = rh;
             r.w = w;
             r.angle = angle;
             r.bold = bold;
@@ -171,7 +216,7 @@ struct Painter {
 
     // A line of the page grid: col and line counted from the block's origin.
     void grid_text(const GridText& text, int x, int line_top, bool bold = false) {
-        runs(text, x, line_top + kTextBase, 2 * kCol, kTextH, 0, bold);
+        runs(text, x, line_top + kTextBase, 2 * kCol, kTextH, 0, bold, kLine - kTextBase);
     }
 
     void note(const std::string& cp932, int top) {
@@ -202,7 +247,7 @@ struct Painter {
             const auto& v = r.v;
             switch (r.kind) {
             case 'L': line(v[0], v[1], v[2], v[3], v[4], v[5]); break;
-            case 'K': runs(parse_markup(r.text), v[0], v[1], v[2], v[3], v[4], false); break;
+            case 'K': runs(parse_drawing_text(r.text), v[0], v[1], v[2], v[3], v[4], false); break;
             case 'Y':
                 line(v[0], v[1], v[2], v[3]);
                 arrow_head(v[2], v[3], v[0], v[1], v[4], v[5], 2);

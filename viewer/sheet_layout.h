@@ -9,10 +9,13 @@
 //   caption fit), 15 mm from the left edge and 18 mm from the top. A running head above the body
 //   gives the chapter title and, on the right, the report title with the run's date; the sheet
 //   number stands centred under the body.
-//   Text is a fixed cp932-capable face (Noto Sans Mono CJK JP) 3.5 mm high, centred in its line;
-//   every character stands at its grid column (half-width one column, double-byte two), so
-//   values fill their fields exactly. Raised and lowered text ("$U", "$S") is smaller and
-//   stands in the columns it takes.
+//   Text is a fixed cp932-capable face (Noto Sans Mono CJK JP) 3.5 mm high, centred in its line
+//   and stretched across so that its glyphs fill their cells; every character stands at its
+//   grid column (half-width one column, double-byte two), so values fill their fields exactly,
+//   and each stretch of text is one run, which a PDF reader finds as words. Raised and lowered
+//   text ("$U", "$S"; in drawings also "\U" to the end or to "\Z") is smaller and stands in the
+//   columns it takes. Horizontal and vertical box-drawing characters (the fraction bars and
+//   rules the pages build of "─") are drawn as unbroken lines over their cells.
 // Headings
 //   A "$M" heading (bold) or "$N" caption takes one line, indented two columns per level; both
 //   make the contents list and the PDF's outline, at their level. "$0" and "$1" place a page

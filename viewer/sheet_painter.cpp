@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -53,30 +54,71 @@ QFont face(int px, bool bold) {
     return f;
 }
 
+// The face at a size as raw glyphs, kept: a report draws thousands of runs in a few sizes.
+const QRawFont& raw_face(int px, bool bold) {
+    static std::map<std::pair<int, bool>, QRawFont> faces;
+    auto it = faces.find({px, bold});
+    if (it == faces.end()) it = faces.emplace(std::pair{px, bold}, QRawFont::fromFont(face(px, bold))).first;
+    return it->second;
+}
+
+// One run in one glyph run, each glyph in its cell. The face is monospaced (a half-width glyph
+// advances half an em, a double-byte one a whole em), and the run is stretched across so that
+// an em is exactly a double-byte cell: the glyphs then fill their cells edge to edge, as the
+// font's own advances say, and a PDF reader sees the run's characters as the words they make
+// instead of letters standing apart. A character the face lacks is drawn on its own in its
+// cell, with whatever face the system substitutes.
 void draw_run(QPainter& painter, const TextRun& r) {
     const QFont f = face(r.h, r.bold);
-    painter.setFont(f);
-    const QFontMetricsF fm(f);
+    const QRawFont& raw = raw_face(std::max(1, r.h), r.bold);
     painter.save();
     painter.translate(r.x, r.y);
     painter.rotate(-r.angle);
-    // Narrow cells squeeze the glyphs; wide ones centre them.
-    const double sx = r.w < r.h ? static_cast<double>(r.w) / r.h : 1.0;
+    const double sx = static_cast<double>(r.w) / std::max(1, r.h);
     painter.scale(sx, 1.0);
     const double base = -0.12 * r.h;   // the baseline stands 0.12 em above the box's lower edge
     const QString s = QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size()));
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QList<double> cells;   // the width of each glyph's cell
+    QList<std::pair<QString, QPointF>> lacking;
+    const QList<quint32> all = raw.isValid() ? raw.glyphIndexesForString(s) : QList<quint32>();
     double at = 0;
     size_t k = 0;
     for (qsizetype i = 0; i < s.size(); ++k) {
         const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
-        const QString ch = s.mid(i, n);
+        quint32 g = 0;
+        if (all.size() == s.size()) {
+            g = all[i];
+        } else if (raw.isValid()) {   // a surrogate pair on the way: look this character up alone
+            const QList<quint32> one = raw.glyphIndexesForString(s.mid(i, n));
+            g = one.size() == 1 ? one[0] : 0;
+        }
+        if (g != 0) {
+            glyphs.push_back(g);
+            positions.push_back(QPointF(at, base));
+            cells.push_back((k < r.cols.size() ? r.cols[k] : 1) * r.h / 2.0);
+        } else {
+            lacking.push_back({s.mid(i, n), QPointF(at, base)});
+        }
         i += n;
         const int cols = k < r.cols.size() ? r.cols[k] : 1;
-        const double cell = cols * r.w / 2.0 / sx;
-        const double adv = fm.horizontalAdvance(ch);
-        painter.drawText(QPointF(at + std::max(0.0, (cell - adv) / 2), base), ch);
-        at += cell;
+        at += cols * r.h / 2.0;   // the cell in the stretched run: half an em per column
     }
+    if (!glyphs.isEmpty()) {
+        // A glyph narrower than its cell (the face's Greek letters are half an em wide, cp932
+        // gives them two columns) stands in the middle of the cell.
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype g = 0; g < glyphs.size() && g < advances.size(); ++g)
+            positions[g].rx() += std::max(0.0, (cells[g] - advances[g].x()) / 2);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    painter.setFont(f);
+    for (const auto& [ch, pos] : lacking) painter.drawText(pos, ch);
     painter.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,16 +14,28 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace viewer {
 
 // Screen pixels per sheet unit at 100 %: the sheet at about its paper size on a 96 dpi screen.
 constexpr double kScreenScale = 96.0 / 25.4 / geom::kUnitsPerMm;
+
+// The zooms of the list, which the zoom keys and the wheel step through.
+constexpr double kZooms[] = {0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
+
+// Pixels kept free around a fitted sheet, so that its edge shows against the background.
+constexpr int kFitMargin = 8;
 
 class SheetView : public QWidget {
 public:
@@ -64,9 +77,24 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
     position_ = new QLabel(this);
     bar->addWidget(position_);
     bar->addSeparator();
+    QAction* width = bar->addAction(QStringLiteral("幅に合わせる"), this, [this] { setFit(Fit::Width); });
+    width->setToolTip(QStringLiteral("用紙の幅をウィンドウに合わせる"));
+    QAction* page = bar->addAction(QStringLiteral("ページ全体"), this, [this] { setFit(Fit::Page); });
+    page->setToolTip(QStringLiteral("用紙全体をウィンドウに収める"));
+    QAction* out = bar->addAction(QStringLiteral("縮小"), this, &ViewerWindow::zoomOut);
+    out->setShortcut(QKeySequence::ZoomOut);   // Ctrl+-
+    QAction* in = bar->addAction(QStringLiteral("拡大"), this, &ViewerWindow::zoomIn);
+    // Ctrl++, and Ctrl+= for the keyboards whose "+" needs Shift over the "=" key.
+    in->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* actual = new QAction(QStringLiteral("100 %"), this);
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
+    addAction(actual);
     zoomBox_ = new QComboBox(this);
-    for (int z : {50, 75, 100, 125, 150, 200, 300}) zoomBox_->addItem(QStringLiteral("%1 %").arg(z), z / 100.0);
-    zoomBox_->setCurrentIndex(2);
+    zoomBox_->setEditable(true);   // shows a fitted zoom that the list does not hold
+    zoomBox_->lineEdit()->setReadOnly(true);
+    zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    for (double z : kZooms) zoomBox_->addItem(QStringLiteral("%1 %").arg(std::lround(z * 100)), z);
     connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toDouble()); });
     bar->addWidget(zoomBox_);
     bar->addSeparator();
@@ -90,8 +118,25 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
         if (k < report_.headings.size()) showSheet(report_.headings[k].sheet, report_.headings[k].y);
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+    scroll_->installEventFilter(this);
+    scroll_->viewport()->installEventFilter(this);
     resize(1000, 900);
     showSheet(0);
+}
+
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize && fit_ != Fit::None) applyFit();
+    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // One step a notch (120); a touchpad's small turns add up to one.
+            wheel_ += wheel->angleDelta().y();
+            while (wheel_ >= 120) wheel_ -= 120, zoomIn();
+            while (wheel_ <= -120) wheel_ += 120, zoomOut();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ViewerWindow::buildContents() {
@@ -114,11 +159,59 @@ void ViewerWindow::showSheet(int index, int y) {
     view_->set(report_.sheets.empty() ? nullptr : &report_.sheets[static_cast<size_t>(current_)], scale);
     position_->setText(QStringLiteral(" %1 / %2 ").arg(current_ + 1).arg(sheetCount()));
     scroll_->verticalScrollBar()->setValue(y < 0 ? 0 : static_cast<int>(y * scale));
+    showZoom();
 }
 
 void ViewerWindow::setZoom(double zoom) {
-    zoom_ = std::clamp(zoom, 0.25, 4.0);
+    fit_ = Fit::None;
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     showSheet(current_);
+}
+
+void ViewerWindow::setFit(Fit fit) {
+    fit_ = fit;
+    applyFit();
+}
+
+// The next zoom of the list above (steps > 0) or below the one shown, fitted or not.
+void ViewerWindow::stepZoom(int steps) {
+    double z = zoom_;
+    for (; steps > 0; --steps) {
+        const auto next = std::find_if(std::begin(kZooms), std::end(kZooms), [&](double k) { return k > z + 1e-6; });
+        if (next != std::end(kZooms)) z = *next;
+    }
+    for (; steps < 0; ++steps) {
+        const auto next = std::find_if(std::rbegin(kZooms), std::rend(kZooms), [&](double k) { return k < z - 1e-6; });
+        if (next != std::rend(kZooms)) z = *next;
+    }
+    setZoom(z);
+}
+
+// The zoom that fits the sheet to the scroll area's width (leaving room for the vertical scroll
+// bar that a sheet taller than the window brings) or whole into it.
+void ViewerWindow::applyFit() {
+    if (fit_ == Fit::None) return;
+    const int frame = 2 * scroll_->frameWidth() + 2 * kFitMargin;
+    const double w = scroll_->width() - frame, h = scroll_->height() - frame;
+    double scale = 0;
+    if (fit_ == Fit::Width)
+        scale = (w - scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_)) / geom::kSheetW;
+    else
+        scale = std::min(w / geom::kSheetW, h / geom::kSheetH);
+    const int y = scroll_->verticalScrollBar()->value();
+    const double old = zoom_;
+    zoom_ = std::clamp(scale / kScreenScale, kMinZoom, kMaxZoom);
+    showSheet(current_, -1);
+    // Keep the place on the sheet that was at the top of the window.
+    scroll_->verticalScrollBar()->setValue(static_cast<int>(y * zoom_ / old));
+}
+
+void ViewerWindow::showZoom() {
+    if (!zoomBox_) return;
+    const int percent = static_cast<int>(std::lround(zoom_ * 100));
+    const int at = fit_ == Fit::None ? zoomBox_->findData(zoom_) : -1;
+    zoomBox_->setCurrentIndex(at);
+    zoomBox_->setEditText(QStringLiteral("%1 %").arg(percent));
 }
 
 void ViewerWindow::print() {

@@ -1,6 +1,10 @@
 // The viewer's window: one sheet at a time, page forward and back, the headings as a contents
 // list, zoom, printing through the system's print dialog and saving as PDF. It only shows the
 // laid-out report; the layout is sheet_layout's.
+// Zoom: the window opens with the sheet fitted to the width beside the contents list, and keeps
+// a fit (width or whole page) as the window changes size until a zoom of its own is chosen.
+// Ctrl++ and Ctrl+- (and Ctrl with the wheel) step through the zooms of the list, Ctrl+0 shows
+// the sheet at its paper size.
 #pragma once
 
 #include "display.h"
@@ -23,20 +27,33 @@ public:
     int currentSheet() const { return current_; }
     int sheetCount() const { return static_cast<int>(report_.sheets.size()); }
     double zoom() const { return zoom_; }
+    enum class Fit { None, Width, Page };
+    Fit fit() const { return fit_; }
 
 public slots:
     void showSheet(int index, int y = -1);
     void nextSheet() { showSheet(current_ + 1); }
     void previousSheet() { showSheet(current_ - 1); }
     void setZoom(double zoom);
+    void setFit(Fit fit);
+    void zoomIn() { stepZoom(+1); }
+    void zoomOut() { stepZoom(-1); }
     void print();
     void savePdf();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildContents();
+    void stepZoom(int steps);
+    void applyFit();
+    void showZoom();
     Report report_;
     int current_ = 0;
     double zoom_ = 1.0;
+    Fit fit_ = Fit::Width;
+    int wheel_ = 0;   // wheel turns with Ctrl not yet made a zoom step (1/8 degree)
     SheetView* view_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* position_ = nullptr;

@@ -472,6 +472,14 @@ void shear_fatigue(ListWriter& w, const HirouFile& h) {
     }
 }
 
+// A run without fatigue waves has nothing to check: the engine leaves zeros in the check file,
+// which would print a life of 0 as above two million and a check as made and passed. The page
+// says instead that no fatigue check was made, in place of the moments, lives and verdicts.
+void no_fatigue_waves(ListWriter& w) {
+    w.page(0, "CW_DKH21.PFM");
+    w.page(0, "BLANK00.PFM");
+}
+
 }  // namespace
 
 CycleCount cycle_count(double n) {
@@ -540,9 +548,13 @@ void wr_cwd_limit(const Report& r, const std::filesystem::path& dir) {
     if (r.cw.chlor_sw == 2) chloride(w, r);
     w.page(0, "BLANK00.PFM");
     fatigue_waves(w, hirou);
-    moments(w, hirou);
-    bending_fatigue(w, hirou);
-    shear_forces(w, hirou);
-    shear_fatigue(w, hirou);
+    if (hirou.n_lv > 0) {
+        moments(w, hirou);
+        bending_fatigue(w, hirou);
+        shear_forces(w, hirou);
+        shear_fatigue(w, hirou);
+    } else {
+        no_fatigue_waves(w);
+    }
     w.end();
 }

@@ -44,7 +44,7 @@ TEST(CwdTemplates, BothSetsInTheirOrder) {
     for (const char* n : {"CW_DKG03.PZK", "CW_DKG05.PZK", "CW_DKG06.PZK", "CW_DKG25.PFM", "CW_DKG26.PFM",
                           "CW_DKG27.PFM", "CW_DKG25.PZK", "CW_DKG27.PZK", "CW_DKH00.PFM", "CW_DKH00.PZK"})
         want.emplace_back(n);
-    for (int k = 1; k <= 20; ++k) want.push_back(cfmt("CW_DKH%02d.PFM", k));
+    for (int k = 1; k <= 21; ++k) want.push_back(cfmt("CW_DKH%02d.PFM", k));
     EXPECT_EQ(pages_of("pfm_dkg"), want);
     // All written, the fatigue pages that no list places included.
     Sets s;
@@ -68,6 +68,9 @@ TEST(CwdTemplates, CountLinesOfTheTextPages) {
     }
     for (const char* n : {"CW_DKH18.PFM", "CW_DKH19.PFM", "CW_DKH20.PFM"})
         EXPECT_EQ(s.dir.read(n), std::string(n) + "\r\n1\r\n\r\n");
+    // The statement of a run without fatigue waves, in the style of the chapter's conclusions.
+    EXPECT_EQ(s.dir.read("CW_DKH21.PFM"),
+              "CW_DKH21.PFM\r\n2\r\n\r\n" + sj("    疲労検討の波が設定されていないため、疲労に対する検討は行わない") + "\r\n");
 }
 
 // ⅰ ⅱ ⅲ as FA 40..42 and the radical sign as 87 95, where the pages use them.

@@ -289,6 +289,54 @@ TEST(Cwd, FatigueWavesFiveToAPage) {
     }
 }
 
+// Without fatigue waves no fatigue check is made, and the chapter says so: no life, comparison,
+// verdict or conclusion on lives (the engine's zeros would read "0.000 x 10^0 > 2.0 x 10^6,
+// 疲労破壊しない"), whatever flags the file holds. One row is enough for all of them to return.
+TEST(Cwd, NoFatigueWavesNoFatigueCheck) {
+    for (int rows : {0, 1}) {
+        for (const LimitCase& c : {LimitCase{.rows = rows}, LimitCase{.rows = rows, .flag_c = 1, .flag_v = 1}}) {
+            const auto l = limit_list(c);
+            const bool rows_given = rows > 0;
+            int fatigue_words = 0;
+            for (const std::string& line : l)
+                for (const char* word : {"疲労破壊", "省略する", "検討を行う", "x 10$U"})
+                    if (line.find(sj(word)) != std::string::npos) ++fatigue_words;
+            EXPECT_EQ(fatigue_words > 0, rows_given) << rows;
+            for (const char* page : {"CW_DKH04", "CW_DKH07", "CW_DKH11", "CW_DKH14", "CW_DKH15"})
+                EXPECT_EQ(count(l, std::string("$0  ") + page + ".PFM"), rows_given ? 1 : 0) << rows << page;
+            for (const char* page : {"CW_DKH08", "CW_DKH16"})
+                EXPECT_EQ(count(l, std::string("$0  ") + page + ".PFM") > 0, rows_given && c.flag_c == 1) << rows << page;
+            EXPECT_EQ(count(l, "$0  CW_DKH21.PFM"), rows_given ? 0 : 1) << rows;
+            // The study's heading, formulas and tide level stay; the statement closes the chapter.
+            EXPECT_EQ(count(l, sj("$M1 疲労限界状態の検討")), 1);
+            EXPECT_EQ(count(l, sj("00      検討潮位     0.000m")), 1);
+            if (!rows_given) {
+                ASSERT_GE(l.size(), 3u);
+                EXPECT_EQ((std::vector<std::string>(l.end() - 3, l.end())),
+                          (std::vector<std::string>{"$0  CW_DKH21.PFM", "$0  BLANK00.PFM", "$E"}));
+            }
+        }
+    }
+}
+
+// The same through the engine: the fixture runs without fatigue waves print no fatigue verdict
+// and no conclusion on lives, those with fatigue waves print theirs (their goldens are above).
+TEST(Cwd, FixtureRunsWithoutFatigueWavesMakeNoFatigueCheck) {
+    for (const auto& run : kRuns) {
+        if (!run.limit) continue;
+        const auto l = crlf_lines(report_run(run.fixture)->read(run.list));
+        int verdicts = 0;
+        for (const std::string& line : l)
+            for (const char* word : {"疲労破壊しない", "疲労破壊する", "省略する"})
+                if (line.find(sj(word)) != std::string::npos) ++verdicts;
+        const bool without = count(l, "$0  CW_DKH21.PFM") == 1;
+        EXPECT_EQ(without, std::string(run.fixture) == "limit_kuroda_inner" ||
+                               std::string(run.fixture) == "port_kuroda_limit_noseismic")
+            << run.fixture;
+        EXPECT_EQ(verdicts == 0, without) << run.fixture;
+    }
+}
+
 TEST(Cwd, ServiceabilityColumnsOfTheStudiedLevelsOnly) {
     const auto f = page_fields(limit_list({.use = {0, 1, 0, 1}}), "$0  CW_DKG15.PFM");
     ASSERT_EQ(f.size(), 32u);

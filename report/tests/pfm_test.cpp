@@ -2,6 +2,7 @@
 #include "pfm.h"
 #include "pfm_manifest.h"
 #include "pfm_validate.h"
+#include "report_run.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,49 @@ TEST(Templates, APageThatDiffersByTheSkinFrictionEditionTakesItsVariant) {
     qpx_test::TempDir dir;
     EXPECT_NE(qpx_test::fatal_message([&] { pfm_write(manifest, "pfm_y", r, dir.path()); }).find("pfm_y"),
               std::string::npos);
+}
+
+// The legends give each quantity a unit of its kind, in every page and variant: a unit weight
+// per cubic metre, the sea water's density in t/m3 (the pages multiply it by g to kN/m2), the
+// allowable bearing capacity Ra (a force) under its own name, the curtain plate's design load W
+// as the pressure that M = W l2/2 and S = W l make moments and forces of. Each mended line
+// keeps the columns of the line it replaced.
+TEST(Templates, LegendUnitsAgreeWithTheirQuantities) {
+    const struct {
+        const char* holds;
+        const char* unit;   // the line carries it; "" for none
+        const char* never;  // nor this
+        size_t bytes;       // the line's length (cp932), 0 unchecked
+    } rules[] = {
+        {"単位体積重量", "(kN/m$U3$Z)", "のの", 0},
+        {"γ : 杭の単位体積重量", "(kN/m$U3$Z)", "", 62},
+        {"γw: 海水の単位体積重量", "(kN/m$U3$Z)", "", 62},
+        {"海水の密度", " (t/m$U3$Z)", "tf/", 0},
+        {"Ra : 杭の許容", "(kN)", "応力度", 0},
+        {"W = $01^^^^", "(kN/m$U2$Z)   ", "・m/m", 0},
+    };
+    std::map<std::string, int> found;
+    for (const PfmWriter& w : pfm_manifest())
+        for (const PfmPage& p : w.pages)
+            for (std::string_view bytes : {p.bytes, p.bytes_h14})
+                for (const std::string& line : crlf_lines(std::string(bytes)))
+                    for (const auto& rule : rules) {
+                        if (line.find(sj(rule.holds)) == std::string::npos) continue;
+                        ++found[rule.holds];
+                        EXPECT_NE(line.find(sj(rule.unit)), std::string::npos) << p.name << ": " << to_utf8(line);
+                        if (*rule.never) {
+                            EXPECT_EQ(line.find(sj(rule.never)), std::string::npos) << p.name;
+                        }
+                        if (rule.bytes) {
+                            EXPECT_EQ(line.size(), rule.bytes) << p.name << ": " << to_utf8(line);
+                        }
+                    }
+    // The pages that carry them: the bearing-capacity pages of two installation methods (with
+    // the two editions of one), the wave pages of the uniform pressure, the curtain-plate page.
+    EXPECT_EQ(found["単位体積重量"], 22);   // with the unit weights of sea water of the load pages
+    EXPECT_EQ(found["γ : 杭の単位体積重量"], 6);
+    EXPECT_EQ(found["γw: 海水の単位体積重量"], 6);
+    EXPECT_EQ(found["海水の密度"], 2);
+    EXPECT_EQ(found["Ra : 杭の許容"], 12);
+    EXPECT_EQ(found["W = $01^^^^"], 1);
 }

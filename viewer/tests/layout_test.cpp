@@ -297,3 +297,70 @@ TEST(Layout, PageHigherThanASheetIsCutIntoPieces) {
     EXPECT_EQ(grid_line(r.sheets[1], 0), "big 66");
     EXPECT_EQ(grid_line(r.sheets[2], 17), "big 149");
 }
+
+// A drawing's texts: "\U" raises the rest of the text (or up to "\Z"); any other "\", and a
+// "\U" with nothing to raise, is drawn as the text it is. A 0x5C that is the second byte of a
+// double-byte character (表) starts no code.
+TEST(Layout, DrawingTextsRaiseWhatFollowsABackslashU) {
+    struct Run {
+        std::string text;
+        bool raised;
+        bool operator==(const Run&) const = default;
+    };
+    const struct {
+        const char* text;   // UTF-8; "\" is the byte 0x5C in cp932
+        std::vector<Run> runs;
+    } cases[] = {
+        {"p= 35.744 kN/m\\U2", {{"p= 35.744 kN/m", false}, {"2", true}}},
+        {"a\\Ubc\\Zd", {{"a", false}, {"bc", true}, {"d", false}}},
+        {"m$U3$Z/s", {{"m", false}, {"3", true}, {"/s", false}}},   // the page texts' markup too
+        {"x\\Qy", {{"x\\Qy", false}}},
+        {"end\\", {{"end\\", false}}},
+        {"m\\U", {{"m\\U", false}}},
+        {"表Ux", {{"表Ux", false}}},
+    };
+    for (const auto& c : cases) {
+        TempDir d;
+        put(d, "FIG.PZK", std::string("FIG.PZK\n46   4\nK  100  300   60   60    0 2\n") + c.text + "\n");
+        put_list(d, "CW_00TST.PDT", "試験", "$0                  FIG.PZK\n$E\n");
+        const Report r = layout_report(d.path());
+        ASSERT_EQ(r.sheets.size(), 1u);
+        // The drawing's runs, not the running head's or the sheet number's.
+        auto in_drawing = [](const TextRun& t) { return t.y > by(0) && t.y < by(400); };
+        std::vector<Run> got;
+        for (const TextRun& t : r.sheets[0].texts)
+            if (in_drawing(t)) got.push_back({t.text, t.h < 60});
+        EXPECT_EQ(got, c.runs) << c.text;
+        for (const TextRun& t : r.sheets[0].texts) {
+            if (in_drawing(t) && t.h < 60) {
+                EXPECT_LT(t.y, by(300)) << c.text;   // raised above the baseline
+            }
+        }
+        EXPECT_TRUE(r.problems.empty()) << c.text;
+    }
+}
+
+// Box-drawing characters are drawn as lines over their cells: a run of "─" one unbroken line at
+// the middle of the text, a "│" a line down its cell from the top to the foot of its text line,
+// so that the bars of two lines join. The text around them keeps its columns.
+TEST(Layout, BoxDrawingRunsBecomeLines) {
+    TempDir d;
+    put(d, "FR.PFM", "FR.PFM\n3\n  ab──── = x\n│\n│━━ ┼\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  FR.PFM\n$E\n");
+    const Report r = layout_report(d.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    const Sheet& s = r.sheets[0];
+    EXPECT_EQ(grid_line(s, 0), "  ab         = x");
+    EXPECT_EQ(grid_line(s, 2), "       ┼");   // corners and crossings stay characters
+    EXPECT_TRUE(has_line(s, {bx(200), by(50), bx(600), by(50), 0, 2}));      // cols 4..12, mid-line
+    EXPECT_TRUE(has_line(s, {bx(50), by(200), bx(50), by(100), 0, 2}));      // line 1, cols 0..2
+    EXPECT_TRUE(has_line(s, {bx(50), by(300), bx(50), by(200), 0, 2}));      // line 2 joins it
+    EXPECT_TRUE(has_line(s, {bx(100), by(250), bx(300), by(250), 0, 4}));    // heavy, twice the pen
+    for (const TextRun& t : s.texts) {
+        for (const char* box : {"─", "│", "━"}) {
+            EXPECT_EQ(t.text.find(box), std::string::npos) << t.text;
+        }
+    }
+    EXPECT_TRUE(run_with(s, "ab"));
+    EXPECT_TRUE(run_with(s, "= x"));
+}

@@ -1,4 +1,5 @@
 // The viewer program end to end: switches, the PDF path without a window, and real runs.
+#include "report_files.h"
 #include "sheet_layout.h"
 #include "viewer_fixture.h"
 
@@ -143,5 +144,29 @@ TEST(ViewerProgram, RealRunsRenderToPdf) {
         std::string level;
         line >> level;
         EXPECT_NE(text.find(level), std::string::npos) << level;
+        // No markup code reaches the page, and a search finds every word of every list's title
+        // (the running head of its sheets): each run is drawn whole, not letter by letter.
+        for (const char* code : {"\\U", "$U", "$S", "$Z"}) {
+            EXPECT_EQ(text.find(code), std::string::npos) << code;
+        }
+        for (const std::string& list : viewer::section_list_names(d.path())) {
+            const std::string title = to_utf8(d.read(list).substr(0, d.read(list).find('\r')));
+            std::istringstream words(title);
+            for (std::string word; words >> word;) {
+                EXPECT_NE(text.find(word), std::string::npos) << list << ": " << word;
+            }
+        }
     }
+}
+
+// Outside a login session (no runtime folder in the environment) the PDF is written without
+// Qt's warning about the folder, which would read as a fault of the run.
+TEST(ViewerProgram, PdfOutsideALoginSessionWritesNoWarning) {
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n1\npage\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    const Shell s = run_in(d, "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM -u DISPLAY " + viewer_exe() + " --pdf out.pdf");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.err, "");
+    EXPECT_TRUE(d.exists("out.pdf"));
 }

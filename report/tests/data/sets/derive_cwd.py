@@ -354,6 +354,11 @@ def derive_fatigue(o, h):
             for k, x in enumerate(cells):
                 o('%02d   ------ ' % (base + 1 + k) if x is None else '%02d  %8.3f' % (base + 1 + k, x))
         o('$0  BLANK00.PFM')
+    if n == 0:
+        # No fatigue waves: no moments, lives or verdicts, the page that says no check was made.
+        o('$0  CW_DKH21.PFM')
+        o('$0  BLANK00.PFM')
+        return
     # 12. moments
     o('$1  CW_DKH01.PFM')
     o('00  d) 曲げモーメント及び応力度')
