@@ -26,9 +26,9 @@ bool markup(std::string_view s, size_t i, Style& style) {
     }
 }
 
-}  // namespace
-
-GridText parse_markup(std::string_view s, Style start) {
+// Page texts know only the "$" codes; drawing texts also raise what follows "\U" (to a "\Z" or
+// the end), the drawings' superscript. A "\U" with nothing after it stays plain text.
+GridText parse_text(std::string_view s, Style start, bool drawing) {
     GridText out;
     Style style = start;
     for (size_t i = 0; i < s.size();) {
@@ -36,22 +36,7 @@ GridText parse_markup(std::string_view s, Style start) {
             i += 2;
             continue;
         }
-        const size_t n = char_len(s, i);
-        out.push_back({std::string(s.substr(i, n)), style});
-        i += n;
-    }
-    return out;
-}
-
-GridText parse_drawing_text(std::string_view s) {
-    GridText out;
-    Style style = Style::Normal;
-    for (size_t i = 0; i < s.size();) {
-        if (markup(s, i, style)) {
-            i += 2;
-            continue;
-        }
-        if (s[i] == '\\' && i + 1 < s.size()) {
+        if (drawing && s[i] == '\\' && i + 1 < s.size()) {
             // 0x5C here starts a character: a trail byte of 表 or ソ never comes this way.
             if (s[i + 1] == 'U' && i + 2 < s.size()) {
                 style = Style::Super;
@@ -70,6 +55,12 @@ GridText parse_drawing_text(std::string_view s) {
     }
     return out;
 }
+
+}  // namespace
+
+GridText parse_markup(std::string_view s, Style start) { return parse_text(s, start, false); }
+
+GridText parse_drawing_text(std::string_view s) { return parse_text(s, Style::Normal, true); }
 
 GridText fill_template(std::string_view s, const FieldValues& values, bool in_cell) {
     GridText out;
