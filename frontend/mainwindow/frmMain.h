@@ -55,6 +55,9 @@ public:
 
     // {====== Page switch and commit
     void CommitCurrentPage();
+    // Whether every typed number of the page on show is taken; a refused one is told, shown
+    // with its previous value again and given the focus.
+    bool PageAccepted();
     void Toolbar2_ButtonClick(vbui::ToolButton* button);
     void mnuDataIn_Click(int i);
     void tab_gm_Click(int k, int previousTab);
