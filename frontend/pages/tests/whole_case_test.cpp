@@ -15,6 +15,7 @@
 #include "Page8.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -79,7 +80,11 @@ TEST_F(WholeCase, TypedSavedReopenedAndCalculated) {
     clickInto(p1.cbo_gm1(2));
     QTest::keyClick(&p1.cbo_gm1(2), Qt::Key_End);  // "4.検討しない（作図する）"
     QTest::mouseClick(&p1.opt_gm1(1), Qt::LeftButton);  // 漁港基準
-    QTest::mouseClick(w->tab_gm(0).tabBar(), Qt::LeftButton, {}, w->tab_gm(0).tabBar()->tabRect(1).center());
+    QTest::mouseClick(&p1.opt_gm1(3), Qt::LeftButton);  // 限界状態設計法: the third tab takes input
+    QTabBar* tabs = w->tab_gm(0).tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QTest::mouseClick(&p1.chk_gm13(0), Qt::LeftButton);  // no punching-shear check
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     typeInto(p1.txt_gm2(6), "40");
     typeIntoCell(p1.ZFLG_Fsk(0), 1, 2, "0.2");
 
@@ -93,12 +98,15 @@ TEST_F(WholeCase, TypedSavedReopenedAndCalculated) {
     // Page 4: a dimension of the curtain plate.
     pressPage("ka-ten");
     typeInto(page<Page4>(4).txt_gm7(0), "0.9");
-    // Page 5: the front pile's length.
+    // Page 5: the front pile's length and steel.
     pressPage("kui_sun");
     typeInto(page<Page5>(5).txt_gm8(2), "32");
-    // Page 6: the front pile's tip N value.
+    clickInto(page<Page5>(5).cbo_gm8(0));
+    QTest::keyClick(&page<Page5>(5).cbo_gm8(0), Qt::Key_Up);  // SKK400
+    // Page 6: the front pile's tip N value and the section used for pushing.
     pressPage("dasetu");
     typeInto(page<Page6>(6).txt_gm9(0), "45");
+    QTest::mouseClick(&page<Page6>(6).opt_gm9(9), Qt::LeftButton);  // 腐食後を使用
     // Page 7: the N value of the first front layer.
     pressPage("dosou");
     typeIntoCell(page<Page7>(7).ZFLG_Doso(0), 1, 6, "12");
@@ -113,6 +121,7 @@ TEST_F(WholeCase, TypedSavedReopenedAndCalculated) {
     EXPECT_EQ(typed.ProjectTitle, "EAST PIER");
     EXPECT_EQ(typed.StudyPattern[2], 4);
     EXPECT_EQ(typed.DesignStandard, 2);
+    EXPECT_EQ(typed.DesignMethod, 1);
     saveNewReopen("whole.qz2");
     EXPECT_TRUE(w->Project() == typed) << "a field differs after the save and the reopen";
 
