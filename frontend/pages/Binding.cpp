@@ -11,7 +11,6 @@
 #include <QLabel>
 
 #include <cmath>
-#include <limits>
 
 namespace qpx::pages {
 
@@ -179,7 +178,7 @@ void storeRow(const Binding& b, GridContext& ctx) {
             // The text has been taken (acceptRow): its rounded value fits 16 bits.
             const i16 v = CInt(valOf(box.Text())).value_or(0);
             setCode(f, v);
-            // The box shows what the model now holds (a rounded or saturated number), so that
+            // The box shows what the model now holds (a rounded number), so that
             // the next commit finds no change nobody made.
             if (valOf(box.Text()) != v) box.setText(QString::fromStdString(FormatPattern(v, b.pattern)));
         } else if (auto* d = std::get_if<double*>(&f)) {
