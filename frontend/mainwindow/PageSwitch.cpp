@@ -22,7 +22,8 @@ bool frmMain::PageAccepted() {
     const int before = pages::NumberRefusals();
     endGridEdits(page);
     Branch(page).Judge();
-    return pages::NumberRefusals() == before;
+    if (pages::NumberRefusals() != before) return false;
+    return pages::KeepListsWhole(tab_gm(static_cast<int16_t>(page - 1)));
 }
 
 void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {

@@ -391,6 +391,26 @@ std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const 
     return QString::fromStdString(FormatPattern(keptValue(TypedValue(text), range), pattern.toStdString()));
 }
 
+bool KeepListsWhole(QWidget& page) {
+    for (vbui::ZorGrid* g : page.findChildren<vbui::ZorGrid*>()) {
+        g->EndEdit();
+        const int r = g->StrayFrom();
+        if (r < 0) continue;
+        const int c = g->ListEndCol();
+        const QString text =
+            QStringLiteral("「%1」が空欄のため、%2行目から下の行のデータは保存されません。\r\n削除してよろしいですか？")
+                .arg(CellItemName(*g, r, c))
+                .arg(r - g->FixedRows() + 1);
+        if (vbui::MsgBox(text, vbui::vbYesNo | vbui::vbQuestion | vbui::vbDefaultButton2, QStringLiteral("確認")) !=
+            vbui::vbYes) {
+            g->refocus(r, c);
+            return false;
+        }
+        g->ClearRowsFrom(r);
+    }
+    return true;
+}
+
 bool AskEndList(vbui::ZorGrid& grid, int r, int c) {
     const QString text = QStringLiteral("「%1」を空欄にすると、%2行目から下の行のデータが削除されます。\r\n削除してよろしいですか？")
                              .arg(CellItemName(grid, r, c))

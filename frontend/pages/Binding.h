@@ -159,6 +159,10 @@ QString CellItemName(const vbui::ZorGrid& grid, int r, int c);
 // The grid's hooks: the number check of a typed cell, and the question before a list is cut.
 std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const QString& text);
 bool AskEndList(vbui::ZorGrid& grid, int r, int c);
+// Before a page is left: data in rows past a grid's list (typed after a gap, or a row whose key
+// cell is empty) would not be kept. The user is asked: yes empties those rows, no keeps the page
+// with the focus on the empty cell that ends the list (false).
+bool KeepListsWhole(QWidget& page);
 // }======
 
 // Rewrites the box's text in the pattern when the text is a number; any other text, the empty

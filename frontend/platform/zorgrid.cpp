@@ -324,10 +324,7 @@ bool ZorGrid::userEdit(int r, int c, const QString& text) {
             refocus(r, c);
             return false;
         }
-        for (int k = r; k < rows_; ++k) {
-            for (int j = fixedCols_; j < Cols(); ++j) writeCell(k, j, QString());
-            refreshRow(k);
-        }
+        ClearRowsFrom(r);
     }
     if (!t.isEmpty()) chooseFirstItems(r);
     refreshRow(r);
@@ -341,6 +338,20 @@ bool ZorGrid::rowInList(int r) const {
     for (int c = fixedCols_; c < Cols(); ++c)
         if (!Cell(r, c).isEmpty()) return true;
     return false;
+}
+
+int ZorGrid::StrayFrom() const {
+    if (listEnd_ == zgNoList) return -1;
+    int end = fixedRows_;
+    while (end < rows_ && rowInList(end)) ++end;
+    return end < rows_ && dataFrom(end) ? end : -1;
+}
+
+void ZorGrid::ClearRowsFrom(int r) {
+    for (int k = std::max(r, fixedRows_); k < rows_; ++k) {
+        for (int j = fixedCols_; j < Cols(); ++j) writeCell(k, j, QString());
+        refreshRow(k);
+    }
 }
 
 bool ZorGrid::dataFrom(int r) const {

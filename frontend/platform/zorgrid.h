@@ -105,6 +105,15 @@ public:
     // The list rule of the rows (ListEnds); Clear() does not forget it.
     int ListEnd() const { return listEnd_; }
     void setListEnd(int rule) { listEnd_ = rule; }
+    // The row at which the list ends while a later row still holds data (typed after a gap, or a
+    // row whose key was never typed); -1 when every filled row is in the list.
+    int StrayFrom() const;
+    // Empties the input cells of row r and of every row below it.
+    void ClearRowsFrom(int r);
+    // The cell that ends the list at row r: its key cell, or its first input cell.
+    int ListEndCol() const { return listEnd_ >= zgKeyCol ? listEnd_ : fixedCols_; }
+    // Puts the current cell on (r, c) and the focus into the grid.
+    void refocus(int r, int c);
     QString ColGuide(int c) const;
     void setColGuide(int c, const QString& sentence);
     void setGuidePanel(Panel* p) { guidePanel_ = p; }
@@ -153,7 +162,6 @@ private:
     bool rowInList(int r) const;
     bool dataFrom(int r) const;
     void chooseFirstItems(int r);
-    void refocus(int r, int c);
 
     friend class GridTable;
     QTableWidget* table_;

@@ -157,6 +157,39 @@ TEST_F(GridRows, RowsOfferedAreTheRowsTheFileKeeps) {
     }
 }
 
+// Data typed past a list's end (after a gap, or a row whose key cell stays empty) would not be
+// kept: leaving the page asks; no stays on the page, yes empties those rows and leaves.
+TEST_F(GridRows, RowsPastTheListAskBeforeThePageIsLeft) {
+    for (const ListGrid& lg : listGrids()) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(lg.name) + (yes ? " yes" : " no"));
+            ProjectData d = w->Project();
+            lg.fill(d, 2);
+            showModelOn(d, lg.key);
+            const int page = w->State().CurrentPage;
+            vbui::ZorGrid& g = lg.grid(*this);
+            ASSERT_TRUE(g.userEdit(4, lg.keyCol, "-7.5"));  // row 3 left empty
+            const size_t shown = msg.shown().size();
+            msg.answerNext(yes ? vbui::vbYes : vbui::vbNo);
+            commit();
+            ASSERT_EQ(msg.shown().size(), shown + 1);
+            EXPECT_TRUE(msg.shown().back().text.contains("3行目から下の行のデータは保存されません"))
+                << msg.shown().back().text.toStdString();
+            EXPECT_EQ(w->State().CurrentPage, yes ? 9 : page);
+            if (yes) {
+                EXPECT_EQ(g.Cell(4, lg.keyCol), "");
+                EXPECT_EQ(lg.count(w->Project()), 2);
+            } else {
+                // Corrected by the user, the page is left with the three rows.
+                ASSERT_TRUE(g.userEdit(3, lg.keyCol, "-5"));
+                commit();
+                EXPECT_EQ(w->State().CurrentPage, 9);
+                EXPECT_EQ(lg.count(w->Project()), 4);
+            }
+        }
+    }
+}
+
 // A choice cell keeps its choice against the Delete key and an empty edit; a row that gets its
 // first value shows the first item of every list, and that is what is stored.
 TEST_F(GridRows, ChoiceCellsCannotBeEmptied) {
