@@ -2,6 +2,7 @@
 // the page on show.
 #include "frmMain.h"
 
+#include "Binding.h"
 #include "PageTable.h"
 
 #include "focus_events.h"
@@ -13,9 +14,26 @@ void frmMain::CommitCurrentPage() {
     StorePageData(state_.CurrentPage);
 }
 
+bool frmMain::PageAccepted() {
+    const int page = state_.CurrentPage;
+    if (page < 1 || page > kInputPages) return true;
+    // Every typed number of the page (and its open cell edit) is judged; a refused one has been
+    // told and shown again, with the focus on it.
+    const int before = pages::NumberRefusals();
+    endGridEdits(page);
+    Branch(page).Judge();
+    if (pages::NumberRefusals() != before) return false;
+    return pages::KeepListsWhole(tab_gm(static_cast<int16_t>(page - 1)));
+}
+
 void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
     const int n = button ? button->Index() : 0;
     if (n < 1 || n > kPageCount) return;
+    if (!PageAccepted()) {
+        // The user stays on the page to correct the value; the toolbar shows the page on show.
+        Toolbar2->Buttons(state_.CurrentPage).setValue(vbui::tbrPressed);
+        return;
+    }
     {
         // Hiding the page with the focus must not run a LostFocus reformat the user did not cause.
         vbui::SuppressFocusEvents quiet;

@@ -132,6 +132,10 @@ void frmMain::buildPages() {
     }
     // A number typed into a grid cell is shown in its column's pattern, as a text box shows it.
     vbui::ZorGrid::setFormatter(pages::ReformatText);
+    // A typed number cell is taken or refused by the rule of the number boxes, and a list is
+    // never cut short without the user's yes.
+    vbui::ZorGrid::setNumberCheck(pages::CheckCellNumber);
+    vbui::ZorGrid::setEndListQuestion(pages::AskEndList);
     setPageBranch(1, std::make_unique<pages::Page1>(*this));
     setPageBranch(2, std::make_unique<pages::Page2>(*this));
     setPageBranch(3, std::make_unique<pages::Page3>(*this, *tab_gm(2).widget(0), [this] { DrawSuperstructurePreview(); }));

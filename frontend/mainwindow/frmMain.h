@@ -55,6 +55,10 @@ public:
 
     // {====== Page switch and commit
     void CommitCurrentPage();
+    // Whether the page on show may be left: every typed number taken (a refused one is told,
+    // shown with its previous value again and given the focus), and no grid row that holds data
+    // left out of its list without the user's yes.
+    bool PageAccepted();
     void Toolbar2_ButtonClick(vbui::ToolButton* button);
     void mnuDataIn_Click(int i);
     void tab_gm_Click(int k, int previousTab);

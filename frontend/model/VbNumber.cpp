@@ -109,6 +109,58 @@ bool IsNumeric(std::string_view text) {
     return !t.empty() && number_length(t) == t.size();
 }
 
+namespace {
+
+// The text with the full-width digits, signs, period and blanks of a Japanese input method as
+// their half-width forms; every other character stays as it is.
+std::string half_width(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+        if (i + 2 < s.size() && b(0) == 0xEF && b(1) == 0xBC && b(2) >= 0x90 && b(2) <= 0x99) {
+            out += static_cast<char>('0' + (b(2) - 0x90));  // ０..９ U+FF10..FF19
+        } else if (i + 2 < s.size() && b(0) == 0xEF && b(1) == 0xBC && (b(2) == 0x8B || b(2) == 0x8D || b(2) == 0x8E)) {
+            out += b(2) == 0x8B ? '+' : b(2) == 0x8D ? '-' : '.';  // ＋ － ．
+        } else if (i + 2 < s.size() && b(0) == 0xE2 && b(1) == 0x88 && b(2) == 0x92) {
+            out += '-';  // − U+2212
+        } else if (i + 2 < s.size() && b(0) == 0xE3 && b(1) == 0x80 && b(2) == 0x80) {
+            out += ' ';  // ideographic space U+3000
+        } else {
+            out += s[i];
+            ++i;
+            continue;
+        }
+        i += 3;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> TypedNumber(std::string_view utf8) {
+    const std::string s = half_width(utf8);
+    size_t b = 0, e = s.size();
+    while (b < e && is_blank(s[b])) ++b;
+    while (e > b && is_blank(s[e - 1])) --e;
+    if (b == e) return 0.0;
+    std::string t;
+    if (s[b] == '+' || s[b] == '-') {
+        t += s[b++];
+        while (b < e && is_blank(s[b])) ++b;  // " - 3 ": the sign may stand apart
+        if (b < e && (s[b] == '+' || s[b] == '-')) return std::nullopt;
+    }
+    t.append(s, b, e - b);
+    if (number_length(t) != t.size()) return std::nullopt;
+    for (char& c : t)
+        if (c == 'd' || c == 'D') c = 'e';
+    const char* first = t.data();
+    if (*first == '+') ++first;  // from_chars takes no "+"
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), v);
+    if (ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 std::int16_t CIntSaturated(double v) {
     if (!std::isfinite(v)) return 0;
     if (v <= -32768.0) return -32768;

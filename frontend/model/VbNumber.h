@@ -32,6 +32,15 @@ std::optional<std::int32_t> CLng(double v);
 // number ("12.5m"), blanks inside it ("1 2") or a radix prefix ("&H10") are not numbers here.
 bool IsNumeric(std::string_view text);
 
+// A number typed into a box or a grid cell (UTF-8), taken only when it is one whole number: blanks
+// around it and between the sign and the digits, an optional sign, digits with at most one point
+// (".5" and "5." count) and an optional exponent ("e" or "d" with digits). Full-width digits,
+// signs ("＋", "－", and "−" as input methods type it), period and blanks read as their half-width
+// forms. The empty text (blanks only included) reads 0. Anything else is no number (nullopt):
+// letters or a unit after it ("5.5m"), a comma ("5,5"), two numbers ("1 2"), a radix prefix
+// ("&H10"), a second point ("1.2.3"), and a value too large for a double ("1e999").
+std::optional<double> TypedNumber(std::string_view utf8);
+
 // A real to a 16-bit whole number as CInt does, but a value beyond the range is taken as the
 // nearer end (-32768 or 32767) and a value that is not finite as 0.
 std::int16_t CIntSaturated(double v);

@@ -5,6 +5,10 @@
 #include "VbNumber.h"
 
 #include "bars.h"
+#include "msgbox.h"
+
+#include <QGroupBox>
+#include <QLabel>
 
 #include <cmath>
 
@@ -34,7 +38,45 @@ void setCode(const FieldRef& f, int code) {
     else if (auto* d = std::get_if<double*>(&f)) **d = code;
 }
 
-double valOf(const QString& text) { return Val(text.toStdString()); }
+double valOf(const QString& text) { return TypedValue(text); }
+
+int refusals = 0;
+constexpr const char* kAccepted = "acceptedText";
+constexpr const char* kItemName = "itemName";
+
+NumberRange rangeOf(const Binding& b) { return b.stored == Stored::Integer ? NumberRange::Int16 : NumberRange::Real; }
+
+// A taken number as the field keeps it: a whole number rounded to the nearest, ties to even.
+double keptValue(double v, NumberRange range) {
+    if (range == NumberRange::Int16) return CInt(v).value_or(0);
+    if (range == NumberRange::Int32) return CLng(v).value_or(0);
+    return v;
+}
+
+void refuse(const QString& message) {
+    ++refusals;
+    vbui::MsgBox(message, vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("入力エラー"));
+}
+
+// Tells why the box's text is refused, shows the box's previous text (or, for a box never
+// shown, the field's value) again and gives it the focus.
+void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallback) {
+    refuse(message);
+    const QVariant kept = box.property(kAccepted);
+    box.setText(kept.isValid() ? kept.toString() : fallback);
+    box.setFocus();
+    box.SelectAll();
+}
+
+// A number row's box whose text is refused is told, restored and focused: what the commit then
+// compares and stores is the previous value.
+void acceptRow(const Binding& b, GridContext& ctx) {
+    if (b.kind != Kind::TextBox || b.compared != Compared::Number) return;
+    vbui::TextBox& box = ctx.controls.texts(b.control)(idx(b.index[0]));
+    const QString message = NumberRefusal(box.Text(), rangeOf(b), ItemName(box));
+    if (message.isEmpty()) return;
+    refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)));
+}
 
 // The code the store writes for an option group. Stored::Code: the first button of the row on
 // gives the first code, anything else (the second on, or none) the last code. Stored::CodeOfOn:
@@ -68,6 +110,7 @@ void showRow(const Binding& b, GridContext& ctx) {
             box.setText(QString::fromStdString(*s));
         } else {
             box.setText(QString::fromStdString(FormatPattern(numberOf(f), b.pattern)));
+            KeepAcceptedText(box);
         }
         break;
     }
@@ -132,9 +175,10 @@ void storeRow(const Binding& b, GridContext& ctx) {
         if (b.stored == Stored::Text) {
             *std::get<std::string*>(f) = box.Text().toStdString();
         } else if (b.stored == Stored::Integer) {
-            const i16 v = CIntSaturated(valOf(box.Text()));
+            // The text has been taken (acceptRow): its rounded value fits 16 bits.
+            const i16 v = CInt(valOf(box.Text())).value_or(0);
             setCode(f, v);
-            // The box shows what the model now holds (a rounded or saturated number), so that
+            // The box shows what the model now holds (a rounded number), so that
             // the next commit finds no change nobody made.
             if (valOf(box.Text()) != v) box.setText(QString::fromStdString(FormatPattern(v, b.pattern)));
         } else if (auto* d = std::get_if<double*>(&f)) {
@@ -166,12 +210,14 @@ void ShowBindings(const std::vector<Binding>& rows, GridContext& ctx) {
 }
 
 bool BindingsDiffer(const std::vector<Binding>& rows, GridContext& ctx) {
+    for (const Binding& b : rows) acceptRow(b, ctx);
     bool differs = false;
     for (const Binding& b : rows) differs = rowDiffers(b, ctx) || differs;
     return differs;
 }
 
 void StoreBindings(const std::vector<Binding>& rows, GridContext& ctx) {
+    for (const Binding& b : rows) acceptRow(b, ctx);
     for (const Binding& b : rows) storeRow(b, ctx);
 }
 
@@ -203,9 +249,174 @@ const char* LeavePatternOf(const std::vector<Binding>& rows, const char* control
 }
 
 QString ReformatText(const QString& text, const QString& pattern) {
-    const std::string t = text.toStdString();
-    if (!IsNumeric(t)) return text;
-    return QString::fromStdString(FormatPattern(Val(t), pattern.toStdString()));
+    // An empty (or blank) text stays as it is: in a grid it is an empty cell, not a 0.
+    if (text.trimmed().isEmpty()) return text;
+    const std::optional<double> v = TypedNumber(text.toStdString());
+    if (!v) return text;
+    return QString::fromStdString(FormatPattern(*v, pattern.toStdString()));
+}
+
+QString NumberRefusal(const QString& text, NumberRange range, const QString& item) {
+    const std::optional<double> v = TypedNumber(text.toStdString());
+    if (!v) return QStringLiteral("「%1」には数値を入力して下さい。").arg(item);
+    const bool fits = range == NumberRange::Real                  ? true
+                      : range == NumberRange::Int16 ? CInt(*v).has_value()
+                                                    : CLng(*v).has_value();
+    if (fits) return {};
+    const char* span = range == NumberRange::Int16 ? "-32768 から 32767" : "-2147483648 から 2147483647";
+    return QStringLiteral("「%1」には %2 までの整数を入力して下さい。").arg(item, QString::fromUtf8(span));
+}
+
+double TypedValue(const QString& text) { return TypedNumber(text.toStdString()).value_or(0.0); }
+
+void KeepAcceptedText(vbui::TextBox& box) { box.setProperty(kAccepted, box.Text()); }
+
+int NumberRefusals() { return refusals; }
+
+namespace {
+
+// Leaving a number box of the range: refused, or rewritten in the pattern (a whole number first
+// rounded as the field keeps it).
+void leaveNumber(vbui::TextBox& box, NumberRange range, const char* pattern, const QString& fallback) {
+    const QString message = NumberRefusal(box.Text(), range, ItemName(box));
+    if (!message.isEmpty()) {
+        refuseBox(box, message, fallback);
+        return;
+    }
+    if (pattern && !box.Text().trimmed().isEmpty()) {
+        const double v = keptValue(TypedValue(box.Text()), range);
+        const QString t = QString::fromStdString(FormatPattern(v, pattern));
+        if (t != box.Text()) box.setText(t);
+    }
+    KeepAcceptedText(box);
+}
+
+}  // namespace
+
+void LeaveBox(const std::vector<Binding>& rows, GridContext& ctx, const char* control, int index) {
+    size_t k = 0;
+    const Binding* b = rowOf(rows, control, index, k);
+    vbui::TextBox& box = ctx.controls.texts(control)(idx(index));
+    if (!b || b->kind != Kind::TextBox || b->compared != Compared::Number) {
+        ReformatBox(box, b && b->kind == Kind::TextBox ? b->leave : nullptr);
+        return;
+    }
+    leaveNumber(box, rangeOf(*b), b->leave,
+                QString::fromStdString(FormatPattern(numberOf(b->field(ctx.model)), b->pattern)));
+}
+
+namespace {
+
+QString captionOf(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text().simplified();
+    return {};
+}
+
+}  // namespace
+
+namespace {
+
+// A label that gives only a unit ("(m)", "(度)") names no item by itself.
+bool isUnit(const QString& caption) { return caption.startsWith(QLatin1Char('(')) || caption.startsWith(QStringLiteral("（")); }
+
+// The nearest label above the rectangle (in the coordinates of parent) over its middle.
+const QLabel* labelAbove(const QWidget& parent, const QRect& at) {
+    const QLabel* above = nullptr;
+    for (const QLabel* l : parent.findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        if (l->text().trimmed().isEmpty() || g.bottom() > at.top() + 2) continue;
+        if (g.left() > at.center().x() || g.right() < at.center().x()) continue;
+        if (!above || g.bottom() > above->geometry().bottom()) above = l;
+    }
+    return above;
+}
+
+}  // namespace
+
+QString ItemName(const QWidget& box) {
+    const QVariant own = box.property(kItemName);
+    if (own.isValid()) return own.toString();
+    const QWidget* parent = box.parentWidget();
+    if (!parent) return box.objectName();
+    const QRect at = box.geometry();
+    // The labels on the box's line to its left, nearest first: the item's caption, with the unit
+    // label that may stand between it and the box.
+    std::vector<const QLabel*> left;
+    for (const QLabel* l : parent->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        if (!l->text().trimmed().isEmpty() && g.center().y() >= at.top() && g.center().y() <= at.bottom() &&
+            g.right() <= at.left() + 2)
+            left.push_back(l);
+    }
+    std::sort(left.begin(), left.end(),
+              [](const QLabel* x, const QLabel* y) { return x->geometry().right() > y->geometry().right(); });
+    QString name;
+    if (!left.empty()) {
+        name = captionOf(left[0]);
+        if (isUnit(name) && left.size() > 1) name = captionOf(left[1]) + QLatin1Char(' ') + name;
+    }
+    // The column heading above the box, in its frame or, for a frame of rows, above the frame.
+    const QLabel* above = labelAbove(*parent, at);
+    if (!above && parent->parentWidget() && qobject_cast<const QGroupBox*>(parent))
+        above = labelAbove(*parent->parentWidget(), at.translated(parent->pos()));
+    if (above) name = name.isEmpty() ? captionOf(above) : name + QStringLiteral("・") + captionOf(above);
+    const auto* frame = qobject_cast<const QGroupBox*>(parent);
+    const QString caption = frame ? frame->title().simplified() : QString();
+    if (name.isEmpty()) return caption.isEmpty() ? box.objectName() : caption;
+    return caption.isEmpty() ? name : name + QStringLiteral("（") + caption + QStringLiteral("）");
+}
+
+QString CellItemName(const vbui::ZorGrid& grid, int r, int c) {
+    const QString heading = grid.Cell(0, c).simplified();
+    const QString caption = grid.Cell(r, 0).trimmed();
+    // Rows named in their first column (the tide levels) go by that name, numbered rows by number.
+    const bool named = !caption.isEmpty() && !TypedNumber(caption.toStdString());
+    const QString row = named ? caption : QStringLiteral("%1行目").arg(r - grid.FixedRows() + 1);
+    return heading + QStringLiteral("（") + row + QStringLiteral("）");
+}
+
+std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const QString& text) {
+    // An empty cell stays empty: in a list it ends the list, it is no 0.
+    if (text.trimmed().isEmpty()) return text;
+    const NumberRange range = grid.ColNumbers(c) == vbui::zgInt16   ? NumberRange::Int16
+                              : grid.ColNumbers(c) == vbui::zgInt32 ? NumberRange::Int32
+                                                                    : NumberRange::Real;
+    const QString message = NumberRefusal(text, range, CellItemName(grid, r, c));
+    if (!message.isEmpty()) {
+        refuse(message);
+        return std::nullopt;
+    }
+    const QString pattern = grid.ColFormat(c);
+    if (pattern.isEmpty()) return text;
+    return QString::fromStdString(FormatPattern(keptValue(TypedValue(text), range), pattern.toStdString()));
+}
+
+bool KeepListsWhole(QWidget& page) {
+    for (vbui::ZorGrid* g : page.findChildren<vbui::ZorGrid*>()) {
+        g->EndEdit();
+        const int r = g->StrayFrom();
+        if (r < 0) continue;
+        const int c = g->ListEndCol();
+        const QString text =
+            QStringLiteral("「%1」が空欄のため、%2行目から下の行のデータは保存されません。\r\n削除してよろしいですか？")
+                .arg(CellItemName(*g, r, c))
+                .arg(r - g->FixedRows() + 1);
+        if (vbui::MsgBox(text, vbui::vbYesNo | vbui::vbQuestion | vbui::vbDefaultButton2, QStringLiteral("確認")) !=
+            vbui::vbYes) {
+            g->refocus(r, c);
+            return false;
+        }
+        g->ClearRowsFrom(r);
+    }
+    return true;
+}
+
+bool AskEndList(vbui::ZorGrid& grid, int r, int c) {
+    const QString text = QStringLiteral("「%1」を空欄にすると、%2行目から下の行のデータが削除されます。\r\n削除してよろしいですか？")
+                             .arg(CellItemName(grid, r, c))
+                             .arg(r - grid.FixedRows() + 1);
+    return vbui::MsgBox(text, vbui::vbYesNo | vbui::vbQuestion | vbui::vbDefaultButton2, QStringLiteral("確認")) ==
+           vbui::vbYes;
 }
 
 void ReformatBox(vbui::TextBox& box, const char* pattern) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -124,6 +125,45 @@ void StoreBindings(const std::vector<Binding>& rows, GridContext& ctx);
 const char* GuideOf(const std::vector<Binding>& rows, const char* control, int index);
 // The pattern of the rewrite on leaving text box (array, index), nullptr for none.
 const char* LeavePatternOf(const std::vector<Binding>& rows, const char* control, int index);
+
+// {====== Typed numbers: one rule for the number boxes and the number cells of the grids
+// A typed text is taken only when it is one whole number (TypedNumber) within its field's range:
+// any real, or after rounding (nearest, ties to even) a 16-bit or 32-bit whole number. Any other
+// text is refused: a message names the item and says what is expected, the control shows its
+// previous value again, nothing is stored and the focus returns to the control.
+enum class NumberRange { Real, Int16, Int32 };
+
+// The message for a refused text of the item, or the empty text when the text is taken.
+QString NumberRefusal(const QString& text, NumberRange range, const QString& item);
+// The number of a text that has been taken (0 for any other text).
+double TypedValue(const QString& text);
+
+// Leaving box (array, index) of the rows: a refused number is told and the box shows its previous
+// text with the focus back on it; a taken one is rewritten in the row's leave pattern. A text box
+// or a box of no row is only rewritten. Call from the page's LostFocus handler.
+void LeaveBox(const std::vector<Binding>& rows, GridContext& ctx, const char* control, int index);
+// The text a number box had when it was last shown, entered or left with a number taken: what a
+// refusal shows again.
+void KeepAcceptedText(vbui::TextBox& box);
+
+// How many texts have been refused since the program started: a caller that must not go on
+// after a refusal (the page switch) compares the count before and after.
+int NumberRefusals();
+
+// The name of the item a box or a grid cell stands for, as the user reads it on the page: the
+// label beside the box (or above it) with its frame's caption; the column heading and the row
+// of a cell. A box may name itself by the property "itemName".
+QString ItemName(const QWidget& box);
+QString CellItemName(const vbui::ZorGrid& grid, int r, int c);
+
+// The grid's hooks: the number check of a typed cell, and the question before a list is cut.
+std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const QString& text);
+bool AskEndList(vbui::ZorGrid& grid, int r, int c);
+// Before a page is left: data in rows past a grid's list (typed after a gap, or a row whose key
+// cell is empty) would not be kept. The user is asked: yes empties those rows, no keeps the page
+// with the focus on the empty cell that ends the list (false).
+bool KeepListsWhole(QWidget& page);
+// }======
 
 // Rewrites the box's text in the pattern when the text is a number; any other text, the empty
 // text included, stays as it is.

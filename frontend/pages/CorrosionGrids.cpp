@@ -2,6 +2,8 @@
 
 #include "GridSizing.h"
 
+#include "Binding.h"
+#include "File_io.h"
 #include "VbNumber.h"
 
 #include <QTableWidget>
@@ -14,10 +16,12 @@ namespace {
 
 QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
 
-void setUp(vbui::ZorGrid& g, vbui::Panel& panel) {
+// The rows the project file keeps, and more only for the ranges of a file that holds more (shown
+// so that none is lost; saving refuses them until the user has removed them).
+void setUp(vbui::ZorGrid& g, vbui::Panel& panel, int count) {
     g.setRedraw(false);
     g.Clear();
-    g.setRows(1 + kCorrosionRangeRoom);
+    g.setRows(1 + std::clamp(count, File_io::kWriteCorrosionRanges, kCorrosionRangeRoom));
     g.setCols(3);
     g.setFixedRows(1);
     g.setFixedCols(1);
@@ -29,6 +33,9 @@ void setUp(vbui::ZorGrid& g, vbui::Panel& panel) {
     g.setColWidth(1, 900);
     g.setColWidth(2, 900);
     g.setColGuide(1, QString::fromUtf8(kCorrosionGuide));
+    g.setColNumbers(1, vbui::zgReal);
+    g.setColNumbers(2, vbui::zgReal);
+    g.setListEnd(vbui::zgAnyCell);
     g.setGuidePanel(&panel);
     g.setGridName(QStringLiteral("FUSHOKU"));
     // The scroll bar reaches the ranges below the five in view.
@@ -41,7 +48,7 @@ void fill(vbui::ZorGrid& g, const CorrosionTableRec& t) {
         g.setRowText(i + 1, fmt(i + 1, "0") + '\t' + fmt(t.upper[i], "0.000") + '\t' + fmt(t.rate[i], "0.000"));
 }
 
-double number(const vbui::ZorGrid& g, int r, int c) { return Val(g.Cell(r, c).toStdString()); }
+double number(const vbui::ZorGrid& g, int r, int c) { return TypedValue(g.Cell(r, c)); }
 
 }  // namespace
 
@@ -49,7 +56,7 @@ void LoadCorrosionGrids(GridContext& ctx) {
     auto& grids = ctx.controls.grids("ZFLG_Fsk");
     for (int16_t s = 0; s < 2; ++s) {
         vbui::ZorGrid& g = grids(s);
-        setUp(g, ctx.guidePanel);
+        setUp(g, ctx.guidePanel, ctx.model.CorrosionTable[s].count);
         fill(g, ctx.model.CorrosionTable[s]);
         g.table()->scrollToTop();
         g.setRedraw(true);

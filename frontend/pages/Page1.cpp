@@ -91,15 +91,18 @@ void Page1::cbo_gm1_Click(int index) {
 }
 
 void Page1::txt_gm1_LostFocus(int index) {
-    ReformatBox(txt_gm1(static_cast<int16_t>(index)), LeavePatternOf(Page1Tab1(), "txt_gm1", index));
+    GridContext ctx = context();
+    LeaveBox(Page1Tab1(), ctx, "txt_gm1", index);
 }
 
 void Page1::txt_gm2_LostFocus(int index) {
-    ReformatBox(txt_gm2(static_cast<int16_t>(index)), LeavePatternOf(Page1Tab2(), "txt_gm2", index));
+    GridContext ctx = context();
+    LeaveBox(Page1Tab2(), ctx, "txt_gm2", index);
 }
 
 void Page1::txt_gm13_LostFocus(int index) {
-    ReformatBox(txt_gm13(static_cast<int16_t>(index)), LeavePatternOf(Page1Tab3(), "txt_gm13", index));
+    GridContext ctx = context();
+    LeaveBox(Page1Tab3(), ctx, "txt_gm13", index);
 }
 
 void Page1::showHint(const std::vector<Binding>& rows, const char* textArray, const char* optionArray, int index,

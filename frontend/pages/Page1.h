@@ -41,6 +41,7 @@ public:
 
     void Show() override;
     bool Differs() const override;
+    void Judge() override { (void)Differs(); }
     void Store() override;
 
     // {====== Handlers of the page

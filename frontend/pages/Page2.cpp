@@ -130,7 +130,8 @@ void Page2::opt_gm3_MouseMove(int index) {
 void Page2::txt_gm4_LostFocus(int index) {
     i16& guard = host_.EditGuardFlag();
     guard = 1;
-    ReformatBox(txt_gm4(static_cast<int16_t>(index)), LeavePatternOf(Page2Factors(), "txt_gm4", index));
+    GridContext ctx = context();
+    LeaveBox(Page2Factors(), ctx, "txt_gm4", index);
     guard = 0;
 }
 

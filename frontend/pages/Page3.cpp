@@ -50,7 +50,8 @@ void Page3::ZFLG_Jbk_CellChanged() {
 }
 
 void Page3::txt_gm6_LostFocus(int index) {
-    ReformatBox(txt_gm6(static_cast<int16_t>(index)), LeavePatternOf(Page3Table(), "txt_gm6", index));
+    GridContext ctx = context();
+    LeaveBox(Page3Table(), ctx, "txt_gm6", index);
 }
 
 void Page3::ShowHintGm6(int index) {

@@ -169,14 +169,16 @@ void Page4::opt_gm15_Click(int) {
 void Page4::txt_gm14_LostFocus(int index) {
     i16& guard = host_.EditGuardFlag();
     guard = 1;
-    ReformatBox(txt_gm14(static_cast<int16_t>(index)), LeavePatternOf(Page4FatigueBoxes(), "txt_gm14", index));
+    GridContext ctx = context();
+    LeaveBox(Page4FatigueBoxes(), ctx, "txt_gm14", index);
     guard = 0;
 }
 
 void Page4::txt_gm15_LostFocus(int index) {
     i16& guard = host_.EditGuardFlag();
     guard = 1;
-    ReformatBox(txt_gm15(static_cast<int16_t>(index)), LeavePatternOf(Page4DurabilityInputs(), "txt_gm15", index));
+    GridContext ctx = context();
+    LeaveBox(Page4DurabilityInputs(), ctx, "txt_gm15", index);
     guard = 0;
 }
 

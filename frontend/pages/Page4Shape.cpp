@@ -88,7 +88,8 @@ void Page4::opt_gm7_Click(int) {
 void Page4::txt_gm7_LostFocus(int index) {
     i16& guard = host_.EditGuardFlag();
     guard = 1;
-    ReformatBox(txt_gm7(static_cast<int16_t>(index)), LeavePatternOf(Page4ShapeRows(), "txt_gm7", index));
+    GridContext ctx = context();
+    LeaveBox(Page4ShapeRows(), ctx, "txt_gm7", index);
     guard = 0;
 }
 
@@ -100,7 +101,7 @@ void Page4::ShowHintGm7(int index, int textBox, int option) {
 }
 
 CurtainInput Page4::ShapeInput() const {
-    auto value = [this](int i) { return Val(txt_gm7(static_cast<int16_t>(i)).Text().toStdString()); };
+    auto value = [this](int i) { return TypedValue(txt_gm7(static_cast<int16_t>(i)).Text()); };
     CurtainInput in;
     in.type = ShapeType();
     in.a = value(0), in.b = value(1), in.c = value(2), in.d = value(3), in.e = value(4), in.n = value(5);

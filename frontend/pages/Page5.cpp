@@ -63,7 +63,7 @@ void Page5::Store() {
 
 void Page5::showStored(int box, double stored) {
     vbui::TextBox& t = txt_gm8(at(box));
-    if (Val(t.Text().toStdString()) == stored) return;
+    if (TypedValue(t.Text()) == stored) return;
     t.setText(QString::fromStdString(FormatPattern(stored, LeavePatternOf(Page5Table(), "txt_gm8", box))));
 }
 
@@ -94,7 +94,8 @@ void Page5::opt_gm8_Click(int index) {
 }
 
 void Page5::txt_gm8_LostFocus(int index) {
-    ReformatBox(txt_gm8(at(index)), LeavePatternOf(Page5Table(), "txt_gm8", index));
+    GridContext ctx = context();
+    LeaveBox(Page5Table(), ctx, "txt_gm8", index);
 }
 
 void Page5::ShowHintGm8(int index, int isText, int isOption, int isCombo) {

@@ -25,6 +25,7 @@ public:
 
     void Show() override;
     bool Differs() const override;
+    void Judge() override { (void)Differs(); }
     // Stores the table, then the page's corrections: a joint needs a position within the pile
     // and a second thickness, and the joint reduction lies between 0 and 100.
     void Store() override;

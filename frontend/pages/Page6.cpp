@@ -64,7 +64,8 @@ void Page6::opt_gm9_Click(int) {
 }
 
 void Page6::txt_gm9_LostFocus(int index) {
-    ReformatBox(txt_gm9(at(index)), LeavePatternOf(Page6Table(), "txt_gm9", index));
+    GridContext ctx = context();
+    LeaveBox(Page6Table(), ctx, "txt_gm9", index);
 }
 
 void Page6::ShowHintGm9(int index, int isText, int isOption) {

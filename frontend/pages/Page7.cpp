@@ -12,7 +12,7 @@ namespace qpx::pages {
 namespace {
 constexpr int kRefHeightIndex = 6;
 constexpr const char* kRefHeightPattern = "##0.000";
-double valueOf(const vbui::TextBox& box) { return Val(box.Text().toStdString()); }
+double valueOf(const vbui::TextBox& box) { return TypedValue(box.Text()); }
 }  // namespace
 
 Page7::Page7(PageHost& host)
@@ -78,6 +78,7 @@ void Page7::cmd_gm17_Click(int index) {
     FillSoilGrid(ZFLG_Doso(static_cast<int16_t>(index)), SoilWork[index]);
     vbui::TextBox& box = RefHeightBox(index);
     box.setText(QString::fromStdString(FormatPattern(SoilWork[index].cohesionRefLevel, kRefHeightPattern)));
+    KeepAcceptedText(box);
     SoilWork[index].cohesionRefLevel = valueOf(box);
 }
 
@@ -89,7 +90,8 @@ void Page7::RefHeight_Change(int side) {
 void Page7::RefHeight_LostFocus(int side) {
     vbui::TextBox& box = RefHeightBox(side);
     editGuard_ = true;
-    ReformatBox(box, kRefHeightPattern);
+    GridContext ctx = context();
+    LeaveBox(Page7Boxes(), ctx, side == 0 ? "txt_gm10" : "txt_gm16", kRefHeightIndex);
     editGuard_ = false;
     // What is stored is what the box shows, as on every other page.
     SoilWork[side].cohesionRefLevel = valueOf(box);

@@ -33,6 +33,7 @@ public:
 
     void Show() override;
     bool Differs() const override;
+    void Judge() override { (void)Differs(); }
     void Store() override;
 
     // {====== Handlers of the page; side 0 is txt_gm10, side 1 txt_gm16

@@ -27,7 +27,8 @@ void Page8::Store() {
 }
 
 void Page8::txt_gm11_LostFocus(int index) {
-    ReformatBox(txt_gm11(static_cast<int16_t>(index)), LeavePatternOf(Page8Boxes(), "txt_gm11", index));
+    GridContext ctx = context();
+    LeaveBox(Page8Boxes(), ctx, "txt_gm11", index);
 }
 
 void Page8::ShowHintGm11(int index) { ShowGuide(host_.GuidePanel(), GuideOf(Page8Boxes(), "txt_gm11", index)); }

@@ -17,6 +17,9 @@ public:
     virtual bool Differs() const = 0;
     // Controls, working copies and grids -> model, then the page's normalisations.
     virtual void Store() = 0;
+    // Judges every typed number of the page as the commit would (a refused one is told, shown
+    // with its previous value again and given the focus), storing nothing.
+    virtual void Judge() {}
 };
 
 // A page whose bindings are not built yet: it shows, compares and stores nothing.

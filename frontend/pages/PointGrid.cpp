@@ -2,6 +2,8 @@
 
 #include "GridSizing.h"
 
+#include "Binding.h"
+#include "File_io.h"
 #include "VbNumber.h"
 
 #include "zorgrid.h"
@@ -47,8 +49,8 @@ PointWorkRec ReadPointRows(const std::vector<std::pair<QString, QString>>& rows,
     while (n < static_cast<int>(rows.size()) && n < kSuperPointRoom && !rows[n].first.isEmpty()) ++n;
     w.count = static_cast<i16>(n);
     for (int i = 0; i < n; ++i) {
-        w.X[i] = Val(rows[i].first.toStdString());
-        w.Y[i] = Val(rows[i].second.toStdString());
+        w.X[i] = TypedValue(rows[i].first);
+        w.Y[i] = TypedValue(rows[i].second);
     }
     return w;
 }
@@ -57,7 +59,7 @@ void SetupPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
     g.setRedraw(false);
     g.Clear();
     g.setCols(3);
-    g.setRows(1 + kSuperPointRoom);
+    g.setRows(1 + File_io::kWriteSuperPoints);
     // Row 0 (headings) and column 0 (point numbers) take no input: the grid's defaults, which
     // the page keeps.
     g.setColWidth(0, 500);
@@ -66,9 +68,11 @@ void SetupPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
     g.setCell(0, 2, QStringLiteral("Y(m)"));
     for (int c = 1; c <= 2; ++c) {
         g.setColFormat(c, QStringLiteral("#0.000"));
+        g.setColNumbers(c, vbui::zgReal);
         g.setColGuide(c, QString::fromUtf8(kPointGuide));
     }
     g.setGuidePanel(&guidePanel);
+    g.setListEnd(vbui::zgKeyCol + 1);
     g.setGridName(QStringLiteral("Jobuko"));
     FitScrollingGrid(g, 1 + kPointRowsInView, 100);
     g.setRedraw(true);
@@ -77,7 +81,10 @@ void SetupPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
 void FillPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel, const PointWorkRec& w) {
     SetupPointGrid(g, guidePanel);
     g.setRedraw(false);
+    // The points the project file keeps, and a row more only for a file that holds 51 (shown
+    // so that none is lost; saving refuses it until the user has removed it).
     const int n = std::clamp<int>(w.count, 0, kSuperPointRoom);
+    if (n + 1 > g.Rows()) g.setRows(n + 1);
     for (int i = 0; i < n; ++i)
         g.setRowText(i + 1, fmt(i + 1, "0") + '\t' + fmt(w.X[i], "##0.000") + '\t' + fmt(w.Y[i], "##0.000"));
     g.table()->scrollToTop();

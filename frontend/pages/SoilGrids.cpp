@@ -1,5 +1,7 @@
 #include "SoilGrids.h"
 
+#include "Binding.h"
+#include "File_io.h"
 #include "VbNumber.h"
 #include "screen.h"
 
@@ -14,7 +16,7 @@ namespace qpx::pages {
 namespace {
 
 QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
-double number(const QString& text) { return Val(text.toStdString()); }
+double number(const QString& text) { return TypedValue(text); }
 
 constexpr const char* kHeadings[kSoilCols] = {
     "No", "層上限の標高(m)", "粘着力Co", "粘着勾配K", "周面摩擦", " Kh値の計算方法", "N値(回)", "地盤反力係数 Kh",
@@ -43,8 +45,11 @@ const std::array<const char*, 5>& FrictionTexts() {
 
 std::vector<QStringList> SoilRowsOf(const SoilProfileRec& rec) {
     const int n = std::clamp<int>(rec.count, 0, kSoilLayerRoom);
+    // The layers the project file keeps, and more only for the layers of a file that holds more
+    // (shown so that none is lost; saving refuses them until the user has removed them).
+    const int shown = std::max(n, File_io::kWriteSoilLayers);
     std::vector<QStringList> rows;
-    for (int i = 0; i < kSoilLayerRoom; ++i) {
+    for (int i = 0; i < shown; ++i) {
         if (i >= n) {
             rows.push_back(QStringList(kSoilCols, QString()));
             continue;
@@ -83,7 +88,7 @@ SoilProfileRec ReadSoilRows(const std::vector<QStringList>& rows, const SoilProf
 void SetupSoilGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
     g.setRedraw(false);
     g.Clear();
-    g.setRows(1 + kSoilLayerRoom);
+    g.setRows(1 + File_io::kWriteSoilLayers);
     g.setCols(kSoilCols);
     g.setFixedCols(1);
     g.setFixedRows(1);
@@ -94,6 +99,8 @@ void SetupSoilGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
         g.setCell(0, c, QString::fromUtf8(kHeadings[c]));
         g.setColFormat(c, QString::fromUtf8(kFormats[c]));
     }
+    for (int c : {1, 2, 3, 6, kKhCol, kE0Col}) g.setColNumbers(c, vbui::zgReal);
+    g.setListEnd(vbui::zgKeyCol + kLevelCol);
     g.setColKind(kFrictionCol, vbui::zgChoice);
     g.setColKind(kMethodCol, vbui::zgChoice);
     QStringList frictions;
@@ -124,6 +131,7 @@ void SetupSoilGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
 void FillSoilGrid(vbui::ZorGrid& g, const SoilProfileRec& rec) {
     g.setRedraw(false);
     const std::vector<QStringList> rows = SoilRowsOf(rec);
+    if (static_cast<int>(rows.size()) + 1 > g.Rows()) g.setRows(static_cast<int>(rows.size()) + 1);
     for (size_t i = 0; i < rows.size(); ++i) g.setRowText(static_cast<int>(i) + 1, rows[i].join(QLatin1Char('\t')));
     g.table()->scrollToTop();
     g.setRedraw(true);

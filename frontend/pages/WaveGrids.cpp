@@ -1,5 +1,7 @@
 #include "WaveGrids.h"
 
+#include "Binding.h"
+#include "File_io.h"
 #include "VbNumber.h"
 
 #include "zorgrid.h"
@@ -77,7 +79,7 @@ constexpr int kColTw = 900;
 QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
-double number(const QString& text) { return Val(text.toStdString()); }
+double number(const QString& text) { return TypedValue(text); }
 
 // An occurrence count: rounded half to even; beyond the 32-bit range the nearer end.
 i32 wholeCount(double v) {
@@ -116,7 +118,7 @@ WaveGridLayout layout(const char* name, int dataRows, int inView, int fixedCols,
 // rows are a little lower than the standard ones.
 constexpr int kFatigueRowTwips = 240;
 WaveGridLayout fatigue(bool goda, std::vector<WaveQty> cols) {
-    return {"CWhg", kFatigueRowRoom, kFatigueRanksInView, kFatigueRowTwips, 1, goda, std::move(cols)};
+    return {"CWhg", File_io::kWriteFatigueRows, kFatigueRanksInView, kFatigueRowTwips, 1, goda, std::move(cols)};
 }
 
 using Q = WaveQty;
@@ -285,6 +287,7 @@ void SetUpWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& l, vbui::Panel& panel
         g.setCell(0, c, u8(t.header));
         if (t.pattern) {
             g.setColFormat(c, u8(t.pattern));
+            g.setColNumbers(c, l.columns[k] == WaveQty::Occurrences ? vbui::zgInt32 : vbui::zgReal);
         } else {
             g.setColKind(c, vbui::zgChoice);
             g.setColList(c, t.code2First ? u8(t.code2) + '|' + u8(t.code1) : u8(t.code1) + '|' + u8(t.code2));
@@ -292,6 +295,9 @@ void SetUpWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& l, vbui::Panel& panel
         g.setColGuide(c, ColumnGuide(l.columns[k], l.goda));
     }
     g.setGuidePanel(&panel);
+    // The fatigue ranks are a list that ends at the first empty HD; the tide-level grids have
+    // their four rows for good.
+    g.setListEnd(l.fixedCols == 1 ? vbui::zgKeyCol + l.columnOf(WaveQty::DesignHeight) : vbui::zgNoList);
     for (const LockText& lock : kLocks) {
         const int target = l.columnOf(lock.target), control = l.columnOf(lock.control);
         if (target < 0 || control < 0) continue;
@@ -329,7 +335,9 @@ std::vector<QString> FatigueWaveGridRows(int set, const FatigueWaveRec& w) {
     const WaveGridLayout& l = FatigueWaveLayout(set);
     FatigueWaveRec copy = w;
     std::vector<QString> rows;
-    const int n = std::clamp<int>(w.count, 0, l.dataRows);
+    // A file's ranks beyond the rows the grid offers are shown too (in rows added for them), so
+    // that none is lost; saving refuses them until the user has removed them.
+    const int n = std::clamp<int>(w.count, 0, kFatigueRowRoom);
     for (int i = 0; i < n; ++i) {
         QStringList cells{QString()};
         const WaveRowFields f = RowOf(copy, i);
@@ -349,13 +357,14 @@ void ReadFatigueWaveRows(int set, const CellAt& cell, FatigueWaveRec& w) {
     const WaveGridLayout& l = FatigueWaveLayout(set);
     const int hd = l.columnOf(WaveQty::DesignHeight);
     int n = 0;
-    while (n < l.dataRows && !cell(n + 1, hd).isEmpty()) ++n;
+    while (n < kFatigueRowRoom && !cell(n + 1, hd).isEmpty()) ++n;
     w.count = static_cast<i16>(n);
     readRows(l, cell, n, w);
 }
 
 void FillRows(vbui::ZorGrid& g, const std::vector<QString>& rows) {
     g.setRedraw(false);
+    if (static_cast<int>(rows.size()) + 1 > g.Rows()) g.setRows(static_cast<int>(rows.size()) + 1);
     for (size_t r = 0; r < rows.size(); ++r) g.setRowText(static_cast<int>(r) + 1, rows[r]);
     g.setRedraw(true);
 }

@@ -24,9 +24,20 @@ ZorGrid::Formatter& formatter() {
 constexpr int kDefaultRowHeightTw = 255;
 const QColor kFixedBack(224, 224, 224);
 const QColor kLockedBack(192, 192, 192);
+
+ZorGrid::NumberCheck& numberCheck() {
+    static ZorGrid::NumberCheck f;
+    return f;
+}
+ZorGrid::EndListQuestion& endListQuestion() {
+    static ZorGrid::EndListQuestion f;
+    return f;
+}
 }  // namespace
 
 void ZorGrid::setFormatter(Formatter f) { formatter() = std::move(f); }
+void ZorGrid::setNumberCheck(NumberCheck f) { numberCheck() = std::move(f); }
+void ZorGrid::setEndListQuestion(EndListQuestion f) { endListQuestion() = std::move(f); }
 
 // The cell editors: a line edit for text columns, a list without typing for choice columns.
 // What the editor holds reaches the grid only through ZorGrid::userEdit.
@@ -214,7 +225,7 @@ void ZorGrid::Clear() {
     EndEdit();
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < Cols(); ++c) writeCell(r, c, QString());
-    for (Column& col : cols_) col = Column{col.widthTw, {}, zgText, {}, {}};
+    for (Column& col : cols_) col = Column{col.widthTw, {}, zgText, {}, {}, zgNoNumber};
     locks_.clear();
     refreshAll();
 }
@@ -233,6 +244,12 @@ int ZorGrid::FilledRows() {
 QString ZorGrid::ColFormat(int c) const { return c >= 0 && c < Cols() ? cols_[c].format : QString(); }
 int ZorGrid::ColKind(int c) const { return c >= 0 && c < Cols() ? cols_[c].kind : zgText; }
 QString ZorGrid::ColList(int c) const { return c >= 0 && c < Cols() ? cols_[c].list : QString(); }
+int ZorGrid::ColNumbers(int c) const { return c >= 0 && c < Cols() ? cols_[c].numbers : zgNoNumber; }
+
+void ZorGrid::setColNumbers(int c, int kind) {
+    if (c >= 0 && c < Cols()) cols_[c].numbers = kind;
+}
+
 QString ZorGrid::ColGuide(int c) const { return c >= 0 && c < Cols() ? cols_[c].guide : QString(); }
 
 QStringList ZorGrid::ColItems(int c) const {
@@ -275,17 +292,84 @@ void ZorGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
 void ZorGrid::EndEdit() { delegate_->finish(); }
 
 bool ZorGrid::userEdit(int r, int c, const QString& text) {
-    if (!IsInput(r, c)) return false;
+    // A message or question of this edit is open: the editor closing under it is no new edit.
+    if (judging_ || !IsInput(r, c)) return false;
     QString t = text;
     if (ColKind(c) == zgChoice) {
-        if (!t.isEmpty() && !ColItems(c).contains(t)) return false;
+        // A choice cell keeps its choice: emptying it would store a code nobody chose.
+        if (t.isEmpty() || !ColItems(c).contains(t)) return false;
+    } else if (ColNumbers(c) != zgNoNumber && numberCheck()) {
+        judging_ = true;
+        const std::optional<QString> kept = numberCheck()(*this, r, c, t);
+        judging_ = false;
+        if (!kept) {
+            refocus(r, c);
+            return false;
+        }
+        t = *kept;
     } else if (!ColFormat(c).isEmpty() && formatter()) {
         t = formatter()(t, ColFormat(c));
     }
+    const QString before = Cell(r, c);
+    const bool wasInList = rowInList(r);
     writeCell(r, c, t);
+    if (listEnd_ != zgNoList && wasInList && !rowInList(r) && dataFrom(r)) {
+        // The list would end at this row although the user still sees data from here on.
+        judging_ = true;
+        const bool yes = endListQuestion() && endListQuestion()(*this, r, c);
+        judging_ = false;
+        if (!yes) {
+            writeCell(r, c, before);
+            refreshRow(r);
+            refocus(r, c);
+            return false;
+        }
+        ClearRowsFrom(r);
+    }
+    if (!t.isEmpty()) chooseFirstItems(r);
     refreshRow(r);
     emit CellChanged(r, c);
     return true;
+}
+
+bool ZorGrid::rowInList(int r) const {
+    if (r < fixedRows_ || r >= rows_) return false;
+    if (listEnd_ >= zgKeyCol) return !Cell(r, listEnd_).isEmpty();
+    for (int c = fixedCols_; c < Cols(); ++c)
+        if (!Cell(r, c).isEmpty()) return true;
+    return false;
+}
+
+int ZorGrid::StrayFrom() const {
+    if (listEnd_ == zgNoList) return -1;
+    int end = fixedRows_;
+    while (end < rows_ && rowInList(end)) ++end;
+    return end < rows_ && dataFrom(end) ? end : -1;
+}
+
+void ZorGrid::ClearRowsFrom(int r) {
+    for (int k = std::max(r, fixedRows_); k < rows_; ++k) {
+        for (int j = fixedCols_; j < Cols(); ++j) writeCell(k, j, QString());
+        refreshRow(k);
+    }
+}
+
+bool ZorGrid::dataFrom(int r) const {
+    for (int k = r; k < rows_; ++k)
+        for (int c = fixedCols_; c < Cols(); ++c)
+            if (!Cell(k, c).isEmpty()) return true;
+    return false;
+}
+
+void ZorGrid::chooseFirstItems(int r) {
+    if (listEnd_ == zgNoList) return;
+    for (int c = fixedCols_; c < Cols(); ++c)
+        if (ColKind(c) == zgChoice && Cell(r, c).isEmpty() && !ColItems(c).isEmpty()) writeCell(r, c, ColItems(c).front());
+}
+
+void ZorGrid::refocus(int r, int c) {
+    table_->setCurrentCell(r, c);
+    table_->setFocus();
 }
 
 void ZorGrid::userSelectCell(int r, int c) {
@@ -293,8 +377,10 @@ void ZorGrid::userSelectCell(int r, int c) {
 }
 
 void ZorGrid::emptySelected() {
+    // Choice cells keep their choice; a refused emptying (a list kept) stops the rest.
     for (QTableWidgetItem* it : table_->selectedItems())
-        if (!it->text().isEmpty()) userEdit(it->row(), it->column(), QString());
+        if (!it->text().isEmpty() && ColKind(it->column()) != zgChoice && !userEdit(it->row(), it->column(), QString()))
+            return;
 }
 
 void ZorGrid::showGuide(int c) {

@@ -9,10 +9,17 @@
 // - Clear() empties every cell and also forgets every column setting (format, kind, list,
 //   guidance) and every lock rule, because a set-up may change a column from a choice to a
 //   number; set-up always starts with Clear().
-// - The user can empty any input cell (Delete or Backspace), a choice cell included: an empty
-//   key cell is how a list is shortened.
-// - A user edit of a column with a format is rewritten in that format when the whole text is a
-//   number (the installed formatter decides), so the stored value is the shown value.
+// - The user can empty any input cell but a choice cell (Delete or Backspace, or an empty edit):
+//   a choice cell keeps its choice. A row that receives its first value from the user shows the
+//   first item of each of its choice lists, so that no filled row has an empty choice.
+// - A user edit of a number column is judged by the installed number check: it is kept (as the
+//   check rewrote it) or refused, and a refused edit leaves the cell as it was, with the focus
+//   on it. A user edit of another column with a format is rewritten in that format when the
+//   whole text is a number (the installed formatter decides), so the stored value is the shown
+//   value.
+// - A grid that holds a list (a key column, or any cell ending it) asks the installed question
+//   before a user edit ends the list above rows that still hold data: yes empties the row and
+//   every row below it, no leaves the cell as it was. A list is never shortened silently.
 // - FilledRows() counts the data rows from the first one on, up to the first row whose input
 //   cells are all empty.
 // - Writes outside the grid are ignored, reads outside it give "".
@@ -23,6 +30,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTableWidget;
@@ -34,6 +42,11 @@ class Panel;
 class GridDelegate;
 
 enum ColKinds { zgText = 0, zgChoice = 1 };
+// What a number column holds: no number, any real, or a 16-bit / 32-bit whole number.
+enum ColNumbers { zgNoNumber = 0, zgReal = 1, zgInt16 = 2, zgInt32 = 3 };
+// How a list of rows ends: a fixed set of rows (no list), at the first row whose input cells are
+// all empty, or at the first row whose key cell is empty (zgKeyCol + the key column).
+enum ListEnds { zgNoList = -2, zgAnyCell = -1, zgKeyCol = 0 };
 
 class ZorGrid : public QWidget {
     Q_OBJECT
@@ -43,6 +56,14 @@ public:
     // edits are kept as typed.
     using Formatter = std::function<QString(const QString& text, const QString& pattern)>;
     static void setFormatter(Formatter f);
+    // Judges a user's text for cell (r, c) of a number column: the text the cell is to hold, or
+    // nullopt when it is refused (the check has told the user why). Installed by the page layer.
+    using NumberCheck = std::function<std::optional<QString>(ZorGrid& grid, int r, int c, const QString& text)>;
+    static void setNumberCheck(NumberCheck f);
+    // Asks whether the rows from r on are to be emptied, the edit of cell (r, c) having ended the
+    // list there; true for yes. Without one installed the edit is refused.
+    using EndListQuestion = std::function<bool(ZorGrid& grid, int r, int c)>;
+    static void setEndListQuestion(EndListQuestion f);
 
     explicit ZorGrid(QWidget* parent = nullptr);
 
@@ -79,6 +100,20 @@ public:
     QString ColList(int c) const;
     void setColList(int c, const QString& pipeJoined);
     QStringList ColItems(int c) const;
+    int ColNumbers(int c) const;
+    void setColNumbers(int c, int kind);
+    // The list rule of the rows (ListEnds); Clear() does not forget it.
+    int ListEnd() const { return listEnd_; }
+    void setListEnd(int rule) { listEnd_ = rule; }
+    // The row at which the list ends while a later row still holds data (typed after a gap, or a
+    // row whose key was never typed); -1 when every filled row is in the list.
+    int StrayFrom() const;
+    // Empties the input cells of row r and of every row below it.
+    void ClearRowsFrom(int r);
+    // The cell that ends the list at row r: its key cell, or its first input cell.
+    int ListEndCol() const { return listEnd_ >= zgKeyCol ? listEnd_ : fixedCols_; }
+    // Puts the current cell on (r, c) and the focus into the grid.
+    void refocus(int r, int c);
     QString ColGuide(int c) const;
     void setColGuide(int c, const QString& sentence);
     void setGuidePanel(Panel* p) { guidePanel_ = p; }
@@ -110,6 +145,7 @@ private:
         int kind = zgText;
         QString list;
         QString guide;
+        int numbers = zgNoNumber;
     };
     struct Lock {
         int target, control;
@@ -123,6 +159,9 @@ private:
     void refreshAll();
     void emptySelected();
     void showGuide(int c);
+    bool rowInList(int r) const;
+    bool dataFrom(int r) const;
+    void chooseFirstItems(int r);
 
     friend class GridTable;
     QTableWidget* table_;
@@ -134,6 +173,8 @@ private:
     std::vector<Lock> locks_;
     QString name_;
     Panel* guidePanel_ = nullptr;
+    int listEnd_ = zgNoList;
+    bool judging_ = false;  // inside userEdit
 };
 
 }  // namespace vbui

@@ -97,3 +97,23 @@ TEST(CStr, ShortestPlainDecimal) {
                           {0.1 + 0.2, "0.3"}, {1e20, "100000000000000000000"}, {1.5e-7, "0.00000015"}};
     for (const Case& c : cases) EXPECT_EQ(CStr(c.v), c.want) << c.v;
 }
+
+TEST(TypedNumber, OneWholeNumberOrNothing) {
+    struct Case { const char* text; std::optional<double> want; };
+    const Case cases[] = {
+        {"5.5", 5.5}, {"-12.25", -12.25}, {"+7", 7.0}, {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0},
+        {"2.5D-1", 0.25}, {"  12.000  ", 12.0}, {" - 3 ", -3.0}, {"\t4\t", 4.0},
+        {"", 0.0}, {"   ", 0.0},                                     // empty reads 0, as before
+        {"１２．５", 12.5}, {"－３", -3.0}, {"−３", -3.0}, {"＋１", 1.0},  // what an input method types
+        {"　５　", 5.0}, {"1２.5", 12.5},
+        {"abc", std::nullopt}, {"5,5", std::nullopt}, {"5.5m", std::nullopt}, {"800abc", std::nullopt},
+        {"1 2", std::nullopt}, {"&H10", std::nullopt}, {"1.2.3", std::nullopt}, {"-", std::nullopt},
+        {".", std::nullopt}, {"1e", std::nullopt}, {"--3", std::nullopt}, {"- -3", std::nullopt},
+        {"1e999", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
+        {"１２ｍ", std::nullopt}, {"5 .5", std::nullopt}, {"1e 3", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TypedNumber(c.text), c.want) << "[" << c.text << "]";
+    // Every number taken reads as the C library reads its half-width form.
+    for (const char* s : {"1.5", "-0.25", "1e3", "  7", ".5", "5.", "123456.789e-3"})
+        EXPECT_EQ(TypedNumber(s), std::strtod(s, nullptr)) << s;
+}

@@ -26,6 +26,7 @@ CorrosionTableRec ranges(std::initializer_list<std::pair<double, double>> levelR
 class CorrosionGrids : public Page1Fixture {
 public:
     vbui::ZorGrid& grid(int side) { return page().ZFLG_Fsk(static_cast<int16_t>(side)); }
+    void answerNext(int answer) { msg.answerNext(answer); }
     // Shows the model with the given tables on tab "条件その２".
     void showTables(const CorrosionTableRec& front, const CorrosionTableRec& rear) {
         ProjectData d = base;
@@ -49,7 +50,7 @@ TEST_F(CorrosionGrids, Layout) {
     for (int s = 0; s < 2; ++s) {
         SCOPED_TRACE(s);
         vbui::ZorGrid& g = grid(s);
-        EXPECT_EQ(g.Rows(), 10);  // the heading row and the 9 ranges a table holds
+        EXPECT_EQ(g.Rows(), 9);  // the heading row and the 8 ranges the project file keeps
         EXPECT_EQ(g.Cols(), 3);
         EXPECT_EQ(g.FixedRows(), 1);
         EXPECT_EQ(g.FixedCols(), 1);
@@ -106,8 +107,9 @@ TEST_F(CorrosionGrids, FillAndRead) {
          ranges({{2.5, 0.1}, {1.8, 0.1}, {-1.0, 0.06}, {-10.0, 0.03}}), four, true},
         {"RowEmptiedEndsTheTable", four, four,
          [](CorrosionGrids& t) {
-             t.grid(0).userEdit(2, 1, "");
-             t.grid(0).userEdit(2, 2, "");
+             EXPECT_TRUE(t.grid(0).userEdit(2, 1, ""));
+             t.answerNext(vbui::vbYes);  // the rows from 2 on are deleted
+             EXPECT_TRUE(t.grid(0).userEdit(2, 2, ""));
          },
          shortened, four, true},
         {"SameNumbersRetyped", four, four, [](CorrosionGrids& t) { t.grid(1).userEdit(1, 1, "2.50"); }, four, four, false},

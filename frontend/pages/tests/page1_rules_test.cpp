@@ -142,7 +142,8 @@ TEST_F(Page1Rules, LeavingABoxRewritesItsNumber) {
     const Case cases[] = {
         {"txt_gm1", 0, "1.23456", "1.23456"}, {"txt_gm1", 10, "1.23456", "1.23456"},
         {"txt_gm1", 1, "12.34567", "12.346"}, {"txt_gm1", 5, "-8", "-8.000"}, {"txt_gm1", 9, " 1.2 ", "1.200"},
-        {"txt_gm1", 3, "abc", "abc"},         {"txt_gm1", 3, "", ""},           {"txt_gm1", 3, "1.2m", "1.2m"},
+        // A refused text shows the box's previous value again.
+        {"txt_gm1", 3, "abc", "-4.000"},      {"txt_gm1", 3, "", ""},           {"txt_gm1", 3, "1.2m", ""},
         {"txt_gm2", 0, "0.26", "0.3"},        {"txt_gm2", 1, "3", "3.0"},       {"txt_gm2", 6, "50.4", "50"},
         {"txt_gm2", 7, "0.156", "0.16"},      {"txt_gm2", 10, "1", "1.00"},     {"txt_gm2", 11, "24.06", "24.1"},
         {"txt_gm2", 13, "40", "40.0"},        {"txt_gm13", 0, "1.234", "1.23"}, {"txt_gm13", 37, "1", "1.00"},

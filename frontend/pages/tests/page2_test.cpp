@@ -284,16 +284,16 @@ TEST_F(Page2Test, CorrectionFactors) {
 
     showPage2(w->Project());
     typeAndLeave(p().txt_gm4(5), "abc");
-    EXPECT_EQ(p().txt_gm4(5).Text(), "abc");
+    EXPECT_EQ(p().txt_gm4(5).Text(), "1.235");  // refused: the previous value again
     user::type(p().txt_gm4(6), "1234567.890");  // eleven characters: refused
     EXPECT_EQ(p().txt_gm4(6).Text(), "1.000");
     user::type(p().txt_gm4(6), "123456.890");
     EXPECT_EQ(p().txt_gm4(6).Text(), "123456.890");
     leavePage();
-    EXPECT_EQ(w->Project().PressureLambda[0], 0.0);
+    EXPECT_EQ(w->Project().PressureLambda[0], 1.235);
     EXPECT_EQ(w->Project().PressureLambda[1], 123456.89);
     showPage2(w->Project());
-    EXPECT_EQ(p().txt_gm4(5).Text(), "0.000");
+    EXPECT_EQ(p().txt_gm4(5).Text(), "1.235");
 }
 
 TEST_F(Page2Test, GridGuidance) {

@@ -90,11 +90,12 @@ TEST_F(Page3Page, CellEditRereadsTheGridAndRedraws) {
     const QImage shownFive = page().pic_gm6(0).image().copy();
     m.drawings.clear();
 
+    msg.answerNext(vbui::vbYes);  // the points from 3 on are deleted
     ASSERT_TRUE(grid().userEdit(3, 1, ""));
     EXPECT_EQ(page().PointWork.count, 2);
     EXPECT_EQ(m.drawings, Log{"DrawSuperstructurePreview"});
     EXPECT_NE(page().pic_gm6(0).image(), shownFive);
-    EXPECT_EQ(grid().Cell(4, 1), "4.000");  // rows below stay on view until the page is shown again
+    EXPECT_EQ(grid().Cell(4, 1), "");  // the rows deleted are gone from view too
 
     leavePage();
     EXPECT_TRUE(flagsSet());
@@ -218,15 +219,15 @@ TEST_F(Page3Page, UnitWeights) {
     leavePage();
     EXPECT_TRUE(flagsClear());
 
-    // Typed: rewritten with three decimals on leaving; letters stay and store 0.
+    // Typed: rewritten with three decimals on leaving; letters are refused and change nothing.
     comeBack();
     typeAndLeave(page().txt_gm6(2), "22.5");
     EXPECT_EQ(page().txt_gm6(2).Text(), "22.500");
     typeAndLeave(page().txt_gm6(3), "abc");
-    EXPECT_EQ(page().txt_gm6(3).Text(), "abc");
+    EXPECT_EQ(page().txt_gm6(3).Text(), "13.900");
     leavePage();
     EXPECT_EQ(w->Project().SuperUnitWeight[0], 22.5);
-    EXPECT_EQ(w->Project().SuperUnitWeight[1], 0.0);
+    EXPECT_EQ(w->Project().SuperUnitWeight[1], 13.9);
     // A unit weight changes no drawing.
     comeBack();
     TestMain& m = *w;

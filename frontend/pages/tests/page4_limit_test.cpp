@@ -212,9 +212,8 @@ TEST_F(Page4Limit, EdgeCases) {
         {"LambdaTypedShowsThreeDecimals", {}, [](Page4& p) { typeAndLeave(p.txt_gm14(7), "1"); },
          [](ProjectData& d) { d.FatigueWaveBlock.lambda1 = 1; }, true,
          [](Page4& p) { EXPECT_EQ(p.txt_gm14(7).Text(), "1.000"); }},
-        {"LettersKeptAndStoredAs0", {}, [](Page4& p) { typeAndLeave(p.txt_gm15(6), "abc"); },
-         [](ProjectData& d) { d.LimitWaveBlock.clim = 0; }, true,
-         [](Page4& p) { EXPECT_EQ(p.txt_gm15(6).Text(), "abc"); }},
+        {"LettersRefused", {}, [](Page4& p) { typeAndLeave(p.txt_gm15(6), "abc"); }, {}, false,
+         [](Page4& p) { EXPECT_EQ(p.txt_gm15(6).Text(), "1.200"); }},
         {"CrackCode0", [](ProjectData& d) { d.LimitWaveBlock.crackMethod = 0; }, {},
          [](ProjectData& d) { d.LimitWaveBlock.crackMethod = 2; }, true},
         {"ChlorideCode0DisablesItsInputs", [](ProjectData& d) { d.LimitWaveBlock.chlorideCheck = 0; },
@@ -238,22 +237,27 @@ TEST_F(Page4Limit, EdgeCases) {
          true},
         {"LongValueOfAFileShownWhole", [](ProjectData& d) { d.FatigueWaveBlock.studyTideLevel = 123456789.5; }, {}, {},
          false, [](Page4& p) { EXPECT_EQ(p.txt_gm14(9).Text(), "123456789.500"); }},
-        {"RankHdEmptiedEndsTheList", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(3, 1, "")); },
+        {"RankHdEmptiedEndsTheList", {},
+         [this](Page4& p) {
+             msg.answerNext(vbui::vbYes);  // the ranks from 3 on are deleted
+             EXPECT_TRUE(p.ZFLG_CWhg->userEdit(3, 1, ""));
+         },
          [](ProjectData& d) { d.FatigueWaveBlock.count = 2; }, true},
         {"BlanksInAnHdCellCountAsARank", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(6, 1, " ")); },
          [](ProjectData& d) {
              FatigueWaveRec& f = d.FatigueWaveBlock;
              f.count = 6;
              f.hd[5] = 0;
-             f.breaking[5] = f.waveLengthMode[5] = 2;
+             f.breaking[5] = 2;       // the first items of the lists, shown in the new row
+             f.waveLengthMode[5] = 1;
              f.t[5] = f.l[5] = f.beta[5] = f.hb[5] = 0;
              f.ni[5] = 0;
          },
          true},
-        {"OccurrenceRoundedHalfToEven", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(1, 8, "12.5x")); },
+        {"OccurrenceRoundedHalfToEven", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(1, 8, "12.5")); },
          [](ProjectData& d) { d.FatigueWaveBlock.ni[0] = 12; }, true},
-        {"OccurrenceOf1e12Saturates", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(1, 8, "1e12")); },
-         [](ProjectData& d) { d.FatigueWaveBlock.ni[0] = std::numeric_limits<qpx::i32>::max(); }, true},
+        {"OccurrenceOf1e12Refused", {}, [](Page4& p) { EXPECT_FALSE(p.ZFLG_CWhg->userEdit(1, 8, "1e12")); }, {},
+         false},
         {"TwentyOneRanksKept",
          [](ProjectData& d) { d.FatigueWaveBlock.count = 21; },
          [](Page4& p) {
@@ -282,13 +286,14 @@ TEST_F(Page4Limit, EdgeCases) {
 TEST_F(Page4Limit, ShownAgainAfterEdits) {
     const ProjectData d = base(1);
     showPage4(d);
+    msg.answerNext(vbui::vbYes);
     p().ZFLG_CWhg->userEdit(3, 1, "");       // ranks 3 to 5 leave the list but stay in the block
-    p().ZFLG_CWhg->userEdit(1, 8, "1e12");
+    p().ZFLG_CWhg->userEdit(1, 8, "1e12");   // refused: beyond 32 bits
     leavePage();
     EXPECT_EQ(w->Project().FatigueWaveBlock.hd[3], d.FatigueWaveBlock.hd[3]);
     showPage4(w->Project());
     EXPECT_EQ(p().ZFLG_CWhg->Cell(3, 1), "");
-    EXPECT_EQ(p().ZFLG_CWhg->Cell(1, 8), "2147483647");
+    EXPECT_EQ(p().ZFLG_CWhg->Cell(1, 8), "100");
 }
 
 TEST_F(Page4Limit, ChlorideInputsFollowTheCheck) {

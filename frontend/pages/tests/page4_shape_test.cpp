@@ -174,7 +174,7 @@ TEST_F(Page4Shape, BoxesTakeTheirPatternOnLeaving) {
     showShape(shapeModel());
     struct Case { int16_t box; const char* typed; const char* shown; } cases[] = {
         {0, "1.23456", "1.235"}, {13, "1.23456", "1.235"}, {7, "1.23456", "1.235"},
-        {8, "1.23456", "1.2"},   {12, "1.23456", "1.2"},   {2, "abc", "abc"},
+        {8, "1.23456", "1.2"},   {12, "1.23456", "1.2"},   {2, "abc", "0.750"},
         {3, "", ""},
     };
     for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST_F(Page4Shape, BoxesTakeTheirPatternOnLeaving) {
         EXPECT_EQ(p().txt_gm7(c.box).Text(), QString::fromUtf8(c.shown)) << c.box;
     }
     leavePage();
-    EXPECT_EQ(w->Project().CurtainDim[2], 0.0);  // letters read 0
+    EXPECT_EQ(w->Project().CurtainDim[2], 0.75);  // letters refused: the previous value kept
     EXPECT_EQ(w->Project().CurtainRebar.pitch, 1.2);
 }
 

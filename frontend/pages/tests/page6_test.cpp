@@ -275,12 +275,12 @@ TEST_F(Page6Bindings, TipValuesAtOneDecimal) {
     typeAndLeave(p.txt_gm9(10), "3.456");
     EXPECT_EQ(p.txt_gm9(10).Text(), "3.5");
     typeAndLeave(p.txt_gm9(1), "n/a");
-    EXPECT_EQ(p.txt_gm9(1).Text(), "n/a");
+    EXPECT_EQ(p.txt_gm9(1).Text(), "40.0");  // refused: the previous value again
     leave();
     EXPECT_TRUE(flagsSet());
     EXPECT_EQ(w->Project().TipValues.tipN[0], 0.8);
     EXPECT_EQ(w->Project().TipValues.meanN4D[1], 3.5);
-    EXPECT_EQ(w->Project().TipValues.meanN4D[0], 0.0);  // letters store 0
+    EXPECT_EQ(w->Project().TipValues.meanN4D[0], 40.0);
     clearFlags();
     comeBack(6);
     leave();

@@ -68,7 +68,7 @@ TEST_F(Page7Test, Layout) {
     for (int s = 0; s < 2; ++s) {
         SCOPED_TRACE(s);
         vbui::ZorGrid& g = grid(s);
-        EXPECT_EQ(g.Rows(), 17);  // the heading row and the 16 layers a record holds
+        EXPECT_EQ(g.Rows(), 16);  // the heading row and the 15 layers the project file keeps
         EXPECT_EQ(g.Cols(), 9);
         EXPECT_EQ(g.FixedRows(), 1);
         EXPECT_EQ(g.FixedCols(), 1);
@@ -103,13 +103,13 @@ TEST_F(Page7Test, Layout) {
     user::enter(page7().txt_gm16(6));
     EXPECT_EQ(panel(), "粘土層の粘着力基準高（DL:m）を入力します。");
 
-    // Fifteen layers in view; the sixteenth is reached by scrolling.
+    // The fifteen layers in view.
     user::chooseTab(w->tab_gm(6), 0);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QTableWidget* t = grid(0).table();
     EXPECT_GE(t->viewport()->height(), t->rowViewportPosition(15) + t->rowHeight(15));
-    EXPECT_LT(t->viewport()->height(), t->rowViewportPosition(16) + t->rowHeight(16));
+    EXPECT_EQ(t->rowCount(), 16);
 }
 
 // Every input of the page changed alone, as a user changes it: exactly its field changes and
@@ -137,6 +137,8 @@ TEST_F(Page7Test, EachInputReachesExactlyItsField) {
         {5, 1, "-20", [](SoilProfileRec& r) {  // a new layer after the last, side 1 has 4
              r.count = 5;
              r.level[4] = -20;
+             r.friction[4] = 1;  // the first items of the lists, shown in the new row
+             r.kMethod[4] = 1;
          }},
         {0, 0, "2.5", [](SoilProfileRec& r) { r.cohesionRefLevel = 2.5; }},
     };
@@ -191,7 +193,7 @@ TEST_F(Page7Test, ReferenceHeight) {
         // Typed and committed without leaving: the box still shows what was typed.
         {"TypedNotLeft", 0.0, "1.23456", false, "1.23456", 1.23456, true},
         {"ModelFinerThanShown", 1.23456, nullptr, false, "1.235", 1.235, true},
-        {"LettersStayAndStore0", 4.0, "abc", true, "abc", 0.0, true},
+        {"LettersRefused", 4.0, "abc", true, "4.000", 4.0, false},
         {"EmptiedOverZero", 0.0, "", true, "", 0.0, false},
         {"SameNumberRetyped", 2.5, "2.50", true, "2.500", 2.5, false},
     };
@@ -221,16 +223,17 @@ TEST_F(Page7Test, CopyAnsweredYes) {
     show(base);
     user::chooseTab(w->tab_gm(6), 1);
     ASSERT_TRUE(grid(1).userEdit(2, 2, "44"));
+    msg.answerNext(vbui::vbYes);
     ASSERT_TRUE(grid(1).userEdit(4, 1, ""));  // the rear side now ends after three layers
     typeAndLeave(page7().txt_gm16(6), "-7.5");
     user::chooseTab(w->tab_gm(6), 0);
     ASSERT_TRUE(grid(0).userEdit(1, 2, "99"));  // replaced by the copy
     msg.answerNext(vbui::vbYes);
     user::click(page7().cmd_gm17(0));
-    ASSERT_EQ(msg.shown().size(), 1u);
-    EXPECT_EQ(msg.shown()[0].text, "後杭側の土層データをコピーします。よろしいですか？");
-    EXPECT_EQ(msg.shown()[0].title, "確認");
-    EXPECT_EQ(msg.shown()[0].style, vbui::vbYesNo | vbui::vbQuestion);
+    ASSERT_EQ(msg.shown().size(), 2u);
+    EXPECT_EQ(msg.shown()[1].text, "後杭側の土層データをコピーします。よろしいですか？");
+    EXPECT_EQ(msg.shown()[1].title, "確認");
+    EXPECT_EQ(msg.shown()[1].style, vbui::vbYesNo | vbui::vbQuestion);
     EXPECT_EQ(page7().txt_gm10(6).Text(), "-7.500");
     for (int r = 0; r <= 3; ++r)
         for (int c = 0; c < kSoilCols; ++c) EXPECT_EQ(grid(0).Cell(r, c), grid(1).Cell(r, c)) << r << "," << c;

@@ -100,8 +100,8 @@ TEST_F(Page8Test, EdgeCases) {
         {"RoundedOnLeaving", {}, [](Page8& p) { typeAndLeave(p.txt_gm11(8), "-12.3456"); },
          [](ProjectData& d) { d.ExtForceH[1] = -12.346; }, true,
          [](Page8& p) { EXPECT_EQ(p.txt_gm11(8).Text(), "-12.346"); }},
-        {"LettersStayAndStore0", {}, [](Page8& p) { typeAndLeave(p.txt_gm11(2), "abc"); },
-         [](ProjectData& d) { d.ExtForceX[0] = 0; }, true, [](Page8& p) { EXPECT_EQ(p.txt_gm11(2).Text(), "abc"); }},
+        {"LettersRefused", {}, [](Page8& p) { typeAndLeave(p.txt_gm11(2), "abc"); }, {}, false,
+         [](Page8& p) { EXPECT_EQ(p.txt_gm11(2).Text(), "1.500"); }},
         {"ModelFinerThanShown", [](ProjectData& d) { d.ExtForceX[1] = 0.12345; }, {},
          [](ProjectData& d) { d.ExtForceX[1] = 0.123; }, true},
         // A name longer than typing allows, from a file: shown and kept whole; the input checks

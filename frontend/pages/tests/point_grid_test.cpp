@@ -49,7 +49,7 @@ TEST(PointRows, CountAndValues) {
         {"AllEmpty", Rows(51, {"", ""}), 0, {}},
         {"GapEndsTheList", gap, 3, {{1, 2}, {2, 4}, {3, 6}}},
         {"EmptyYReadsZero", yEmpty, 2, {{2.5, 0}, {3, 1.25}}},
-        {"LettersReadZeroButCount", letters, 2, {{0, 0}, {12.5, -2}}},
+        {"LettersReadZeroButCount", letters, 2, {{0, 0}, {0, -2}}},
         {"OnlyTheXCellDecides", onlyY, 1, {{1, 1}}},
         {"XOfRow2Of5Emptied", second, 1, {{1, 2}}},
         {"XOfRow3Of5Emptied", third, 2, {{1, 2}, {2, 4}}},
@@ -83,7 +83,7 @@ TEST_F(PointGrid, Layout) {
     startPage3();
     showModel(withOutline(w->Project(), kFive));
     vbui::ZorGrid& g = grid();
-    EXPECT_EQ(g.Rows(), 52);  // the heading row and 51 points, the outline's room
+    EXPECT_EQ(g.Rows(), 51);  // the heading row and the 50 points the project file keeps
     EXPECT_EQ(g.Cols(), 3);
     EXPECT_EQ(g.Cell(0, 0), "");
     EXPECT_EQ(g.Cell(0, 1), "X(m)");
@@ -98,7 +98,8 @@ TEST_F(PointGrid, Layout) {
     EXPECT_FALSE(g.userEdit(0, 1, "1"));
     EXPECT_FALSE(g.userEdit(3, 0, "9"));
     EXPECT_EQ(g.Cell(3, 0), "3");
-    EXPECT_TRUE(g.userEdit(51, 2, "1"));
+    EXPECT_TRUE(g.userEdit(50, 2, "1"));
+    EXPECT_FALSE(g.userEdit(51, 2, "1"));
     // Guidance for both coordinate columns.
     const QString guide = QString::fromUtf8(qpx::pages::kPointGuide);
     for (int c : {1, 2}) {

@@ -89,11 +89,11 @@ TEST(WaveGrids, LayoutsAsTheUserSeesThem) {
          {kEmpty, kTide, cSig, cHdKh, cMode, cT, cL, cBeta, cTrough, cUplift}},
         {"serviceability Goda", LimitWaveLayout(0), "CWsg", 5, 2, {kEmpty, kTide, cBreak, cHdGoda, cMode, cT, cL, cBeta, cHb}},
         {"serviceability Kuroda/Hiroi", LimitWaveLayout(1), "CWsg", 5, 2, {kEmpty, kTide, cSig, cHdKh, cMode, cT, cL, cBeta}},
-        {"fatigue Goda", FatigueWaveLayout(0), "CWhg", 22, 1, {kEmpty, cHdGoda, cBreak, cMode, cT, cL, cBeta, cHb, cNi}},
-        {"fatigue Kuroda/Hiroi", FatigueWaveLayout(1), "CWhg", 22, 1, {kEmpty, cHdKh, cSig, cMode, cT, cL, cBeta, cNi}},
+        {"fatigue Goda", FatigueWaveLayout(0), "CWhg", 21, 1, {kEmpty, cHdGoda, cBreak, cMode, cT, cL, cBeta, cHb, cNi}},
+        {"fatigue Kuroda/Hiroi", FatigueWaveLayout(1), "CWhg", 21, 1, {kEmpty, cHdKh, cSig, cMode, cT, cL, cBeta, cNi}},
         // Any set other than 0 is the Kuroda/Hiroi one.
         {"page 2 set 6", WaveLayout(6), "1Wave", 5, 2, {kEmpty, kTide, cSig, cHdKh, cMode, cT, cL, cBeta, cTrough, cUplift}},
-        {"fatigue set -1", FatigueWaveLayout(-1), "CWhg", 22, 1, {kEmpty, cHdKh, cSig, cMode, cT, cL, cBeta, cNi}},
+        {"fatigue set -1", FatigueWaveLayout(-1), "CWhg", 21, 1, {kEmpty, cHdKh, cSig, cMode, cT, cL, cBeta, cNi}},
     };
     vbui::Panel panel;
     for (const LayoutCase& lc : cases) {
@@ -359,7 +359,8 @@ TEST(WaveGrids, CodeTextsBothWays) {
 
 TEST(WaveGrids, NumbersAndOccurrencesRead) {
     const std::pair<const char*, double> numbers[] = {
-        {"12.5m", 12.5}, {"", 0.0}, {"abc", 0.0}, {" -3.25 ", -3.25}, {"1 2.5", 12.5}, {"1e2", 100.0},
+        // Texts a cell refuses read 0 (they never reach a read: the cell keeps its value).
+        {"12.5m", 0.0}, {"", 0.0}, {"abc", 0.0}, {" -3.25 ", -3.25}, {"1 2.5", 0.0}, {"1e2", 100.0}, {"１２．５", 12.5},
     };
     WaveWorkRec w;
     WaveRowFields f = RowOf(w, 2);
@@ -372,7 +373,7 @@ TEST(WaveGrids, NumbersAndOccurrencesRead) {
         {"13.5", 14},
         {"-2.5", -2},
         {"", 0},
-        {"7 thousand", 7},
+        {"7 thousand", 0},
         {"2147483647.4", 2147483647},
         {"1e12", std::numeric_limits<i32>::max()},
         {"-1e12", std::numeric_limits<i32>::min()},

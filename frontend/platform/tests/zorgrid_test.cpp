@@ -97,8 +97,8 @@ TEST_F(SoilGrid, ChoiceCellsHoldOnlyListItemsOrNothing) {
     EXPECT_TRUE(g.userEdit(1, 4, "支○負○"));
     EXPECT_FALSE(g.userEdit(1, 4, "支持"));
     EXPECT_EQ(g.Cell(1, 4), "支○負○");
-    EXPECT_TRUE(g.userEdit(1, 4, ""));
-    EXPECT_EQ(g.Cell(1, 4), "");
+    EXPECT_FALSE(g.userEdit(1, 4, ""));  // a choice is never emptied
+    EXPECT_EQ(g.Cell(1, 4), "支○負○");
     EXPECT_EQ(g.ColItems(5).size(), 6);
 }
 
@@ -218,13 +218,17 @@ TEST(ZorGrid, TabVisitsInputCellsAndLeavesAtTheEnd) {
 TEST_F(SoilGrid, DeleteKeyEmptiesTheSelectedInputCellsOnly) {
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
-    g.setRowText(1, "1\t-1.0\t\t\t支持地盤");
+    g.setRowText(1, "1\t-1.0\t2.0\t\t支持地盤");
     QTableWidget* t = g.table();
     t->setFocus();
-    t->setCurrentCell(1, 4);
+    t->setCurrentCell(1, 2);
     QSignalSpy changed(&g, &ZorGrid::CellChanged);
     QTest::keyClick(t, Qt::Key_Delete);
-    EXPECT_EQ(g.Cell(1, 4), "");
+    EXPECT_EQ(g.Cell(1, 2), "");
+    EXPECT_EQ(changed.count(), 1);
+    t->setCurrentCell(1, 4);  // a choice keeps its choice
+    QTest::keyClick(t, Qt::Key_Delete);
+    EXPECT_EQ(g.Cell(1, 4), "支持地盤");
     EXPECT_EQ(changed.count(), 1);
     t->setCurrentCell(1, 0);
     QTest::keyClick(t, Qt::Key_Delete);
