@@ -70,6 +70,11 @@ SiyouFile decode_siyou(std::string_view b, std::string_view name) {
     s.wave_sw = d.i32(16);
     s.range_sw = d.i32(20);
     d.i32s(24, s.kind);
+    for (int u : s.use) d.check(u == 0 || u == 1);
+    d.check(s.wave_sw == 1 || s.wave_sw == 2);
+    d.check(s.range_sw == 1 || s.range_sw == 2);
+    for (const auto& k : s.kind)
+        for (int v : k) d.check(v >= 0 && v <= 2);
     for (std::size_t k = 0; k < 4; ++k) s.name[k] = d.text(b, 56 + 20 * k, 20);
     d.f64s(136, s.swl);
     s.z_ground = d.f64(168);
@@ -122,6 +127,10 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     h.wave_sw = d.i32(4);
     h.range_sw = d.i32(8);
     d.i32s(12, h.kind);
+    d.check(h.wave_sw == 1 || h.wave_sw == 2);
+    d.check(h.range_sw == 1 || h.range_sw == 2);
+    for (const auto& k : h.kind)
+        for (int v : k) d.check(v >= 0 && v <= 2);
     h.swl = d.f64(176);
     h.z_ground = d.f64(184);
     h.z_mound = d.f64(192);
@@ -228,6 +237,10 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     d.f64s(10456, h.sum_v);
     d.f64s(10472, h.vrcd);
     d.f64s(10488, h.fv_ratio);
+    // The per-row flags of the lives are 1 or 0.
+    for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
+        for (const auto& row : *flags)
+            for (int v : row) d.check(v == 0 || v == 1);
     // The governing rows index the 20-row arrays.
     for (int j = 0; j < 2; ++j)
         for (int g : {h.sc_imax[j], h.ds_imax[j], h.sa_imax[j]}) d.check(g >= 0 && g < kFatigueRows);
