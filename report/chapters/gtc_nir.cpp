@@ -7,6 +7,7 @@
 #include "result_in.h"
 
 #include <cmath>
+#include <limits>
 
 GtcValues rd_kuinkr(const std::filesystem::path& dir) {
     ResultIn f(dir, "KUINKR.DAT");
@@ -45,8 +46,8 @@ void wr_gtc(const Report& r, const std::filesystem::path& dir) {
 
 namespace {
 
-// The engine's rooms: ten load cases, twenty layer lines a block.
-constexpr int kNirCaseMax = 10, kNirLayerMax = 20;
+// Counts hold any number; the blocks and lines they announce must all be there.
+constexpr int any_count = std::numeric_limits<int>::max();
 
 NirRecord rd_block(ResultIn& f, int pile) {
     NirRecord n;
@@ -58,7 +59,7 @@ NirRecord rd_block(ResultIn& f, int pile) {
     n.n_pile = f.sw({pile});
     n.n_level = f.d();
     f.next();
-    const int m = f.count(kNirLayerMax);
+    const int m = f.count(any_count);
     n.n_xgl = f.d();
     n.n_lreq = f.d();
     n.n_d0 = f.d();
@@ -89,7 +90,7 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     if (!exists_ci(dir, name)) return std::nullopt;
     ResultIn f(dir, name);
     f.next();
-    const int cases = f.count(kNirCaseMax);
+    const int cases = f.count(any_count);
     f.check(cases >= 1);   // the chapter shows the values of the first case
     NirTable t;
     for (int c = 0; c < cases; ++c) {

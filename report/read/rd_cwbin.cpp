@@ -70,11 +70,6 @@ SiyouFile decode_siyou(std::string_view b, std::string_view name) {
     s.wave_sw = d.i32(16);
     s.range_sw = d.i32(20);
     d.i32s(24, s.kind);
-    for (int u : s.use) d.check(u == 0 || u == 1);
-    d.check(s.wave_sw == 1 || s.wave_sw == 2);
-    d.check(s.range_sw == 1 || s.range_sw == 2);
-    for (const auto& k : s.kind)
-        for (int v : k) d.check(v >= 0 && v <= 2);
     for (std::size_t k = 0; k < 4; ++k) s.name[k] = d.text(b, 56 + 20 * k, 20);
     d.f64s(136, s.swl);
     s.z_ground = d.f64(168);
@@ -127,10 +122,6 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     h.wave_sw = d.i32(4);
     h.range_sw = d.i32(8);
     d.i32s(12, h.kind);
-    d.check(h.wave_sw == 1 || h.wave_sw == 2);
-    d.check(h.range_sw == 1 || h.range_sw == 2);
-    for (const auto& k : h.kind)
-        for (int v : k) d.check(v >= 0 && v <= 2);
     h.swl = d.f64(176);
     h.z_ground = d.f64(184);
     h.z_mound = d.f64(192);
@@ -237,16 +228,40 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     d.f64s(10456, h.sum_v);
     d.f64s(10472, h.vrcd);
     d.f64s(10488, h.fv_ratio);
-    // The per-row flags of the lives are 1 or 0.
-    for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
-        for (const auto& row : *flags)
-            for (int v : row) d.check(v == 0 || v == 1);
     // The governing rows index the 20-row arrays.
     for (int j = 0; j < 2; ++j)
         for (int g : {h.sc_imax[j], h.ds_imax[j], h.sa_imax[j]}) d.check(g >= 0 && g < kFatigueRows);
     return h;
 }
 
-SiyouFile rd_cw_siyou(const std::filesystem::path& dir) { return decode_siyou(read_whole(dir, "CW_SIYOU.SIK")); }
+namespace {
 
-HirouFile rd_cw_hirou(const std::filesystem::path& dir) { return decode_hirou(read_whole(dir, "CW_HIROU.SIK")); }
+// The switches and flags of the files hold only the values the engine gives them (a range switch
+// of 0 is that of a record the wave routines left as it was).
+template <class Rec>
+bool codes_hold(const Rec& r) {
+    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    bool ok = in(r.wave_sw, 1, 2) && in(r.range_sw, 0, 2);
+    for (const auto& k : r.kind) ok = ok && in(k[0], 0, 2) && in(k[1], 0, 2);
+    return ok;
+}
+
+}  // namespace
+
+SiyouFile rd_cw_siyou(const std::filesystem::path& dir) {
+    const SiyouFile s = decode_siyou(read_whole(dir, "CW_SIYOU.SIK"));
+    bool ok = codes_hold(s);
+    for (int u : s.use) ok = ok && (u == 0 || u == 1);
+    if (!ok) malformed_file("CW_SIYOU.SIK");
+    return s;
+}
+
+HirouFile rd_cw_hirou(const std::filesystem::path& dir) {
+    const HirouFile h = decode_hirou(read_whole(dir, "CW_HIROU.SIK"));
+    bool ok = codes_hold(h);
+    // The flags of the fatigue lives are 1 or 0.
+    for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
+        for (const auto& row : *flags) ok = ok && (row[0] == 0 || row[0] == 1) && (row[1] == 0 || row[1] == 1);
+    if (!ok) malformed_file("CW_HIROU.SIK");
+    return h;
+}
