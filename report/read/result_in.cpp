@@ -100,8 +100,9 @@ double ResultIn::d() {
     return *v;
 }
 
+// Every field the report skips is a number of the engine's: it must read whole all the same.
 void ResultIn::skip(int n) {
-    for (int k = 0; k < n; ++k) get_tok(line_, tok_);
+    for (int k = 0; k < n; ++k) d();
 }
 
 int ResultIn::count(int max) {

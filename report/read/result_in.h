@@ -54,7 +54,7 @@ public:
     int i();
     // The next field as a real; 0 when the line has no more.
     double d();
-    void skip(int n = 1);         // fields read and dropped
+    void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: malformed when it lies outside 0..max.
     int count(int max);
     // A switch or code: malformed unless it is one of allowed.
