@@ -192,7 +192,11 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     }
     f.next();
     c.jisin_sw = f.count(1);
-    f.skip_lines(c.jisin_sw + 2);
+    f.skip_lines(c.jisin_sw);   // the seismic case's name
+    f.next();
+    f.check(f.i() == c.nami_cnt);   // the wave-case count once more
+    f.next();
+    f.skip(4);                      // four levels
     for (size_t i = 0; i < n; ++i) {
         PressureDiagram& p = c.hp[i];
         f.next();

@@ -138,7 +138,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "CWALL2.SIK");
     Cwall2Tables& t = r.c2;
     t = {};
-    f.skip_lines(11);
+    skip_gaibu(f);
     for (PileHead& h : t.jh) {
         f.next();
         for (double* v : {&h.jh_h, &h.jh_ht, &h.jh_p, &h.jh_pp, &h.jh_d, &h.jh_l, &h.jh_h2}) *v = f.d();

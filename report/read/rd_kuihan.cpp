@@ -255,6 +255,13 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
 
 }  // namespace
 
+void skip_gaibu(ResultIn& f) {
+    for (int k = 0; k < 11; ++k) {
+        f.next();
+        f.skip(k == 1 ? 8 : 13);   // the second line ends with the name of the arbitrary tide level
+    }
+}
+
 CaseKey rd_key(ResultIn& f) {
     CaseKey key;
     f.next();
@@ -270,7 +277,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "KUIHAN.SIK");
     KuihanTables& k = r.kh;
     k = {};
-    f.skip_lines(11);
+    skip_gaibu(f);
     f.next();
     // More than ten cases would push the lists after the per-case ones into the numbers of the
     // lists that follow them.
