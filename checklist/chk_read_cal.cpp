@@ -16,6 +16,7 @@
 #include "files.h"
 #include "readers.h"
 #include "winmain.h"
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -69,8 +70,14 @@ public:
         if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
         cut_nl(line_, kLineRoom);
     }
-    // The next value of the current line.
-    int i() { return c_atoi(value_token()); }
+    // The next value of the current line. A whole number may carry decimals ("1.000", as the
+    // front end writes some switches), but no fraction.
+    int i() {
+        const std::string t = value_token();
+        const double v = c_atof(t);
+        if (v != std::trunc(v) || !(std::fabs(v) <= 2147483647.0)) malformed();
+        return c_atoi(t);
+    }
     double d() { return c_atof(value_token()); }
     template <class T> T value() {
         if constexpr (std::is_same_v<T, int>) return i(); else return d();

@@ -88,3 +88,50 @@ double c_atof(std::string_view s) {
     if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
     return v;
 }
+
+bool is_real_token(std::string_view t) {
+    size_t k = 0;
+    auto digits = [&] {
+        const size_t from = k;
+        while (k < t.size() && is_digit(t[k])) ++k;
+        return k - from;
+    };
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    size_t n = digits();
+    if (k < t.size() && t[k] == '.') {
+        ++k;
+        n += digits();
+    }
+    if (n == 0) return false;
+    if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+        ++k;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+        if (digits() == 0) return false;
+    }
+    return k == t.size();
+}
+
+bool is_int_token(std::string_view t) {
+    size_t k = 0;
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    if (k == t.size()) return false;
+    for (; k < t.size(); ++k)
+        if (!is_digit(t[k])) return false;
+    return true;
+}
+
+std::optional<double> c_atof_whole(std::string_view tok) {
+    if (!is_real_token(tok)) return std::nullopt;
+    return c_atof(tok);
+}
+
+std::optional<int> c_atoi_whole(std::string_view tok) {
+    if (!is_int_token(tok)) return std::nullopt;
+    // c_atoi clamps to the range of int; a token it clamped does not stand for its value.
+    size_t k = tok[0] == '+' || tok[0] == '-' ? 1 : 0;
+    while (k + 1 < tok.size() && tok[k] == '0') ++k;
+    if (tok.size() - k > 10) return std::nullopt;
+    const long long v = std::strtoll(std::string(tok).c_str(), nullptr, 10);
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return c_atoi(tok);
+}

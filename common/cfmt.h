@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,14 @@ int c_atoi(std::string_view s);
 // on the platform the files come from. An overflowing exponent gives +-HUGE_VAL clamped to the
 // largest finite double, so no infinity enters a computation from a file.
 double c_atof(std::string_view s);
+
+// Whole-token conversions for readers that must not read part of a token. A real token is an
+// optional sign, digits with at most one decimal point (at least one digit), and an optional
+// exponent with its digits; a whole-number token is an optional sign and digits. Anything else in
+// the token, before or after the number ("4x0.000000", "1e9" as a whole number, "13.x00", " 5",
+// "", "-"), gives nullopt, and so does a whole number beyond the range of int. A token that
+// passes converts as c_atof / c_atoi convert it.
+bool is_real_token(std::string_view tok);
+bool is_int_token(std::string_view tok);
+std::optional<double> c_atof_whole(std::string_view tok);
+std::optional<int> c_atoi_whole(std::string_view tok);

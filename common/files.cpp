@@ -6,6 +6,9 @@
 #include "winmain.h"
 
 #include <cstdarg>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <exception>
 #include <system_error>
 
@@ -23,6 +26,24 @@ bool same_ci(std::string_view a, std::string_view b) {
 }
 
 std::string display(std::string_view name) { return std::string(name); }
+
+// Opens p for reading only when it is a regular file; nullptr otherwise. A FIFO opened for
+// reading would wait for a writer for ever, so the open does not block and the test is made on
+// the open descriptor (nothing can be put in the file's place between the test and the open).
+std::FILE* open_regular(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
 
 }  // namespace
 
@@ -144,9 +165,7 @@ bool LineReader::try_open(const fs::path& dir, std::string_view name) {
     line_no_ = 0;
     auto p = find_ci(dir, name);
     if (!p) return false;
-    std::error_code ec;
-    if (fs::is_directory(*p, ec)) return false;
-    f_ = std::fopen(p->c_str(), "rb");
+    f_ = open_regular(*p);
     return f_ != nullptr;
 }
 
@@ -195,7 +214,7 @@ std::string LineReader::require() {
 std::optional<std::string> read_file_ci(const fs::path& dir, std::string_view name) {
     auto p = find_ci(dir, name);
     if (!p) return std::nullopt;
-    std::FILE* f = std::fopen(p->c_str(), "rb");
+    std::FILE* f = open_regular(*p);
     if (!f) return std::nullopt;
     std::string out;
     char buf[65536];

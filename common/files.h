@@ -75,7 +75,9 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Opens the file; fatal message naming the file when it is missing or unreadable.
+    // Opens the file; fatal message naming the file when it is missing or unreadable. Only a
+    // regular file opens: a FIFO, a device or a directory of that name counts as missing (the
+    // open never waits for a writer).
     void open(const std::filesystem::path& dir, std::string_view name);
     // Same, with the caller's own cp932 message.
     void open(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
@@ -101,5 +103,5 @@ private:
     bool ended_ = true;
 };
 
-// The whole file as bytes; nullopt when it is missing.
+// The whole file as bytes; nullopt when it is missing or not a regular file.
 std::optional<std::string> read_file_ci(const std::filesystem::path& dir, std::string_view name);

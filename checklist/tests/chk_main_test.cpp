@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
@@ -95,6 +96,20 @@ TEST(ChkMain, PagesCarryTheirLineCountsAndTheListNamesThemInOrder) {
     EXPECT_EQ(listed, list.size());
     for (const std::string& name : output_names()) EXPECT_TRUE(every_line_ends_crlf(dir.read(name))) << name;
     for (const char* scratch : {"CHKLIST.TMP", "CHKCNT.TMP"}) EXPECT_TRUE(every_line_ends_crlf(dir.read(scratch))) << scratch;
+}
+
+// A FIFO in place of an input is no input: the program says it is missing and ends at once
+// (a reader that waited for a writer would hang the test until its time-out).
+TEST(ChkMain, InputThatIsAFifoIsNotFound) {
+    for (const char* name : {"CAL_DATA", "TZN_WIN.CAL", "TIMEDATE"}) {
+        TempDir dir;
+        put_run_files(dir, cal_fixture(kCase));
+        std::filesystem::remove(dir / name);
+        ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
+        const qpx_test::RunResult r = qpx_test::run_program("MVQIOCHK", dir.path(), 20);
+        EXPECT_EQ(r.exit_code, 1) << name;
+        EXPECT_EQ(r.err, std::string("報告書作成用ファイル(") + name + ")が見つかりません。\n");
+    }
 }
 
 TEST(ChkMain, MissingOrMalformedRunFilesStopTheRun) {

@@ -243,6 +243,8 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
         {"value missing", "$周期Ｔ", 0, "   8.000   8.000   8.000"},
         {"two fields run together", "$杭間隔", 0, "-100.000-100.000"},
         {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数"},
+        {"a fraction in a whole number", "$耐用年数", 0, "    50.5  $耐用年数"},
+        {"a letter in a number", "$杭間隔", 0, "   4x0.0   8.000"},
         {"empty line for a value", "$上部工単位体積重量", 0, ""},
     };
     for (const Case& k : cases) {

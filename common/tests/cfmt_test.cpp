@@ -29,3 +29,38 @@ TEST(Cfmt, AtoiStopsAtTheFirstOtherByte) {
                           {"0x10", 0}, {"+3", 3}, {"99999999999", 2147483647}, {"-99999999999", -2147483648}};
     for (const Case& c : cases) EXPECT_EQ(c_atoi(c.s), c.want) << c.s;
 }
+
+// The whole-token conversions: a number from the token's first byte to its last, or nothing.
+TEST(Cfmt, WholeTokensConvertAndAnythingElseIsRefused) {
+    const struct {
+        const char* tok;
+        bool real, whole;
+        double value;
+    } cases[] = {
+        {"480.000000", true, false, 480.0}, {"-1.500", true, false, -1.5}, {"+.5e1", true, false, 5.0},
+        {"5.", true, false, 5.0},           {"1e9", true, false, 1e9},     {"7", true, true, 7.0},
+        {"-1", true, true, -1.0},           {"+2", true, true, 2.0},       {"007", true, true, 7.0},
+        {"4x0.000000", false, false, 0},    {"13.x00", false, false, 0},   {"1.0.0", false, false, 0},
+        {"1e", false, false, 0},            {"1e+", false, false, 0},      {".", false, false, 0},
+        {"-", false, false, 0},             {"", false, false, 0},         {" 5", false, false, 0},
+        {"5 ", false, false, 0},            {"0x10", false, false, 0},     {"inf", false, false, 0},
+        {"nan", false, false, 0},           {"1,5", false, false, 0},      {"--1", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tok);
+        EXPECT_EQ(c_atof_whole(c.tok).has_value(), c.real);
+        EXPECT_EQ(c_atoi_whole(c.tok).has_value(), c.whole);
+        if (c.real) {
+            EXPECT_EQ(*c_atof_whole(c.tok), c.value);
+        }
+        if (c.whole) {
+            EXPECT_EQ(*c_atoi_whole(c.tok), static_cast<int>(c.value));
+        }
+    }
+    // A whole number beyond int is no value of a file (c_atoi would clamp it).
+    EXPECT_EQ(c_atoi_whole("2147483647"), 2147483647);
+    EXPECT_EQ(c_atoi_whole("-2147483648"), -2147483647 - 1);
+    EXPECT_FALSE(c_atoi_whole("2147483648").has_value());
+    EXPECT_FALSE(c_atoi_whole("99999999999999999999").has_value());
+    EXPECT_EQ(c_atoi_whole("-0000000000002"), -2);
+}

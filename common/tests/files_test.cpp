@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 using namespace qpx_test;
 
 TEST(Files, NamesMatchWithoutRegardToCase) {
@@ -105,4 +109,24 @@ TEST(Files, RequiredLinesAndMissingFilesAreFatalAndNameTheFile) {
     EXPECT_EQ(fatal_message([&] { LineReader m(dir.path(), "CAL_DATA"); }), sj("ファイル(CAL_DATA)が見つかりません。"));
     const std::string own = sj("報告書作成用ファイル(CAL_DATA)が見つかりません。");
     EXPECT_EQ(fatal_message([&] { LineReader m; m.open(dir.path(), "CAL_DATA", own); }), own);
+}
+
+// Only a regular file is an input: a FIFO (which would block the open until a writer came), a
+// directory and a device count as missing, at once.
+TEST(Files, InputThatIsNoRegularFileCountsAsMissing) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "FIFO.DAT").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "DIR.DAT");
+    std::filesystem::create_symlink("/dev/null", dir / "DEV.DAT");
+    dir.write("PLAIN.DAT", "x\n");
+    std::filesystem::create_symlink(dir / "PLAIN.DAT", dir / "LINK.DAT");
+    for (const char* name : {"FIFO.DAT", "DIR.DAT", "DEV.DAT"}) {
+        LineReader r;
+        EXPECT_FALSE(r.try_open(dir.path(), name)) << name;
+        EXPECT_FALSE(read_file_ci(dir.path(), name).has_value()) << name;
+        EXPECT_EQ(fatal_message([&] { LineReader m(dir.path(), name); }), sj("ファイル(") + name + sj(")が見つかりません。"));
+    }
+    LineReader link(dir.path(), "link.dat");   // a link to a regular file is one
+    EXPECT_EQ(link.require(), "x");
+    EXPECT_EQ(read_file_ci(dir.path(), "LINK.DAT"), "x\n");
 }

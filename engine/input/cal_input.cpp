@@ -7,17 +7,16 @@
 #include "winmain.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
-// A word the C library would read as a number: optional sign, then a digit or a point with a
-// digit. "-" alone is the file's way of writing 0.
-bool is_number(const std::string& w) {
-    if (w == "-") return true;
-    size_t k = 0;
-    if (k < w.size() && (w[k] == '+' || w[k] == '-')) ++k;
-    if (k < w.size() && w[k] == '.') ++k;
-    return k < w.size() && w[k] >= '0' && w[k] <= '9';
+// One whole number: sign, digits with at most one point, exponent; "-" alone is the file's way
+// of writing 0.
+bool is_number(const std::string& w) { return w == "-" || is_real_token(w); }
+
+[[noreturn]] void not_a_number(const std::string& file, int line_no, const std::string& w) {
+    cal_refuse(file, line_no, cfmt(sj("値[%s]が数値ではありません").c_str(), w.c_str()));
 }
 
 }  // namespace
@@ -30,14 +29,14 @@ void CalLine::refuse(const std::string& cp932_text) const { cal_refuse(*file_, n
 
 std::string CalLine::word() {
     std::string w;
-    top_cmd(rest_, w);
+    top_cmd(*rest_, w);
     if (w.empty()) refuse(sj("値が足りません"));
     return w;
 }
 
 double CalLine::number(std::string& w) {
     w = word();
-    if (!is_number(w)) refuse(cfmt(sj("値[%s]が数値ではありません").c_str(), w.c_str()));
+    if (!is_number(w)) not_a_number(*file_, no_, w);
     return c_atof(w);
 }
 
@@ -58,8 +57,17 @@ double CalLine::r(const Quantity& q) {
 
 int CalLine::i() {
     const std::string w = word();
-    if (!is_number(w)) refuse(cfmt(sj("値[%s]が数値ではありません").c_str(), w.c_str()));
+    if (!is_number(w)) not_a_number(*file_, no_, w);
+    // Some switches are written with decimals ("1.000"); a fraction is no whole number.
+    const double v = c_atof(w);
+    if (v != std::trunc(v) || !(std::fabs(v) <= 2147483647.0)) not_a_number(*file_, no_, w);
     return c_atoi(w);
+}
+
+void CalLine::end() const {
+    std::string rest = *rest_, w;
+    top_cmd(rest, w);
+    if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), w.c_str()));
 }
 
 int CalLine::sw(const char* item, std::initializer_list<int> ok) {
@@ -77,15 +85,28 @@ int CalLine::count(const char* item, int room) {
     return v;
 }
 
+void CalInput::check_last() {
+    if (last_) last_->end();
+    last_.reset();
+}
+
+void CalInput::finish() { check_last(); }
+
 CalLine CalInput::line() {
+    check_last();
     std::string buf;
     for (;;) {
         buf = f_.require();
-        if (buf.empty() || buf[0] != '$') return CalLine(std::move(buf), f_.line_no(), f_.name());
+        if (buf.empty() || buf[0] != '$') {
+            CalLine l(std::move(buf), f_.line_no(), f_.name());
+            last_ = std::make_unique<CalLine>(l);   // shares the rest of the line with l
+            return l;
+        }
     }
 }
 
 std::string CalInput::raw_after(std::string_view label) {
+    check_last();
     for (;;) {
         const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
@@ -95,4 +116,20 @@ std::string CalInput::raw_after(std::string_view label) {
     }
 }
 
-std::string CalInput::raw_next() { return f_.require(); }
+std::string CalInput::raw_next() {
+    check_last();
+    return f_.require();
+}
+
+double opt_real(const std::string& word, const LineReader& f) {
+    if (word.empty() || word == "-") return 0.0;
+    if (!is_real_token(word)) not_a_number(f.name(), f.line_no(), word);
+    return c_atof(word);
+}
+
+int opt_int(const std::string& word, const LineReader& f) {
+    if (word.empty() || word == "-") return 0;
+    const std::optional<int> v = c_atoi_whole(word);
+    if (!v) not_a_number(f.name(), f.line_no(), word);
+    return *v;
+}

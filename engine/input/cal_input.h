@@ -6,6 +6,7 @@
 #include "files.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,19 @@ struct Quantity {
     double hi;
 };
 
-// One data line being taken apart word by word.
+// One data line being taken apart word by word. After the values the reader takes, the line
+// may hold only its label text (a word beginning with "$"): a further value means the file is
+// out of step with the reader (a line doubled or dropped, two fields run together), and the
+// next read of the file (CalInput) refuses this line.
 class CalLine {
 public:
-    CalLine(std::string text, int line_no, const std::string& file) : rest_(std::move(text)), no_(line_no), file_(&file) {}
+    CalLine(std::string text, int line_no, const std::string& file)
+        : rest_(std::make_shared<std::string>(std::move(text))), no_(line_no), file_(&file) {}
     // The next word; fatal when the line has no further word.
     std::string word();
-    // The next word as a real (atof) or a whole number (atoi, "1.000" gives 1); a word that is
-    // not a number is fatal ("-" alone reads as 0). Every real is finite and of a magnitude
+    // The next word as a real or a whole number ("1.000" gives 1, as the front end writes some
+    // switches); a word that is not one whole number ("13.x00", "1.5" for a whole number) is
+    // fatal naming the line and the word ("-" alone reads as 0). Every real is finite and of a magnitude
     // below kRealLimit: no quantity of the file comes near it in the file's units, and a value
     // beyond it (1e308, or 1e999 that reads as infinity) would overflow the arithmetic after.
     double r();
@@ -40,12 +46,17 @@ public:
     int line_no() const { return no_; }
     // Fatal refusal of this line with the given cp932 text.
     [[noreturn]] void refuse(const std::string& cp932_text) const;
+    // The line goes on with a text that is neither a value nor a label (the unused support-layer
+    // lines): what follows the values read is not checked.
+    void text_follows() { *rest_ = std::string(); }
+    // Fatal when a value follows the ones read (see the class comment).
+    void end() const;
 
 private:
     // The next word (into w) read as a real; fatal when it is not a number.
     double number(std::string& w);
 
-    std::string rest_;
+    std::shared_ptr<std::string> rest_;   // shared with the CalInput that checks its end
     int no_;
     const std::string* file_;
 };
@@ -53,7 +64,8 @@ private:
 class CalInput {
 public:
     explicit CalInput(LineReader& f) : f_(f) {}
-    // The next data line (lines beginning with "$" are labels); fatal at the end of the file.
+    // The next data line (lines beginning with "$" are labels); fatal at the end of the file, or
+    // when the data line before it holds a value beyond those read.
     CalLine line();
     // The raw text line right after the next label line that begins with label (cp932): a raw
     // text is read whatever its first byte, so a text beginning with "$" is not taken for a
@@ -63,10 +75,21 @@ public:
     std::string raw_next();
     const std::string& name() const { return f_.name(); }
     int line_no() const { return f_.line_no(); }
+    // The end of the reading: the last data line is checked as every one before it.
+    void finish();
 
 private:
+    void check_last();
     LineReader& f_;
+    std::unique_ptr<CalLine> last_;
 };
+
+// A word of one of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT), of the line
+// f read last, as a real or a whole number (sign and digits): fatal naming the file, the line
+// and the word when it is not one whole number. An empty word (the line has no more) and a
+// lone "-" read as 0.
+double opt_real(const std::string& word, const LineReader& f);
+int opt_int(const std::string& word, const LineReader& f);
 
 // Fatal refusal of a value of the file: "入力データファイル[name]のN行目：text".
 [[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);

@@ -1,6 +1,7 @@
 // Reader of the optional pile-load file GbKju.kj.
 #include "gbkju.h"
 
+#include "cal_input.h"
 #include "cfmt.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -21,10 +22,11 @@ std::string next_word(LineReader& f) {
     return w;
 }
 
-double next_real(LineReader& f) { return c_atof(next_word(f)); }
+double next_real(LineReader& f) { return opt_real(next_word(f), f); }
+int next_int(LineReader& f) { return opt_int(next_word(f), f); }
 
 void read_group(LineReader& f, tskj& t) {
-    const int n = c_atoi(next_word(f));
+    const int n = next_int(f);
     // A count below 1 is a valid empty group: that case has no given loads.
     for (int j = 0; j < n; ++j) {
         const double x0 = next_real(f), q0 = next_real(f), x1 = next_real(f), q1 = next_real(f);
@@ -42,7 +44,7 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     gaibu.gbkju_sw = 0;
     LineReader f;
     if (!f.try_open(".", "GbKju.kj")) return;
-    const int n = c_atoi(next_word(f));
+    const int n = next_int(f);
     if (n < n_cases)
         err_exitf("ファイル[GbKju.kj]の荷重グループ数 %d が安定計算のケース数 %d より少ない", n, n_cases);
     // Groups are taken as their lines come, so a count far beyond the lines fails on the

@@ -29,7 +29,9 @@ const std::filesystem::path kHere = ".";
 // ---- file head, levels, tide levels and waves
 
 void inp_head(CalInput& in) {
-    in.line();                                       // version number, not used
+    CalLine version = in.line();                     // version number, not used
+    version.r();
+    version.text_follows();
     in.raw_after(sj("$業務名称"));                    // title, not used
     gaibu.kijun_sw = in.line().sw("設計基準", {1, 2});
     gaibu.wave_sw = in.line().sw("波圧公式", {1, 2});
@@ -330,8 +332,12 @@ void inp_piles(CalInput& in, kui_hai& hai) {
 void inp_install(CalInput& in) {
     gaibu.dasetsu_sw = in.line().sw("打設工法", {1, 2, 3});
     gaibu.sentan_sw = in.line().sw("杭先端支持方法", {1, 2});
-    gaibu.shiji_d[0] = in.line().r();
-    gaibu.shiji_kobai = in.line().r();
+    // The support-layer level and slope: a value, then a note that is no label ("（未使用）").
+    for (double* v : {&gaibu.shiji_d[0], &gaibu.shiji_kobai}) {
+        CalLine l = in.line();
+        *v = l.r();
+        l.text_follows();
+    }
     // The tip values (N values, unconfined strength, factors) enter the tip resistance as they
     // are: a negative one would quietly lower the bearing capacity.
     auto tip_pair = [&](double (&v)[2]) {
@@ -504,7 +510,7 @@ void inp_progsw() {
         std::string buf, w;
         if (rd_line(buf, f) == 0) err_exitf("ファイル[PROGSW.DAT]の行が足りません");
         top_cmd(buf, w);
-        *d = c_atof(w);
+        *d = opt_real(w, f);
     }
 }
 
@@ -544,6 +550,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_tail(in, hai);
     inp_fsk_tables(in);
     inp_last(in, soil);
+    in.finish();
     f.close();
     for (int s = 0; s < 2; ++s) soil_n_from_cohesion(s, soil[s], hai);
     inp_progsw();

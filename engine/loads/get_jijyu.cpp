@@ -3,6 +3,7 @@
 #include "get_jijyu.h"
 
 #include "bun_snkk.h"
+#include "cal_input.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
@@ -129,11 +130,11 @@ void rd_jijyu(c_jijyu& cj) {
         top_cmd(line, word);
         return true;
     };
-    if (!next() || c_atoi(word) != 1) return;
-    if (!next() || c_atoi(word) != cj.n) return;
+    if (!next() || opt_int(word, f) != 1) return;
+    if (!next() || opt_int(word, f) != cj.n) return;
     for (int i = 0; i < cj.n; ++i) {
         if (!next()) err_exitf("JIJYU.DATの単位体積重量が%d個に足りません", cj.n);
-        const double g = c_atof(word);
+        const double g = opt_real(word, f);
         if (g < 0.0) err_exitf("JIJYU.DATの%d番目の単位体積重量が負です", i + 1);
         cj.gam[i] = g;
     }

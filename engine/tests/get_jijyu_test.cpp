@@ -173,6 +173,10 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("JIJYU.DATの単位体積重量が2個に足りません"));
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n-1\r\n");
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("JIJYU.DATの2番目の単位体積重量が負です"));
+    dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n2O.0\r\n");   // a letter O for a zero
+    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：値[2O.0]が数値ではありません"));
+    dir.write("JIJYU.DAT", "1.0\r\n2\r\n23.0\r\n20.0\r\n");   // the switch is a whole number
+    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の1行目：値[1.0]が数値ではありません"));
 }
 
 TEST(GetJijyu, BlockTableProblems) {

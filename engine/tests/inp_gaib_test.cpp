@@ -348,6 +348,12 @@ TEST(InpGaib, ProgswDatGivesTheTwoLimits) {
                   read_cal(load("goda.cal"), q, false, "2.5\n");
               }),
               sj("ファイル[PROGSW.DAT]の行が足りません"));
+    // A limit is one whole number: "2.5x" is no 2.5.
+    EXPECT_EQ(qpx_test::fatal_message([] {
+                  Read q;
+                  read_cal(load("goda.cal"), q, false, "2.5\n1.5x\n");
+              }),
+              sj("入力データファイル[PROGSW.DAT]の2行目：値[1.5x]が数値ではありません"));
 }
 
 TEST(InpGaib, MissingFileAndTruncatedFiles) {
@@ -401,6 +407,11 @@ const BadCase kBad[] = {
     {"CorrosionRanges", "    80.0", 1, "       9", "139行目：腐食範囲の数 9 が上限 8 を超えています"},
     {"OutlinePoints", "$上部工単位", -5, "      51", "51行目：上部工の点の数 51 が上限 50 を超えています"},
     {"NotANumber", "$上部工天端", 0, "   abc    $上部工天端", "9行目：値[abc]が数値ではありません"},
+    {"LetterInANumber", "$上部工天端", 0, "  13.x00    $上部工天端", "9行目：値[13.x00]が数値ではありません"},
+    {"TwoPointsInANumber", "$上部工天端", 0, "  13.0.0    $上部工天端", "9行目：値[13.0.0]が数値ではありません"},
+    {"FractionInASwitch", "$打設工法", 0, "     1.5    $打設工法", "83行目：値[1.5]が数値ではありません"},
+    {"ValueAfterTheLastOne", "$設計基準", 0, "       1       2    $設計基準", "5行目：余分な値[2]があります"},
+    {"FieldsRunTogether", "$杭　径", 0, "   800.0800.0            $杭　径", "75行目：値[800.0800.0]が数値ではありません"},
     {"MissingValue", "$上部工単位体積重量", 1, "  24.000", "57行目：値が足りません"},
     {"NameWithDollar", "$任意潮位名称", 1, "$任意", "20行目：任意潮位名称[$任意]は使えません（先頭の$、'を含む名称）"},
     {"NameWithQuote", "$任意潮位名称", 1, "O'Neil", "20行目：任意潮位名称[O'Neil]は使えません（先頭の$、'を含む名称）"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,46 @@ TEST(Kobu, RefusedInputEndsWithOneAndItsMessage) {
     const RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の83行目：打設工法の値 4 は使えません\n");
+}
+
+// What the check list refuses in the input, the engine refuses too, naming the line and the item
+// or the value: a letter in a number, a switch outside its codes, a value where the label text
+// should begin.
+TEST(Kobu, DamagedInputIsRefusedAtItsLine) {
+    const struct {
+        const char* marker;
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"$上部工天端", "  13.x00    $上部工天端", "9行目：値[13.x00]が数値ではありません"},
+        {"$杭先端支持方法", "       0    $杭先端支持方法", "84行目：杭先端支持方法の値 0 は使えません"},
+        {"$打設工法", "     2.5    $打設工法", "83行目：値[2.5]が数値ではありません"},
+        {"$設計基準", "       1       1    $設計基準", "5行目：余分な値[1]があります"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        write(dir, replace_line(corrosion_as_checked(load("goda.cal")), c.marker, c.line));
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.line;
+        EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.message + "\n");
+        EXPECT_FALSE(dir.exists("cwall.sik"));
+    }
+}
+
+// A FIFO, a directory or a device in place of the input is no input: refused at once (the test
+// would hang on a reader that waited for a writer).
+TEST(Kobu, InputThatIsNoRegularFileIsNotFound) {
+    for (const char* kind : {"fifo", "directory", "device"}) {
+        TempDir dir;
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(mkfifo((dir / "TZN_WIN.CAL").c_str(), 0600), 0);
+        }
+        if (std::string(kind) == "directory") std::filesystem::create_directory(dir / "TZN_WIN.CAL");
+        if (std::string(kind) == "device") std::filesystem::create_symlink("/dev/zero", dir / "TZN_WIN.CAL");
+        const RunResult r = qpx_test::run_program("KOBU", dir.path(), 20);
+        EXPECT_EQ(r.exit_code, 1) << kind;
+        EXPECT_EQ(r.err, "指定されたデータファイルが見つかりません\n") << kind;
+    }
 }
 
 TEST(Kobu, MissingInputFile) {

@@ -1,10 +1,11 @@
 #include "KekFile.h"
 
-#include "VbNumber.h"
 #include "cp932.h"
 #include "files.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -19,15 +20,19 @@ public:
     explicit KekReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
     bool line(std::string& out) {
-        if (pos_ >= bytes_.size()) return false;
+        if (pos_ >= bytes_.size()) {
+            ended_ = true;
+            return false;
+        }
         std::size_t end = bytes_.find('\n', pos_);
         if (end == std::string::npos) end = bytes_.size();
         out = bytes_.substr(pos_, end - pos_);
         if (!out.empty() && out.back() == '\r') out.pop_back();
         pos_ = end + 1;
+        ++lineNo_;
         return true;
     }
-    // A line of at least n tokens.
+    // A line of exactly n tokens.
     bool tokens(std::size_t n, std::vector<std::string>& out) {
         std::string l;
         if (!line(l)) return false;
@@ -40,12 +45,24 @@ public:
             if (blank == std::string::npos) break;
             start = blank + 1;
         }
-        return out.size() >= n;
+        return out.size() == n;
     }
+    // Whether anything but empty lines is left.
+    bool more() {
+        std::string l;
+        while (line(l))
+            if (!l.empty()) return true;
+        return false;
+    }
+    // The line where reading failed, from 1: the line read last, or the one after it when the
+    // file ended before the line wanted.
+    int failedLine() const { return ended_ ? lineNo_ + 1 : std::max(lineNo_, 1); }
 
 private:
     std::string bytes_;
     std::size_t pos_ = 0;
+    int lineNo_ = 0;
+    bool ended_ = false;
 };
 
 // A token the window shows or decides a colour by must be a plain finite number as the result
@@ -62,13 +79,14 @@ bool number(const std::string& token, double& out) {
     return true;
 }
 
-bool toInt16(const std::string& token, std::int16_t& out) {
-    double d = 0;
-    if (!number(token, d)) return false;
-    const std::optional<std::int16_t> v = CInt(d);
-    if (!v) return false;
-    out = *v;
-    return true;
+// A flag or code: one of the values the generator writes, as a whole-number token.
+bool code(const std::string& token, std::initializer_list<int> allowed, std::int16_t& out) {
+    for (int v : allowed)
+        if (token == std::to_string(v)) {
+            out = static_cast<std::int16_t>(v);
+            return true;
+        }
+    return false;
 }
 
 bool readCase(KekReader& in, KekPage& p) {
@@ -76,29 +94,22 @@ bool readCase(KekReader& in, KekPage& p) {
     std::vector<std::string> t;
     if (!in.line(separator) || !in.line(caption)) return false;
     p.title = to_utf8_lossy(caption);
-    if (!in.tokens(3, t)) return false;
-    p.level = Val(t[0]);
-    if (!toInt16(t[1], p.kind) || !toInt16(t[2], p.side)) return false;
+    if (!in.tokens(3, t) || !number(t[0], p.level) || !code(t[1], {0, 1}, p.kind) || !code(t[2], {1, 2}, p.side))
+        return false;
     for (int k = 0; k < 2; ++k) {
-        if (!in.tokens(5, t) || !toInt16(t[0], p.tension[k])) return false;
-        // The pair of the kind on show must be numbers; the other pair is not shown.
-        const bool tension = p.tension[k] != 0;
-        p.compValue[k] = Val(t[1]);
-        p.compLimit[k] = Val(t[2]);
-        p.tensValue[k] = Val(t[3]);
-        p.tensLimit[k] = Val(t[4]);
-        if (tension ? !number(t[3], p.tensValue[k]) || !number(t[4], p.tensLimit[k])
-                    : !number(t[1], p.compValue[k]) || !number(t[2], p.compLimit[k]))
+        if (!in.tokens(5, t) || !code(t[0], {0, 1}, p.tension[k])) return false;
+        if (!number(t[1], p.compValue[k]) || !number(t[2], p.compLimit[k]) || !number(t[3], p.tensValue[k]) ||
+            !number(t[4], p.tensLimit[k]))
             return false;
     }
+    for (int k = 0; k < 2; ++k)
+        if (!in.tokens(1, t) || !number(t[0], p.displacement[k])) return false;
     for (int k = 0; k < 2; ++k) {
-        if (!in.tokens(1, t)) return false;
-        p.displacement[k] = Val(t[0]);
-        if (k == 0 && !number(t[0], p.displacement[0])) return false;  // only the first is shown
-    }
-    for (int k = 0; k < 2; ++k) {
-        if (!in.tokens(7, t) || !toInt16(t[0], p.bearingKind[k])) return false;
+        if (!in.tokens(7, t) || !code(t[0], {0, 1}, p.bearingKind[k])) return false;
         if (!number(t[1], p.ra[k]) || !number(t[2], p.r[k])) return false;
+        double unused = 0;
+        for (int j = 3; j < 7; ++j)
+            if (!number(t[static_cast<std::size_t>(j)], unused)) return false;
     }
     return true;
 }
@@ -110,17 +121,25 @@ KekFile ReadKekFile(const std::string& dir) {
     std::optional<std::string> bytes = read_file_ci(dir, "CW_KEKKA.DAT");
     if (!bytes) return f;
     KekReader in(std::move(*bytes));
+    auto malformed = [&] {
+        f.pages.clear();
+        f.badLine = in.failedLine();
+        return f;
+    };
     std::vector<std::string> head;
-    std::int16_t count = 0;
-    if (!in.tokens(1, head) || !toInt16(head[0], count)) return f;
-    // A count the room cannot hold is an error, found at the case that does not fit; so is a
-    // negative count, which no generator writes.
-    if (count < 0) return f;
+    std::int16_t piles = 0;
+    if (!in.tokens(2, head) || !code(head[1], {2}, piles)) return malformed();
+    // The case count: a whole number the room holds (no generator writes a negative one).
+    int count = -1;
+    for (int n = 0; n <= kKekRoom; ++n)
+        if (head[0] == std::to_string(n)) count = n;
+    if (count < 0) return malformed();
     for (int i = 0; i < count; ++i) {
         KekPage p;
-        if (i >= kKekRoom || !readCase(in, p)) return f;
+        if (!readCase(in, p)) return malformed();
         f.pages.push_back(std::move(p));
     }
+    if (in.more()) return malformed();
     f.complete = true;
     return f;
 }

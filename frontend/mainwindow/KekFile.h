@@ -24,11 +24,18 @@ struct KekPage {
 inline constexpr int kKekRoom = 11;
 
 struct KekFile {
-    std::vector<KekPage> pages;  // only the cases read whole, at most kKekRoom
-    bool complete = false;       // false: missing, short or malformed (the pages read so far stay)
+    std::vector<KekPage> pages;  // every case of the file, at most kKekRoom; none unless complete
+    bool complete = false;       // false: missing or malformed
+    int badLine = 0;             // malformed: the line (from 1) where reading failed; 0 otherwise
 };
 
-// Reads "CW_KEKKA.DAT" of dir (its name matched without regard to case).
+// Reads "CW_KEKKA.DAT" of dir (its name matched without regard to case). The file is the result
+// generator's, so it is read to the letter: a head line of the case count (0 to kKekRoom) and the
+// pile count 2, then per case a separator, the caption, the case line (level, kind 0 or 1, side
+// 1 or 2), two stress lines (flag 0 or 1 and four values), two displacement lines and two bearing
+// lines (flag 0 or 1 and six values), each with exactly its tokens, every number one whole
+// finite token, and nothing after the last case. A file that is present but not read whole
+// gives no page at all: a page half filled would show zeros as results.
 KekFile ReadKekFile(const std::string& dir);
 
 // A value is NG when it reaches its limit or lies less than 0.00001 below it.

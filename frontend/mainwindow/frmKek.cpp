@@ -31,7 +31,10 @@ frmKek::frmKek(const std::string& dir, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("計算結果"));
     buildTable();
     file_ = ReadKekFile(dir);
-    if (!file_.complete)
+    if (file_.badLine > 0)
+        vbui::MsgBox(QStringLiteral("計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(%1行目)").arg(file_.badLine),
+                     vbui::vbOKOnly, QStringLiteral("Error"));
+    else if (!file_.complete)
         vbui::MsgBox(QStringLiteral("計算結果ファイルが見つかりません。"), vbui::vbOKOnly, QStringLiteral("Error"));
     page_ = 0;
     ShowResultPage();

@@ -18,6 +18,7 @@ GtcValues rd_kuinkr(const std::filesystem::path& dir) {
         f.next();
         for (double& v : row) v = f.d();
     }
+    f.finish();
     return g;
 }
 
@@ -48,14 +49,14 @@ namespace {
 // Counts hold any number; the blocks and lines they announce must all be there.
 constexpr int any_count = std::numeric_limits<int>::max();
 
-NirRecord rd_block(ResultIn& f) {
+NirRecord rd_block(ResultIn& f, int pile) {
     NirRecord n;
     f.next();
     n.n_cap = f.whole();
     f.next();
-    n.n_seis = f.i();
-    n.n_side = f.i();
-    n.n_pile = f.i();
+    n.n_seis = f.sw({0, 1});
+    n.n_side = f.sw({0, 1});
+    n.n_pile = f.sw({pile});
     n.n_level = f.d();
     f.next();
     const int m = f.count(any_count);
@@ -90,17 +91,14 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     ResultIn f(dir, name);
     f.next();
     const int cases = f.count(any_count);
+    f.check(cases >= 1);   // the chapter shows the values of the first case
     NirTable t;
     for (int c = 0; c < cases; ++c) {
         auto& blocks = t.rec.emplace_back(2);
-        for (int p = 0; p < pile_rows; ++p) blocks[static_cast<size_t>(p)] = rd_block(f);
+        for (int p = 0; p < pile_rows; ++p) blocks[static_cast<size_t>(p)] = rd_block(f, p);
     }
     // A block beyond the announced cases means the count does not match the file.
-    std::string more;
-    while (f.peek(more)) {
-        f.next();
-        f.check(more.find_first_not_of(" \t\r") == std::string::npos);
-    }
+    f.finish();
     for (int p = 0; p < pile_rows; ++p) t.gov[p] = governing_case(t, p);
     return t;
 }

@@ -15,14 +15,14 @@ constexpr int kOutlineMax = 50, kLayerMax = 16, kCaseMax = 10, kSegMax = 200, kP
 
 void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();
-    c.kijun_sw = f.i();
+    c.kijun_sw = f.sw({1, 2});
     for (double& v : c.seis_fac) v = f.d();
     c.shindo = f.d();
     c.seis_mode = f.sw({0, 1});   // 0 kh given, 1 the product of the three factors
     c.pile_rows = f.sw({2});
     f.next();
     for (double& v : c.tide_lv) v = f.d();
-    for (int& v : c.study_sw) v = f.i();
+    for (int& v : c.study_sw) v = f.sw({1, 2, 3, 4});
     c.tide_name = f.s();   // empty when the arbitrary tide level is not used
     f.next();
     c.sup_top = f.d();
@@ -37,7 +37,7 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.service_life = f.d();
     f.next();
     f.next();
-    c.cw_type = f.i();
+    c.cw_type = f.sw({1, 2, 3, 4, 5});
     f.skip(2);
     for (int k = 0; k < 5; ++k) c.cw_dim[k] = f.d();
     c.cw_dim[7] = f.d();
@@ -52,35 +52,35 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.steel_gr[0] = f.sw({1, 2});
     c.steel_gr[1] = f.sw({1, 2});
     c.dasetsu_sw = f.sw({1, 2, 3});
-    c.tip_cond = f.i();
+    c.tip_cond = f.sw({1, 2});
     c.kui_pitch = f.d();
     f.skip(4);
     c.steel_gr2[0] = f.sw({1, 2});
     c.steel_gr2[1] = f.sw({1, 2});
-    c.joint_sw[0] = f.i();
-    c.joint_sw[1] = f.i();
+    c.joint_sw[0] = f.sw({0, 1});
+    c.joint_sw[1] = f.sw({0, 1});
     f.next();
     f.skip(6);
-    c.tip_cond = f.i();
+    c.tip_cond = f.sw({1, 2});
     f.skip();
     // Negative skin friction is studied when either pile has it (front, then rear pile).
     const int neg_front = f.sw({0, 1});
     const int neg_rear = f.sw({0, 1});
     c.neg_sw = neg_front | neg_rear;
-    c.hcut_sw = f.i();
+    c.hcut_sw = f.sw({0, 1});
     f.next();
-    c.mt_mode = f.i();
-    c.cwwt_sw = f.i();
+    c.mt_mode = f.sw({0, 1});
+    c.cwwt_sw = f.sw({0, 1});
     c.p_lambda[0] = f.d();
     c.p_lambda[1] = f.d();
     c.sekkei_sw = f.sw({0, 1});
-    c.cons_sw[0] = f.i();
-    c.cons_sw[1] = f.i();
+    c.cons_sw[0] = f.sw({0, 1});
+    c.cons_sw[1] = f.sw({0, 1});
 }
 
 void rd_structure(ResultIn& f, CwallTables& c) {
     f.next();
-    c.cw_kind = f.i();
+    c.cw_kind = f.sw({0, 1});
     f.next();
     c.sup_n = f.count(kOutlineMax);
     c.sup_x.resize(static_cast<size_t>(c.sup_n));
@@ -115,8 +115,8 @@ void rd_structure(ResultIn& f, CwallTables& c) {
             s.lvl[k] = f.d();
             s.c0[k] = f.d();
             s.k[k] = f.d();
-            s.fric[k] = f.i();
-            s.kmeth[k] = f.i();
+            s.fric[k] = f.sw({0, 1, 2, 3, 4});       // the input's codes 1 to 5, less one
+            s.kmeth[k] = f.sw({0, 1, 2, 3, 4, 5});   // the input's methods 1 to 6, less one
             s.nval[k] = f.d();
             s.khe0[k] = f.d();
         }
@@ -135,7 +135,7 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
         g.hd = f.d();
         g.eta = f.d();
         g.period = f.d();
-        g.hd_mode = f.i();
+        g.hd_mode = f.sw({0, 1});
         f.next();
         g.p1 = f.d();
         g.p2 = f.d();
@@ -192,7 +192,11 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     }
     f.next();
     c.jisin_sw = f.count(1);
-    f.skip_lines(c.jisin_sw + 2);
+    f.skip_lines(c.jisin_sw);   // the seismic case's name
+    f.next();
+    f.check(f.i() == c.nami_cnt);   // the wave-case count once more
+    f.next();
+    f.skip(4);                      // four levels
     for (size_t i = 0; i < n; ++i) {
         PressureDiagram& p = c.hp[i];
         f.next();
@@ -225,7 +229,7 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         for (auto* v : {&w.height, &w.inten, &w.force, &w.arm, &w.moment}) v->resize(static_cast<size_t>(w.n));
         for (size_t k = 0; k < static_cast<size_t>(w.n); ++k) {
             f.next();
-            w.shape[k] = f.i();
+            w.shape[k] = f.sw({0, 1});
             w.height[k] = f.d();
             w.inten[k] = f.d();
             w.force[k] = f.d();
@@ -296,8 +300,8 @@ void rd_weight(ResultIn& f, WeightRec& w) {
         v->resize(n);
     for (size_t k = 0; k < n; ++k) {
         f.next();
-        w.pm[k] = f.i();
-        w.tri[k] = f.i();
+        w.pm[k] = f.sw({1, 2});    // 1 added, 2 taken off
+        w.tri[k] = f.sw({1, 2});   // 1 triangle, 2 rectangle
         w.base[k] = f.d();
         w.pc_height[k] = f.d();
         w.unit_wt[k] = f.d();
@@ -415,12 +419,15 @@ void rd_tail(ResultIn& f, CwallTables& c) {
         }
     }
     f.next();
-    c.h14_sw = f.i();
+    c.h14_sw = f.sw({0, 1});
     f.next();
-    c.crack_sw = f.i();
+    c.crack_sw = f.sw({1, 2});
     c.chlor_sw = f.sw({1, 2});   // 2: CWALL2.SIK carries the chloride line
     f.next();
     c.chlor_sf = f.d();
+    f.next();
+    f.sw({0, 1});   // the axial-spring method, the file's last line
+    f.finish();
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ void rd_joint_case(ResultIn& f, JointCase& j) {
     j.key = rd_key(f);
     for (JointPile& p : j.p) {
         f.next();
-        p.push_sw = f.i();
-        p.end_sw = f.i();
+        p.push_sw = f.sw({0, 1, 2});   // 1 pushed in, 2 pulled out, 0 no record
+        p.end_sw = f.sw({0, 1});
         f.next();
         for (double* v : {&p.sig_cv, &p.sig_ch, &p.sig_cak}) *v = f.d();
         f.next();
@@ -29,7 +29,7 @@ void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.next();  // load kind and pile, then a comment
     f.check(f.i() == kind && f.i() == pile);
     f.next();
-    for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.i();
+    for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.sw({0, 1});
     f.next();
     for (double* v : {&g.gb_push, &g.gb_emb, &g.gb_bend, &g.gb_hor, &g.gb_pull}) *v = f.d();
     f.next();
@@ -39,8 +39,8 @@ void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.skip();
     g.gi_pull = f.d();
     f.next();
-    f.skip();
-    g.end_sw = f.i();
+    f.sw({0});
+    g.end_sw = f.sw({0, 1});
     g.gam_m = f.d();
     f.next();
     for (double* v : {&g.p_emb, &g.h_hor, &g.m_bend, &g.sd_push, &g.sd_pull}) *v = f.d();
@@ -86,9 +86,9 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, int chlor_sw) {
     f.next();
     k.name = f.whole();
     f.next();
-    k.tide = f.i();
-    k.kind = f.i();
-    k.seis = f.i();
+    k.tide = f.sw({0, 1, 2, 3});
+    k.kind = f.sw({-1, 0, 1, 2, 3});   // the case kind less one; -1 without a design case
+    k.seis = f.sw({0, 1});
     k.zt = f.d();
     f.next();
     for (double* v : {&k.pw, &k.ps, &k.pin, &k.psv}) *v = f.d();
@@ -138,7 +138,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "CWALL2.SIK");
     Cwall2Tables& t = r.c2;
     t = {};
-    f.skip_lines(11);
+    skip_gaibu(f);
     for (PileHead& h : t.jh) {
         f.next();
         for (double* v : {&h.jh_h, &h.jh_ht, &h.jh_p, &h.jh_pp, &h.jh_d, &h.jh_l, &h.jh_h2}) *v = f.d();
@@ -150,9 +150,12 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
         alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
         for (JointCase& j : t.kfk) rd_joint_case(f, j);
         rd_cwd(f, t.cwd);
+        f.next();
+        f.sw({0});   // the closing count of transverse loads, always none
     } else {
         for (int kind = 0; kind < 2; ++kind)
             for (int p = 0; p < 2; ++p) rd_joint_limit(f, t.gkt[kind][p], kind, p);
         rd_cw_kg(f, t, r.cw.chlor_sw);
     }
+    f.finish();
 }

@@ -234,6 +234,34 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     return h;
 }
 
-SiyouFile rd_cw_siyou(const std::filesystem::path& dir) { return decode_siyou(read_whole(dir, "CW_SIYOU.SIK")); }
+namespace {
 
-HirouFile rd_cw_hirou(const std::filesystem::path& dir) { return decode_hirou(read_whole(dir, "CW_HIROU.SIK")); }
+// The switches and flags of the files hold only the values the engine gives them (a range switch
+// of 0 is that of a record the wave routines left as it was).
+template <class Rec>
+bool codes_hold(const Rec& r) {
+    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    bool ok = in(r.wave_sw, 1, 2) && in(r.range_sw, 0, 2);
+    for (const auto& k : r.kind) ok = ok && in(k[0], 0, 2) && in(k[1], 0, 2);
+    return ok;
+}
+
+}  // namespace
+
+SiyouFile rd_cw_siyou(const std::filesystem::path& dir) {
+    const SiyouFile s = decode_siyou(read_whole(dir, "CW_SIYOU.SIK"));
+    bool ok = codes_hold(s);
+    for (int u : s.use) ok = ok && (u == 0 || u == 1);
+    if (!ok) malformed_file("CW_SIYOU.SIK");
+    return s;
+}
+
+HirouFile rd_cw_hirou(const std::filesystem::path& dir) {
+    const HirouFile h = decode_hirou(read_whole(dir, "CW_HIROU.SIK"));
+    bool ok = codes_hold(h);
+    // The flags of the fatigue lives are 1 or 0.
+    for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
+        for (const auto& row : *flags) ok = ok && (row[0] == 0 || row[0] == 1) && (row[1] == 0 || row[1] == 1);
+    if (!ok) malformed_file("CW_HIROU.SIK");
+    return h;
+}

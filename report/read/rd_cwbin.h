@@ -5,8 +5,9 @@
 //   CW_HIROU.SIK  the fatigue level table (4744 bytes) and its result block (5760 bytes).
 // A missing file ends the run with "報告書作成用ファイル(name)が見つかりません。"; a file of
 // another size, a row count outside 0..20, a governing row outside 0..19 or a value that is not
-// a finite number ends it with the malformed-file message naming it. Nothing is left at zero for
-// lack of bytes.
+// a finite number ends it with the malformed-file message naming it, and so does (when read from
+// the folder) a switch, profile kind or flag outside the values the engine writes. Nothing is
+// left at zero for lack of bytes.
 #pragma once
 
 #include <array>

@@ -28,5 +28,6 @@ KjDesign rd_kjmax(const std::filesystem::path& dir) {
         f.next();
         for (double& v : line) v = f.d();
     }
+    f.finish();
     return d;
 }

@@ -155,16 +155,17 @@ void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
 void rd_bearing(ResultIn& f, Bearing& b) {
     f.next();
     b.pull = f.sw({0, 1});
-    b.bcode = f.i();
+    // Driven piles: 1 when the bearing stratum is cohesive; inner excavation: the tip treatment.
+    b.bcode = f.sw({0, 1, 2, 3, 4, 5, 6});
     b.nl = f.count(kRuLayerMax);
     f.skip();
-    b.wcorr_sw = f.i();
-    b.slip_sw = f.i();
+    b.wcorr_sw = f.sw({0, 1});
+    b.slip_sw = f.sw({0, 1});
     size_all(b.nl, &b.sj_l, &b.sj_n, &b.sj_2nl, &b.sj_ca, &b.sj_cal, &b.sj_tau);
     for (size_t j = 0; j < uz(b.nl); ++j) {
         f.next();
         for (auto* v : {&b.sj_l, &b.sj_n, &b.sj_2nl, &b.sj_ca, &b.sj_cal}) (*v)[j] = f.d();
-        b.sj_tau[j] = f.i();
+        b.sj_tau[j] = f.sw({0, 1});   // slip layer
     }
     f.next();
     b.sum_nl = f.d();
@@ -173,7 +174,7 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     f.next();
     for (double& v : b.tipv) v = f.d();
     f.next();
-    b.two_sw = f.i();
+    b.two_sw = f.sw({0, 1});   // the pile changes its wall thickness
     for (double* v : {&b.gam, &b.gam_w, &b.w_a, &b.w_l, &b.w_lw, &b.w1}) *v = f.d();
     f.next();
     for (double* v : {&b.w_a2, &b.w_l2, &b.w_lw2, &b.w2, &b.w_tot}) *v = f.d();
@@ -204,8 +205,8 @@ bool is_shaft_line(const std::string& line) {
 // the file holds.
 void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     f.next();
-    g.fbear = f.i();
-    g.ftip = f.i();
+    g.fbear = f.sw({0, 1});
+    g.ftip = f.sw({0, 1, 2, 3, 4, 5, 6});
     const int layers = f.count(kNegRowMax);
     const int limit = f.count(layers);
     f.skip();
@@ -221,7 +222,7 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     while (g.ns < limit && f.peek(ahead) && is_shaft_line(ahead)) {
         f.next();
         for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
-        g.f_tau.push_back(f.i());
+        g.f_tau.push_back(f.sw({0, 1}));
         ++g.ns;
     }
     for (int j = limit; j < layers; ++j) {
@@ -254,6 +255,13 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
 
 }  // namespace
 
+void skip_gaibu(ResultIn& f) {
+    for (int k = 0; k < 11; ++k) {
+        f.next();
+        f.skip(k == 1 ? 8 : 13);   // the second line ends with the name of the arbitrary tide level
+    }
+}
+
 CaseKey rd_key(ResultIn& f) {
     CaseKey key;
     f.next();
@@ -269,14 +277,14 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "KUIHAN.SIK");
     KuihanTables& k = r.kh;
     k = {};
-    f.skip_lines(11);
+    skip_gaibu(f);
     f.next();
     // More than ten cases would push the lists after the per-case ones into the numbers of the
     // lists that follow them.
     k.ki_case_cnt = f.count(kCaseMax);
     k.kui_cnt = f.sw({2});
     f.next();
-    r.cw.tip_cond = f.i();
+    r.cw.tip_cond = f.sw({1, 2});
     r.cw.dasetsu_sw = f.sw({1, 2, 3});
     rd_piles(f, k);
     const size_t n = uz(k.ki_case_cnt);
@@ -306,4 +314,12 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     f.check(k.neg_on == (r.cw.neg_sw == 1));
     if (k.neg_on)
         for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p);
+    // The stresses below the joint close the file; the report takes them from KUIHAN2.SIK, but
+    // they are read through so that a file out of step is not taken for a sound one.
+    for (size_t c = 0; c < n; ++c) {
+        rd_key(f);
+        std::array<PileStress, 2> below;
+        rd_stress(f, below);
+    }
+    f.finish();
 }

@@ -76,5 +76,6 @@ void rd_kuihan2(Report& r, const std::filesystem::path& dir) {
     for (size_t c = 0; c < uz(cases); ++c)
         for (PileSections& k : t.kdn)
             for (size_t j = 0; j < uz(k.n_sec); ++j) rd_section(f, k, k.rec[c][j], j);
+    f.finish();
     for (PileSections& k : t.kdn) merge_sections(k, cases);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 void alloc_table(const char* table, const std::function<void()>& alloc) {
     try {
@@ -81,18 +82,27 @@ std::string ResultIn::s() {
     return tok_;
 }
 
+// A field the line lacks (an empty token) and a lone "-" read as 0, as the format has always
+// read them; any other token must be a number from its first byte to its last.
 int ResultIn::i() {
     get_tok(line_, tok_);
-    return c_atoi(tok_);
+    if (tok_.empty() || tok_ == "-") return 0;
+    const std::optional<int> v = c_atoi_whole(tok_);
+    if (!v) bad();
+    return *v;
 }
 
 double ResultIn::d() {
     get_tok(line_, tok_);
-    return c_atof(tok_);
+    if (tok_.empty() || tok_ == "-") return 0.0;
+    const std::optional<double> v = c_atof_whole(tok_);
+    if (!v) bad();
+    return *v;
 }
 
+// Every field the report skips is a number of the engine's: it must read whole all the same.
 void ResultIn::skip(int n) {
-    for (int k = 0; k < n; ++k) get_tok(line_, tok_);
+    for (int k = 0; k < n; ++k) d();
 }
 
 int ResultIn::count(int max) {
@@ -105,6 +115,11 @@ int ResultIn::sw(std::initializer_list<int> allowed) {
     const int v = i();
     if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) bad();
     return v;
+}
+
+void ResultIn::finish() {
+    while (try_next())
+        if (whole_.find_first_not_of(" \t") != std::string::npos) bad();
 }
 
 void ResultIn::bad() { malformed(name_, cur_line_no_); }

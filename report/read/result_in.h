@@ -8,9 +8,11 @@
 // outside the values the engine writes means the file is not the one this report was made for:
 // each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目)", n the physical line
 // of the file where reading failed (a last line without its line end was cut off and counts as
-// failed there). Inside a line the format's own lenient rules stay: a field
+// failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
+// number, or anything after it is malformed at its line, and so is a data line after the end
+// that the file's layout fixes. Inside a line the format's own lenient rules stay: a field
 // the line lacks reads as 0 (the bearing tip lines carry two to five values), a lone "-" is
-// sticky, and exponent notation reads.
+// sticky, and exponent notation reads in a real.
 #pragma once
 
 #include "files.h"
@@ -48,9 +50,11 @@ public:
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
     std::string s();              // the next field as text; empty when the line has no more
-    int i();                      // the next field as a whole number; 0 when the line has no more
-    double d();                   // the next field as a real; 0 when the line has no more
-    void skip(int n = 1);         // fields read and dropped
+    // The next field as a whole number (sign and digits only); 0 when the line has no more.
+    int i();
+    // The next field as a real; 0 when the line has no more.
+    double d();
+    void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: malformed when it lies outside 0..max.
     int count(int max);
     // A switch or code: malformed unless it is one of allowed.
@@ -60,6 +64,8 @@ public:
         if (!ok) bad();
     }
 
+    // The layout ends here: a further data line that holds anything but blanks is malformed.
+    void finish();
     [[noreturn]] void bad();      // malformed at the current line
     int line_no() const { return cur_line_no_; }   // the line of the current data line
 

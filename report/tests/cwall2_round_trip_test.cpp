@@ -64,8 +64,9 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     gkui_t gk[2][2]{};
     for (auto& row : gk)
         for (gkui_t& x : row) {
-            for (int& v : x.sw) v = s.i();
-            x.h_dir = s.i();
+            // Switches are 0 or 1: a pattern that differs between neighbours and blocks.
+            for (int& v : x.sw) v = s.i() % 2;
+            x.h_dir = s.i() % 2;
             for (double* v : {&x.gm, &x.fck, &x.fcd, &x.fpcd, &x.u, &x.d_p, &x.fbod, &x.l_ax, &x.fad, &x.l_mom,
                               &x.tau_h, &x.b_edge, &x.l_emb, &x.n_max, &x.h_d, &x.m_d, &x.n_push, &x.n_pull, &x.fpcd_b})
                 *v = s.d();
@@ -75,7 +76,7 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
         }
     cw_kg kg{};
     kg.name = "H.W.L  name with blanks";
-    kg.tide = s.i(), kg.kind = s.i(), kg.seis = s.i(), kg.no = s.i(), kg.nb = s.i();
+    kg.tide = 3, kg.kind = 2, kg.seis = 1, kg.no = s.i(), kg.nb = s.i();   // codes within their sets
     for (double* v : {&kg.zt, &kg.pw, &kg.ps, &kg.pin, &kg.psv, &kg.h, &kg.l, &kg.gam, &kg.kh, &kg.b, &kg.c, &kg.dc,
                       &kg.d, &kg.phi, &kg.pitch, &kg.as, &kg.fck, &kg.fy, &kg.bd, &kg.bp, &kg.bn, &kg.k1, &kg.k2,
                       &kg.k3, &kg.kc, &kg.jc, &kg.sse, &kg.eps, &kg.wk, &kg.wc, &kg.wa, &kg.es, &kg.ec, &kg.nmod,

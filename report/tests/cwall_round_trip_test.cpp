@@ -44,7 +44,7 @@ struct Cwall {
         w->n = n;
         w->kh = s.d();
         for (int i = 0; i < n; ++i) {
-            w->pm[i] = i % 2 ? -1 : 1, w->type[i] = 1 + i % 2;
+            w->pm[i] = 1 + i % 2, w->type[i] = 1 + (i / 2) % 2;   // added or taken off; triangle or rectangle
             for (double* v : {&w->a[i], &w->b[i], &w->gam[i], &w->w[i], &w->x[i], &w->wx[i], &w->hw[i], &w->y[i],
                               &w->hwy[i]})
                 *v = s.d();

@@ -150,29 +150,26 @@ TEST_P(EngineFiles, Kuihan2AndCwall2ValuesStandWhereTheEnginePrintedThem) {
     }
 }
 
-// Every file cut after each of its lines: the reader either ends the run saying that the file
-// ends early, naming it, or reads it whole; the latter only when the cut leaves everything the
-// reader needs (what follows `unread` in the file, or nothing).
+// Every file cut after each of its lines: the reader ends the run saying that the file ends
+// early, naming it and the line that is missing. Each reader reads its file to the end the
+// layout fixes (the parts the report does not use included), so only the whole file reads.
 TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
     auto dir = engine_run(GetParam());
     const Report full = read_all(*dir);
     const struct {
         std::string file;
         void (*rd)(Report&, const std::filesystem::path&);
-        std::string unread;   // the label of the part that is not read; empty: all is read
     } files[] = {
-        {"CWALL.SIK", rd_cwall, ""},
-        {"KUIHAN.SIK", rd_kuihan, sj("$ 杭の応力を求める(継手以降)")},
-        {"KUIHAN2.SIK", rd_kuihan2, ""},
-        {"CWALL2.SIK", rd_cwall2, full.cw.sekkei_sw == 0 ? sj("$軸直角方向の外力の算定") : ""},
+        {"CWALL.SIK", rd_cwall},
+        {"KUIHAN.SIK", rd_kuihan},
+        {"KUIHAN2.SIK", rd_kuihan2},
+        {"CWALL2.SIK", rd_cwall2},
     };
     for (const auto& f : files) {
         std::string lower = f.file;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         const std::string text = dir->read(lower);
-        // CWALL.SIK ends with an option line that is not read.
-        size_t needed = f.unread.empty() ? text.size() : text.find("\n" + f.unread) + 1;
-        if (f.rd == rd_cwall) needed = text.rfind("\r\n", text.size() - 3) + 2;
+        const size_t needed = text.size();
         ASSERT_NE(needed, 0u) << f.file;
         TempDir bad;
         for (size_t cut = 0; cut < text.size(); cut = text.find('\n', cut) + 1) {

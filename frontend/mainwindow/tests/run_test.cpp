@@ -436,71 +436,70 @@ TEST_F(ResultWindow, PagesMoveAndStopAtTheEnds) {
     }
 }
 
-TEST_F(ResultWindow, MissingOrShortFileIsReported) {
-    const std::string c = kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0");
-    const std::pair<std::string, const char*> files[] = {
-        {"", "0/0"},                                     // no file
-        {"3 2\r\n" + c + "----\r\nX\r\n", "1/1"},        // announces three, holds one and a half
-        {"12 2\r\n", "0/0"},                           // more than the room, nothing behind
-        {"1 2\r\n----\r\nX\r\n5.0 0\r\n", "0/0"},        // a case line short of a token
-        {"\r\n", "0/0"},                                 // an empty first line
+// A missing file is reported as missing; a file the result generator did not write as it
+// stands (cut short, a token that is no whole number, a flag or a count outside what it writes,
+// anything after the last case) is refused naming its line, and no page is shown: a page read
+// in part would show zeros as results.
+TEST_F(ResultWindow, MissingOrMalformedFileIsRefused) {
+    const std::string c = kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0");   // 9 lines
+    auto at = [](int line) { return "計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"; };
+    auto second = [&](const char* front, const char* bearing) {
+        return "2 2\r\n" + c + kekCase("H.W.L.", 0, 1, front, "0 0.5 1.0 0 0", bearing);   // lines 11 to 19
     };
-    for (const auto& [bytes, shown] : files) {
-        SCOPED_TRACE(shown);
-        fs::remove(app / "CW_KEKKA.DAT");
-        if (!bytes.empty()) app.write("CW_KEKKA.DAT", bytes);
-        const std::size_t before = msg.shown().size();
-        qpx::frmKek k(app.path().string());
-        ASSERT_EQ(msg.shown().size(), before + 1);
-        EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
-        EXPECT_EQ(msg.shown().back().title, "Error");
-        EXPECT_EQ(k.txtPage->Text(), shown);
-        k.Cmd_P[0]->click();
-        EXPECT_EQ(k.txtPage->Text(), shown);
-    }
-    // Tokens the window shows must be numbers: read leniently, "nan", "inf" or a shifted
-    // field would show as 0, in blue, within its limit.
-    const std::string bad[] = {
-        kekCase("H.W.L.", 0, 1, "0 nan 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "1 0 0 -nan 180.0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "x 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
-        kekCase("H.W.L.", 0, 1, "0 ******** 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"),
-    };
-    for (const std::string& b : bad) {
-        SCOPED_TRACE(b);
-        app.write("CW_KEKKA.DAT", "2 2\r\n" + c + b);
-        const std::size_t before = msg.shown().size();
-        qpx::frmKek k(app.path().string());
-        ASSERT_EQ(msg.shown().size(), before + 1);
-        EXPECT_EQ(msg.shown().back().text, "計算結果ファイルが見つかりません。");
-        EXPECT_EQ(k.txtPage->Text(), "1/1");
-    }
-    app.write("CW_KEKKA.DAT", "-1 2\r\n");
-    {
-        const std::size_t before = msg.shown().size();
-        qpx::frmKek k(app.path().string());
-        EXPECT_EQ(msg.shown().size(), before + 1);
-        EXPECT_EQ(k.txtPage->Text(), "0/0");
-    }
-    // What the result generator writes for an unused field does not matter.
-    app.write("CW_KEKKA.DAT", "1 2\r\n" + kekCase("H.W.L.", 0, 1, "0 0.5 1.0 nan nan", "1 nan inf 170.0 180.0",
-                                                  "0 1000.0 900.0 nan nan nan nan"));
-    {
-        const std::size_t before = msg.shown().size();
-        qpx::frmKek k(app.path().string());
-        EXPECT_EQ(msg.shown().size(), before);
-        EXPECT_EQ(k.txtPage->Text(), "1/1");
-        EXPECT_EQ(k.lbl_val[5]->Caption(), "170.0");
-    }
-
     std::string many = "12 2\r\n";
     for (int i = 0; i < 12; ++i) many += c;
-    app.write("CW_KEKKA.DAT", many);
+    const struct {
+        std::string bytes;
+        std::string message;
+    } files[] = {
+        {"", "計算結果ファイルが見つかりません。"},
+        {"3 2\r\n" + c + "----\r\nX\r\n", at(13)},   // announces three, holds one and a half
+        {"12 2\r\n", at(1)},                           // more than the room
+        {many, at(1)},
+        {"-1 2\r\n", at(1)},
+        {"1 3\r\n" + c, at(1)},                         // a pile count other than 2
+        {"1 2\r\n----\r\nX\r\n5.0 0\r\n", at(4)},   // a case line short of a token
+        {"\r\n", at(1)},                               // an empty first line
+        {"1 2\r\n" + c + "0\r\n", at(11)},             // data after the last case
+        {"2 2\r\n" + c + kekCase("H.W.L.", 2, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(13)},
+        {second("0 nan 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
+        {second("1 0 0 -nan 180.0", "0 1 0 0 0 0 0"), at(14)},
+        {second("0 0.5 1.0 nan nan", "0 1 0 0 0 0 0"), at(14)},   // a value not on show
+        {second("x 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
+        {second("7 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
+        {second("0 ******** 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
+        {second("0 4x0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
+        {second("0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"), at(18)},
+        {second("0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"), at(18)},
+        {second("0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"), at(18)},
+        {second("0 0.5 1.0 0 0", "0 1000.0 900.0 0 0 0 1.5e"), at(18)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.bytes);
+        fs::remove(app / "CW_KEKKA.DAT");
+        if (!f.bytes.empty()) app.write("CW_KEKKA.DAT", f.bytes);
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text, QString::fromStdString(f.message));
+        EXPECT_EQ(msg.shown().back().title, "Error");
+        EXPECT_EQ(k.txtPage->Text(), "0/0");
+        EXPECT_EQ(k.lbl_val[1]->Caption(), "");
+        k.Cmd_P[0]->click();
+        EXPECT_EQ(k.txtPage->Text(), "0/0");
+    }
+    // Exponents and the sound file of the room's size read.
+    std::string eleven = "11 2\r\n";
+    for (int i = 0; i < 11; ++i) eleven += c;
+    app.write("CW_KEKKA.DAT", eleven);
+    const std::size_t before = msg.shown().size();
     qpx::frmKek k(app.path().string());
+    EXPECT_EQ(msg.shown().size(), before);
     EXPECT_EQ(k.PageCount(), qpx::kKekRoom);
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + kekCase("H.W.L.", 0, 1, "0 5e-1 1.0E0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"));
+    qpx::frmKek e(app.path().string());
+    EXPECT_EQ(msg.shown().size(), before);
+    EXPECT_EQ(e.lbl_val[1]->Caption(), "0.500");
 }
 
 // ---- print

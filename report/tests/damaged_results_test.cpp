@@ -1,0 +1,178 @@
+// The report generator on a complete run folder whose result files are damaged in one place
+// each: every damage is refused at its line, naming the file, with exit code 1; the undamaged
+// folder still gives the report of the golden files byte for byte.
+#include "cp932.h"
+#include "engine_run.h"
+#include "report_run.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using qpx_test::TempDir;
+
+namespace {
+
+// The byte range of a data line (without its CR LF) and its physical line number.
+struct Line {
+    size_t begin = 0, end = 0;
+    int number = 0;
+};
+
+// The data line nth (from 0) after the first line beginning with label ("" for the file's start).
+Line data_line(const std::string& text, const std::string& label, int nth) {
+    size_t at = 0;
+    if (!label.empty()) {
+        at = text.find(label);
+        EXPECT_NE(at, std::string::npos) << label;
+        at = text.find('\n', at) + 1;
+    }
+    for (int k = 0;; at = text.find('\n', at) + 1) {
+        if (text[at] == '$') continue;
+        if (k++ == nth) break;
+    }
+    return {at, text.find('\r', at), static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1};
+}
+
+// The blank-separated fields of a line.
+std::vector<std::string> fields(const std::string& text, const Line& l) {
+    std::istringstream in(text.substr(l.begin, l.end - l.begin));
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::string with_fields(std::string text, const Line& l, const std::vector<std::string>& w) {
+    std::string line;
+    for (const std::string& s : w) line += (line.empty() ? "" : " ") + s;
+    return text.replace(l.begin, l.end - l.begin, line);
+}
+
+int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// A copy of the run folder.
+std::unique_ptr<TempDir> copy_of(const TempDir& run) {
+    auto dir = std::make_unique<TempDir>();
+    for (const auto& e : fs::directory_iterator(run.path())) fs::copy_file(e.path(), dir->path() / e.path().filename());
+    return dir;
+}
+
+std::string refused(const std::string& file, int line) {
+    return "報告書作成用ファイル(" + file + ")の内容が不正です。(" + std::to_string(line) + "行目)\n";
+}
+
+// One damage: the file as the engine names it, as the report names it, and the change.
+struct Damage {
+    const char* what;
+    const char* file;
+    const char* report_name;
+    std::string label;    // the change is made in the data line nth after this label
+    int nth, field;       // field -1: the line is left, and more follows the file's last line
+    std::string value;    // "x" inserted after the first character of the field when empty
+};
+
+void expect_refused(const TempDir& run, const Damage& d) {
+    SCOPED_TRACE(std::string(d.what) + " in " + d.file);
+    auto dir = copy_of(run);
+    std::string text = dir->read(d.file);
+    ASSERT_FALSE(text.empty());
+    int line = 0;
+    if (d.field < 0) {
+        line = lines_of(text) + 1;
+        text += d.value;
+    } else {
+        const Line l = data_line(text, d.label, d.nth);
+        std::vector<std::string> w = fields(text, l);
+        ASSERT_LT(static_cast<size_t>(d.field), w.size());
+        std::string& f = w[static_cast<size_t>(d.field)];
+        f = d.value.empty() ? f.substr(0, 1) + "x" + f.substr(1) : d.value;
+        text = with_fields(text, l, w);
+        line = l.number;
+    }
+    dir->write(d.file, text);
+    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, refused(d.report_name, line));
+}
+
+TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGoldenReport) {
+    auto run = engine_run("allow_goda_driven");
+    report_inputs(*run, "PROJECT1");
+    const std::string summary = sj("$osnk.h"), piles = sj("$杭の寸法");
+    const Damage damages[] = {
+        {"a letter in the pile diameter", "cwall.sik", "CWALL.SIK", piles, 0, 3, ""},
+        {"a letter in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1x"},
+        {"a point in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1.0"},
+        {"an exponent in the pile-row count", "cwall.sik", "CWALL.SIK", "", 0, 6, "2e0"},
+        {"curtain-wall type 2", "cwall.sik", "CWALL.SIK", sj("$カーテンウオールタイプ"), 0, 0, "2"},
+        {"curtain-plate type 0", "cwall.sik", "CWALL.SIK", "", 6, 0, "0"},
+        {"tip code -1", "kuihan.sik", "KUIHAN.SIK", "", 12, 0, "-1"},
+        {"1e9 curtain-wall load cases", "cwall2.sik", "CWALL2.SIK", summary, 0, 0, "1e9"},
+        {"a per-case flag 7", "cwall2.sik", "CWALL2.SIK", summary, 2, 0, "7"},
+        {"a per-case end flag 2", "cwall2.sik", "CWALL2.SIK", summary, 2, 1, "2"},
+        {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, ""},
+        {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3"},
+        {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1"},
+        {"the front pile's block named the rear pile's", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 2, 2, "1"},
+        {"data after the last line", "cwall.sik", "CWALL.SIK", "", 0, -1, "0.000000 0.000000\r\n"},
+        {"data after the last line", "cwall2.sik", "CWALL2.SIK", "", 0, -1, "1\r\n"},
+        {"data after the last line", "kuihan.sik", "KUIHAN.SIK", "", 0, -1, "0.0\r\n"},
+        {"data after the last line", "kuihan2.sik", "KUIHAN2.SIK", "", 0, -1, "0.000000 0.000000\r\n"},
+        {"data after the last line", "kuinkr.dat", "KUINKR.DAT", "", 0, -1, "0.000000  0.000000  0.000000\r\n"},
+        {"data after the last line", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, -1, "x\r\n"},
+        {"a letter in the rigid-body matrix", "kuinkr.dat", "KUINKR.DAT", "", 2, 1, ""},
+    };
+    for (const Damage& d : damages) expect_refused(*run, d);
+
+    // kuinkr.dat of four lines of text.
+    auto text = copy_of(*run);
+    text->write("kuinkr.dat", "x\r\nx\r\nx\r\nx\r\n");
+    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", text->path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, refused("KUINKR.DAT", 1));
+
+    // The sound folder: the report of the golden files.
+    ASSERT_EQ(qpx_test::run_program("MVQKEEKA", run->path()).exit_code, 0);
+    const std::string prefix = "allow_goda_driven_";
+    int compared = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(REPORT_TEST_DATA))) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        ++compared;
+        EXPECT_EQ(run->read(name.substr(prefix.size())), golden(name, "")) << name;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+// The limit-state files: the joint-check design values and the curtain plate's codes.
+TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
+    auto run = engine_run("limit_kuroda_inner");
+    report_inputs(*run, "PROJECT1");
+    const std::string plate = sj("$cwdk_g.h");
+    const Damage damages[] = {
+        {"a tide-level index of 4", "cwall2.sik", "CWALL2.SIK", plate, 1, 0, "4"},
+        {"a seismic flag of 1.0", "cwall2.sik", "CWALL2.SIK", plate, 1, 2, "1.0"},
+        {"a check switch of 2", "cwall2.sik", "CWALL2.SIK", sj("$gkui_t.h"), 1, 0, "2"},
+        {"a letter in a design value", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4, ""},
+        {"data after the last line", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, -1, "0.000\r\n"},
+        {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2"},
+    };
+    for (const Damage& d : damages) expect_refused(*run, d);
+}
+
+// A FIFO in place of the report generator's first input: refused as missing, at once.
+TEST(DamagedResults, FifoInPlaceOfAnInputIsNotFound) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() / "CAL_DATA").c_str(), 0600), 0);
+    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir.path(), 20);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "報告書作成用ファイル(CAL_DATA)が見つかりません。\n");
+}
+
+}  // namespace
