@@ -3,6 +3,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "fuzz_oracle.h"
 #include "winmain.h"
 
 #include <cstdarg>
@@ -135,6 +136,7 @@ void TextWriter::close() {
 // ---- LineReader ----
 
 LineReader::~LineReader() {
+    fuzz_oracle::file_left(&name_, line_no_, f_);
     if (f_) std::fclose(f_);
 }
 
@@ -159,6 +161,7 @@ void LineReader::open(const fs::path& dir, std::string_view name, std::string_vi
 }
 
 void LineReader::close() {
+    fuzz_oracle::file_left(&name_, line_no_, f_);
     if (f_) std::fclose(f_);
     f_ = nullptr;
 }
@@ -181,6 +184,7 @@ bool LineReader::next(std::string& line) {
     ended_ = ended;
     if (!buf.empty() && buf.back() == '\r') buf.pop_back();
     ++line_no_;
+    fuzz_oracle::line(&name_, line_no_);
     line = std::move(buf);
     return true;
 }

@@ -5,8 +5,9 @@ prepare.py ROOT WORK: writes WORK/<target>/seeds/ and WORK/<target>/labels.dict.
   - calculation inputs (KOBU, MVQIOCHK): the engine's input fixtures (kept as UTF-8 with LF, turned
     into cp932 with CR LF as the front end writes them), the front end's written inputs and the
     engine's inputs that once broke it;
-  - result-file sets (MVQKEEKA): the seven result files of the fuzz build's KOBU run on every
-    calculation input it accepts, parted by separator lines in the order the target reads them;
+  - result-file sets (MVQKEEKA): the result files of the fuzz build's KOBU run on every
+    calculation input it accepts, parted by separator lines in the order the target reads them
+    (an empty part for a file the run did not write);
   - project files: every version fixture and the new-project template.
 A dictionary holds the labels of a target's seeds (label lines and the labels after values), cut to libFuzzer's room for
 an entry, and, for the result-file sets, the separator line.
@@ -21,7 +22,9 @@ from pathlib import Path
 ROOT = Path(sys.argv[1])
 WORK = Path(sys.argv[2])
 KOBU = ROOT / "build-fuzz" / "bin" / "KOBU"
-RESULT_FILES = ["CWALL.SIK", "KUIHAN.SIK", "KUIHAN2.SIK", "CWALL2.SIK", "KUINKR.DAT", "K_NEIRE.SIK", "K_TUGIT.SIK"]
+RESULT_FILES = ["CWALL.SIK", "KUIHAN.SIK", "KUIHAN2.SIK", "CWALL2.SIK", "KUINKR.DAT", "K_NEIRE.SIK", "K_TUGIT.SIK",
+                "KJ_MAXA.DAT", "KJ_MAXB.DAT", "KJ_MAX.DAT", "CW_SIYOU.SIK", "CW_HIROU.SIK"]
+BINARY_FILES = {"CW_SIYOU.SIK", "CW_HIROU.SIK"}
 SEPARATOR = b"\n=====\n"
 DICT_ROOM = 60  # libFuzzer keeps dictionary entries of up to 64 bytes
 
@@ -48,7 +51,12 @@ def result_sets(inputs):
                 continue
             files = {p.name.upper(): p for p in Path(d).iterdir()}
             parts = [files[r].read_bytes() if r in files else b"" for r in RESULT_FILES]
-            out[name + ".set"] = SEPARATOR.join(p[:-1] if p.endswith(b"\n") else p for p in parts)
+            while parts and not parts[-1]:
+                parts.pop()
+            # The target gives a text part back its line end and a binary part its bytes as they
+            # stand; the last part is taken whole.
+            cut = [p[:-1] if r not in BINARY_FILES and p.endswith(b"\n") else p for r, p in zip(RESULT_FILES, parts[:-1])]
+            out[name + ".set"] = SEPARATOR.join(cut + parts[-1:])
     return out
 
 
