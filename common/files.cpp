@@ -7,6 +7,7 @@
 #include "winmain.h"
 
 #include <cstdarg>
+#include <dirent.h>
 #include <exception>
 #include <system_error>
 
@@ -31,14 +32,20 @@ std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
     std::error_code ec;
     if (fs::exists(d / std::string(name), ec)) return d / std::string(name);
+    // The names straight from readdir: the report scans its folder, which ends up holding a few
+    // hundred files, at every file it creates, and a path object per entry made that scan the
+    // larger part of its run.
+    DIR* dp = ::opendir(d.c_str());
+    if (!dp) return std::nullopt;
     std::optional<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(d, ec)) {
-        const std::string entry_name = entry.path().filename().string();
-        if (same_ci(entry_name, name)) {
-            found = entry.path();
+    while (const dirent* e = ::readdir(dp)) {
+        const std::string_view entry_name = e->d_name;
+        if (entry_name != "." && entry_name != ".." && same_ci(entry_name, name)) {
+            found = d / std::string(entry_name);
             break;
         }
     }
+    ::closedir(dp);
     return found;
 }
 
