@@ -8,6 +8,8 @@ prepare.py ROOT WORK: writes WORK/<target>/seeds/ and WORK/<target>/labels.dict.
   - result-file sets (MVQKEEKA): the result files of the fuzz build's KOBU run on every
     calculation input it accepts, parted by separator lines in the order the target reads them
     (an empty part for a file the run did not write);
+  - for KOBU, MVQIOCHK and MVQKEEKA also inputs damaged in one place, which the programs must
+    refuse (a success on one is a finding of the result oracle);
   - project files: every version fixture and the new-project template.
 A dictionary holds the labels of a target's seeds (label lines and the labels after values), cut to libFuzzer's room for
 an entry, and, for the result-file sets, the separator line.
@@ -60,6 +62,62 @@ def result_sets(inputs):
     return out
 
 
+def damage(data, file, data_line, token, value):
+    """The set with one token of one data line of one of its files replaced; None when the set has
+    no such token."""
+    parts = data.split(SEPARATOR)
+    at = RESULT_FILES.index(file)
+    if at >= len(parts):
+        return None
+    lines = parts[at].split(b"\n")
+    n = 0
+    for i, line in enumerate(lines):
+        if line.startswith(b"$"):
+            continue
+        n += 1
+        if n == data_line:
+            words = line.rstrip(b"\r").split(b" ")
+            if token >= len(words) or not words[token]:
+                return None
+            words[token] = value
+            lines[i] = b" ".join(words) + (b"\r" if line.endswith(b"\r") else b"")
+            parts[at] = b"\n".join(lines)
+            return SEPARATOR.join(parts)
+    return None
+
+
+def damaged_sets(sets):
+    """Sets that a sound report must refuse, each damaged in one place the way a corrupt or
+    hand-edited result file is: a letter inside a real, "1e9" as a count, a code outside its set,
+    a rigid-body file of text. A run that ends with exit 0 on one of them is a finding of the
+    target's oracle wherever the damage leaves a token or a line unread."""
+    base = sets.get("port_goda_allowable_seismic.cal.set")
+    if base is None:
+        return {}
+    parts = base.split(SEPARATOR)
+    out = {
+        "damaged_letter_in_real.set": SEPARATOR.join([parts[0].replace(b"480.000000", b"4x0.000000", 1)] + parts[1:]),
+        "damaged_count_1e9.set": damage(base, "CWALL2.SIK", 14, 0, b"1e9"),
+        "damaged_count_point.set": damage(base, "CWALL2.SIK", 14, 0, b"9.5"),
+        "damaged_curtain_type_huge.set": damage(base, "CWALL.SIK", 7, 0, b"1000000000"),
+        "damaged_curtain_type_negative.set": damage(base, "CWALL.SIK", 7, 0, b"-1"),
+        "damaged_tip_code.set": damage(base, "KUIHAN.SIK", 13, 0, b"-1"),
+        "damaged_rigid_body_text.set": SEPARATOR.join(
+            parts[:4] + [b"x\r\nx\r\nx\r\nx\r"] + parts[5:]) if len(parts) > 5 else None,
+        "damaged_trailing_line.set": SEPARATOR.join(
+            parts[:4] + [parts[4] + b"\n1.000000 2.000000\r"] + parts[5:]) if len(parts) > 5 else None,
+    }
+    return {k: v for k, v in out.items() if v is not None and v != base}
+
+
+def damaged_inputs(inputs):
+    """Calculation inputs with a letter inside a real (KOBU must refuse what the check list does)."""
+    base = inputs.get("port_goda_allowable_seismic.cal")
+    if base is None or b"  13.900    $" not in base:
+        return {}
+    return {"damaged_letter_in_real.cal": base.replace(b"  13.900    $", b"  13.x00    $", 1)}
+
+
 def project_files():
     out = {}
     for f in sorted((ROOT / "frontend/model/tests/data/versions").iterdir()):
@@ -95,7 +153,8 @@ def write(target, seeds, extra=()):
 
 
 cal = calculation_inputs()
-write("kobu_fuzz", cal)
-write("mvqiochk_fuzz", cal)
-write("mvqkeeka_fuzz", result_sets(cal), [SEPARATOR])
+write("kobu_fuzz", {**cal, **damaged_inputs(cal)})
+write("mvqiochk_fuzz", {**cal, **damaged_inputs(cal)})
+sets = result_sets(cal)
+write("mvqkeeka_fuzz", {**sets, **damaged_sets(sets)}, [SEPARATOR])
 write("project_fuzz", project_files())
