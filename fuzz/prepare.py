@@ -111,11 +111,12 @@ def damaged_sets(sets):
 
 
 def damaged_inputs(inputs):
-    """Calculation inputs with a letter inside a real (KOBU must refuse what the check list does)."""
+    """Calculation inputs with a letter inside a real and with a line after the layout's end."""
     base = inputs.get("port_goda_allowable_seismic.cal")
     if base is None or b"  13.900    $" not in base:
         return {}
-    return {"damaged_letter_in_real.cal": base.replace(b"  13.900    $", b"  13.x00    $", 1)}
+    return {"damaged_letter_in_real.cal": base.replace(b"  13.900    $", b"  13.x00    $", 1),
+            "damaged_trailing_line.cal": base + b"1.000\r\n"}
 
 
 def project_files():
