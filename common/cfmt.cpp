@@ -1,6 +1,8 @@
 // printf, atoi and atof in the C locale.
 #include "cfmt.h"
 
+#include "fuzz_oracle.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -66,6 +68,7 @@ std::string decimal_prefix(std::string_view s) {
 int c_atoi(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && is_blank(s[i])) ++i;
+    const size_t start = i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     long long v = 0;
@@ -73,6 +76,7 @@ int c_atoi(std::string_view s) {
         v = v * 10 + (s[i++] - '0');
         if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
     }
+    fuzz_oracle::number(s, s.substr(start, i - start));
     if (negative) v = -v;
     if (v > INT_MAX) v = INT_MAX;
     if (v < INT_MIN) v = INT_MIN;
@@ -81,6 +85,7 @@ int c_atoi(std::string_view s) {
 
 double c_atof(std::string_view s) {
     const std::string num = decimal_prefix(s);
+    fuzz_oracle::number(s, num);
     if (num.empty()) return 0.0;
     // strtod on a pure decimal text does not depend on the locale's other settings, but its
     // decimal point does; the batch programs never change the locale, so it is ".".

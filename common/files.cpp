@@ -3,9 +3,11 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "fuzz_oracle.h"
 #include "winmain.h"
 
 #include <cstdarg>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,14 +53,20 @@ std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
     std::error_code ec;
     if (fs::exists(d / std::string(name), ec)) return d / std::string(name);
+    // The names straight from readdir: the report scans its folder, which ends up holding a few
+    // hundred files, at every file it creates, and a path object per entry made that scan the
+    // larger part of its run.
+    DIR* dp = ::opendir(d.c_str());
+    if (!dp) return std::nullopt;
     std::optional<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(d, ec)) {
-        const std::string entry_name = entry.path().filename().string();
-        if (same_ci(entry_name, name)) {
-            found = entry.path();
+    while (const dirent* e = ::readdir(dp)) {
+        const std::string_view entry_name = e->d_name;
+        if (entry_name != "." && entry_name != ".." && same_ci(entry_name, name)) {
+            found = d / std::string(entry_name);
             break;
         }
     }
+    ::closedir(dp);
     return found;
 }
 
@@ -156,6 +164,7 @@ void TextWriter::close() {
 // ---- LineReader ----
 
 LineReader::~LineReader() {
+    fuzz_oracle::file_left(&name_, line_no_, f_);
     if (f_) std::fclose(f_);
 }
 
@@ -178,6 +187,7 @@ void LineReader::open(const fs::path& dir, std::string_view name, std::string_vi
 }
 
 void LineReader::close() {
+    fuzz_oracle::file_left(&name_, line_no_, f_);
     if (f_) std::fclose(f_);
     f_ = nullptr;
 }
@@ -200,6 +210,7 @@ bool LineReader::next(std::string& line) {
     ended_ = ended;
     if (!buf.empty() && buf.back() == '\r') buf.pop_back();
     ++line_no_;
+    fuzz_oracle::line(&name_, line_no_);
     line = std::move(buf);
     return true;
 }

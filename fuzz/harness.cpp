@@ -2,6 +2,7 @@
 
 #include "winmain.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,12 +42,31 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-void run_main(const std::function<void()>& main_routine) {
+namespace {
+
+// True when the main routine returned: the program's exit code 0.
+bool succeeds(const std::function<void()>& main_routine) {
     try {
         main_routine();
+        return true;
     } catch (const FatalError&) {
     } catch (const std::bad_alloc&) {
     }
+    return false;
+}
+
+}  // namespace
+
+void run_main(const std::function<void()>& main_routine) { succeeds(main_routine); }
+
+void run_main_whole(const std::function<void()>& main_routine, const fuzz_oracle::Allowances& allowed) {
+    fuzz_oracle::reset(allowed);
+    if (!succeeds(main_routine)) return;
+    const std::vector<std::string> found = fuzz_oracle::findings();
+    if (found.empty()) return;
+    std::fprintf(stderr, "==fuzz oracle: exit 0 on input not read whole:\n");
+    for (const std::string& f : found) std::fprintf(stderr, "  %s\n", f.c_str());
+    std::abort();
 }
 
 std::vector<std::string_view> split_files(std::string_view data) {

@@ -3,6 +3,8 @@
 // path counts as a clean refusal.
 #pragma once
 
+#include "fuzz_oracle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,11 @@ std::string slurp(const std::string& path);
 // Runs the main routine. Its refusal (the fatal error that the program turns into exit code 1)
 // and memory running out are clean ends; any other exception escapes, and libFuzzer reports it.
 void run_main(const std::function<void()>& main_routine);
+
+// run_main with the result oracle: a run that ends as the program's exit 0 after converting a
+// number only in part or leaving a file before its end is a finding (the findings on standard
+// error, then abort). allowed names the files the target writes itself that may be read so.
+void run_main_whole(const std::function<void()>& main_routine, const fuzz_oracle::Allowances& allowed);
 
 // One input holding several files: the parts between separator lines "=====" in order.
 // A part that ended at a separator keeps its line end.

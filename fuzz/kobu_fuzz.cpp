@@ -8,6 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::fresh_folder();
     fuzz::put("TZN_WIN.CAL", {reinterpret_cast<const char*>(data), size});
     reset_gaibu();
-    fuzz::run_main(cwall);
+    // The front end writes some switches of the input as reals ("1.000"), which read as whole numbers.
+    static const fuzz_oracle::Allowances allowed{{}, {"TZN_WIN.CAL"}, {}};
+    fuzz::run_main_whole(cwall, allowed);
     return 0;
 }

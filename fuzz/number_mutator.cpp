@@ -1,8 +1,10 @@
 // A mutator that keeps the layout of the programs' text files: it replaces one number of the
 // input by a value that tests a range (zero, a sign, a huge or tiny magnitude, a value that fills
-// its field, a text that reads as infinity) or by a scaled neighbour of the number. Byte mutations
-// alone seldom get past the first line of a labelled file; half of the mutations are still
-// libFuzzer's own, so the layout itself is mutated too.
+// its field, a text that reads as infinity) or by a scaled neighbour of the number, or it copies a
+// whole line of the input to the start of another line (more rows than a count says, a file that
+// goes on past its layout, and files longer than the longest seed). Byte mutations alone seldom
+// get past the first line of a labelled file; half of the mutations are still libFuzzer's own, so
+// the layout itself is mutated too.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -48,12 +50,40 @@ const char* const kValues[] = {"0",       "0.000",     "-0.000",     "-1",      
                                "99999999", "9999999.999", "1000",   "1000.001", "-1000.001", "100.001", "20000.001",
                                "10000001", "1073741824", "3",         "2",       "17",        "50",      "0.5"};
 
+// The starts of the input's lines: 0 and every byte after a line feed.
+std::vector<size_t> line_starts(const uint8_t* d, size_t n) {
+    std::vector<size_t> out{0};
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (d[i] == '\n') out.push_back(i + 1);
+    return out;
+}
+
+// Copies one line (with its line end) to the start of a line of the input, the same or another.
+size_t copy_line(uint8_t* data, size_t size, size_t max_size, std::minstd_rand& rng) {
+    const std::vector<size_t> starts = line_starts(data, size);
+    const size_t k = rng() % starts.size();
+    const size_t from = starts[k];
+    const size_t len = (k + 1 < starts.size() ? starts[k + 1] : size) - from;
+    if (len == 0 || size + len > max_size) return 0;
+    const std::string line(reinterpret_cast<const char*>(data) + from, len);
+    // Mostly right after itself (a repeated row); else anywhere.
+    const size_t to = rng() % 2 == 0 ? from + len : starts[rng() % starts.size()];
+    std::memmove(data + to + len, data + to, size - to);
+    std::memcpy(data + to, line.data(), len);
+    return size + len;
+}
+
 }  // namespace
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned int seed) {
     std::minstd_rand rng(seed);
+    if (rng() % 2 == 0) return LLVMFuzzerMutate(data, size, max_size);
+    if (size > 0 && rng() % 4 == 0) {
+        if (const size_t n = copy_line(data, size, max_size, rng)) return n;
+        return LLVMFuzzerMutate(data, size, max_size);
+    }
     const std::vector<Span> nums = numbers(data, size);
-    if (nums.empty() || rng() % 2 == 0) return LLVMFuzzerMutate(data, size, max_size);
+    if (nums.empty()) return LLVMFuzzerMutate(data, size, max_size);
     const Span s = nums[rng() % nums.size()];
     std::string v;
     if (rng() % 3 == 0) {

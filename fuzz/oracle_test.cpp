@@ -1,0 +1,102 @@
+// The result oracle as the fuzz build compiles it into the number conversions and the line
+// reader: what it counts as read whole, what it reports, and what a target's allowances let pass.
+#include "cfmt.h"
+#include "files.h"
+#include "fuzz_oracle.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using qpx_test::TempDir;
+
+namespace {
+
+std::vector<std::string> after(const std::function<void()>& run, const fuzz_oracle::Allowances& allowed = {}) {
+    fuzz_oracle::reset(allowed);
+    run();
+    return fuzz_oracle::findings();
+}
+
+}  // namespace
+
+TEST(FuzzOracle, NumbersConvertedWholeOrNot) {
+    struct Case {
+        const char* field;
+        bool real;        // c_atof, else c_atoi
+        bool whole;
+    };
+    const Case cases[] = {
+        {"480.000000", true, true}, {"-1.5e3", true, true}, {".5", true, true},   {"5.", true, true},
+        {"", true, true},           {"-", true, true},      {"-", false, true},   {"9", false, true},
+        {"-12", false, true},       {"4x0.000000", true, false}, {"13.x00", true, false}, {"x", true, false},
+        {"1e", true, false},        {"1.0\t", true, false}, {"1e9", false, false}, {"9.5", false, false},
+        {"+", false, false},        {"0x10", false, false}, {"1.000", false, false},  // no allowance given
+    };
+    for (const Case& c : cases) {
+        const auto found = after([&] { c.real ? (void)c_atof(c.field) : (void)c_atoi(c.field); });
+        EXPECT_EQ(found.empty(), c.whole) << '"' << c.field << '"' << (c.real ? " as a real" : " as a whole number");
+    }
+}
+
+TEST(FuzzOracle, FindingsNameTheFileAndLineLastReadAndWhatWasConverted) {
+    TempDir dir;
+    dir.write("CWALL.SIK", "1 2\r\n4x0.000000\r\n");
+    const auto found = after([&] {
+        LineReader f(dir.path(), "cwall.sik");
+        std::string line;
+        while (f.next(line)) c_atof(line);
+    });
+    ASSERT_EQ(found.size(), 2u);   // "1 2" is not one token either
+    EXPECT_EQ(found[1], "CWALL.SIK line 2: \"4x0.000000\" converted as \"4\"");
+}
+
+TEST(FuzzOracle, AllowancesOnlyForTheFilesNamed) {
+    TempDir dir;
+    dir.write("TIMEDATE", "26/12/12\r\n");
+    dir.write("OTHER", "26/12/12\r\n1.000\r\n");
+    auto read_fields = [&](const char* name) {
+        return [&dir, name] {
+            LineReader f(dir.path(), name);
+            std::string line;
+            while (f.next(line)) c_atoi(line);
+        };
+    };
+    fuzz_oracle::Allowances allowed;
+    allowed.fixed_fields = {"timedate"};
+    allowed.zero_fractions = {"OTHER"};
+    EXPECT_TRUE(after(read_fields("TIMEDATE"), allowed).empty());
+    const auto found = after(read_fields("OTHER"), allowed);   // "1.000" passes, "26/12/12" does not
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("\"26/12/12\""), std::string::npos) << found[0];
+}
+
+TEST(FuzzOracle, FileLeftBeforeItsEndUnlessTheRestIsAllowed) {
+    TempDir dir;
+    dir.write("F.SIK", "1\r\n$ unused section\r\n2\r\n3\r\n");
+    auto read_lines = [&](int n) {
+        return [&dir, n] {
+            LineReader f(dir.path(), "F.SIK");
+            std::string line;
+            for (int k = 0; k < n; ++k) f.next(line);
+        };
+    };
+    auto allow = [](const char* label, int max_lines) {
+        fuzz_oracle::Allowances a;
+        a.unread_rests = {{"F.SIK", label, max_lines}};
+        return a;
+    };
+    EXPECT_TRUE(after(read_lines(4)).empty());
+    EXPECT_TRUE(after(read_lines(9)).empty());
+    const auto found = after(read_lines(1));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], "F.SIK line 1: closed with 3 more lines, the next \"$ unused section\"");
+    EXPECT_TRUE(after(read_lines(1), allow("$ unused section", 3)).empty());
+    EXPECT_TRUE(after(read_lines(1), allow("$ unused section", -1)).empty());
+    EXPECT_EQ(after(read_lines(1), allow("$ unused section", 2)).size(), 1u);   // more than the record
+    EXPECT_EQ(after(read_lines(2), allow("$ unused section", -1)).size(), 1u);  // not where it begins
+    EXPECT_TRUE(after(read_lines(3), allow("", 1)).empty());
+    EXPECT_EQ(after(read_lines(2), allow("", 1)).size(), 1u);
+}
