@@ -3,6 +3,8 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "dir_listing.h"
+#include "numfmt.h"
 #include "winmain.h"
 
 #include <cstdarg>
@@ -26,10 +28,28 @@ std::string display(std::string_view name) { return std::string(name); }
 
 }  // namespace
 
-std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
+namespace {
+
+// find_ci; when trust_absence, a name missing from a remembered listing is taken as missing
+// without reading the folder (create_path_ci, whose caller creates the name next).
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name, bool trust_absence) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
     std::error_code ec;
     if (fs::exists(d / std::string(name), ec)) return d / std::string(name);
+    if (dir_listing::remembering()) {
+        std::string entry;
+        switch (dir_listing::lookup(d, name, entry)) {
+        case dir_listing::Found::one:
+            if (fs::exists(d / entry, ec)) return d / entry;
+            dir_listing::forget(d);
+            break;
+        case dir_listing::Found::none:
+            if (trust_absence) return std::nullopt;
+            break;
+        case dir_listing::Found::unsure:
+            break;
+        }
+    }
     std::optional<fs::path> found;
     for (const auto& entry : fs::directory_iterator(d, ec)) {
         const std::string entry_name = entry.path().filename().string();
@@ -41,9 +61,15 @@ std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
     return found;
 }
 
+}  // namespace
+
+std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) { return find_entry(dir, name, false); }
+
 fs::path create_path_ci(const fs::path& dir, std::string_view name) {
-    if (auto p = find_ci(dir, name)) return *p;
-    return (dir.empty() ? fs::path(".") : dir) / std::string(name);
+    if (auto p = find_entry(dir, name, true)) return *p;
+    const fs::path d = dir.empty() ? fs::path(".") : dir;
+    if (dir_listing::remembering()) dir_listing::added(d, name);
+    return d / std::string(name);
 }
 
 bool exists_ci(const fs::path& dir, std::string_view name) { return find_ci(dir, name).has_value(); }
@@ -52,7 +78,9 @@ bool remove_ci(const fs::path& dir, std::string_view name) {
     auto p = find_ci(dir, name);
     if (!p) return false;
     std::error_code ec;
-    return fs::remove(*p, ec);
+    const bool removed = fs::remove(*p, ec);
+    if (removed && dir_listing::remembering()) dir_listing::removed(p->parent_path(), p->filename().string());
+    return removed;
 }
 
 // ---- TextWriter ----
@@ -113,9 +141,12 @@ void TextWriter::line(std::string_view text) {
 }
 
 void TextWriter::printf(const char* format, ...) {
+    // One buffer for every record of every file: the drawings write thousands of short lines.
+    thread_local std::string text;
+    text.clear();
     va_list ap;
     va_start(ap, format);
-    const std::string text = vcfmt(format, ap);
+    numfmt_append(text, format, ap);
     va_end(ap);
     put(text);
 }
