@@ -122,17 +122,25 @@ void TextWriter::write_raw(const char* p, size_t n) {
 }
 
 void TextWriter::put(std::string_view text) {
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
+    if (text.empty()) return;
+    size_t i = text.find('\n');
+    if (i == std::string_view::npos) {
+        write_raw(text.data(), text.size());
+    } else {
+        // The text with its line ends made CR LF, written at once.
+        thread_local std::string out;
+        out.clear();
+        size_t start = 0;
+        for (; i != std::string_view::npos; i = text.find('\n', i + 1)) {
             const bool had_cr = i > 0 ? text[i - 1] == '\r' : last_cr_;
-            write_raw(text.data() + start, i - start);
-            write_raw(had_cr ? "\n" : "\r\n", had_cr ? 1 : 2);
+            out.append(text.data() + start, i - start);
+            out.append(had_cr ? "\n" : "\r\n");
             start = i + 1;
         }
+        out.append(text.data() + start, text.size() - start);
+        write_raw(out.data(), out.size());
     }
-    write_raw(text.data() + start, text.size() - start);
-    if (!text.empty()) last_cr_ = text.back() == '\r';
+    last_cr_ = text.back() == '\r';
 }
 
 void TextWriter::line(std::string_view text) {

@@ -347,6 +347,22 @@ void numfmt_append(std::string& out, const char* format, va_list ap) {
     out.resize(start + static_cast<size_t>(n));
 }
 
+void numfmt_int(std::string& out, long long v, int width) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* b = end;
+    unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--b = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) *--b = '-';
+    const size_t n = static_cast<size_t>(end - b);
+    const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+    if (w > n) out.append(w - n, ' ');
+    out.append(b, n);
+}
+
 bool numfmt_supported(const char* p) {
     for (;;) {
         while (*p && *p != '%') ++p;

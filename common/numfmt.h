@@ -20,6 +20,10 @@
 // Appends to out what vsnprintf would write for format and the arguments in ap.
 void numfmt_append(std::string& out, const char* format, va_list ap);
 
+// Appends what "%*d" writes for width and v: v right-aligned in width columns, or as many as its
+// digits and sign need. The drawings' records are rows of such integers.
+void numfmt_int(std::string& out, long long v, int width);
+
 // Whether every conversion in format is written by this layer itself (no vsnprintf).
 bool numfmt_supported(const char* format);
 

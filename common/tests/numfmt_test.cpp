@@ -333,6 +333,20 @@ TEST(Numfmt, WholeFormatsEqualPrintf) {
     report(m);
 }
 
+// The drawings' integer fields, written without a format.
+TEST(Numfmt, IntegerFieldsEqualPrintf) {
+    Mismatch m;
+    for (long long v : all_integers())
+        for (int width : {0, 1, 2, 4, 6, 12, 25}) {
+            char want[64];
+            std::snprintf(want, sizeof want, "%*lld", width, v);
+            std::string got = "x";
+            numfmt_int(got, v, width);
+            if (got != std::string("x") + want) m.add(std::to_string(v) + " in " + std::to_string(width) + ": " + show(got));
+        }
+    report(m);
+}
+
 // What the layer leaves to vsnprintf still comes out as printf's text, and is counted, so that
 // the test above can see that the tree's formats never go that way.
 TEST(Numfmt, ConversionsItDoesNotWriteGoToPrintf) {
