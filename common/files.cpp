@@ -208,7 +208,7 @@ bool LineReader::next(std::string& line) {
     int c;
     bool any = false;
     bool ended = false;
-    while ((c = std::fgetc(f_)) != EOF) {
+    while ((c = getc_unlocked(f_)) != EOF) {  // one reader per file: no lock per byte
         any = true;
         if (c == '\n') {
             ended = true;

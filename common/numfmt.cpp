@@ -241,7 +241,7 @@ void put_text(std::string& out, const Spec& s, const char* t, size_t n) { put_fi
 bool format_into(std::string& out, const char* p, va_list ap) {
     for (;;) {
         const char* lit = p;
-        while (*p && *p != '%') ++p;
+        p = strchrnul(p, '%');
         if (p != lit) out.append(lit, static_cast<size_t>(p - lit));
         if (!*p) return true;
         ++p;
