@@ -1,7 +1,8 @@
-// printf, atoi and atof in the C locale.
+// printf (through the printf-free layer of numfmt), atoi and atof in the C locale.
 #include "cfmt.h"
 
 #include "fuzz_oracle.h"
+#include "numfmt.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -11,16 +12,8 @@
 #include <cstdlib>
 
 std::string vcfmt(const char* format, va_list ap) {
-    va_list copy;
-    va_copy(copy, ap);
-    char small[256];
-    const int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, ap);
-    out.resize(static_cast<size_t>(n));
+    std::string out;
+    numfmt_append(out, format, ap);
     return out;
 }
 

@@ -6,13 +6,39 @@
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
+#include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
+// One conversion descriptor per direction, opened on first use and kept: opening one costs more
+// than converting a line of text, and the programs convert thousands of texts.
+class Descriptors {
+public:
+    ~Descriptors() {
+        for (auto& [key, cd] : open_) iconv_close(cd);
+    }
+    iconv_t get(const char* to, const char* from) {
+        const std::string key = std::string(to) + '\0' + from;
+        auto it = open_.find(key);
+        if (it != open_.end()) {
+            iconv(it->second, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+            return it->second;
+        }
+        iconv_t cd = iconv_open(to, from);
+        if (cd != reinterpret_cast<iconv_t>(-1)) open_.emplace(key, cd);
+        return cd;
+    }
+
+private:
+    std::map<std::string, iconv_t> open_;
+};
+
 // Converts with iconv; returns false when a byte sequence does not convert.
 bool convert(const char* to, const char* from, std::string_view in, std::string& out) {
-    iconv_t cd = iconv_open(to, from);
+    thread_local Descriptors descriptors;
+    iconv_t cd = descriptors.get(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     out.clear();
     std::string buf(in.size() * 4 + 16, '\0');
@@ -27,7 +53,6 @@ bool convert(const char* to, const char* from, std::string_view in, std::string&
         iconv(cd, nullptr, nullptr, &dst, &dst_left);
         out.assign(buf.data(), buf.size() - dst_left);
     }
-    iconv_close(cd);
     return ok;
 }
 
@@ -73,8 +98,20 @@ std::string convert_pinned(std::string_view utf8) {
 
 }  // namespace
 
+namespace {
+
+// Hashing looks a text up in one pass; an ordered map compared many long texts sharing their
+// beginnings on every call.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
 const std::string& sj(std::string_view utf8) {
-    static std::map<std::string, std::string, std::less<>> cache;
+    // Node-based: a reference handed out stays valid as the table grows.
+    static std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache;
     auto it = cache.find(utf8);
     if (it == cache.end()) it = cache.emplace(std::string(utf8), convert_pinned(utf8)).first;
     return it->second;

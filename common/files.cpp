@@ -3,7 +3,9 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "dir_listing.h"
 #include "fuzz_oracle.h"
+#include "numfmt.h"
 #include "winmain.h"
 
 #include <cstdarg>
@@ -49,13 +51,30 @@ std::FILE* open_regular(const fs::path& p) {
 
 }  // namespace
 
-std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
+namespace {
+
+// find_ci; when trust_absence, a name missing from a remembered listing is taken as missing
+// without reading the folder (create_path_ci, whose caller creates the name next).
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name, bool trust_absence) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
     std::error_code ec;
     if (fs::exists(d / std::string(name), ec)) return d / std::string(name);
-    // The names straight from readdir: the report scans its folder, which ends up holding a few
-    // hundred files, at every file it creates, and a path object per entry made that scan the
-    // larger part of its run.
+    if (dir_listing::remembering()) {
+        std::string entry;
+        switch (dir_listing::lookup(d, name, entry)) {
+        case dir_listing::Found::one:
+            if (fs::exists(d / entry, ec)) return d / entry;
+            dir_listing::forget(d);
+            break;
+        case dir_listing::Found::none:
+            if (trust_absence) return std::nullopt;
+            break;
+        case dir_listing::Found::unsure:
+            break;
+        }
+    }
+    // The names straight from readdir, without a path object per entry: a folder of a few
+    // hundred files is scanned whenever a listing cannot answer.
     DIR* dp = ::opendir(d.c_str());
     if (!dp) return std::nullopt;
     std::optional<fs::path> found;
@@ -70,9 +89,15 @@ std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) {
     return found;
 }
 
+}  // namespace
+
+std::optional<fs::path> find_ci(const fs::path& dir, std::string_view name) { return find_entry(dir, name, false); }
+
 fs::path create_path_ci(const fs::path& dir, std::string_view name) {
-    if (auto p = find_ci(dir, name)) return *p;
-    return (dir.empty() ? fs::path(".") : dir) / std::string(name);
+    if (auto p = find_entry(dir, name, true)) return *p;
+    const fs::path d = dir.empty() ? fs::path(".") : dir;
+    if (dir_listing::remembering()) dir_listing::added(d, name);
+    return d / std::string(name);
 }
 
 bool exists_ci(const fs::path& dir, std::string_view name) { return find_ci(dir, name).has_value(); }
@@ -81,7 +106,9 @@ bool remove_ci(const fs::path& dir, std::string_view name) {
     auto p = find_ci(dir, name);
     if (!p) return false;
     std::error_code ec;
-    return fs::remove(*p, ec);
+    const bool removed = fs::remove(*p, ec);
+    if (removed && dir_listing::remembering()) dir_listing::removed(p->parent_path(), p->filename().string());
+    return removed;
 }
 
 // ---- TextWriter ----
@@ -123,17 +150,25 @@ void TextWriter::write_raw(const char* p, size_t n) {
 }
 
 void TextWriter::put(std::string_view text) {
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
+    if (text.empty()) return;
+    size_t i = text.find('\n');
+    if (i == std::string_view::npos) {
+        write_raw(text.data(), text.size());
+    } else {
+        // The text with its line ends made CR LF, written at once.
+        thread_local std::string out;
+        out.clear();
+        size_t start = 0;
+        for (; i != std::string_view::npos; i = text.find('\n', i + 1)) {
             const bool had_cr = i > 0 ? text[i - 1] == '\r' : last_cr_;
-            write_raw(text.data() + start, i - start);
-            write_raw(had_cr ? "\n" : "\r\n", had_cr ? 1 : 2);
+            out.append(text.data() + start, i - start);
+            out.append(had_cr ? "\n" : "\r\n");
             start = i + 1;
         }
+        out.append(text.data() + start, text.size() - start);
+        write_raw(out.data(), out.size());
     }
-    write_raw(text.data() + start, text.size() - start);
-    if (!text.empty()) last_cr_ = text.back() == '\r';
+    last_cr_ = text.back() == '\r';
 }
 
 void TextWriter::line(std::string_view text) {
@@ -142,9 +177,12 @@ void TextWriter::line(std::string_view text) {
 }
 
 void TextWriter::printf(const char* format, ...) {
+    // One buffer for every record of every file: the drawings write thousands of short lines.
+    thread_local std::string text;
+    text.clear();
     va_list ap;
     va_start(ap, format);
-    const std::string text = vcfmt(format, ap);
+    numfmt_append(text, format, ap);
     va_end(ap);
     put(text);
 }
@@ -198,7 +236,7 @@ bool LineReader::next(std::string& line) {
     int c;
     bool any = false;
     bool ended = false;
-    while ((c = std::fgetc(f_)) != EOF) {
+    while ((c = getc_unlocked(f_)) != EOF) {  // one reader per file: no lock per byte
         any = true;
         if (c == '\n') {
             ended = true;

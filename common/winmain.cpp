@@ -8,6 +8,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "dir_listing.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -37,7 +38,19 @@ int report_fatal(const std::string& utf8_text) {
 
 }  // namespace
 
+namespace {
+
+// While the program runs it alone writes its run folder: its file look-ups may remember the
+// folder's listing (dir_listing.h).
+struct OwnRunFolder {
+    OwnRunFolder() { dir_listing::remember(true); }
+    ~OwnRunFolder() { dir_listing::remember(false); }
+};
+
+}  // namespace
+
 int WinMain(void (*main_routine)()) {
+    const OwnRunFolder own;
     try {
         main_routine();
     } catch (const FatalError& e) {

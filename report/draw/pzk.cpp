@@ -1,6 +1,32 @@
 #include "pzk.h"
 
+#include "numfmt.h"
+
+#include <initializer_list>
 #include <string>
+
+namespace {
+
+// A record: its letter, then each integer right-aligned in its columns after one blank
+// (" %4d", " %1d"; "%*d" without the blank), then the literal tail; the same bytes as the
+// record's printf format, without interpreting a format for each of the many records of a drawing.
+struct Field {
+    int value, width;
+    bool blank = true;
+};
+
+void record(TextWriter& f, const char* head, std::initializer_list<Field> fields, const char* tail = "\n") {
+    thread_local std::string l;
+    l.assign(head);
+    for (const Field& x : fields) {
+        if (x.blank) l += ' ';
+        numfmt_int(l, x.value, x.width);
+    }
+    l += tail;
+    f.put(l);
+}
+
+}  // namespace
 
 Pzk::Pzk(const std::filesystem::path& dir, std::string_view name) { f_.open(dir, name); }
 
@@ -17,29 +43,31 @@ void Pzk::name_line(std::string_view name, std::string_view caption, int col) {
 void Pzk::height(int lines) { f_.printf("46  %2d\n", lines); }
 
 void Pzk::L(int x1, int y1, int x2, int y2, int t, int p) {
-    f_.printf("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, t, p);
+    record(f_, "L", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {t, 1}, {p, 1}});
 }
 
 void Pzk::K(int x, int y, int w, int h, int angle, KAngle form, std::string_view text) {
+    // tight: " %d"; the others "%*d", the blank inside the width (an angle as wide as the
+    // width has none before it).
     if (form == KAngle::tight)
-        f_.printf("K %4d %4d %4d %4d %d 2\n", x, y, w, h, angle);
+        record(f_, "K", {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 0}}, " 2\n");
     else
-        f_.printf("K %4d %4d %4d %4d%*d 2\n", x, y, w, h, static_cast<int>(form), angle);
+        record(f_, "K", {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, static_cast<int>(form), false}}, " 2\n");
     // A drawing holds exactly one text line after each text record.
     f_.line(text.substr(0, text.find_first_of("\r\n")));
 }
 
 void Pzk::Y(int x1, int y1, int x2, int y2, int l, int w, int n) {
-    f_.printf("Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, l, w, n);
+    record(f_, "Y", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {l, 4}, {w, 4}, {n, 1}});
 }
 
-void Pzk::Y_small(int x1, int y1, int x2, int y2) { f_.printf("Y %4d %4d %4d %4d 30 20 2\n", x1, y1, x2, y2); }
+void Pzk::Y_small(int x1, int y1, int x2, int y2) { record(f_, "Y", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}}, " 30 20 2\n"); }
 
 void Pzk::P(int x1, int y1, int x2, int y2, int x3, int y3) {
-    f_.printf("P %4d %4d %4d %4d %4d %4d 2\n", x1, y1, x2, y2, x3, y3);
+    record(f_, "P", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}}, " 2\n");
 }
 
-void Pzk::A(int x, int y, int r, int p) { f_.printf("A %4d %4d %4d %1d\n", x, y, r, p); }
+void Pzk::A(int x, int y, int r, int p) { record(f_, "A", {{x, 4}, {y, 4}, {r, 4}, {p, 1}}); }
 
 void Pzk::comment(std::string_view text) {
     std::string l = "# ";

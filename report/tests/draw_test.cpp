@@ -51,6 +51,8 @@ TEST(DrawingFile, EveryRecordFormByteForByte) {
         f.K(1, 2, 3, 4, 90, KAngle::w5, "d");
         f.K(1, 2, 3, 4, 180, KAngle::w5, "e");
         f.K(1, 2, 80, 80, 0, KAngle::w6, "f");
+        f.K(1, 2, 3, 4, 180, KAngle::w3, "g");               // as wide as its room: no blank
+        f.K(1, 2, 3, 4, -90, KAngle::w3, "h");
         f.Y(10, 20, 30, 40, 50, 30, 2);
         f.Y_small(10, 20, 30, 40);
         f.P(1, 2, 3, 4, 5, 6);
@@ -70,6 +72,8 @@ TEST(DrawingFile, EveryRecordFormByteForByte) {
         "K    1    2    3    4   90 2\nd\n"
         "K    1    2    3    4  180 2\ne\n"
         "K    1    2   80   80     0 2\nf\n"
+        "K    1    2    3    4180 2\ng\n"
+        "K    1    2    3    4-90 2\nh\n"
         "Y   10   20   30   40   50   30 2\n"
         "Y   10   20   30   40 30 20 2\n"
         "P    1    2    3    4    5    6 2\n"

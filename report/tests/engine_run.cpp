@@ -1,6 +1,7 @@
 #include "engine_run.h"
 
 #include "cp932.h"
+#include "run_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     if (fixture.find("+no-uplift") != std::string::npos) text = without_uplift(text);
     if (fixture.find("+neg-layer") != std::string::npos) text = neg_layers(text);
     dir->write("TZN_WIN.CAL", text);
-    require_run(qpx_test::run_program("KOBU", dir->path()), "KOBU", fixture);
+    shared_run(*dir, "KOBU", fixture, [&] { require_run(qpx_test::run_program("KOBU", dir->path()), "KOBU", fixture); });
     return dir;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -135,29 +136,29 @@ std::set<std::string> outputs(const std::filesystem::path& dir) {
     return out;
 }
 
-// Each input missing in turn: the run ends with its message and code 1, having written what
-// comes before that point and nothing after it.
-TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
-    auto engine = engine_run("limit_kuroda_inner");
-    report_inputs(*engine, "PROJECT1");
-    const qpx_test::RunResult full = qpx_test::run_program("MVQKEEKA", engine->path());
-    ASSERT_EQ(full.exit_code, 0) << full.err;
-    const std::set<std::string> all = outputs(engine->path());
-    const std::set<std::string> stage1 = {"CW_00SKJ.PDT", "CW_01HAT.PDT", "CW_02YAT.PDT", "CW_03DSA.PDT",
-                                          "CW_04BLK.PDT", "CW_05TZN.PDT", "CW_06GAI.PDT"};
-    // What the run's template pass writes, and what comes after it.
+// What a missing input leaves: the message, the last outputs that must exist, those that must not.
+struct MissingCase {
+    const char* remove;
+    const char* message;
+    std::set<std::string> last;
+    std::set<std::string> absent;
+};
+
+const char* const kMissing[] = {"CAL_DATA",    "TIMEDATE",     "cwall.sik",  "kuihan.sik", "kuihan2.sik",
+                                "cwall2.sik", "CW_SIYOU.SIK", "MVQPLT.DAT", "kuinkr.dat"};
+
+MissingCase missing_case(const std::string& remove) {
+    // What a whole run writes, what its template pass writes, and what comes after it.
+    const std::set<std::string> all = outputs(report_run("limit_kuroda_inner")->path());
     TempDir pass;
     pfm_all(Report{}, pass.path());
     const std::set<std::string> templates = outputs(pass.path());
     std::set<std::string> results;
     for (const std::string& n : all)
         if (templates.count(n) == 0) results.insert(n);
-    const struct {
-        const char* remove;
-        const char* message;
-        std::set<std::string> last;   // the last outputs that must exist ("" none)
-        std::set<std::string> absent;
-    } cases[] = {
+    const std::set<std::string> stage1 = {"CW_00SKJ.PDT", "CW_01HAT.PDT", "CW_02YAT.PDT", "CW_03DSA.PDT",
+                                          "CW_04BLK.PDT", "CW_05TZN.PDT", "CW_06GAI.PDT"};
+    const MissingCase cases[] = {
         {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。", {}, all},
         {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。", {}, all},
         // The page templates are written before the first result file is read.
@@ -173,20 +174,38 @@ TEST(Mvqkeeka, AMissingInputEndsTheRunWhereItIsNeeded) {
         {"kuinkr.dat", "報告書作成用ファイル(KUINKR.DAT)が見つかりません。", {"MVQPLT.PLT"},
          {"CW_31GTC.PDT", "CW_33NIR.PDT"}},
     };
-    for (const auto& c : cases) {
-        TempDir dir;
-        for (const auto& e : std::filesystem::directory_iterator(engine->path()))
-            if (outputs(engine->path()).count(e.path().filename().string()) == 0)
-                std::filesystem::copy_file(e.path(), dir.path() / e.path().filename());
-        std::filesystem::remove(dir.path() / c.remove);
-        const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir.path());
-        EXPECT_EQ(run.exit_code, 1) << c.remove;
-        EXPECT_EQ(run.err, std::string(c.message) + "\n") << c.remove;
-        const std::set<std::string> got = outputs(dir.path());
-        for (const std::string& n : c.last) EXPECT_EQ(got.count(n), 1u) << c.remove << ": " << n;
-        for (const std::string& n : c.absent) EXPECT_EQ(got.count(n), 0u) << c.remove << ": " << n;
-    }
+    for (const MissingCase& c : cases)
+        if (c.remove == remove) return c;
+    ADD_FAILURE() << "no case for " << remove;
+    return {};
 }
+
+// Each input missing in turn: the run ends with its message and code 1, having written what
+// comes before that point and nothing after it. One test per input, so that the runs go side
+// by side.
+class MvqkeekaMissing : public testing::TestWithParam<const char*> {};
+
+TEST_P(MvqkeekaMissing, AMissingInputEndsTheRunWhereItIsNeeded) {
+    const MissingCase c = missing_case(GetParam());
+    auto dir = engine_run("limit_kuroda_inner");
+    report_inputs(*dir, "PROJECT1");
+    std::filesystem::remove(dir->path() / c.remove);
+    const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
+    EXPECT_EQ(run.exit_code, 1) << c.remove;
+    EXPECT_EQ(run.err, std::string(c.message) + "\n") << c.remove;
+    const std::set<std::string> got = outputs(dir->path());
+    for (const std::string& n : c.last) EXPECT_EQ(got.count(n), 1u) << c.remove << ": " << n;
+    for (const std::string& n : c.absent) EXPECT_EQ(got.count(n), 0u) << c.remove << ": " << n;
+}
+
+std::string missing_name(const testing::TestParamInfo<const char*>& i) {
+    std::string name = i.param;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInput, MvqkeekaMissing, testing::ValuesIn(kMissing), missing_name);
 
 // A list that cannot be created (here a folder stands under its name) ends the run with the
 // writer's message naming it.

@@ -2,6 +2,7 @@
 
 #include "engine_run.h"
 #include "pfm_manifest.h"
+#include "run_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ void report_inputs(const qpx_test::TempDir& dir, const std::string& title) {
 std::unique_ptr<qpx_test::TempDir> report_run(const std::string& fixture) {
     auto dir = engine_run(fixture);
     report_inputs(*dir, "PROJECT1");
-    require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", fixture);
+    shared_run(*dir, "MVQKEEKA", fixture,
+               [&] { require_run(qpx_test::run_program("MVQKEEKA", dir->path()), "MVQKEEKA", fixture); });
     return dir;
 }
 

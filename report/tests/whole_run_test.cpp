@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -50,24 +51,36 @@ bool known_wide_value(const std::string& problem) {
     return false;
 }
 
-TEST(WholeRun, EveryListOfEveryRunPassesTheRunCheck) {
+// One test per run, so that the runs, the longest part of the report's tests, go side by side.
+class WholeRun : public testing::TestWithParam<std::string> {};
+
+TEST_P(WholeRun, EveryListOfTheRunPassesTheRunCheck) {
     const auto allowed = unfilled_by_design();
-    for (const std::string& name : all_runs()) {
-        auto dir = report_run(name);
-        for (const std::string& p : check_run(dir->path(), allowed))
-            if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
+    const std::string& name = GetParam();
+    auto dir = report_run(name);
+    for (const std::string& p : check_run(dir->path(), allowed))
+        if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
 #ifdef QPX_HAS_VIEWER
-        // The viewer names every problem it meets on standard error, in lines of its own name.
-        const auto script = dir->path() / "view.sh";
-        std::ofstream(script) << "#!/bin/sh\nQT_QPA_PLATFORM=offscreen exec '" << (qpx_test::bin_dir() / "VIEWZOR2").string()
-                              << "' --pdf report.pdf\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        const qpx_test::RunResult view = qpx_test::run_program(script.string(), dir->path());
-        EXPECT_EQ(view.exit_code, 0) << name << ": " << view.err;
-        EXPECT_EQ(view.err.find("VIEWZOR2:"), std::string::npos) << name << ": " << view.err;
-        EXPECT_TRUE(dir->exists("report.pdf")) << name;
+    // The viewer names every problem it meets on standard error, in lines of its own name.
+    const auto script = dir->path() / "view.sh";
+    std::ofstream(script) << "#!/bin/sh\nQT_QPA_PLATFORM=offscreen exec '" << (qpx_test::bin_dir() / "VIEWZOR2").string()
+                          << "' --pdf report.pdf\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    const qpx_test::RunResult view = qpx_test::run_program(script.string(), dir->path());
+    EXPECT_EQ(view.exit_code, 0) << name << ": " << view.err;
+    EXPECT_EQ(view.err.find("VIEWZOR2:"), std::string::npos) << name << ": " << view.err;
+    EXPECT_TRUE(dir->exists("report.pdf")) << name;
 #endif
-    }
 }
+
+// A run's name with its variant marks ('+', '-') spelt as '_', as a test name allows.
+std::string run_name(const testing::TestParamInfo<std::string>& i) {
+    std::string name = i.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRun, WholeRun, testing::ValuesIn(all_runs()), run_name);
 
 }  // namespace
