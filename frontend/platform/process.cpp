@@ -46,7 +46,7 @@ public:
         QProcess p;
         p.setProgram(r.path);
         p.setArguments(args);
-        p.setWorkingDirectory(appPath());
+        p.setWorkingDirectory(runPath());
         p.setStandardInputFile(QProcess::nullDevice());  // a read of the input ends at once
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();
