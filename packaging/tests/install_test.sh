@@ -7,7 +7,7 @@
 # run as root, the test starts the first user's front end as the user nobody, whom the bits
 # do stop.
 # Then the two faults a user can meet: a run folder that cannot be made, and an installation
-# that lacks a data file; each is named in a message.
+# that lacks a data file; each is named in a message. Last, the build's own program folder.
 #
 # usage: install_test.sh BUILD_DIR DRIVER_LIBRARY [LIBRARY_TO_PRELOAD_FIRST]
 set -euo pipefail
@@ -132,6 +132,16 @@ first=$(grep -m1 '^message' "$home/driver.log" || true)
 [ "$(grep -c "^message.*$broken/share/qpx/MVQPLT.DAT" "$home/driver.log")" -eq 2 ] ||
     fail "missing data file not named at the run: $(cat "$home/driver.log")"
 ! grep -q '^result' "$home/driver.log" || fail "a result window without plot settings"
+
+# Not installed, the front end keeps working in its own program folder as a build does: a copy
+# of the build's folder runs there, and no run folder is made for the user.
+cp -a "$build/bin" "$work/bin"
+home=$work/home-erin
+frontend "$work" "$home"
+grep -q '^result 1/[1-9]' "$home/driver.log" || fail "program folder: no result window: $(cat "$home/driver.log")"
+grep -qx "viewer $work/bin .*" "$home/driver.log" || fail "program folder: the viewer did not work in it"
+[ -f "$work/bin/CW_KEKKA.DAT" ] || fail "program folder: no results in it"
+[ ! -e "$home/.local/share/qpx" ] || fail "program folder: a run folder was made for the user"
 
 if [ "$fails" -ne 0 ]; then
     echo "$fails failure(s)" >&2
