@@ -52,7 +52,8 @@ before=$(snapshot "$prefix")
 
 # Starts the installed front end of prefix $1 for a user whose home is $2, with the driver
 # writing to $2/driver.log; further NAME=VALUE arguments go into its environment. The command
-# in the array as_user (empty: the user running the test) runs it.
+# in the array as_user (empty: the user running the test) runs it. Only the front end and the
+# programs it starts get the driver: a sanitizer's runtime upsets the signals of timeout.
 as_user=()
 frontend() {
     local at=$1 home=$2
@@ -64,8 +65,9 @@ frontend() {
     (cd "$home" && "${as_user[@]}" env -u QPX_APP_DIR -u QPX_LOCK_DIR -u QPX_DATA_DIR -u XDG_DOCUMENTS_DIR \
         HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-        QPX_DRIVER_LOG="$home/driver.log" LD_PRELOAD="$preload" "$@" \
-        timeout 300 "$at/bin/QPX_Win" >"$home/out.log" 2>&1) || fail "$home: front end ended with $?"
+        QPX_DRIVER_LOG="$home/driver.log" "$@" \
+        timeout 300 env LD_PRELOAD="$preload" "$at/bin/QPX_Win" >"$home/out.log" 2>&1) ||
+        fail "$home: front end ended with $?"
     touch "$home/driver.log"
 }
 
