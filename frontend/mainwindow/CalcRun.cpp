@@ -1,6 +1,7 @@
 // The calculation run, the result window command and the print command. The run writes the
 // calculation input and its two small files and starts the batch programs one after another
-// in the program folder; the window stays disabled while a program runs.
+// in the run folder (in a build the program folder, in an installation the user's own); the
+// window stays disabled while a program runs.
 #include "frmMain.h"
 
 #include "File_io.h"
@@ -8,6 +9,7 @@
 #include "frmKek.h"
 #include "frmMsg.h"
 
+#include "app_path.h"
 #include "clock.h"
 #include "dialog_runner.h"
 #include "focus_events.h"
@@ -36,6 +38,15 @@ const ChainStep kBatchSteps[] = {
 };
 const char* const kConverter = "VEXDRAW.EXE";
 const char* const kViewer = "VIEWZOR2.EXE";
+
+// The run folder, created and stocked when needed; "" after a message saying what is wrong.
+QString readyRunFolder(UiPort& ui, const std::string& dataDir) {
+    const QString run = vbui::runPath();
+    std::string problem;
+    if (RunFiles::PrepareRunFolder(run, QString::fromStdString(dataDir), problem)) return run;
+    ui.MsgBox(problem, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    return {};
+}
 
 }  // namespace
 
@@ -85,7 +96,7 @@ void frmMain::buildCalcMenu() {
 }
 
 bool frmMain::writeRunFile(const char* name, const std::vector<std::string>& lines) {
-    if (RunFiles::WriteLines(QString::fromStdString(state_.AppPath), name, lines)) return true;
+    if (RunFiles::WriteLines(vbui::runPath(), name, lines)) return true;
     ui_.MsgBox(std::string(name) + " ﾌｧｲﾙを作成できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
 }
@@ -120,7 +131,7 @@ bool frmMain::runChain(frmMsg& msg) {
         if (!runStep(s.program)) return false;
     }
     std::vector<std::string> order(RunFiles::kConverterOrder.begin(), RunFiles::kConverterOrder.end());
-    if (!RunFiles::WriteLines(QString::fromStdString(state_.AppPath), "DXF_CONV.TMP", order)) {
+    if (!RunFiles::WriteLines(vbui::runPath(), "DXF_CONV.TMP", order)) {
         failure_ = "DXF_CONV.TMP ﾌｧｲﾙを作成できません。";
         return false;
     }
@@ -129,21 +140,22 @@ bool frmMain::runChain(frmMsg& msg) {
 
 void frmMain::mnuRunCal_Click() {
     if (waiting_) return;
-    const QString app = QString::fromStdString(state_.AppPath);
-    QDir::setCurrent(app);
     CommitCurrentPage();
     if (File_io::CheckInput(project_, state_, ui_) == 1) return;
     if (File_io::ConfirmSave(project_, state_, ui_) == 2) return;
+    const QString run = readyRunFolder(ui_, state_.AppPath);
+    if (run.isEmpty()) return;
+    QDir::setCurrent(run);
 
     // The previous results go now, also when a removal fails half way: until a run completes,
     // nothing printed matches the input.
     state_.CalcStale = true;
     QString stuck;
-    if (!RunFiles::RemoveOldResults(app, stuck)) {
+    if (!RunFiles::RemoveOldResults(run, stuck)) {
         ui_.MsgBox(stuck.toStdString() + " ﾌｧｲﾙを削除できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    if (!File_io::WriteData(state_.AppPath + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
+    if (!File_io::WriteData(run.toStdString() + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
     if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
     const std::array<std::string, 2> when = RunFiles::TimeDateLines(vbui::service<vbui::ClockService>().Now());
     if (!writeRunFile("TIMEDATE", {when[0], when[1]})) return;
@@ -168,7 +180,7 @@ void frmMain::mnuRunCal_Click() {
 }
 
 void frmMain::mnuRunDisp_Click() {
-    frmKek kek(state_.AppPath, this);
+    frmKek kek(vbui::runPath().toStdString(), this);
     vbui::RunModal(kek);
 }
 
@@ -179,6 +191,7 @@ void frmMain::mnuFilePrint_Click() {
         ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認", MsgButtons::YesNo,
                    MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
         return;
+    if (readyRunFolder(ui_, state_.AppPath).isEmpty()) return;
     vbui::RunResult r;
     {
         WaitGuard wait(*this);

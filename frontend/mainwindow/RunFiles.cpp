@@ -2,10 +2,15 @@
 
 #include "File_io.h"
 #include "cp932.h"
+#include "files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace qpx::RunFiles {
 
@@ -45,6 +50,77 @@ bool WriteLines(const QString& dir, std::string_view name, const std::vector<std
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
     return f.commit();
+}
+
+namespace {
+
+std::string folderMessage(const QString& dir, const char* what, const std::string& reason) {
+    std::string m = "計算用ﾌｫﾙﾀﾞ " + dir.toStdString() + " " + what;
+    if (!reason.empty()) m += "\n（" + reason + "）";
+    return m;
+}
+
+}  // namespace
+
+bool PrepareRunFolder(const QString& runDir, const QString& dataDir, std::string& message) {
+    namespace fs = std::filesystem;
+    const fs::path run = runDir.toStdString();
+    std::error_code ec;
+    fs::create_directories(run, ec);
+    if (ec || !fs::is_directory(run)) {
+        message = folderMessage(runDir, "を作成できません。", ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    {
+        // The permission bits do not tell (root ignores them, a read-only mount overrides
+        // them): only making a file does.
+        QTemporaryFile probe(runDir + QStringLiteral("/.write-test-XXXXXX"));
+        if (!probe.open()) {
+            message = folderMessage(runDir, "に書き込めません。", probe.errorString().toStdString());
+            return false;
+        }
+    }
+    if (fs::equivalent(run, fs::path(dataDir.toStdString()), ec)) return true;
+    for (const char* name : kRunDataFiles) {
+        const std::optional<fs::path> from = find_ci(dataDir.toStdString(), name);
+        if (!from || !fs::is_regular_file(*from)) {
+            message = (fs::path(dataDir.toStdString()) / name).string() + " ﾌｧｲﾙがありません。";
+            return false;
+        }
+        // A copy of a read-only installation's file is read-only too: remove it, never write
+        // through it.
+        const fs::path to = create_path_ci(run, name);
+        fs::remove(to, ec);
+        if (!fs::copy_file(*from, to, ec)) {
+            message = folderMessage(runDir, "に書き込めません。", ec.message());
+            return false;
+        }
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    return true;
+}
+
+std::vector<QString> MissingInstallationFiles(const QString& programDir, const QString& dataDir) {
+    namespace fs = std::filesystem;
+    std::vector<QString> missing;
+    const auto need = [&](const QString& dir, const char* name, bool folder) {
+        const std::optional<fs::path> p = find_ci(dir.toStdString(), name);
+        if (!p || (folder ? !fs::is_directory(*p) : !fs::is_regular_file(*p)))
+            missing.push_back(QDir(dir).filePath(QString::fromLatin1(name)));
+    };
+    for (const char* program : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "VIEWZOR2"})
+        need(programDir, program, false);
+    for (const char* file : {"NEWFILE.QZ2", "SYSVER.DAT", "MVQPLT.DAT"}) need(dataDir, file, false);
+    need(dataDir, "TZN_WIN", true);
+    return missing;
+}
+
+void ReportMissingInstallationFiles(const QString& programDir, const QString& dataDir, UiPort& ui) {
+    const std::vector<QString> missing = MissingInstallationFiles(programDir, dataDir);
+    if (missing.empty()) return;
+    std::string text = "インストールされたファイルがありません。インストールし直してください。\n";
+    for (const QString& path : missing) text += "\n" + path.toStdString();
+    ui.MsgBox(text, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace qpx::RunFiles

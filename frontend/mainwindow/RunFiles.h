@@ -2,6 +2,8 @@
 // apart from the window so that they can be checked without one.
 #pragma once
 
+#include "UiPort.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -35,5 +37,24 @@ inline constexpr std::array<const char*, 4> kConverterOrder = {"MVQPLT.PLT", "MV
 // Writes name in dir afresh: the lines (UTF-8) in cp932, each ended by CR LF. False when the
 // file cannot be written or a line has no cp932 form.
 bool WriteLines(const QString& dir, std::string_view name, const std::vector<std::string>& lines);
+
+// The data files a run needs in its own folder: the plot settings, which the result generator
+// reads from the folder it works in.
+inline constexpr std::array<const char*, 1> kRunDataFiles = {"MVQPLT.DAT"};
+
+// Makes runDir ready for a run: creates it when missing, makes sure files can be made in it,
+// and, when it is not dataDir itself, copies the files of kRunDataFiles into it afresh, so that
+// every run uses the installation's own. False with a message naming the folder, or the data
+// file, when it cannot.
+bool PrepareRunFolder(const QString& runDir, const QString& dataDir, std::string& message);
+
+// What an installation needs and lacks, as full paths: the programs of the run and the
+// viewer in programDir, the template, the version file, the plot settings and the help's
+// folder in dataDir.
+std::vector<QString> MissingInstallationFiles(const QString& programDir, const QString& dataDir);
+
+// Names in one message what MissingInstallationFiles finds, if anything: an installation that
+// lacks a file says so when the front end starts, not later with a quiet default.
+void ReportMissingInstallationFiles(const QString& programDir, const QString& dataDir, UiPort& ui);
 
 }  // namespace qpx::RunFiles

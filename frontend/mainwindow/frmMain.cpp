@@ -11,6 +11,7 @@
 #include "Page7.h"
 #include "Page8.h"
 #include "PageTable.h"
+#include "RunFiles.h"
 #include "Texts.h"
 #include "VbNumber.h"
 #include "Version.h"
@@ -196,9 +197,10 @@ bool frmMain::Form_Load() {
                      QStringLiteral("ﾛｰﾄﾞｴﾗｰ"));
         return false;
     }
-    st.AppPath = vbui::appPath().toStdString();
+    st.AppPath = vbui::dataPath().toStdString();
     st.UserProjectFolder = vbui::userProjectFolder().toStdString() + "/";
-    QDir::setCurrent(vbui::appPath());
+    QDir::setCurrent(vbui::dataPath());
+    if (vbui::installedLayout()) RunFiles::ReportMissingInstallationFiles(vbui::appPath(), vbui::dataPath(), ui_);
     GetSysVer::ReadSysVer(st);
     GetVerNum::CalcVerNum(st);
 

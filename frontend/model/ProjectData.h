@@ -238,7 +238,7 @@ struct ProjectData {
 
 // The front end's state beside the model.
 struct FrontEndState {
-    std::string AppPath;            // program folder, no trailing "/"
+    std::string AppPath;            // folder of the template, SYSVER.DAT and help, no trailing "/"
     std::string ProjectFileName;    // file name of the open project with its extension
     std::string ProjectFolder;      // folder of the open project, with its trailing "/"
     i16 FileVersion{};              // format version of the project file last read

@@ -49,6 +49,13 @@ template <class W>
 class VbWidget : public W {
 public:
     using W::W;
+    // A control that goes while it has the focus loses it in QWidget's destructor, when it is
+    // no control any more: its VB events must not fire from there, their handlers would run on
+    // a half-destroyed object.
+    ~VbWidget() override {
+        for (QObject* child : this->children())
+            if (auto* ev = qobject_cast<VbEvents*>(child)) this->removeEventFilter(ev);
+    }
     bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
     bool Visible() const { return !this->isHidden(); }
 };

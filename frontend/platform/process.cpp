@@ -54,7 +54,7 @@ public:
         p.setChildProcessModifier([] { ::setpgid(0, 0); });
         p.setProgram(r.path);
         p.setArguments(args);
-        p.setWorkingDirectory(appPath());
+        p.setWorkingDirectory(runPath());
         p.setStandardInputFile(QProcess::nullDevice());  // a read of the input ends at once
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();

@@ -2,7 +2,7 @@
 //
 // A program is found in the program folder only, never on the search path, by its name
 // without regard to case, first as given ("MVQIOCHK.EXE") and then without ".EXE"
-// ("mvqiochk"). It runs with the program folder as its working directory. The wait runs an
+// ("mvqiochk"). It runs with the run folder (runPath) as its working directory. The wait runs an
 // event loop, so window events go on being processed and no processor time is burnt while
 // the program runs; there is no time limit, a calculation may take long, but the wait can be
 // ended from a window: stop() ends the program waited for, and its wait returns as stopped.

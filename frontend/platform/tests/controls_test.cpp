@@ -91,6 +91,22 @@ TEST(TextBox, GotFocusSelectsAllOnceTheEventIsOverAndLostFocusFollowsTheUser) {
     EXPECT_EQ(lost.count(), 1);
 }
 
+// A box that goes while it has the focus (its window closing) raises no LostFocus: the handler
+// would run on an object that is no box any more.
+TEST(TextBox, ABoxDestroyedWithTheFocusRaisesNoLostFocus) {
+    ShownWindow win;
+    auto* a = win.add(new TextBox);
+    win.add(new TextBox);
+    ASSERT_TRUE(win.show());
+    a->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(a->hasFocus());
+    int lost = 0;
+    QObject context;
+    QObject::connect(a, &TextBox::LostFocus, &context, [&] { ++lost; });
+    delete a;
+    EXPECT_EQ(lost, 0);
+}
+
 TEST(TextBox, OnlyFocusMovesInsideTheWindowAreGotAndLostFocus) {
     TextBox t;
     QSignalSpy got(&t, &TextBox::GotFocus), lost(&t, &TextBox::LostFocus);

@@ -1,0 +1,141 @@
+// The run folder of an installed front end (made on first use and stocked with the data files a
+// run needs) and the check of an installation at start-up.
+#include "RunFiles.h"
+
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+std::string prepare(const fs::path& run, const fs::path& data, bool& ok) {
+    std::string message;
+    ok = qpx::RunFiles::PrepareRunFolder(q(run), q(data), message);
+    return message;
+}
+
+// A folder that nobody, root included, can make files in while it lives (where the file
+// system knows the flag).
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY | O_DIRECTORY)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFolder() {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+}  // namespace
+
+// First use makes the whole path and copies the plot settings; a later run replaces an old or
+// read-only copy (under whatever case it was spelt) by the installation's, and leaves the
+// previous run's other files to the run's own removal.
+TEST(RunFolder, IsMadeOnFirstUseAndGetsTheInstallationsPlotSettingsAfresh) {
+    qpx_test::TempDir data, home;
+    data.write("MVQPLT.DAT", "settings 1\r\n");
+    fs::permissions(data / "MVQPLT.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path run = home / ".local/share/qpx/run";
+    bool ok = false;
+    EXPECT_EQ(prepare(run, data.path(), ok), "");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(readAll(run / "MVQPLT.DAT"), "settings 1\r\n");
+    EXPECT_NE(fs::status(run / "MVQPLT.DAT").permissions() & fs::perms::owner_write, fs::perms::none);
+
+    fs::rename(run / "MVQPLT.DAT", run / "mvqplt.dat");
+    fs::permissions(run / "mvqplt.dat", fs::perms::owner_read);
+    std::ofstream(run / "CWALL.SIK") << "old";
+    fs::permissions(data / "MVQPLT.DAT", fs::perms::owner_all);
+    data.write("MVQPLT.DAT", "settings 2\r\n");
+    EXPECT_EQ(prepare(run, data.path(), ok), "");
+    ASSERT_TRUE(ok);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(run)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"CWALL.SIK", "mvqplt.dat"}));  // no probe file left
+    EXPECT_EQ(readAll(run / "mvqplt.dat"), "settings 2\r\n");
+}
+
+// Built, the run works in the program folder itself: nothing is copied onto itself.
+TEST(RunFolder, TheProgramFolderItselfIsLeftAsItIs) {
+    qpx_test::TempDir app;
+    app.write("MVQPLT.DAT", "own\r\n");
+    bool ok = false;
+    EXPECT_EQ(prepare(app.path(), app.path() / ".", ok), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(app.read("MVQPLT.DAT"), "own\r\n");
+}
+
+// What stops a run before it writes anything, each named in the message.
+TEST(RunFolder, AFolderThatCannotBeMadeOrWrittenOrAMissingDataFileIsNamed) {
+    qpx_test::TempDir data, home;
+    data.write("MVQPLT.DAT", "settings\r\n");
+    home.write("file", "x");
+    bool ok = true;
+    const fs::path underFile = home / "file" / "qpx" / "run";
+    EXPECT_EQ(prepare(underFile, data.path(), ok).rfind("計算用ﾌｫﾙﾀﾞ " + underFile.string() + " を作成できません。", 0), 0u);
+    EXPECT_FALSE(ok);
+
+    qpx_test::TempDir empty;
+    const fs::path run = home / "run";
+    EXPECT_EQ(prepare(run, empty.path(), ok), (empty / "MVQPLT.DAT").string() + " ﾌｧｲﾙがありません。");
+    EXPECT_FALSE(ok);
+
+    fs::create_directories(home / "locked");
+    ImmutableFolder locked(home / "locked");
+    if (!locked.set()) GTEST_SKIP() << "no immutable folders here";
+    EXPECT_EQ(prepare(home / "locked", data.path(), ok).rfind("計算用ﾌｫﾙﾀﾞ " + (home / "locked").string() + " に書き込めません。", 0), 0u);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Installation, MissingProgramsDataFilesAndHelpAreListed) {
+    qpx_test::TempDir programs, data;
+    for (const char* p : {"MVQIOCHK", "kobu", "MVQPRN", "MVQKEEKA", "VEXDRAW", "VIEWZOR2"}) programs.write(p, "x");
+    for (const char* f : {"NEWFILE.QZ2", "SYSVER.DAT", "MVQPLT.DAT"}) data.write(f, "x");
+    fs::create_directories(data / "TZN_WIN");
+    EXPECT_TRUE(qpx::RunFiles::MissingInstallationFiles(q(programs.path()), q(data.path())).empty());
+
+    fs::remove(programs / "VEXDRAW");
+    fs::remove(data / "SYSVER.DAT");
+    fs::create_directories(data / "SYSVER.DAT");  // a folder is no file
+    fs::remove(data / "TZN_WIN");
+    data.write("TZN_WIN", "x");  // nor is a file the help's folder
+    EXPECT_EQ(qpx::RunFiles::MissingInstallationFiles(q(programs.path()), q(data.path())),
+              (std::vector<QString>{q(programs / "VEXDRAW"), q(data / "SYSVER.DAT"), q(data / "TZN_WIN")}));
+}
