@@ -122,6 +122,13 @@ public:
     static void check(const char* item_utf8, int v, int lo, int hi) {
         if (v < lo || v > hi) refuse(item_utf8, v);
     }
+    // The layout ends with the line read last. A further data line holding anything but blanks
+    // means the file was read out of step (a doubled line, a line from another version), so it is
+    // refused at its line; labels ("$...") and blank lines carry nothing and may follow.
+    void finish() {
+        while (get_line(line_, file_))
+            if (line_.find_first_not_of(" \t") != std::string::npos) malformed();
+    }
 
 private:
     std::string value_token() {
@@ -343,4 +350,5 @@ void chk_read_cal(const std::filesystem::path& dir) {
     read_limit_state(in, c);
     read_layers(in, c.SoilProfile[1], "後杭側の土層数");
     read_tail(in, c);
+    in.finish();
 }

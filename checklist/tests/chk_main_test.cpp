@@ -170,6 +170,8 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
          "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(打設工法 4)"},
         {"unpaired quote", with_data_line(good, "$周期Ｔ", 0, "  'open"), "05/06/20\r\n02:07:42\r\n",
          "対応する ' がない !!!"},
+        {"data after the last line", good + "1.000\r\n", "05/06/20\r\n02:07:42\r\n",
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目)"},
         {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目)"},
     };
     for (const Case& k : cases) {

@@ -254,6 +254,34 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
     }
 }
 
+// The layout ends with the cohesion reference levels. A value after them means the file was read
+// out of step and is refused at its line; labels and blank lines, which hold no value, are read.
+TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
+    const std::string base = cal_fixture("port_goda_limit_seismic");
+    const int last = static_cast<int>(lines_of(base).size());
+    struct Case {
+        const char* tail;   // appended to the file
+        int refused_at;     // lines after the last one; 0 when the file is read
+    };
+    const Case cases[] = {
+        {"1.000\r\n", 1},
+        {"   -10.000", 1},   // a doubled last line, its line end lost
+        {"-\r\n", 1},
+        {"$ note\r\n\r\n   \t $ a label text\r\n", 3},
+        {"$ note\r\n\r\n   \r\n$\r\n", 0},
+        {"\r\n", 0},
+    };
+    for (const Case& k : cases) {
+        const std::string cal = base + k.tail;
+        if (k.refused_at) {
+            EXPECT_EQ(refusal(cal), malformed(std::to_string(last + k.refused_at) + "行目")) << k.tail;
+        } else {
+            read_cal(cal);
+            EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0) << k.tail;
+        }
+    }
+}
+
 // A count over the record's room and a switch outside the values the pages name stop the run
 // with the item named; the values inside the range are read.
 TEST(ChkReadCal, CountsAndSwitchesOutsideTheirRangeNameTheItem) {

@@ -90,7 +90,20 @@ void CalInput::check_last() {
     last_.reset();
 }
 
-void CalInput::finish() { check_last(); }
+// The layout ends with the line read last. A further data line holding anything but blanks
+// means the file was read out of step (a doubled line, a line from another version): refused at
+// its line. Labels ("$...") and blank lines carry nothing and may follow.
+void CalInput::finish() {
+    check_last();
+    std::string buf;
+    while (f_.next(buf)) {
+        if (!buf.empty() && buf[0] == '$') continue;
+        const std::size_t at = buf.find_first_not_of(" \t");
+        if (at == std::string::npos) continue;
+        const std::string w = buf.substr(at, buf.find_first_of(" \t", at) - at);
+        cal_refuse(f_.name(), f_.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), w.c_str()));
+    }
+}
 
 CalLine CalInput::line() {
     check_last();

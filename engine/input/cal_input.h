@@ -75,7 +75,8 @@ public:
     std::string raw_next();
     const std::string& name() const { return f_.name(); }
     int line_no() const { return f_.line_no(); }
-    // The end of the reading: the last data line is checked as every one before it.
+    // The end of the reading: the last data line is checked as every one before it, and the rest
+    // of the file may hold only labels and blank lines (fatal at a further value).
     void finish();
 
 private:

@@ -38,10 +38,10 @@ TEST(Kobu, RefusedInputEndsWithOneAndItsMessage) {
 
 // What the check list refuses in the input, the engine refuses too, naming the line and the item
 // or the value: a letter in a number, a switch outside its codes, a value where the label text
-// should begin.
+// should begin, a data line after the last line of the layout (the file read out of step).
 TEST(Kobu, DamagedInputIsRefusedAtItsLine) {
     const struct {
-        const char* marker;
+        const char* marker;   // nullptr: line is added after the last line of the file
         const char* line;
         const char* message;
     } cases[] = {
@@ -49,15 +49,28 @@ TEST(Kobu, DamagedInputIsRefusedAtItsLine) {
         {"$杭先端支持方法", "       0    $杭先端支持方法", "84行目：杭先端支持方法の値 0 は使えません"},
         {"$打設工法", "     2.5    $打設工法", "83行目：値[2.5]が数値ではありません"},
         {"$設計基準", "       1       1    $設計基準", "5行目：余分な値[1]があります"},
+        {nullptr, "1.000", "161行目：データの終わりの後に値[1.000]があります"},
+        {nullptr, "$ note\n\n    -   $ zero", "163行目：データの終わりの後に値[-]があります"},
     };
     for (const auto& c : cases) {
         TempDir dir;
-        write(dir, replace_line(corrosion_as_checked(load("goda.cal")), c.marker, c.line));
+        const std::string cal = corrosion_as_checked(load("goda.cal"));
+        write(dir, c.marker ? replace_line(cal, c.marker, c.line) : cal + c.line + "\n");
         const RunResult r = qpx_test::run_program("KOBU", dir.path());
         EXPECT_EQ(r.exit_code, 1) << c.line;
         EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.message + "\n");
         EXPECT_FALSE(dir.exists("cwall.sik"));
     }
+}
+
+// The front end writes nothing after the last data line; labels and blank lines there (an
+// editor's note, a doubled line end) hold no value and leave the run as it was.
+TEST(Kobu, LabelsAndBlankLinesAfterTheLastLineAreRead) {
+    TempDir dir;
+    write(dir, corrosion_as_checked(load("goda.cal")) + "$ note\n\n   \n$\n");
+    const RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 // A FIFO, a directory or a device in place of the input is no input: refused at once (the test
