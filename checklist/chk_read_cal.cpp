@@ -37,28 +37,7 @@ constexpr std::size_t kLineRoom = 128;   // 127 bytes and the terminating NUL of
 // A whole token in the decimal form the writer prints: an optional sign, digits with an
 // optional point (at least one digit), an optional exponent. "-" alone is the file's way of
 // writing 0. Anything else ("abc", "'q'", "1.5-2.0" of two fields run together) is not a value.
-bool is_value(std::string_view t) {
-    if (t == "-") return true;
-    std::size_t k = 0;
-    auto digits = [&] {
-        const std::size_t from = k;
-        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
-        return k - from;
-    };
-    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
-    std::size_t n = digits();
-    if (k < t.size() && t[k] == '.') {
-        ++k;
-        n += digits();
-    }
-    if (n == 0) return false;
-    if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
-        ++k;
-        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
-        if (digits() == 0) return false;
-    }
-    return k == t.size();
-}
+bool is_value(std::string_view t) { return t == "-" || is_real_token(t); }
 
 class CalIn {
 public:
