@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <vector>
+
 using namespace viewer;
 using namespace viewer_test;
 
@@ -26,23 +28,30 @@ std::pair<int, int> ink(const QImage& img, const QRect& box) {
     return {in, out};
 }
 
-}  // namespace
-
-// The painter puts each character into its grid cell: the ink of a run of three double-byte
-// characters lies in the box of three cells of its line, none of it outside.
-TEST(ViewerPainter, CharactersStandInTheirCells) {
-    const double scale = 0.2;   // 10 pixels a grid column
+// One run of text on line 10 from grid column 20 (10 pixels a column at scale 0.2), painted on
+// a white sheet.
+QImage paint_run(const char* text, std::vector<unsigned char> cols, double scale) {
     Sheet sheet;
     TextRun r;
     r.x = 1000, r.y = 1000 + geom::kTextBase, r.w = 100, r.h = geom::kTextH;
-    r.text = "設計書";
-    r.cols = {2, 2, 2};
+    r.text = text;
+    r.cols = std::move(cols);
     sheet.texts.push_back(r);
     QImage img(geom::kSheetW * scale, geom::kSheetH * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     paint_sheet(p, sheet, scale);
     p.end();
+    return img;
+}
+
+}  // namespace
+
+// The painter puts each character into its grid cell: the ink of a run of three double-byte
+// characters lies in the box of three cells of its line, none of it outside.
+TEST(ViewerPainter, CharactersStandInTheirCells) {
+    const double scale = 0.2;   // 10 pixels a grid column
+    const QImage img = paint_run("設計書", {2, 2, 2}, scale);
     const auto [in, out] = ink(img, QRect(200, 200, 60, 20));   // columns 20..25 of line 10
     EXPECT_GT(in, 60);
     EXPECT_EQ(out, 0);
@@ -55,17 +64,7 @@ TEST(ViewerPainter, CharactersStandInTheirCells) {
 // column: each cell holds ink, and nothing spills past the run's last cell.
 TEST(ViewerPainter, AMixedRunKeepsItsColumns) {
     const double scale = 0.2;   // 10 pixels a grid column
-    Sheet sheet;
-    TextRun r;
-    r.x = 1000, r.y = 1000 + geom::kTextBase, r.w = 100, r.h = geom::kTextH;
-    r.text = "ab設計c";
-    r.cols = {1, 1, 2, 2, 1};
-    sheet.texts.push_back(r);
-    QImage img(geom::kSheetW * scale, geom::kSheetH * scale, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    paint_sheet(p, sheet, scale);
-    p.end();
+    const QImage img = paint_run("ab設計c", {1, 1, 2, 2, 1}, scale);
     const auto [in, out] = ink(img, QRect(200, 200, 70, 20));   // columns 20..27 of line 10
     EXPECT_EQ(out, 0);
     const int cells[][2] = {{0, 1}, {1, 1}, {2, 2}, {4, 2}, {6, 1}};   // first column, width

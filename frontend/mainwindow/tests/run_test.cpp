@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "cp932.h"
 #include "process.h"
+#include "process_probe.h"
 #include "user_input.h"
 
 #include <QElapsedTimer>
@@ -536,15 +537,6 @@ TEST_F(Print, FreshResultsPrintAtOnce) {
     EXPECT_EQ(procs.calls().size(), 1u);
 }
 
-// Whether the process runs (a zombie waiting for its parent to collect it has ended).
-bool alive(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
-}
-
 // A viewer that never ends, and that started a helper of its own: the print wait shows the
 // message window of the run, whose 中止 or Esc ends the viewer and its helper; the main window
 // then takes input again, and no message follows (the stop was the user's).
@@ -595,10 +587,10 @@ TEST_F(Run, APrintWaitThatNeverEndsIsStoppedWithItsHelper) {
         EXPECT_FALSE(m.Waiting());
         EXPECT_EQ(m.findChild<qpx::frmMsg*>(), nullptr);
         ASSERT_GT(helper, 0);
-        for (int i = 0; i < 200 && alive(helper); ++i) QTest::qWait(10);
-        EXPECT_FALSE(alive(viewer));
-        EXPECT_FALSE(alive(helper));
-        if (alive(helper)) ::kill(helper, SIGKILL);
+        for (int i = 0; i < 200 && vbui::probe::processAlive(helper); ++i) QTest::qWait(10);
+        EXPECT_FALSE(vbui::probe::processAlive(viewer));
+        EXPECT_FALSE(vbui::probe::processAlive(helper));
+        if (vbui::probe::processAlive(helper)) ::kill(helper, SIGKILL);
     }
 }
 

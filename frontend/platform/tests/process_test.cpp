@@ -2,6 +2,7 @@
 // wait that keeps window events going.
 #include "app_path.h"
 #include "process.h"
+#include "process_probe.h"
 
 #include "testing.h"
 
@@ -116,19 +117,6 @@ TEST(SignalText, NamesTheSignal) {
     EXPECT_EQ(signalText(63), QStringLiteral("シグナル 63"));
 }
 
-namespace {
-
-// Whether the process runs (a zombie waiting for its parent to collect it has ended).
-bool alive(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
-}
-
-}  // namespace
-
 // Stopping a program ends what it started too: the program runs in a group of its own and the
 // whole group is ended. Without that, a wrapper's child lives on after the stop.
 TEST_F(ProgramFolder, StopEndsTheProgramAndWhatItStarted) {
@@ -149,10 +137,10 @@ TEST_F(ProgramFolder, StopEndsTheProgramAndWhatItStarted) {
     EXPECT_TRUE(r.stopped);
     ASSERT_GT(child, 0);
     // The child is the init process's to collect now; give it a moment to be gone.
-    for (int i = 0; i < 200 && alive(child); ++i) QTest::qWait(10);
-    EXPECT_FALSE(alive(child));
-    if (alive(child)) ::kill(child, SIGKILL);
-    EXPECT_FALSE(alive(parent));
+    for (int i = 0; i < 200 && vbui::probe::processAlive(child); ++i) QTest::qWait(10);
+    EXPECT_FALSE(vbui::probe::processAlive(child));
+    if (vbui::probe::processAlive(child)) ::kill(child, SIGKILL);
+    EXPECT_FALSE(vbui::probe::processAlive(parent));
 }
 
 TEST_F(ProgramFolder, AProgramThatReadsItsInputFindsItEmpty) {
