@@ -541,6 +541,22 @@ TEST_F(Print, TheViewerIsToldTheProjectsFolder) {
     EXPECT_EQ(procs.calls()[0].env, (QStringList{"QPX_PROJECT_DIR=/home/eng/port/"}));
 }
 
+// The report is the last run's: the folder named is that run's project's, even after another
+// project was opened.
+TEST_F(Print, TheViewerIsToldTheFolderOfTheProjectWhoseRunMadeTheReport) {
+    TestMain& m = start();
+    m.State().ProjectFolder = "/home/eng/port/";
+    vbui::FakeDialogRunner runner([](QDialog&) {});
+    vbui::ScopedService<vbui::DialogRunner> use(runner);
+    m.mnuRunCal_Click();   // the programs are stand-ins: no results to show, and a message says so
+    ASSERT_TRUE(fs::exists(app / "CAL_DATA"));
+    m.State().ProjectFolder = "/home/eng/other/";
+    m.mnuFilePrint_Click();
+    ASSERT_FALSE(procs.calls().empty());
+    EXPECT_EQ(procs.calls().back().name, "VIEWZOR2.EXE");
+    EXPECT_EQ(procs.calls().back().env, (QStringList{"QPX_PROJECT_DIR=/home/eng/port/"}));
+}
+
 TEST_F(Print, FreshResultsPrintAtOnce) {
     TestMain& m = start();
     m.mnuFilePrint_Click();
