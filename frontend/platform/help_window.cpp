@@ -2,6 +2,7 @@
 
 #include "msgbox.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -64,7 +65,11 @@ void HelpWindow::follow(const QUrl& link) {
 
 HelpWindow& HelpWindow::instance() {
     static QPointer<HelpWindow> window;
-    if (!window) window = new HelpWindow;
+    if (!window) {
+        window = new HelpWindow;
+        // It ends with the program's event loop, while the application and its fonts still live.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window, [] { delete window.data(); });
+    }
     return *window;
 }
 

@@ -19,7 +19,8 @@ public:
     bool showPage(const QString& file);
     QTextBrowser* browser() const { return browser_; }
 
-    // The one help window of the program, made on first use and raised on each later one.
+    // The one help window of the program, made on first use and raised on each later one; it
+    // is deleted when the application's event loop ends.
     static HelpWindow& instance();
 
 private:

@@ -55,7 +55,7 @@ TEST(HelpPages, TheProgramFolderHoldsTheTopicTheHelpCommandOpens) {
     ASSERT_TRUE(window.showPage(page));
     EXPECT_TRUE(window.browser()->toPlainText().contains(QStringLiteral("帳票印刷")))
         << window.browser()->toPlainText().toStdString();
-    window.close();
+    delete &window;
 }
 
 TEST_F(Commands, ToolbarButtonsRunTheirCommands) {

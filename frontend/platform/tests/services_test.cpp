@@ -206,7 +206,7 @@ TEST(Shell, HelpShowsInTheProgramsOwnWindowAndNamesAMissingPage) {
     ASSERT_EQ(msg.shown().size(), 1u);
     EXPECT_EQ(msg.shown()[0].text, "ヘルプのページ " + folder + "/gone.htm が見つかりません。");
     EXPECT_TRUE(help.browser()->toPlainText().contains("杭寸法"));   // the page on show stays
-    help.close();
+    delete &help;   // with the fonts of its pages, before the application ends
 }
 
 TEST(InstanceGuard, ASecondLockIsRefusedWhileTheFirstLives) {
