@@ -99,6 +99,17 @@ int hex_value(char c) {
     return -1;
 }
 
+// Whether a range line of a map ("<first> <last> dest") maps one code only, or lists the code
+// point of each code ("[...]").
+bool single_or_listed(const std::string& pdf, size_t line, size_t end) {
+    const std::string text = pdf.substr(line, end - line);
+    if (text.find('[') != std::string::npos) return true;
+    const size_t a = text.find('<'), b = text.find('>', a == std::string::npos ? 0 : a);
+    const size_t c = b == std::string::npos ? b : text.find('<', b), d = c == std::string::npos ? c : text.find('>', c);
+    if (d == std::string::npos) return true;   // not a range line: nothing of it is changed below
+    return text.compare(a, b - a, text, c, d - c) == 0;
+}
+
 // Rewrites the destination code points of one map section ("beginbfrange" or "beginbfchar" up
 // to its end mark): on each line the tokens after the source codes (two in a range, one in a
 // char line).
@@ -107,6 +118,12 @@ void fix_section(std::string& pdf, size_t from, size_t to, size_t sources, const
         size_t end = pdf.find('\n', line);
         if (end == std::string::npos || end > to) end = to;
         size_t token = 0;
+        // "<first> <last> <code>" maps a run of codes to a run of code points: only a run of one
+        // may be changed ("<first> <last> [<code> ...]" names each code point on its own).
+        if (sources == 2 && !single_or_listed(pdf, line, end)) {
+            line = end + 1;
+            continue;
+        }
         for (size_t i = line; i < end; ++i) {
             if (pdf[i] != '<') continue;
             const size_t close = pdf.find('>', i);

@@ -2,8 +2,9 @@
 //  - An outline (bookmarks), added as an incremental update: the file keeps its bytes and gets
 //    new objects, a new catalog and a cross-reference section after them. Qt's writer has none.
 //  - The text a reader copies or searches: Qt names each glyph by the lowest code point the font
-//    maps to it, and CJK fonts share the glyph of many ideographs with a radical (入 with the
-//    radical U+2F0A), so the PDF's text said radicals where the page shows ideographs.
+//    maps to it, and CJK fonts share one glyph among several code points (入 with the radical
+//    U+2F0A, ・ with U+2027), so the PDF's text said other characters than the page shows. The
+//    painter knows which characters it drew and gives the replacements.
 #pragma once
 
 #include <map>
@@ -24,7 +25,9 @@ struct OutlineEntry {
 bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& entries, std::string& error);
 
 // Replaces, in the ToUnicode maps of the file, every code point of the map's keys by its value
-// (both within U+0000..U+FFFF, so each entry keeps its length and the file its offsets).
+// (both within U+0000..U+FFFF, so each entry keeps its length and the file its offsets). A range
+// of several codes given by its first code point alone is left as it is: changing that would
+// shift the whole range.
 // False with a message when the file cannot be read or written.
 bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>& replace, std::string& error);
 

@@ -13,8 +13,11 @@
 #include <QPdfWriter>
 #include <QRawFont>
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace viewer {
 
@@ -122,28 +125,55 @@ void draw_run(QPainter& painter, const TextRun& r) {
     painter.restore();
 }
 
-// For each radical whose glyph the face shares with an ideograph: that ideograph (the lowest).
-std::map<unsigned, unsigned> radical_ideographs() {
-    const QRawFont raw = QRawFont::fromFont(face(100, false));
+// The code points the sheets draw (those of the Basic Multilingual Plane, the ones a text
+// layer names), by the face they are drawn in: regular or bold.
+std::array<std::set<unsigned>, 2> drawn_code_points(const Report& report) {
+    std::array<std::set<unsigned>, 2> out;
+    for (const Sheet& sheet : report.sheets)
+        for (const TextRun& r : sheet.texts) {
+            const QString s = QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size()));
+            for (const QChar c : s)
+                if (!c.isSurrogate()) out[r.bold ? 1 : 0].insert(c.unicode());
+        }
+    return out;
+}
+
+// The PDF writer names each glyph in the text layer by the lowest code point that the face maps
+// to it. A face maps many code points to one glyph: 入 and the radical U+2F0A, ・ (U+30FB) and
+// U+2027, ／ (U+FF0F) and U+2215, ～ (U+FF5E) and U+301C, the full-width signs and their
+// half-width twins (￠ and U+00A2). For every character the sheets draw whose glyph another,
+// lower code point shares, that lower one is to be read as the character drawn. A lower code
+// point that is drawn itself keeps its name: the glyph then stands for both, and the text layer
+// can name only one of them.
+std::map<unsigned, unsigned> text_layer_fixes(const Report& report) {
     std::map<unsigned, unsigned> out;
-    if (!raw.isValid()) return out;
-    auto glyphs = [&](unsigned first, unsigned last) {
-        QString s;
-        for (unsigned c = first; c <= last; ++c) s += QChar(static_cast<char16_t>(c));
-        return raw.glyphIndexesForString(s);
-    };
-    constexpr unsigned kRadFirst = 0x2E80, kRadLast = 0x2FDF, kIdFirst = 0x4E00, kIdLast = 0x9FFF;
-    const QList<quint32> rad = glyphs(kRadFirst, kRadLast), ids = glyphs(kIdFirst, kIdLast);
-    std::map<quint32, unsigned> wanted;
-    for (qsizetype k = 0; k < rad.size(); ++k)
-        if (rad[k] != 0) wanted[rad[k]] = 0;
-    for (qsizetype k = 0; k < ids.size(); ++k) {
-        const auto it = wanted.find(ids[k]);
-        if (it != wanted.end() && it->second == 0) it->second = kIdFirst + static_cast<unsigned>(k);
-    }
-    for (qsizetype k = 0; k < rad.size(); ++k) {
-        const auto it = wanted.find(rad[k]);
-        if (rad[k] != 0 && it != wanted.end() && it->second != 0) out[kRadFirst + static_cast<unsigned>(k)] = it->second;
+    const std::array<std::set<unsigned>, 2> drawn = drawn_code_points(report);
+    std::set<unsigned> any = drawn[0];
+    any.insert(drawn[1].begin(), drawn[1].end());
+    for (const bool bold : {false, true}) {
+        const std::set<unsigned>& chars = drawn[bold ? 1 : 0];
+        if (chars.empty()) continue;
+        const QRawFont raw = QRawFont::fromFont(face(100, bold));
+        if (!raw.isValid()) continue;
+        QString all;   // every code point of the plane but the surrogates, in order
+        std::vector<unsigned> code;
+        for (unsigned c = 1; c <= 0xFFFF; ++c)
+            if (c < 0xD800 || c > 0xDFFF) all += QChar(static_cast<char16_t>(c)), code.push_back(c);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(all);
+        if (glyphs.size() != all.size()) continue;
+        std::map<quint32, unsigned> lowest, glyph_of;
+        for (qsizetype k = 0; k < glyphs.size(); ++k) {
+            const unsigned c = code[static_cast<size_t>(k)];
+            if (glyphs[k] == 0) continue;
+            lowest.emplace(glyphs[k], c);   // the first, so the lowest
+            if (chars.count(c)) glyph_of[c] = glyphs[k];
+        }
+        for (const unsigned c : chars) {   // ascending: of two drawn characters the lower wins
+            const auto g = glyph_of.find(c);
+            if (g == glyph_of.end()) continue;
+            const unsigned low = lowest[g->second];
+            if (low != c && !any.count(low)) out.emplace(low, c);
+        }
     }
     return out;
 }
@@ -210,7 +240,7 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
             return false;
         }
     }
-    if (!fix_pdf_unicode(file.toStdString(), radical_ideographs(), error)) return false;
+    if (!fix_pdf_unicode(file.toStdString(), text_layer_fixes(report), error)) return false;
     std::vector<OutlineEntry> outline;
     for (const Heading& h : report.headings) {
         // PDF points from the bottom of the A4 page.

@@ -1,6 +1,8 @@
 #include "viewer_window.h"
 
+#include "pdf_target.h"
 #include "sheet_painter.h"
+#include "user_folders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -33,6 +36,11 @@ constexpr double kScreenScale = 96.0 / 25.4 / geom::kUnitsPerMm;
 // The zooms of the list, which the zoom keys and the wheel step through.
 constexpr double kZooms[] = {0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
+
+// The first window's size where the screen has room, and what a window manager's frame and
+// title bar may add to it.
+constexpr QSize kFirstSize(1000, 900);
+constexpr QSize kFrameAllowance(16, 48);
 
 // Pixels kept free around a fitted sheet, so that its edge shows against the background.
 constexpr int kFitMargin = 8;
@@ -60,6 +68,8 @@ private:
 };
 
 ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent), report_(std::move(report)) {
+    // The print and save dialogs are Qt's own: they speak Japanese like the rest of the window.
+    vbui::installQtTranslations();
     setWindowTitle(report_.title.empty() ? QStringLiteral("VIEWZOR2")
                                          : QString::fromStdString(report_.title) + QStringLiteral(" - VIEWZOR2"));
     view_ = new SheetView(this);
@@ -120,8 +130,24 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
     scroll_->installEventFilter(this);
     scroll_->viewport()->installEventFilter(this);
-    resize(1000, 900);
+    fitFirstWindow();
     showSheet(0);
+}
+
+// The first window: 1000 x 900 where the screen has room for it, else as much of the screen's
+// free area (without its panels) as the window manager's frame leaves, at the top of that area,
+// so that the whole window, the end of the scroll bar included, is on the screen.
+void ViewerWindow::fitFirstWindow() {
+    const QScreen* on = screen();
+    if (!on) {
+        resize(kFirstSize);
+        return;
+    }
+    const QRect room = on->availableGeometry();
+    const QSize size(std::min(kFirstSize.width(), room.width() - kFrameAllowance.width()),
+                     std::min(kFirstSize.height(), room.height() - kFrameAllowance.height()));
+    resize(size.expandedTo(minimumSizeHint()).boundedTo(room.size()));
+    move(room.x() + std::max(0, (room.width() - width() - kFrameAllowance.width()) / 2), room.y());
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -230,9 +256,16 @@ void ViewerWindow::print() {
 }
 
 void ViewerWindow::savePdf() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), QStringLiteral("report.pdf"),
+    const PdfProposal proposal = propose_pdf(pdf_folders(), QString::fromStdString(report_.title));
+    if (!proposal.problems.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), proposal.problems.join(QLatin1Char('\n')));
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), proposal.path,
                                                       QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty()) return;
+    if (const QString problem = pdf_target_problem(file); !problem.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), problem);
+        return;
+    }
     std::string error;
     if (!write_pdf(report_, file, error)) QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), QString::fromStdString(error));
 }

@@ -1,6 +1,8 @@
 // The viewer's window: one sheet at a time, page forward and back, the headings as a contents
 // list, zoom, printing through the system's print dialog and saving as PDF. It only shows the
 // laid-out report; the layout is sheet_layout's.
+// The window opens as large as the screen's free area allows (1000 x 900 at most), and PDF保存
+// proposes the project's name and folder (pdf_target.h).
 // Zoom: the window opens with the sheet fitted to the width beside the contents list, and keeps
 // a fit (width or whole page) as the window changes size until a zoom of its own is chosen.
 // Ctrl++ and Ctrl+- (and Ctrl with the wheel) step through the zooms of the list, Ctrl+0 shows
@@ -46,6 +48,7 @@ protected:
 
 private:
     void buildContents();
+    void fitFirstWindow();
     void stepZoom(int steps);
     void applyFit();
     void showZoom();

@@ -157,6 +157,7 @@ void frmMain::mnuRunCal_Click() {
     }
     if (!File_io::WriteData(run.toStdString() + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
     if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
+    reportProjectFolder_ = state_.ProjectFolder;
     const std::array<std::string, 2> when = RunFiles::TimeDateLines(vbui::service<vbui::ClockService>().Now());
     if (!writeRunFile("TIMEDATE", {when[0], when[1]})) return;
 
@@ -201,7 +202,10 @@ void frmMain::mnuFilePrint_Click() {
         msg.Label1->setCaption(QStringLiteral("帳票印刷中"));
         connect(&msg, &frmMsg::stopRequested, this, [] { vbui::StopProgram(); });
         msg.show();
-        r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")});
+        // The viewer saves the report as a PDF beside the project it belongs to.
+        const std::string folder = reportProjectFolder_.empty() ? state_.ProjectFolder : reportProjectFolder_;
+        r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
+                             {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)});
         msg.close();
     }
     activateWindow();

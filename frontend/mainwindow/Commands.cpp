@@ -81,7 +81,8 @@ void frmMain::mnuHelpH_Click() {
     const bool present = std::filesystem::exists(app / kHelpFile) ||
                          std::filesystem::is_directory(app / std::filesystem::path(kHelpFile).stem());
     const QString file = present ? QString::fromStdString((app / kHelpFile).string()) : QString::fromLatin1(kHelpFile);
-    vbui::service<vbui::ShellService>().showHelp(file, QString::fromUtf8(kHelpTopic));
+    const QString problem = vbui::service<vbui::ShellService>().showHelp(file, QString::fromUtf8(kHelpTopic));
+    if (!problem.isEmpty()) ui_.MsgBox(problem.toStdString(), ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace qpx

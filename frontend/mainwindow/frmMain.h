@@ -186,6 +186,9 @@ private:
     bool limitState_ = false;
     bool anotherInstance_ = false;
     bool waiting_ = false;   // a program of the run or the viewer is running
+    // The folder of the project whose run made the report set, for the viewer's PDF; "" before
+    // a run of this session (the viewer is then told the open project's).
+    std::string reportProjectFolder_;
     std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing
 };
 

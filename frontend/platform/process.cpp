@@ -41,7 +41,7 @@ QString errorText(const QByteArray& bytes) {
 
 class QtProcesses : public ProcessService {
 public:
-    RunResult runAndWait(const QString& name, const QStringList& args) override {
+    RunResult runAndWait(const QString& name, const QStringList& args, const QStringList& env) override {
         RunResult r;
         r.path = resolveProgram(name);
         if (r.path.isEmpty()) {
@@ -55,6 +55,14 @@ public:
         p.setProgram(r.path);
         p.setArguments(args);
         p.setWorkingDirectory(runPath());
+        if (!env.isEmpty()) {
+            QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+            for (const QString& v : env) {
+                const qsizetype eq = v.indexOf(QLatin1Char('='));
+                if (eq > 0) all.insert(v.left(eq), v.mid(eq + 1));
+            }
+            p.setProcessEnvironment(all);
+        }
         p.setStandardInputFile(QProcess::nullDevice());  // a read of the input ends at once
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();
@@ -115,14 +123,14 @@ QString signalText(int signal) {
 
 std::unique_ptr<ProcessService> ProcessService::production() { return std::make_unique<QtProcesses>(); }
 
-RunResult RunProgram(const QString& name, const QStringList& args) {
-    return service<ProcessService>().runAndWait(name, args);
+RunResult RunProgram(const QString& name, const QStringList& args, const QStringList& env) {
+    return service<ProcessService>().runAndWait(name, args, env);
 }
 
 void StopProgram() { service<ProcessService>().stop(); }
 
-RunResult FakeProcesses::runAndWait(const QString& name, const QStringList& args) {
-    calls_.push_back({name, args});
+RunResult FakeProcesses::runAndWait(const QString& name, const QStringList& args, const QStringList& env) {
+    calls_.push_back({name, args, env});
     const auto it = results_.find(name.toUpper());
     if (it != results_.end()) return it->second;
     RunResult ok;

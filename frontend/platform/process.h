@@ -8,7 +8,8 @@
 // ended from a window: stop() ends the program waited for, and its wait returns as stopped.
 // Each program runs in a process group of its own, and stop() ends the whole group: a program
 // that started others (a wrapper script, a viewer with helpers) leaves none of them running.
-// The program's standard input is empty and its standard output is discarded.
+// The program's standard input is empty and its standard output is discarded. It inherits the
+// front end's environment, with the variables a caller adds ("NAME=value").
 #pragma once
 
 #include <QString>
@@ -41,13 +42,13 @@ QString signalText(int signal);
 class ProcessService {
 public:
     virtual ~ProcessService() = default;
-    virtual RunResult runAndWait(const QString& name, const QStringList& args) = 0;
+    virtual RunResult runAndWait(const QString& name, const QStringList& args, const QStringList& env) = 0;
     // Ends the program that runAndWait waits for now, if any (called from the wait's event loop).
     virtual void stop() = 0;
     static std::unique_ptr<ProcessService> production();  // QProcess
 };
 
-RunResult RunProgram(const QString& name, const QStringList& args = {});
+RunResult RunProgram(const QString& name, const QStringList& args = {}, const QStringList& env = {});
 // Ends the program that RunProgram waits for now, if any.
 void StopProgram();
 
@@ -58,9 +59,10 @@ public:
     struct Call {
         QString name;
         QStringList args;
+        QStringList env;
     };
     void script(const QString& name, RunResult r) { results_[name.toUpper()] = std::move(r); }
-    RunResult runAndWait(const QString& name, const QStringList& args) override;
+    RunResult runAndWait(const QString& name, const QStringList& args, const QStringList& env) override;
     void stop() override { ++stops_; }
     const std::vector<Call>& calls() const { return calls_; }
     int stops() const { return stops_; }

@@ -1,5 +1,7 @@
 #include "shell.h"
 
+#include "help_window.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +13,23 @@ namespace {
 class DesktopShell : public ShellService {
 public:
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
-    bool showHelp(const QString& helpFile, const QString& topic) override {
+    QString showHelp(const QString& helpFile, const QString& topic) override {
         const QString page = helpPage(helpFile, topic);
-        return !page.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        if (page.isEmpty()) {
+            const QFileInfo file(helpFile);
+            const QString looked = QFileInfo(QDir(file.absoluteDir().filePath(file.completeBaseName())).filePath(topic))
+                                       .absoluteFilePath();
+            return QStringLiteral("ヘルプ %1 が見つかりません。").arg(looked);
+        }
+        // The pages of the help are HTML, shown in the program's own window; a help file of
+        // another kind goes to whatever the desktop opens it with.
+        const QString suffix = QFileInfo(page).suffix().toLower();
+        if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
+            if (HelpWindow::instance().showPage(page)) return {};
+            return QStringLiteral("ヘルプ %1 を読めません。").arg(page);
+        }
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(page))) return {};
+        return QStringLiteral("ヘルプ %1 を開くプログラムを起動できません。").arg(page);
     }
 };
 }  // namespace

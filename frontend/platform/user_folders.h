@@ -1,4 +1,5 @@
-// Where the user's own things go, and the language of Qt's own texts.
+// Where the user's own things go, and the language of Qt's own texts: what the front end and the
+// report viewer share (this file's library needs Qt's core only).
 //
 // Projects live with the user, never in the program folder: a build folder is removed by a
 // rebuild or a clean checkout, and an installed program folder is not the user's to write.

@@ -60,6 +60,71 @@ std::string pdf_outline(const TempDir& dir, const std::string& pdf) {
     return a == std::string::npos || e == std::string::npos ? std::string() : xml.substr(a, e + 10 - a);
 }
 
+// The text of the PDF, page by page (pdftotext ends each page with a form feed).
+std::vector<std::string> pdf_page_texts(const TempDir& dir, const std::string& pdf) {
+    const std::string all = poppler(dir, "pdftotext " + pdf + " -").out;
+    std::vector<std::string> pages;
+    size_t from = 0;
+    for (size_t ff = all.find('\f'); ff != std::string::npos; from = ff + 1, ff = all.find('\f', from))
+        pages.push_back(all.substr(from, ff - from));
+    return pages;
+}
+
+// The text without its blanks and line ends: a PDF reader puts blanks where it sees gaps, and a
+// word of the page must be found whatever it made of the gaps around it.
+std::string without_blanks(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.compare(i, 3, "\u3000") == 0) {
+            i += 2;
+            continue;
+        }
+        if (utf8[i] != ' ' && utf8[i] != '\n' && utf8[i] != '\r' && utf8[i] != '\t') out += utf8[i];
+    }
+    return out;
+}
+
+// The words of a text run: its characters between blanks (half-width or full-width).
+std::vector<std::string> words_of(const std::string& utf8) {
+    std::vector<std::string> words(1);
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const bool wide = utf8.compare(i, 3, "\u3000") == 0;
+        if (wide || utf8[i] == ' ') {
+            if (!words.back().empty()) words.emplace_back();
+            if (wide) i += 2;
+            continue;
+        }
+        words.back() += utf8[i];
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// The characters of a text run but its blanks, each on its own.
+std::vector<std::string> characters_of(const std::string& utf8) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const std::string one = utf8.substr(i, n);
+        if (one != " " && one != "\u3000") out.push_back(one);
+        i += n;
+    }
+    return out;
+}
+
+// A project fixture through the check list, the engine and the report generator into dir.
+void generate_report(const TempDir& d, const char* fixture) {
+    fs::copy_file(fs::path(FIXTURE_DIR) / fixture / "TZN_WIN.CAL", d / "TZN_WIN.CAL");
+    fs::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", d / "MVQPLT.DAT");
+    d.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
+    d.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
+    for (const char* program : {"MVQIOCHK", "KOBU", "MVQKEEKA"}) {
+        const qpx_test::RunResult run = qpx_test::run_program(program, d.path());
+        ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
+    }
+}
+
 }  // namespace
 
 TEST(ViewerProgram, Switches) {
@@ -110,6 +175,53 @@ TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
     EXPECT_NE(text.find("入"), std::string::npos) << text;
     EXPECT_NE(text.find("長"), std::string::npos) << text;
     EXPECT_EQ(text.find("\u2F0A"), std::string::npos) << text;
+}
+
+// A search or a copy in a PDF reader gives the characters the page shows: the text layer names
+// each glyph by the character drawn, not by another code point whose glyph the face shares
+// (U+2027 for ・, U+2215 for ／, U+301C for ～, U+2212 for －, U+00A2 for ￠ ...).
+TEST(ViewerProgram, TextLayerNamesTheCharactersThePageShows) {
+    const char* const texts[] = {
+        "kN・m",  "1／2",   "0～5",  "－3.0", "a∥b", "￠", "￡", "￢", "￤", "＼",  "入",   "長",
+        "―", "…", "‥", "±", "×", "÷", "°", "′", "″", "ⅰⅱⅲ", "√",  "①",   "㎡",
+    };
+    std::string body;
+    for (const char* t : texts) body += std::string(t) + " ";
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n1\n" + body + "\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    const Shell s = run_in(d, viewer_exe() + " --pdf out.pdf");
+    ASSERT_EQ(s.code, 0) << s.err;
+    const std::string text = poppler(d, "pdftotext out.pdf -").out;
+    for (const char* t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
+    for (const char* wrong : {"\u2027", "\u2215", "\u301C", "\u2212", "\u2F0A"})
+        EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << " in " << text;
+}
+
+// Over every page of three real reports: every word of every text that a page shows, as the
+// report files give it, is found by a PDF reader on that page. A reader cuts a turned text of a
+// drawing (a pile's "φ1500" along the pile) into pieces as it likes: its characters are found.
+TEST(ViewerProgram, EveryTextOfARealReportIsFoundOnItsPage) {
+    for (const char* fixture : {"port_goda_allowable_seismic", "fishing_kuroda_allowable", "port_kuroda_limit_noseismic"}) {
+        SCOPED_TRACE(fixture);
+        TempDir d;
+        generate_report(d, fixture);
+        const Shell s = run_in(d, viewer_exe() + " --pdf report.pdf");
+        ASSERT_EQ(s.code, 0) << s.err;
+        const viewer::Report r = viewer::layout_report(d.path());
+        const std::vector<std::string> pages = pdf_page_texts(d, "report.pdf");
+        ASSERT_EQ(pages.size(), r.sheets.size());
+        int missing = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const std::string page = without_blanks(pages[p]);
+            for (const viewer::TextRun& run : r.sheets[p].texts)
+                for (const std::string& word : run.angle == 0 ? words_of(run.text) : characters_of(run.text)) {
+                    if (page.find(word) != std::string::npos) continue;
+                    if (++missing <= 20) ADD_FAILURE() << "page " << p + 1 << ": \"" << word << "\" of \"" << run.text << "\"";
+                }
+        }
+        EXPECT_EQ(missing, 0);
+    }
 }
 
 // The four project fixtures through the check list, the engine and the report generator, then

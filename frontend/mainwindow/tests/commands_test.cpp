@@ -1,6 +1,9 @@
 // The command toolbar, the structure-type option menu and the help command.
 #include "MainFixture.h"
+#include "help_window.h"
 #include "shell.h"
+
+#include <QTextBrowser>
 
 #include <filesystem>
 
@@ -33,10 +36,26 @@ TEST_F(Commands, HelpOpensTheProgramFoldersHelpElseTheBareName) {
     EXPECT_EQ(shell.help[1].second, "はじめに.htm");
 }
 
+// A help that cannot be shown is said in a message box that names it, never left to silence.
+TEST_F(Commands, HelpThatCannotBeShownIsSaid) {
+    TestMain& m = start();
+    shell.helpProblem = "ヘルプ /opt/qpx/TZN_WIN/はじめに.htm が見つかりません。";
+    m.mnuHelpH_Click();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, shell.helpProblem);
+    EXPECT_EQ(msg.shown()[0].style, vbui::vbOKOnly | vbui::vbExclamation);
+}
+
 TEST(HelpPages, TheProgramFolderHoldsTheTopicTheHelpCommandOpens) {
     const QString help = QString::fromStdString((std::filesystem::path(QPX_BIN_DIR) / "TZN_WIN.chm").string());
     const QString page = vbui::helpPage(help, QStringLiteral("はじめに.htm"));
     EXPECT_TRUE(page.endsWith(QStringLiteral("TZN_WIN/はじめに.htm"))) << page.toStdString();
+    // The shipped page reads in the help window as it is written (its text is UTF-8).
+    vbui::HelpWindow& window = vbui::HelpWindow::instance();
+    ASSERT_TRUE(window.showPage(page));
+    EXPECT_TRUE(window.browser()->toPlainText().contains(QStringLiteral("帳票印刷")))
+        << window.browser()->toPlainText().toStdString();
+    delete &window;
 }
 
 TEST_F(Commands, ToolbarButtonsRunTheirCommands) {

@@ -225,7 +225,7 @@ class WatchedProcesses : public vbui::ProcessService {
 public:
     std::function<void(const QString&)> during;
     std::vector<QString> names;
-    vbui::RunResult runAndWait(const QString& name, const QStringList&) override {
+    vbui::RunResult runAndWait(const QString& name, const QStringList&, const QStringList&) override {
         names.push_back(name);
         if (during) during(name);
         vbui::RunResult r;
@@ -528,6 +528,33 @@ TEST_F(Print, StaleDataAsksFirstAndNoStopsThere) {
     EXPECT_EQ(procs.calls()[0].name, "VIEWZOR2.EXE");
     EXPECT_EQ(procs.calls()[0].args, (QStringList{"/NOTEDIT", "/PDTOPEN"}));
     EXPECT_TRUE(m.isEnabled());
+}
+
+// The viewer saves its PDF beside the project the report belongs to: the front end names the
+// project's folder in the viewer's environment (its command line stays as it is).
+TEST_F(Print, TheViewerIsToldTheProjectsFolder) {
+    TestMain& m = start();
+    m.State().ProjectFolder = "/home/eng/port/";
+    m.mnuFilePrint_Click();
+    ASSERT_EQ(procs.calls().size(), 1u);
+    EXPECT_EQ(procs.calls()[0].args, (QStringList{"/NOTEDIT", "/PDTOPEN"}));
+    EXPECT_EQ(procs.calls()[0].env, (QStringList{"QPX_PROJECT_DIR=/home/eng/port/"}));
+}
+
+// The report is the last run's: the folder named is that run's project's, even after another
+// project was opened.
+TEST_F(Print, TheViewerIsToldTheFolderOfTheProjectWhoseRunMadeTheReport) {
+    TestMain& m = start();
+    m.State().ProjectFolder = "/home/eng/port/";
+    vbui::FakeDialogRunner runner([](QDialog&) {});
+    vbui::ScopedService<vbui::DialogRunner> use(runner);
+    m.mnuRunCal_Click();   // the programs are stand-ins: no results to show, and a message says so
+    ASSERT_TRUE(fs::exists(app / "CAL_DATA"));
+    m.State().ProjectFolder = "/home/eng/other/";
+    m.mnuFilePrint_Click();
+    ASSERT_FALSE(procs.calls().empty());
+    EXPECT_EQ(procs.calls().back().name, "VIEWZOR2.EXE");
+    EXPECT_EQ(procs.calls().back().env, (QStringList{"QPX_PROJECT_DIR=/home/eng/port/"}));
 }
 
 TEST_F(Print, FreshResultsPrintAtOnce) {

@@ -29,7 +29,7 @@ inline void clickInto(QWidget& w) {
 // Every program of the run starts and ends with exit code 0 at once: the test reads only what
 // the front end itself wrote.
 struct NoPrograms : vbui::ProcessService {
-    vbui::RunResult runAndWait(const QString&, const QStringList&) override {
+    vbui::RunResult runAndWait(const QString&, const QStringList&, const QStringList&) override {
         vbui::RunResult r;
         r.started = true;
         r.exitCode = 0;

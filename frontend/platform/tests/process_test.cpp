@@ -166,8 +166,8 @@ TEST(FakeProcesses, RecordsCallsAndGivesScriptedResults) {
     stop.started = true;
     stop.exitCode = 1;
     fake.script("kobu.exe", stop);
-    EXPECT_EQ(fake.runAndWait("KOBU.EXE", {}).exitCode, 1);
-    EXPECT_EQ(fake.runAndWait("MVQIOCHK.EXE", {}).exitCode, 0);
+    EXPECT_EQ(fake.runAndWait("KOBU.EXE", {}, {}).exitCode, 1);
+    EXPECT_EQ(fake.runAndWait("MVQIOCHK.EXE", {}, {}).exitCode, 0);
     ASSERT_EQ(fake.calls().size(), 2u);
     EXPECT_EQ(fake.calls()[1].name, "MVQIOCHK.EXE");
 }

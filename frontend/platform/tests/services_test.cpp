@@ -2,6 +2,7 @@
 // single-instance guard and the screen, and their test fakes.
 #include "dialog_runner.h"
 #include "file_dialog.h"
+#include "help_window.h"
 #include "instance_guard.h"
 #include "msgbox.h"
 #include "runtime_folder.h"
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -169,6 +171,42 @@ TEST(Shell, HelpOpensTheTopicPageElseTheIndexElseTheFile) {
     EXPECT_EQ(helpPage(chm, "はじめに.htm"), folder + "/index.html");
     dir.write("TZN_WIN/はじめに.htm", "x");
     EXPECT_EQ(helpPage(chm, "はじめに.htm"), folder + "/はじめに.htm");
+}
+
+// The help opens in the program's own window, without a browser: the page shows with its
+// Japanese text (the page is UTF-8, as its head says), a link to another page of the help
+// follows in the window, and a missing page is named, whether it is the help's topic or a link.
+TEST(Shell, HelpShowsInTheProgramsOwnWindowAndNamesAMissingPage) {
+    qpx_test::TempDir dir;
+    const QString chm = QString::fromStdString((dir / "TZN_WIN.chm").string());
+    const QString folder = QString::fromStdString((dir / "TZN_WIN").string());
+    const std::unique_ptr<ShellService> shell = ShellService::production();
+    EXPECT_EQ(shell->showHelp(chm, "はじめに.htm"), "ヘルプ " + folder + "/はじめに.htm が見つかりません。");
+    EXPECT_FALSE(HelpWindow::instance().isVisible());
+
+    QDir().mkpath(folder);
+    dir.write("TZN_WIN/はじめに.htm",
+              "<html><head><meta charset=\"utf-8\"><title>はじめに</title></head><body><p>帳票印刷・計算実行</p>"
+              "<a href=\"next.htm\">次</a> <a href=\"gone.htm\">無</a></body></html>");
+    dir.write("TZN_WIN/next.htm", "<html><head><meta charset=\"utf-8\"></head><body><p>杭寸法</p></body></html>");
+    EXPECT_EQ(shell->showHelp(chm, "はじめに.htm"), "");
+    HelpWindow& help = HelpWindow::instance();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.isWindow());
+    EXPECT_FALSE(help.testAttribute(Qt::WA_QuitOnClose));   // closing the main window still ends the program
+    EXPECT_TRUE(help.browser()->toPlainText().contains("帳票印刷・計算実行")) << help.browser()->toPlainText().toStdString();
+    EXPECT_TRUE(help.windowTitle().startsWith("はじめに")) << help.windowTitle().toStdString();
+
+    FakeMsgBox msg;
+    ScopedService<MsgBoxService> useMsg(msg);
+    emit help.browser()->anchorClicked(QUrl("next.htm"));
+    EXPECT_TRUE(help.browser()->toPlainText().contains("杭寸法"));
+    EXPECT_TRUE(msg.shown().empty());
+    emit help.browser()->anchorClicked(QUrl("gone.htm"));
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "ヘルプのページ " + folder + "/gone.htm が見つかりません。");
+    EXPECT_TRUE(help.browser()->toPlainText().contains("杭寸法"));   // the page on show stays
+    delete &help;   // with the fonts of its pages, before the application ends
 }
 
 TEST(InstanceGuard, ASecondLockIsRefusedWhileTheFirstLives) {

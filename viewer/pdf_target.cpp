@@ -1,0 +1,110 @@
+#include "pdf_target.h"
+
+#include "cp932.h"
+#include "files.h"
+#include "user_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fstream>
+#include <optional>
+
+namespace viewer {
+
+namespace {
+
+// The folder as one spelling: links resolved where it exists, else made absolute and clean.
+QString same_folder(const QString& folder) {
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The first line of CAL_DATA without its blanks, as cp932 bytes; nullopt when there is none.
+std::optional<std::string> cal_data_name(const QString& run) {
+    const auto file = find_ci(run.toStdString(), "CAL_DATA");
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t a = line.find_first_not_of(" \t"), e = line.find_last_not_of(" \t");
+    if (a == std::string::npos) return std::nullopt;
+    return line.substr(a, e - a + 1);
+}
+
+bool usable_name(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString cannot_write(const QString& folder) { return QStringLiteral("フォルダ %1 に書き込めません。").arg(folder); }
+
+}  // namespace
+
+PdfProposal propose_pdf(const PdfFolders& folders, const QString& fallbackName) {
+    PdfProposal out;
+    QString name;
+    if (const std::optional<std::string> bytes = cal_data_name(folders.run)) {
+        const std::optional<std::string> utf8 = cp932_to_utf8(*bytes);
+        if (utf8 && usable_name(QString::fromStdString(*utf8))) {
+            name = QString::fromStdString(*utf8);
+        } else {
+            out.problems << QStringLiteral("CAL_DATA のプロジェクト名「%1」はファイル名に使えません。")
+                                .arg(QString::fromStdString(to_utf8_lossy(*bytes)));
+        }
+    }
+    if (name.isEmpty()) name = usable_name(fallbackName.trimmed()) ? fallbackName.trimmed() : QStringLiteral("report");
+
+    const QString run = same_folder(folders.run), program = same_folder(folders.program);
+    QString chosen;
+    for (const QString& given : {folders.project, folders.user}) {
+        if (given.isEmpty()) continue;
+        const QString folder = QDir::cleanPath(given);
+        const QString same = same_folder(folder);
+        if (same == run || same == program) continue;
+        if (!QFileInfo(folder).isDir()) {
+            // The project's folder has gone (moved or removed): the user's folder takes the PDF.
+            // The user's folder is made, as the front end's first file dialog would make it.
+            if (given != folders.user) continue;
+            if (!QDir().mkpath(folder)) {
+                out.problems << QStringLiteral("フォルダ %1 を作成できません。").arg(folder);
+                continue;
+            }
+        }
+        if (!QFileInfo(folder).isWritable()) {
+            out.problems << cannot_write(folder);
+            continue;
+        }
+        chosen = folder;
+        break;
+    }
+    // No folder takes it: the dialog starts in the home folder, never in the run folder.
+    if (chosen.isEmpty()) chosen = QDir::homePath();
+    out.path = QDir(chosen).filePath(name + QStringLiteral(".pdf"));
+    return out;
+}
+
+PdfFolders pdf_folders() {
+    PdfFolders f;
+    f.run = QDir::currentPath();
+    const QString given = qEnvironmentVariable("QPX_APP_DIR");
+    f.program = given.isEmpty() ? QCoreApplication::applicationDirPath() : given;
+    f.project = qEnvironmentVariable("QPX_PROJECT_DIR");
+    f.user = vbui::userProjectFolder();
+    return f;
+}
+
+QString pdf_target_problem(const QString& file) {
+    if (QFile::decodeName(QFile::encodeName(file)) != file)
+        return QStringLiteral("ファイル名 %1 は使えません。").arg(file);
+    const QString folder = QFileInfo(file).absolutePath();
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable()) return cannot_write(folder);
+    return {};
+}
+
+}  // namespace viewer

@@ -1,0 +1,165 @@
+// PDF保存: the name and folder it proposes, the messages for a folder or name it cannot use, and
+// its dialog, which speaks Japanese like the rest of the viewer.
+#include "pdf_target.h"
+#include "sheet_layout.h"
+#include "viewer_fixture.h"
+#include "viewer_window.h"
+
+#include "cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace viewer;
+using namespace viewer_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// The variable set for one test, as it was before afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~ScopedEnv() {
+        if (had_) qputenv(name_, old_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+// The folder: the project's, unless it is the run folder or the program folder (however it is
+// spelt) or is gone; else the user's project folder, made when missing. A folder it cannot make
+// is named; with none usable the dialog starts at home, never in the run folder.
+TEST(PdfProposal, TheProjectsFolderElseTheUsersNeverTheRunOrProgramFolder) {
+    qpx_test::TempDir run, program, project, home;
+    run.write("CAL_DATA", qpx_test::crlf(sj("岸壁Ａ") + "\n"));
+    fs::create_directory_symlink(run.path(), home / "run-link");
+    home.write("a-file", "x");
+    const QString user = q(home / "projects");
+    struct Case {
+        const char* what;
+        QString project, user, folder;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"the project's folder", q(project.path()), user, q(project.path()), ""},
+        {"spelt with a trailing slash", q(project.path()) + "/", user, q(project.path()), ""},
+        {"the run folder", q(run.path()), user, user, ""},
+        {"the run folder by a link", q(home / "run-link"), user, user, ""},
+        {"the program folder", q(program.path()), user, user, ""},
+        {"none given", "", user, user, ""},
+        {"a folder that has gone", q(project / "gone"), user, user, ""},
+        {"no folder can be made", q(run.path()), q(home / "a-file" / "projects"), QDir::homePath(),
+         "フォルダ " + q(home / "a-file" / "projects") + " を作成できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home / "projects");
+        const PdfProposal p = propose_pdf({q(run.path()), q(program.path()), c.project, c.user}, "HARBOR-A");
+        EXPECT_EQ(p.path, c.folder + "/岸壁Ａ.pdf");
+        EXPECT_EQ(p.problems.join("\n"), c.problem);
+        if (c.folder == user) {
+            EXPECT_TRUE(fs::is_directory(home / "projects"));
+        }
+    }
+}
+
+// The name: CAL_DATA's project name (found whatever the case of its file name, without its
+// blanks); without one the report's title; a name that cannot be read or cannot be a file name
+// is named in a message and the title stands in.
+TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
+    struct Case {
+        const char* file;   // "" for no CAL_DATA
+        std::string bytes;
+        const char* name;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"CAL_DATA", sj("護岸 第２工区") + "\r\n", "護岸 第２工区", ""},
+        {"cal_data", "  PROJECT1  \r\n", "PROJECT1", ""},
+        {"", "", "HARBOR-A", ""},
+        {"CAL_DATA", "\r\n", "HARBOR-A", ""},
+        {"CAL_DATA", "AB\x81\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「AB\\x81」はファイル名に使えません。"},
+        {"CAL_DATA", "a/b\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「a/b」はファイル名に使えません。"},
+        {"CAL_DATA", "..\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「..」はファイル名に使えません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        qpx_test::TempDir run, project;
+        if (*c.file) run.write(c.file, c.bytes);
+        const PdfProposal p = propose_pdf({q(run.path()), "", q(project.path()), ""}, "HARBOR-A");
+        EXPECT_EQ(p.path, q(project.path()) + "/" + QString::fromUtf8(c.name) + ".pdf");
+        EXPECT_EQ(p.problems.join("\n"), QString::fromUtf8(c.problem));
+    }
+    qpx_test::TempDir run, project;
+    EXPECT_EQ(propose_pdf({q(run.path()), "", q(project.path()), ""}, "").path, q(project.path()) + "/report.pdf");
+}
+
+// A chosen file in a folder that does not exist (or cannot take files) is refused with the
+// folder's name before anything is written.
+TEST(PdfProposal, AChosenFolderThatCannotTakeTheFileIsNamed) {
+    qpx_test::TempDir d;
+    d.write("a-file", "x");
+    EXPECT_EQ(pdf_target_problem(q(d / "report.pdf")), "");
+    for (const fs::path& folder : {d / "no" / "such", d / "a-file"})
+        EXPECT_EQ(pdf_target_problem(q(folder / "report.pdf")), "フォルダ " + q(folder) + " に書き込めません。");
+}
+
+// The save dialog is Qt's own, in Japanese, at the project's folder with the project's name.
+TEST(ViewerWindow, SaveDialogIsJapaneseAndProposesTheProjectsNameInItsFolder) {
+    qpx_test::TempDir run, project;
+    put(run, "P.PFM", "P.PFM\n1\npage\n");
+    put_list(run, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$E\n");
+    put(run, "CAL_DATA", "岸壁Ａ\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(q(run.path())));
+    ScopedEnv given("QPX_PROJECT_DIR", q(project.path()));
+    ViewerWindow w(layout_report(run.path()));
+    w.show();
+    QString title, folder, name, texts;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = edit->text();
+        for (const QPushButton* b : dialog->findChildren<QPushButton*>()) texts += b->text() + "|";
+        for (const QLabel* l : dialog->findChildren<QLabel*>()) texts += l->text() + "|";
+        dialog->reject();
+    });
+    poll.start(20);
+    w.savePdf();
+    poll.stop();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, "PDF保存");
+    EXPECT_EQ(folder, q(project.path()));
+    EXPECT_EQ(name, "岸壁Ａ.pdf");
+    for (const char* word : {"保存", "キャンセル", "ファイル名"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(word))) << word << " in " << texts.toStdString();
+    for (const char* english : {"Save", "Cancel", "File name", "Look in"})
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english << " in " << texts.toStdString();
+    EXPECT_FALSE(fs::exists(project / "岸壁Ａ.pdf"));
+}
