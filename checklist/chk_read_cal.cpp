@@ -8,7 +8,9 @@
 // that is missing or not a number, or a further value where the label text should begin, means
 // the reader has lost its place (a deleted or doubled line, two fields run together), and from
 // there on every value would land in another item. It stops at that line instead, so the
-// message names the line where reading went wrong, not an item many lines later.
+// message names the line where reading went wrong, not an item many lines later. Whole-number
+// fields are read as the engine reads them (common cal_fields), so a switch the engine refuses
+// is never printed as one of the page's two choices.
 #include "chk_read_cal.h"
 #include "cal_fields.h"
 #include "chk_inp.h"
@@ -31,13 +33,13 @@ void chk_malformed_line(std::string_view file, int line_no) { chk_malformed(file
 namespace {
 
 constexpr const char* kCalName = "TZN_WIN.CAL";
-constexpr std::size_t kLineRoom = 128;
+constexpr std::size_t kLineRoom = 128;   // 127 bytes and the terminating NUL of the old buffer
 
 // The counts the file may give fit the record.
 static_assert(cal_field::kOutlinePoints.hi <= kChkPointRoom);
 static_assert(cal_field::kSoilLayers[0].hi <= kChkLayerRoom && cal_field::kSoilLayers[1].hi <= kChkLayerRoom);
 static_assert(cal_field::kFatigueRows.hi <= kChkFatigueRoom);
-static_assert(cal_field::kCorrosionRanges.hi <= kChkCorrosionRoom);   // 127 bytes and the terminating NUL of the old buffer
+static_assert(cal_field::kCorrosionRanges.hi <= kChkCorrosionRoom);
 
 // A whole token in the decimal form the writer prints: an optional sign, digits with an
 // optional point (at least one digit), an optional exponent. "-" alone is the file's way of
