@@ -8,17 +8,18 @@
 // that is missing or not a number, or a further value where the label text should begin, means
 // the reader has lost its place (a deleted or doubled line, two fields run together), and from
 // there on every value would land in another item. It stops at that line instead, so the
-// message names the line where reading went wrong, not an item many lines later.
+// message names the line where reading went wrong, not an item many lines later. Whole-number
+// fields are read as the engine reads them (common cal_fields), so a switch the engine refuses
+// is never printed as one of the page's two choices.
 #include "chk_read_cal.h"
+#include "cal_fields.h"
 #include "chk_inp.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "readers.h"
 #include "winmain.h"
-#include <cmath>
 #include <string>
-#include <type_traits>
 
 ChkInp chk_inp;
 
@@ -33,6 +34,12 @@ namespace {
 
 constexpr const char* kCalName = "TZN_WIN.CAL";
 constexpr std::size_t kLineRoom = 128;   // 127 bytes and the terminating NUL of the old buffer
+
+// The counts the file may give fit the record.
+static_assert(cal_field::kOutlinePoints.hi <= kChkPointRoom);
+static_assert(cal_field::kSoilLayers[0].hi <= kChkLayerRoom && cal_field::kSoilLayers[1].hi <= kChkLayerRoom);
+static_assert(cal_field::kFatigueRows.hi <= kChkFatigueRoom);
+static_assert(cal_field::kCorrosionRanges.hi <= kChkCorrosionRoom);
 
 // A whole token in the decimal form the writer prints: an optional sign, digits with an
 // optional point (at least one digit), an optional exponent. "-" alone is the file's way of
@@ -49,18 +56,19 @@ public:
         if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
         cut_nl(line_, kLineRoom);
     }
-    // The next value of the current line. A whole number may carry decimals ("1.000", as the
-    // front end writes some switches), but no fraction.
-    int i() {
-        const std::string t = value_token();
-        const double v = c_atof(t);
-        if (v != std::trunc(v) || !(std::fabs(v) <= 2147483647.0)) malformed();
-        return c_atoi(t);
+    // The next value of the current line as a whole-number field: refused, with the line and
+    // the item, in the words the engine uses too, when it is no integer token ("5e1", "1.5") or
+    // outside the field's set.
+    int whole(const CalWhole& f) {
+        std::string t;
+        get_tok(line_, t);
+        if (t.empty()) malformed();
+        int v = 0;
+        const std::string fault = cal_whole_fault(f, t, v);
+        if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
+        return v;
     }
     double d() { return c_atof(value_token()); }
-    template <class T> T value() {
-        if constexpr (std::is_same_v<T, int>) return i(); else return d();
-    }
     // After the last value of a line only its label text may follow.
     void end() {
         std::string t;
@@ -73,33 +81,23 @@ public:
         return cut_bytes(line_, room);
     }
     // Whole lines of values.
-    template <class T, std::size_t N> void line_of(T (&v)[N]) {
+    template <std::size_t N> void line_of(double (&v)[N]) {
         next();
-        for (T& x : v) x = value<T>();
+        for (double& x : v) x = d();
         end();
     }
-    int line_i() { next(); const int v = i(); end(); return v; }
+    template <std::size_t N> void line_of(int (&v)[N], const CalWhole& f) {
+        next();
+        for (int& x : v) x = whole(f);
+        end();
+    }
+    int line_whole(const CalWhole& f) { next(); const int v = whole(f); end(); return v; }
     double line_d() { next(); const double v = d(); end(); return v; }
     // A line of n values that the check list does not keep.
     void skip(int n) {
         next();
         for (int k = 0; k < n; ++k) d();
         end();
-    }
-    // A count alone on its line; refused outside 0..room.
-    int count(const char* item_utf8, int room) {
-        const int n = line_i();
-        if (n < 0 || n > room) refuse(item_utf8, n);
-        return n;
-    }
-    // A switch alone on its line; refused outside lo..hi.
-    int sw(const char* item_utf8, int lo, int hi) {
-        const int v = line_i();
-        check(item_utf8, v, lo, hi);
-        return v;
-    }
-    static void check(const char* item_utf8, int v, int lo, int hi) {
-        if (v < lo || v > hi) refuse(item_utf8, v);
     }
     // The layout ends with the line read last. A further data line holding anything but blanks
     // means the file was read out of step (a doubled line, a line from another version), so it is
@@ -117,24 +115,21 @@ private:
         return t;
     }
     [[noreturn]] void malformed() const { chk_malformed_line(kCalName, file_.line_no()); }
-    [[noreturn]] static void refuse(const char* item_utf8, int v) {
-        chk_malformed(kCalName, sj(item_utf8) + cfmt(" %d", v));
-    }
     LineReader file_;
     std::string line_;
 };
 
 void read_waves(CalIn& in, ChkInp& c) {
-    in.line_of(c.StudyPattern);
-    for (int p : c.StudyPattern) CalIn::check("潮位の検討SW", p, 1, 4);
-    if (c.WaveFormula == 1) in.line_of(c.BreakingEffect); else in.line_of(c.SigWaveHeight);
+    using namespace cal_field;
+    in.line_of(c.StudyPattern, kStudyPattern);
+    if (c.WaveFormula == 1) in.line_of(c.BreakingEffect, kBreaking); else in.line_of(c.SigWaveHeight);
     in.line_of(c.DesignWaveHeight);
-    in.line_of(c.WaveLengthMode);
+    in.line_of(c.WaveLengthMode, kWaveLengthMode);
     in.line_of(c.WavePeriod);
     in.line_of(c.WaveLength);
     in.line_of(c.IncidentAngle);
-    in.line_of(c.TroughCheck);
-    in.line_of(c.UpliftMode);
+    in.line_of(c.TroughCheck, kTroughCheck);
+    in.line_of(c.UpliftMode, kUpliftMode);
     if (c.WaveFormula == 1) in.line_of(c.BreakingDepthLevel);
 }
 
@@ -149,17 +144,17 @@ void read_forces(CalIn& in, ChkInp& c) {
         in.end();
     }
     in.next();   // all five tokens, whatever the mode
-    c.SeismicInputMode = in.i();
+    c.SeismicInputMode = in.whole(cal_field::kSeismicInputMode);
     for (double& f : c.SeismicFactor) f = in.d();
     c.SeismicCoefficient = in.d();
     in.end();
     for (int k = 0; k < 6; ++k) in.skip(1);   // zone corrosion rates and the corrosion seabed depth
-    c.ServiceLife = in.line_i();
-    in.skip(1);                               // curtain-corrosion switch
+    c.ServiceLife = in.line_whole(cal_field::kServiceLife);
+    in.line_whole(cal_field::kCurtainCorrosion);   // not kept
 }
 
 void read_super_and_plate(CalIn& in, ChkInp& c) {
-    c.SuperPointCount = in.count("上部工の構成点数", kChkPointRoom);
+    c.SuperPointCount = in.line_whole(cal_field::kOutlinePoints);
     for (int k = 0; k < c.SuperPointCount; ++k) {
         in.next();
         c.SuperPointX[k] = in.d();
@@ -167,7 +162,7 @@ void read_super_and_plate(CalIn& in, ChkInp& c) {
         in.end();
     }
     in.line_of(c.SuperUnitWeight);
-    c.CurtainType = in.sw("カーテン版の寸法タイプ", 1, 5);
+    c.CurtainType = in.line_whole(cal_field::kCurtainType);
     for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d();
     in.line_of(c.CurtainUnitWeight);
     in.next();
@@ -178,7 +173,7 @@ void read_super_and_plate(CalIn& in, ChkInp& c) {
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
     c.PileRowSpacing = in.line_d();
-    in.line_of(c.PileType);
+    in.line_of(c.PileType, cal_field::kPileType);
     for (auto* v : {&c.PileSpacing, &c.PileLength, &c.EmbedLength, &c.PileDiameter, &c.PileAngle,
                     &c.PushEffectiveHeight, &c.PullEffectiveHeight, &c.PileThickness1, &c.PileThickness2,
                     &c.ThicknessChangePos})
@@ -193,8 +188,8 @@ void skip_constant_line(CalIn& in) {
 }
 
 void read_install(CalIn& in, ChkInp& c) {
-    c.DrivingMethod = in.sw("打設工法", 1, 3);
-    c.PileTipCondition = in.line_i();
+    c.DrivingMethod = in.line_whole(cal_field::kDrivingMethod);
+    c.PileTipCondition = in.line_whole(cal_field::kPileTip);
     skip_constant_line(in);   // support-layer level
     skip_constant_line(in);   // support-layer slope
     switch (c.DrivingMethod) {
@@ -203,7 +198,7 @@ void read_install(CalIn& in, ChkInp& c) {
         in.line_of(c.DrivenAvgN);
         break;
     case 2:
-        c.TipTreatment = in.sw("先端処理方法", 1, 6);
+        c.TipTreatment = in.line_whole(cal_field::kTipTreatment);
         if (c.TipTreatment == 1) {
             in.line_of(c.RoadDepthRatio);
             in.line_of(c.RoadAvgN);
@@ -220,43 +215,50 @@ void read_install(CalIn& in, ChkInp& c) {
     }
 }
 
-void read_layers(CalIn& in, ChkSoil& s, const char* item) {
-    s.count = in.count(item, kChkLayerRoom);
+void read_layers(CalIn& in, ChkSoil& s, const CalWhole& layers) {
+    s.count = in.line_whole(layers);
     for (int k = 0; k < s.count; ++k) {
         in.next();
         s.level[k] = in.d();
         s.c0[k] = in.d();
         s.k[k] = in.d();
-        s.friction[k] = in.i();
-        s.k_method[k] = in.i();
-        s.n_value[k] = in.i();
+        s.friction[k] = in.whole(cal_field::kFriction);
+        s.k_method[k] = in.whole(cal_field::kKMethod);
+        s.n_value[k] = in.whole(cal_field::kNValue);
         s.kh[k] = in.d();
         in.end();
     }
 }
 
-void read_wave_row(CalIn& in, ChkWaveRow& r, bool with_ni) {
+// A wave row of the fatigue table (with ni) or of the serviceability table; breaking is the set
+// of its breaking switch.
+void read_wave_row(CalIn& in, ChkWaveRow& r, const CalWhole& breaking, bool with_ni) {
     in.next();
     r.hd = in.d();
     r.h13 = in.d();
-    r.breaking = in.i();
-    r.length_mode = in.i();
+    r.breaking = in.whole(breaking);
+    r.length_mode = in.whole(cal_field::kWaveLengthMode);
     r.t = in.d();
     r.l = in.d();
     r.beta = in.d();
     r.hb = in.d();
-    if (with_ni) r.ni = in.d();
+    if (with_ni) r.ni = in.whole(cal_field::kOccurrences);
     in.end();
 }
 
 void read_limit_state(CalIn& in, ChkInp& c) {
-    c.MomentTableMode = in.line_i();
-    c.CurtainWeightInPile = in.line_i();
+    c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
+    c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
     in.line_of(c.PressureLambda);
-    c.DesignMethod = in.sw("設計法", 0, 1);
+    c.DesignMethod = in.line_whole(cal_field::kDesignMethod);
     for (auto& row : c.MaterialFactor) in.line_of(row);
     for (auto& row : c.FactorRow) in.line_of(row);
-    for (int k = 0; k < 4; ++k) in.skip(2);   // pile-head joint checks
+    for (int k = 0; k < 4; ++k) {   // pile-head joint checks, not kept
+        in.next();
+        in.whole(cal_field::kJointCheck);
+        in.d();
+        in.end();
+    }
     in.line_of(c.RebarRatioPush);
     in.line_of(c.RebarRatioPull);
     in.next();
@@ -265,27 +267,29 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     in.end();
     c.FatigueTide = in.line_d();
     in.line_of(c.FatigueLambda);
-    c.FatigueCount = in.count("疲労検討用波浪の数", kChkFatigueRoom);
-    for (int k = 0; k < c.FatigueCount; ++k) read_wave_row(in, c.Fatigue[k], true);
-    for (ChkWaveRow& r : c.Limit) read_wave_row(in, r, false);
+    c.FatigueCount = in.line_whole(cal_field::kFatigueRows);
+    const bool goda_limit = c.DesignMethod == 1 && c.WaveFormula == 1;
+    for (int k = 0; k < c.FatigueCount; ++k)
+        read_wave_row(in, c.Fatigue[k], goda_limit ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
+                      true);
+    for (ChkWaveRow& r : c.Limit) read_wave_row(in, r, cal_field::kBreaking, false);
 }
 
 void read_tail(CalIn& in, ChkInp& c) {
-    in.line_of(c.PileType2);
+    in.line_of(c.PileType2, cal_field::kPileType2);
     c.JointReduction = in.line_d();
-    in.line_of(c.PileWeightCorrosion);
-    c.PileHeadCut = in.line_i();
-    in.skip(2);   // construction method pair
+    in.line_of(c.PileWeightCorrosion, cal_field::kPileWeightCorrosion);
+    c.PileHeadCut = in.line_whole(cal_field::kPileHeadCut);
+    int construction[2];   // not kept
+    in.line_of(construction, cal_field::kConstructionMethod);
     in.skip(1);   // negative-friction tau
     in.next();
-    c.BucklingLengthMode = in.i();
+    c.BucklingLengthMode = in.whole(cal_field::kBucklingLength);
     c.CurtainPileOffset = in.d();
     in.end();
     c.QuDivisor = in.line_d();
-    const char* const items[2] = {"前杭の腐食速度の数", "後杭の腐食速度の数"};
-    for (int s = 0; s < 2; ++s) {
-        ChkCorrosion& t = c.CorrosionTable[s];
-        t.count = in.count(items[s], kChkCorrosionRoom);
+    for (ChkCorrosion& t : c.CorrosionTable) {
+        t.count = in.line_whole(cal_field::kCorrosionRanges);
         for (int k = 0; k < t.count; ++k) {
             in.next();
             t.upper[k] = in.d();
@@ -294,14 +298,14 @@ void read_tail(CalIn& in, ChkInp& c) {
         }
     }
     c.CurtainDim[6] = in.line_d();
-    c.MaxFrictionMethod = in.line_i();
-    c.CrackFormula = in.line_i();
-    c.ChlorideCheck = in.line_i();
+    c.MaxFrictionMethod = in.line_whole(cal_field::kMaxFriction);
+    c.CrackFormula = in.line_whole(cal_field::kCrackMethod);
+    c.ChlorideCheck = in.line_whole(cal_field::kChlorideCheck);
     c.ChlorideSafetyFactor = in.line_d();
     for (double& v : c.Chloride) v = in.line_d();
-    c.AxialSpringMethod = in.line_i();
+    c.AxialSpringMethod = in.line_whole(cal_field::kAxialSpring);
     in.line_of(c.KhAlpha);
-    c.PileStressCheckMode = in.line_i();
+    c.PileStressCheckMode = in.line_whole(cal_field::kPileStressCheck);
     for (ChkSoil& s : c.SoilProfile) s.cohesion_ref = in.line_d();
 }
 
@@ -314,9 +318,9 @@ void chk_read_cal(const std::filesystem::path& dir) {
     in.next();   // the version number: readers take the first number of the line
     in.d();
     c.title = in.text(kChkTitleRoom);
-    c.DesignStandard = in.sw("設計基準", 1, 2);
-    c.WaveFormula = in.sw("波圧公式", 1, 2);
-    c.WaveActionRange = in.sw("波圧作用範囲", 1, 2);
+    c.DesignStandard = in.line_whole(cal_field::kDesignStandard);
+    c.WaveFormula = in.line_whole(cal_field::kWaveFormula);
+    c.WaveActionRange = in.line_whole(cal_field::kWaveActionRange);
     for (double& v : c.StructureLevel) v = in.line_d();
     for (double& v : c.TideLevel) v = in.line_d();
     c.ArbitraryTideName = in.text(kChkTideNameRoom);
@@ -325,9 +329,9 @@ void chk_read_cal(const std::filesystem::path& dir) {
     read_super_and_plate(in, c);
     read_piles(in, c);
     read_install(in, c);
-    read_layers(in, c.SoilProfile[0], "前杭側の土層数");
+    read_layers(in, c.SoilProfile[0], cal_field::kSoilLayers[0]);
     read_limit_state(in, c);
-    read_layers(in, c.SoilProfile[1], "後杭側の土層数");
+    read_layers(in, c.SoilProfile[1], cal_field::kSoilLayers[1]);
     read_tail(in, c);
     in.finish();
 }

@@ -6,9 +6,10 @@
 
 // Reads TZN_WIN.CAL of dir into chk_inp (reset first). Fatal when the file is missing, when it
 // ends before a data line it must hold, when a data line does not hold the values its place
-// calls for (a missing or non-numeric value, or a further value before the label text), and
-// when a count is beyond the record's room or a switch outside the values the pages name, and
-// when a data line that is not blank follows the last line of the layout.
+// calls for (a missing or non-numeric value, or a further value before the label text), when a
+// whole-number field is no integer token or outside its set (the engine's own table of sets:
+// what the engine refuses, the check list refuses, naming the line and the item), and when a
+// data line that is not blank follows the last line of the layout.
 void chk_read_cal(const std::filesystem::path& dir = ".");
 
 // "報告書作成用ファイル(<file>)の内容が不正です。(<where>)": file an ASCII name, where_cp932

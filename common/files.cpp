@@ -216,6 +216,12 @@ bool LineReader::try_open(const fs::path& dir, std::string_view name) {
     return f_ != nullptr;
 }
 
+bool LineReader::open_optional(const fs::path& dir, std::string_view name, std::string_view cp932_fail_message) {
+    if (try_open(dir, name)) return true;
+    if (find_ci(dir, name)) err_exit(cp932_fail_message);
+    return false;
+}
+
 void LineReader::open(const fs::path& dir, std::string_view name) {
     if (!try_open(dir, name)) err_exit(sj("ファイル(") + display(name) + sj(")が見つかりません。"));
 }

@@ -82,6 +82,11 @@ public:
     // Same, with the caller's own cp932 message.
     void open(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
     bool try_open(const std::filesystem::path& dir, std::string_view name);
+    // An optional input: false when dir has no entry of that name; true when it opened. An entry
+    // that is there but is no regular file it can read (a FIFO, a directory, a device, a file
+    // without read permission) is fatal with the caller's cp932 message: taking it for absent
+    // would run on defaults the user did not choose. The open never waits for a writer.
+    bool open_optional(const std::filesystem::path& dir, std::string_view name, std::string_view cp932_fail_message);
     bool is_open() const { return f_ != nullptr; }
     void close();
 

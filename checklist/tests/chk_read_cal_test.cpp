@@ -140,13 +140,13 @@ TEST(ChkReadCal, InstallationLinesFollowMethodAndTreatment) {
 TEST(ChkReadCal, TokensReadAsTheCLibraryReadsThem) {
     std::string cal = cal_fixture("port_goda_limit_seismic");
     cal = with_line(cal, "$設計基準", "   1.000 ");                               // "1.000" on an integer item
-    cal = with_line(cal, "$引き波SW", "       1       -       1       1");   // "-" and all after it read 0
+    // "-" and all after it read 0 (a switch whose set holds 0)
+    cal = with_data_line(cal, "$継手位置での許容応力度の低減率", 1, "       1       -");
     cal = with_line(cal, "$周期Ｔ", "  -8.5e0    +.5e1   -");
     read_cal(cal);
     EXPECT_EQ(chk_inp.DesignStandard, 1);
-    EXPECT_EQ(chk_inp.TroughCheck[0], 1);
-    EXPECT_EQ(chk_inp.TroughCheck[1], 0);
-    EXPECT_EQ(chk_inp.TroughCheck[3], 0);
+    EXPECT_EQ(chk_inp.PileWeightCorrosion[0], 1);
+    EXPECT_EQ(chk_inp.PileWeightCorrosion[1], 0);
     EXPECT_EQ(chk_inp.WavePeriod[0], -8.5);
     EXPECT_EQ(chk_inp.WavePeriod[1], 5.0);
     EXPECT_EQ(chk_inp.WavePeriod[2], 0.0);
@@ -237,13 +237,10 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
         const char* text;
     };
     const Case cases[] = {
-        {"non-numeric count", "$上部工\r\n", 0, "     abc"},
-        {"count written as a word", "$継手位置での許容応力度の低減率", 7, "    four"},
         {"quoted value", "$周期Ｔ", 0, "   8.000   'q'   8.000   8.000"},
         {"value missing", "$周期Ｔ", 0, "   8.000   8.000   8.000"},
         {"two fields run together", "$杭間隔", 0, "-100.000-100.000"},
         {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数"},
-        {"a fraction in a whole number", "$耐用年数", 0, "    50.5  $耐用年数"},
         {"a letter in a number", "$杭間隔", 0, "   4x0.0   8.000"},
         {"empty line for a value", "$上部工単位体積重量", 0, ""},
     };
@@ -282,9 +279,10 @@ TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
     }
 }
 
-// A count over the record's room and a switch outside the values the pages name stop the run
-// with the item named; the values inside the range are read.
-TEST(ChkReadCal, CountsAndSwitchesOutsideTheirRangeNameTheItem) {
+// A whole-number field that is no integer token, a count over the record's room and a switch
+// outside the values the pages name stop the run with the line and the item named, in the
+// engine's words; the values inside the range are read.
+TEST(ChkReadCal, WholeNumbersCountsAndSwitchesOutsideTheirSetNameTheLineAndTheItem) {
     const std::string base = cal_fixture("port_goda_limit_seismic");
     struct Case {
         const char* label;
@@ -293,34 +291,46 @@ TEST(ChkReadCal, CountsAndSwitchesOutsideTheirRangeNameTheItem) {
         const char* refused;   // nullptr when the value is read
     };
     const Case cases[] = {
-        {"$上部工\r\n", 0, "      51", "上部工の構成点数 51"},
-        {"$上部工\r\n", 0, "      -1", "上部工の構成点数 -1"},
-        {"$ 土質常数(前杭側)", 0, "      16", "前杭側の土層数 16"},
-        {"$ 土質常数(後杭側)", 0, "      -2", "後杭側の土層数 -2"},
-        {"$断面変化位置", 23, "      21", "疲労検討用波浪の数 21"},
-        {"$継手位置での許容応力度の低減率", 7, "       9", "前杭の腐食速度の数 9"},
-        {"$設計基準", 0, "       0", "設計基準 0"},
-        {"$設計基準", 0, "       3", "設計基準 3"},
+        {"$上部工\r\n", 0, "     abc", "上部工の点の値[abc]が整数ではありません"},
+        {"$継手位置での許容応力度の低減率", 7, "    four", "腐食範囲の値[four]が整数ではありません"},
+        {"$耐用年数", 0, "    50.5  $耐用年数", "耐用年数の値[50.5]が整数ではありません"},
+        {"$耐用年数", 0, "     5e1  $耐用年数", "耐用年数の値[5e1]が整数ではありません"},
+        {"$耐用年数", 0, "  50.000  $耐用年数", nullptr},
+        {"$上部工\r\n", 0, "      51", "上部工の点の数 51 が上限 50 を超えています"},
+        {"$上部工\r\n", 0, "      -1", "上部工の点の数 -1 が不正です"},
+        {"$ 土質常数(前杭側)", 0, "      16", "土質常数（前杭側）の層の数 16 が上限 15 を超えています"},
+        {"$ 土質常数(後杭側)", 0, "      -2", "土質常数（後杭側）の層の数 -2 が不正です"},
+        {"$断面変化位置", 23, "      21", "疲労検討の波の数 21 が上限 20 を超えています"},
+        {"$継手位置での許容応力度の低減率", 7, "       9", "腐食範囲の数 9 が上限 8 を超えています"},
+        {"$設計基準", 0, "       0", "設計基準の値 0 は使えません"},
+        {"$設計基準", 0, "       3", "設計基準の値 3 は使えません"},
         {"$設計基準", 0, "       2", nullptr},
-        {"$波圧公式", 0, "       3", "波圧公式 3"},
-        {"$波圧作用範囲", 0, "       0", "波圧作用範囲 0"},
-        {"$検討SW", 0, "       1       2       4       5", "潮位の検討SW 5"},
-        {"$検討SW", 0, "       0       2       4       3", "潮位の検討SW 0"},
+        {"$波圧公式", 0, "       3", "波圧公式の値 3 は使えません"},
+        {"$波圧作用範囲", 0, "       0", "波圧作用範囲の値 0 は使えません"},
+        {"$検討SW", 0, "       1       2       4       5", "検討SWの値 5 は使えません"},
+        {"$検討SW", 0, "       0       2       4       3", "検討SWの値 0 は使えません"},
         {"$検討SW", 0, "       4       4       4       4", nullptr},
-        {"$断面変化位置", 3, "       2", "設計法 2"},
-        {"$断面変化位置", 3, "      -1", "設計法 -1"},
-        {"$打設工法", 0, "       0", "打設工法 0"},
-        {"$打設工法", 0, "       4", "打設工法 4"},
-        {"$先端処理方法", 0, "       7", "先端処理方法 7"},
-        {"$先端処理方法", 0, "       0", "先端処理方法 0"},
-        {"$タイプ 1:比率", 0, "       0", "カーテン版の寸法タイプ 0"},
-        {"$タイプ 1:比率", 0, "       6", "カーテン版の寸法タイプ 6"},
+        {"$断面変化位置", 3, "       2", "設計法の値 2 は使えません"},
+        {"$断面変化位置", 3, "      -1", "設計法の値 -1 は使えません"},
+        {"$打設工法", 0, "       0", "打設工法の値 0 は使えません"},
+        {"$打設工法", 0, "       4", "打設工法の値 4 は使えません"},
+        {"$先端処理方法", 0, "       7", "先端処理方法の値 7 は使えません"},
+        {"$先端処理方法", 0, "       0", "先端処理方法の値 0 は使えません"},
+        {"$タイプ 1:比率", 0, "       0", "カーテン版のタイプの値 0 は使えません"},
+        {"$タイプ 1:比率", 0, "       6", "カーテン版のタイプの値 6 は使えません"},
         {"$タイプ 1:比率", 0, "       5", nullptr},
+        // the switches the pages print as one choice or the other
+        {"$引き波SW", 0, "       1       1       1      -1", "引き波SWの値 -1 は使えません"},
+        {"$杭先端支持方法", 0, "       7", "杭先端支持方法の値 7 は使えません"},
+        {"$杭タイプ", 0, "       1     1e9", "杭タイプの値[1e9]が整数ではありません"},
+        {"$ ひび割れの計算方法", 0, "     3.000", "ひび割れの計算方法の値 3 は使えません"},
+        {"$ ひび割れの計算方法", 0, "     2.500", "ひび割れの計算方法の値[2.500]が整数ではありません"},
     };
     for (const Case& k : cases) {
         const std::string cal = with_data_line(base, k.label, k.after, k.text);
         if (k.refused) {
-            EXPECT_EQ(refusal(cal), malformed(k.refused)) << k.label << " " << k.text;
+            const int line_no = find_data_line(base, k.label, k.after).line_no;
+            EXPECT_EQ(refusal(cal), malformed(std::to_string(line_no) + "行目：" + k.refused)) << k.label << " " << k.text;
         } else {
             read_cal(cal);
             EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0) << k.label << " " << k.text;

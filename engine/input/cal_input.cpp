@@ -55,34 +55,18 @@ double CalLine::r(const Quantity& q) {
     return v;
 }
 
-int CalLine::i() {
+int CalLine::whole(const CalWhole& f) {
     const std::string w = word();
-    if (!is_number(w)) not_a_number(*file_, no_, w);
-    // Some switches are written with decimals ("1.000"); a fraction is no whole number.
-    const double v = c_atof(w);
-    if (v != std::trunc(v) || !(std::fabs(v) <= 2147483647.0)) not_a_number(*file_, no_, w);
-    return c_atoi(w);
+    int v = 0;
+    const std::string fault = cal_whole_fault(f, w, v);
+    if (!fault.empty()) refuse(fault);
+    return v;
 }
 
 void CalLine::end() const {
     std::string rest = *rest_, w;
     top_cmd(rest, w);
     if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), w.c_str()));
-}
-
-int CalLine::sw(const char* item, std::initializer_list<int> ok) {
-    const int v = i();
-    for (int k : ok)
-        if (v == k) return v;
-    refuse(cfmt(sj("%sの値 %d は使えません").c_str(), sj(item).c_str(), v));
-}
-
-int CalLine::count(const char* item, int room) {
-    const int v = i();
-    if (v < 0) refuse(cfmt(sj("%sの数 %d が不正です").c_str(), sj(item).c_str(), v));
-    if (v > room)
-        refuse(cfmt(sj("%sの数 %d が上限 %d を超えています").c_str(), sj(item).c_str(), v, room));
-    return v;
 }
 
 void CalInput::check_last() {
@@ -145,4 +129,26 @@ int opt_int(const std::string& word, const LineReader& f) {
     const std::optional<int> v = c_atoi_whole(word);
     if (!v) not_a_number(f.name(), f.line_no(), word);
     return *v;
+}
+
+bool OptInput::open(std::string_view name) {
+    return f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"));
+}
+
+bool OptInput::next(std::string& word) {
+    std::string buf;
+    if (rd_line(buf, f_) == 0) return false;
+    top_cmd(buf, word);
+    if (word.empty()) cal_refuse(f_.name(), f_.line_no(), sj("値がありません（空行）"));
+    return true;
+}
+
+void OptInput::finish() {
+    std::string buf, word;
+    while (rd_line(buf, f_) != 0) {
+        top_cmd(buf, word);
+        if (!word.empty())
+            cal_refuse(f_.name(), f_.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), word.c_str()));
+    }
+    f_.close();
 }

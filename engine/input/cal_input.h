@@ -3,9 +3,9 @@
 // switches and counts. Every refusal names the file and the line.
 #pragma once
 
+#include "cal_fields.h"
 #include "files.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,19 +30,18 @@ public:
         : rest_(std::make_shared<std::string>(std::move(text))), no_(line_no), file_(&file) {}
     // The next word; fatal when the line has no further word.
     std::string word();
-    // The next word as a real or a whole number ("1.000" gives 1, as the front end writes some
-    // switches); a word that is not one whole number ("13.x00", "1.5" for a whole number) is
-    // fatal naming the line and the word ("-" alone reads as 0). Every real is finite and of a magnitude
-    // below kRealLimit: no quantity of the file comes near it in the file's units, and a value
-    // beyond it (1e308, or 1e999 that reads as infinity) would overflow the arithmetic after.
+    // The next word as a real; a word that is not a number from end to end ("13.x00",
+    // "1.5-2.0") is fatal naming the line and the word ("-" alone reads as 0). Every real is finite and of a
+    // magnitude below kRealLimit: no quantity of the file comes near it in the file's units, and
+    // a value beyond it (1e308, or 1e999 that reads as infinity) would overflow the arithmetic
+    // after.
     double r();
-    int i();
     // A real of a quantity with a known range; fatal naming the item outside it.
     double r(const Quantity& q);
-    // A whole number that must be one of ok; fatal naming the item (UTF-8) otherwise.
-    int sw(const char* item, std::initializer_list<int> ok);
-    // A count of 0 .. room; fatal naming the item otherwise.
-    int count(const char* item, int room);
+    // The next word as a whole-number field of the file (an integer token, or "1.000"): an
+    // exponent, a fraction or a value outside the field's set is fatal naming the line and the
+    // item, in the words the check list uses as well.
+    int whole(const CalWhole& f);
     int line_no() const { return no_; }
     // Fatal refusal of this line with the given cp932 text.
     [[noreturn]] void refuse(const std::string& cp932_text) const;
@@ -83,6 +82,26 @@ private:
     void check_last();
     LineReader& f_;
     std::unique_ptr<CalLine> last_;
+};
+
+// One of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT) in the working folder:
+// data lines (a line beginning with "$" is a comment) of which the first word is the value.
+// Each line of the layout holds a value: a blank line would read as 0, or put every later value
+// one line off, so it is refused naming the file and the line.
+class OptInput {
+public:
+    // Opens the file: false when there is none. An entry of that name that is no regular file
+    // the engine can read is fatal naming it, never taken for a missing file.
+    bool open(std::string_view name);
+    // The first word of the next data line into word; false at the end of the file.
+    bool next(std::string& word);
+    // The layout of the file has been read: blank lines and comments may follow, a further data
+    // line is fatal naming the file and the line.
+    void finish();
+    const LineReader& file() const { return f_; }
+
+private:
+    LineReader f_;
 };
 
 // A word of one of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT), of the line

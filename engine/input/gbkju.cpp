@@ -5,7 +5,6 @@
 #include "cfmt.h"
 #include "gaibu.h"
 #include "numeric.h"
-#include "rd_line.h"
 #include "winmain.h"
 
 #include <filesystem>
@@ -15,17 +14,16 @@ namespace {
 
 // The first word of the next data line. A file that ends early would otherwise leave the
 // loads of the later cases undefined: that stops the run.
-std::string next_word(LineReader& f) {
-    std::string buf, w;
-    if (rd_line(buf, f) == 0) err_exitf("ファイル[GbKju.kj]の行が足りません");
-    top_cmd(buf, w);
+std::string next_word(OptInput& f) {
+    std::string w;
+    if (!f.next(w)) err_exitf("ファイル[GbKju.kj]の行が足りません");
     return w;
 }
 
-double next_real(LineReader& f) { return opt_real(next_word(f), f); }
-int next_int(LineReader& f) { return opt_int(next_word(f), f); }
+double next_real(OptInput& f) { return opt_real(next_word(f), f.file()); }
+int next_int(OptInput& f) { return opt_int(next_word(f), f.file()); }
 
-void read_group(LineReader& f, tskj& t) {
+void read_group(OptInput& f, tskj& t) {
     const int n = next_int(f);
     // A count below 1 is a valid empty group: that case has no given loads.
     for (int j = 0; j < n; ++j) {
@@ -42,8 +40,8 @@ void read_group(LineReader& f, tskj& t) {
 void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     grp.clear();
     gaibu.gbkju_sw = 0;
-    LineReader f;
-    if (!f.try_open(".", "GbKju.kj")) return;
+    OptInput f;
+    if (!f.open("GbKju.kj")) return;
     const int n = next_int(f);
     if (n < n_cases)
         err_exitf("ファイル[GbKju.kj]の荷重グループ数 %d が安定計算のケース数 %d より少ない", n, n_cases);
@@ -51,5 +49,6 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     // first missing line rather than on memory.
     for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back());
     gaibu.gbkju_lv = to_depth(next_real(f));
+    f.finish();
     gaibu.gbkju_sw = 1;
 }

@@ -11,12 +11,13 @@
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
+#include "dositu.h"
+#include "fsk_tbl.h"
 #include "gaibu.h"
 #include "inp_parts.h"
 #include "inp_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
-#include "rd_line.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -26,6 +27,11 @@ namespace {
 
 const std::filesystem::path kHere = ".";
 
+// The counts the file may give fit the records.
+static_assert(cal_field::kSoilLayers[0].hi <= kDosoLayers && cal_field::kSoilLayers[1].hi <= kDosoLayers);
+static_assert(cal_field::kFatigueRows.hi <= kHirouRoom);
+static_assert(cal_field::kCorrosionRanges.hi <= kFskRoom);
+
 // ---- file head, levels, tide levels and waves
 
 void inp_head(CalInput& in) {
@@ -33,9 +39,9 @@ void inp_head(CalInput& in) {
     version.r();
     version.text_follows();
     in.raw_after(sj("$業務名称"));                    // title, not used
-    gaibu.kijun_sw = in.line().sw("設計基準", {1, 2});
-    gaibu.wave_sw = in.line().sw("波圧公式", {1, 2});
-    gaibu.hani_sw = in.line().sw("波圧作用範囲", {1, 2});
+    gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
+    gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
+    gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);
     const double top = in.line().r(inp_range::kTopLevel);
     const double btm = in.line().r(inp_range::kBottomLevel);
     const double cwb = in.line().r(inp_range::kCurtainLevel);
@@ -65,7 +71,7 @@ void inp_tides(CalInput& in) {
     CalLine l = in.line();
     int seismic = 0;
     for (int t = 0; t < 4; ++t) {
-        gaibu.kento_sw[t] = l.sw("検討SW", {1, 2, 3, 4});
+        gaibu.kento_sw[t] = l.whole(cal_field::kStudyPattern);
         gaibu.tide_use[t] = gaibu.kento_sw[t] >= 3 ? 0 : gaibu.kento_sw[t];
         if (gaibu.kento_sw[t] == 2) ++seismic;
     }
@@ -83,29 +89,29 @@ void per_level(CalInput& in, T (&dst)[4], F&& take) {
 }
 
 void inp_waves(CalInput& in) {
-    auto used = [](int t) { return gaibu.tide_use[t] != 0; };
-    // Switches of levels that are not studied are not used, so only studied levels are checked.
-    auto sw12 = [&](const char* item) {
-        return [&, item](CalLine& l, int t) { return used(t) ? l.sw(item, {1, 2}) : l.i(); };
+    // The switches of levels that are not studied are not used, yet the front end writes 1 or 2
+    // for every level and the check list prints them: any other value is no switch.
+    auto sw12 = [](const CalWhole& f) {
+        return [&f](CalLine& l, int) { return l.whole(f); };
     };
     auto real = [](const Quantity& q) {
         return [&q](CalLine& l, int) { return l.r(q); };
     };
     if (gaibu.wave_sw == 1) {
         int brk[4];
-        per_level(in, brk, sw12("砕波影響"));
+        per_level(in, brk, sw12(cal_field::kBreaking));
         for (int t = 0; t < 4; ++t) gaibu.saiha_sw[t] = brk[t] == 2 ? 1 : 0;
     } else {
         per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
     }
     per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
-    per_level(in, gaibu.namicho_sw, sw12("波長SW"));
+    per_level(in, gaibu.namicho_sw, sw12(cal_field::kWaveLengthMode));
     per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
     per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
     per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
-    per_level(in, gaibu.hikinami_sw, sw12("引き波SW"));
+    per_level(in, gaibu.hikinami_sw, sw12(cal_field::kTroughCheck));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
-    per_level(in, gaibu.yoatsu_sw, sw12("揚圧力SW"));
+    per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
     if (gaibu.wave_sw == 1) {
         per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
         for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
@@ -146,7 +152,7 @@ void inp_forces(CalInput& in, sonota& so) {
 
 void inp_seismic(CalInput& in) {
     CalLine l = in.line();
-    gaibu.shindo_sw = l.sw("震度の入力方法", {0, 1});
+    gaibu.shindo_sw = l.whole(cal_field::kSeismicInputMode);
     gaibu.shindo_f1 = l.r();
     gaibu.shindo_f2 = l.r();
     gaibu.shindo_f3 = l.r();
@@ -183,9 +189,9 @@ void inp_corrosion(CalInput& in) {
     gaibu.fsk_mud = in.line().r();
     gaibu.fsk_depth = in.line().r();
     if (gaibu.fsk_depth == 0.0) gaibu.fsk_bed = gaibu.fsk_sea;
-    gaibu.taiyo_nen = in.line().r();
+    gaibu.taiyo_nen = in.line().whole(cal_field::kServiceLife);
     // 1 with corrosion inside the curtain wall; the front end writes 2 for none (0 reads as none too).
-    gaibu.cw_fsk_sw = in.line().sw("ｶｰﾃﾝｳｵｰﾙ内の腐食", {0, 1, 2}) == 1 ? 1 : 0;
+    gaibu.cw_fsk_sw = in.line().whole(cal_field::kCurtainCorrosion) == 1 ? 1 : 0;
 }
 
 // ---- depths and wavelengths
@@ -236,7 +242,7 @@ void inp_block(CalInput& in, brk_name& brk) {
 }
 
 void inp_curtain(CalInput& in) {
-    gaibu.cw_type = in.line().sw("カーテン版のタイプ", {1, 2, 3, 4, 5});
+    gaibu.cw_type = in.line().whole(cal_field::kCurtainType);
     const Quantity& size = inp_range::kCurtainSize;
     double a = in.line().r(size), b = in.line().r(size), c = in.line().r(size);
     double d = in.line().r(size), e = in.line().r(size), n = in.line().r(inp_range::kCurtainSlope);
@@ -280,7 +286,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     gaibu.hen_kjn_sw = 1;
     gaibu.kui_pitch = in.line().r();
     CalLine ty = in.line();
-    for (int& k : gaibu.kui_type) k = ty.sw("杭タイプ", {1, 2});
+    for (int& k : gaibu.kui_type) k = ty.whole(cal_field::kPileType);
 
     hai = kui_hai{};
     hai.n = 2;
@@ -330,8 +336,8 @@ void inp_piles(CalInput& in, kui_hai& hai) {
 }
 
 void inp_install(CalInput& in) {
-    gaibu.dasetsu_sw = in.line().sw("打設工法", {1, 2, 3});
-    gaibu.sentan_sw = in.line().sw("杭先端支持方法", {1, 2});
+    gaibu.dasetsu_sw = in.line().whole(cal_field::kDrivingMethod);
+    gaibu.sentan_sw = in.line().whole(cal_field::kPileTip);
     // The support-layer level and slope: a value, then a note that is no label ("（未使用）").
     for (double* v : {&gaibu.shiji_d[0], &gaibu.shiji_kobai}) {
         CalLine l = in.line();
@@ -353,7 +359,7 @@ void inp_install(CalInput& in) {
         tip_pair(gaibu.sentan_n);
         tip_pair(gaibu.heikin_n);
     } else if (gaibu.dasetsu_sw == 2) {
-        gaibu.nkbr_sri = in.line().sw("先端処理方法", {1, 2, 3, 4, 5, 6});
+        gaibu.nkbr_sri = in.line().whole(cal_field::kTipTreatment);
         if (gaibu.nkbr_sri != 4 && gaibu.nkbr_sri != 6) tip_pair(gaibu.nkbr_a);
         if (gaibu.nkbr_sri == 1) tip_pair(gaibu.nkbr_b);
     } else {
@@ -371,14 +377,14 @@ void factor_row(CalInput& in, double (&row)[8]) {
 }
 
 void inp_options(CalInput& in, kui_hai& hai) {
-    gaibu.mom_sw = in.line().sw("断面変化位置", {0, 1});
-    gaibu.cwwt_sw = in.line().sw("杭の断面/支持力計算", {0, 1});
+    gaibu.mom_sw = in.line().whole(cal_field::kMomentTable);
+    gaibu.cwwt_sw = in.line().whole(cal_field::kCurtainWeightInPile);
     CalLine lam = in.line();
     gaibu.hats_lam1 = lam.r();
     gaibu.hats_lam2 = lam.r();
     if (std::fabs(gaibu.hats_lam1) < 0.0001) gaibu.hats_lam1 = 1.0;
     if (std::fabs(gaibu.hats_lam2) < 0.0001) gaibu.hats_lam2 = 1.0;
-    gaibu.sekkei_sw = in.line().sw("設計法", {0, 1});
+    gaibu.sekkei_sw = in.line().whole(cal_field::kDesignMethod);
     CalLine gc = in.line();
     for (double& g : gaibu.lsf_gm_c) g = gc.r();
     CalLine gs = in.line();
@@ -389,7 +395,7 @@ void inp_options(CalInput& in, kui_hai& hai) {
     factor_row(in, gaibu.lsf_row8);
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
-        gaibu.joint_sw[j] = l.sw("杭頭部の結合計算の検討", {0, 1});
+        gaibu.joint_sw[j] = l.whole(cal_field::kJointCheck);
         gaibu.joint_v[j] = l.r();
     }
     pair(in, hai.p_push);
@@ -400,15 +406,15 @@ void inp_options(CalInput& in, kui_hai& hai) {
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
-// tables name them alike); a row that is used must be one the wave routines can compute. The
-// breaking switch chooses the Goda design wave only: the Kuroda/Hiroi profile never reads it,
-// so its value there refuses nothing.
+// tables name them alike); a row that is used must be one the wave routines can compute. The two
+// switches take their sets in every row, used or not; brk is the set of the breaking switch,
+// which only the Goda design wave reads.
 template <class Table>
-void wave_row(CalLine& l, bool used, Table& tb, int r) {
+void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     tb.hd[r] = l.r(inp_range::kWaveHeight);
     tb.h13[r] = l.r(inp_range::kWaveHeight);
-    tb.brk[r] = used && gaibu.wave_sw == 1 ? l.sw("砕波影響", {1, 2}) : l.i();
-    tb.lmode[r] = used ? l.sw("波長SW", {1, 2}) : l.i();
+    tb.brk[r] = l.whole(brk);
+    tb.lmode[r] = l.whole(cal_field::kWaveLengthMode);
     tb.t[r] = l.r(inp_range::kWavePeriod);
     tb.l[r] = l.r(inp_range::kWaveLength);
     tb.beta[r] = l.r();
@@ -422,16 +428,18 @@ void inp_wave_tables(CalInput& in) {
     CalLine lam = in.line();
     cw_hirou.lam1 = lam.r();
     cw_hirou.lam2 = lam.r();
-    cw_hirou.n_lv = in.line().count("疲労検討の波", kHirouRoom);
+    cw_hirou.n_lv = in.line().whole(cal_field::kFatigueRows);
     for (int r = 0; r < cw_hirou.n_lv; ++r) {
         CalLine l = in.line();
-        wave_row(l, gaibu.sekkei_sw == 1, cw_hirou, r);
-        cw_hirou.ni[r] = l.r();
+        const bool used = gaibu.sekkei_sw == 1;
+        wave_row(l, used, used && gaibu.wave_sw == 1 ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
+                 cw_hirou, r);
+        cw_hirou.ni[r] = l.whole(cal_field::kOccurrences);
     }
     for (int t = 0; t < 4; ++t) {
         cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
         CalLine l = in.line();
-        wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cw_siyou, t);
+        wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cal_field::kBreaking, cw_siyou, t);
         cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
     }
     for (int k = 0; k < 5; ++k)
@@ -442,24 +450,24 @@ void inp_wave_tables(CalInput& in) {
 
 void inp_tail(CalInput& in, kui_hai& hai) {
     CalLine ty = in.line();
-    for (int& k : gaibu.kui_type2) k = ty.sw("杭タイプ", {1, 2});
+    for (int& k : gaibu.kui_type2) k = ty.whole(cal_field::kPileType2);
     gaibu.joint_red = in.line().r();
     // The rate scales the allowance at the joint down; above 100 % it would raise it.
     if (gaibu.joint_red > 100.0)
         cal_refuse(in.name(), in.line_no(), sj("継手位置での許容応力度の低減率が100%を超えています"));
     CalLine wt = in.line();
-    for (int& k : gaibu.kui_wt_sw) k = wt.sw("杭重量（腐食前/腐食後）", {0, 1});
-    gaibu.kui_cut_sw = in.line().sw("杭頭部水平カット", {0, 1});
+    for (int& k : gaibu.kui_wt_sw) k = wt.whole(cal_field::kPileWeightCorrosion);
+    gaibu.kui_cut_sw = in.line().whole(cal_field::kPileHeadCut);
     for (int p = 0; p < 2; ++p) {
         const double a = hai.ang[p] * gaibu.deg_rad;
         hai.ume_v[p] = std::cos(a) * hai.ume[p];
         if (gaibu.kui_cut_sw == 1) hai.ume_v[p] -= std::fabs(std::sin(a) * hai.dia[p] / 2.0);
     }
     CalLine rs = in.line();
-    for (int& k : gaibu.rsv_sw) k = rs.sw("杭の施工方法", {0, 1});  // 1: slip layer
+    for (int& k : gaibu.rsv_sw) k = rs.whole(cal_field::kConstructionMethod);  // 1: slip layer
     gaibu.rsv_val = in.line().r();
     CalLine zk = in.line();
-    gaibu.zakutsu_sw = zk.sw("座屈長", {0, 1});
+    gaibu.zakutsu_sw = zk.whole(cal_field::kBucklingLength);
     gaibu.cw_pile_ofs = zk.r();
     gaibu.qu_div = in.line().r();
     hai.sum = hai.x[0] + hai.x[1];
@@ -473,7 +481,7 @@ void inp_tail(CalInput& in, kui_hai& hai) {
 
 void inp_fsk_tables(CalInput& in) {
     for (fsk_tbl_rec& f : gaibu.fsk_tbl) {
-        f.n = in.line().count("腐食範囲", kFskRoom);
+        f.n = in.line().whole(cal_field::kCorrosionRanges);
         for (int i = 0; i < f.n; ++i) {
             CalLine l = in.line();
             f.upper[i] = l.r();
@@ -485,33 +493,33 @@ void inp_fsk_tables(CalInput& in) {
 
 void inp_last(CalInput& in, dositu (&soil)[2]) {
     gaibu.cw_dim6 = in.line().r();
-    gaibu.h14_fric_sw = in.line().sw("最大周面摩擦力度の推定", {0, 1});
-    gaibu.crack_sw = in.line().sw("ひび割れの計算方法", {1, 2});
-    gaibu.enso_sw = in.line().sw("塩化物イオンの検討", {1, 2});
+    gaibu.h14_fric_sw = in.line().whole(cal_field::kMaxFriction);
+    gaibu.crack_sw = in.line().whole(cal_field::kCrackMethod);
+    gaibu.enso_sw = in.line().whole(cal_field::kChlorideCheck);
     gaibu.gam_cl = in.line().r();
     for (double& v : gaibu.enso_v) v = in.line().r();
-    gaibu.bane_sw = in.line().sw("杭の軸方向バネ定数の算定方法", {0, 1});
+    gaibu.bane_sw = in.line().whole(cal_field::kAxialSpring);
     pair(in, gaibu.kh_alpha);
-    gaibu.kui_strs_sw = in.line().sw("杭の応力度照査", {0, 1});
+    gaibu.kui_strs_sw = in.line().whole(cal_field::kPileStressCheck);
     soil[0].coh_lv = in.line().r();
     soil[1].coh_lv = in.line().r();
 }
 
 // PROGSW.DAT: the two limits of the embedment-length files, when the file is there.
 void inp_progsw() {
-    LineReader f;
-    if (!f.try_open(kHere, "PROGSW.DAT")) {
+    OptInput f;
+    if (!f.open("PROGSW.DAT")) {
         gaibu.progsw1 = 3.0;
         gaibu.progsw2 = 2.0;
         return;
     }
     double* dst[2] = {&gaibu.progsw1, &gaibu.progsw2};
     for (double* d : dst) {
-        std::string buf, w;
-        if (rd_line(buf, f) == 0) err_exitf("ファイル[PROGSW.DAT]の行が足りません");
-        top_cmd(buf, w);
-        *d = opt_real(w, f);
+        std::string w;
+        if (!f.next(w)) err_exitf("ファイル[PROGSW.DAT]の行が足りません");
+        *d = opt_real(w, f.file());
     }
+    f.finish();
 }
 
 }  // namespace

@@ -34,7 +34,4 @@ constexpr Quantity kPileEmbedment{"杭の埋込み長", 0.0, kLength};
 constexpr Quantity kPileDiameter{"杭径(mm)", 0.0, 10000.0};
 constexpr Quantity kPileThickness{"杭厚(mm)", 0.0, 10000.0};
 
-// N values above 1000 are no soil test; the result files print N as a whole number.
-constexpr Quantity kNValue{"Ｎ値", 0.0, 1000.0};
-
 }  // namespace inp_range

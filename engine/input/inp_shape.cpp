@@ -11,13 +11,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// Outline points: the report reader keeps 50; the input page offers 20.
-constexpr int kOutlineRoom = 50;
-
-}  // namespace
-
 void rot_poly(int n, int a, xy& pts) {
     std::vector<double> x(pts.x.begin(), pts.x.begin() + n);
     std::vector<double> y(pts.y.begin(), pts.y.begin() + n);
@@ -29,7 +22,7 @@ void rot_poly(int n, int a, xy& pts) {
 }
 
 void inp_outline(CalInput& in, ring& pxy, xy& pts) {
-    const int n = in.line().count("上部工の点", kOutlineRoom);
+    const int n = in.line().whole(cal_field::kOutlinePoints);
     gaibu.jbk_cnt = n;
     std::vector<int>& poi = mal_poi(pxy, n + 2);
     mal_zhy(pts, 3 * n);

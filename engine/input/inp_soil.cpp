@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const kSideItem[2] = {"土質常数（前杭側）の層", "土質常数（後杭側）の層"};
-
 // One layer line into slot i; its checks stop the run at the first failure.
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
@@ -25,16 +23,16 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     }
     soil.c0[i] = l.r();
     soil.k[i] = l.r();
-    const int fric = l.sw("負の周面摩擦ｓｗ", {1, 2, 3, 4, 5});
+    const int fric = l.whole(cal_field::kFriction);
     soil.fric[i] = fric - 1;
     if (fric == 2 || fric == 5) gaibu.fneg_sw[s] = 1;
     if (fric == 3) {
         gaibu.shiji_d[s] = soil.z[i];
         gaibu.shiji_no[s] = i;
     }
-    const int kmeth = l.sw("Ｋ値の計算法", {1, 2, 3, 4, 5, 6});
+    const int kmeth = l.whole(cal_field::kKMethod);
     soil.kmeth[i] = kmeth - 1;
-    soil.n_in[i] = soil.n_use[i] = l.r(inp_range::kNValue);
+    soil.n_in[i] = soil.n_use[i] = l.whole(cal_field::kNValue);
     soil.kh[i] = l.r();
     if (kmeth == 1 || kmeth == 5) {
         if (soil.kh[i] == 0.0 && i > 0)
@@ -48,7 +46,7 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
 
 void inp_soil(CalInput& in, int s, dositu& soil) {
     soil = dositu{};
-    const int n = in.line().count(kSideItem[s], kDosoLayers);
+    const int n = in.line().whole(cal_field::kSoilLayers[s]);
     soil.n = n;
     bool bearing = false;
     for (int i = 0; i < n; ++i) {

@@ -119,25 +119,21 @@ void check_cover(const xy& p, const ring& outline, const snkk_skk& s, const std:
 }
 
 // JIJYU.DAT: switch 1 and a count equal to the record's pieces give the unit weight of each
-// piece, in the record's order. Another switch or count leaves the record as it is.
+// piece, in the record's order, and end the file. Another switch or count leaves the record as
+// it is and the rest of the file unread (a file kept for another outline).
 void rd_jijyu(c_jijyu& cj) {
-    LineReader f;
-    if (!f.try_open(".", "JIJYU.DAT")) return;
-    std::string buf, word;
-    auto next = [&] {
-        if (rd_line(buf, f) == 0) return false;
-        std::string line = buf;
-        top_cmd(line, word);
-        return true;
-    };
-    if (!next() || opt_int(word, f) != 1) return;
-    if (!next() || opt_int(word, f) != cj.n) return;
+    OptInput f;
+    if (!f.open("JIJYU.DAT")) return;
+    std::string word;
+    if (!f.next(word) || opt_int(word, f.file()) != 1) return;
+    if (!f.next(word) || opt_int(word, f.file()) != cj.n) return;
     for (int i = 0; i < cj.n; ++i) {
-        if (!next()) err_exitf("JIJYU.DATの単位体積重量が%d個に足りません", cj.n);
-        const double g = opt_real(word, f);
+        if (!f.next(word)) err_exitf("JIJYU.DATの単位体積重量が%d個に足りません", cj.n);
+        const double g = opt_real(word, f.file());
         if (g < 0.0) err_exitf("JIJYU.DATの%d番目の単位体積重量が負です", i + 1);
         cj.gam[i] = g;
     }
+    f.finish();
 }
 
 }  // namespace

@@ -177,6 +177,20 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：値[2O.0]が数値ではありません"));
     dir.write("JIJYU.DAT", "1.0\r\n2\r\n23.0\r\n20.0\r\n");   // the switch is a whole number
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の1行目：値[1.0]が数値ではありません"));
+    // A blank line would read as a switch, a count or a unit weight of 0; a line after the last
+    // weight belongs to no piece. Blank lines and comments after the weights hold nothing.
+    struct Bad { const char* file; const char* refused; };
+    const Bad bad[] = {
+        {"1\r\n2\r\n\r\n22.5\r\n", "入力データファイル[JIJYU.DAT]の3行目：値がありません（空行）"},
+        {"\r\n1\r\n2\r\n23.0\r\n22.5\r\n", "入力データファイル[JIJYU.DAT]の1行目：値がありません（空行）"},
+        {"1\r\n2\r\n23.0\r\n22.5\r\n21.0\r\n", "入力データファイル[JIJYU.DAT]の5行目：データの終わりの後に値[21.0]があります"},
+    };
+    for (const Bad& b : bad) {
+        dir.write("JIJYU.DAT", b.file);
+        EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj(b.refused)) << b.file;
+    }
+    dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n22.5\r\n\r\n$ end\r\n");
+    EXPECT_EQ(s.weigh().gam[1], 22.5);
 }
 
 TEST(GetJijyu, BlockTableProblems) {

@@ -356,6 +356,34 @@ TEST(InpGaib, ProgswDatGivesTheTwoLimits) {
               sj("入力データファイル[PROGSW.DAT]の2行目：値[1.5x]が数値ではありません"));
 }
 
+// A blank line would read as a limit of 0, and a line after the two limits means the file is not
+// the one the engine reads: both are refused at their line. Blank lines and comments after the
+// limits hold nothing.
+TEST(InpGaib, ProgswDatHoldsTwoLinesOfValues) {
+    struct Case { const char* file; const char* refused; };
+    const Case cases[] = {
+        {"2.5\r\n\r\n1.5\r\n", "入力データファイル[PROGSW.DAT]の2行目：値がありません（空行）"},
+        {"   \r\n2.5\r\n1.5\r\n", "入力データファイル[PROGSW.DAT]の1行目：値がありません（空行）"},
+        {"2.5\r\n1.5\r\n1.0\r\n", "入力データファイル[PROGSW.DAT]の3行目：データの終わりの後に値[1.0]があります"},
+        {"2.5\r\n1.5\r\n\r\n$ note\r\n  -  \r\n", "入力データファイル[PROGSW.DAT]の5行目：データの終わりの後に値[-]があります"},
+        {"2.5\r\n1.5\r\n\r\n$ note\r\n   \r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.refused) {
+            EXPECT_EQ(qpx_test::fatal_message([&] {
+                          Read q;
+                          read_cal(load("goda.cal"), q, false, c.file);
+                      }),
+                      sj(c.refused))
+                << c.file;
+        } else {
+            Read q;
+            read_cal(load("goda.cal"), q, false, c.file);
+            EXPECT_EQ(gaibu.progsw2, 1.5);
+        }
+    }
+}
+
 TEST(InpGaib, MissingFileAndTruncatedFiles) {
     {
         TempDir dir;
@@ -401,7 +429,7 @@ const BadCase kBad[] = {
     {"FrictionCode", "$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   0   3  10           0.000", "93行目：負の周面摩擦ｓｗの値 0 は使えません"},
     {"DesignMethod", "$杭の断面/支持力計算", 2, "       2", "99行目：設計法の値 2 は使えません"},
     {"CrackMethod", "$ ひび割れの計算方法", 1, "     3.000", "146行目：ひび割れの計算方法の値 3 は使えません"},
-    {"SoilLayers", "$ 土質常数(前杭側)", 1, "      17", "91行目：土質常数（前杭側）の層の数 17 が上限 16 を超えています"},
+    {"SoilLayers", "$ 土質常数(前杭側)", 1, "      16", "91行目：土質常数（前杭側）の層の数 16 が上限 15 を超えています"},
     {"NegativeCount", "$ 土質常数(前杭側)", 1, "      -1", "91行目：土質常数（前杭側）の層の数 -1 が不正です"},
     {"FatigueRows", "$杭の断面/支持力計算", 22, "      21", "119行目：疲労検討の波の数 21 が上限 20 を超えています"},
     {"CorrosionRanges", "    80.0", 1, "       9", "139行目：腐食範囲の数 9 が上限 8 を超えています"},
@@ -409,7 +437,8 @@ const BadCase kBad[] = {
     {"NotANumber", "$上部工天端", 0, "   abc    $上部工天端", "9行目：値[abc]が数値ではありません"},
     {"LetterInANumber", "$上部工天端", 0, "  13.x00    $上部工天端", "9行目：値[13.x00]が数値ではありません"},
     {"TwoPointsInANumber", "$上部工天端", 0, "  13.0.0    $上部工天端", "9行目：値[13.0.0]が数値ではありません"},
-    {"FractionInASwitch", "$打設工法", 0, "     1.5    $打設工法", "83行目：値[1.5]が数値ではありません"},
+    {"FractionInASwitch", "$打設工法", 0, "     1.5    $打設工法", "83行目：打設工法の値[1.5]が整数ではありません"},
+    {"ExponentInASwitch", "$打設工法", 0, "    2e0    $打設工法", "83行目：打設工法の値[2e0]が整数ではありません"},
     {"ValueAfterTheLastOne", "$設計基準", 0, "       1       2    $設計基準", "5行目：余分な値[2]があります"},
     {"FieldsRunTogether", "$杭　径", 0, "   800.0800.0            $杭　径", "75行目：値[800.0800.0]が数値ではありません"},
     {"MissingValue", "$上部工単位体積重量", 1, "  24.000", "57行目：値が足りません"},
@@ -427,7 +456,7 @@ const BadCase kBad[] = {
     {"JointReduction", "$継手位置での許容応力度の低減率", 0, " 100.500                    $継手位置での許容応力度の低減率(%)", "132行目：継手位置での許容応力度の低減率が100%を超えています"},
     {"JointCheck", "$杭の断面/支持力計算", 13, "       2   1.100", "110行目：杭頭部の結合計算の検討の値 2 は使えません"},
     {"ConstructionMethod", "$継手位置", 3, "       0       2", "135行目：杭の施工方法の値 2 は使えません"},
-    {"RearSoilLayers", "$ 土質常数(後杭側)", 1, "      17", "127行目：土質常数（後杭側）の層の数 17 が上限 16 を超えています"},
+    {"RearSoilLayers", "$ 土質常数(後杭側)", 1, "      16", "127行目：土質常数（後杭側）の層の数 16 が上限 15 を超えています"},
     {"RearKMethod", "$ 土質常数(後杭側)", 3, " -15.000   0.000   0.000   1   0   5          3000.0", "129行目：Ｋ値の計算法の値 0 は使えません"},
 };
 
@@ -485,10 +514,11 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
     EXPECT_EQ(refusal(e), sj("入力データファイル[TZN_WIN.CAL]の20行目：検討する任意潮位の名称がありません"));
 }
 
-// The curtain-plate wave rows are read by the limit-state method only, and only the rows of the
-// fatigue table and of the studied tide levels; the breaking switch belongs to the Goda design
-// wave and is left alone under Kuroda/Hiroi.
-TEST(InpGaib, CurtainWaveRowsAreCheckedWhereTheyAreUsed) {
+// The curtain-plate wave rows are checked as waves by the limit-state method only, and only the
+// rows of the fatigue table and of the studied tide levels. Their two switches take their sets in
+// every row, as the front end writes them; only the breaking switch of a fatigue row that the
+// Goda check does not read may also be 0, as a row added in the Kuroda/Hiroi grid keeps it.
+TEST(InpGaib, CurtainWaveRowsAreCheckedWhereTheyAreUsedAndTheirSwitchesEverywhere) {
     const char* const options = "$杭の断面/支持力計算";
     struct Case {
         const char* name;
@@ -502,10 +532,17 @@ TEST(InpGaib, CurtainWaveRowsAreCheckedWhereTheyAreUsed) {
         {"studied level, zero period", "goda.cal", 1, 26, "   4.000   3.000   1   1   0.000   0.000   0.000   -15.000", "周期が0以下です"},
         {"fatigue row, zero wavelength", "goda.cal", 1, 24, "   2.000   1.500   1   2   6.000   0.000   0.000   -15.000      1000", "波長が0以下です"},
         {"Goda breaking switch", "goda.cal", 1, 25, "   4.000   3.000   0   1   8.000   0.000   0.000   -15.000", "砕波影響の値 0 は使えません"},
-        {"level not studied", "goda.cal", 1, 28, "   0.000   0.000   0   0   0.000   0.000   0.000     0.000", nullptr},
-        {"allowable stress", "goda.cal", 0, 26, "   0.000   0.000   0   0   0.000   0.000   0.000     0.000", nullptr},
-        {"Kuroda/Hiroi level", "kuroda.cal", 1, 25, "   4.000   3.000   0   1   8.000   0.000   0.000     0.000", nullptr},
+        {"level not studied, zero values", "goda.cal", 1, 28, "   0.000   0.000   1   1   0.000   0.000   0.000     0.000", nullptr},
+        {"level not studied, no breaking switch", "goda.cal", 1, 28, "   0.000   0.000   0   0   0.000   0.000   0.000     0.000", "砕波影響の値 0 は使えません"},
+        {"allowable stress, zero values", "goda.cal", 0, 26, "   0.000   0.000   2   2   0.000   0.000   0.000     0.000", nullptr},
+        {"allowable stress, wavelength switch -1", "goda.cal", 0, 26, "   0.000   0.000   1  -1   0.000   0.000   0.000     0.000", "波長SWの値 -1 は使えません"},
+        {"Kuroda/Hiroi level, breaking -1", "kuroda.cal", 1, 25, "   4.000   3.000  -1   1   8.000   0.000   0.000     0.000", "砕波影響の値 -1 は使えません"},
+        {"Kuroda/Hiroi level, breaking 0", "kuroda.cal", 1, 25, "   4.000   3.000   0   1   8.000   0.000   0.000     0.000", "砕波影響の値 0 は使えません"},
         {"Kuroda/Hiroi fatigue row", "kuroda.cal", 1, 23, "   3.000   2.000   0   1   7.000   0.000   0.000     0.000       100", nullptr},
+        {"Kuroda/Hiroi fatigue row, breaking 3", "kuroda.cal", 1, 23, "   3.000   2.000   3   1   7.000   0.000   0.000     0.000       100", "砕波影響の値 3 は使えません"},
+        {"Goda fatigue row of allowable stress", "goda.cal", 0, 24, "   2.000   1.500   0   2   6.000   0.000   0.000   -15.000      1000", nullptr},
+        {"Goda fatigue row of the limit state", "goda.cal", 1, 24, "   2.000   1.500   0   2   6.000   8.000   0.000   -15.000      1000", "砕波影響の値 0 は使えません"},
+        {"fatigue wave count as a fraction", "goda.cal", 1, 24, "   2.000   1.500   1   2   6.000   8.000   0.000   -15.000     1.5e3", "疲労検討の波の回数の値[1.5e3]が整数ではありません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -546,8 +583,9 @@ TEST(InpGaib, NumbersOutsideTheirRangeAreRefusedByName) {
         {"$杭　径", 0, "  1500.0  -1500.0", "75行目：杭径(mm)の値[-1500.0]が範囲 0 ～ 10000 の外です"},
         {"$杭厚さ１", 0, "  1e100  22.000", "79行目：杭厚(mm)の値[1e100]が範囲 0 ～ 10000 の外です"},
         // an N value the result file prints as a whole number
-        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  1e308           0.000", "93行目：Ｎ値の値[1e308]が範囲 0 ～ 1000 の外です"},
-        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  -10           0.000", "93行目：Ｎ値の値[-10]が範囲 0 ～ 1000 の外です"},
+        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  1e308           0.000", "93行目：Ｎ値の値[1e308]が整数ではありません"},
+        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  -10           0.000", "93行目：Ｎ値の値 -10 が範囲 0 ～ 1000 の外です"},
+        {"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3 1001           0.000", "93行目：Ｎ値の値 1001 が範囲 0 ～ 1000 の外です"},
         {"$ 標高,Ｃ0", 1, " 1e300   0.000   0.000   1   3  10           0.000", "93行目：土質常数の層の標高の値[1e300]が範囲 -1000 ～ 1000 の外です"},
         // a real without a range of its own: finite and below ten million
         {"$ 標高,Ｃ0", 1, " -15.000   1e999   0.000   1   3  10           0.000", "93行目：値[1e999]が大きすぎます"},

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 
 #include <chrono>
 #include <filesystem>
@@ -47,7 +50,7 @@ TEST(Kobu, DamagedInputIsRefusedAtItsLine) {
     } cases[] = {
         {"$上部工天端", "  13.x00    $上部工天端", "9行目：値[13.x00]が数値ではありません"},
         {"$杭先端支持方法", "       0    $杭先端支持方法", "84行目：杭先端支持方法の値 0 は使えません"},
-        {"$打設工法", "     2.5    $打設工法", "83行目：値[2.5]が数値ではありません"},
+        {"$打設工法", "     2.5    $打設工法", "83行目：打設工法の値[2.5]が整数ではありません"},
         {"$設計基準", "       1       1    $設計基準", "5行目：余分な値[1]があります"},
         {nullptr, "1.000", "161行目：データの終わりの後に値[1.000]があります"},
         {nullptr, "$ note\n\n    -   $ zero", "163行目：データの終わりの後に値[-]があります"},
@@ -86,6 +89,37 @@ TEST(Kobu, InputThatIsNoRegularFileIsNotFound) {
         const RunResult r = qpx_test::run_program("KOBU", dir.path(), 20);
         EXPECT_EQ(r.exit_code, 1) << kind;
         EXPECT_EQ(r.err, "指定されたデータファイルが見つかりません\n") << kind;
+    }
+}
+
+// An optional input that is there but no regular file the engine can read is named, never taken
+// for absent (the run would go on with defaults the user did not choose); a FIFO is refused at
+// once, not waited on (the timeout fails a run that hangs). Its name may be spelled in any case.
+TEST(Kobu, OptionalInputThatIsNoReadableFileIsNamed) {
+    const bool root = geteuid() == 0;   // root reads a file without read permission
+    for (const char* name : {"PROGSW.DAT", "GbKju.kj", "JIJYU.DAT"}) {
+        for (const char* kind : {"fifo", "directory", "device", "unreadable"}) {
+            if (std::string(kind) == "unreadable" && root) continue;
+            SCOPED_TRACE(std::string(name) + " as " + kind);
+            TempDir dir;
+            write(dir, corrosion_as_checked(load("goda.cal")));
+            std::string lower = name;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            const std::filesystem::path at = dir / lower;
+            if (std::string(kind) == "fifo") {
+                ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+            }
+            if (std::string(kind) == "directory") std::filesystem::create_directory(at);
+            if (std::string(kind) == "device") std::filesystem::create_symlink("/dev/zero", at);
+            if (std::string(kind) == "unreadable") {
+                dir.write(lower, "3.0\r\n2.0\r\n");
+                ASSERT_EQ(chmod(at.c_str(), 0), 0);
+            }
+            const RunResult r = qpx_test::run_program("KOBU", dir.path(), 60);
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err, std::string("ファイル[") + name + "]がオープンできません\n");
+            EXPECT_FALSE(dir.exists("cwall.sik"));
+        }
     }
 }
 
@@ -184,7 +218,7 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
         {"hang_namicho_service_row_period.cal", "124行目：周期の値[1e308]が範囲 0 ～ 100 の外です"},
         {"ub_inp_shape_71_curtain_b.cal", "61行目：カーテン版の寸法の値[1e9]が範囲 0 ～ 1000 の外です"},
         {"ub_inp_shape_71_curtain_b_short.cal", "50行目：カーテン版の寸法の値[2.0001e308]が範囲 0 ～ 1000 の外です"},
-        {"ub_p_cwall_42_soil_n.cal", "92行目：Ｎ値の値[1e308]が範囲 0 ～ 1000 の外です"},
+        {"ub_p_cwall_42_soil_n.cal", "92行目：Ｎ値の値[1e308]が整数ではありません"},
     };
     const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "absurd";
     for (const Case& c : cases) {

@@ -278,4 +278,35 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
     }
 }
 
+
+// A blank line would read as 0 and put every later line one off; a line after the final level is
+// no part of the file the engine reads. Both are refused at their line; blank lines and comments
+// after the final level hold nothing.
+TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
+    TempDir dir;
+    InDir in(dir.path());
+    reset_gaibu();
+    gaibu.kijun_lv = 3.0;
+    std::vector<tskj> grp;
+    const std::string good = kGood;
+    struct Case { std::string file; const char* refused; };
+    const Case cases[] = {
+        {good.substr(0, good.find("0\n$ the third")) + "\n" + good.substr(good.find("0\n$ the third")),
+         "入力データファイル[GbKju.kj]の12行目：値がありません（空行）"},
+        {"\n" + good, "入力データファイル[GbKju.kj]の1行目：値がありません（空行）"},
+        {good + "-9.0\n", "入力データファイル[GbKju.kj]の20行目：データの終わりの後に値[-9.0]があります"},
+        {good + "\n$ end\n" + std::string(1000, '\n') + "1\n", "入力データファイル[GbKju.kj]の1022行目：データの終わりの後に値[1]があります"},
+        {good + "\n$ end\n   \n", nullptr},
+    };
+    for (const Case& c : cases) {
+        dir.write("GbKju.kj", qpx_test::crlf(c.file));
+        if (c.refused) {
+            EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 3); }), sj(c.refused)) << c.file;
+        } else {
+            inp_gbkju(grp, 3);
+            EXPECT_EQ(gaibu.gbkju_lv, 12.0);
+        }
+    }
+}
+
 }  // namespace

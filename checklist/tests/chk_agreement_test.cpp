@@ -1,0 +1,83 @@
+// The check list and the engine on the same damaged calculation input: both take every
+// whole-number field through one routine and one table of sets, so a file the engine refuses is
+// never printed as a check list, and both name the same line and item.
+#include "chk_fixture.h"
+#include "cp932.h"
+#include "testing.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr const char* kCase = "port_goda_limit_seismic";
+
+struct Damage {
+    const char* what;
+    const char* label;   // the data line carrying or following this label (see find_data_line) ...
+    int after;           // ... and this many data lines further
+    const char* text;    // the line put in its place
+    const char* refusal; // UTF-8, after "N行目：" in both programs' messages
+};
+
+// Both programs on the same folder: MVQIOCHK first (the engine leaves files the check list does
+// not read).
+struct Runs {
+    qpx_test::RunResult chk, kobu;
+};
+
+Runs run_both(const std::string& cal) {
+    qpx_test::TempDir dir;
+    put_run_files(dir, cal);
+    Runs r;
+    r.chk = qpx_test::run_program("MVQIOCHK", dir.path(), 60);
+    r.kobu = qpx_test::run_program("KOBU", dir.path(), 120);
+    return r;
+}
+
+}  // namespace
+
+TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
+    const std::string base = cal_fixture(kCase);
+    const Damage cases[] = {
+        // exponent and fraction forms in whole-number fields
+        {"steel grade in exponent form", "$杭タイプ", 0, "       2     1e9", "杭タイプの値[1e9]が整数ではありません"},
+        {"service life in exponent form", "$耐用年数", 0, "     5e1    $耐用年数", "耐用年数の値[5e1]が整数ではありません"},
+        {"a fraction in a switch", "$打設工法", 0, "     1.5", "打設工法の値[1.5]が整数ではありません"},
+        {"a fraction in an N value", "$ 標高,Ｃ0", 1, " -10.000   0.000   0.000   1   4  10.5           0.000",
+         "Ｎ値の値[10.5]が整数ではありません"},
+        {"a fraction in a fatigue wave count", "$断面変化位置", 24,
+         "   1.000   1.000   1   1   5.000   0.000   0.000   -10.000    5000.5", "疲労検討の波の回数の値[5000.5]が整数ではありません"},
+        // switches and codes outside their sets
+        {"wash switch -1", "$引き波SW", 0, "       1       1       1      -1", "引き波SWの値 -1 は使えません"},
+        {"tip code 7", "$杭先端支持方法", 0, "       7", "杭先端支持方法の値 7 は使えません"},
+        {"a lone dash for a switch", "$設計基準", 0, "       -", "設計基準の値 0 は使えません"},
+        {"serviceability row, breaking -1", "$断面変化位置", 30, "   0.000   0.000  -1   1   0.000   0.000   0.000     0.000",
+         "砕波影響の値 -1 は使えません"},
+        {"serviceability row, wavelength switch -1", "$断面変化位置", 27,
+         "   2.000   2.000   1  -1   7.000   0.000   0.000   -10.000", "波長SWの値 -1 は使えません"},
+        {"curtain corrosion 3", "$ｶｰﾃﾝｳｵｰﾙ内の腐食", 0, "       3", "ｶｰﾃﾝｳｵｰﾙ内の腐食の値 3 は使えません"},
+        {"construction method 2", "$継手位置での許容応力度の低減率", 3, "       0       2", "杭の施工方法の値 2 は使えません"},
+        {"soil layers beyond the front end's 15", "$ 土質常数(前杭側)", 0, "      16",
+         "土質常数（前杭側）の層の数 16 が上限 15 を超えています"},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.what);
+        const int line_no = find_data_line(base, d.label, d.after).line_no;
+        const Runs r = run_both(with_data_line(base, d.label, d.after, d.text));
+        const std::string said = std::to_string(line_no) + "行目：" + d.refusal;
+        EXPECT_EQ(r.chk.exit_code, 1);
+        EXPECT_EQ(r.chk.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + said + ")\n");
+        EXPECT_EQ(r.kobu.exit_code, 1);
+        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+    }
+}
+
+// The forms the front end writes, and a sign, read alike in both.
+TEST(ChkAndKobu, TakeTheWholeNumberFormsTheFrontEndWrites) {
+    const std::string base = cal_fixture(kCase);
+    std::string cal = with_data_line(base, "$杭タイプ", 0, "   2.000      +2");
+    cal = with_data_line(cal, "$耐用年数", 0, "  50.000");
+    const Runs r = run_both(cal);
+    EXPECT_EQ(r.chk.exit_code, 0) << r.chk.err;
+    EXPECT_EQ(r.kobu.exit_code, 0) << r.kobu.err;
+}
