@@ -229,7 +229,9 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(r.exit_code, 1) << c.file;
         EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.message + "\n") << c.file;
-        EXPECT_LT(took, std::chrono::seconds(1)) << c.file;
+        // A refusal takes milliseconds; the bound leaves room for a loaded machine under the
+        // sanitizers, and the search that once ran away never ends at all.
+        EXPECT_LT(took, std::chrono::seconds(5)) << c.file;
         EXPECT_FALSE(dir.exists("cwall.sik")) << c.file;
     }
 }
