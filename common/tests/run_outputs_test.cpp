@@ -17,7 +17,7 @@ TEST(RunOutputs, EachNameHasItsOwner) {
         {"KJ_MAXB.DAT", Program::engine}, {"kuinkr.dat", Program::engine}, {"kui_elm2.csv", Program::engine},
         // the report's
         {"CW_01HAT.PDT", Program::report}, {"CW_SKJ00.PFM", Program::report}, {"ZM_KNT.PZK", Program::report},
-        {"CHKLST.PFM", Program::report}, {"cw_kekka.dat", Program::report}, {"MVQPLT.PLT", Program::report},
+        {"CW_CHK10.PFM", Program::report}, {"cw_kekka.dat", Program::report}, {"MVQPLT.PLT", Program::report},
         // inputs and files of nobody's
         {"TZN_WIN.CAL", std::nullopt}, {"CAL_DATA", std::nullopt}, {"TIMEDATE", std::nullopt},
         {"PROGSW.DAT", std::nullopt}, {"GbKju.kj", std::nullopt}, {"JIJYU.DAT", std::nullopt},

@@ -49,7 +49,7 @@ std::map<std::string, std::string> folder(const qpx_test::TempDir& dir) {
 
 }  // namespace
 
-TEST(RunFolder, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
+TEST(ChainByHand, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
     // The larger case: limit-state design with seismic cases (more load cases, the design
     // tables of the limit-state method); the smaller: allowable stress without them.
     const std::string larger = "port_goda_limit_seismic", smaller = "fishing_kuroda_allowable";
@@ -77,7 +77,7 @@ TEST(RunFolder, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
 
 // An earlier output in the folder that the program cannot remove (a folder of that name, which
 // even root cannot remove as a file): exit 1 and the name, nothing else of the run written over.
-TEST(RunFolder, AnEarlierOutputThatCannotBeRemovedIsNamed) {
+TEST(ChainByHand, AnEarlierOutputThatCannotBeRemovedIsNamed) {
     struct Case {
         const char* program;
         const char* stuck;
