@@ -272,6 +272,10 @@ TEST(Layout, DamagedOrMissingFilesShowWhatCanBeRead) {
         // The placeholder or note is framed and names the file or the problem.
         const std::string placeholder = name.empty() ? std::string("CW_00TST.PDT") : name;
         EXPECT_EQ(sheet_with(r, placeholder), 0) << c.problem;
+        // A damaged file's note says what is wrong in the words of the message, legibly.
+        if (c.content && !name.empty()) {
+            EXPECT_EQ(sheet_with(r, c.problem), 0) << c.problem;
+        }
     }
 }
 
