@@ -285,25 +285,25 @@ std::pair<double, double> paper_for(const Box& b) {
 int main() {
     LineReader order;
     if (!order.try_open(".", "DXF_CONV.TMP")) {
-        std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP not found\n");
+        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");
         return 1;
     }
     std::string input, output, ox_text, oy_text;
     if (!order.next(input) || !order.next(output)) {
-        std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP is incomplete\n");
+        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n");
         return 1;
     }
     order.next(ox_text);
     order.next(oy_text);
     const double ox = c_atof(ox_text), oy = c_atof(oy_text);
     if (std::fabs(ox) > kFarthest / 100 || std::fabs(oy) > kFarthest / 100) {
-        std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
+        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の原点の移動量が範囲外です (VEXDRAW)\n");
         return 1;
     }
 
     LineReader plot;
     if (!plot.try_open(".", input)) {
-        std::fprintf(stderr, "VEXDRAW: %s not found\n", input.c_str());
+        std::fprintf(stderr, "ファイル[%s]が見つかりません (VEXDRAW)\n", to_utf8_lossy(input).c_str());
         return 1;
     }
     std::vector<Line> lines;
@@ -335,7 +335,7 @@ int main() {
         } else if (code == "PS" || code == "PL" || rec.empty()) {
             continue;
         }
-        std::fprintf(stderr, "VEXDRAW: %s line %d: record does not parse\n", input.c_str(), plot.line_no());
+        std::fprintf(stderr, "ファイル[%s]の%d行目が読めません (VEXDRAW)\n", to_utf8_lossy(input).c_str(), plot.line_no());
         return 1;
     }
     assign_layers(lines, runs);
@@ -345,7 +345,7 @@ int main() {
 
     TextWriter dxf;
     if (!dxf.try_open(".", output)) {
-        std::fprintf(stderr, "VEXDRAW: cannot create %s\n", output.c_str());
+        std::fprintf(stderr, "ファイル[%s]をオープンできません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
         return -1;
     }
     try {
@@ -404,7 +404,7 @@ int main() {
         dxf.close();
     } catch (const std::exception& e) {
         // A full disk shows only when the file is closed: the drawing is then incomplete.
-        std::fprintf(stderr, "VEXDRAW: cannot write %s\n", output.c_str());
+        std::fprintf(stderr, "ファイル[%s]に書き込めません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
         remove_ci(".", output);
         return -1;
     }

@@ -6,7 +6,8 @@
 // "$R", "$H", "$1") is written down in sheet_layout.h.
 //
 // "--pdf FILE" writes the same sheets to FILE without a window (exit 0, or 1 with a message
-// when the file cannot be written or the folder holds no section list). Pages or drawings that
+// when the file cannot be written, the folder holds no section list or no font covers Japanese).
+// Pages or drawings that
 // are missing or damaged are listed on standard error in both cases.
 #include "sheet_layout.h"
 #include "sheet_painter.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,10 +28,18 @@
 namespace {
 
 int usage(const char* arg) {
-    std::fprintf(stderr, "VIEWZOR2: unknown switch %s\n", arg);
-    std::fprintf(stderr, "usage: VIEWZOR2 [/NOTEDIT] [/PDTOPEN] | VIEWZOR2 --pdf FILE\n");
+    std::fprintf(stderr, "VIEWZOR2: 不明なスイッチ %s です\n", arg);
+    std::fprintf(stderr, "使い方: VIEWZOR2 [/NOTEDIT] [/PDTOPEN] | VIEWZOR2 --pdf ファイル\n");
     return 1;
 }
+
+// The sheets are Japanese text: without a font that covers Japanese they would show empty boxes
+// or nothing, so a missing one is said at once, never left to the sheets.
+const char* const kNoJapaneseFont =
+    "日本語のフォントが見つかりません。報告書の日本語が表示できません。\n"
+    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。";
+
+bool has_japanese_font() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
 
 }  // namespace
 
@@ -56,6 +67,10 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QGuiApplication app(argc, argv);
+        if (!has_japanese_font()) {
+            std::fprintf(stderr, "VIEWZOR2: %s\n", kNoJapaneseFont);
+            return 1;
+        }
         std::string error;
         if (!viewer::write_pdf(report, QString::fromLocal8Bit(pdf.c_str()), error)) {
             std::fprintf(stderr, "VIEWZOR2: %s\n", error.c_str());
@@ -66,10 +81,12 @@ int main(int argc, char** argv) {
     // Without a display Qt would abort; say why instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "VIEWZOR2: no display to show the report on (VIEWZOR2 --pdf FILE writes it)\n");
+        std::fprintf(stderr, "VIEWZOR2: 報告書を表示する画面がありません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n");
         return 1;
     }
     QApplication app(argc, argv);
+    if (!has_japanese_font())
+        QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));
     viewer::ViewerWindow window(report);
     window.show();
     app.exec();

@@ -88,7 +88,7 @@ bool write_bytes(const std::string& file, const std::string& bytes, std::ios::op
     std::ofstream o(file, std::ios::binary | mode);
     o << bytes;
     o.close();
-    if (!o) error = "cannot write " + file;
+    if (!o) error = "ファイル[" + file + "]に書き込めません";
     return static_cast<bool>(o);
 }
 
@@ -150,7 +150,7 @@ void fix_section(std::string& pdf, size_t from, size_t to, size_t sources, const
 bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>& replace, std::string& error) {
     std::string pdf;
     if (!read_all(file, pdf)) {
-        error = "cannot read " + file;
+        error = "ファイル[" + file + "]を読めません";
         return false;
     }
     const std::string before = pdf;
@@ -169,7 +169,7 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
     if (entries.empty()) return true;
     std::string pdf;
     if (!read_all(file, pdf)) {
-        error = "cannot read " + file;
+        error = "ファイル[" + file + "]を読めません";
         return false;
     }
     const size_t trailer = pdf.rfind("trailer");
@@ -184,7 +184,7 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
     const std::optional<std::string> pages = pages_obj ? object_dict(pdf, *pages_obj) : std::nullopt;
     const std::vector<long> kids = pages ? refs_after(*pages, "/Kids") : std::vector<long>{};
     if (size < 0 || root_id < 0 || prev_xref < 0 || !catalog || kids.empty()) {
-        error = file + ": unexpected PDF structure, no outline added";
+        error = "ファイル[" + file + "]のPDFの構造が想定と異なるため、しおりを付けていません";
         return false;
     }
 

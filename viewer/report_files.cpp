@@ -89,7 +89,7 @@ bool ends_with_ci(const std::string& s, std::string_view suffix) {
     return true;
 }
 
-std::string where(const std::string& file, int line_no) { return file + " line " + std::to_string(line_no); }
+std::string where(const std::string& file, int line_no) { return file + " " + std::to_string(line_no) + "行目"; }
 
 // A field line: the number in the first two columns ("04" or " 4"), two blanks, the value.
 bool field_line(const std::string& line, int& number, std::string& value) {
@@ -171,7 +171,7 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
     p.table = true;
     const int rows = head[0], cols = head[1];
     if (rows < 1 || cols < 1 || cols > 100) {
-        p.problem = where(p.name, 2) + ": table head out of range";
+        p.problem = where(p.name, 2) + ": 表の頭の値が範囲外です";
         return;
     }
     p.placement = std::clamp(head[2], 0, 7);
@@ -181,21 +181,21 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
     if (widths && widths->size() > static_cast<size_t>(cols)) widths->resize(static_cast<size_t>(cols));
     if (!widths || widths->size() != static_cast<size_t>(cols) ||
         std::any_of(widths->begin(), widths->end(), [](int w) { return w < 0 || w > 200; })) {
-        p.problem = where(p.name, 3) + ": the widths do not match the head line";
+        p.problem = where(p.name, 3) + ": 欄の幅が表の頭の行と合いません";
         return;
     }
     p.widths = *widths;
     size_t at = 3;
     for (int r = 0; r < rows; ++r, at += 3) {
         if (at + 2 >= lines.size()) {
-            p.problem = p.name + ": " + std::to_string(rows) + " rows announced, " + std::to_string(r) + " found";
+            p.problem = p.name + ": 表の行数 " + std::to_string(rows) + " に対し、行は " + std::to_string(r) + " です";
             return;
         }
         // As in the border line, entries beyond the head's columns are passed over.
         const std::vector<std::string> codes = split(lines[at], ','), texts = split(lines[at + 1], ',');
         const auto borders = border_line(lines[at + 2], p.widths.size());
         if (!borders) {
-            p.problem = where(p.name, static_cast<int>(at) + 1) + ": row does not parse";
+            p.problem = where(p.name, static_cast<int>(at) + 1) + ": 表の行が読めません";
             return;
         }
         std::vector<TableCell> row(p.widths.size());
@@ -206,7 +206,7 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
             } else if (code == "1" || code == "2" || code == "3") {
                 row[c].align = code[0];
             } else if (!(code.empty() || code == "@")) {
-                p.problem = where(p.name, static_cast<int>(at) + 1) + ": alignment code " + code;
+                p.problem = where(p.name, static_cast<int>(at) + 1) + ": 揃えのコード " + code + " が不正です";
                 return;
             }
             if (!row[c].merged && c < texts.size()) row[c].text = texts[c];
@@ -218,7 +218,7 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
     if (at < lines.size() && !lines[at].empty()) {
         const auto closing = border_line(lines[at], p.widths.size());
         if (!closing) {
-            p.problem = where(p.name, static_cast<int>(at) + 1) + ": closing line does not parse";
+            p.problem = where(p.name, static_cast<int>(at) + 1) + ": 表の終わりの行が読めません";
             return;
         }
         p.has_closing = true;
@@ -227,7 +227,7 @@ void read_table(PageFile& p, const std::vector<std::string>& lines, const std::v
     }
     for (; at < lines.size(); ++at) {
         if (!lines[at].empty()) {
-            p.problem = where(p.name, static_cast<int>(at) + 1) + ": lines after the last row";
+            p.problem = where(p.name, static_cast<int>(at) + 1) + ": 表の最後の行の後に行があります";
             return;
         }
     }
@@ -257,11 +257,11 @@ SectionList read_section_list(const fs::path& dir, const std::string& name) {
     list.file = name;
     const auto lines = read_lines(dir, name);
     if (!lines) {
-        list.problems.push_back(name + ": cannot be read");
+        list.problems.push_back(name + ": 読めません");
         return list;
     }
     if (lines->size() < 2) {
-        list.problems.push_back(name + ": the title and date lines are missing");
+        list.problems.push_back(name + ": 表題と日付の行がありません");
         if (!lines->empty()) list.title = (*lines)[0];
         return list;
     }
@@ -285,7 +285,7 @@ SectionList read_section_list(const fs::path& dir, const std::string& name) {
         e.line_no = no;
         if (e.kind == ListEntry::Bad) {
             e.text = line;
-            list.problems.push_back(where(name, no) + ": " + utf8_text(line) + ": not a list line");
+            list.problems.push_back(where(name, no) + ": " + utf8_text(line) + ": セクションリストの行ではありません");
         }
         list.entries.push_back(std::move(e));
         ListEntry& last = list.entries.back();
@@ -302,13 +302,13 @@ PageFile read_page_file(const fs::path& dir, const std::string& name) {
     if (!lines) return p;
     p.found = true;
     if (lines->size() < 2) {
-        p.problem = p.name + ": the head lines are missing";
+        p.problem = p.name + ": 頭の行がありません";
         return p;
     }
     const std::string& head = (*lines)[1];
     if (const std::optional<int> n = whole_int(head); n && head.find(',') == std::string::npos) {
         if (*n < 0) {
-            p.problem = where(name, 2) + ": negative line count";
+            p.problem = where(name, 2) + ": 行数が負です";
             return p;
         }
         const size_t have = lines->size() - 2;
@@ -317,14 +317,14 @@ PageFile read_page_file(const fs::path& dir, const std::string& name) {
         size_t extra = have > want ? have - want : 0;
         for (size_t k = want; k < have && (*lines)[2 + k].empty(); ++k) --extra;
         if (have < want || extra > 0) {
-            p.problem = p.name + ": the count line says " + std::to_string(want) + " lines, the page has " +
-                        std::to_string(have);
+            p.problem = p.name + ": 行数の行は " + std::to_string(want) + " 行、ページは " + std::to_string(have) +
+                        " 行です";
         }
         return p;
     }
     const std::optional<std::vector<int>> h = int_list(head);
     if (!h || h->size() < 3 || h->size() > 4) {
-        p.problem = where(name, 2) + ": neither a line count nor a table head";
+        p.problem = where(name, 2) + ": 行数の行でも表の頭でもありません";
         return p;
     }
     read_table(p, *lines, *h);
@@ -340,7 +340,7 @@ DrawingFile read_drawing_file(const fs::path& dir, const std::string& name) {
     const std::vector<std::string> hw = lines->size() > 1 ? words((*lines)[1]) : std::vector<std::string>{};
     const std::optional<int> height = hw.size() == 2 && whole_int(hw[0]) ? whole_int(hw[1]) : std::nullopt;
     if (!height || *height < 0 || *height > 1000) {
-        d.problem = where(name, 2) + ": no height line";
+        d.problem = where(name, 2) + ": 高さの行がありません";
         return d;
     }
     d.height_lines = *height;
@@ -368,7 +368,7 @@ DrawingFile read_drawing_file(const fs::path& dir, const std::string& name) {
         }
         if (ok && w[0] == "A") ok = r.v[2] >= 0;
         if (!ok) {
-            d.problem = where(name, no) + ": record does not parse";
+            d.problem = where(name, no) + ": レコードが読めません";
             return d;
         }
         r.kind = w[0][0];

@@ -77,6 +77,8 @@ private:
 
 const std::string& missing_text() { return sj(": ファイルがありません"); }
 const std::string& damaged_text() { return sj("読めない内容: "); }
+// A problem (UTF-8, as standard error shows it) as the text of a note on the sheet (cp932).
+std::string note_text(const std::string& utf8) { return utf8_to_cp932(utf8).value_or(utf8); }
 
 // Sizes a page block and lists its notes; problems go to the report once per file and use.
 void finish_page_block(Block& b, std::vector<std::string>& problems, const std::string& list_where) {
@@ -84,24 +86,24 @@ void finish_page_block(Block& b, std::vector<std::string>& problems, const std::
     if (!b.page_name.empty()) {
         if (!b.page->found) {
             b.notes.push_back(b.page_name + missing_text());
-            problems.push_back(b.page_name + " not found (named by " + list_where + ")");
+            problems.push_back(b.page_name + " がありません（" + list_where + "で指定）");
         } else {
             content = b.page->height_lines() * kLine;
             if (!b.page->problem.empty()) {
-                b.notes.push_back(damaged_text() + b.page->problem);
-                problems.push_back(b.page->problem + " (named by " + list_where + ")");
+                b.notes.push_back(damaged_text() + note_text(b.page->problem));
+                problems.push_back(b.page->problem + "（" + list_where + "で指定）");
             }
         }
     }
     if (!b.drawing_name.empty()) {
         if (!b.drawing->found) {
             b.notes.push_back(b.drawing_name + missing_text());
-            problems.push_back(b.drawing_name + " not found (named by " + list_where + ")");
+            problems.push_back(b.drawing_name + " がありません（" + list_where + "で指定）");
         } else {
             content = std::max(content, b.drawing->height_lines * kLine);
             if (!b.drawing->problem.empty()) {
-                b.notes.push_back(damaged_text() + b.drawing->problem);
-                problems.push_back(b.drawing->problem + " (named by " + list_where + ")");
+                b.notes.push_back(damaged_text() + note_text(b.drawing->problem));
+                problems.push_back(b.drawing->problem + "（" + list_where + "で指定）");
             }
         }
     }
@@ -320,10 +322,10 @@ Lists read_blocks(const fs::path& dir, Files& files, Report& report) {
         out.blocks.push_back(start);
         for (const std::string& p : l.problems) {
             report.problems.push_back(p);
-            if (l.entries.empty()) out.blocks.push_back(note_block(damaged_text() + p, list));
+            if (l.entries.empty()) out.blocks.push_back(note_block(damaged_text() + note_text(p), list));
         }
         for (const ListEntry& e : l.entries) {
-            const std::string at = l.file + " line " + std::to_string(e.line_no);
+            const std::string at = l.file + " " + std::to_string(e.line_no) + "行目";
             Block b;
             b.list = list;
             switch (e.kind) {
@@ -356,7 +358,7 @@ Lists read_blocks(const fs::path& dir, Files& files, Report& report) {
                 b.fields = e.fields;
                 break;
             case ListEntry::HeadEnd: b.kind = Block::HeadEnd; break;
-            case ListEntry::Bad: b = note_block(damaged_text() + cfmt("%s line %d: ", l.file.c_str(), e.line_no) + e.text, list); break;
+            case ListEntry::Bad: b = note_block(damaged_text() + note_text(at + ": ") + e.text, list); break;
             }
             out.blocks.push_back(std::move(b));
         }
@@ -533,7 +535,7 @@ Report layout_report(const fs::path& dir) {
     Flow flow;
     report.lists = static_cast<int>(lists.lists.size());
     if (lists.lists.empty()) {
-        report.problems.push_back("no section lists (CW_NN*.PDT) in " + dir.string());
+        report.problems.push_back("報告書のセクションリスト (CW_NN*.PDT) がありません: " + dir.string());
     }
     flow_blocks(lists.blocks, flow);
 

@@ -227,7 +227,7 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
         pdf.setCreator("VIEWZOR2");
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            error = "cannot create " + file.toStdString();
+            error = "ファイル[" + file.toStdString() + "]を作成できません";
             return false;
         }
         const double scale = pdf.width() / static_cast<double>(geom::kSheetW);
@@ -236,7 +236,7 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
             paint_sheet(painter, report.sheets[s], scale);
         }
         if (!painter.end()) {
-            error = "cannot write " + file.toStdString();
+            error = "ファイル[" + file.toStdString() + "]に書き込めません";
             return false;
         }
     }

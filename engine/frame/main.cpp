@@ -1,6 +1,12 @@
 // The calculation engine: a batch program without arguments that works in the current folder.
+#include "run_outputs.h"
 #include "winmain.h"
 
 void cwall();
 
-int main() { return WinMain(cwall); }
+int main() {
+    return WinMain([] {
+        run_outputs::remove_old_or_exit(".", run_outputs::Program::engine);
+        cwall();
+    });
+}

@@ -189,12 +189,15 @@ TEST(KobuResults, GivenPileLoadsOfARunWhoseSeismicCoefficientIsZero) {
     EXPECT_EQ(r.err, "ファイル[GbKju.kj]の荷重グループ数 4 が安定計算のケース数 5 より少ない\n");
 }
 
+// A folder under the scratch file's name: the engine, which removes its outputs of an earlier
+// run before it starts, cannot remove it and names it before it reads its input.
 TEST(KobuResults, UnwritableScratchFileIsFatal) {
     TempDir dir;
-    std::filesystem::create_directory(dir / "katamo.dat");
+    std::filesystem::create_directories(dir / "katamo.dat" / "kept");
     const RunResult r = run(dir, fixture("goda.cal"));
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "ファイル[katamo.dat]をオープンできません (cwall)\n");
+    EXPECT_EQ(r.err, "前回の計算結果のファイル[katamo.dat]を削除できません\n");
+    EXPECT_FALSE(dir.exists("chwrite"));
 }
 
 namespace {

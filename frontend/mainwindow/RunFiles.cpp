@@ -3,9 +3,11 @@
 #include "File_io.h"
 #include "cp932.h"
 #include "files.h"
+#include "run_outputs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -15,15 +17,11 @@
 namespace qpx::RunFiles {
 
 bool RemoveOldResults(const QString& dir, QString& failed) {
-    const QDir d(dir);
-    for (const char* pattern : kOldResults) {
-        // Without QDir::CaseSensitive the name filter ignores case.
-        const QStringList hits = d.entryList({QString::fromLatin1(pattern)}, QDir::Files | QDir::Hidden);
-        for (const QString& name : hits) {
-            if (!QFile::remove(d.filePath(name))) {
-                failed = name;
-                return false;
-            }
+    using run_outputs::Program;
+    for (Program p : {Program::checklist, Program::engine, Program::report}) {
+        if (const std::optional<std::string> stuck = run_outputs::remove_old(dir.toStdString(), p)) {
+            failed = QString::fromStdString(*stuck);
+            return false;
         }
     }
     return true;
@@ -121,6 +119,11 @@ void ReportMissingInstallationFiles(const QString& programDir, const QString& da
     std::string text = "インストールされたファイルがありません。インストールし直してください。\n";
     for (const QString& path : missing) text += "\n" + path.toStdString();
     ui.MsgBox(text, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void ReportMissingJapaneseFont(UiPort& ui) {
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return;
+    ui.MsgBox(kNoJapaneseFont, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace qpx::RunFiles

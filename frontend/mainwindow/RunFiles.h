@@ -14,14 +14,12 @@
 
 namespace qpx::RunFiles {
 
-// The previous run's results, removed before a run writes anything, in this order. The
-// patterns match without regard to case; the project files, the template, SYSVER.DAT and
-// MVQPLT.DAT match none of them.
-inline constexpr std::array<const char*, 7> kOldResults = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
-                                                           "*.pfm", "*.pzk", "CW_KEKKA.DAT"};
-
-// Removes every file of dir that matches a pattern of kOldResults. False when a file could
-// not be removed: failed then names it and the files after it are left alone.
+// Removes the previous run's results from dir before a run writes anything: every file that one
+// of the batch programs of the run owns (run_outputs.h, the lists the programs themselves use),
+// matched without regard to case; the project files, the template, SYSVER.DAT, MVQPLT.DAT and
+// the run's own input files belong to none of them. False when an entry could not be removed
+// (a folder of such a name is never removed): failed then names it and the entries after it are
+// left alone.
 bool RemoveOldResults(const QString& dir, QString& failed);
 
 // The report title line of "CAL_DATA": the project file name without its extension,
@@ -56,5 +54,14 @@ std::vector<QString> MissingInstallationFiles(const QString& programDir, const Q
 // Names in one message what MissingInstallationFiles finds, if anything: an installation that
 // lacks a file says so when the front end starts, not later with a quiet default.
 void ReportMissingInstallationFiles(const QString& programDir, const QString& dataDir, UiPort& ui);
+
+// The message when no font of the system covers Japanese: the pages, the drawings and the
+// report would show empty boxes or nothing where their Japanese texts stand.
+inline constexpr const char* kNoJapaneseFont =
+    "日本語のフォントが見つかりません。画面と帳票の日本語が表示できません。\n"
+    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。";
+
+// Says so at start-up when no font covers Japanese (QFontDatabase, from the system's fontconfig).
+void ReportMissingJapaneseFont(UiPort& ui);
 
 }  // namespace qpx::RunFiles

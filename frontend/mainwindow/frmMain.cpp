@@ -201,6 +201,7 @@ bool frmMain::Form_Load() {
     st.UserProjectFolder = vbui::userProjectFolder().toStdString() + "/";
     QDir::setCurrent(vbui::dataPath());
     if (vbui::installedLayout()) RunFiles::ReportMissingInstallationFiles(vbui::appPath(), vbui::dataPath(), ui_);
+    RunFiles::ReportMissingJapaneseFont(ui_);
     GetSysVer::ReadSysVer(st);
     GetVerNum::CalcVerNum(st);
 

@@ -352,21 +352,28 @@ TEST(Outside, ConverterRefusesARecordItCannotRead) {
         dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
         const RunResult r = run_program("VEXDRAW", dir.path());
         EXPECT_EQ(r.exit_code, 1) << bad;
-        EXPECT_EQ(r.err, "VEXDRAW: MVQPLT.PLT line 3: record does not parse\n") << bad;
+        EXPECT_EQ(r.err, "ファイル[MVQPLT.PLT]の3行目が読めません (VEXDRAW)\n") << bad;
         EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << bad;
     }
 }
 
 TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     TempDir dir;
-    EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no order file
+    const RunResult no_order = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(no_order.exit_code, 1);
+    EXPECT_EQ(no_order.err, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");
+    // The order's names are cp932; the message, which the front end shows, is UTF-8.
+    dir.write("DXF_CONV.TMP", crlf(sj("図面.PLT") + "\nMVQPLT.DXF\n0.0\n0.0\n"));
+    const RunResult no_plot = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(no_plot.exit_code, 1);
+    EXPECT_EQ(no_plot.err, "ファイル[図面.PLT]が見つかりません (VEXDRAW)\n");
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
     dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n"));
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0.0\n"));
     const RunResult far = run_program("VEXDRAW", dir.path());
     EXPECT_EQ(far.exit_code, 1);
-    EXPECT_EQ(far.err, "VEXDRAW: DXF_CONV.TMP: offset out of range\n");
+    EXPECT_EQ(far.err, "ファイル[DXF_CONV.TMP]の原点の移動量が範囲外です (VEXDRAW)\n");
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
 }
 
@@ -377,6 +384,6 @@ TEST(Outside, ConverterEndsWithMinusOneWhenTheDrawingCannotBeWritten) {
     std::filesystem::create_symlink("/dev/full", dir / "MVQPLT.DXF");   // a full disk
     const RunResult r = run_program("VEXDRAW", dir.path());
     EXPECT_EQ(r.exit_code, 255);
-    EXPECT_EQ(r.err, "VEXDRAW: cannot write MVQPLT.DXF\n");
+    EXPECT_EQ(r.err, "ファイル[MVQPLT.DXF]に書き込めません (VEXDRAW)\n");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "MVQPLT.DXF")));
 }

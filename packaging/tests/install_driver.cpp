@@ -4,7 +4,8 @@
 // windows and writes what it sees, one line each, to the file named by QPX_DRIVER_LOG:
 //   message <text>          a message box (answered with its default button)
 //   result <page>           the result window after a run, its page "1/N" (then closed)
-//   viewer <folder> <title> the report viewer, the folder it works in (then closed)
+//   viewer <folder> <title> the report viewer, the folder it works in (then closed); a message
+//                           box of the viewer is noted and answered as the front end's are
 //   printed                 the print command came back
 //   done                    the main window was closed
 // The front end is asked to run the calculation once its main window is up, to print after the
@@ -117,6 +118,7 @@ class ViewerDriver : public QObject {
 public:
     ViewerDriver() : QObject(QCoreApplication::instance()) {
         connect(&watch_, &QTimer::timeout, this, [this] {
+            if (answerMessage()) return;
             QWidget* w = visibleTopLevel("QMainWindow");
             if (!w) return;
             watch_.stop();

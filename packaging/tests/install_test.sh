@@ -12,6 +12,7 @@
 # usage: install_test.sh BUILD_DIR DRIVER_LIBRARY [LIBRARY_TO_PRELOAD_FIRST]
 set -euo pipefail
 build=$1
+readme=$(cd "$(dirname "$0")/../.." && pwd)/README.md
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -145,8 +146,36 @@ grep -qx "viewer $work/bin .*" "$home/driver.log" || fail "program folder: the v
 [ -f "$work/bin/CW_KEKKA.DAT" ] || fail "program folder: no results in it"
 [ ! -e "$home/.local/share/qpx" ] || fail "program folder: a run folder was made for the user"
 
+# No font of the system covers Japanese (fontconfig sees the Latin fonts only): the front end
+# says so when it starts, and so does the viewer the print command starts.
+home=$work/home-fay
+mkdir -p "$home"
+cat >"$home/latin.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$home/fc-cache</cachedir></fontconfig>
+CONF
+frontend "$prefix" "$home" FONTCONFIG_FILE="$home/latin.conf"
+[ "$(grep -c '^message 日本語のフォントが見つかりません。' "$home/driver.log")" -eq 2 ] ||
+    fail "a missing Japanese font not said by the front end and the viewer: $(cat "$home/driver.log")"
+[[ "$(grep -m1 '^message' "$home/driver.log")" == "message 日本語のフォントが見つかりません。画面と帳票の日本語が表示できません。"* ]] ||
+    fail "the front end did not say first that the font is missing: $(cat "$home/driver.log")"
+
+# The README's commands that remove an installation, as written there, for this prefix: nothing
+# of it stays.
+chmod -R u+w "$prefix"
+# The block begins with the line prefix=/usr/local, which the prefix of this test replaces.
+remove=$(awk '/^    prefix=\/usr\/local$/ {on = 1} on && /^$/ {exit} on {print substr($0, 5)}' "$readme" | tail -n +2)
+if [ -z "$remove" ]; then
+    fail "no removal commands found in the README"
+else
+    (eval "$remove") || fail "the README's removal failed"
+    left=$(find "$prefix" ! -type d)
+    [ -z "$left" ] || fail "the README's removal left: $left"
+fi
+
 if [ "$fails" -ne 0 ]; then
     echo "$fails failure(s)" >&2
     exit 1
 fi
-echo "installation: calculated, printed and left the prefix as it was"
+echo "installation: calculated, printed and left the prefix as it was; removed as the README says"

@@ -207,15 +207,16 @@ std::string missing_name(const testing::TestParamInfo<const char*>& i) {
 
 INSTANTIATE_TEST_SUITE_P(EachInput, MvqkeekaMissing, testing::ValuesIn(kMissing), missing_name);
 
-// A list that cannot be created (here a folder stands under its name) ends the run with the
-// writer's message naming it.
+// A list that cannot be created (here a folder stands under its name) ends the run with a
+// message naming it: the generator, which removes its outputs of an earlier run first, finds it
+// then.
 TEST(Mvqkeeka, AnOutputThatCannotBeCreatedIsNamed) {
     auto dir = engine_run("fishing_inner_plain");
     report_inputs(*dir, "PROJECT1");
     std::filesystem::create_directory(dir->path() / "CW_04BLK.PDT");
     const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "ファイル(CW_04BLK.PDT)を作成できません。\n");
+    EXPECT_EQ(run.err, "前回の計算結果のファイル[CW_04BLK.PDT]を削除できません\n");
     EXPECT_FALSE(dir->exists("CW_05TZN.PDT"));
 }
 

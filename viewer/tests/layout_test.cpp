@@ -236,24 +236,24 @@ TEST(Layout, DamagedOrMissingFilesShowWhatCanBeRead) {
         const char* shown;       // a text still shown from the file, or "" for none
     };
     const Case cases[] = {
-        {"X.PFM", nullptr, "X.PFM not found", ""},
-        {"X.PFM", "X.PFM\n5\nkept one\nkept two\n", "the count line says 5 lines, the page has 2", "kept two"},
-        {"X.PFM", "X.PFM\n1\nkept one\nextra\n", "the count line says 1 lines, the page has 2", "kept one"},
-        {"X.PFM", "X.PFM\n", "the head lines are missing", ""},
-        {"X.PFM", "X.PFM\nabc\n", "neither a line count nor a table head", ""},
-        {"X.PFM", "X.PFM\n2,3,0\n4,10\n", "the widths do not match the head line", ""},
-        {"X.PFM", "X.PFM\n2,3,0\n4,10,99999999\n", "the widths do not match the head line", ""},
-        {"X.PFM", "X.PFM\n3,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n", "3 rows announced, 1 found", "row one"},
-        {"X.PFM", "X.PFM\n2,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n2,2\nc,d\n1x11,1111\n", "row does not parse", "row one"},
-        {"X.PFM", "X.PFM\n1,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n1111,1111\nstray\n", "lines after the last row", "row one"},
-        {"X.PZK", nullptr, "X.PZK not found", ""},
-        {"X.PZK", "X.PZK\n", "no height line", ""},
-        {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\nkept text\nQ 1 2\n", "line 5: record does not parse", "kept text"},
-        {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\n", "line 3: record does not parse", ""},
-        {"X.PZK", "X.PZK\n46   4\nL 99999999 0 0 0 0 2\n", "line 3: record does not parse", ""},
-        {"X.PZK", "X.PZK\n46   4\nK  100 200 0 50 0 2\nzero width\n", "line 3: record does not parse", ""},
-        {"", "$X  what\n", "line 3: $X  what: not a list line", ""},
-        {"", "01  a field line without a page\n", "line 3", ""},
+        {"X.PFM", nullptr, "X.PFM がありません（CW_00TST.PDT 3行目で指定）", ""},
+        {"X.PFM", "X.PFM\n5\nkept one\nkept two\n", "行数の行は 5 行、ページは 2 行です", "kept two"},
+        {"X.PFM", "X.PFM\n1\nkept one\nextra\n", "行数の行は 1 行、ページは 2 行です", "kept one"},
+        {"X.PFM", "X.PFM\n", "頭の行がありません", ""},
+        {"X.PFM", "X.PFM\nabc\n", "行数の行でも表の頭でもありません", ""},
+        {"X.PFM", "X.PFM\n2,3,0\n4,10\n", "欄の幅が表の頭の行と合いません", ""},
+        {"X.PFM", "X.PFM\n2,3,0\n4,10,99999999\n", "欄の幅が表の頭の行と合いません", ""},
+        {"X.PFM", "X.PFM\n3,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n", "表の行数 3 に対し、行は 1 です", "row one"},
+        {"X.PFM", "X.PFM\n2,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n2,2\nc,d\n1x11,1111\n", "表の行が読めません", "row one"},
+        {"X.PFM", "X.PFM\n1,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n1111,1111\nstray\n", "表の最後の行の後に行があります", "row one"},
+        {"X.PZK", nullptr, "X.PZK がありません", ""},
+        {"X.PZK", "X.PZK\n", "高さの行がありません", ""},
+        {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\nkept text\nQ 1 2\n", "5行目: レコードが読めません", "kept text"},
+        {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\n", "3行目: レコードが読めません", ""},
+        {"X.PZK", "X.PZK\n46   4\nL 99999999 0 0 0 0 2\n", "3行目: レコードが読めません", ""},
+        {"X.PZK", "X.PZK\n46   4\nK  100 200 0 50 0 2\nzero width\n", "3行目: レコードが読めません", ""},
+        {"", "$X  what\n", "3行目: $X  what: セクションリストの行ではありません", ""},
+        {"", "01  a field line without a page\n", "3行目", ""},
     };
     for (const Case& c : cases) {
         TempDir d;
@@ -272,6 +272,10 @@ TEST(Layout, DamagedOrMissingFilesShowWhatCanBeRead) {
         // The placeholder or note is framed and names the file or the problem.
         const std::string placeholder = name.empty() ? std::string("CW_00TST.PDT") : name;
         EXPECT_EQ(sheet_with(r, placeholder), 0) << c.problem;
+        // A damaged file's note says what is wrong in the words of the message, legibly.
+        if (c.content && !name.empty()) {
+            EXPECT_EQ(sheet_with(r, c.problem), 0) << c.problem;
+        }
     }
 }
 
@@ -280,11 +284,11 @@ TEST(Layout, ListWithoutItsHeadLinesAndAnEmptyFolder) {
     Report r = layout_report(d.path());
     EXPECT_EQ(r.lists, 0);
     ASSERT_EQ(r.sheets.size(), 1u);
-    EXPECT_TRUE(has_problem(r, "no section lists"));
+    EXPECT_TRUE(has_problem(r, "報告書のセクションリスト (CW_NN*.PDT) がありません"));
     put(d, "CW_00TST.PDT", "試験だけ\n");
     r = layout_report(d.path());
     EXPECT_EQ(r.lists, 1);
-    EXPECT_TRUE(has_problem(r, "the title and date lines are missing"));
+    EXPECT_TRUE(has_problem(r, "表題と日付の行がありません"));
     EXPECT_EQ(sheet_with(r, "試験だけ"), 0);
 }
 

@@ -136,10 +136,10 @@ TEST(ViewerProgram, Switches) {
         const char* message;
     };
     const Case cases[] = {
-        {"/NOTEDIT /PRINT", 1, "unknown switch /PRINT"},
-        {"--pdf", 1, "unknown switch --pdf"},
-        {"--pdf out.pdf", 1, "no section lists"},   // nothing to show is not a PDF
-        {"/NOTEDIT /PDTOPEN", 1, "no display"},     // a window needs a display; never an abort
+        {"/NOTEDIT /PRINT", 1, "不明なスイッチ /PRINT です"},
+        {"--pdf", 1, "不明なスイッチ --pdf です"},
+        {"--pdf out.pdf", 1, "報告書のセクションリスト (CW_NN*.PDT) がありません"},   // nothing to show is not a PDF
+        {"/NOTEDIT /PDTOPEN", 1, "報告書を表示する画面がありません"},     // a window needs a display; never an abort
     };
     for (const Case& c : cases) {
         const Shell s = run_in(d, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + viewer_exe() + " " + c.args);
@@ -150,7 +150,23 @@ TEST(ViewerProgram, Switches) {
     put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
     const Shell s = run_in(d, viewer_exe() + " --pdf no/such/folder/out.pdf");
     EXPECT_EQ(s.code, 1);
-    EXPECT_NE(s.err.find("cannot create no/such/folder/out.pdf"), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find("ファイル[no/such/folder/out.pdf]を作成できません"), std::string::npos) << s.err;
+}
+
+// Without a font that covers Japanese the sheets would hold empty boxes: the viewer says so and
+// writes no PDF. (The system's fonts are hidden behind a fontconfig file that names a folder of
+// Latin fonts only.)
+TEST(ViewerProgram, WithoutAJapaneseFontNoPdf) {
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n1\n入力\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    d.write("latin.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                          "<dir>/usr/share/fonts/truetype/dejavu</dir>\n<cachedir>" + (d / "fc-cache").string() +
+                          "</cachedir>\n</fontconfig>\n");
+    const Shell s = run_in(d, "FONTCONFIG_FILE='" + (d / "latin.conf").string() + "' " + viewer_exe() + " --pdf out.pdf");
+    EXPECT_EQ(s.code, 1);
+    EXPECT_NE(s.err.find("日本語のフォントが見つかりません"), std::string::npos) << s.err;
+    EXPECT_FALSE(d.exists("out.pdf"));
 }
 
 TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
@@ -160,7 +176,7 @@ TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
     put_list(d, "CW_30CHK.PDT", "三十", "$N0 チェックリスト\n$0  P.PFM\n$0  MISSING.PFM\n");
     const Shell s = run_in(d, viewer_exe() + " --pdf out.pdf");
     ASSERT_EQ(s.code, 0) << s.err;
-    EXPECT_NE(s.err.find("MISSING.PFM not found (named by CW_30CHK.PDT line 5)"), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find("MISSING.PFM がありません（CW_30CHK.PDT 5行目で指定）"), std::string::npos) << s.err;
     const viewer::Report r = viewer::layout_report(d.path());
     ASSERT_EQ(r.sheets.size(), 4u);   // one page of 40 lines a sheet, then the check list
     EXPECT_EQ(pdf_pages(d, "out.pdf"), 4);

@@ -359,7 +359,9 @@ TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
         {"A.SIK", true},     {"b.sik", true},      {"list.PDT", true},   {"Z01.pzk", true},   {"zx.PZK", true},
         {"other.pzk", true}, {"t.Qqq", true},      {"P.pfm", true},      {"CW_KEKKA.DAT", true}, {"cw_kekka.DAT", true},
         {"proj.qz2", false}, {"SYSVER.DAT", false}, {"MVQPLT.DAT", false}, {"NEWFILE.QZ2", false}, {"x.sik.bak", false},
-        {"KUINKR.DAT", false},
+        {"KUINKR.DAT", true},  {"katamo.dat", true},  {"CHKLST12.pfm", true}, {"MVQPLT.PLT", true},
+        {"TZN_WIN.CAL", false}, {"CAL_DATA", false}, {"TIMEDATE", false}, {"DXF_CONV.TMP", false},
+        {"MVQPLT.DXF", false},
     };
     for (const auto& [name, gone] : files) d.write(name, "x");
     QString failed;

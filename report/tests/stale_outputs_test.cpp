@@ -1,0 +1,107 @@
+// A run folder keeps one run: the chain of batch programs run by hand in a folder that holds an
+// earlier, larger run leaves the same files, byte for byte, as in a fresh folder; and an earlier
+// output that cannot be removed stops the program that owns it with its name.
+#include "engine_run.h"
+#include "report_run.h"
+
+#include "cp932.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The calculation input of an engine fixture.
+std::string fixture_input(const std::string& name) {
+    return read_all(fs::path(FIXTURE_DIR) / name / "TZN_WIN.CAL");
+}
+
+// The run as the front end drives it, in dir: its input files, then the programs in turn.
+void run_chain(const qpx_test::TempDir& dir, const std::string& fixture) {
+    dir.write("TZN_WIN.CAL", fixture_input(fixture));
+    fs::remove(dir / "MVQPLT.DAT");
+    report_inputs(dir, "PROJECT1");
+    for (const char* program : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA"})
+        require_run(qpx_test::run_program(program, dir.path()), program, fixture);
+    dir.write("DXF_CONV.TMP", qpx_test::crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
+    require_run(qpx_test::run_program("VEXDRAW", dir.path()), "VEXDRAW", fixture);
+}
+
+std::map<std::string, std::string> folder(const qpx_test::TempDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir.path())) files[e.path().filename().string()] = read_all(e.path());
+    return files;
+}
+
+}  // namespace
+
+TEST(ChainByHand, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
+    // The larger case: limit-state design with seismic cases (more load cases, the design
+    // tables of the limit-state method); the smaller: allowable stress without them.
+    const std::string larger = "port_goda_limit_seismic", smaller = "fishing_kuroda_allowable";
+    qpx_test::TempDir used, fresh;
+    run_chain(used, larger);
+    const auto before = folder(used);
+    run_chain(used, smaller);
+    run_chain(fresh, smaller);
+    const auto got = folder(used), want = folder(fresh);
+
+    // The larger run wrote files the smaller one does not: otherwise this proves nothing.
+    int left_over = 0;
+    for (const auto& [name, bytes] : before) left_over += want.count(name) == 0;
+    ASSERT_GT(left_over, 0);
+    for (const auto& [name, bytes] : got) {
+        const auto w = want.find(name);
+        if (w == want.end()) {
+            ADD_FAILURE() << name << " of the earlier run stayed";
+            continue;
+        }
+        EXPECT_TRUE(bytes == w->second) << name << " differs from the fresh folder's";
+    }
+    for (const auto& [name, bytes] : want) EXPECT_EQ(got.count(name), 1u) << name << " missing";
+}
+
+// An earlier output in the folder that the program cannot remove (a folder of that name, which
+// even root cannot remove as a file): exit 1 and the name, nothing else of the run written over.
+TEST(ChainByHand, AnEarlierOutputThatCannotBeRemovedIsNamed) {
+    struct Case {
+        const char* program;
+        const char* stuck;
+        const char* after;   // a file the program writes when it runs through, not yet written
+    };
+    const Case cases[] = {
+        {"MVQIOCHK", "CHKLST7.PFM", "CW_30CHK.PDT"},
+        {"KOBU", "kj_maxb.dat", "CWALL.SIK"},
+        {"KOBU", "m_var_3z.qqq", "CWALL.SIK"},
+        {"MVQKEEKA", "CW_13HAN.PDT", "CW_KEKKA.DAT"},
+        {"MVQKEEKA", "ZM_OLD.PZK", "CW_KEKKA.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.stuck);
+        qpx_test::TempDir dir;
+        dir.write("TZN_WIN.CAL", fixture_input("fishing_kuroda_allowable"));
+        report_inputs(dir, "PROJECT1");
+        if (std::string(c.program) == "MVQKEEKA")
+            require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", "fishing_kuroda_allowable");
+        fs::create_directories(dir / c.stuck / "inside");
+        const qpx_test::RunResult r = qpx_test::run_program(c.program, dir.path());
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, std::string("前回の計算結果のファイル[") + c.stuck + "]を削除できません\n");
+        EXPECT_FALSE(dir.exists(c.after));
+        EXPECT_TRUE(fs::is_directory(dir / c.stuck / "inside"));
+    }
+}
