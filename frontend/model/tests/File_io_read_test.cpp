@@ -170,7 +170,8 @@ TEST(ReadRebar, VersionedFilesTakeTheNumbersBeforeTheTextTheOldProductItsColumns
     const Case cases[] = {
         {"v2145.qz2", " 125.500   180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},  // 8/10/8
         {"v2136.qz2", " 125.500 180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},    // 8/8/8
-        {"v2145.qz2", " 125.500   180.550  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 0.0},           // no cover
+        // No cover: the template's, and the reading warns.
+        {"v2145.qz2", " 125.500   180.550  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, TemplateProject().CurtainRebar.cover},
         {"old.cdt", "  20.0001800.000  10.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 20.0, 1800.0, 10.0},       // a full field
     };
     for (const Case& c : cases) {
