@@ -101,9 +101,10 @@ struct ReadOutcome {
     // The project read differs from what the file holds, or the file holds more than was read.
     bool warned() const { return endedEarly || !clamped.empty() || !damaged.empty() || dataAfterEnd != 0; }
 };
-// The largest file opened as a project: 1 MiB. A project of the largest the layouts allow (every
-// list at its room, every text line at its 254 bytes) takes about 12 KB; a file far beyond that
-// is no project, and reading one whole (a log, a link to /dev/zero) must not exhaust the memory.
+// The largest file opened as a project: 1 MiB. The largest project the writer puts on file
+// (every list at its room, every text at its room) takes about 10 KB, and the reader's rooms allow
+// a few lines more; a file a hundred times that is no project, and reading one whole (a log, a
+// link to /dev/zero) must not exhaust the memory.
 constexpr long long kProjectFileLimit = 1 << 20;
 
 // The bytes of the file at path, when it is a regular file of at most kProjectFileLimit bytes.
