@@ -83,6 +83,7 @@ ProjectData FullRooms() {
         full.FatigueWaveBlock.hb[r] = -10.5;
         full.FatigueWaveBlock.ni[r] = 100000 * r;
         full.FatigueWaveBlock.beta[r] = -15.0;
+        full.FatigueWaveBlock.breaking[r] = full.FatigueWaveBlock.waveLengthMode[r] = 1;
     }
     full.ExtForceV = {-999.999, 12.345, 0};
     full.ExtForceH = {-0.001, 0.001, 0};
@@ -101,6 +102,10 @@ TEST(ReadRoundTrip, WriteReadWriteGivesTheSameBytes) {
         EXPECT_EQ(r.version, 2145) << m.name;
         EXPECT_FALSE(r.endedEarly) << m.name;
         EXPECT_TRUE(r.clamped.empty()) << m.name;
+        // What the writer writes is what the reader takes, field by field.
+        EXPECT_TRUE(r.damaged.empty()) << m.name << ": line " << (r.damaged.empty() ? 0 : r.damaged[0].line) << " "
+                                       << (r.damaged.empty() ? "" : r.damaged[0].item);
+        EXPECT_EQ(r.dataAfterEnd, 0) << m.name;
         EXPECT_EQ(render(r.data), first) << m.name;
     }
 }
