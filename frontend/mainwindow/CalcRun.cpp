@@ -140,7 +140,7 @@ bool frmMain::runChain(frmMsg& msg) {
 
 void frmMain::mnuRunCal_Click() {
     if (waiting_) return;
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     if (File_io::CheckInput(project_, state_, ui_) == 1) return;
     if (File_io::ConfirmSave(project_, state_, ui_) == 2) return;
     const QString run = readyRunFolder(ui_, state_.AppPath);
@@ -181,13 +181,15 @@ void frmMain::mnuRunCal_Click() {
 }
 
 void frmMain::mnuRunDisp_Click() {
+    // A value typed and refused is corrected before anything else opens over the page.
+    if (!CommitCurrentPage()) return;
     frmKek kek(vbui::runPath().toStdString(), this);
     vbui::RunModal(kek);
 }
 
 void frmMain::mnuFilePrint_Click() {
     if (waiting_) return;
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     if (state_.CalcStale &&
         ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認", MsgButtons::YesNo,
                    MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)

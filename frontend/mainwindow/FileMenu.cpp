@@ -1,6 +1,7 @@
 // The file commands of the main window: new, open, save, save as and the recent files. The
-// model's file services do the work; the window commits the page on show before each and shows
-// page 1 after a new or opened project.
+// model's file services do the work; the window commits the page on show before each (a refused
+// typed value stops the command there, the page on show as it was) and shows page 1 after a new
+// or opened project.
 #include "frmMain.h"
 
 #include "File_io.h"
@@ -42,30 +43,30 @@ void frmMain::showFirstPage() {
 }
 
 void frmMain::mnuFileNew_Click() {
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     QDir::setCurrent(QString::fromStdString(state_.AppPath));
     File_io::NewFile(project_, state_, ui_);
     showFirstPage();
 }
 
 void frmMain::mnuFileOpen_Click() {
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     if (File_io::OpenFile(0, "", project_, state_, ui_) < 0) return;
     showFirstPage();
 }
 
 void frmMain::mnuFileOver_Click() {
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     File_io::SaveFile(project_, state_, ui_);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     File_io::SaveFileAs(project_, state_, ui_);
 }
 
 void frmMain::mnuRecentFile_Click(int i) {
-    CommitCurrentPage();
+    if (!CommitCurrentPage()) return;
     File_io::OpenFile(1, ui_.RecentFileCaption(i), project_, state_, ui_);
     showFirstPage();
 }

@@ -9,7 +9,13 @@
 
 namespace qpx {
 
-void frmMain::CommitCurrentPage() {
+bool frmMain::CommitCurrentPage() {
+    if (!PageAccepted()) return false;
+    storeCurrentPage();
+    return true;
+}
+
+void frmMain::storeCurrentPage() {
     DetectPageChanges(state_.CurrentPage);
     StorePageData(state_.CurrentPage);
 }
@@ -29,6 +35,8 @@ bool frmMain::PageAccepted() {
 void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
     const int n = button ? button->Index() : 0;
     if (n < 1 || n > kPageCount) return;
+    // The page is judged while it is on show (a refused box gets the focus), and stored once it
+    // is hidden.
     if (!PageAccepted()) {
         // The user stays on the page to correct the value; the toolbar shows the page on show.
         Toolbar2->Buttons(state_.CurrentPage).setValue(vbui::tbrPressed);
@@ -43,7 +51,7 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
             tabs->setTab(0);
         }
     }
-    CommitCurrentPage();
+    storeCurrentPage();
     vbui::TabSet& shown = tab_gm(static_cast<int16_t>(n - 1));
     {
         vbui::SuppressFocusEvents quiet;

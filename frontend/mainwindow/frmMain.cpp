@@ -274,8 +274,8 @@ void frmMain::Form_QueryUnload(bool& cancel, int) {
         cancel = true;
         return;
     }
-    CommitCurrentPage();
-    if (File_io::ConfirmSave(project_, state_, ui_) == 2) cancel = true;
+    // A refused typed value keeps the window open, on the box, as any command stops on it.
+    if (!CommitCurrentPage() || File_io::ConfirmSave(project_, state_, ui_) == 2) cancel = true;
 }
 
 void frmMain::mnuEnd_Click() { Unload(); }

@@ -54,7 +54,11 @@ public:
     // }======
 
     // {====== Page switch and commit
-    void CommitCurrentPage();
+    // The commit that every command runs before it reads or replaces the project: the page on
+    // show is judged (PageAccepted) and, when accepted, stored. False when it was not: the user
+    // has been told, the box shows its previous value with the focus, nothing is stored, and the
+    // command must stop there, writing, starting and replacing nothing.
+    [[nodiscard]] bool CommitCurrentPage();
     // Whether the page on show may be left: every typed number taken (a refused one is told,
     // shown with its previous value again and given the focus), and no grid row that holds data
     // left out of its list without the user's yes.
@@ -167,6 +171,7 @@ private:
     void enableTabContainer(int tabSet, int tab);
     void buildFileCommands(QMenu* file);
     void showFirstPage();
+    void storeCurrentPage();  // the commit's store: change detection, then the store
     class WaitGuard;
     void buildRunCommands(QMenu* file);
     void buildCalcMenu();

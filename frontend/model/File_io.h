@@ -65,11 +65,23 @@ bool WriteData(const std::string& path, int flag, const ProjectData& d, FrontEnd
 // state unchanged and the result false, when it cannot be read or is empty
 // (path + " ﾌｧｲﾙを開けません。"), when its version is newer than this program's (a newer version
 // wrote it), or when its layout is not recognised. A file that ends early, holds a count over
-// its room or a whole number out of its item's range is read as far as it goes (counts clamped;
-// a missing or unfitting item takes the default that older files lacking it get, else templ's
-// value) and a warning names the file (and the lines of unfitting numbers); the project then
-// differs from its file: ProjectDirty and ReadWarned are set, and the result is true.
+// its room, a field that is not one whole number of its item (a real, or a whole number within
+// the item's range or set, as the writer writes them), or data after the layout's end is read as
+// far as it goes (counts clamped; a missing item takes the default that older files lacking it
+// get, else templ's value; a damaged field takes templ's value) and a warning names the file
+// (and the line and item of each damaged field); the project then differs from its file:
+// ProjectDirty and ReadWarned are set, and the result is true.
 bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ);
+
+// A field of a project file that did not hold a value its item can take: no one whole number
+// (a letter inside a real, a blank field), a fraction or a number out of range for a whole
+// number, a code outside its item's set. The item keeps the value of the base (the template).
+struct FieldDamage {
+    int line = 0;       // from 1
+    std::string item;   // the model's name of the item ("StructureLevel[2]")
+    std::string text;   // the field as the file holds it, blanks around it removed (UTF-8)
+    bool operator==(const FieldDamage&) const = default;
+};
 
 // What a reading gave, for callers that parse bytes without the user interface.
 struct ReadOutcome {
@@ -77,7 +89,8 @@ struct ReadOutcome {
     int version = 0;                   // the file's format version (1000 for the older product)
     bool endedEarly = false;           // the file ended before the last line of its version
     std::vector<std::string> clamped;  // counts over their room: item names
-    std::vector<int> outOfRangeLines;  // lines (from 1) whose whole number did not fit its item
+    std::vector<FieldDamage> damaged;  // fields whose value was not taken, in file order
+    int dataAfterEnd = 0;              // first line (from 1) holding data after the layout's end; 0 none
     // The layout's label lines: how many the file holds where the layout puts them, and the
     // first line (from 1) where it puts one and the file holds something else (0: none).
     int labelLines = 0;
@@ -85,7 +98,21 @@ struct ReadOutcome {
     // The file is in the layout of its version: every label line it reaches stands in its place,
     // and it reaches at least one. Anything else is no project file of this program's.
     bool recognised() const { return strayLine == 0 && labelLines > 0; }
+    // The project read differs from what the file holds, or the file holds more than was read.
+    bool warned() const { return endedEarly || !clamped.empty() || !damaged.empty() || dataAfterEnd != 0; }
 };
+// The largest file opened as a project: 1 MiB. The largest project the writer puts on file
+// (every list at its room, every text at its room) takes about 10 KB, and the reader's rooms allow
+// a few lines more; a file a hundred times that is no project, and reading one whole (a log, a
+// link to /dev/zero) must not exhaust the memory.
+constexpr long long kProjectFileLimit = 1 << 20;
+
+// The bytes of the file at path, when it is a regular file of at most kProjectFileLimit bytes.
+// Anything else is refused at once, never waited for (a FIFO, a device, a folder, a larger file):
+// nullopt, and refusal holds the message naming the file. The one way the front end reads a
+// project file, the template included.
+std::optional<std::string> ReadProjectFile(const std::string& path, std::string& refusal);
+
 // Parses the bytes of a project file on top of base (see ReadData). No conversion to SI.
 ReadOutcome ParseData(std::string_view bytes, const ProjectData& base);
 

@@ -13,9 +13,12 @@
 #include "cp932.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qpx::File_io {
 
@@ -60,6 +63,8 @@ public:
         for (int i = 0; i < n; ++i) next();
     }
     bool at_end() const { return at_ >= lines_.size(); }
+    // The number (from 1) of a line this cursor gave.
+    int number_of(const std::string* l) const { return static_cast<int>(l - lines_.data()) + 1; }
     size_t read_so_far() const { return at_; }
     size_t remaining() const { return lines_.size() - at_; }
     bool ended() const { return ended_; }
@@ -86,8 +91,6 @@ std::string cut(const std::string& line, int a, int b) {
     }
     return out;
 }
-
-double num(const std::string& line, int a, int b) { return Val(cut(line, a, b)); }
 
 // The number of a version line: digits, perhaps with a decimal part and an exponent, blanks
 // around them; -1 for any other line (a line of the older layout, or one of no layout at all).
@@ -120,9 +123,17 @@ double VersionLine(std::string_view line) {
 int c8a(int k) { return 8 * k + 1; }
 int c8b(int k) { return 8 * k + 8; }
 
+// The name of element i of an item: "StructureLevel[2]".
+std::string at(const char* item, int i) { return std::string(item) + "[" + std::to_string(i) + "]"; }
+
+// The sets of the codes and switches, as the pages offer them and the batch programs take them.
+using CodeSet = std::initializer_list<int>;
+constexpr CodeSet k01 = {0, 1};
+constexpr CodeSet k12 = {1, 2};
+
 class Reader {
 public:
-    Reader(std::string_view bytes, const ProjectData& base) : in_(bytes) { out_.data = base; }
+    Reader(std::string_view bytes, const ProjectData& base) : in_(bytes), base_(base) { out_.data = base; }
 
     ReadOutcome run() {
         ProjectData& d = out_.data;
@@ -135,37 +146,70 @@ public:
         curtain(d);
         piles(d);
         installation(d);
-        soil(d.SoilProfile[0], "SoilProfile[0].count");
+        soil(d.SoilProfile[0], base_.SoilProfile[0], "SoilProfile[0]");
         if (v_ < kVersioned) old_tail(d);
         if (v_ >= kOptionsBlock) options_and_fatigue(d);
         service_rows(d);
         rear_side(d);
         tail_additions(d);
+        data_after_end();
         out_.version = v_;
         return std::move(out_);
     }
 
 private:
-    // Setters that leave the item as it is when the line is missing. A whole number out of the
-    // range of its item keeps the item's value too, and the line is noted for the warning.
-    void get(const std::string* l, double& v, int a, int b) {
-        if (l) v = num(*l, a, b);
+    // {====== The field layer: every value the reader takes passes here.
+    // A value is taken only when its field holds one whole number as the writer writes it
+    // (FieldNumber), and a whole number only when it is one (no fraction) within its item's range
+    // or set. Anything else is noted with its line and item, and the item keeps the base's value
+    // (the template's): a letter inside a real must not read as the number before it, nor a code
+    // outside its set as no choice at all. A missing line (the file ended) leaves the item too;
+    // that is noted as the early end.
+
+    // The field's number; nullopt (noted) when it holds none.
+    std::optional<double> field(const std::string* l, int a, int b, const std::string& item) {
+        if (!l) return std::nullopt;
+        const std::string text = cut(*l, a, b);
+        if (const std::optional<double> v = FieldNumber(text)) return v;
+        damage(l, item, text);
+        return std::nullopt;
     }
-    void get(const std::string* l, i16& v, int a, int b) {
-        if (!l) return;
-        if (auto r = CInt(num(*l, a, b))) v = *r;
-        else out_of_range();
+    void damage(const std::string* l, const std::string& item, std::string_view text) {
+        const size_t a = text.find_first_not_of(" \t");
+        const size_t b = text.find_last_not_of(" \t");
+        const std::string shown(a == std::string_view::npos ? std::string_view() : text.substr(a, b - a + 1));
+        out_.damaged.push_back({in_.number_of(l), item, shown});
     }
-    void get(const std::string* l, i32& v, int a, int b) {
-        if (!l) return;
-        if (auto r = CLng(num(*l, a, b))) v = *r;
-        else out_of_range();
+    // A whole number within lo..hi: a fraction or a number beyond the range is no value of it.
+    std::optional<int> whole(const std::string* l, int a, int b, const std::string& item, double lo, double hi) {
+        const std::optional<double> v = field(l, a, b, item);
+        if (!v) return std::nullopt;
+        if (*v != std::trunc(*v) || *v < lo || *v > hi) {
+            damage(l, item, cut(*l, a, b));
+            return std::nullopt;
+        }
+        return static_cast<int>(*v);
     }
-    // The line just read held a value its item cannot take.
-    void out_of_range() {
-        const int at = static_cast<int>(in_.read_so_far());
-        if (out_.outOfRangeLines.empty() || out_.outOfRangeLines.back() != at) out_.outOfRangeLines.push_back(at);
+    void get(const std::string* l, double& v, int a, int b, const std::string& item) {
+        if (const auto r = field(l, a, b, item)) v = *r;
     }
+    void get(const std::string* l, i16& v, int a, int b, const std::string& item) {
+        if (const auto r = whole(l, a, b, item, -32768.0, 32767.0)) v = static_cast<i16>(*r);
+    }
+    void get(const std::string* l, i32& v, int a, int b, const std::string& item) {
+        if (const auto r = whole(l, a, b, item, -2147483648.0, 2147483647.0)) v = *r;
+    }
+    // A code or switch: a whole number of its set.
+    void code(const std::string* l, i16& v, int a, int b, const std::string& item, CodeSet set) {
+        const auto r = whole(l, a, b, item, -32768.0, 32767.0);
+        if (!r) return;
+        if (std::find(set.begin(), set.end(), *r) == set.end()) {
+            damage(l, item, cut(*l, a, b));
+            return;
+        }
+        v = static_cast<i16>(*r);
+    }
+    // }======
 
     // Notes a line this version should have and the file lacks.
     const std::string* line() {
@@ -183,7 +227,7 @@ private:
             const std::string* l = line();
             if (!l) return;
             if (l->starts_with('$')) ++out_.labelLines;
-            else if (out_.strayLine == 0) out_.strayLine = static_cast<int>(in_.read_so_far());
+            else if (out_.strayLine == 0) out_.strayLine = in_.number_of(l);
         }
     }
 
@@ -199,26 +243,34 @@ private:
         return true;
     }
 
-    // A count line: the count clamped to the room, and the number of rows that follow it, all of
-    // which are read so that the lines after them stay in place. A count too large even for a
-    // whole number of its kind is a count over the room like any other (keeping the item's value
-    // would take the following lines for other items); a negative count gives no rows.
-    int count(const std::string* l, i16& n, int room, const char* item) {
-        if (!l) return 0;
-        const double v = std::nearbyint(num(*l, 1, 8));
-        if (v < 0) {
-            out_of_range();
-            n = 0;
-            return 0;
+    // A count line: the count, and the rows that follow it, all of which are read so that the
+    // lines after them stay in place. A count over the room is clamped to it (its rows beyond
+    // the room are read and dropped). A count that is no whole number of 0 up to any size (a
+    // letter, a fraction, a negative number) is a damaged field: the item and its rows keep the
+    // base's, and the rows the file holds are passed over by the number the field starts with,
+    // as far as it gives one (none for a negative or no number).
+    struct Rows {
+        int n = 0;          // row lines to read
+        bool take = true;   // store them (up to the count)
+    };
+    Rows count(const std::string* l, i16& n, int room, const std::string& item) {
+        if (!l) return {0, false};
+        const std::string text = cut(*l, 1, 8);
+        const std::optional<double> v = FieldNumber(text);
+        if (!v || *v != std::trunc(*v) || *v < 0) {
+            damage(l, item, text);
+            const double lead = std::nearbyint(Val(text));
+            return {lead > 0 ? static_cast<int>(std::min<double>(lead, static_cast<double>(in_.remaining()) + 1)) : 0,
+                    false};
         }
-        if (v > room) {
+        if (*v > room) {
             out_.clamped.push_back(item);
             n = static_cast<i16>(room);
             // Rows beyond the end of the file are not there to read: one more read notes the end.
-            return static_cast<int>(std::min<double>(v, static_cast<double>(in_.remaining()) + 1));
+            return {static_cast<int>(std::min<double>(*v, static_cast<double>(in_.remaining()) + 1)), true};
         }
-        n = static_cast<i16>(v);
-        return n;
+        n = static_cast<i16>(*v);
+        return {n, true};
     }
 
     void head(ProjectData& d) {
@@ -234,40 +286,43 @@ private:
         label();  // $業務名称
         if (auto l = line()) d.ProjectTitle = *l;
         label();  // $設計条件
-        get(line(), d.DesignStandard, 1, 8);
-        get(line(), d.WaveFormula, 1, 8);
-        get(line(), d.WaveActionRange, 1, 8);
+        code(line(), d.DesignStandard, 1, 8, "DesignStandard", k12);
+        code(line(), d.WaveFormula, 1, 8, "WaveFormula", k12);
+        code(line(), d.WaveActionRange, 1, 8, "WaveActionRange", k12);
     }
 
     void levels_and_tides(ProjectData& d) {
         label();  // $形状
-        for (int i = 0; i < 5; ++i) get(line(), d.StructureLevel[i], 1, 8);
+        for (int i = 0; i < 5; ++i) get(line(), d.StructureLevel[i], 1, 8, at("StructureLevel", i));
         label();  // $潮位
-        for (int i = 0; i < 4; ++i) get(line(), d.TideLevel[i], 1, 8);
+        for (int i = 0; i < 4; ++i) get(line(), d.TideLevel[i], 1, 8, at("TideLevel", i));
         label();  // $任意潮位名称
         if (auto l = line()) d.ArbitraryTideName = *l;
     }
 
-    template <class T>
-    void tide_line(TideArray<T>& v) {
+    void tide_line(TideArray<double>& v, const char* item) {
         const std::string* l = line();
-        for (int t = 0; t < 4; ++t) get(l, v[t], c8a(t), c8b(t));
+        for (int t = 0; t < 4; ++t) get(l, v[t], c8a(t), c8b(t), at(item, t));
+    }
+    void tide_line(TideArray<i16>& v, const char* item, CodeSet set) {
+        const std::string* l = line();
+        for (int t = 0; t < 4; ++t) code(l, v[t], c8a(t), c8b(t), at(item, t), set);
     }
 
     void waves(ProjectData& d) {
         label(2);  // the wave table and its tide levels
         const bool goda = d.WaveFormula == 1;
-        tide_line(d.StudyPattern);
-        if (goda) tide_line(d.BreakingEffect);
-        else tide_line(d.SigWaveHeight);
-        tide_line(d.DesignWaveHeight);
-        tide_line(d.WaveLengthMode);
-        tide_line(d.WavePeriod);
-        tide_line(d.WaveLength);
-        tide_line(d.IncidentAngle);
-        tide_line(d.TroughCheck);
-        tide_line(d.UpliftMode);
-        if (goda) tide_line(d.BreakingDepthLevel);
+        tide_line(d.StudyPattern, "StudyPattern", {1, 2, 3, 4});
+        if (goda) tide_line(d.BreakingEffect, "BreakingEffect", k12);
+        else tide_line(d.SigWaveHeight, "SigWaveHeight");
+        tide_line(d.DesignWaveHeight, "DesignWaveHeight");
+        tide_line(d.WaveLengthMode, "WaveLengthMode", k12);
+        tide_line(d.WavePeriod, "WavePeriod");
+        tide_line(d.WaveLength, "WaveLength");
+        tide_line(d.IncidentAngle, "IncidentAngle");
+        tide_line(d.TroughCheck, "TroughCheck", k12);
+        tide_line(d.UpliftMode, "UpliftMode", k12);
+        if (goda) tide_line(d.BreakingDepthLevel, "BreakingDepthLevel");
         else for (int t = 0; t < 4; ++t) d.BreakingDepthLevel[t] = 0;
     }
 
@@ -279,154 +334,168 @@ private:
         const int w = v_ >= kWideForces ? 11 : 8;
         for (int s = 0; s < 2; ++s) {
             const std::string* l = line();
-            get(l, d.ExtForceV[s], 1, w);
-            get(l, d.ExtForceX[s], w + 1, 2 * w);
-            get(l, d.ExtForceH[s], 2 * w + 1, 3 * w);
-            get(l, d.ExtForceY[s], 3 * w + 1, 4 * w);
+            get(l, d.ExtForceV[s], 1, w, at("ExtForceV", s));
+            get(l, d.ExtForceX[s], w + 1, 2 * w, at("ExtForceX", s));
+            get(l, d.ExtForceH[s], 2 * w + 1, 3 * w, at("ExtForceH", s));
+            get(l, d.ExtForceY[s], 3 * w + 1, 4 * w, at("ExtForceY", s));
         }
         label();  // $震度
         const std::string* l = line();
         if (v_ >= kSeismicLine) {
-            get(l, d.SeismicInputMode, 1, 8);
-            for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k + 1), c8b(k + 1));
-            get(l, d.SeismicCoefficient, 33, 40);
+            code(l, d.SeismicInputMode, 1, 8, "SeismicInputMode", k01);
+            for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k + 1), c8b(k + 1), at("SeismicFactor", k));
+            get(l, d.SeismicCoefficient, 33, 40, "SeismicCoefficient");
         } else if (d.DesignStandard == 1) {
-            for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k), c8b(k));
+            for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k), c8b(k), at("SeismicFactor", k));
             d.SeismicInputMode = 1;
         } else {
-            get(l, d.SeismicCoefficient, 1, 8);
+            get(l, d.SeismicCoefficient, 1, 8, "SeismicCoefficient");
             d.SeismicInputMode = 0;
         }
     }
 
     void corrosion_zones(ProjectData& d) {
         label();  // $腐食速度
-        for (int i = 0; i < 5; ++i) get(line(), d.ZoneCorrosionRate[i], 1, 8);
-        get(line(), d.CorrosionSeabedDepth, 1, 8);
-        get(line(), d.ServiceLife, 1, 8);
-        get(line(), d.CurtainCorrosion, 1, 8);
+        for (int i = 0; i < 5; ++i) get(line(), d.ZoneCorrosionRate[i], 1, 8, at("ZoneCorrosionRate", i));
+        get(line(), d.CorrosionSeabedDepth, 1, 8, "CorrosionSeabedDepth");
+        get(line(), d.ServiceLife, 1, 8, "ServiceLife");
+        // 2 for none; the engine takes 0 for none as well.
+        code(line(), d.CurtainCorrosion, 1, 8, "CurtainCorrosion", {0, 1, 2});
     }
 
     void superstructure(ProjectData& d) {
         label();  // $上部工
-        const int rows = count(line(), d.SuperPointCount, kSuperPointRoom, "SuperPointCount");
-        for (int i = 0; i < rows; ++i) {
+        const Rows rows = count(line(), d.SuperPointCount, kSuperPointRoom, "SuperPointCount");
+        for (int i = 0; i < rows.n; ++i) {
             const std::string* l = line();
-            if (i >= d.SuperPointCount) continue;
-            get(l, d.SuperPointX[i], 1, 8);
-            get(l, d.SuperPointY[i], 9, 16);
+            if (!rows.take || i >= d.SuperPointCount) continue;
+            get(l, d.SuperPointX[i], 1, 8, at("SuperPointX", i));
+            get(l, d.SuperPointY[i], 9, 16, at("SuperPointY", i));
         }
         label();  // $上部工単位体積重量
         const std::string* l = line();
-        get(l, d.SuperUnitWeight[0], 1, 8);
-        get(l, d.SuperUnitWeight[1], 9, 16);
+        get(l, d.SuperUnitWeight[0], 1, 8, "SuperUnitWeight[0]");
+        get(l, d.SuperUnitWeight[1], 9, 16, "SuperUnitWeight[1]");
     }
 
     void curtain(ProjectData& d) {
         label();  // $カーテン版
-        get(line(), d.CurtainType, 1, 8);
-        for (int i = 0; i < 6; ++i) get(line(), d.CurtainDim[i], 1, 8);
+        code(line(), d.CurtainType, 1, 8, "CurtainType", {1, 2, 3, 4, 5});
+        for (int i = 0; i < 6; ++i) get(line(), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
         const std::string* l = line();
-        get(l, d.CurtainUnitWeight[0], 1, 8);
-        get(l, d.CurtainUnitWeight[1], 9, 16);
+        get(l, d.CurtainUnitWeight[0], 1, 8, "CurtainUnitWeight[0]");
+        get(l, d.CurtainUnitWeight[1], 9, 16, "CurtainUnitWeight[1]");
         rebar_line(line(), d.CurtainRebar);
     }
 
     // The writer prints the rebar fields 8, 10 and 8 wide; the older product's files hold three
     // 8-wide fields. For versioned files the three numbers are taken by their blank-separated
-    // places before the text, so that 180.55 and a cover of 100 read back as written.
+    // places before the text, so that 180.55 and a cover of 100 read back as written; a fourth
+    // word there is no part of the line.
     void rebar_line(const std::string* l, CurtainRebarRec& r) {
         if (!l) return;
         if (v_ < kVersioned) {
-            get(l, r.pitch, 1, 8);
-            get(l, r.allowStress, 9, 16);
-            get(l, r.cover, 17, 24);
+            get(l, r.pitch, 1, 8, "CurtainRebar.pitch");
+            get(l, r.allowStress, 9, 16, "CurtainRebar.allowStress");
+            get(l, r.cover, 17, 24, "CurtainRebar.cover");
             return;
         }
         std::istringstream words(l->substr(0, l->find('$')));
-        double* dest[3] = {&r.pitch, &r.allowStress, &r.cover};
+        const std::pair<double*, const char*> dest[3] = {
+            {&r.pitch, "CurtainRebar.pitch"}, {&r.allowStress, "CurtainRebar.allowStress"}, {&r.cover, "CurtainRebar.cover"}};
         std::string w;
-        for (double* p : dest) *p = (words >> w) ? Val(w) : 0.0;
+        for (const auto& [p, item] : dest) {
+            if (!(words >> w)) w.clear();
+            if (const std::optional<double> v = FieldNumber(w)) *p = *v;
+            else damage(l, item, w);
+        }
+        if (words >> w) damage(l, "CurtainRebar", w);
     }
 
-    void pile_pair(const std::string* l, PilePair<double>& v) {
-        get(l, v[0], 1, 8);
-        if (v_ >= kRearSide) get(l, v[1], 9, 16);
+    void pile_pair(const std::string* l, PilePair<double>& v, const char* item) {
+        get(l, v[0], 1, 8, at(item, 0));
+        if (v_ >= kRearSide) get(l, v[1], 9, 16, at(item, 1));
     }
-    void pile_pair(const std::string* l, PilePair<i16>& v) {
-        get(l, v[0], 1, 8);
-        get(l, v[1], 9, 16);
+    void pile_pair(const std::string* l, PilePair<i16>& v, const char* item, CodeSet set) {
+        code(l, v[0], 1, 8, at(item, 0), set);
+        code(l, v[1], 9, 16, at(item, 1), set);
     }
 
     void piles(ProjectData& d) {
         label();  // $鋼管杭寸法
         const std::string* l = line();
-        get(l, d.ConcreteStrength[0], 1, 10);
-        get(l, d.ConcreteStrength[1], 11, 20);
-        get(line(), d.PileRowSpacing, 1, 8);
-        pile_pair(line(), d.PileType);
-        for (PilePair<double>* p : {&d.PileSpacing, &d.PileLength, &d.EmbedLength, &d.PileDiameter, &d.PileAngle,
-                                    &d.PushEffectiveHeight, &d.PullEffectiveHeight, &d.PileThickness1,
-                                    &d.PileThickness2, &d.ThicknessChangePos}) {
+        get(l, d.ConcreteStrength[0], 1, 10, "ConcreteStrength[0]");
+        get(l, d.ConcreteStrength[1], 11, 20, "ConcreteStrength[1]");
+        get(line(), d.PileRowSpacing, 1, 8, "PileRowSpacing");
+        pile_pair(line(), d.PileType, "PileType", k12);
+        const std::pair<PilePair<double>*, const char*> pairs[] = {
+            {&d.PileSpacing, "PileSpacing"}, {&d.PileLength, "PileLength"}, {&d.EmbedLength, "EmbedLength"},
+            {&d.PileDiameter, "PileDiameter"}, {&d.PileAngle, "PileAngle"},
+            {&d.PushEffectiveHeight, "PushEffectiveHeight"}, {&d.PullEffectiveHeight, "PullEffectiveHeight"},
+            {&d.PileThickness1, "PileThickness1"}, {&d.PileThickness2, "PileThickness2"},
+            {&d.ThicknessChangePos, "ThicknessChangePos"}};
+        for (const auto& [p, item] : pairs) {
             const std::string* pl = line();
-            get(pl, (*p)[0], 1, 8);
-            get(pl, (*p)[1], 9, 16);
+            get(pl, (*p)[0], 1, 8, at(item, 0));
+            get(pl, (*p)[1], 9, 16, at(item, 1));
         }
     }
 
     void installation(ProjectData& d) {
         TipValuesRec& tv = d.TipValues;
         label();  // $鋼管杭打設工法等
-        get(line(), d.DrivingMethod, 1, 8);
-        get(line(), d.PileTipCondition, 1, 8);
+        code(line(), d.DrivingMethod, 1, 8, "DrivingMethod", {1, 2, 3});
+        code(line(), d.PileTipCondition, 1, 8, "PileTipCondition", k12);
         skip(2);  // the two constant lines
         switch (d.DrivingMethod) {
             case 1:
                 label();
-                pile_pair(line(), tv.tipN);
-                pile_pair(line(), tv.meanN4D);
+                pile_pair(line(), tv.tipN, "TipValues.tipN");
+                pile_pair(line(), tv.meanN4D, "TipValues.meanN4D");
                 break;
             case 2:
                 label();
-                get(line(), d.TipTreatment, 1, 8);
+                code(line(), d.TipTreatment, 1, 8, "TipTreatment", {1, 2, 3, 4, 5, 6});
                 switch (d.TipTreatment) {
                     case 1:
-                        pile_pair(line(), tv.embedRatio);
-                        pile_pair(line(), tv.tipMeanN);
+                        pile_pair(line(), tv.embedRatio, "TipValues.embedRatio");
+                        pile_pair(line(), tv.tipMeanN, "TipValues.tipMeanN");
                         break;
-                    case 2: pile_pair(line(), tv.tipN2); break;
-                    case 3: pile_pair(line(), tv.tipN3); break;
-                    case 5: pile_pair(line(), tv.qu); break;
+                    case 2: pile_pair(line(), tv.tipN2, "TipValues.tipN2"); break;
+                    case 3: pile_pair(line(), tv.tipN3, "TipValues.tipN3"); break;
+                    case 5: pile_pair(line(), tv.qu, "TipValues.qu"); break;
                     default: break;
                 }
                 break;
             case 3:
                 label();
-                pile_pair(line(), tv.plugging);
-                pile_pair(line(), tv.tipResistN);
+                pile_pair(line(), tv.plugging, "TipValues.plugging");
+                pile_pair(line(), tv.tipResistN, "TipValues.tipResistN");
                 break;
             default: break;
         }
     }
 
-    void soil(SoilProfileRec& sp, const char* item) {
+    void soil(SoilProfileRec& sp, const SoilProfileRec& base, const std::string& side) {
         label();  // label
-        const int rows = count(line(), sp.count, kSoilLayerRoom, item);
+        const Rows rows = count(line(), sp.count, kSoilLayerRoom, side + ".count");
+        if (!rows.take) sp = base;  // the layers go with their count
         label();  // column label
         const int khEnd = v_ >= kVersioned ? 52 : 44;
-        for (int i = 0; i < rows; ++i) {
+        for (int i = 0; i < rows.n; ++i) {
             const std::string* l = line();
-            if (i >= sp.count || !l) continue;
-            get(l, sp.level[i], 1, 8);
-            get(l, sp.c0[i], 9, 16);
-            get(l, sp.k[i], 17, 24);
-            get(l, sp.friction[i], 25, 28);
-            get(l, sp.kMethod[i], 29, 32);
-            get(l, sp.n[i], 33, 36);
+            if (!rows.take || i >= sp.count || !l) continue;
+            const std::string layer = side + ".";
+            get(l, sp.level[i], 1, 8, layer + at("level", i));
+            get(l, sp.c0[i], 9, 16, layer + at("c0", i));
+            get(l, sp.k[i], 17, 24, layer + at("k", i));
+            code(l, sp.friction[i], 25, 28, layer + at("friction", i), {1, 2, 3, 4, 5});
+            code(l, sp.kMethod[i], 29, 32, layer + at("kMethod", i), {1, 2, 3, 4, 5, 6});
+            get(l, sp.n[i], 33, 36, layer + at("n", i));
             sp.kh[i] = 0;
             sp.e0[i] = 0;
-            if (sp.kMethod[i] == 1) get(l, sp.kh[i], 37, khEnd);
-            else if (sp.kMethod[i] == 5) get(l, sp.e0[i], 37, khEnd);
+            if (sp.kMethod[i] == 1) get(l, sp.kh[i], 37, khEnd, layer + at("kh", i));
+            else if (sp.kMethod[i] == 5) get(l, sp.e0[i], 37, khEnd, layer + at("e0", i));
         }
     }
 
@@ -434,71 +503,78 @@ private:
     void old_tail(ProjectData& d) {
         d.MomentTableMode = 0;
         d.CurtainWeightInPile = 0;
-        if (!in_.at_end()) get(in_.next(), d.MomentTableMode, 1, 8);
-        if (!in_.at_end()) get(in_.next(), d.CurtainWeightInPile, 1, 8);
+        if (!in_.at_end()) code(in_.next(), d.MomentTableMode, 1, 8, "MomentTableMode", k01);
+        if (!in_.at_end()) code(in_.next(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", k01);
     }
 
-    void table_line(FactorTable& t) {
+    void table_line(FactorTable& t, const std::string& item) {
         const std::string* l = line();
-        get(l, t.v[0][0], 1, 8);
-        get(l, t.v[0][1], 9, 16);
-        get(l, t.v[1][0], 17, 24);
-        get(l, t.v[2][0], 25, 32);
+        get(l, t.v[0][0], 1, 8, item + ".v[0][0]");
+        get(l, t.v[0][1], 9, 16, item + ".v[0][1]");
+        get(l, t.v[1][0], 17, 24, item + ".v[1][0]");
+        get(l, t.v[2][0], 25, 32, item + ".v[2][0]");
     }
 
     // The wave fields that a fatigue row and a serviceability row share.
     template <class Block>
-    void wave_row(const std::string* l, Block& b, int i) {
-        get(l, b.hd[i], 1, 8);
-        get(l, b.h13[i], 9, 16);
-        get(l, b.breaking[i], 17, 20);
-        get(l, b.waveLengthMode[i], 21, 24);
-        get(l, b.t[i], 25, 32);
-        get(l, b.l[i], 33, 40);
-        get(l, b.beta[i], 41, 48);
-        get(l, b.hb[i], 49, 58);
+    void wave_row(const std::string* l, Block& b, int i, const std::string& block) {
+        get(l, b.hd[i], 1, 8, block + at(".hd", i));
+        get(l, b.h13[i], 9, 16, block + at(".h13", i));
+        code(l, b.breaking[i], 17, 20, block + at(".breaking", i), k12);
+        code(l, b.waveLengthMode[i], 21, 24, block + at(".waveLengthMode", i), k12);
+        get(l, b.t[i], 25, 32, block + at(".t", i));
+        get(l, b.l[i], 33, 40, block + at(".l", i));
+        get(l, b.beta[i], 41, 48, block + at(".beta", i));
+        get(l, b.hb[i], 49, 58, block + at(".hb", i));
     }
 
     void options_and_fatigue(ProjectData& d) {
         LimitStateFactorsRec& lf = d.LimitStateFactors;
-        get(line(), d.MomentTableMode, 1, 8);
-        get(line(), d.CurtainWeightInPile, 1, 8);
+        code(line(), d.MomentTableMode, 1, 8, "MomentTableMode", k01);
+        code(line(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", k01);
         const std::string* l = line();
-        get(l, d.PressureLambda[0], 1, 8);
-        get(l, d.PressureLambda[1], 9, 16);
-        get(line(), d.DesignMethod, 1, 8);
+        get(l, d.PressureLambda[0], 1, 8, "PressureLambda[0]");
+        get(l, d.PressureLambda[1], 9, 16, "PressureLambda[1]");
+        code(line(), d.DesignMethod, 1, 8, "DesignMethod", k01);
         l = line();
-        for (int i = 0; i < 3; ++i) get(l, lf.materialConcrete[i], c8a(i), c8b(i));
+        for (int i = 0; i < 3; ++i) get(l, lf.materialConcrete[i], c8a(i), c8b(i), at("LimitStateFactors.materialConcrete", i));
         l = line();
-        for (int i = 0; i < 3; ++i) get(l, lf.materialSteel[i], c8a(i), c8b(i));
-        for (FactorTable& t : lf.loadFactor) table_line(t);
-        for (FactorTable& t : lf.memberFactor) table_line(t);
-        table_line(lf.structureFactor);
+        for (int i = 0; i < 3; ++i) get(l, lf.materialSteel[i], c8a(i), c8b(i), at("LimitStateFactors.materialSteel", i));
+        for (int k = 0; k < 5; ++k) table_line(lf.loadFactor[k], at("LimitStateFactors.loadFactor", k));
+        for (int k = 0; k < 2; ++k) table_line(lf.memberFactor[k], at("LimitStateFactors.memberFactor", k));
+        table_line(lf.structureFactor, "LimitStateFactors.structureFactor");
         for (int j = 0; j < 4; ++j) {
             l = line();
-            get(l, lf.jointCheck[j], 1, 8);
-            get(l, lf.jointFactor[j], 9, 16);
+            code(l, lf.jointCheck[j], 1, 8, at("LimitStateFactors.jointCheck", j), k01);
+            get(l, lf.jointFactor[j], 9, 16, at("LimitStateFactors.jointFactor", j));
         }
         l = line();
-        get(l, d.RebarRatioPush[0], 1, 16);
-        get(l, d.RebarRatioPush[1], 17, 32);
+        get(l, d.RebarRatioPush[0], 1, 16, "RebarRatioPush[0]");
+        get(l, d.RebarRatioPush[1], 17, 32, "RebarRatioPush[1]");
         l = line();
-        get(l, d.RebarRatioPull[0], 1, 16);
-        get(l, d.RebarRatioPull[1], 17, 32);
+        get(l, d.RebarRatioPull[0], 1, 16, "RebarRatioPull[0]");
+        get(l, d.RebarRatioPull[1], 17, 32, "RebarRatioPull[1]");
         l = line();
-        get(l, d.CurtainRebar.yieldStrength, 1, 8);
-        get(l, d.CurtainRebar.tensileStrength, 9, 16);
+        get(l, d.CurtainRebar.yieldStrength, 1, 8, "CurtainRebar.yieldStrength");
+        get(l, d.CurtainRebar.tensileStrength, 9, 16, "CurtainRebar.tensileStrength");
         FatigueWaveRec& fw = d.FatigueWaveBlock;
-        get(line(), fw.studyTideLevel, 1, 8);
+        get(line(), fw.studyTideLevel, 1, 8, "FatigueWaveBlock.studyTideLevel");
         l = line();
-        get(l, fw.lambda1, 1, 8);
-        get(l, fw.lambda2, 9, 16);
-        const int rows = count(line(), fw.count, kFatigueRowRoom, "FatigueWaveBlock.count");
-        for (int r = 0; r < rows; ++r) {
+        get(l, fw.lambda1, 1, 8, "FatigueWaveBlock.lambda1");
+        get(l, fw.lambda2, 9, 16, "FatigueWaveBlock.lambda2");
+        const Rows rows = count(line(), fw.count, kFatigueRowRoom, "FatigueWaveBlock.count");
+        if (!rows.take) {
+            // The rows go with their count; the items read before it stay.
+            const FatigueWaveRec& b = base_.FatigueWaveBlock;
+            const double tide = fw.studyTideLevel, l1 = fw.lambda1, l2 = fw.lambda2;
+            fw = b;
+            fw.studyTideLevel = tide, fw.lambda1 = l1, fw.lambda2 = l2;
+        }
+        for (int r = 0; r < rows.n; ++r) {
             l = line();
-            if (r >= fw.count) continue;
-            wave_row(l, fw, r);
-            get(l, fw.ni[r], 59, 68);
+            if (!rows.take || r >= fw.count) continue;
+            wave_row(l, fw, r, "FatigueWaveBlock");
+            get(l, fw.ni[r], 59, 68, at("FatigueWaveBlock.ni", r));
         }
     }
 
@@ -512,13 +588,13 @@ private:
                 lw.breaking[t] = 2;
                 continue;
             }
-            wave_row(line(), lw, t);
+            wave_row(line(), lw, t, "LimitWaveBlock");
         }
     }
 
     void rear_side(ProjectData& d) {
         if (holds(kRearSide)) {
-            soil(d.SoilProfile[1], "SoilProfile[1].count");
+            soil(d.SoilProfile[1], base_.SoilProfile[1], "SoilProfile[1]");
             return;
         }
         // Without its own layers the rear pile stands in the front pile's soil, as in the files
@@ -534,29 +610,33 @@ private:
         if (d.CorrosionSeabedDepth != 0) d.CorrosionSeabedDepth = d.StructureLevel[4] - d.CorrosionSeabedDepth;
     }
 
-    void corrosion_table(CorrosionTableRec& ct, const char* item) {
-        const int rows = count(line(), ct.count, kCorrosionRangeRoom, item);
-        for (int i = 0; i < rows; ++i) {
+    void corrosion_table(CorrosionTableRec& ct, const CorrosionTableRec& base, const std::string& item) {
+        const Rows rows = count(line(), ct.count, kCorrosionRangeRoom, item + ".count");
+        if (!rows.take) ct = base;
+        for (int i = 0; i < rows.n; ++i) {
             const std::string* l = line();
-            if (i >= ct.count) continue;
-            get(l, ct.upper[i], 1, 10);
-            get(l, ct.rate[i], 11, 20);
+            if (!rows.take || i >= ct.count) continue;
+            get(l, ct.upper[i], 1, 10, item + at(".upper", i));
+            get(l, ct.rate[i], 11, 20, item + at(".rate", i));
         }
     }
 
     void tail_additions(ProjectData& d) {
         if (holds(kSteelGrade2)) {
-            pile_pair(line(), d.PileType2);
-            get(line(), d.JointReduction, 1, 8);
-            pile_pair(line(), d.PileWeightCorrosion);
+            pile_pair(line(), d.PileType2, "PileType2", k12);
+            get(line(), d.JointReduction, 1, 8, "JointReduction");
+            pile_pair(line(), d.PileWeightCorrosion, "PileWeightCorrosion", k01);
         } else {
             d.PileType2 = d.PileType;
             d.JointReduction = 100.0;
             d.PileWeightCorrosion[0] = d.PileWeightCorrosion[1] = 0;
         }
         if (holds(kHeadCut)) {
-            get(line(), d.PileHeadCut, 1, 8);
-            skip(2);  // the places of ConstructionMethod and NegFrictionTau: never stored
+            code(line(), d.PileHeadCut, 1, 8, "PileHeadCut", k01);
+            // The places of ConstructionMethod and NegFrictionTau: the writer puts zeros there and
+            // the items are 0 after every reading, but the lines are fields like any other.
+            pile_pair(line(), d.ConstructionMethod, "ConstructionMethod", k01);
+            get(line(), d.NegFrictionTau, 1, 8, "NegFrictionTau");
         } else {
             d.PileHeadCut = 0;
         }
@@ -564,18 +644,18 @@ private:
         d.NegFrictionTau = 0;
         if (holds(kBuckling)) {
             const std::string* l = line();
-            get(l, d.BucklingLengthMode, 1, 8);
-            get(l, d.CurtainPileOffset, 9, 16);
-            get(line(), d.QuDivisor, 1, 8);
+            code(l, d.BucklingLengthMode, 1, 8, "BucklingLengthMode", k01);
+            get(l, d.CurtainPileOffset, 9, 16, "CurtainPileOffset");
+            get(line(), d.QuDivisor, 1, 8, "QuDivisor");
         } else {
             d.BucklingLengthMode = 0;
             d.CurtainPileOffset = (d.CurtainDim[0] + d.CurtainDim[1]) / 2;
             d.QuDivisor = 40.0;
         }
         if (holds(kCorrosionTables)) {
-            corrosion_table(d.CorrosionTable[0], "CorrosionTable[0].count");
-            corrosion_table(d.CorrosionTable[1], "CorrosionTable[1].count");
-            get(line(), d.CurtainDim[6], 1, 8);
+            corrosion_table(d.CorrosionTable[0], base_.CorrosionTable[0], "CorrosionTable[0]");
+            corrosion_table(d.CorrosionTable[1], base_.CorrosionTable[1], "CorrosionTable[1]");
+            get(line(), d.CurtainDim[6], 1, 8, "CurtainDim[6]");
         } else {
             BuildCorrosionTables(d);
             d.CurtainDim[6] = 0;
@@ -588,18 +668,18 @@ private:
     void concrete_spec(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
         if (holds(kChloride)) {
-            get(line(), d.MaxFrictionMethod, 1, 10);
+            code(line(), d.MaxFrictionMethod, 1, 10, "MaxFrictionMethod", k01);
             label();
-            get(line(), lw.crackMethod, 1, 10);
+            code(line(), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod", k12);
             label();
-            get(line(), lw.chlorideCheck, 1, 10);
-            get(line(), d.ChlorideSafetyFactor, 1, 10);
-            get(line(), lw.clim, 1, 10);
-            get(line(), lw.c0, 1, 10);
-            get(line(), lw.diffusionCoef, 1, 10);
-            get(line(), lw.crackConstant, 1, 10);
+            code(line(), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", k12);
+            get(line(), d.ChlorideSafetyFactor, 1, 10, "ChlorideSafetyFactor");
+            get(line(), lw.clim, 1, 10, "LimitWaveBlock.clim");
+            get(line(), lw.c0, 1, 10, "LimitWaveBlock.c0");
+            get(line(), lw.diffusionCoef, 1, 10, "LimitWaveBlock.diffusionCoef");
+            get(line(), lw.crackConstant, 1, 10, "LimitWaveBlock.crackConstant");
             label();
-            get(line(), d.AxialSpringMethod, 1, 10);
+            code(line(), d.AxialSpringMethod, 1, 10, "AxialSpringMethod", k01);
             return;
         }
         d.MaxFrictionMethod = 0;
@@ -617,11 +697,11 @@ private:
     void kh_alpha_and_cohesion(ProjectData& d) {
         if (holds(kKhAlpha)) {
             const std::string* l = line();
-            get(l, d.KhAlpha[0], 1, 10);
-            get(l, d.KhAlpha[1], 11, 20);
-            get(line(), d.PileStressCheckMode, 1, 10);
-            get(line(), d.SoilProfile[0].cohesionRefLevel, 1, 10);
-            get(line(), d.SoilProfile[1].cohesionRefLevel, 1, 10);
+            get(l, d.KhAlpha[0], 1, 10, "KhAlpha[0]");
+            get(l, d.KhAlpha[1], 11, 20, "KhAlpha[1]");
+            code(line(), d.PileStressCheckMode, 1, 10, "PileStressCheckMode", k01);
+            get(line(), d.SoilProfile[0].cohesionRefLevel, 1, 10, "SoilProfile[0].cohesionRefLevel");
+            get(line(), d.SoilProfile[1].cohesionRefLevel, 1, 10, "SoilProfile[1].cohesionRefLevel");
             return;
         }
         d.SoilProfile[0].cohesionRefLevel = d.SoilProfile[1].cohesionRefLevel = 0;
@@ -629,33 +709,91 @@ private:
         d.KhAlpha = {0, 0};
     }
 
+    // The layout ends with the line read last. A further line that holds anything but blanks or a
+    // label means the file holds more than this version's layout: it was not read, and the
+    // project read is not the whole of the file.
+    void data_after_end() {
+        while (const std::string* l = in_.next()) {
+            if (l->starts_with('$') || l->find_first_not_of(" \t") == std::string::npos) continue;
+            out_.dataAfterEnd = in_.number_of(l);
+            return;
+        }
+    }
+
     Lines in_;
+    const ProjectData& base_;
     ReadOutcome out_;
     int v_ = 1000;
 };
 
-std::optional<std::string> read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
-}
 
 }  // namespace
+
+std::optional<std::string> ReadProjectFile(const std::string& path, std::string& refusal) {
+    // The test is made on the opened descriptor, so nothing can be put in the file's place
+    // between the test and the read, and the open does not wait: a FIFO opened for reading
+    // would wait for a writer, with the window frozen meanwhile.
+    refusal.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        refusal = path + " ﾌｧｲﾙを開けません。";
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refusal = path + " は通常のﾌｧｲﾙではないため開けません。";
+        return std::nullopt;
+    }
+    const auto too_large = [&](long long size) {
+        refusal = path + " ﾌｧｲﾙは大きすぎるため開けません。（" + std::to_string(size) + " ﾊﾞｲﾄ、ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙは " +
+                  std::to_string(kProjectFileLimit) + " ﾊﾞｲﾄまで）";
+    };
+    if (st.st_size > kProjectFileLimit) {
+        ::close(fd);
+        too_large(static_cast<long long>(st.st_size));
+        return std::nullopt;
+    }
+    // Read at most one byte past the bound: a file that grows meanwhile is cut off there.
+    std::string bytes;
+    char buf[65536];
+    bool ok = true;
+    while (bytes.size() <= static_cast<size_t>(kProjectFileLimit)) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) {
+        refusal = path + " ﾌｧｲﾙを開けません。";
+        return std::nullopt;
+    }
+    if (bytes.size() > static_cast<size_t>(kProjectFileLimit)) {
+        too_large(static_cast<long long>(bytes.size()));
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 ReadOutcome ParseData(std::string_view bytes, const ProjectData& base) { return Reader(bytes, base).run(); }
 
 ProjectData LoadTemplate(const FrontEndState& st) {
-    const auto bytes = read_bytes(st.AppPath + "/NEWFILE.QZ2");
+    std::string refusal;
+    const auto bytes = ReadProjectFile(st.AppPath + "/NEWFILE.QZ2", refusal);
     if (!bytes) return ProjectData{};
     return ParseData(*bytes, ProjectData{}).data;
 }
 
 bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort& ui, const ProjectData& templ) {
-    std::optional<std::string> bytes = read_bytes(path);
-    if (!bytes || bytes->empty()) {
+    std::string refusal;
+    std::optional<std::string> bytes = ReadProjectFile(path, refusal);
+    if (!bytes) {
+        ui.MsgBox(refusal, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (bytes->empty()) {
         ui.MsgBox(path + " ﾌｧｲﾙを開けません。", ProgramTitle, MsgButtons::Ok, MsgIcon::None);
         return false;
     }
@@ -693,16 +831,20 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
     if (r.endedEarly) warning += path + " ﾌｧｲﾙは途中で終わっています。足りない項目は既定値にしました。";
     for (const std::string& item : r.clamped)
         warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + item + " が上限を超えています。超えた分は読み込みませんでした。";
-    if (!r.outOfRangeLines.empty()) {
-        std::string at;
-        // A few lines are enough to find the damage; a box is no place for a long list.
+    if (!r.damaged.empty()) {
+        // A few fields are enough to find the damage; a box is no place for a long list.
         constexpr size_t kShown = 10;
-        for (size_t i = 0; i < std::min(kShown, r.outOfRangeLines.size()); ++i)
-            at += (at.empty() ? "" : ", ") + std::to_string(r.outOfRangeLines[i]);
-        if (r.outOfRangeLines.size() > kShown) at += " …";
-        warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + at +
-                   " 行目に範囲外の整数があります。その項目は読み込みませんでした。";
+        std::string list;
+        for (size_t i = 0; i < std::min(kShown, r.damaged.size()); ++i) {
+            const FieldDamage& f = r.damaged[i];
+            list += "\n  " + std::to_string(f.line) + " 行目 " + f.item + "「" + f.text + "」";
+        }
+        if (r.damaged.size() > kShown) list += "\n  …（ほか " + std::to_string(r.damaged.size() - kShown) + " 項目）";
+        warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。" + list;
     }
+    if (r.dataAfterEnd != 0)
+        warning += (warning.empty() ? "" : "\n") + path + " ﾌｧｲﾙの " + std::to_string(r.dataAfterEnd) +
+                   " 行目から後はﾌﾟﾛｼﾞｪｸﾄﾃﾞｰﾀの終わりを過ぎているため、読み込みませんでした。";
     if (!warning.empty()) {
         // What was read is not what the file holds: closing asks to save it, and a save does not
         // write over the damaged file without asking.

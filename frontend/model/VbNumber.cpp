@@ -161,6 +161,16 @@ std::optional<double> TypedNumber(std::string_view utf8) {
     return v;
 }
 
+std::optional<double> FieldNumber(std::string_view text) {
+    bool blank = true;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+        if (!is_blank(c)) blank = false;
+    }
+    if (blank) return std::nullopt;
+    return TypedNumber(text);
+}
+
 std::int16_t CIntSaturated(double v) {
     if (!std::isfinite(v)) return 0;
     if (v <= -32768.0) return -32768;

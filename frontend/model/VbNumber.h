@@ -41,6 +41,11 @@ bool IsNumeric(std::string_view text);
 // ("&H10"), a second point ("1.2.3"), and a value too large for a double ("1e999").
 std::optional<double> TypedNumber(std::string_view utf8);
 
+// A number field of a project file, taken only when it is one whole number as the writer writes
+// it: the TypedNumber rule on half-width text alone. A field of blanks only, or one holding any
+// other character (a full-width digit included: the writer writes none), is no number (nullopt).
+std::optional<double> FieldNumber(std::string_view text);
+
 // A real to a 16-bit whole number as CInt does, but a value beyond the range is taken as the
 // nearer end (-32768 or 32767) and a value that is not finite as 0.
 std::int16_t CIntSaturated(double v);

@@ -163,7 +163,7 @@ TEST_F(PageSwitch, PageNumbersOutsideTheInputPagesDoNothing) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(m.State().ProjectDirty);
     m.State().CurrentPage = -1;
-    m.CommitCurrentPage();
+    EXPECT_TRUE(m.CommitCurrentPage());
     EXPECT_TRUE(log.empty());
 
     // Neither the data menu nor the page toolbar knows a page outside 1 to 9.
@@ -207,7 +207,7 @@ TEST_F(PageSwitch, ACellStillInItsEditorIsSeenByTheCommit) {
     ASSERT_NE(editor, nullptr);
     editor->setText("2.5");  // typed, not yet committed
     // The closing and the file commands commit with the page still on show.
-    m.CommitCurrentPage();
+    EXPECT_TRUE(m.CommitCurrentPage());
     EXPECT_TRUE(m.State().ProjectDirty);
     EXPECT_EQ(p->stored, "2.5");
 }

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -87,6 +91,35 @@ std::vector<FileCase> refused_files() {
         {"no_seismic_label.qz2", without_line(*utf8_to_cp932("$震度")), kNotProject},
         {"version_only.qz2", " 2145\r\n", kNotProject},
     };
+}
+
+// The largest project the writer puts on file: every list at the writer's room, every text
+// at its room, values as wide as their fields, the longest installation block.
+std::string LargestProject() {
+    ProjectData m;
+    m.DesignStandard = m.WaveFormula = m.WaveActionRange = 1;
+    m.StudyPattern = {1, 1, 1, 1, 0};
+    m.ProjectTitle = std::string(File_io::kTitleRoom, 'T');
+    m.ArbitraryTideName = std::string(File_io::kTideNameRoom, 'N');
+    m.ExtForceName = {std::string(File_io::kExtForceNameRoom, 'F'), std::string(File_io::kExtForceNameRoom, 'F'), ""};
+    m.CurtainType = 1;
+    m.PileType = m.PileType2 = {1, 1, 0};
+    m.DrivingMethod = 2;
+    m.TipTreatment = 1;
+    m.SuperPointCount = File_io::kWriteSuperPoints;
+    m.FatigueWaveBlock.count = File_io::kWriteFatigueRows;
+    for (int s = 0; s < 2; ++s) {
+        m.SoilProfile[s].count = File_io::kWriteSoilLayers;
+        m.CorrosionTable[s].count = File_io::kWriteCorrosionRanges;
+        for (int i = 0; i < File_io::kWriteSoilLayers; ++i) {
+            m.SoilProfile[s].friction[i] = 1, m.SoilProfile[s].kMethod[i] = 1;
+            m.SoilProfile[s].kh[i] = 99999999.9;
+        }
+    }
+    std::string error;
+    const auto bytes = File_io::RenderData(m, 2145, error);
+    EXPECT_TRUE(bytes.has_value()) << error;
+    return bytes.value_or("");
 }
 
 }  // namespace
@@ -213,4 +246,173 @@ TEST_F(Open, DialogsStartInTheUserProjectFolderMadeOnFirstUse) {
     EXPECT_TRUE(ui.dialogs[1].save);
     EXPECT_EQ(ui.dialogs[1].initialDir, home);
     EXPECT_TRUE(std::filesystem::is_directory(home));
+}
+
+namespace {
+
+// v2145.qz2 with the field of columns a-b on the line holding label (UTF-8) replaced by text
+// (right-aligned as the writer aligns it), and that line's number.
+struct Damaged {
+    std::string bytes;
+    int line = 0;
+};
+Damaged with_field(const std::string& label, int a, int b, const std::string& text) {
+    std::string v = fixture("v2145.qz2");
+    const size_t at = v.find(*utf8_to_cp932(label));
+    EXPECT_NE(at, std::string::npos) << label;
+    const size_t start = v.rfind("\r\n", at) + 2;
+    const std::string field = std::string(static_cast<size_t>(b - a + 1) - std::min<size_t>(text.size(), b - a + 1), ' ') + text;
+    v.replace(start + static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1), *utf8_to_cp932(field));
+    int line = 1;
+    for (size_t i = 0; i < start; ++i) line += v[i] == '\n';
+    return {v, line};
+}
+
+}  // namespace
+
+// A field that is no value of its item is not read as something else without a word: it is
+// warned with its line and item, the item takes the template's value, everything else reads as
+// from the whole file, and the project counts as changed and is not saved over without asking.
+TEST_F(Open, DamagedFieldsAreWarnedAndTakeTheTemplatesValue) {
+    app.write("clean.qz2", fixture("v2145.qz2"));
+    ASSERT_EQ(open("clean.qz2"), 0);
+    ASSERT_TRUE(ui.messages.empty());
+    const ProjectData clean = d;
+    const ProjectData templ = File_io::LoadTemplate(st);
+    struct Case {
+        const char* name;
+        Damaged file;
+        const char* item;
+        const char* text;
+        std::function<void(ProjectData&)> kept;  // the item at the template's value
+    };
+    const Case cases[] = {
+        {"letter inside a real", with_field("$上部工天端", 1, 8, "5.x00"), "StructureLevel[0]", "5.x00",
+         [&](ProjectData& p) { p.StructureLevel[0] = templ.StructureLevel[0]; }},
+        {"full-width digit", with_field("$上部工下面", 1, 8, "２.500"), "StructureLevel[1]", "２.500",
+         [&](ProjectData& p) { p.StructureLevel[1] = templ.StructureLevel[1]; }},
+        {"code x", with_field("$設計基準", 1, 8, "x"), "DesignStandard", "x",
+         [&](ProjectData& p) { p.DesignStandard = templ.DesignStandard; }},
+        {"code outside its set", with_field("$タイプ 1:比率", 1, 8, "9"), "CurtainType", "9",
+         [&](ProjectData& p) { p.CurtainType = templ.CurtainType; }},
+        {"switch with a fraction", with_field("$波圧作用範囲", 1, 8, "1.5"), "WaveActionRange", "1.5",
+         [&](ProjectData& p) { p.WaveActionRange = templ.WaveActionRange; }},
+        {"blank field", with_field("$耐用年数", 1, 8, ""), "ServiceLife", "",
+         [&](ProjectData& p) { p.ServiceLife = templ.ServiceLife; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.write("damaged.qz2", c.file.bytes);
+        ui.messages.clear();
+        st.ProjectDirty = false;
+        ASSERT_EQ(open("damaged.qz2"), 0);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, (app / "damaged.qz2").string() +
+                                           " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。\n  " +
+                                           std::to_string(c.file.line) + " 行目 " + c.item + "「" + c.text + "」");
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
+        ProjectData want = clean;
+        c.kept(want);
+        EXPECT_EQ(d, want);
+        EXPECT_TRUE(st.ProjectDirty);
+        EXPECT_TRUE(st.ReadWarned);
+        EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - damaged");
+        // The save asks before it writes over the file it could not read whole.
+        ui.messages.clear();
+        ui.answers = {MsgAnswer::Cancel};
+        EXPECT_FALSE(File_io::SaveFile(d, st, ui));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "読み込み時に警告のあった [damaged] に上書きしますか？");
+        EXPECT_EQ(app.read("damaged.qz2"), c.file.bytes);
+    }
+}
+
+// Lines of data after the layout's end were never read: the reading says so, with the line.
+// Blank lines and labels there carry nothing and pass.
+TEST_F(Open, DataAfterTheLayoutsEndIsWarned) {
+    const std::string whole = fixture("v2145.qz2");
+    int lines = 0;
+    for (char ch : whole) lines += ch == '\n';
+    struct Case {
+        const char* name;
+        std::string tail;
+        int line;  // of the warning; 0: none
+    };
+    const Case cases[] = {
+        {"a number", "   1.000\r\n", lines + 1},
+        {"junk after a blank line", "\r\nxyz\r\n", lines + 2},
+        {"blank lines and a label", "\r\n   \r\n$ memo\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.write("longer.qz2", whole + c.tail);
+        ui.messages.clear();
+        st.ProjectDirty = false;
+        ASSERT_EQ(open("longer.qz2"), 0);
+        if (c.line == 0) {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_FALSE(st.ReadWarned);
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, (app / "longer.qz2").string() + " ﾌｧｲﾙの " + std::to_string(c.line) +
+                                           " 行目から後はﾌﾟﾛｼﾞｪｸﾄﾃﾞｰﾀの終わりを過ぎているため、読み込みませんでした。");
+        EXPECT_TRUE(st.ProjectDirty);
+        EXPECT_TRUE(st.ReadWarned);
+        EXPECT_EQ(d.ProjectTitle, "旧版ファイル移行試験");
+    }
+}
+
+// What is no regular file of a project's size is refused at once, before anything is read or
+// waited for: a FIFO nobody writes to, a folder, a device, a file far larger than any project.
+// The message names the file, and the project on show, its name and the recent list stay.
+TEST_F(Open, OnlyARegularFileOfAProjectsSizeIsOpenedAndNothingWaits) {
+    ASSERT_EQ(::mkfifo((app / "pipe.qz2").c_str(), 0600), 0);
+    std::filesystem::create_directory(app / "folder.qz2");
+    std::filesystem::create_symlink("/dev/zero", app / "zero.qz2");
+    {
+        std::ofstream(app / "huge.qz2") << " 2145\r\n";
+        std::filesystem::resize_file(app / "huge.qz2", 8ull << 30);  // sparse: no disk used
+    }
+    {
+        std::string at_limit = fixture("v2145.qz2");
+        at_limit.resize(File_io::kProjectFileLimit + 1, ' ');
+        app.write("over.qz2", at_limit);
+    }
+    const std::string notRegular = " は通常のﾌｧｲﾙではないため開けません。";
+    const struct {
+        const char* name;
+        std::string says;
+    } cases[] = {
+        {"pipe.qz2", notRegular},
+        {"folder.qz2", notRegular},
+        {"zero.qz2", notRegular},
+        {"huge.qz2", " ﾌｧｲﾙは大きすぎるため開けません。（8589934592 ﾊﾞｲﾄ、ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙは 1048576 ﾊﾞｲﾄまで）"},
+        {"over.qz2", " ﾌｧｲﾙは大きすぎるため開けません。（1048577 ﾊﾞｲﾄ、ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙは 1048576 ﾊﾞｲﾄまで）"},
+        {"missing.qz2", " ﾌｧｲﾙを開けません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectData before = d;
+        const FrontEndState stBefore = st;
+        ui.messages.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(open(c.name), 0);  // the recent list's path, as the dialog's
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, (app / c.name).string() + c.says);
+        EXPECT_EQ(d, before);
+        EXPECT_EQ(st.ProjectFileName, stBefore.ProjectFileName);
+        EXPECT_EQ(st.ProjectFolder, stBefore.ProjectFolder);
+        EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - kept");
+        EXPECT_EQ(ui.RecentFileCaption(1), (app / "kept.qz2").string());
+    }
+    // Chosen in the open dialog, the FIFO is refused the same way.
+    ui.messages.clear();
+    ui.chosenPaths = {(app / "pipe.qz2").string()};
+    EXPECT_EQ(File_io::OpenFile(0, "", d, st, ui), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, (app / "pipe.qz2").string() + notRegular);
+    // The largest project the layouts allow is far below the bound.
+    EXPECT_LT(LargestProject().size() * 50, static_cast<size_t>(File_io::kProjectFileLimit)) << LargestProject().size();
 }

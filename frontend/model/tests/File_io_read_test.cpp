@@ -83,6 +83,7 @@ ProjectData FullRooms() {
         full.FatigueWaveBlock.hb[r] = -10.5;
         full.FatigueWaveBlock.ni[r] = 100000 * r;
         full.FatigueWaveBlock.beta[r] = -15.0;
+        full.FatigueWaveBlock.breaking[r] = full.FatigueWaveBlock.waveLengthMode[r] = 1;
     }
     full.ExtForceV = {-999.999, 12.345, 0};
     full.ExtForceH = {-0.001, 0.001, 0};
@@ -101,6 +102,10 @@ TEST(ReadRoundTrip, WriteReadWriteGivesTheSameBytes) {
         EXPECT_EQ(r.version, 2145) << m.name;
         EXPECT_FALSE(r.endedEarly) << m.name;
         EXPECT_TRUE(r.clamped.empty()) << m.name;
+        // What the writer writes is what the reader takes, field by field.
+        EXPECT_TRUE(r.damaged.empty()) << m.name << ": line " << (r.damaged.empty() ? 0 : r.damaged[0].line) << " "
+                                       << (r.damaged.empty() ? "" : r.damaged[0].item);
+        EXPECT_EQ(r.dataAfterEnd, 0) << m.name;
         EXPECT_EQ(render(r.data), first) << m.name;
     }
 }
@@ -170,7 +175,8 @@ TEST(ReadRebar, VersionedFilesTakeTheNumbersBeforeTheTextTheOldProductItsColumns
     const Case cases[] = {
         {"v2145.qz2", " 125.500   180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},  // 8/10/8
         {"v2136.qz2", " 125.500 180.550 100.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 100.0},    // 8/8/8
-        {"v2145.qz2", " 125.500   180.550  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, 0.0},           // no cover
+        // No cover: the template's, and the reading warns.
+        {"v2145.qz2", " 125.500   180.550  $鉄筋 ピッチ,許容応力度,かぶり厚", 125.5, 180.55, TemplateProject().CurtainRebar.cover},
         {"old.cdt", "  20.0001800.000  10.000  $鉄筋 ピッチ,許容応力度,かぶり厚", 20.0, 1800.0, 10.0},       // a full field
     };
     for (const Case& c : cases) {

@@ -383,7 +383,7 @@ TEST(ReadData, ShortFilesAndCountsOverTheRoomAreReadAsFarAsTheyGoWithAWarning) {
     EXPECT_NE(ui.messages[0].text.find("SuperPointCount"), std::string::npos);
 }
 
-TEST(ReadData, GarbageNumbersReadAsZeroAndLineEndsDoNotMatter) {
+TEST(ReadData, GarbageNumbersKeepTheTemplateValueAndLineEndsDoNotMatter) {
     std::string text = ReadBytes(kVersions + "v2145.qz2");
     std::string lf;
     for (char c : text)
@@ -392,9 +392,10 @@ TEST(ReadData, GarbageNumbersReadAsZeroAndLineEndsDoNotMatter) {
     const size_t at = text.find("   5.000    ");  // the superstructure top
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "   x5.00");
-    const ProjectData d = File_io::ParseData(text, TemplateProject()).data;
-    EXPECT_EQ(d.StructureLevel[0], 0.0);
-    EXPECT_EQ(d.StructureLevel[1], 2.5);
+    const File_io::ReadOutcome r = File_io::ParseData(text, TemplateProject());
+    EXPECT_EQ(r.data.StructureLevel[0], TemplateProject().StructureLevel[0]);
+    EXPECT_EQ(r.data.StructureLevel[1], 2.5);
+    EXPECT_EQ(r.damaged, (std::vector<File_io::FieldDamage>{{9, "StructureLevel[0]", "x5.00"}}));
     // A whole number out of range keeps the item's previous (template) value.
     std::string wide = ReadBytes(kVersions + "v2145.qz2");
     const size_t life = wide.find("      50    ");
@@ -408,11 +409,15 @@ TEST(ReadData, CountLinesThatNoRoomFitsKeepTheLinesAfterThemInPlace) {
     const std::string full = ReadBytes(kVersions + "v2145.qz2");
     const std::string block = "\r\n       4\r\n   0.000   2.500\r\n   0.000   5.000\r\n   8.000   5.000\r\n   8.000   2.500\r\n";
     ASSERT_NE(full.find(block), std::string::npos);
-    struct Case { const char* count; int rows; i16 want; bool clamped, outOfRange, endedEarly; };
+    // damaged: the count is no whole number of 0 or more; the outline is then the base's (the
+    // template's) whole, and the rows are passed over by the number the field starts with.
+    struct Case { const char* count; int rows; i16 want; bool clamped, damaged, endedEarly; };
+    const i16 kept = TemplateProject().SuperPointCount;
     const Case cases[] = {
         {"       3", 3, 3, false, false, false},
-        {"     2.6", 3, 3, false, false, false},   // a whole number, rounded
-        {"      -3", 0, 0, false, true, false},    // no rows; the lines after are read as they are
+        {"     2.6", 3, kept, false, true, false},  // no whole number: its rows passed over
+        {"      3x", 3, kept, false, true, false},
+        {"      -3", 0, kept, false, true, false},  // no rows; the lines after are read as they are
         {"      60", 60, kSuperPointRoom, true, false, false},
         {"   99999", 4, kSuperPointRoom, true, false, true},  // beyond any count: the rest is rows
     };
@@ -423,11 +428,20 @@ TEST(ReadData, CountLinesThatNoRoomFitsKeepTheLinesAfterThemInPlace) {
         text.replace(text.find(block), block.size(), std::string("\r\n") + c.count + "\r\n" + rows);
         const File_io::ReadOutcome r = File_io::ParseData(text, TemplateProject());
         SCOPED_TRACE(c.count);
+        EXPECT_TRUE(r.recognised());
         EXPECT_EQ(r.data.SuperPointCount, c.want);
         EXPECT_EQ(!r.clamped.empty(), c.clamped);
-        EXPECT_EQ(r.outOfRangeLines, c.outOfRange ? std::vector<int>{51} : std::vector<int>{});
+        // A count beyond the file takes its lines as rows: those are damaged rows, not a count.
+        if (!c.endedEarly) { EXPECT_EQ(r.damaged.size(), c.damaged ? 1u : 0u); }
+        if (c.damaged) {
+            EXPECT_EQ(r.damaged[0].line, 51);
+            EXPECT_EQ(r.damaged[0].item, "SuperPointCount");
+            EXPECT_EQ(r.data.SuperPointX, TemplateProject().SuperPointX);
+            EXPECT_EQ(r.data.SuperPointY, TemplateProject().SuperPointY);
+        } else if (c.want > 1) {
+            EXPECT_EQ(r.data.SuperPointY[1], 1.0);
+        }
         EXPECT_EQ(r.endedEarly, c.endedEarly);
-        if (c.want > 1) { EXPECT_EQ(r.data.SuperPointY[1], 1.0); }
         if (!c.endedEarly) { EXPECT_EQ(r.data.SuperUnitWeight, MigrationBase().SuperUnitWeight); }
         if (!c.endedEarly) { EXPECT_EQ(r.data.SoilProfile, MigrationBase().SoilProfile); }
     }
@@ -448,7 +462,7 @@ TEST(ReadData, AWholeNumberOutOfItsRangeIsReportedWithItsLine) {
     EXPECT_EQ(d.ServiceLife, TemplateProject().ServiceLife);
     EXPECT_EQ(d.SuperPointCount, MigrationBase().SuperPointCount);  // the next lines read as usual
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, path + " ﾌｧｲﾙの 48 行目に範囲外の整数があります。その項目は読み込みませんでした。");
+    EXPECT_EQ(ui.messages[0].text, path + " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。\n  48 行目 ServiceLife「99999」");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
 }
 

@@ -41,8 +41,8 @@ protected:
     // Pressing the section view's button commits the page on show.
     void leave() { user::press(*w->Toolbar2, "moshikizu"); }
     void comeBack(int n) { user::press(*w->Toolbar2, key(n)); }
-    // Commits the page on show without leaving it.
-    void commit() { w->CommitCurrentPage(); }
+    // Commits the page on show without leaving it; false when a typed value was refused.
+    bool commit() { return w->CommitCurrentPage(); }
     void clearFlags() { w->State().ProjectDirty = w->State().CalcStale = false; }
     QString panel() const { return w->StatusBar1->Panels(1).Text(); }
     // Focus on the control and the pointer over it each put the sentence into the panel; a

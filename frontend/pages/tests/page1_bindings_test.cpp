@@ -288,7 +288,7 @@ TEST_F(Page1Bindings, EdgeCases) {
         // What the page now shows is what the model holds: the next commit finds no change.
         w->State().ProjectDirty = w->State().CalcStale = false;
         w->State().CurrentPage = 1;
-        w->CommitCurrentPage();
+        EXPECT_TRUE(w->CommitCurrentPage());
         EXPECT_TRUE(flagsClear()) << "second commit";
     }
 }

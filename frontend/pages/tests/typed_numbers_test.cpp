@@ -8,6 +8,11 @@
 #include "Page7.h"
 #include "SoilGrids.h"
 
+#include <QApplication>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 using namespace qpx_test_pages;
@@ -125,6 +130,75 @@ TEST_F(TypedNumbers, BoxNotLeftIsJudgedAtTheCommit) {
     user::press(*w->Toolbar2, "nami");
     EXPECT_EQ(w->State().CurrentPage, 2);
     EXPECT_EQ(w->Project().TideLevel[1], 1.75);
+}
+
+// A text typed but not left, then at once a command that commits the page: the commit refuses
+// the text, and the command stops there. The user sees the message and the box with its previous
+// value and the focus; nothing is written, no program or window is started, and the project is
+// not replaced. Given again with the value corrected, the command goes on.
+TEST_F(TypedNumbers, ARefusedValueNotLeftStopsEveryCommand) {
+    vbui::FakeProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+    const std::filesystem::path saved = app / "kept.qz2";
+    dialogs.chooseNext(QString::fromStdString(saved.string()));
+    w->mnuFileSaveAs->trigger();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    const std::string file = qpx_test_user::readFile(saved);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    struct Command {
+        const char* name;
+        std::function<void(TestMain&)> give;
+    };
+    const Command commands[] = {
+        {"計算実行", [](TestMain& m) { user::press(*m.Toolbar1, "run"); }},
+        {"上書き保存", [](TestMain& m) { user::press(*m.Toolbar1, "save"); }},
+        {"名前を付けて保存", [](TestMain& m) { user::choose(*m.mnuFileSaveAs); }},
+        {"帳票印刷", [](TestMain& m) { user::press(*m.Toolbar1, "print"); }},
+        {"開く", [](TestMain& m) { user::press(*m.Toolbar1, "open"); }},
+        {"最近使ったファイル", [](TestMain& m) { user::choose(m.mnuRecentFile(1)); }},
+        {"新規", [](TestMain& m) { user::press(*m.Toolbar1, "new"); }},
+        {"結果表示", [](TestMain& m) { user::choose(*m.mnuRunDisp); }},
+        {"終了", [](TestMain& m) { EXPECT_FALSE(m.close()); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        // The project on show differs from its file and from the template: a replacement shows.
+        qpx::ProjectData d = w->Project();
+        d.ProjectTitle = "on show";
+        d.TideLevel[1] = 1.25;
+        showModelOn(d, "kihon");
+        const std::string caption = w->Ui().Caption();
+        vbui::TextBox& box = page1().txt_gm1(7);
+        box.setFocus();
+        user::enter(box);
+        user::type(box, "1.5.0");
+        const size_t messages = msg.shown().size();
+        const size_t requests = dialogs.requests().size();
+        c.give(*w);
+        ASSERT_EQ(msg.shown().size(), messages + 1);  // the refusal alone: no question follows
+        EXPECT_EQ(msg.shown().back().text, "「Ｈ．Ｗ．Ｌ・潮 位 (m)（検討潮位）」には数値を入力して下さい。");
+        EXPECT_EQ(box.Text(), "1.250");
+        EXPECT_EQ(QApplication::focusWidget(), &box);
+        EXPECT_EQ(w->State().CurrentPage, 1);
+        EXPECT_TRUE(w->isVisible());
+        // Nothing written, started or replaced.
+        EXPECT_EQ(qpx_test_user::readFile(saved), file);
+        EXPECT_FALSE(std::filesystem::exists(app / "TZN_WIN.CAL"));
+        EXPECT_EQ(dialogs.requests().size(), requests);
+        EXPECT_TRUE(procs.calls().empty());
+        EXPECT_EQ(modal.runs(), 0);
+        EXPECT_TRUE(w->Project() == d);
+        EXPECT_EQ(w->Ui().Caption(), caption);
+        EXPECT_TRUE(flagsClear());
+    }
+    // The value corrected, the command goes on: the file is written with it.
+    user::type(page1().txt_gm1(7), "1.75");
+    user::press(*w->Toolbar1, "save");
+    EXPECT_NE(qpx_test_user::readFile(saved), file);
+    EXPECT_EQ(w->Project().TideLevel[1], 1.75);
+    EXPECT_FALSE(w->State().ProjectDirty);
 }
 
 TEST_F(TypedNumbers, RealCellTakesOneWholeNumberAndRefusesAnyOtherText) {
