@@ -15,9 +15,18 @@ namespace {
 
 const char* const kSideItem[2] = {"土質常数（前杭側）の層", "土質常数（後杭側）の層"};
 
+// The line of each layer, for the checks that need the values read after the layers.
+int layer_line[2][kDosoLayers + 1] = {};
+
 // One layer line into slot i; its checks stop the run at the first failure.
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
+    layer_line[s][i] = l.line_no();
+    // The piles stand out of the ground below the superstructure: a top layer above its bottom
+    // would give a negative protruding length.
+    if (i == 0 && soil.z[0] < 0.0)
+        l.refuse(sj(s == 0 ? "土層の上端の標高(前杭側)が上部工下面高より高くなっています"
+                           : "土層の上端の標高(後杭側)が上部工下面高より高くなっています"));
     if (i > 0) {
         soil.t[i - 1] = soil.z[i] - soil.z[i - 1];
         // A layer above the one before it would give a negative thickness.
@@ -62,6 +71,8 @@ void inp_soil(CalInput& in, int s, dositu& soil) {
     if (n > 0) soil.t[n - 1] = soil.z[n] - soil.z[n - 1];
     if (!bearing) err_exitf("（土質常数）支持層を示すデータがセットされていません");
 }
+
+int soil_layer_line(int s, int i) { return layer_line[s][i]; }
 
 void chk_reach(int s, const kui_hai& hai) {
     const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
