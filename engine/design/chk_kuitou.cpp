@@ -53,11 +53,11 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     need_dia(d);
     t.blk = c < gaibu.nami_cnt ? 0 : 1;
     const bool inc = increased(c);
-    if (l <= 0.0) refuse_item(cal_items.ume, "杭頭の鉛直方向の埋込み長が 0 以下なので杭頭部の結合計算ができません");
+    if (l <= 0.0) refuse_item(cal_items.ume, "鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません");
     if (hf <= 0.0)
         refuse_item(t.dir == 1 ? cal_items.push : cal_items.pull,
-                    t.dir == 1 ? "押し込み有効高が 0 以下なので押抜きせん断の照査ができません"
-                               : "引き抜き有効高が 0 以下なので押抜きせん断の照査ができません");
+                    t.dir == 1 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
+                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
 
     // The horizontal punching acts toward the edge the pile is pushed to: the front pile's
     // when it is pushed seaward (H > 0, and H = 0 is taken on its own side too), the rear
@@ -156,8 +156,8 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
         const bool checked = g.sw[slot[k]] == 1 && sd[k] >= 0.0001;
         if (checked && !(d > 0.0))
             refuse_item(k == 0 ? cal_items.push : cal_items.pull,
-                        k == 0 ? "押し込み有効高が 0 以下なので押抜きせん断の照査ができません"
-                               : "引き抜き有効高が 0 以下なので押抜きせん断の照査ができません");
+                        k == 0 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
+                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
         if (!(d > 0.0)) continue;
         g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
         g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);

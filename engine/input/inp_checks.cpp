@@ -66,9 +66,9 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, double height, i
                    int pull_line) {
     for (int p = 0; p < 2; ++p) {
         const std::string pile = kPile[p];
-        if (hai.ume[p] > height) refuse(file, ume_line, pile + "の埋込み長が上部工の高さを超えています");
-        if (hai.h_push[p] > height) refuse(file, push_line, pile + "の押抜き時の有効高さが上部工の高さを超えています");
-        if (hai.h_pull[p] > height) refuse(file, pull_line, pile + "の引抜き時の有効高さが上部工の高さを超えています");
+        if (hai.ume[p] > height) refuse(file, ume_line, pile + "の埋込長が上部工の高さを超えています");
+        if (hai.h_push[p] > height) refuse(file, push_line, pile + "の押込み有効厚が上部工の高さを超えています");
+        if (hai.h_pull[p] > height) refuse(file, pull_line, pile + "の引抜き有効厚が上部工の高さを超えています");
     }
 }
 

@@ -318,7 +318,7 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     gaibu.hen_kjn_sw = 1;
     gaibu.kui_pitch = in.line().r();
     // Every pile load is the load per metre times this spacing.
-    if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭の縦断方向の間隔が 0 以下です"));
+    if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭縦断方向間隔が 0 以下です"));
     CalLine ty = in.line();
     for (int& k : gaibu.kui_type) k = ty.sw("杭タイプ", {1, 2});
 

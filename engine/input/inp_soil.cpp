@@ -25,8 +25,8 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     // The piles stand out of the ground below the superstructure: a top layer above its bottom
     // would give a negative protruding length.
     if (i == 0 && soil.z[0] < 0.0)
-        l.refuse(sj(s == 0 ? "土層の上端の標高(前杭側)が上部工下面高より高くなっています"
-                           : "土層の上端の標高(後杭側)が上部工下面高より高くなっています"));
+        l.refuse(sj(s == 0 ? "土層の上限の標高(前杭側)が上部工下面高より高くなっています"
+                           : "土層の上限の標高(後杭側)が上部工下面高より高くなっています"));
     if (i > 0) {
         soil.t[i - 1] = soil.z[i] - soil.z[i - 1];
         // A layer above the one before it would give a negative thickness.

@@ -38,7 +38,6 @@ int from_top(kajyu& k, double wl, double top, double eta, double pn) {
         return 1;
     }
     // Only a superstructure top at or below its bottom leaves the still-water level here.
-    (void)wl;
     refuse_item(cal_items.top, "上部工天端高が上部工下面高以下になっています");
 }
 

@@ -137,10 +137,10 @@ TEST(ChkKuitou, BadInputStopsTheRun) {
 
     hai.h_pull[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, -1.0, 1.0, 1.0, hai, t); }),
-              sj("引き抜き有効高が 0 以下なので押抜きせん断の照査ができません"));
+              sj("引抜き有効厚が 0 以下なので押抜きせん断の照査ができません"));
     hai.ume_v[0] = -0.05;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
-              sj("杭頭の鉛直方向の埋込み長が 0 以下なので杭頭部の結合計算ができません"));
+              sj("鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません"));
     hai = joint_piles();
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
@@ -250,8 +250,8 @@ TEST(ChkPunchLsd, EffectiveHeightIsRequiredOnlyWhereTheCheckRuns) {
         {1, 1.5, 0.0, 900.0, 400.0, "", 1},                                      // no pull-out force
         {1, 0.0, 1.2, -400.0, -300.0, "", 0},                                    // no push-in force
         {0, 0.0, 1.2, 900.0, -300.0, "", 0},                                     // check off
-        {1, 1.5, 0.0, 900.0, -300.0, "引き抜き有効高が 0 以下なので押抜きせん断の照査ができません", -1},  // pulled
-        {1, -0.5, 1.2, 900.0, -300.0, "押し込み有効高が 0 以下なので押抜きせん断の照査ができません", -1}, // pushed
+        {1, 1.5, 0.0, 900.0, -300.0, "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", -1},  // pulled
+        {1, -0.5, 1.2, 900.0, -300.0, "押込み有効厚が 0 以下なので押抜きせん断の照査ができません", -1}, // pushed
     };
     for (const Case& c : cases) {
         lsd_gaibu();

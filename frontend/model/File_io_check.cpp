@@ -220,13 +220,13 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
     for (int p = 0; p < 2; ++p) {
         const std::string pile = kPileName[p];
         if (d.EmbedLength[p] > height)
-            return inputError(pile + "の埋込み長が上部工の高さを超えています。", box(5, "txt_gm8", 4 + p));
+            return inputError(pile + "の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4 + p));
         if (d.PushEffectiveHeight[p] > height)
-            return inputError(pile + "の押抜き時の有効高さが上部工の高さを超えています。", box(5, "txt_gm8", 8 + p));
+            return inputError(pile + "の押込み有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 8 + p));
         if (d.PullEffectiveHeight[p] > height)
-            return inputError(pile + "の引抜き時の有効高さが上部工の高さを超えています。", box(5, "txt_gm8", 10 + p));
+            return inputError(pile + "の引抜き有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 10 + p));
     }
-    if (!(d.PileRowSpacing > 0.0)) return inputError("杭の縦断方向の間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    if (!(d.PileRowSpacing > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
     return std::nullopt;
 }
 
@@ -239,7 +239,7 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
         const int n = std::clamp<int>(sp.count, 0, kSoilLayerRoom);
         if (n == 0) continue;
         if (sp.level[0] > d.StructureLevel[1])
-            return inputError(std::string("土層の上端の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
+            return inputError(std::string("土層の上限の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
                               cell(7, "ZFLG_Doso", s, 1, 1));
         const double tip = d.StructureLevel[1] -
                            std::cos(d.PileAngle[s] * kPi / 180.0) * (d.PileLength[s] - d.EmbedLength[s]);

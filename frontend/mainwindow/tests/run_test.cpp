@@ -155,10 +155,10 @@ TEST_F(Run, ARefusedInputShowsItsPageWithTheFocusOnIt) {
         const char* widget;
         int row, col;   // a grid's cell; -1 for a box
     } cases[] = {
-        {"pile spacing emptied", [](qpx::ProjectData& d) { d.PileRowSpacing = 0.0; }, "杭の縦断方向の間隔が 0 以下です。", 5,
+        {"pile spacing emptied", [](qpx::ProjectData& d) { d.PileRowSpacing = 0.0; }, "杭縦断方向間隔が 0 以下です。", 5,
          "txt_gm8_20", -1, -1},
         {"rear soil above the superstructure bottom", [](qpx::ProjectData& d) { d.SoilProfile[1].level[0] = 3.0; },
-         "土層の上端の標高(後杭側)が上部工下面高より高くなっています。", 7, "ZFLG_Doso_1", 1, 1},
+         "土層の上限の標高(後杭側)が上部工下面高より高くなっています。", 7, "ZFLG_Doso_1", 1, 1},
         {"structure factor 0 on page 1's third tab",
          [](qpx::ProjectData& d) {
              d.DesignMethod = 1;
