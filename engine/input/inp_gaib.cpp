@@ -103,7 +103,6 @@ int per_level(CalInput& in, T (&dst)[4], F&& take) {
     return l.line_no();
 }
 
-
 void inp_waves(CalInput& in) {
     auto used = [](int t) { return gaibu.tide_use[t] != 0; };
     // Switches of levels that are not studied are not used, so only studied levels are checked.
@@ -479,6 +478,9 @@ void wave_row(CalLine& l, bool used, Table& tb, int r) {
     tb.zhb[r] = l.r();
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
     if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
+    // The design wave of the row no steeper than any sea holds, as the waves of the tide levels.
+    if (used && tb.hd[r] > (tb.lmode[r] == 2 ? 0.142 * tb.l[r] : steepest_wave(tb.t[r])))
+        l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
 }
 
 void inp_wave_tables(CalInput& in) {

@@ -93,6 +93,8 @@ TEST(InpChecks, RefusesWhatNoStructureSeaOrMaterialHasAtItsLine) {
          "112行目：杭頭部の結合計算の部材係数が 0 以下です"},
         {"yield above tensile strength", {kLimitState, {"$杭の断面/支持力計算", 19, " 500.000 490.000"}},
          "116行目：鉄筋の引張降伏強度が引張強度を超えています"},
+        {"fatigue row on too short a given wavelength", {kLimitState, {"$杭の断面/支持力計算", 24, "   2.000   1.500   1   2   6.000  10.000   0.000   -15.000      1000"}},
+         "121行目：波高が砕波限界（波形勾配 0.142）を超えています"},
         {"negative fatigue lambda1", {kLimitState, {"$杭の断面/支持力計算", 21, "  -1.000   1.000"}},
          "118行目：疲労照査の波圧の補正係数λ1が負の値です"},
         {"negative surface chloride",

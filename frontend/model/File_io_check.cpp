@@ -173,6 +173,24 @@ std::optional<Refusal> CheckWaves(const ProjectData& d) {
             return inputError(std::string(kTideName[t]) + "の有義波高が砕波限界（波形勾配 0.142）を超えています。",
                               cell(2, grid, 0, 1 + t, 2));
     }
+    // The curtain plate's waves of the limit-state checks: each row used, by the same limit.
+    if (d.DesignMethod == 1) {
+        auto steeper = [](double h, i16 mode, double t, double l) {
+            const bool given = mode == 2;
+            if (!((given ? l : t) > 0.0)) return false;
+            return h > (given ? kSteepestWave * l : SteepestWaveHeight(t));
+        };
+        const FatigueWaveRec& f = d.FatigueWaveBlock;
+        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
+            if (steeper(f.hd[r], f.waveLengthMode[r], f.t[r], f.l[r]))
+                return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
+                                  cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        const LimitWaveRec& w = d.LimitWaveBlock;
+        for (int t = 0; t < 4; ++t)
+            if (studied(d, t) && steeper(w.hd[t], w.waveLengthMode[t], w.t[t], w.l[t]))
+                return inputError(std::string("使用限界の") + kTideName[t] + "の波高が砕波限界（波形勾配 0.142）を超えています。",
+                                  cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+    }
     for (int k = 0; k < 2; ++k)
         if (d.PressureLambda[k] < 0.0)
             return inputError(std::string("波圧の補正係数λ") + (k == 0 ? "1" : "2") + "が負の値です。",

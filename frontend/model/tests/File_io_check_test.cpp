@@ -350,6 +350,21 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
          "杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 40)},
         {"yield above tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.1; },
          "鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11)},
+        {"fatigue rank 2 with a dropped digit in its period",
+         [](ProjectData& d) {
+             FatigueWaveRec& f = d.FatigueWaveBlock;
+             f.count = 2;
+             for (int r = 0; r < 2; ++r) {
+                 f.hd[r] = 2.0;
+                 f.waveLengthMode[r] = 1;
+                 f.t[r] = 7.0;
+             }
+             f.t[1] = 0.7;
+         },
+         "疲労限界の波高ランク2の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWhg", 0, 2, 1)},
+        {"serviceability wave of L.W.L. on too short a wavelength",
+         [](ProjectData& d) { d.LimitWaveBlock.waveLengthMode[2] = 2; d.LimitWaveBlock.l[2] = 10.0; },
+         "使用限界のL.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 3, 3)},
         {"negative fatigue lambda1", [](ProjectData& d) { d.FatigueWaveBlock.lambda1 = -1.0; },
          "疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7)},
         {"negative surface chloride", [](ProjectData& d) { d.LimitWaveBlock.c0 = -0.1; },
