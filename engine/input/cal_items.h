@@ -14,6 +14,7 @@ struct cal_item_lines {
     int cw_height = 0;        // curtain-plate dimension a (the height of its section)
     int cw_rebar = 0;         // curtain-plate rebar: pitch, allowable stress, cover
     int pos = 0;              // pile positions
+    int len = 0;              // pile lengths
     int ume = 0;              // embedments
     int dia = 0;              // pile diameters
     int push = 0, pull = 0;   // the joint's effective heights

@@ -327,6 +327,7 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     cal_items.pos = in.line_no();
     hai.x[1] += hai.x[0];
     pair(in, hai.len, inp_range::kPileLength);
+    cal_items.len = in.line_no();
     pair(in, hai.ume, inp_range::kPileEmbedment);
     const int ume_line = in.line_no();
     cal_items.ume = ume_line;
