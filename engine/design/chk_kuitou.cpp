@@ -3,6 +3,7 @@
 #include "chk_kuitou.h"
 
 #include "conc_allow.h"
+#include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -15,18 +16,18 @@ namespace {
 // The edge distance B enters the horizontal punching shear as B (2B + 2l + D): a pile at or
 // beyond the footing edge has no concrete to resist a horizontal force, and the stress would
 // be infinite. Without a horizontal force the stress is 0 whatever B is.
-void need_edge(double b, const char* who) {
-    if (!(b > 0.0)) err_exitf("杭の縁端距離が不正です  B=%f (%s)", b, who);
+void need_edge(double b) {
+    if (!(b > 0.0)) refuse_item(cal_items.pos, "杭の位置と杭径から求めた杭の縁端距離が 0 以下です");
 }
 
 // The pile diameter divides every stress of the joint.
-void need_dia(double d, const char* who) {
-    if (!(d > 0.0)) err_exitf("杭径が不正です  D=%f (%s)", d, who);
+void need_dia(double d) {
+    if (!(d > 0.0)) refuse_item(cal_items.dia, "杭径が 0 以下です");
 }
 
 // A partial factor divides the strengths: zero or below has no meaning.
-void need_factor(double f, const char* what) {
-    if (!(f > 0.0)) err_exitf("部分安全係数が不正です  %s=%f (chk_punch_lsd)", what, f);
+void need_factor(double f, const char* item, int line) {
+    if (!(f > 0.0)) refuse_item(line, std::string(item) + "が 0 以下です");
 }
 
 // Increased-allowance (seismic, or trough under uplift) case of the allowable-stress check.
@@ -49,11 +50,14 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
         hf = hai.h_pull[p] * 1000.0;
         t.dir = 2;
     }
-    need_dia(d, "chk_kuitou");
+    need_dia(d);
     t.blk = c < gaibu.nami_cnt ? 0 : 1;
     const bool inc = increased(c);
-    if (l <= 0.0) err_exitf("杭の埋め込み長が %f なので計算できません", l);
-    if (hf <= 0.0) err_exitf("押し抜きせん断のためのｈが不正　h=%f", hf);
+    if (l <= 0.0) refuse_item(cal_items.ume, "鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません");
+    if (hf <= 0.0)
+        refuse_item(t.dir == 1 ? cal_items.push : cal_items.pull,
+                    t.dir == 1 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
+                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
 
     // The horizontal punching acts toward the edge the pile is pushed to: the front pile's
     // when it is pushed seaward (H > 0, and H = 0 is taken on its own side too), the rear
@@ -78,7 +82,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.m_abs = std::fabs(t.m_in);
 
     const double fck = gaibu.fck_sup;
-    if (fck > 40.0) err_exitf("コンクリート基準強度が 40(N/mm2) よりも大きい");
+    if (fck > 40.0) refuse_item(cal_items.fck, "コンクリート基準強度が 40(N/mm2) よりも大きい");
     double sca_table = 0.0, taua = 0.0;
     conc_allow(fck, sca_table, taua);
     t.taua = taua;
@@ -91,7 +95,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.sig_h = rnd_dec(6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l), 2);
     t.tau_h = 0.0;
     if (t.h_chk == 1 && t.h_abs > 0.0) {
-        need_edge(b, "chk_kuitou");
+        need_edge(b);
         t.tau_h = rnd_dec(1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d)), 2);
     }
 }
@@ -99,11 +103,11 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
 void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, const kui_hai& hai, gkui_t& g) {
     const double pai = gaibu.pai;
     const double dp = hai.dia[p];
-    need_dia(dp, "chk_punch_lsd");
+    need_dia(dp);
     g.fck = gaibu.fck_sup;
-    if (!(g.fck > 0.0)) err_exitf("コンクリート基準強度が不正です  fck=%f (chk_punch_lsd)", g.fck);
+    if (!(g.fck > 0.0)) refuse_item(cal_items.fck, "上部工のコンクリート基準強度が 0 以下です");
     g.gm = gaibu.lsf_gm_c[0];
-    need_factor(g.gm, "gamma_m");
+    need_factor(g.gm, "材料係数 γm（コンクリート）", cal_items.factors[0]);
     g.fcd = rnd_dec(g.fck / g.gm, 1);
     g.fpcd = rnd_dec(std::min(0.20 * std::sqrt(g.fcd), 1.2) * 1000.0, 1);
     g.fbod = rnd_dec(0.11 * std::pow(g.fck, 2.0 / 3.0) / g.gm * 1000.0, 1);
@@ -150,7 +154,10 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
         g.d_eff[k] = d;
         g.p_reb[k] = pr;
         const bool checked = g.sw[slot[k]] == 1 && sd[k] >= 0.0001;
-        if (checked && !(d > 0.0)) err_exitf("押し抜きせん断のためのｈが不正　h=%f", d);
+        if (checked && !(d > 0.0))
+            refuse_item(k == 0 ? cal_items.push : cal_items.pull,
+                        k == 0 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
+                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
         if (!(d > 0.0)) continue;
         g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
         g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);
@@ -161,10 +168,13 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
         const int s = slot[k];
         if (g.sw[s] != 1) continue;
         if (sd[k] >= 0.0001) {
-            need_factor(g.gb[s], "gamma_b");
+            need_factor(g.gb[s], "杭頭部の結合計算の部材係数", cal_items.joint[s == 4 ? 0 : s]);
             g.vpcd[k] = rnd_dec(g.bd[k] * g.bp[k] * g.br[k] * g.fpcd * g.up[k] * g.d_eff[k] / g.gb[s], 1);
             // No capacity under a real load (a rebar ratio of 0) cannot be expressed as a ratio.
-            if (!(g.vpcd[k] > 0.0)) err_exitf("押し抜きせん断耐力が 0 以下です  Vpcd=%f (chk_punch_lsd)", g.vpcd[k]);
+            if (!(g.vpcd[k] > 0.0))
+                refuse_item(k == 0 ? cal_items.rebar_push : cal_items.rebar_pull,
+                            k == 0 ? "押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"
+                                   : "引き抜き時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります");
             g.ratio[k] = g.gi[s] * sd[k] / g.vpcd[k];
         } else {
             g.sw[s] = 0;
@@ -175,10 +185,10 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     if (g.sw[3] == 1) {
         g.tau_h = 0.0;
         if (g.h_dir == 1 && g.h_d > 0.0) {
-            need_edge(g.b_edge, "chk_punch_lsd");
+            need_edge(g.b_edge);
             g.tau_h = rnd_dec(g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp)), 2);
         }
-        need_factor(g.gb[3], "gamma_b");
+        need_factor(g.gb[3], "杭頭部の結合計算の部材係数", cal_items.joint[3]);
         g.fpcd_b = rnd_dec(g.fpcd / g.gb[3], 1);
     }
 }

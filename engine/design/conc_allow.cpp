@@ -1,6 +1,7 @@
 // Allowable stresses of concrete by its design strength (see conc_allow.h).
 #include "conc_allow.h"
 
+#include "cal_items.h"
 #include "winmain.h"
 
 #include <iterator>
@@ -18,7 +19,7 @@ constexpr allow_pt kAllow[] = {{18.0, 7.0, 0.8}, {24.0, 9.0, 0.9}, {30.0, 11.0, 
 }  // namespace
 
 void conc_allow(double fck, double& sca, double& taua) {
-    if (fck < kAllow[0].fck) err_exitf("コンクリート基準強度が 18(N/mm2) よりも小さい");
+    if (fck < kAllow[0].fck) refuse_item(cal_items.fck, "コンクリート基準強度が 18(N/mm2) よりも小さい");
     const allow_pt& top = kAllow[std::size(kAllow) - 1];
     if (fck >= top.fck) {
         sca = top.sca;

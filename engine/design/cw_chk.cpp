@@ -2,6 +2,7 @@
 // width b = 100 cm; moments kN m/m, shears kN/m, stresses N/mm2.
 #include "cw_genkai.h"
 
+#include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -95,7 +96,7 @@ int chk_vcd2(cw_kg& k) {
 
 int chk_enso(cw_kg& k) {
     const double clim = gaibu.enso_v[0], c0 = gaibu.enso_v[1], dk = gaibu.enso_v[2], d0 = gaibu.enso_v[3];
-    if (!(clim > 0.0)) err_exitf("塩化物イオン濃度の限界値が不正です  Clim=%f (chk_enso)", clim);
+    if (!(clim > 0.0)) refuse_item(cal_items.chloride[0], "塩化物イオンの鋼材腐食発生限界濃度が 0 以下です");
     k.wl = rnd_dec(3.0 * (k.sse / k.es / 1000.0 + k.eps), 6);
     const double wr = k.wk / k.wa;
     k.dd = rnd_dec(wr * wr * k.wl * d0 + gaibu.lsf_gm_c[1] * dk, 6);

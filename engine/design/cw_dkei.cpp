@@ -4,6 +4,7 @@
 
 #include "conc_allow.h"
 #include "deformed_bar.h"
+#include "cal_items.h"
 #include "gaibu.h"
 #include "winmain.h"
 
@@ -35,8 +36,8 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
     double sca = 0.0, taua = 0.0;
     conc_allow(gaibu.fck_cw, sca, taua);
     // A cover as deep as the section or a pitch of nothing leaves no section to design.
-    if (!(k.d > 0.0)) err_exitf("有効高さが 0 以下です  d=%f (cw_dkei)", k.d);
-    if (!(gaibu.cw_pitch > 0.0)) err_exitf("鉄筋ピッチが 0 以下です  pitch=%f (cw_dkei)", gaibu.cw_pitch);
+    if (!(k.d > 0.0)) refuse_item(cal_items.cw_height, "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です");
+    if (!(gaibu.cw_pitch > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋ピッチが 0 以下です");
 
     const double ssa = gaibu.cw_sa;
     const double d = k.d;

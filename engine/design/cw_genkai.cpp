@@ -6,6 +6,7 @@
 #include "cw_hap.h"
 #include "cw_siyou.h"
 #include "deformed_bar.h"
+#include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -18,9 +19,10 @@ namespace {
 
 double r3(double x) { return rnd_dec(x, 3); }
 
-// A strength, a factor or a length that the design divides by must be positive.
-void need_pos(double v, const char* what) {
-    if (!(v > 0.0)) err_exitf("カーテンウオールの断面計算ができません  %s=%f (cw_genkai)", what, v);
+// A strength, a factor or a length that the design divides by must be positive; the refusal
+// names the input item (UTF-8) it comes from and its line.
+void need_pos(double v, const char* item, int line) {
+    if (!(v > 0.0)) refuse_item(line, std::string("カーテンウオールの断面計算ができません：") + item + "が 0 以下です");
 }
 
 void head(cw_kg& k, double pw, double ps, int c) {
@@ -77,28 +79,28 @@ void section(cw_kg& k) {
     k.c = gaibu.cw_cover / 10.0;
     k.pitch = gaibu.cw_pitch;
     // Fewer than one bar per metre leaves no steel to design with.
-    need_pos(k.pitch > 0.0 ? std::trunc(1000.0 / k.pitch) : 0.0, "nb");
+    need_pos(k.pitch > 0.0 ? std::trunc(1000.0 / k.pitch) : 0.0, "カーテン版の鉄筋ピッチから求めた 1m あたりの鉄筋の本数", cal_items.cw_rebar);
     k.nb = dbl_int(1000.0 / k.pitch, "鉄筋の本数");
     k.fck = gaibu.fck_cw;
     k.fy = gaibu.cw_fy;
-    need_pos(k.fck, "fck");
-    need_pos(k.fy, "fy");
+    need_pos(k.fck, "カーテン版のコンクリート基準強度", cal_items.fck);
+    need_pos(k.fy, "鉄筋の引張降伏強度", cal_items.fy_fu);
     for (int u = 0; u < 2; ++u) {
         k.gc[u] = gaibu.lsf_gm_c[u];
         k.gs[u] = gaibu.lsf_gm_s[u];
-        need_pos(k.gc[u], "gamma_c");
-        need_pos(k.gs[u], "gamma_s");
+        need_pos(k.gc[u], "材料係数 γm（コンクリート）", cal_items.factors[0]);
+        need_pos(k.gs[u], "材料係数 γm（鉄筋）", cal_items.factors[1]);
         k.fcd[u] = rnd_dec(k.fck / k.gc[u], 1);
         k.fyd[u] = rnd_dec(k.fy / k.gs[u], 1);
         k.fvcd[u] = r3(0.2 * std::cbrt(k.fcd[u]));
-        need_pos(k.fcd[u], "fcd");
+        need_pos(k.fcd[u], "カーテン版のコンクリート基準強度を材料係数で割った設計強度", cal_items.fck);
     }
-    need_pos(k.gbm[0], "gamma_b");
-    need_pos(k.gbv[0], "gamma_b");
-    need_pos(k.gbv[2], "gamma_b");
+    need_pos(k.gbm[0], "部材係数 γb（曲げ･軸方向耐力）", cal_items.factors[7]);
+    need_pos(k.gbv[0], "部材係数 γb（せん断耐力）", cal_items.factors[8]);
+    need_pos(k.gbv[2], "部材係数 γb（せん断耐力）", cal_items.factors[8]);
     if (k.seis == 1) {
-        need_pos(k.gbm[1], "gamma_b");
-        need_pos(k.gbv[1], "gamma_b");
+        need_pos(k.gbm[1], "部材係数 γb（曲げ･軸方向耐力）", cal_items.factors[7]);
+        need_pos(k.gbv[1], "部材係数 γb（せん断耐力）", cal_items.factors[8]);
     }
 }
 
@@ -110,7 +112,7 @@ void select_bar(cw_kg& k) {
         k.phi = phi;
         k.dc = std::floor(phi / 20.0) + k.c + 1.0;
         k.d = k.h - k.dc;
-        need_pos(k.d, "d");
+        need_pos(k.d, "カーテン版の有効高さ（寸法ａからかぶりと鉄筋を引いた高さ）", cal_items.cw_height);
         k.as = rnd_dec(k.nb * phi * phi * gaibu.pai / 4.0 / 100.0, 2);
         // Every check runs, so that the record shows all ratios of the bar kept.
         int fail = chk_mud(k);

@@ -5,6 +5,9 @@
 // only in holding one still-water level and single depths for all its rows.
 #include "cw_hap.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
+
 #include "cw_hirou.h"
 #include "cp932.h"
 #include "cw_siyou.h"
@@ -38,8 +41,17 @@ struct hap_wave {
 
 // A value that a formula divides by (a depth, a wavelength, a wave height) must be positive;
 // otherwise the row has no pressure to give and the run stops naming the table (cp932) and row.
-void need_pos(double v, const char* what, const char* table, int row) {
-    if (!(v > 0.0)) err_exitf("波圧を計算できません  %s=%f (%s %d)", what, v, table, row + 1);
+constexpr const char* kFatigueTable = "疲労限界の波";
+constexpr const char* kServiceTable = "使用限界の波";
+
+// The line of TZN_WIN.CAL of a row of the fatigue table, or of a tide level's serviceability row.
+int row_line(const char* table, int row) {
+    return table == kFatigueTable ? cal_items.hirou[row] : cal_items.siyou[row];
+}
+
+void need_pos(double v, const char* item, const char* table, int row) {
+    if (!(v > 0.0))
+        refuse_item(row_line(table, row), cfmt("波圧を計算できません：%s %d の%sが 0 以下です", table, row + 1, item));
 }
 
 void wavelength(hap_wave& w) {
@@ -59,13 +71,13 @@ void goda(hap_wave& w, const char* table, int row) {
     w.hp = w.swl - w.z_mound;
     w.d = w.swl - w.z_mound;
     w.hb = w.swl - w.zhb;
-    need_pos(w.h, "h", table, row);
-    need_pos(w.d, "d", table, row);
-    need_pos(w.hb, "hb", table, row);
+    need_pos(w.h, "水深", table, row);
+    need_pos(w.d, "マウンド上の水深", table, row);
+    need_pos(w.hb, "Ｈbでの水深", table, row);
     wavelength(w);
-    need_pos(w.l, "L", table, row);
+    need_pos(w.l, "波長", table, row);
     w.hmax = r3(w.brk == 1 ? 1.8 * w.hd : w.hd);
-    need_pos(w.hmax, "H", table, row);
+    need_pos(w.hmax, "波高", table, row);
 
     const double pai = gaibu.pai;
     const double cb = std::cos(gaibu.deg_rad * w.beta);
@@ -100,12 +112,12 @@ void kuroda_hiroi(hap_wave& w, const char* table, int row) {
     w.z_base = gaibu.hani_sw == 2 ? w.z_mound : w.z_ground;
     w.h = w.swl - w.z_base;
     w.d = w.swl - w.z_mound;
-    need_pos(w.h, "h", table, row);
+    need_pos(w.h, "水深", table, row);
     wavelength(w);
-    need_pos(w.l, "L", table, row);
+    need_pos(w.l, "波長", table, row);
     const double H = w.hd;
     w.hmax = H;
-    need_pos(H, "H", table, row);
+    need_pos(H, "波高", table, row);
 
     const double pai = gaibu.pai;
     const double w0 = gaibu.w0;
@@ -302,8 +314,8 @@ void hirou_hap() {
     }
 }
 
-void hirou_hap_goda(int r) { run_row(cw_hirou, r, true, sj("疲労").c_str()); }
-void hirou_hap_kh(int r) { run_row(cw_hirou, r, false, sj("疲労").c_str()); }
+void hirou_hap_goda(int r) { run_row(cw_hirou, r, true, kFatigueTable); }
+void hirou_hap_kh(int r) { run_row(cw_hirou, r, false, kFatigueTable); }
 
 void siyou_hap() {
     set_common(cw_siyou);
@@ -320,5 +332,5 @@ void siyou_hap() {
     }
 }
 
-void siyou_hap_goda(int t) { run_row(cw_siyou, t, true, sj("使用").c_str()); }
-void siyou_hap_kh(int t) { run_row(cw_siyou, t, false, sj("使用").c_str()); }
+void siyou_hap_goda(int t) { run_row(cw_siyou, t, true, kServiceTable); }
+void siyou_hap_kh(int t) { run_row(cw_siyou, t, false, kServiceTable); }

@@ -6,6 +6,7 @@
 #include "cw_genkai.h"
 
 #include "cw_hirou.h"
+#include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -23,8 +24,8 @@ constexpr double kLifeLimit = 2000000.0;
 constexpr double kNoDamageLife = 1.0e99;
 
 // A factor or strength the fatigue checks divide by; required only when there are rows.
-void need_pos(double v, const char* what) {
-    if (!(v > 0.0)) err_exitf("カーテンウオールの疲労照査ができません  %s=%f (cw_genkai)", what, v);
+void need_pos(double v, const char* item, int line) {
+    if (!(v > 0.0)) refuse_item(line, std::string("カーテンウオールの疲労照査ができません：") + item + "が 0 以下です");
 }
 
 // Largest of a [row][2] column over the rows (start 0, strictly larger replaces).
@@ -80,7 +81,7 @@ void concrete(cw_hirou_res& r, int n) {
     for (int j = 0; j < 2; ++j) {
         if (!(r.sum_c[j] > 0.0)) continue;
         r.frd[j] = r3((1.0 - std::log10(r.sum_c[j]) / r.kk) * den);
-        need_pos(r.frd[j], "frd");
+        need_pos(r.frd[j], "疲労検討の波の回数から求めた曲げの疲労強度", cal_items.hirou[0]);
         r.fc_ratio[j] = r.gi_f * r.sc_max[j] / (r.frd[j] / r.gb_f);
     }
 }
@@ -120,7 +121,7 @@ void shear(cw_hirou_res& r, int n) {
     for (int j = 0; j < 2; ++j) {
         if (!(r.sum_v[j] > 0.0)) continue;
         r.vrcd[j] = r3((1.0 - std::log10(r.sum_v[j]) / 11.0) * (1.0 - r.vpd / r.vcd_f) * r.vcd_f);
-        need_pos(r.vrcd[j], "vrcd");
+        need_pos(r.vrcd[j], "疲労検討の波の回数から求めたせん断の疲労強度", cal_items.hirou[0]);
         r.fv_ratio[j] = r.gi_f * r.sa_max[j] / (r.vrcd[j] / r.gbv_f);
     }
 }
@@ -163,12 +164,12 @@ void cw_hirou_chk(const cw_kg& k) {
     r.bn_f = 1.0;
     r.vpd = 0.0;
     if (n > 0) {
-        need_pos(r.k, "k");
-        need_pos(r.gc_f, "gamma_c");
-        need_pos(r.gs_f, "gamma_s");
-        need_pos(r.gb_f, "gamma_b");
-        need_pos(r.gbv_f, "gamma_b");
-        need_pos(r.fu, "fu");
+        need_pos(r.k, "カーテン版の鉄筋（ピッチ、かぶり厚）から求めた中立軸の比", cal_items.cw_rebar);
+        need_pos(r.gc_f, "材料係数 γm（コンクリート）", cal_items.factors[0]);
+        need_pos(r.gs_f, "材料係数 γm（鉄筋）", cal_items.factors[1]);
+        need_pos(r.gb_f, "部材係数 γb（曲げ･軸方向耐力）", cal_items.factors[7]);
+        need_pos(r.gbv_f, "部材係数 γb（せん断耐力）", cal_items.factors[8]);
+        need_pos(r.fu, "鉄筋の引張強度", cal_items.fy_fu);
     }
     // Without fatigue rows a missing fatigue factor is no error; the values then stay 0.
     if (r.gc_f > 0.0) {
@@ -178,9 +179,9 @@ void cw_hirou_chk(const cw_kg& k) {
     if (r.gs_f > 0.0) r.fud = rnd_dec(r.fu / r.gs_f, 1);
     if (r.gbv_f > 0.0) r.vcd_f = r3(r.bd_f * r.bp_f * r.bn_f * r.fvcd_f * r.b * r.d / r.gbv_f / 10.0);
     if (n == 0) return;
-    need_pos(r.fcd_f, "fcd");
-    need_pos(r.fud, "fud");
-    need_pos(r.vcd_f, "vcd");
+    need_pos(r.fcd_f, "カーテン版のコンクリート基準強度を材料係数で割った設計強度", cal_items.fck);
+    need_pos(r.fud, "鉄筋の引張強度を材料係数で割った設計強度", cal_items.fy_fu);
+    need_pos(r.vcd_f, "カーテン版の寸法から求めたせん断耐力", cal_items.cw_height);
 
     stresses(r, n);
     concrete(r, n);

@@ -2,7 +2,9 @@
 // limit, a straight line to the upper limit, an Euler curve above it.
 #include "set_strs.h"
 
+#include "cal_items.h"
 #include "gaibu.h"
+#include "cfmt.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -76,7 +78,9 @@ void set_strs(bool increased, p_kui_strs& rec, const int grade[2], int below_joi
         if (!(s.ssum > 0.0)) continue;
         // A reduction of 0 % leaves no allowance; a ratio would divide by it.
         if (!(rec.sta[i] > 0.0) || !(rec.sca[i] > 0.0))
-            err_exitf("継手位置の許容応力度が0になります  低減率=%f%%（100で低減なし）  杭=%d (set_strs)", gaibu.joint_red, i);
+            refuse_item(cal_items.joint_red,
+                        cfmt("継手位置での許容応力度の低減率が %g%% なので継手位置の許容応力度が 0 になります（100 で低減なし）",
+                             gaibu.joint_red));
         rec.ratio[i] = s.sc / rec.sca[i] + s.sb / rec.sta[i];
     }
 }

@@ -7,6 +7,7 @@
 #include "inp_gaib.h"
 
 #include "cal_input.h"
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "cw_hirou.h"
@@ -14,12 +15,14 @@
 #include "dositu.h"
 #include "fsk_tbl.h"
 #include "gaibu.h"
+#include "inp_checks.h"
 #include "inp_parts.h"
 #include "inp_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -32,6 +35,15 @@ static_assert(cal_field::kSoilLayers[0].hi <= kDosoLayers && cal_field::kSoilLay
 static_assert(cal_field::kFatigueRows.hi <= kHirouRoom);
 static_assert(cal_field::kCorrosionRanges.hi <= kFskRoom);
 
+// Lines of the wave values, for the refusals that come after the reading.
+struct wave_lines {
+    int h13 = 0;   // 0: the formula has no H1/3 line
+    int h = 0, t = 0, l = 0;
+};
+wave_lines wave_at;
+int tide_at[4] = {0, 0, 0, 0};   // the line of each tide level
+int hb_at = 0;                   // the line of the seabed levels at hb
+
 // ---- file head, levels, tide levels and waves
 
 void inp_head(CalInput& in) {
@@ -43,12 +55,17 @@ void inp_head(CalInput& in) {
     gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
     gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);
     const double top = in.line().r(inp_range::kTopLevel);
+    const int top_line = in.line_no();
+    cal_items.top = top_line;
     const double btm = in.line().r(inp_range::kBottomLevel);
     const double cwb = in.line().r(inp_range::kCurtainLevel);
+    const int cwb_line = in.line_no();
     double mound = in.line().r(inp_range::kMoundLevel);
+    const int mound_line = in.line_no();
     const double bed = in.line().r(inp_range::kSeabedLevel);
+    if (mound == 0.0 && bed == 0.0) cal_refuse(in.name(), in.line_no(), sj("海底面高さもマウンド高さも０です"));
+    chk_levels(in.name(), {top, top_line}, btm, {cwb, cwb_line}, {mound, mound_line}, bed);
     if (mound == 0.0) mound = bed;
-    if (mound == 0.0 && bed == 0.0) err_exitf("海底面高さもマウンド高さも０です");
     gaibu.jbk_top = top;      // elevations until inp_depths turns them into depths
     gaibu.jbk_btm_lv = btm;
     gaibu.cw_btm = cwb;
@@ -58,7 +75,10 @@ void inp_head(CalInput& in) {
 }
 
 void inp_tides(CalInput& in) {
-    for (int t = 0; t < 4; ++t) gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
+    for (int t = 0; t < 4; ++t) {
+        gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
+        tide_at[t] = in.line_no();
+    }
     // The serviceability table keeps the elevations as read: turned into depths and back they
     // can come out a bit off (1.5 - (1.5 - 0.3) is not 0.3).
     for (int t = 0; t < 4; ++t) cw_siyou.swl[t] = gaibu.tide_lv[t];
@@ -81,11 +101,12 @@ void inp_tides(CalInput& in) {
         cal_refuse(in.name(), name_line, sj("検討する任意潮位の名称がありません"));
 }
 
-// Four values of one line, one per tide level.
+// Four values of one line, one per tide level; the line's number.
 template <class T, class F>
-void per_level(CalInput& in, T (&dst)[4], F&& take) {
+int per_level(CalInput& in, T (&dst)[4], F&& take) {
     CalLine l = in.line();
     for (int t = 0; t < 4; ++t) dst[t] = take(l, t);
+    return l.line_no();
 }
 
 void inp_waves(CalInput& in) {
@@ -97,25 +118,27 @@ void inp_waves(CalInput& in) {
     auto real = [](const Quantity& q) {
         return [&q](CalLine& l, int) { return l.r(q); };
     };
+    wave_at = wave_lines{};
     if (gaibu.wave_sw == 1) {
         int brk[4];
         per_level(in, brk, sw12(cal_field::kBreaking));
         for (int t = 0; t < 4; ++t) gaibu.saiha_sw[t] = brk[t] == 2 ? 1 : 0;
     } else {
-        per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
+        wave_at.h13 = per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
     }
-    per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
+    wave_at.h = per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
     per_level(in, gaibu.namicho_sw, sw12(cal_field::kWaveLengthMode));
-    per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
-    per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
+    wave_at.t = per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
+    wave_at.l = per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
     per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
     per_level(in, gaibu.hikinami_sw, sw12(cal_field::kTroughCheck));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
     per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
     if (gaibu.wave_sw == 1) {
-        per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
+        hb_at = per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
         for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
     }
+    chk_steepness(in.name(), wave_at.h, wave_at.h13);
 }
 
 void wave_cases() {
@@ -190,6 +213,8 @@ void inp_corrosion(CalInput& in) {
     gaibu.fsk_depth = in.line().r();
     if (gaibu.fsk_depth == 0.0) gaibu.fsk_bed = gaibu.fsk_sea;
     gaibu.taiyo_nen = in.line().whole(cal_field::kServiceLife);
+    // A negative life would let the corroded pile grow thicker than the new one.
+    if (gaibu.taiyo_nen < 0.0) cal_refuse(in.name(), in.line_no(), sj("耐用年数が負の値です"));
     // 1 with corrosion inside the curtain wall; the front end writes 2 for none (0 reads as none too).
     gaibu.cw_fsk_sw = in.line().whole(cal_field::kCurtainCorrosion) == 1 ? 1 : 0;
 }
@@ -197,16 +222,18 @@ void inp_corrosion(CalInput& in) {
 // ---- depths and wavelengths
 
 // A formula of the wave pressure divides by each of these; a zero would give no finite load.
+// The line named is the one of the value that cannot be (for a depth: the tide level's line).
 void chk_wave(int t, const std::string& file) {
     const std::string& nm = gaibu.tide_name[t];
-    auto refuse = [&](const char* what) {
-        err_exit(sj("入力データファイル[") + file + "]" + cfmt(sj("：%sの%sが0以下です").c_str(), nm.c_str(), sj(what).c_str()));
+    auto refuse = [&](int line, const char* what) {
+        cal_refuse(file, line, cfmt(sj("%sの%sが0以下です").c_str(), nm.c_str(), sj(what).c_str()));
     };
-    if (!(gaibu.nami_h[t] > 0.0)) refuse("波高");
-    if (!(gaibu.jiban_d - gaibu.tide_lv[t] > 0.0) || !(gaibu.nami_btm - gaibu.tide_lv[t] > 0.0)) refuse("水深");
-    if (gaibu.wave_sw == 1 && !(gaibu.hb_jiban[t] - gaibu.tide_lv[t] > 0.0)) refuse("Ｈbでの水深");
-    if (gaibu.namicho_sw[t] == 1 && !(gaibu.nami_t[t] > 0.0)) refuse("周期");
-    if (gaibu.namicho_sw[t] == 2 && !(gaibu.nami_l[t] > 0.0)) refuse("波長");
+    if (!(gaibu.nami_h[t] > 0.0)) refuse(wave_at.h, "波高");
+    if (!(gaibu.jiban_d - gaibu.tide_lv[t] > 0.0) || !(gaibu.nami_btm - gaibu.tide_lv[t] > 0.0))
+        refuse(tide_at[t], "水深");
+    if (gaibu.wave_sw == 1 && !(gaibu.hb_jiban[t] - gaibu.tide_lv[t] > 0.0)) refuse(hb_at, "Ｈbでの水深");
+    if (gaibu.namicho_sw[t] == 1 && !(gaibu.nami_t[t] > 0.0)) refuse(wave_at.t, "周期");
+    if (gaibu.namicho_sw[t] == 2 && !(gaibu.nami_l[t] > 0.0)) refuse(wave_at.l, "波長");
 }
 
 void inp_depths(const std::string& file) {
@@ -239,18 +266,25 @@ void inp_block(CalInput& in, brk_name& brk) {
     CalLine l = in.line();
     brk.gam[0] = l.r();
     brk.gam_w[0] = l.r();
+    chk_unit_weights(in.name(), l.line_no(), "上部工", brk.gam[0], brk.gam_w[0]);
 }
 
 void inp_curtain(CalInput& in) {
     gaibu.cw_type = in.line().whole(cal_field::kCurtainType);
     const Quantity& size = inp_range::kCurtainSize;
-    double a = in.line().r(size), b = in.line().r(size), c = in.line().r(size);
+    double a = in.line().r(size);
+    cal_items.cw_height = in.line_no();
+    double b = in.line().r(size), c = in.line().r(size);
     double d = in.line().r(size), e = in.line().r(size), n = in.line().r(inp_range::kCurtainSlope);
     if (gaibu.cw_type == 3) b = d = e = n = 0.0;
     CalLine w = in.line();
     gaibu.cw_gamma = w.r();
     gaibu.cw_gamma_w = w.r();
+    // A superstructure without a curtain plate (its bottom at the superstructure bottom) has no
+    // curtain weights to judge.
+    if (gaibu.cw_btm > gaibu.jbk_btm) chk_unit_weights(in.name(), w.line_no(), "カーテン版", gaibu.cw_gamma, gaibu.cw_gamma_w);
     CalLine r = in.line();
+    cal_items.cw_rebar = r.line_no();
     gaibu.cw_pitch = r.r();
     gaibu.cw_sa = r.r();
     gaibu.cw_cover = r.r();
@@ -279,28 +313,42 @@ void pair(CalInput& in, double (&v)[2], const Quantity& q) {
     v[1] = l.r(q);
 }
 
-void inp_piles(CalInput& in, kui_hai& hai) {
+// height: of the superstructure, from its bottom to the higher of its top level and its
+// outline's highest point (a stepped outline may rise above the top level).
+void inp_piles(CalInput& in, kui_hai& hai, double height) {
     CalLine fck = in.line();
+    cal_items.fck = fck.line_no();
     gaibu.fck_sup = fck.r();
     gaibu.fck_cw = fck.r();
     gaibu.hen_kjn_sw = 1;
     gaibu.kui_pitch = in.line().r();
+    // Every pile load is the load per metre times this spacing.
+    if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭縦断方向間隔が 0 以下です"));
     CalLine ty = in.line();
     for (int& k : gaibu.kui_type) k = ty.whole(cal_field::kPileType);
 
     hai = kui_hai{};
     hai.n = 2;
     pair(in, hai.x);
+    cal_items.pos = in.line_no();
     hai.x[1] += hai.x[0];
     pair(in, hai.len, inp_range::kPileLength);
+    cal_items.len = in.line_no();
     pair(in, hai.ume, inp_range::kPileEmbedment);
+    const int ume_line = in.line_no();
+    cal_items.ume = ume_line;
     for (int p = 0; p < 2; ++p) hai.l_all[p] = hai.len[p] - hai.ume[p];
     CalLine dl = in.line();
+    cal_items.dia = dl.line_no();
     for (double& d : hai.dia) d = dl.r(inp_range::kPileDiameter) * 0.001;
     CalLine al = in.line();
     for (double& a : hai.ang) a = al.r();
     pair(in, hai.h_push);
+    const int push_line = in.line_no();
     pair(in, hai.h_pull);
+    cal_items.push = push_line;
+    cal_items.pull = in.line_no();
+    chk_pile_head(in.name(), hai, height, ume_line, push_line, in.line_no());
     for (int p = 0; p < 2; ++p) {
         if (!(hai.dia[p] > 0.0)) cal_refuse(in.name(), dl.line_no(), sj("杭径が0以下です"));
         // The reach check and the edge distances divide by the cosine of the angle.
@@ -370,39 +418,55 @@ void inp_install(CalInput& in) {
 
 // ---- design options, factors, wave tables
 
-// Four factors of one line into the columns 0, 1, 2 and 4 of a row.
-void factor_row(CalInput& in, double (&row)[8]) {
+// Four factors of one line into the columns 0, 1, 2 and 4 of a row; the line's number.
+int factor_row(CalInput& in, double (&row)[8]) {
     CalLine l = in.line();
     for (int col : {0, 1, 2, 4}) row[col] = l.r();
+    return l.line_no();
 }
 
-void inp_options(CalInput& in, kui_hai& hai) {
+void inp_options(CalInput& in, kui_hai& hai, const sonota& so) {
     gaibu.mom_sw = in.line().whole(cal_field::kMomentTable);
     gaibu.cwwt_sw = in.line().whole(cal_field::kCurtainWeightInPile);
     CalLine lam = in.line();
     gaibu.hats_lam1 = lam.r();
     gaibu.hats_lam2 = lam.r();
+    if (gaibu.hats_lam1 < 0.0) lam.refuse(sj("波圧の補正係数λ1が負の値です"));
+    if (gaibu.hats_lam2 < 0.0) lam.refuse(sj("波圧の補正係数λ2が負の値です"));
     if (std::fabs(gaibu.hats_lam1) < 0.0001) gaibu.hats_lam1 = 1.0;
     if (std::fabs(gaibu.hats_lam2) < 0.0001) gaibu.hats_lam2 = 1.0;
     gaibu.sekkei_sw = in.line().whole(cal_field::kDesignMethod);
+    const bool limit_state = gaibu.sekkei_sw == 1;
+    int factor_lines[10];
     CalLine gc = in.line();
     for (double& g : gaibu.lsf_gm_c) g = gc.r();
+    factor_lines[0] = gc.line_no();
     CalLine gs = in.line();
     for (double& g : gaibu.lsf_gm_s) g = gs.r();
-    for (auto& row : gaibu.lsf_tbl) factor_row(in, row);
-    factor_row(in, gaibu.lsf_row6);
-    factor_row(in, gaibu.lsf_row7);
-    factor_row(in, gaibu.lsf_row8);
+    factor_lines[1] = gs.line_no();
+    for (int k = 0; k < 5; ++k) factor_lines[2 + k] = factor_row(in, gaibu.lsf_tbl[k]);
+    factor_lines[7] = factor_row(in, gaibu.lsf_row6);
+    factor_lines[8] = factor_row(in, gaibu.lsf_row7);
+    factor_lines[9] = factor_row(in, gaibu.lsf_row8);
+    for (int k = 0; k < 10; ++k) cal_items.factors[k] = factor_lines[k];
+    if (limit_state) chk_factors(in.name(), factor_lines, so);
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
+        cal_items.joint[j] = l.line_no();
         gaibu.joint_sw[j] = l.whole(cal_field::kJointCheck);
         gaibu.joint_v[j] = l.r();
+        if (limit_state && gaibu.joint_sw[j] == 1 && !(gaibu.joint_v[j] > 0.0))
+            l.refuse(sj("杭頭部の結合計算の部材係数が 0 以下です"));
     }
     pair(in, hai.p_push);
+    cal_items.rebar_push = in.line_no();
     pair(in, hai.p_pull);
+    cal_items.rebar_pull = in.line_no();
     CalLine f = in.line();
+    cal_items.fy_fu = f.line_no();
     gaibu.cw_fy = f.r();
     gaibu.cw_fu = f.r();
+    if (limit_state && gaibu.cw_fy > gaibu.cw_fu) f.refuse(sj("鉄筋の引張降伏強度が引張強度を超えています"));
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
@@ -421,6 +485,9 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     tb.zhb[r] = l.r();
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
     if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
+    // The design wave of the row no steeper than any sea holds, as the waves of the tide levels.
+    if (used && tb.hd[r] > (tb.lmode[r] == 2 ? 0.142 * tb.l[r] : steepest_wave(tb.t[r])))
+        l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
 }
 
 void inp_wave_tables(CalInput& in) {
@@ -428,9 +495,13 @@ void inp_wave_tables(CalInput& in) {
     CalLine lam = in.line();
     cw_hirou.lam1 = lam.r();
     cw_hirou.lam2 = lam.r();
+    // A negative factor turns the fatigue wave pressure around: fatigue failure becomes none.
+    if (gaibu.sekkei_sw == 1 && cw_hirou.lam1 < 0.0) lam.refuse(sj("疲労照査の波圧の補正係数λ1が負の値です"));
+    if (gaibu.sekkei_sw == 1 && cw_hirou.lam2 < 0.0) lam.refuse(sj("疲労照査の波圧の補正係数λ2が負の値です"));
     cw_hirou.n_lv = in.line().whole(cal_field::kFatigueRows);
     for (int r = 0; r < cw_hirou.n_lv; ++r) {
         CalLine l = in.line();
+        cal_items.hirou[r] = l.line_no();
         const bool used = gaibu.sekkei_sw == 1;
         wave_row(l, used, used && gaibu.wave_sw == 1 ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
                  cw_hirou, r);
@@ -439,6 +510,7 @@ void inp_wave_tables(CalInput& in) {
     for (int t = 0; t < 4; ++t) {
         cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
         CalLine l = in.line();
+        cal_items.siyou[t] = l.line_no();
         wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cal_field::kBreaking, cw_siyou, t);
         cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
     }
@@ -452,6 +524,7 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     CalLine ty = in.line();
     for (int& k : gaibu.kui_type2) k = ty.whole(cal_field::kPileType2);
     gaibu.joint_red = in.line().r();
+    cal_items.joint_red = in.line_no();
     // The rate scales the allowance at the joint down; above 100 % it would raise it.
     if (gaibu.joint_red > 100.0)
         cal_refuse(in.name(), in.line_no(), sj("継手位置での許容応力度の低減率が100%を超えています"));
@@ -486,6 +559,8 @@ void inp_fsk_tables(CalInput& in) {
             CalLine l = in.line();
             f.upper[i] = l.r();
             f.rate[i] = l.r();
+            // A negative rate would let the corroded pile grow thicker than the new one.
+            if (f.rate[i] < 0.0) l.refuse(sj(&f == &gaibu.fsk_tbl[0] ? "腐食速度(前杭側)が負の値です" : "腐食速度(後杭側)が負の値です"));
         }
         for (int i = 0; i < f.n; ++i) f.lower[i] = i + 1 < f.n ? f.upper[i + 1] : -999.0;
     }
@@ -497,7 +572,18 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     gaibu.crack_sw = in.line().whole(cal_field::kCrackMethod);
     gaibu.enso_sw = in.line().whole(cal_field::kChlorideCheck);
     gaibu.gam_cl = in.line().r();
-    for (double& v : gaibu.enso_v) v = in.line().r();
+    // The chloride inputs, when the check is made: the critical concentration the chloride at
+    // the steel is measured against is positive, the others are not negative.
+    static const char* const kChloride[4] = {"塩化物イオンの鋼材腐食発生限界濃度が 0 以下です", "塩化物イオンの表面濃度が負の値です",
+                                             "塩化物イオンの拡散係数が負の値です",
+                                             "ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です"};
+    const bool chloride = gaibu.sekkei_sw == 1 && gaibu.enso_sw == 2;
+    for (int k = 0; k < 4; ++k) {
+        double& v = gaibu.enso_v[k];
+        v = in.line().r();
+        cal_items.chloride[k] = in.line_no();
+        if (chloride && (k == 0 ? !(v > 0.0) : v < 0.0)) cal_refuse(in.name(), in.line_no(), sj(kChloride[k]));
+    }
     gaibu.bane_sw = in.line().whole(cal_field::kAxialSpring);
     pair(in, gaibu.kh_alpha);
     gaibu.kui_strs_sw = in.line().whole(cal_field::kPileStressCheck);
@@ -533,6 +619,8 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     trace.open(kHere, "chwrite", sj("ファイル[chwrite]がオープンできません"));
     trace.close();
     CalInput in(f);
+    cal_items = cal_item_lines{};
+    cal_items.file = f.name();
     gaibu.deg_rad = 0.01745329252;
     for (int& t : gaibu.case_tide) t = 0;
 
@@ -545,13 +633,15 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_corrosion(in);
     inp_depths(f.name());
     inp_outline(in, pxy, pts);
+    double top = gaibu.kijun_lv - gaibu.jbk_top;   // the top level as an elevation again
+    for (int i = 0; i < pts.n; ++i) top = std::max(top, pts.y[i]);
     inp_block(in, brk);
     inp_curtain(in);
-    inp_piles(in, hai);
+    inp_piles(in, hai, top - gaibu.jbk_btm_lv);
     inp_install(in);
     inp_soil(in, 0, soil[0]);
     chk_reach(0, hai);
-    inp_options(in, hai);
+    inp_options(in, hai, so);
     inp_wave_tables(in);
     inp_soil(in, 1, soil[1]);
     chk_reach(1, hai);
@@ -560,6 +650,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_last(in, soil);
     in.finish();
     f.close();
+    for (int s = 0; s < 2; ++s) chk_cohesion(in.name(), s, soil[s], hai);
     for (int s = 0; s < 2; ++s) soil_n_from_cohesion(s, soil[s], hai);
     inp_progsw();
 }

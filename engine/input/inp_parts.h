@@ -16,6 +16,9 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts);
 // The soil layers of pile side s (0 front, 1 rear) into soil, with their checks.
 void inp_soil(CalInput& in, int s, dositu& soil);
 
+// The line of TZN_WIN.CAL that layer i of side s was read from.
+int soil_layer_line(int s, int i);
+
 // The pile of side s must reach the top of its side's bearing layer.
 void chk_reach(int s, const kui_hai& hai);
 

@@ -2,6 +2,7 @@
 // that makes the leftmost bottom point point 0, where the decomposition starts) and the derived
 // dimensions of a curtain plate of type 1.
 #include "alloc.h"
+#include "cp932.h"
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "inp_parts.h"
@@ -23,6 +24,7 @@ void rot_poly(int n, int a, xy& pts) {
 
 void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     const int n = in.line().whole(cal_field::kOutlinePoints);
+    const int count_line = in.line_no();
     gaibu.jbk_cnt = n;
     std::vector<int>& poi = mal_poi(pxy, n + 2);
     mal_zhy(pts, 3 * n);
@@ -51,7 +53,7 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     }
     gaibu.btm_width = xmax - xmin;
     if (left < 0 || gaibu.btm_width < 0.0 || gaibu.btm_width > 100.0)
-        err_exitf("上部工の標高に躯体の底面と同じ高さが無い");
+        cal_refuse(in.name(), count_line, sj("上部工の標高に躯体の底面と同じ高さが無い"));
     if (left != 0) rot_poly(n, left, pts);
 }
 

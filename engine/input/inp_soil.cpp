@@ -1,5 +1,7 @@
 // The soil layers of the two pile sides: reading with their checks, the reach of each pile to
 // its bearing layer, and the N values that cohesive layers stand for.
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_parts.h"
@@ -13,9 +15,18 @@
 
 namespace {
 
+// The line of each layer, for the checks that need the values read after the layers.
+int layer_line[2][kDosoLayers + 1] = {};
+
 // One layer line into slot i; its checks stop the run at the first failure.
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
+    layer_line[s][i] = l.line_no();
+    // The piles stand out of the ground below the superstructure: a top layer above its bottom
+    // would give a negative protruding length.
+    if (i == 0 && soil.z[0] < 0.0)
+        l.refuse(sj(s == 0 ? "土層の上限の標高(前杭側)が上部工下面高より高くなっています"
+                           : "土層の上限の標高(後杭側)が上部工下面高より高くなっています"));
     if (i > 0) {
         soil.t[i - 1] = soil.z[i] - soil.z[i - 1];
         // A layer above the one before it would give a negative thickness.
@@ -36,9 +47,9 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.kh[i] = l.r();
     if (kmeth == 1 || kmeth == 5) {
         if (soil.kh[i] == 0.0 && i > 0)
-            err_exitf("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません");
+            l.refuse(sj("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません"));
     } else if (soil.n_in[i] == 0.0 && soil.c0[i] == 0.0) {
-        err_exitf("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
+        l.refuse(sj("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません"));
     }
 }
 
@@ -47,6 +58,7 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
 void inp_soil(CalInput& in, int s, dositu& soil) {
     soil = dositu{};
     const int n = in.line().whole(cal_field::kSoilLayers[s]);
+    const int count_line = in.line_no();
     soil.n = n;
     bool bearing = false;
     for (int i = 0; i < n; ++i) {
@@ -55,16 +67,19 @@ void inp_soil(CalInput& in, int s, dositu& soil) {
         if (soil.fric[i] == 2) bearing = true;
     }
     if (n > 0 && soil.n_in[n - 1] == 0.0 && soil.c0[n - 1] == 0.0)
-        err_exitf("（土質常数）支持層のＮ値、粘着力が0.0になっています");
+        cal_refuse(in.name(), layer_line[s][n - 1], sj("（土質常数）支持層のＮ値、粘着力が0.0になっています"));
     soil.z[n] = to_depth(-999.0);
     if (n > 0) soil.t[n - 1] = soil.z[n] - soil.z[n - 1];
-    if (!bearing) err_exitf("（土質常数）支持層を示すデータがセットされていません");
+    if (!bearing) cal_refuse(in.name(), count_line, sj("（土質常数）支持層を示すデータがセットされていません"));
 }
+
+int soil_layer_line(int s, int i) { return layer_line[s][i]; }
 
 void chk_reach(int s, const kui_hai& hai) {
     const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
     if (need > hai.l_all[s])
-        err_exitf("（杭寸法）杭が支持層に届いていません 杭番号:%d  必要長さ:%1.3f  杭長:%1.3f", s + 1, need, hai.l_all[s]);
+        refuse_item(cal_items.len, cfmt("（杭寸法）杭が支持層に届いていません 杭番号:%d  必要長さ:%1.3f  杭長:%1.3f", s + 1, need,
+                                        hai.l_all[s]));
 }
 
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai) {

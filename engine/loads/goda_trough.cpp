@@ -2,6 +2,7 @@
 // eta = 0.5 Hmax below it and -pn below that; its part on the superstructure face.
 #include "goda.h"
 
+#include "cal_items.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -36,7 +37,8 @@ int from_top(kajyu& k, double wl, double top, double eta, double pn) {
         put_seg(k, 0, -top, p_top, 0.0, r3(pn * wl / eta));
         return 1;
     }
-    err_exitf(" WL=%f WLが０より大きい", wl);
+    // Only a superstructure top at or below its bottom leaves the still-water level here.
+    refuse_item(cal_items.top, "上部工天端高が上部工下面高以下になっています");
 }
 
 // The trough profile cut to the face from still water (between the top and the bottom).

@@ -137,14 +137,14 @@ TEST(ChkKuitou, BadInputStopsTheRun) {
 
     hai.h_pull[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, -1.0, 1.0, 1.0, hai, t); }),
-              sj("押し抜きせん断のためのｈが不正　h=0.000000"));
+              sj("引抜き有効厚が 0 以下なので押抜きせん断の照査ができません"));
     hai.ume_v[0] = -0.05;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
-              sj("杭の埋め込み長が -50.000000 なので計算できません"));
+              sj("鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません"));
     hai = joint_piles();
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
-              sj("杭の縁端距離が不正です  B=0.000000 (chk_kuitou)"));
+              sj("杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
     chk_kuitou(0, 0, 1.0, 0.0, 1.0, hai, t);       // no horizontal force: nothing to punch
     EXPECT_EQ(t.h_chk, 1);
     EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
@@ -250,8 +250,8 @@ TEST(ChkPunchLsd, EffectiveHeightIsRequiredOnlyWhereTheCheckRuns) {
         {1, 1.5, 0.0, 900.0, 400.0, "", 1},                                      // no pull-out force
         {1, 0.0, 1.2, -400.0, -300.0, "", 0},                                    // no push-in force
         {0, 0.0, 1.2, 900.0, -300.0, "", 0},                                     // check off
-        {1, 1.5, 0.0, 900.0, -300.0, "押し抜きせん断のためのｈが不正　h=0.000000", -1},  // pulled
-        {1, -0.5, 1.2, 900.0, -300.0, "押し抜きせん断のためのｈが不正　h=-0.500000", -1}, // pushed
+        {1, 1.5, 0.0, 900.0, -300.0, "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", -1},  // pulled
+        {1, -0.5, 1.2, 900.0, -300.0, "押込み有効厚が 0 以下なので押抜きせん断の照査ができません", -1}, // pushed
     };
     for (const Case& c : cases) {
         lsd_gaibu();
@@ -282,9 +282,9 @@ TEST(ChkPunchLsd, NoCapacityOrNoEdgeStopsInsteadOfAnInfiniteRatio) {
     gkui_t g{};
     hai.p_push[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 0.0, 0.0, hai, g); }),
-              sj("押し抜きせん断耐力が 0 以下です  Vpcd=0.000000 (chk_punch_lsd)"));
+              sj("押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"));
     hai = joint_piles();
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 10.0, 0.0, hai, g); }),
-              sj("杭の縁端距離が不正です  B=0.000000 (chk_punch_lsd)"));
+              sj("杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
 }

@@ -93,11 +93,11 @@ TEST(CwDkei, FailuresStopTheRun) {
     gaibu.fck_cw = 24.0;
     gaibu.cw_cover = 500.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 1.0); }),
-              sj("有効高さが 0 以下です  d=0.000000 (cw_dkei)"));
+              sj("カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です"));
     gaibu.cw_cover = 100.0;
     gaibu.cw_pitch = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 1.0); }),
-              sj("鉄筋ピッチが 0 以下です  pitch=0.000000 (cw_dkei)"));
+              sj("カーテン版の鉄筋ピッチが 0 以下です"));
 }
 
 TEST(CwDkei, BarAreaTable) {

@@ -232,11 +232,11 @@ TEST_F(CwGenkai, NothingToDesignWithStopsTheRun) {
     gaibu.cw_pitch = 1500.0;
     cw_kg k{};
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
-              sj("カーテンウオールの断面計算ができません  nb=0.000000 (cw_genkai)"));
+              sj("カーテンウオールの断面計算ができません：カーテン版の鉄筋ピッチから求めた 1m あたりの鉄筋の本数が 0 以下です"));
     cw_fixture::plate_case();
     gaibu.cw_cover = 600.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_genkai(k, 30.0, -1.0e38, 0); }),
-              sj("カーテンウオールの断面計算ができません  d=-1.000000 (cw_genkai)"));
+              sj("カーテンウオールの断面計算ができません：カーテン版の有効高さ（寸法ａからかぶりと鉄筋を引いた高さ）が 0 以下です"));
 }
 
 // Fatigue worked by hand for D13 at 125 mm (as 10.13 cm2, d 52 cm, dc 8 cm, n 8) and three rows

@@ -196,5 +196,5 @@ TEST(SiyouHap, ARowWithoutWaterStopsTheRun) {
     hap_gaibu(1, 1);
     siyou_wave(0, 3.0, 2.0, 0.0);
     cw_siyou.swl[0] = -7.0;                         // still water at the mound top: d = 0
-    EXPECT_EQ(qpx_test::fatal_message([] { siyou_hap(); }), sj("波圧を計算できません  d=0.000000 (使用 1)"));
+    EXPECT_EQ(qpx_test::fatal_message([] { siyou_hap(); }), sj("波圧を計算できません：使用限界の波 1 のマウンド上の水深が 0 以下です"));
 }

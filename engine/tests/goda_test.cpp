@@ -236,7 +236,7 @@ TEST(SetThats, StillWaterBetweenATopBelowTheBottomAndTheBottomIsFatal) {
     base(0.2, 2.0, 100.0);
     gaibu.jbk_top = 0.5;
     Goda g;
-    EXPECT_EQ(fatal_message([&] { g.trough(); }), sj(" WL=0.200000 WLが０より大きい"));
+    EXPECT_EQ(fatal_message([&] { g.trough(); }), sj("上部工天端高が上部工下面高以下になっています"));
 }
 
 TEST(SetHats, DegenerateDepthsAreRefusedNotComputed) {

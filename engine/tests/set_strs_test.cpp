@@ -100,7 +100,7 @@ TEST(SetStrs, NoAllowanceLeftIsRefused) {
     p_kui_strs r = record(0.0, 100.0, 10.0);
     const int grade[2] = {1, 1};
     EXPECT_EQ(qpx_test::fatal_message([&] { set_strs(false, r, grade, 1); }),
-              sj("継手位置の許容応力度が0になります  低減率=0.000000%（100で低減なし）  杭=0 (set_strs)"));
+              sj("継手位置での許容応力度の低減率が 0% なので継手位置の許容応力度が 0 になります（100 で低減なし）"));
 }
 
 TEST(SetStrs, NodeStressesFromTheSectionTable) {

@@ -78,6 +78,33 @@ void frmMain::mnuDataIn_Click(int i) {
     Toolbar2_ButtonClick(&b);
 }
 
+void frmMain::ShowInputItem(const InputItem& item) {
+    if (item.page < 1 || item.page > kInputPages) return;
+    if (state_.CurrentPage != item.page) mnuDataIn_Click(item.page - 1);
+    if (state_.CurrentPage != item.page) return;  // the page on show kept a refused value
+    vbui::TabSet& tabs = tab_gm(static_cast<int16_t>(item.page - 1));
+    const QString name = QString::fromStdString(item.control);
+    // A control of an array is named "array_index"; a single one by its own name.
+    QWidget* w = findChild<QWidget*>(name + QLatin1Char('_') + QString::number(item.index));
+    if (!w) w = findChild<QWidget*>(name);
+    if (!w) return;
+    const std::vector<TabSpec>& specs = Pages()[static_cast<size_t>(item.page - 1)].tabs;
+    for (int t = 0; t < tabs.Tabs(); ++t) {
+        const bool here = tabs.widget(t)->isAncestorOf(w) ||
+                          (t < static_cast<int>(specs.size()) && specs[static_cast<size_t>(t)].container &&
+                           Container(specs[static_cast<size_t>(t)].container, specs[static_cast<size_t>(t)].index).isAncestorOf(w));
+        if (!here) continue;
+        if (tabs.Tab() != t) tabs.setTab(t);
+        break;
+    }
+    if (auto* grid = dynamic_cast<vbui::ZorGrid*>(w); grid && item.row >= 0) {
+        grid->refocus(item.row, item.col);
+        return;
+    }
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* box = dynamic_cast<vbui::TextBox*>(w)) box->SelectAll();
+}
+
 void frmMain::enableTabContainer(int k, int t) {
     // Of a page's tab containers only the one of the tab on show takes input, so that the
     // keyboard focus cannot move into a tab that is not on show. Pages of one tab keep theirs.

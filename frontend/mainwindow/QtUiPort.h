@@ -8,6 +8,8 @@
 #include "form.h"
 #include "menus.h"
 
+#include <functional>
+
 namespace qpx {
 
 class QtUiPort : public UiPort {
@@ -20,6 +22,11 @@ public:
     MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                      MsgAnswer defaultButton = MsgAnswer::Ok) override;
     void SetBusy(bool busy) override;
+    void ShowInputItem(const InputItem& item) override {
+        if (showItem_) showItem_(item);
+    }
+    // What shows an input item: the main window's page switch and focus.
+    void setShowInputItem(std::function<void(const InputItem&)> show) { showItem_ = std::move(show); }
     std::string RecentFileCaption(int item) const override;
     void SetRecentFileCaption(int item, std::string_view caption) override;
     void SetRecentFileVisible(int item, bool visible) override;
@@ -33,6 +40,7 @@ public:
 private:
     vbui::Form& form_;
     const vbui::ControlArray<vbui::Menu>& recent_;
+    std::function<void(const InputItem&)> showItem_;
 };
 
 // VB's message-box style of a request, and the answer back.

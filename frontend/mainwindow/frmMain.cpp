@@ -50,6 +50,7 @@ constexpr int kWindowHeightPx = 600;
 }  // namespace
 
 frmMain::frmMain() : ui_(*this, mnuRecentFile) {
+    ui_.setShowInputItem([this](const InputItem& item) { ShowInputItem(item); });
     setObjectName(QStringLiteral("frmMain"));
     for (auto& b : branches_) b = std::make_unique<EmptyPage>();
     buildMenus();

@@ -65,6 +65,9 @@ public:
     bool PageAccepted();
     void Toolbar2_ButtonClick(vbui::ToolButton* button);
     void mnuDataIn_Click(int i);
+    // Shows the page of an input item that a check refused, on the tab that carries it, with
+    // the focus on the item (a grid: on its cell).
+    void ShowInputItem(const InputItem& item);
     void tab_gm_Click(int k, int previousTab);
     void tab_gm_MouseMove(int k);
     // }======

@@ -152,7 +152,18 @@ inline constexpr std::string_view kRecentSection = "Recent Files";
 // level is studied.
 // The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
 // every check passes. CorrosionCheckOk is true afterwards either way.
+// After those, the values no structure, sea or material can have, page by page: levels out of
+// their order, negative corrosion, waves steeper than any sea holds, unit weights, pile-head
+// dimensions beyond the superstructure, pile spacing, soil above the superstructure bottom or
+// with a negative cohesion, and the limit-state factors and materials. A refusal of an item
+// also shows its page with the focus on it (UiPort::ShowInputItem).
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// The highest wave of a period that any sea holds: the deep-water breaking limit, a steepness
+// H / L of 0.142 on the deep-water wavelength g T^2 / 2 pi (g 9.8 m/s2, as the wavelength search).
+inline constexpr double kSteepestWave = 0.142;
+inline constexpr double kGravity = 9.8;
+double SteepestWaveHeight(double period);
 
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData

@@ -7,6 +7,7 @@
 #include "UiPort.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,18 +24,26 @@ constexpr std::string_view kSettingError = "設定エラー";
 // difference of two levels 0.0001 apart may fall short of 0.0001 in its last bits.
 constexpr double kRangeStartTolerance = 0.0001;
 constexpr double kDecimalSlack = 1e-9;
+constexpr double kPi = 3.14159265358979;
 
 struct Refusal {
     std::string text;
     std::string_view title;
+    std::optional<InputItem> item = std::nullopt;
 };
+
+Refusal inputError(std::string text, InputItem item) { return Refusal{std::move(text), kInputError, std::move(item)}; }
+InputItem box(int page, const char* control, int index) { return InputItem{page, control, index}; }
+InputItem cell(int page, const char* control, int index, int row, int col) {
+    return InputItem{page, control, index, row, col};
+}
 
 std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
     const int n = std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom);
     // Exact: the outline point is typed as the same number as the bottom level.
     for (int i = 0; i < n; ++i)
         if (d.SuperPointY[i] == d.StructureLevel[1]) return std::nullopt;
-    return Refusal{"上部工下面高と上部工構成点が一致しません。", kInputError};
+    return inputError("上部工下面高と上部工構成点が一致しません。", box(1, "txt_gm1", 2));
 }
 
 // A side without any corrosion range has no start either: it is refused like a wrong start,
@@ -42,7 +51,7 @@ std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
 std::optional<Refusal> CheckRangeStart(const ProjectData& d, int side, std::string_view text) {
     const CorrosionTableRec& t = d.CorrosionTable[side];
     if (t.count > 0 && std::fabs(t.upper[0] - d.StructureLevel[1]) < kRangeStartTolerance - kDecimalSlack) return std::nullopt;
-    return Refusal{std::string(text), kInputError};
+    return inputError(std::string(text), cell(1, "ZFLG_Fsk", side, 1, 1));
 }
 
 std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& st) {
@@ -95,14 +104,260 @@ std::optional<Refusal> CheckWaveFormula(const ProjectData& d) {
     return Refusal{"波圧算定式が指定されていません。", kSettingError};
 }
 
+// ---- Values that no structure, sea or material can have
+// Each check below refuses only what cannot be built or cannot occur; anything a real design may
+// hold, however unusual, passes. The calculation program refuses the same cases in its reader
+// with the same limits, for a calculation input that comes another way.
+
+const char* const kSideName[2] = {"前杭側", "後杭側"};
+const char* const kPileName[2] = {"前杭", "後杭"};
+const char* const kTideName[4] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
+
+bool studied(const ProjectData& d, int t) { return d.StudyPattern[t] == 1 || d.StudyPattern[t] == 2; }
+bool seismicStudied(const ProjectData& d) {
+    for (int t = 0; t < 4; ++t)
+        if (d.StudyPattern[t] == 2) return true;
+    return false;
+}
+
+// The mound top the calculation uses: a mound top of 0 stands for no mound (the seabed).
+double moundTop(const ProjectData& d) { return d.StructureLevel[3] == 0.0 ? d.StructureLevel[4] : d.StructureLevel[3]; }
+
+// Levels in their physical order. The top may lie below the outline's highest point (a stepped
+// outline); only a top at or below the bottom is no superstructure.
+std::optional<Refusal> CheckLevelOrder(const ProjectData& d) {
+    const auto& lv = d.StructureLevel;
+    if (!(lv[0] > lv[1])) return inputError("上部工天端高が上部工下面高以下になっています。", box(1, "txt_gm1", 1));
+    if (lv[3] != 0.0 && lv[3] < lv[4])
+        return inputError("マウンド天端高が地盤高より低くなっています。", box(1, "txt_gm1", 4));
+    if (lv[2] < moundTop(d))
+        return inputError("カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", box(1, "txt_gm1", 3));
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
+    if (d.ServiceLife < 0) return inputError("耐用年数が負の値です。", box(1, "txt_gm2", 6));
+    for (int s = 0; s < 2; ++s) {
+        const CorrosionTableRec& t = d.CorrosionTable[s];
+        for (int i = 0; i < std::clamp<int>(t.count, 0, kCorrosionRangeRoom); ++i)
+            if (t.rate[i] < 0.0)
+                return inputError(std::string("腐食速度(") + kSideName[s] + ")が負の値です。",
+                                  cell(1, "ZFLG_Fsk", s, 1 + i, 2));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double SteepestWaveHeight(double period) {
+    return kSteepestWave * kGravity * period * period / (2.0 * kPi);
+}
+
+namespace {
+
+// A studied tide level's wave no sea holds: steeper than the deep-water breaking limit. The
+// height counts against the wavelength the calculation uses: from the period, or as given.
+std::optional<Refusal> CheckWaves(const ProjectData& d) {
+    const bool goda = d.WaveFormula == 1;
+    const char* grid = goda ? "ZFLG_WV1" : "ZFLG_WV2";
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        // A period or wavelength of 0 or less is the calculation's own refusal.
+        const bool given = d.WaveLengthMode[t] == 2;
+        if (!((given ? d.WaveLength[t] : d.WavePeriod[t]) > 0.0)) continue;
+        const double limit = given ? kSteepestWave * d.WaveLength[t] : SteepestWaveHeight(d.WavePeriod[t]);
+        if (d.DesignWaveHeight[t] > limit)
+            return inputError(std::string(kTideName[t]) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
+                              cell(2, grid, 0, 1 + t, 3));
+        if (!goda && d.SigWaveHeight[t] > limit)
+            return inputError(std::string(kTideName[t]) + "の有義波高が砕波限界（波形勾配 0.142）を超えています。",
+                              cell(2, grid, 0, 1 + t, 2));
+    }
+    // The curtain plate's waves of the limit-state checks: each row used, by the same limit.
+    if (d.DesignMethod == 1) {
+        auto steeper = [](double h, i16 mode, double t, double l) {
+            const bool given = mode == 2;
+            if (!((given ? l : t) > 0.0)) return false;
+            return h > (given ? kSteepestWave * l : SteepestWaveHeight(t));
+        };
+        const FatigueWaveRec& f = d.FatigueWaveBlock;
+        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
+            if (steeper(f.hd[r], f.waveLengthMode[r], f.t[r], f.l[r]))
+                return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
+                                  cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        const LimitWaveRec& w = d.LimitWaveBlock;
+        for (int t = 0; t < 4; ++t)
+            if (studied(d, t) && steeper(w.hd[t], w.waveLengthMode[t], w.t[t], w.l[t]))
+                return inputError(std::string("使用限界の") + kTideName[t] + "の波高が砕波限界（波形勾配 0.142）を超えています。",
+                                  cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+    }
+    for (int k = 0; k < 2; ++k)
+        if (d.PressureLambda[k] < 0.0)
+            return inputError(std::string("波圧の補正係数λ") + (k == 0 ? "1" : "2") + "が負の値です。",
+                              box(2, "txt_gm4", 5 + k));
+    return std::nullopt;
+}
+
+// Unit weights of a material: positive, and lighter under water than in air.
+std::optional<Refusal> CheckUnitWeights(const ProjectData& d) {
+    struct Material {
+        const char* name;
+        const std::array<double, 3>& w;
+        int page;
+        const char* control;
+        int air, water;
+    };
+    // A superstructure without a curtain plate (its bottom at the superstructure bottom) has no
+    // curtain weights to judge.
+    const bool curtain = d.StructureLevel[2] < d.StructureLevel[1];
+    const Material materials[] = {{"上部工", d.SuperUnitWeight, 3, "txt_gm6", 2, 3},
+                                  {"カーテン版", d.CurtainUnitWeight, 4, "txt_gm7", 6, 7}};
+    for (const Material& m : materials) {
+        if (m.page == 4 && !curtain) continue;
+        if (!(m.w[0] > 0.0))
+            return inputError(std::string(m.name) + "の単位体積重量が 0 以下です。", box(m.page, m.control, m.air));
+        if (!(m.w[1] > 0.0))
+            return inputError(std::string(m.name) + "の水中単位体積重量が 0 以下です。", box(m.page, m.control, m.water));
+        if (!(m.w[1] < m.w[0]))
+            return inputError(std::string(m.name) + "の水中単位体積重量が単位体積重量以上です。",
+                              box(m.page, m.control, m.water));
+    }
+    return std::nullopt;
+}
+
+// The height of the superstructure: from its bottom up to its top level or its outline's highest
+// point, whichever is higher (a stepped outline may rise above the top level).
+double superstructureHeight(const ProjectData& d) {
+    double top = d.StructureLevel[0];
+    for (int i = 0; i < std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom); ++i) top = std::max(top, d.SuperPointY[i]);
+    return top - d.StructureLevel[1];
+}
+
+std::optional<Refusal> CheckPiles(const ProjectData& d) {
+    const double height = superstructureHeight(d);
+    for (int p = 0; p < 2; ++p) {
+        const std::string pile = kPileName[p];
+        if (d.EmbedLength[p] > height)
+            return inputError(pile + "の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4 + p));
+        if (d.PushEffectiveHeight[p] > height)
+            return inputError(pile + "の押込み有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 8 + p));
+        if (d.PullEffectiveHeight[p] > height)
+            return inputError(pile + "の引抜き有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 10 + p));
+    }
+    if (!(d.PileRowSpacing > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    return std::nullopt;
+}
+
+// Soil layers: the top layer lies below the superstructure bottom (the piles protrude from it),
+// and the cohesion C = C0 + k (reference level - level) is nowhere negative in a layer above the
+// pile tip: the ends of the layer's part above the tip are its extremes.
+std::optional<Refusal> CheckSoil(const ProjectData& d) {
+    for (int s = 0; s < 2; ++s) {
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        const int n = std::clamp<int>(sp.count, 0, kSoilLayerRoom);
+        if (n == 0) continue;
+        if (sp.level[0] > d.StructureLevel[1])
+            return inputError(std::string("土層の上限の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
+                              cell(7, "ZFLG_Doso", s, 1, 1));
+        const double tip = d.StructureLevel[1] -
+                           std::cos(d.PileAngle[s] * kPi / 180.0) * (d.PileLength[s] - d.EmbedLength[s]);
+        for (int i = 0; i < n; ++i) {
+            const double upper = sp.level[i];
+            if (!(upper > tip)) break;
+            const double lower = i + 1 < n ? std::max(sp.level[i + 1], tip) : tip;
+            for (double y : {upper, lower})
+                if (sp.c0[i] + sp.k[i] * (sp.cohesionRefLevel - y) < -kDecimalSlack)
+                    return inputError(std::string("粘着力(") + kSideName[s] + "、第" + std::to_string(i + 1) +
+                                          "層)が層内で負の値になります。",
+                                      cell(7, "ZFLG_Doso", s, 1 + i, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+// The limit-state inputs, judged when the limit-state method is chosen. Every partial factor of
+// a load that acts in its case is positive (a load factor 0 or a negative one removes or turns
+// the load); a load factor of a case where its load does not act may be 0 (the seismic force at
+// wave time), never negative.
+std::optional<Refusal> CheckLimitState(const ProjectData& d) {
+    if (d.DesignMethod != 1) return std::nullopt;
+    const LimitStateFactorsRec& f = d.LimitStateFactors;
+    const bool seismic = seismicStudied(d);
+    // Box indices of page 1's factor table, per row: ultimate at wave time, at seismic time (-1
+    // none), serviceability, fatigue; and which of the four the row's load acts in.
+    struct Row {
+        const char* name;
+        const FactorTable* table;             // nullptr: a material factor of one value per state
+        const std::array<double, 4>* material;
+        int box[4];
+        bool acts[4];
+        bool load;
+    };
+    const bool otherWave = d.ExtForceV[0] != 0.0 || d.ExtForceH[0] != 0.0;
+    const bool otherSeismic = d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0;
+    const Row rows[] = {
+        {"材料係数 γm（コンクリート）", nullptr, &f.materialConcrete, {0, -1, 1, 2}, {true, false, true, true}, false},
+        {"材料係数 γm（鉄筋）", nullptr, &f.materialSteel, {3, -1, 4, 5}, {true, false, true, true}, false},
+        {"荷重係数 γf（自重）", &f.loadFactor[0], nullptr, {6, 9, 7, 8}, {true, seismic, true, true}, true},
+        {"荷重係数 γf（波圧）", &f.loadFactor[1], nullptr, {10, 13, 11, 12}, {true, false, true, true}, true},
+        {"荷重係数 γf（地震力）", &f.loadFactor[2], nullptr, {14, 17, 15, 16}, {false, seismic, false, false}, true},
+        {"荷重係数 γf（その他外力波圧作用時）", &f.loadFactor[3], nullptr, {18, 21, 19, 20},
+         {otherWave, false, otherWave, otherWave}, true},
+        {"荷重係数 γf（その他外力地震時）", &f.loadFactor[4], nullptr, {22, 25, 23, 24},
+         {false, otherSeismic && seismic, false, false}, true},
+        {"部材係数 γb（曲げ･軸方向耐力）", &f.memberFactor[0], nullptr, {26, 29, 27, 28}, {true, seismic, true, true}, false},
+        {"部材係数 γb（せん断耐力）", &f.memberFactor[1], nullptr, {30, 33, 31, 32}, {true, seismic, true, true}, false},
+        {"構造物係数 γi", &f.structureFactor, nullptr, {34, 37, 35, 36}, {true, seismic, true, true}, false},
+    };
+    for (const Row& r : rows) {
+        for (int c = 0; c < 4; ++c) {
+            if (r.box[c] < 0) continue;
+            // Columns: [0][0] ultimate at wave time, [0][1] at seismic time, [1][0]
+            // serviceability, [2][0] fatigue.
+            const int ls = c == 0 || c == 1 ? 0 : c - 1;
+            const double v = r.table ? r.table->v[ls][c == 1 ? 1 : 0] : (*r.material)[ls];
+            if (r.load && !r.acts[c] && v < 0.0)
+                return inputError(std::string(r.name) + "が負の値です。", box(1, "txt_gm13", r.box[c]));
+            if (r.acts[c] && !(v > 0.0))
+                return inputError(std::string(r.name) + "が 0 以下です。", box(1, "txt_gm13", r.box[c]));
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        if (f.jointCheck[k] != 0 && !(f.jointFactor[k] > 0.0))
+            return inputError("杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 38 + k));
+    if (d.CurtainRebar.yieldStrength > d.CurtainRebar.tensileStrength)
+        return inputError("鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11));
+    if (d.FatigueWaveBlock.lambda1 < 0.0)
+        return inputError("疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7));
+    if (d.FatigueWaveBlock.lambda2 < 0.0)
+        return inputError("疲労照査の波圧の補正係数λ2が負の値です。", box(4, "txt_gm14", 8));
+    if (d.LimitWaveBlock.chlorideCheck == 2) {
+        const LimitWaveRec& w = d.LimitWaveBlock;
+        // The critical concentration is what the chloride reaching the steel is measured against.
+        if (!(w.clim > 0.0)) return inputError("塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", box(4, "txt_gm15", 6));
+        if (w.c0 < 0.0) return inputError("塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7));
+        if (w.diffusionCoef < 0.0) return inputError("塩化物イオンの拡散係数が負の値です。", box(4, "txt_gm15", 8));
+        if (w.crackConstant < 0.0)
+            return inputError("ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です。", box(4, "txt_gm15", 9));
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRooms(d)) return r;
     if (auto r = CheckWaveFormula(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
     if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;
+    if (auto r = CheckCorrosionInputs(d)) return r;
     if (auto r = CheckCorrosionLoss(d, st)) return r;
-    return CheckTideStudied(d);
+    if (auto r = CheckTideStudied(d)) return r;
+    if (auto r = CheckLevelOrder(d)) return r;
+    if (auto r = CheckWaves(d)) return r;
+    if (auto r = CheckUnitWeights(d)) return r;
+    if (auto r = CheckPiles(d)) return r;
+    if (auto r = CheckSoil(d)) return r;
+    return CheckLimitState(d);
 }
 
 }  // namespace
@@ -113,6 +368,7 @@ int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui) {
     st.CorrosionCheckOk = true;
     if (!refusal) return 0;
     ui.MsgBox(refusal->text, refusal->title, MsgButtons::Ok, MsgIcon::Stop);
+    if (refusal->item) ui.ShowInputItem(*refusal->item);
     return 1;
 }
 

@@ -18,6 +18,18 @@ enum class MsgIcon { None, Stop, Exclamation, Warning, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// An input item of the pages: the page (1-8), the control array and index that show it
+// ("txt_gm1", 1), and for a grid the cell (row counted with the heading row, column); -1 for a
+// box. The input checks name the item a refusal is about, so that the user lands on it.
+struct InputItem {
+    int page = 0;
+    std::string control;
+    int index = 0;
+    int row = -1;
+    int col = -1;
+    bool operator==(const InputItem&) const = default;
+};
+
 class UiPort {
 public:
     virtual ~UiPort() = default;
@@ -27,6 +39,9 @@ public:
     // A modal message box; closing it without a choice answers Cancel (or Ok for an OK box).
     virtual MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                              MsgAnswer defaultButton = MsgAnswer::Ok) = 0;
+    // Shows the page of the item and puts the focus on it (after a refused input check). A port
+    // without pages does nothing.
+    virtual void ShowInputItem(const InputItem& item) { (void)item; }
     // The hourglass on (true) or back to the default pointer (false). Calls nest.
     virtual void SetBusy(bool busy) = 0;
 

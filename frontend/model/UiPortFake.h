@@ -29,6 +29,7 @@ public:
         answers.pop_front();
         return a;
     }
+    void ShowInputItem(const InputItem& item) override { shownItems.push_back(item); }
     void SetBusy(bool busy) override {
         busyDepth += busy ? 1 : -1;
         if (busy) ++busyCount;
@@ -71,6 +72,7 @@ public:
     }
 
     std::vector<Message> messages;   // every box shown, in order
+    std::vector<InputItem> shownItems;   // every item the focus was put on, in order
     std::deque<MsgAnswer> answers;   // the next answers; the default button when empty
     int busyDepth = 0;               // 0 when every hourglass was taken back
     int busyCount = 0;               // times the hourglass was shown

@@ -11,9 +11,11 @@
 #include "process.h"
 #include "process_probe.h"
 #include "user_input.h"
+#include "zorgrid.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +96,104 @@ TEST_F(Run, FullRunOnTheTemplateShowsTheFirstCase) {
     EXPECT_TRUE(fs::exists(app / "CW_KEKKA.DAT"));
     EXPECT_TRUE(fs::exists(app / "TZN_WIN.CAL"));
     EXPECT_EQ(QDir::currentPath(), QString::fromStdString(app.path().string()));
+}
+
+// Designs that are unusual but can be built pass the input checks and run through every
+// program of the chain to the result window (the template changed as each case says).
+TEST_F(Run, UnusualButPossibleDesignsRunThroughTheChain) {
+    const struct {
+        const char* what;
+        std::function<void(qpx::ProjectData&)> change;
+    } cases[] = {
+        {"tide levels in no order", [](qpx::ProjectData& d) { d.TideLevel = {0.0, 1.8, 2.0, 1.0, 0.0}; }},
+        {"waves at 90 degrees", [](qpx::ProjectData& d) { d.IncidentAngle = {90.0, 90.0, 90.0, 90.0, 0.0}; }},
+        {"front soil layer of zero thickness",
+         [](qpx::ProjectData& d) {
+             qpx::SoilProfileRec& s = d.SoilProfile[0];
+             s.count = 3;
+             s.level[2] = s.level[1];
+             s.friction[2] = s.friction[1];
+             s.kMethod[2] = s.kMethod[1];
+             s.n[2] = s.n[1];
+             s.level[1] = s.level[0];
+             s.friction[1] = 1;
+         }},
+        // (with no seismic case: the dynamic water pressure needs a plate reaching below still water)
+        {"no curtain plate, its weights left at 0",
+         [](qpx::ProjectData& d) {
+             d.StructureLevel[2] = d.StructureLevel[1];
+             d.CurtainUnitWeight = {0.0, 0.0, 0.0};
+             d.StudyPattern = {1, 1, 1, 3, 0};
+         }},
+        {"stepped outline rising above the top level", [](qpx::ProjectData& d) { d.StructureLevel[0] = 4.0; }},
+        {"solid piles", [](qpx::ProjectData& d) { d.PileThickness1 = {750.0, 750.0, 0.0}; d.PileThickness2 = {750.0, 750.0, 0.0}; }},
+        {"service life of 0", [](qpx::ProjectData& d) { d.ServiceLife = 0; }},
+        {"mound top at the seabed", [](qpx::ProjectData& d) { d.StructureLevel[3] = d.StructureLevel[4]; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMain& m = start();
+        app.write("MVQPLT.PLT", "plot\r\n");
+        c.change(m.Project());
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before) << msg.shown().back().text.toStdString();
+        EXPECT_EQ(resultWindows, 1);
+        EXPECT_FALSE(m.State().CalcStale);
+        w.reset();
+    }
+}
+
+// A refused input stops the run before any program; the message names the item, and its page
+// comes up on the tab that carries it, with the focus on the box or the grid cell.
+TEST_F(Run, ARefusedInputShowsItsPageWithTheFocusOnIt) {
+    const struct {
+        const char* what;
+        std::function<void(qpx::ProjectData&)> change;
+        const char* text;
+        int page;
+        const char* widget;
+        int row, col;   // a grid's cell; -1 for a box
+    } cases[] = {
+        {"pile spacing emptied", [](qpx::ProjectData& d) { d.PileRowSpacing = 0.0; }, "杭縦断方向間隔が 0 以下です。", 5,
+         "txt_gm8_20", -1, -1},
+        {"rear soil above the superstructure bottom", [](qpx::ProjectData& d) { d.SoilProfile[1].level[0] = 3.0; },
+         "土層の上限の標高(後杭側)が上部工下面高より高くなっています。", 7, "ZFLG_Doso_1", 1, 1},
+        {"structure factor 0 on page 1's third tab",
+         [](qpx::ProjectData& d) {
+             d.DesignMethod = 1;
+             d.LimitStateFactors.structureFactor.v[1][0] = 0.0;
+         },
+         "構造物係数 γiが 0 以下です。", 1, "txt_gm13_35", -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMain& m = start(true, 9);
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        c.change(m.Project());
+        qpx::i16 shown = m.State().CurrentPage;
+        m.ShowPageData(shown);
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text.toStdString(), c.text);
+        EXPECT_EQ(msg.shown().back().title, "入力値エラー");
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+        EXPECT_EQ(m.State().CurrentPage, c.page);
+        QWidget* target = m.findChild<QWidget*>(c.widget);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->isVisible());
+        if (auto* grid = dynamic_cast<vbui::ZorGrid*>(target)) {
+            EXPECT_TRUE(grid->table()->hasFocus());
+            EXPECT_EQ(grid->table()->currentRow(), c.row);
+            EXPECT_EQ(grid->table()->currentColumn(), c.col);
+        } else {
+            EXPECT_TRUE(target->hasFocus());
+        }
+        w.reset();
+    }
 }
 
 // Any program ending otherwise than with 0 stops the chain: nothing later runs, its standard

@@ -255,3 +255,178 @@ TEST_F(Corrosion, Findings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The template in the limit-state method, with the chloride check made: every input of the
+// limit-state checks is judged.
+ProjectData LimitStateTemplate() {
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.DesignMethod = 1;
+    d.LimitWaveBlock.chlorideCheck = 2;
+    d.LimitWaveBlock.clim = 1.2;
+    d.LimitWaveBlock.c0 = 3.0;
+    d.LimitWaveBlock.diffusionCoef = 0.1;
+    d.LimitWaveBlock.crackConstant = 200.0;
+    return d;
+}
+
+}  // namespace
+
+// One case of each kind of value that no structure, sea or material can have, on the template
+// (top 5.0 over a bottom of 2.5, curtain bottom -4.0, no mound (0), seabed -10.0; 3.0 m waves of
+// 8 s; piles 30 m long, 1 m embedded; soil layers at -10 and -20 without cohesion, reference
+// level -10): the message names the item, and the page shows it with the focus on it.
+TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectData&)> breakIt;
+        std::string text;
+        InputItem item;
+    };
+    auto box = [](int page, const char* control, int index) { return InputItem{page, control, index}; };
+    auto cell = [](int page, const char* control, int index, int row, int col) {
+        return InputItem{page, control, index, row, col};
+    };
+    const Case cases[] = {
+        {"superstructure top at its bottom", [](ProjectData& d) { d.StructureLevel[0] = 2.5; },
+         "上部工天端高が上部工下面高以下になっています。", box(1, "txt_gm1", 1)},
+        {"mound top below the seabed", [](ProjectData& d) { d.StructureLevel[3] = -10.5; },
+         "マウンド天端高が地盤高より低くなっています。", box(1, "txt_gm1", 4)},
+        {"curtain plate into the mound", [](ProjectData& d) { d.StructureLevel[3] = -3.0; },
+         "カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", box(1, "txt_gm1", 3)},
+        {"curtain plate into the seabed (no mound)", [](ProjectData& d) { d.StructureLevel[2] = -10.001; },
+         "カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", box(1, "txt_gm1", 3)},
+        {"rear soil above the superstructure bottom", [](ProjectData& d) { d.SoilProfile[1].level[0] = 3.0; },
+         "土層の上限の標高(後杭側)が上部工下面高より高くなっています。", cell(7, "ZFLG_Doso", 1, 1, 1)},
+        {"negative service life", [](ProjectData& d) { d.ServiceLife = -50; },
+         "耐用年数が負の値です。", box(1, "txt_gm2", 6)},
+        {"negative rate in the rear third range", [](ProjectData& d) { d.CorrosionTable[1].rate[2] = -0.05; },
+         "腐食速度(後杭側)が負の値です。", cell(1, "ZFLG_Fsk", 1, 3, 2)},
+        {"pile spacing emptied (reads 0)", [](ProjectData& d) { d.PileRowSpacing = 0.0; },
+         "杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20)},
+        {"superstructure weighing nothing", [](ProjectData& d) { d.SuperUnitWeight[0] = 0.0; },
+         "上部工の単位体積重量が 0 以下です。", box(3, "txt_gm6", 2)},
+        {"submerged heavier than in air", [](ProjectData& d) { d.SuperUnitWeight[1] = 24.0; },
+         "上部工の水中単位体積重量が単位体積重量以上です。", box(3, "txt_gm6", 3)},
+        {"curtain plate submerged weight negative", [](ProjectData& d) { d.CurtainUnitWeight[1] = -13.9; },
+         "カーテン版の水中単位体積重量が 0 以下です。", box(4, "txt_gm7", 7)},
+        {"front embedment taller than the superstructure", [](ProjectData& d) { d.EmbedLength[0] = 2.501; },
+         "前杭の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4)},
+        {"rear push-in height taller than the superstructure", [](ProjectData& d) { d.PushEffectiveHeight[1] = 3.0; },
+         "後杭の押込み有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 9)},
+        {"front pull-out height taller than the superstructure", [](ProjectData& d) { d.PullEffectiveHeight[0] = 3.0; },
+         "前杭の引抜き有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 10)},
+        {"period with a dropped digit (3 s for 13 s)", [](ProjectData& d) { d.WavePeriod[1] = 3.0; },
+         "H.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, "ZFLG_WV1", 0, 2, 3)},
+        {"given wavelength shorter than the wave allows",
+         [](ProjectData& d) { d.WaveLengthMode[2] = 2; d.WaveLength[2] = 21.0; },
+         "L.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, "ZFLG_WV1", 0, 3, 3)},
+        {"Kuroda/Hiroi H1/3 steeper than breaking",
+         [](ProjectData& d) { d.WaveFormula = 2; d.SigWaveHeight = {16.0, 2.0, 2.0, 0.0, 0.0}; },
+         "H.H.W.L.の有義波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, "ZFLG_WV2", 0, 1, 2)},
+        {"negative lambda2", [](ProjectData& d) { d.PressureLambda[1] = -0.8; },
+         "波圧の補正係数λ2が負の値です。", box(2, "txt_gm4", 6)},
+        {"cohesion negative above the front pile tip",
+         [](ProjectData& d) { d.SoilProfile[0].c0[1] = 20.0; d.SoilProfile[0].k[1] = -2.0; },
+         "粘着力(前杭側、第2層)が層内で負の値になります。", cell(7, "ZFLG_Doso", 0, 2, 2)},
+        {"cohesion negative at the top of a layer",
+         [](ProjectData& d) { d.SoilProfile[1].c0[0] = 1.0; d.SoilProfile[1].k[0] = 1.0; d.SoilProfile[1].cohesionRefLevel = -12.0; },
+         "粘着力(後杭側、第1層)が層内で負の値になります。", cell(7, "ZFLG_Doso", 1, 1, 2)},
+    };
+    const Case limitCases[] = {
+        {"structure factor emptied", [](ProjectData& d) { d.LimitStateFactors.structureFactor.v[0][0] = 0.0; },
+         "構造物係数 γiが 0 以下です。", box(1, "txt_gm13", 34)},
+        {"wave load factor 0 at serviceability", [](ProjectData& d) { d.LimitStateFactors.loadFactor[1].v[1][0] = 0.0; },
+         "荷重係数 γf（波圧）が 0 以下です。", box(1, "txt_gm13", 11)},
+        {"seismic load factor negative where it does not act",
+         [](ProjectData& d) { d.LimitStateFactors.loadFactor[2].v[0][0] = -1.0; },
+         "荷重係数 γf（地震力）が負の値です。", box(1, "txt_gm13", 14)},
+        {"steel material factor 0 at serviceability", [](ProjectData& d) { d.LimitStateFactors.materialSteel[1] = 0.0; },
+         "材料係数 γm（鉄筋）が 0 以下です。", box(1, "txt_gm13", 4)},
+        {"shear member factor at seismic time", [](ProjectData& d) { d.LimitStateFactors.memberFactor[1].v[0][1] = 0.0; },
+         "部材係数 γb（せん断耐力）が 0 以下です。", box(1, "txt_gm13", 33)},
+        {"joint member factor of a chosen check", [](ProjectData& d) { d.LimitStateFactors.jointFactor[2] = 0.0; },
+         "杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 40)},
+        {"yield above tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.1; },
+         "鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11)},
+        {"fatigue rank 2 with a dropped digit in its period",
+         [](ProjectData& d) {
+             FatigueWaveRec& f = d.FatigueWaveBlock;
+             f.count = 2;
+             for (int r = 0; r < 2; ++r) {
+                 f.hd[r] = 2.0;
+                 f.waveLengthMode[r] = 1;
+                 f.t[r] = 7.0;
+             }
+             f.t[1] = 0.7;
+         },
+         "疲労限界の波高ランク2の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWhg", 0, 2, 1)},
+        {"serviceability wave of L.W.L. on too short a wavelength",
+         [](ProjectData& d) { d.LimitWaveBlock.waveLengthMode[2] = 2; d.LimitWaveBlock.l[2] = 10.0; },
+         "使用限界のL.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 3, 3)},
+        {"negative fatigue lambda1", [](ProjectData& d) { d.FatigueWaveBlock.lambda1 = -1.0; },
+         "疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7)},
+        {"negative surface chloride", [](ProjectData& d) { d.LimitWaveBlock.c0 = -0.1; },
+         "塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7)},
+        {"critical chloride emptied", [](ProjectData& d) { d.LimitWaveBlock.clim = 0.0; },
+         "塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", box(4, "txt_gm15", 6)},
+    };
+    auto expectRefused = [](const Case& c, ProjectData d) {
+        SCOPED_TRACE(c.what);
+        c.breakIt(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Stop);
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], c.item);
+    };
+    for (const Case& c : cases) expectRefused(c, qpx_test_models::TemplateProject());
+    for (const Case& c : limitCases) expectRefused(c, LimitStateTemplate());
+}
+
+// Designs that are unusual but can be built pass every check, each right at the edge of the
+// check it comes nearest to.
+TEST(CheckInput, UnusualButPossibleDesignsPass) {
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+    } cases[] = {
+        {"limit-state method with every factor as shipped", [](ProjectData&) {}},
+        {"tide levels in no order", [](ProjectData& d) { d.TideLevel = {0.0, 1.8, 2.0, 1.0, 0.0}; }},
+        {"wave at 90 degrees", [](ProjectData& d) { d.IncidentAngle = {90.0, 90.0, 90.0, 0.0, 0.0}; }},
+        {"soil layer of zero thickness", [](ProjectData& d) { d.SoilProfile[0].level[1] = -10.0; }},
+        {"no curtain plate, its weights left at 0",
+         [](ProjectData& d) { d.StructureLevel[2] = 2.5; d.CurtainUnitWeight = {0.0, 0.0, 0.0}; }},
+        {"stepped outline rising above the top level", [](ProjectData& d) { d.StructureLevel[0] = 4.0; d.EmbedLength[0] = 2.5; }},
+        {"solid pile", [](ProjectData& d) { d.PileThickness1[0] = 750.0; d.PileThickness2[0] = 750.0; }},
+        {"service life of 0", [](ProjectData& d) { d.ServiceLife = 0; }},
+        {"mound top at the seabed", [](ProjectData& d) { d.StructureLevel[3] = -10.0; }},
+        {"curtain plate reaching the mound top", [](ProjectData& d) { d.StructureLevel[3] = -4.0; }},
+        {"soil top at the superstructure bottom", [](ProjectData& d) { d.SoilProfile[1].level[0] = 2.5; }},
+        {"pile head as tall as the superstructure",
+         [](ProjectData& d) { d.EmbedLength[1] = 2.5; d.PushEffectiveHeight[1] = 2.5; d.PullEffectiveHeight[1] = 2.5; }},
+        {"cohesion falling to 0 exactly at the pile tip, negative only below it",
+         [](ProjectData& d) { d.SoilProfile[0].c0[1] = 33.0; d.SoilProfile[0].k[1] = -2.0; }},
+        {"wave just within the breaking limit of its period",
+         [](ProjectData& d) { d.DesignWaveHeight[0] = File_io::SteepestWaveHeight(8.0); }},
+        {"yield equal to tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.0; }},
+        {"lambdas of 0 (taken as 1)", [](ProjectData& d) { d.PressureLambda = {0.0, 0.0}; d.FatigueWaveBlock.lambda2 = 0.0; }},
+        {"no other force, its load factors 0",
+         [](ProjectData& d) { d.LimitStateFactors.loadFactor[3] = FactorTable{}; d.LimitStateFactors.loadFactor[4] = FactorTable{}; }},
+        {"chloride inputs of 0 but the critical one", [](ProjectData& d) { d.LimitWaveBlock.c0 = 0.0; d.LimitWaveBlock.crackConstant = 0.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = LimitStateTemplate();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        if (!ui.messages.empty()) ADD_FAILURE() << ui.messages[0].text;
+    }
+}

@@ -1,0 +1,137 @@
+// The reader refuses a calculation input that no structure, sea or material can have, naming
+// the file, the line and the item, and reads every unusual but possible design.
+#include "cal_fixture.h"
+#include "cp932.h"
+#include "gaibu.h"
+#include "inp_checks.h"
+#include "inp_gaib.h"
+#include "testing.h"
+#include "winmain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace cal_fixture;
+using qpx_test::TempDir;
+
+namespace {
+
+// The cp932 message of the reading of the text as TZN_WIN.CAL; "" when it is read.
+std::string refusal(const std::string& text) {
+    try {
+        TempDir dir;
+        write(dir, text);
+        InDir in(dir.path());
+        reset_gaibu();
+        inp_rec r;
+        inp_gaib(r);
+    } catch (const FatalError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A change of goda.cal: the line at marker (plus offset) becomes line.
+struct Edit {
+    const char* marker;
+    int offset;
+    const char* line;
+};
+
+std::string edited(std::string t, std::initializer_list<Edit> edits) {
+    for (const Edit& e : edits) t = set_line(t, line_of(t, e.marker) + e.offset, e.line);
+    return t;
+}
+
+// The design method line of goda.cal (0 allowable stress, 1 limit state), below the options.
+constexpr Edit kLimitState{"$杭の断面/支持力計算", 2, "       1"};
+
+}  // namespace
+
+// goda.cal (its corrosion ranges as the front end passes them): top 3.0 over a bottom of 1.5, curtain bottom -6.0, mound -12.0, seabed -15.0; waves
+// of 5 m at 8 s (L.W.L.: 4.5 m on a given wavelength of 60 m); piles embedded 1 m; front
+// layer 2 with C0 30 and k 2 from the reference level -15.0.
+TEST(InpChecks, RefusesWhatNoStructureSeaOrMaterialHasAtItsLine) {
+    const struct {
+        const char* what;
+        std::initializer_list<Edit> edits;
+        const char* message;   // after "入力データファイル[TZN_WIN.CAL]の"
+    } cases[] = {
+        {"top at the bottom", {{"$上部工天端", 0, "   1.500    $上部工天端"}},
+         "9行目：上部工天端高が上部工下面高以下になっています"},
+        {"mound below the seabed", {{"$ﾏｳﾝﾄﾞ天端", 0, "  -15.500    $ﾏｳﾝﾄﾞ天端 "}},
+         "12行目：マウンド天端高が地盤高より低くなっています"},
+        {"curtain plate into the mound", {{"$ｶｰﾃﾝ版下端", 0, "  -12.001    $ｶｰﾃﾝ版下端"}},
+         "11行目：カーテン版下端高が地盤高（マウンド天端高）より低くなっています"},
+        {"rear soil above the bottom", {{"$ 土質常数(後杭側)", 3, "   2.000   0.000   0.000   1   1   5          3000.0"}},
+         "129行目：土層の上限の標高(後杭側)が上部工下面高より高くなっています"},
+        {"negative service life", {{"$耐用年数", 0, "     -50    $耐用年数"}}, "48行目：耐用年数が負の値です"},
+        {"negative corrosion rate", {{"    -1.000     0.020", 0, "    -1.000    -0.020"}},
+         "141行目：腐食速度(前杭側)が負の値です"},
+        {"pile spacing 0", {{"$杭縦断方向間隔", 0, "   0.000"}}, "70行目：杭縦断方向間隔が 0 以下です"},
+        {"submerged superstructure heavier than in air", {{"$空中,水中", 0, "  24.000  24.500"}},
+         "57行目：上部工の水中単位体積重量が単位体積重量以上です"},
+        {"curtain plate weighing nothing", {{"$単位体積重量  空中,水中", 0, "   0.000  14.000"}},
+         "66行目：カーテン版の単位体積重量が 0 以下です"},
+        {"rear embedment taller than the superstructure", {{"$埋込長", 0, "   1.000   1.501"}},
+         "74行目：後杭の埋込長が上部工の高さを超えています"},
+        {"front push-in height taller than the superstructure", {{"$押し込み有効高", 0, "   1.600   0.500"}},
+         "77行目：前杭の押込み有効厚が上部工の高さを超えています"},
+        {"period with a dropped digit", {{"$周期Ｔ", 0, "   8.000   3.000   7.000   0.000"}},
+         "25行目：H.W.Lの波高が砕波限界（波形勾配 0.142）を超えています"},
+        {"given wavelength too short for the wave", {{"$波長Ｌ", 0, "   0.000   0.000  30.000   0.000"}},
+         "25行目：L.W.Lの波高が砕波限界（波形勾配 0.142）を超えています"},
+        {"negative lambda2", {{"$杭の断面/支持力計算", 1, "   0.000  -1.000"}}, "98行目：波圧の補正係数λ2が負の値です"},
+        {"cohesion negative at the top of a layer", {{"$ 標高,Ｃ0", 2, " -20.000   5.000  -2.000   2   6   0           0.000"}},
+         "94行目：粘着力(前杭側、第2層)が層内で負の値になります"},
+        {"structure factor 0", {kLimitState, {"$杭の断面/支持力計算", 12, "   0.000   1.000   1.000   1.000"}},
+         "109行目：構造物係数 γiが 0 以下です"},
+        {"seismic load factor negative at wave time", {kLimitState, {"$杭の断面/支持力計算", 7, "  -1.000   1.000   1.000   0.000"}},
+         "104行目：荷重係数 γf（地震力）が負の値です"},
+        {"joint member factor 0", {kLimitState, {"$杭の断面/支持力計算", 15, "       1   0.000"}},
+         "112行目：杭頭部の結合計算の部材係数が 0 以下です"},
+        {"yield above tensile strength", {kLimitState, {"$杭の断面/支持力計算", 19, " 500.000 490.000"}},
+         "116行目：鉄筋の引張降伏強度が引張強度を超えています"},
+        {"fatigue row on too short a given wavelength", {kLimitState, {"$杭の断面/支持力計算", 24, "   2.000   1.500   1   2   6.000  10.000   0.000   -15.000      1000"}},
+         "121行目：波高が砕波限界（波形勾配 0.142）を超えています"},
+        {"negative fatigue lambda1", {kLimitState, {"$杭の断面/支持力計算", 21, "  -1.000   1.000"}},
+         "118行目：疲労照査の波圧の補正係数λ1が負の値です"},
+        {"negative surface chloride",
+         {kLimitState, {"$ 塩化物イオンの検討", 1, "     2.000"}, {"$ 塩化物イオンの検討", 4, "    -0.100"}},
+         "152行目：塩化物イオンの表面濃度が負の値です"},
+    };
+    const std::string t = corrosion_as_checked(load("goda.cal"));
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal(edited(t, c.edits)), sj(std::string("入力データファイル[TZN_WIN.CAL]の") + c.message)) << c.what;
+}
+
+// Unusual designs that can be built are read, each at the edge of the check it comes nearest to.
+TEST(InpChecks, ReadsUnusualButPossibleDesigns) {
+    const struct {
+        const char* what;
+        std::initializer_list<Edit> edits;
+    } cases[] = {
+        {"as it is, in the limit-state method", {kLimitState}},
+        {"mound 0 (none) with the curtain plate at the seabed", {{"$ﾏｳﾝﾄﾞ天端", 0, "   0.000"}, {"$ｶｰﾃﾝ版下端", 0, " -15.000"}}},
+        {"mound at the seabed", {{"$ﾏｳﾝﾄﾞ天端", 0, " -15.000"}}},
+        {"curtain plate reaching the mound top", {{"$ｶｰﾃﾝ版下端", 0, " -12.000"}}},
+        {"no curtain plate, its weights 0", {{"$ｶｰﾃﾝ版下端", 0, "   1.500"}, {"$単位体積重量  空中,水中", 0, "   0.000   0.000"}}},
+        {"top level below the outline's highest point, pile head as tall as the outline",
+         {{"$上部工天端", 0, "   2.500"}, {"$埋込長", 0, "   1.500   1.000"}, {"$押し込み有効高", 0, "   1.500   0.500"}}},
+        {"rear soil starting at the superstructure bottom", {{"$ 土質常数(後杭側)", 3, "   1.500   0.000   0.000   1   1   5          3000.0"}}},
+        {"service life 0", {{"$耐用年数", 0, "       0"}}},
+        {"wave at 90 degrees", {{"$入射角β", 0, "  90.000  90.000  90.000   0.000"}}},
+        {"cohesion rising from 0 at the top of its layer", {{"$ 標高,Ｃ0", 2, " -20.000 -10.000   2.000   2   6   0           0.000"}}},
+        {"wavelength just long enough for the wave", {{"$波長Ｌ", 0, "   0.000   0.000  31.691   0.000"}, {"$波高", 0, "   5.000   5.000   4.500   0.000"}}},
+        {"lambdas 0 (taken as 1)", {{"$杭の断面/支持力計算", 1, "   0.000   0.000"}}},
+    };
+    const std::string t = corrosion_as_checked(load("goda.cal"));
+    for (const auto& c : cases) EXPECT_EQ(refusal(edited(t, c.edits)), "") << c.what;
+}
+
+TEST(InpChecks, SteepestWaveIsTheDeepWaterBreakingLimit) {
+    // 0.142 x 9.8 x 100 / 2 pi
+    EXPECT_NEAR(steepest_wave(10.0), 22.1480, 1e-4);
+    EXPECT_EQ(steepest_wave(0.0), 0.0);
+}
