@@ -280,6 +280,11 @@ std::pair<double, double> paper_for(const Box& b) {
     return {1189, 841};
 }
 
+// The order names files of the run folder: a plain name, never a path that leads out of it.
+bool plain_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
 }  // namespace
 
 int main() {
@@ -293,6 +298,11 @@ int main() {
         std::fprintf(stderr, "VEXDRAW: DXF_CONV.TMP is incomplete\n");
         return 1;
     }
+    for (int k = 0; k < 2; ++k)
+        if (!plain_name(k == 0 ? input : output)) {
+            std::fputs(sj(cfmt("変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1)).c_str(), stderr);
+            return 1;
+        }
     order.next(ox_text);
     order.next(oy_text);
     const double ox = c_atof(ox_text), oy = c_atof(oy_text);
@@ -336,6 +346,11 @@ int main() {
             continue;
         }
         std::fprintf(stderr, "VEXDRAW: %s line %d: record does not parse\n", input.c_str(), plot.line_no());
+        return 1;
+    }
+    // A plot without a line or a text would turn into an empty drawing taken for the section.
+    if (lines.empty() && texts.empty()) {
+        std::fputs(sj(cfmt("図形ファイル(%s)に図形がありません。\n", input.c_str())).c_str(), stderr);
         return 1;
     }
     assign_layers(lines, runs);

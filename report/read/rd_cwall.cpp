@@ -1,6 +1,7 @@
 // CWALL.SIK: the gaibu block, the structure, the soil, the wave pressures, uplift, dynamic water
 // pressure, weights, the external-force summary and the corrosion ranges.
 #include "rd_files.h"
+#include "rd_key.h"
 #include "result_in.h"
 
 #include <cmath>
@@ -23,10 +24,11 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();
     for (double& v : c.tide_lv) v = f.d();
     for (int& v : c.study_sw) v = f.sw({1, 2, 3, 4});
-    c.tide_name = f.s();   // empty when the arbitrary tide level is not used
+    c.tide_name = tide_name(f, c.study_sw[3]);
     f.next();
     c.sup_top = f.d();
     c.sup_btm = f.d();
+    f.skip(3);
     f.next();
     f.skip();
     c.cw_btm_lv = f.d();
@@ -35,7 +37,9 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.ground_lv = f.d();
     f.next();
     c.service_life = f.d();
+    f.skip(7);
     f.next();
+    f.skip(3);
     f.next();
     c.cw_type = f.sw({1, 2, 3, 4, 5});
     f.skip(2);
@@ -76,6 +80,7 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.sekkei_sw = f.sw({0, 1});
     c.cons_sw[0] = f.sw({0, 1});
     c.cons_sw[1] = f.sw({0, 1});
+    f.skip();
 }
 
 void rd_structure(ResultIn& f, CwallTables& c) {
@@ -152,6 +157,7 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
         g.depth_d = f.d();
         g.depth_h2 = f.d();
         g.beta = f.d();
+        f.skip(2);   // the two pressure-correction factors, as the gaibu block holds them
         g.lambda1 = lam[0];
         g.lambda2 = lam[1];
     } else if (formula == 2) {
@@ -277,6 +283,7 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
         d.arm = f.d();
         d.moment = f.d();
         d.kd = f.d();
+        f.skip(3);
         f.next();
         d.p_sup = f.d();
         d.p_cwb = f.d();

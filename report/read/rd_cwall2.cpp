@@ -1,5 +1,6 @@
 // CWALL2.SIK: the pile-head joint and the curtain-plate member design, by the allowable-stress
 // or by the limit-state method.
+#include "cp932.h"
 #include "rd_files.h"
 #include "rd_key.h"
 #include "result_in.h"
@@ -28,6 +29,7 @@ void rd_joint_case(ResultIn& f, JointCase& j) {
 void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.next();  // load kind and pile, then a comment
     f.check(f.i() == kind && f.i() == pile);
+    f.check(f.s() == sj("#ケース番号"));
     f.next();
     for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.sw({0, 1});
     f.next();
@@ -69,6 +71,7 @@ void rd_cwd(ResultIn& f, CwDesign& w) {
     w.seismic = f.sw({0, 1});
     w.side = f.sw({1, 2});
     for (double* v : {&w.w, &w.l, &w.mmax, &w.smax}) *v = f.d();
+    f.skip();   // the uplift switch of the level
     f.next();
     w.h = f.d();
     w.d = f.d();
