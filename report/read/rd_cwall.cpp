@@ -131,7 +131,9 @@ void rd_structure(ResultIn& f, CwallTables& c) {
 void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[2]) {
     if (formula < 1 || formula > 3) return;
     g.formula = formula;
-    f.next();  // case name and level
+    f.next();  // the case's tide level: its name, and its elevation with the Goda formula
+    f.s();
+    if (formula == 1) f.skip();
     f.next();
     if (formula == 1) {
         f.skip();
@@ -225,7 +227,10 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         rd_formula(f, c.hg[i], c.ha[i].formula, c.p_lambda);
     }
     for (WaveForces& w : c.hgm) {
-        f.next();  // case name, level, kind
+        f.next();  // the case: tide level name and elevation, and its kind
+        f.s();
+        f.skip();
+        f.i();
         f.next();
         // The engine writes -1 for a case without pieces; it counts as none.
         w.n = f.i();
@@ -246,6 +251,8 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         if (w.n >= 1) {
             w.sum_force = f.d();
             w.sum_moment = f.d();
+        } else {
+            f.skip(2);   // the zero totals of a case without pieces
         }
     }
 }
@@ -372,6 +379,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
         t.hforce = f.d();
         t.kh = f.d();
         f.next();
+        f.skip(5);
     }
 }
 
@@ -413,8 +421,10 @@ void rd_summary(ResultIn& f, CwallTables& c) {
 
 void rd_tail(ResultIn& f, CwallTables& c) {
     f.next();  // the corrosion range line
+    f.skip(4);
     for (CorrosionSide& s : c.fsk) {
         f.next();  // length and inclination of the pile
+        f.skip(2);
         f.next();
         s.n = f.count(kFskMax);
         for (auto* v : {&s.z_top, &s.z_btm, &s.c_rate}) v->resize(static_cast<size_t>(s.n));

@@ -127,6 +127,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
         r.ms[p] = f.d();
     }
     f.next();  // count
+    f.i();
     for (int p = 0; p < 2; ++p) rd_moments(f, k.kms[c][uz(p)], c, p);
 }
 
