@@ -9,9 +9,9 @@
 // texts on a layer of their own in a text style with a Japanese font, the header states
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
 // drawing, so that a CAD program or a viewer opens it fitted.
-// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or a
-// record of the plot file does not parse (nothing is written then), -1 (255) when the output
-// cannot be written.
+// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing, the order
+// names a file outside the run folder, or the plot file holds no line or text or a record that
+// does not parse (nothing is written then), -1 (255) when the output cannot be written.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
