@@ -5,6 +5,7 @@
 #include "result_in.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -186,8 +187,31 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
     }
 }
 
+// The wave cases stand level by level as the study switches call for them: every level studied
+// for waves (switch 1 or 2) has its crest case, its trough case or both, in that order, at the
+// level's elevation, the arbitrary level under its name; no other level has one. A case out of that
+// order, a studied level without a case and a case left over mean the switches or the cases were
+// damaged: malformed at the first case out of step (at the count line when cases are missing).
+void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, int count_line) {
+    size_t w = 0;
+    auto at_level = [&](int t, int side) {
+        if (w >= c.ha.size()) return false;
+        const WaveHead& h = c.ha[w];
+        return h.side == side && h.level == c.tide_lv[t] && (t < 3 || h.name == c.tide_name);
+    };
+    for (int t = 0; t < 4; ++t) {
+        if (c.study_sw[t] != 1 && c.study_sw[t] != 2) continue;
+        const size_t first = w;
+        if (at_level(t, 1)) ++w;
+        if (at_level(t, 2)) ++w;
+        if (w == first) malformed("CWALL.SIK", w < c.ha.size() ? head_line[w] : count_line);
+    }
+    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w]);
+}
+
 void rd_waves(ResultIn& f, CwallTables& c) {
     f.next();
+    const int count_line = f.line_no();
     c.nami_cnt = f.count(kCaseMax);
     const size_t n = static_cast<size_t>(c.nami_cnt);
     alloc_table("ha", [&] { c.ha.assign(n, {}); });
@@ -205,9 +229,11 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     f.check(f.i() == c.nami_cnt);   // the wave-case count once more
     f.next();
     f.skip(4);                      // four levels
+    std::vector<int> head_line(n);
     for (size_t i = 0; i < n; ++i) {
         PressureDiagram& p = c.hp[i];
         f.next();
+        head_line[i] = f.line_no();
         p.n = f.count(kSegMax);
         c.ha[i].name = f.s();
         c.ha[i].level = f.d();
@@ -226,6 +252,7 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         c.ha[i].formula = f.sw({1, 2, 3});
         rd_formula(f, c.hg[i], c.ha[i].formula, c.p_lambda);
     }
+    check_wave_cases(c, head_line, count_line);
     for (WaveForces& w : c.hgm) {
         f.next();  // the case: tide level name and elevation, and its kind
         f.s();

@@ -5,7 +5,6 @@
 #include "result_in.h"
 
 #include "cfmt.h"
-#include "fuzz_oracle.h"
 #include "readers.h"
 
 #include <initializer_list>
@@ -210,22 +209,9 @@ void rd_bearing(ResultIn& f, Bearing& b, int dasetsu_sw) {
     for (double* v : {&b.ac, &b.gam_c, &b.lc, &b.gam_wc, &b.lcw, &b.wc}) *v = f.d();
 }
 
-// A shaft line: six fields, the last a whole number (the slip-layer flag); the bearing-layer
-// lines after the shaft lines have five.
-bool is_shaft_line(const std::string& line) {
-    const fuzz_oracle::Probe look;
-    std::string rest = line, tok, last;
-    int fields = 0;
-    for (get_tok(rest, tok); !tok.empty() && tok != "-"; get_tok(rest, tok)) {
-        ++fields;
-        last = tok;
-    }
-    return fields == 6 && last.find_first_not_of("+-0123456789") == std::string::npos;
-}
-
-// The engine stops the shaft lines of a driven pile at the first layer of the bearing stratum,
-// so fewer lines than the layer limit may stand there; ns and nt become the counts of the lines
-// the file holds.
+// The head line gives the number of layer lines that follow and how many of them are shaft lines
+// (with a slip flag); they are the lines the engine wrote, also where a driven pile's shaft lines
+// stop at the first layer of the bearing stratum.
 void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     f.next();
     g.fbear = f.sw({0, 1});
@@ -240,19 +226,13 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     f.skip();
     g.pile_no = f.i();
     f.check(g.pile_no == pile + 1);
-    std::string ahead;
-    g.ns = 0;
-    while (g.ns < limit && f.peek(ahead) && is_shaft_line(ahead)) {
+    for (int j = 0; j < layers; ++j) {
         f.next();
         for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
-        g.f_tau.push_back(f.sw({0, 1}));
-        ++g.ns;
+        if (j < limit) g.f_tau.push_back(f.sw({0, 1}));
     }
-    for (int j = limit; j < layers; ++j) {
-        f.next();
-        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
-    }
-    g.nt = g.ns + (layers - limit);
+    g.ns = limit;
+    g.nt = layers;
     f.next();
     g.bsum3 = f.d();
     g.bsum5 = f.d();
