@@ -124,10 +124,6 @@ double ResultIn::d() {
     return *v;
 }
 
-void ResultIn::fields(int n) {
-    for (int k = 0; k < n; ++k) field();
-}
-
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
 void ResultIn::end_line() {
     if (!taken_) return;

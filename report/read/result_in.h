@@ -17,8 +17,7 @@
 // last one the reader takes is malformed when the reader moves on to the next line or finishes
 // the file. Where a layout's count depends on a code written earlier, the reader asks for the
 // count that code gives. A line the reader drops whole (skip_lines, or next() with no field
-// taken) is not counted; fields(n) counts one that it does not otherwise read. The format's own
-// shorthand stays: a lone "-" reads as 0 and so does the rest of its line, and exponent notation
+// taken) is not counted. The format's own shorthand stays: a lone "-" reads as 0 and so does the rest of its line, and exponent notation
 // reads in a real.
 #pragma once
 
@@ -64,9 +63,6 @@ public:
     int i();
     // The next field as a real; malformed when the line has no more.
     double d();
-    // The current line holds exactly n fields of any kind (a line the report does not use but
-    // whose layout is known).
-    void fields(int n);
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: malformed when it lies outside 0..max.
     int count(int max);
