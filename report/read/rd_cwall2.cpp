@@ -88,7 +88,7 @@ void rd_cwd(ResultIn& f, CwDesign& w) {
 void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     CwLimit& k = t.cw_kg;
     f.next();
-    k.name = f.whole();
+    k.name = f.s_opt();   // one word, the name of a tide level
     const int name_line = f.line_no();
     f.next();
     k.tide = f.sw({0, 1, 2, 3});
