@@ -10,7 +10,7 @@ namespace fuzz_oracle {
 
 namespace {
 
-enum class Kind { number, zero_fraction, file };
+enum class Kind { number, zero_fraction, file, field };
 
 struct Finding {
     Kind kind;
@@ -29,6 +29,15 @@ struct State {
     std::string file = "?";              // its name, upper case
     int line = 0;
     Allowances allowed;
+    // The line fields were last taken from: its file and number, what it holds after the last
+    // field taken, and whether that field was the lone "-" that stands for the rest.
+    bool taken = false;
+    std::string taken_file;
+    int taken_line = 0;
+    std::string rest;
+    bool dash = false;
+    bool optional = false;   // the next field may be missing
+    int probes = 0;
 };
 
 State& state() {
@@ -50,6 +59,7 @@ void add(Kind kind, std::string file, int line, std::string what) {
     State& s = state();
     if (kind == Kind::number && listed(s.allowed.fixed_fields, file)) return;
     if (kind == Kind::zero_fraction && listed(s.allowed.zero_fractions, file)) return;
+    if (kind == Kind::field && listed(s.allowed.open_lines, file)) return;
     if (s.found.size() < kKept)
         s.found.push_back({kind, std::move(file), line, std::move(what)});
     else
@@ -80,7 +90,37 @@ std::string show(std::string_view v) {
     return out;
 }
 
+// The line fields were taken from is done with: a field left after the last one taken is a
+// finding.
+void close_line() {
+    State& s = state();
+    if (!s.taken) return;
+    s.taken = false;
+    std::string_view rest = trim_spaces(s.rest);
+    const std::string_view next = rest.substr(0, rest.find(' '));
+    if (next.empty() || next[0] == '$' || (next == "-" && s.dash)) return;
+    add(Kind::field, s.taken_file, s.taken_line, "\"" + show(rest) + "\" left after the last field taken");
+}
+
 }  // namespace
+
+void field(std::string_view tok, std::string_view rest) {
+    State& s = state();
+    if (s.probes > 0) return;
+    const bool optional = s.optional;
+    s.optional = false;
+    if (tok.empty() && !optional) add(Kind::field, s.file, s.line, "a field taken past the end of the line");
+    s.taken = true;
+    s.taken_file = s.file;
+    s.taken_line = s.line;
+    s.rest.assign(rest);
+    s.dash = tok == "-";
+}
+
+void optional_field() { state().optional = true; }
+
+Probe::Probe() { ++state().probes; }
+Probe::~Probe() { --state().probes; }
 
 void number(std::string_view field, std::string_view used) {
     const std::string_view token = trim_spaces(field);
@@ -97,6 +137,7 @@ void number(std::string_view field, std::string_view used) {
 
 void line(const std::string* name, int line_no) {
     State& s = state();
+    close_line();
     if (s.reader != name || s.file != upper(*name)) {
         s.reader = name;
         s.file = upper(*name);
@@ -106,6 +147,7 @@ void line(const std::string* name, int line_no) {
 
 void file_left(const std::string* name, int line_no, std::FILE* f) {
     State& s = state();
+    close_line();
     if (s.reader == name) s.reader = nullptr;   // the name keeps its text for later conversions
     if (!f) return;
     std::string rest;
@@ -134,9 +176,13 @@ void reset(const Allowances& allowed) {
     s.reader = nullptr;
     s.file = "?";
     s.line = 0;
+    s.taken = s.dash = s.optional = false;
+    s.rest.clear();
+    s.probes = 0;
 }
 
 std::vector<std::string> findings() {
+    close_line();
     const State& s = state();
     std::vector<std::string> out;
     for (const Finding& f : s.found) {

@@ -2,6 +2,7 @@
 #include "readers.h"
 
 #include "cp932.h"
+#include "fuzz_oracle.h"
 #include "winmain.h"
 
 bool get_line(std::string& line, LineReader& file) {
@@ -41,6 +42,10 @@ void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quot
         while (!stops(i) && line[i] != ' ') ++i;
     }
     tok = line.substr(start, i - start);
-    if (tok == "-") return;  // sticky: stays the first token of the line
+    if (tok == "-") {   // sticky: stays the first token of the line
+        fuzz_oracle::field(tok, line);
+        return;
+    }
     line.erase(0, i);
+    fuzz_oracle::field(tok, line);
 }

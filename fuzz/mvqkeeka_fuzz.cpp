@@ -37,7 +37,8 @@ const fuzz_oracle::Allowances& allowances() {
                                            {},
                                            {{"CWALL.SIK", "", 1},
                                             {"CWALL2.SIK", sj("$軸直角方向の外力の算定"), 2},
-                                            {"KUIHAN.SIK", sj("$ 杭の応力を求める(継手以降) "), -1}}};
+                                            {"KUIHAN.SIK", sj("$ 杭の応力を求める(継手以降) "), -1}},
+                                           {}};
     return a;
 }
 

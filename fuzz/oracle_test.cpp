@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "files.h"
 #include "fuzz_oracle.h"
+#include "readers.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +100,64 @@ TEST(FuzzOracle, FileLeftBeforeItsEndUnlessTheRestIsAllowed) {
     EXPECT_EQ(after(read_lines(2), allow("$ unused section", -1)).size(), 1u);  // not where it begins
     EXPECT_TRUE(after(read_lines(3), allow("", 1)).empty());
     EXPECT_EQ(after(read_lines(2), allow("", 1)).size(), 1u);
+}
+
+// A line fields are taken from holds exactly the fields taken: one taken past the line's end (a
+// short or emptied line) and one left after the last taken (an extra field) are findings; a
+// label after the values, the rest a lone "-" stands for, an optional last field declared as
+// such and a probe of the line's end are not.
+TEST(FuzzOracle, EveryFieldOfALineTaken) {
+    struct Case {
+        const char* line;
+        int take;             // fields taken from the line
+        bool optional_last;   // the last field taken is declared optional
+        bool probe_end;       // the reader then looks for the line's end under a probe
+        const char* found;    // the finding's text, empty: none
+    };
+    const Case cases[] = {
+        {"1 2 3", 3, false, false, ""},
+        {"  1  2  3  ", 3, false, true, ""},
+        {"1 2 3 $ label", 3, false, false, ""},
+        {"- 2 3", 3, false, false, ""},
+        {"1 2", 3, true, false, ""},
+        {"1 2", 3, false, true, "F.SIK line 1: a field taken past the end of the line"},
+        {"", 1, false, false, "F.SIK line 1: a field taken past the end of the line"},
+        {"1 2 3 4", 3, false, true, "F.SIK line 1: \"4\" left after the last field taken"},
+        {"1 2 3 -", 3, false, false, "F.SIK line 1: \"-\" left after the last field taken"},
+        {"1 2 3 '4'", 3, false, false, "F.SIK line 1: \"'4'\" left after the last field taken"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("F.SIK", std::string(c.line) + "\r\n");
+        const auto found = after([&] {
+            LineReader f(dir.path(), "F.SIK");
+            std::string line, tok;
+            f.next(line);
+            for (int k = 0; k < c.take; ++k) {
+                if (c.optional_last && k + 1 == c.take) fuzz_oracle::optional_field();
+                get_tok(line, tok);
+            }
+            if (c.probe_end) {
+                const fuzz_oracle::Probe look;
+                std::string rest = line;
+                get_tok(rest, tok);
+            }
+        });
+        EXPECT_EQ(found.empty() ? "" : found[0], c.found) << '"' << c.line << '"';
+        EXPECT_LE(found.size(), 1u) << '"' << c.line << '"';
+    }
+    // Files named open are not held to the count.
+    TempDir dir;
+    dir.write("F.SIK", "1 2 3\r\n");
+    fuzz_oracle::Allowances open;
+    open.open_lines = {"f.sik"};
+    EXPECT_TRUE(after(
+                    [&] {
+                        LineReader f(dir.path(), "F.SIK");
+                        std::string line, tok;
+                        f.next(line);
+                        for (int k = 0; k < 5; ++k) get_tok(line, tok);
+                    },
+                    open)
+                    .empty());
 }

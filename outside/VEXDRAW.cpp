@@ -9,9 +9,9 @@
 // texts on a layer of their own in a text style with a Japanese font, the header states
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
 // drawing, so that a CAD program or a viewer opens it fitted.
-// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or a
-// record of the plot file does not parse (nothing is written then), -1 (255) when the output
-// cannot be written.
+// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing, the order
+// names a file outside the run folder, or the plot file holds no line or text or a record that
+// does not parse (nothing is written then), -1 (255) when the output cannot be written.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
@@ -280,6 +280,11 @@ std::pair<double, double> paper_for(const Box& b) {
     return {1189, 841};
 }
 
+// The order names files of the run folder: a plain name, never a path that leads out of it.
+bool plain_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
 }  // namespace
 
 int main() {
@@ -293,6 +298,11 @@ int main() {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n");
         return 1;
     }
+    for (int k = 0; k < 2; ++k)
+        if (!plain_name(k == 0 ? input : output)) {
+            std::fputs(sj(cfmt("変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1)).c_str(), stderr);
+            return 1;
+        }
     order.next(ox_text);
     order.next(oy_text);
     const double ox = c_atof(ox_text), oy = c_atof(oy_text);
@@ -336,6 +346,11 @@ int main() {
             continue;
         }
         std::fprintf(stderr, "ファイル[%s]の%d行目が読めません (VEXDRAW)\n", to_utf8_lossy(input).c_str(), plot.line_no());
+        return 1;
+    }
+    // A plot without a line or a text would turn into an empty drawing taken for the section.
+    if (lines.empty() && texts.empty()) {
+        std::fputs(sj(cfmt("図形ファイル(%s)に図形がありません。\n", input.c_str())).c_str(), stderr);
         return 1;
     }
     assign_layers(lines, runs);

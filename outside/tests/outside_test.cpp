@@ -377,6 +377,49 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
 }
 
+// The order names plain files of the run folder: a path would read or write outside it. A plot
+// without a line or a text is refused rather than turned into an empty drawing.
+TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
+    const struct {
+        const char* order;
+        const char* plot;
+        const char* err;   // utf-8; empty: converted
+    } cases[] = {
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", ""},
+        {"MVQPLT.PLT\n../MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+        {"MVQPLT.PLT\n/tmp/MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+        {"MVQPLT.PLT\n..\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+        {"MVQPLT.PLT\nsub\\MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+        {"../run/MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
+        {"\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "sub");
+        dir.write("DXF_CONV.TMP", crlf(c.order));
+        dir.write("MVQPLT.PLT", crlf(c.plot));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        if (*c.err == 0) {
+            EXPECT_EQ(r.exit_code, 0) << c.order << r.err;
+            EXPECT_TRUE(dir.exists("MVQPLT.DXF")) << c.order;
+            continue;
+        }
+        EXPECT_EQ(r.exit_code, 1) << c.order;
+        EXPECT_EQ(r.err, sj(c.err)) << c.order;
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << c.order;
+        EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "MVQPLT.DXF")) << c.order;
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "sub")) << c.order;
+    }
+}
+
 TEST(Outside, ConverterEndsWithMinusOneWhenTheDrawingCannotBeWritten) {
     TempDir dir;
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));

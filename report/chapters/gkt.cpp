@@ -197,8 +197,8 @@ void gkt_case(ListWriter& w, const Report& r, int k, int p) {
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     // The files are read whole first: the page of each load-combination file depends on all its
     // lines, and a missing or damaged file then stops the run before the list is begun.
-    const std::vector<KjCombination> wave = rd_kjmaxab(dir, "KJ_MAXA.DAT");
-    const std::vector<KjCombination> seismic = rd_kjmaxab(dir, "KJ_MAXB.DAT");
+    const std::vector<KjCombination> wave = rd_kjmaxab(dir, "KJ_MAXA.DAT", kj_cells(r.cw, 0));
+    const std::vector<KjCombination> seismic = rd_kjmaxab(dir, "KJ_MAXB.DAT", kj_cells(r.cw, 1));
     const KjDesign design = rd_kjmax(dir);
     // A run without a seismic situation has no seismic design values: the engine's zeros would
     // show a seismic joint check that was never made, passed.

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -142,17 +144,26 @@ void plt_soil(Plot& p, double xa, double xm) {
 void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
     LineReader in;
     in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
-    // The scale and the character size, each the leading number of its line. Every plot
-    // coordinate divides by the scale and every text is as high as the character size, so
-    // both must be positive.
+    // The scale and the character size, each the one number of its line (blanks around it
+    // allowed). Every plot coordinate divides by the scale and every text is as high as the
+    // character size, so both must be positive.
     const std::string bad = sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。");
-    std::string l1, l2;
-    if (!in.next(l1) || !in.next(l2)) err_exit(bad);
+    double values[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        std::string line;
+        if (!in.next(line)) err_exit(bad);
+        cut_nl(line, 128);
+        const size_t from = line.find_first_not_of(" \t");
+        const size_t to = line.find_last_not_of(" \t");
+        const std::optional<double> v =
+            from == std::string::npos ? std::nullopt : c_atof_whole(std::string_view(line).substr(from, to - from + 1));
+        if (!v || !(*v > 0)) err_exit(bad);
+        values[k] = *v;
+    }
     in.close();
-    Plot p{c, o, {}, c_atof(l2), {}};
+    Plot p{c, o, {}, values[1], {}};
     outline_box(o, 0, p.a);
-    p.a.s = c_atof(l1);
-    if (!(p.a.s > 0) || !(p.v > 0)) err_exit(bad);
+    p.a.s = values[0];
     const double v = p.v;
     p.f.open(dir, "MVQPLT.PLT");
     try {

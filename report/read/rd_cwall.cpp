@@ -1,9 +1,11 @@
 // CWALL.SIK: the gaibu block, the structure, the soil, the wave pressures, uplift, dynamic water
 // pressure, weights, the external-force summary and the corrosion ranges.
 #include "rd_files.h"
+#include "rd_key.h"
 #include "result_in.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -23,10 +25,11 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();
     for (double& v : c.tide_lv) v = f.d();
     for (int& v : c.study_sw) v = f.sw({1, 2, 3, 4});
-    c.tide_name = f.s();   // empty when the arbitrary tide level is not used
+    c.tide_name = tide_name(f, c.study_sw[3]);
     f.next();
     c.sup_top = f.d();
     c.sup_btm = f.d();
+    f.skip(3);
     f.next();
     f.skip();
     c.cw_btm_lv = f.d();
@@ -35,7 +38,9 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.ground_lv = f.d();
     f.next();
     c.service_life = f.d();
+    f.skip(7);
     f.next();
+    f.skip(3);
     f.next();
     c.cw_type = f.sw({1, 2, 3, 4, 5});
     f.skip(2);
@@ -76,6 +81,7 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.sekkei_sw = f.sw({0, 1});
     c.cons_sw[0] = f.sw({0, 1});
     c.cons_sw[1] = f.sw({0, 1});
+    f.skip();
 }
 
 void rd_structure(ResultIn& f, CwallTables& c) {
@@ -126,7 +132,9 @@ void rd_structure(ResultIn& f, CwallTables& c) {
 void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[2]) {
     if (formula < 1 || formula > 3) return;
     g.formula = formula;
-    f.next();  // case name and level
+    f.next();  // the case's tide level: its name, and its elevation with the Goda formula
+    f.s();
+    if (formula == 1) f.skip();
     f.next();
     if (formula == 1) {
         f.skip();
@@ -152,6 +160,7 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
         g.depth_d = f.d();
         g.depth_h2 = f.d();
         g.beta = f.d();
+        f.skip(2);   // the two pressure-correction factors, as the gaibu block holds them
         g.lambda1 = lam[0];
         g.lambda2 = lam[1];
     } else if (formula == 2) {
@@ -178,8 +187,31 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
     }
 }
 
+// The wave cases stand level by level as the study switches call for them: every level studied
+// for waves (switch 1 or 2) has its crest case, its trough case or both, in that order, at the
+// level's elevation, the arbitrary level under its name; no other level has one. A case out of that
+// order, a studied level without a case and a case left over mean the switches or the cases were
+// damaged: malformed at the first case out of step (at the count line when cases are missing).
+void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, int count_line) {
+    size_t w = 0;
+    auto at_level = [&](int t, int side) {
+        if (w >= c.ha.size()) return false;
+        const WaveHead& h = c.ha[w];
+        return h.side == side && h.level == c.tide_lv[t] && (t < 3 || h.name == c.tide_name);
+    };
+    for (int t = 0; t < 4; ++t) {
+        if (c.study_sw[t] != 1 && c.study_sw[t] != 2) continue;
+        const size_t first = w;
+        if (at_level(t, 1)) ++w;
+        if (at_level(t, 2)) ++w;
+        if (w == first) malformed("CWALL.SIK", w < c.ha.size() ? head_line[w] : count_line);
+    }
+    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w]);
+}
+
 void rd_waves(ResultIn& f, CwallTables& c) {
     f.next();
+    const int count_line = f.line_no();
     c.nami_cnt = f.count(kCaseMax);
     const size_t n = static_cast<size_t>(c.nami_cnt);
     alloc_table("ha", [&] { c.ha.assign(n, {}); });
@@ -197,9 +229,11 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     f.check(f.i() == c.nami_cnt);   // the wave-case count once more
     f.next();
     f.skip(4);                      // four levels
+    std::vector<int> head_line(n);
     for (size_t i = 0; i < n; ++i) {
         PressureDiagram& p = c.hp[i];
         f.next();
+        head_line[i] = f.line_no();
         p.n = f.count(kSegMax);
         c.ha[i].name = f.s();
         c.ha[i].level = f.d();
@@ -218,8 +252,12 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         c.ha[i].formula = f.sw({1, 2, 3});
         rd_formula(f, c.hg[i], c.ha[i].formula, c.p_lambda);
     }
+    check_wave_cases(c, head_line, count_line);
     for (WaveForces& w : c.hgm) {
-        f.next();  // case name, level, kind
+        f.next();  // the case: tide level name and elevation, and its kind
+        f.s();
+        f.skip();
+        f.i();
         f.next();
         // The engine writes -1 for a case without pieces; it counts as none.
         w.n = f.i();
@@ -240,6 +278,8 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         if (w.n >= 1) {
             w.sum_force = f.d();
             w.sum_moment = f.d();
+        } else {
+            f.skip(2);   // the zero totals of a case without pieces
         }
     }
 }
@@ -277,6 +317,7 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
         d.arm = f.d();
         d.moment = f.d();
         d.kd = f.d();
+        f.skip(3);
         f.next();
         d.p_sup = f.d();
         d.p_cwb = f.d();
@@ -365,6 +406,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
         t.hforce = f.d();
         t.kh = f.d();
         f.next();
+        f.skip(5);
     }
 }
 
@@ -406,8 +448,10 @@ void rd_summary(ResultIn& f, CwallTables& c) {
 
 void rd_tail(ResultIn& f, CwallTables& c) {
     f.next();  // the corrosion range line
+    f.skip(4);
     for (CorrosionSide& s : c.fsk) {
         f.next();  // length and inclination of the pile
+        f.skip(2);
         f.next();
         s.n = f.count(kFskMax);
         for (auto* v : {&s.z_top, &s.z_btm, &s.c_rate}) v->resize(static_cast<size_t>(s.n));

@@ -1,8 +1,10 @@
 // CWALL2.SIK: the pile-head joint and the curtain-plate member design, by the allowable-stress
 // or by the limit-state method.
+#include "cp932.h"
 #include "rd_files.h"
 #include "rd_key.h"
 #include "result_in.h"
+
 
 namespace {
 
@@ -28,6 +30,7 @@ void rd_joint_case(ResultIn& f, JointCase& j) {
 void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.next();  // load kind and pile, then a comment
     f.check(f.i() == kind && f.i() == pile);
+    f.check(f.s() == sj("#ケース番号"));
     f.next();
     for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.sw({0, 1});
     f.next();
@@ -69,6 +72,7 @@ void rd_cwd(ResultIn& f, CwDesign& w) {
     w.seismic = f.sw({0, 1});
     w.side = f.sw({1, 2});
     for (double* v : {&w.w, &w.l, &w.mmax, &w.smax}) *v = f.d();
+    f.skip();   // the uplift switch of the level
     f.next();
     w.h = f.d();
     w.d = f.d();
@@ -81,13 +85,17 @@ void rd_cwd(ResultIn& f, CwDesign& w) {
     for (double* v : {&w.ss, &w.tau, &w.sca, &w.ssa, &w.taua}) *v = f.d();
 }
 
-void rd_cw_kg(ResultIn& f, Cwall2Tables& t, int chlor_sw) {
+void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     CwLimit& k = t.cw_kg;
     f.next();
-    k.name = f.whole();
+    k.name = f.s_opt();   // one word, the name of a tide level
+    const int name_line = f.line_no();
     f.next();
     k.tide = f.sw({0, 1, 2, 3});
     k.kind = f.sw({-1, 0, 1, 2, 3});   // the case kind less one; -1 without a design case
+    // The name is that of the case's tide level: an emptied name line is no record without a
+    // design case, the only one the engine writes without a name.
+    if (k.name.empty() != (k.kind == -1)) malformed("CWALL2.SIK", name_line);
     k.seis = f.sw({0, 1});
     k.zt = f.d();
     f.next();
@@ -126,7 +134,7 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, int chlor_sw) {
     f.next();
     k.vcd07 = f.d();
     k.vr2 = f.d();
-    if (chlor_sw == 2) {
+    if (c.chlor_sw == 2) {
         f.next();
         for (double* v : {&t.Clim, &t.C0, &t.Dk, &t.D0, &k.dd, &k.cd, &t.gi_cl, &k.wl}) *v = f.d();
     }
@@ -155,7 +163,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     } else {
         for (int kind = 0; kind < 2; ++kind)
             for (int p = 0; p < 2; ++p) rd_joint_limit(f, t.gkt[kind][p], kind, p);
-        rd_cw_kg(f, t, r.cw.chlor_sw);
+        rd_cw_kg(f, t, r.cw);
     }
     f.finish();
 }

@@ -4,20 +4,45 @@
 
 #include <string>
 
-std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name) {
+std::vector<KjCell> kj_cells(const CwallTables& c, int u) {
+    std::vector<KjCell> cells;
+    // The wave cases stand level by level, a crest case and then a trough case where the trough
+    // is studied at that level.
+    size_t w = 0;
+    for (int t = 0; t < 4; ++t) {
+        const int sw = c.study_sw[t];
+        if (u == 1) {
+            if (sw == 2) cells.push_back({t, 0}), cells.push_back({t, 1});
+            continue;
+        }
+        if (sw != 1 && sw != 2) continue;
+        cells.push_back({t, 0});
+        if (w < c.ha.size() && c.ha[w].side == 1) ++w;
+        if (w < c.ha.size() && c.ha[w].side == 2) {
+            cells.push_back({t, 1});
+            ++w;
+        }
+    }
+    return cells;
+}
+
+std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name,
+                                      const std::vector<KjCell>& cells) {
     ResultIn f(dir, name);
     std::vector<KjCombination> lines;
-    while (f.try_next()) {
-        // A blank line holds no combination (it would read as one of zeros at level 0).
-        if (f.whole().find_first_not_of(" \t\r") == std::string::npos) continue;
-        KjCombination k;
-        k.a = f.sw({0, 1, 2, 3});
-        k.b = f.sw({0, 1});
-        k.c = f.sw({0, 1});
-        k.d = f.sw({0, 1, 2});
-        for (double& v : k.v) v = f.d();
-        lines.push_back(k);
-    }
+    for (const KjCell& cell : cells)
+        for (int p = 0; p < 2; ++p)
+            for (int d = 0; d < 3; ++d) {
+                f.next();
+                KjCombination k;
+                k.a = f.sw({cell.level});
+                k.b = f.sw({cell.side});
+                k.c = f.sw({p});
+                k.d = f.sw({d});
+                for (double& v : k.v) v = f.d();
+                lines.push_back(k);
+            }
+    f.finish();
     return lines;
 }
 

@@ -3,6 +3,8 @@
 // design values of the pile-head forces (KJ_MAX.DAT). A missing file ends the run naming it.
 #pragma once
 
+#include "rep_tables.h"
+
 #include <array>
 #include <filesystem>
 #include <vector>
@@ -15,9 +17,22 @@ struct KjCombination {
     std::array<double, 9> v{};
 };
 
-// Every line of name (KJ_MAXA.DAT or KJ_MAXB.DAT), in file order; an index outside its range is
-// malformed.
-std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name);
+// A tide level and a side whose combinations the engine writes.
+struct KjCell {
+    int level = 0, side = 0;
+};
+
+// The cells of situation u (0 wave, 1 seismic), in the engine's order, that the study switches of
+// the run call for: at wave time every level studied for waves (switch 1 or 2), its crest side and
+// its trough side where the level has a trough wave case; at seismic time every level studied for
+// earthquakes (switch 2), both sides.
+std::vector<KjCell> kj_cells(const CwallTables& c, int u);
+
+// name (KJ_MAXA.DAT or KJ_MAXB.DAT): for each of cells, in order, its six lines (front pile V, H,
+// M, then the rear pile's), and nothing else. A line missing, out of its place or added, and an
+// index other than the one its place calls for, are malformed.
+std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const char* name,
+                                      const std::vector<KjCell>& cells);
 
 // KJ_MAX.DAT: its four lines of eight numbers (the wave situation on line 0, the seismic one on
 // line 2), each front pile V+, H, M, V- then the same of the rear pile; fewer lines are malformed.

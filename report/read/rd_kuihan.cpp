@@ -126,11 +126,14 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
         r.ms[p] = f.d();
     }
     f.next();  // count
+    f.i();
     for (int p = 0; p < 2; ++p) rd_moments(f, k.kms[c][uz(p)], c, p);
 }
 
-// A stress group: its pile count, then five lines per pile.
-void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
+// A stress group: its pile count, then five lines per pile. The group of the stresses below the
+// joint ends each pile with the number of piles alone (last_short), the others with the weight
+// of the plate as well.
+void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps, bool last_short = false) {
     f.next();
     const int n = f.sw({2});
     for (int p = 0; p < n; ++p) {
@@ -143,16 +146,33 @@ void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps) {
         f.next();
         s.chk = f.d();
         s.sig_t = f.d();
+        f.skip(3);
         f.next();
         for (int& v : s.ck) v = f.i();
         s.slope = f.d();
         f.next();
         s.numer = f.d();
-        s.cw_wt = f.d();
+        if (!last_short) s.cw_wt = f.d();
     }
 }
 
-void rd_bearing(ResultIn& f, Bearing& b) {
+// The values of a bearing block's tip line (bearing true) or of a negative-friction block's
+// (bearing false): a driven pile (method 1) has all of them, an inner-excavation pile those its
+// method and tip treatment give.
+int tip_values(int dasetsu_sw, int tip, bool bearing) {
+    int n = 2;
+    if (dasetsu_sw == 1)
+        n = 5;
+    else if (dasetsu_sw == 3)
+        n = 3;
+    else if (tip == 1)
+        n = 4;
+    else if (tip == 2 || tip == 3 || tip == 5)
+        n = 3;
+    return bearing ? n : n - 1;
+}
+
+void rd_bearing(ResultIn& f, Bearing& b, int dasetsu_sw) {
     f.next();
     b.pull = f.sw({0, 1});
     // Driven piles: 1 when the bearing stratum is cohesive; inner excavation: the tip treatment.
@@ -172,7 +192,8 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     b.sum_cal = f.d();
     // The tip line holds two to five values by the installation method.
     f.next();
-    for (double& v : b.tipv) v = f.d();
+    const int tips = tip_values(dasetsu_sw, b.bcode, true);
+    for (int k = 0; k < tips; ++k) b.tipv[k] = f.d();
     f.next();
     b.two_sw = f.sw({0, 1});   // the pile changes its wall thickness
     for (double* v : {&b.gam, &b.gam_w, &b.w_a, &b.w_l, &b.w_lw, &b.w1}) *v = f.d();
@@ -188,22 +209,10 @@ void rd_bearing(ResultIn& f, Bearing& b) {
     for (double* v : {&b.ac, &b.gam_c, &b.lc, &b.gam_wc, &b.lcw, &b.wc}) *v = f.d();
 }
 
-// A shaft line: six fields, the last a whole number (the slip-layer flag); the bearing-layer
-// lines after the shaft lines have five.
-bool is_shaft_line(const std::string& line) {
-    std::string rest = line, tok, last;
-    int fields = 0;
-    for (get_tok(rest, tok); !tok.empty() && tok != "-"; get_tok(rest, tok)) {
-        ++fields;
-        last = tok;
-    }
-    return fields == 6 && last.find_first_not_of("+-0123456789") == std::string::npos;
-}
-
-// The engine stops the shaft lines of a driven pile at the first layer of the bearing stratum,
-// so fewer lines than the layer limit may stand there; ns and nt become the counts of the lines
-// the file holds.
-void rd_negative(ResultIn& f, NegFriction& g, int pile) {
+// The head line gives the number of layer lines that follow and how many of them are shaft lines
+// (with a slip flag); they are the lines the engine wrote, also where a driven pile's shaft lines
+// stop at the first layer of the bearing stratum.
+void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     f.next();
     g.fbear = f.sw({0, 1});
     g.ftip = f.sw({0, 1, 2, 3, 4, 5, 6});
@@ -217,19 +226,13 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     f.skip();
     g.pile_no = f.i();
     f.check(g.pile_no == pile + 1);
-    std::string ahead;
-    g.ns = 0;
-    while (g.ns < limit && f.peek(ahead) && is_shaft_line(ahead)) {
+    for (int j = 0; j < layers; ++j) {
         f.next();
         for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
-        g.f_tau.push_back(f.sw({0, 1}));
-        ++g.ns;
+        if (j < limit) g.f_tau.push_back(f.sw({0, 1}));
     }
-    for (int j = limit; j < layers; ++j) {
-        f.next();
-        for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
-    }
-    g.nt = g.ns + (layers - limit);
+    g.ns = limit;
+    g.nt = layers;
     f.next();
     g.bsum3 = f.d();
     g.bsum5 = f.d();
@@ -241,7 +244,8 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
     g.f_u = f.d();
     g.f_ap = f.d();
     f.next();
-    for (double& v : g.ftipv) v = f.d();
+    const int tips = tip_values(dasetsu_sw, g.ftip, false);
+    for (int k = 0; k < tips; ++k) g.ftipv[k] = f.d();
     f.next();
     g.rnf = f.d();
     g.rp = f.d();
@@ -255,10 +259,21 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile) {
 
 }  // namespace
 
+std::string tide_name(ResultIn& f, int study_sw) {
+    // The engine needs the name of the arbitrary level where that level is studied (switch 1 or
+    // 2); elsewhere an input without it leaves the field out.
+    return study_sw == 1 || study_sw == 2 ? f.s() : f.s_opt();
+}
+
 void skip_gaibu(ResultIn& f) {
+    static constexpr int kFields[11] = {7, 4, 5, 5, 8, 3, 11, 6, 13, 11, 8};
     for (int k = 0; k < 11; ++k) {
         f.next();
-        f.skip(k == 1 ? 8 : 13);   // the second line ends with the name of the arbitrary tide level
+        f.skip(kFields[k]);
+        if (k != 1) continue;
+        int study = 0;
+        for (int t = 0; t < 4; ++t) study = f.i();   // the last is the arbitrary level's
+        tide_name(f, study);
     }
 }
 
@@ -286,6 +301,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     f.next();
     r.cw.tip_cond = f.sw({1, 2});
     r.cw.dasetsu_sw = f.sw({1, 2, 3});
+    f.skip();   // the service life
     rd_piles(f, k);
     const size_t n = uz(k.ki_case_cnt);
     alloc_table("kuh", [&] { k.kuh.assign(n, {}); });
@@ -305,7 +321,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
         b.key = rd_key(f);
         f.next();
         f.sw({2});   // the pile count
-        for (Bearing& p : b.p) rd_bearing(f, p);
+        for (Bearing& p : b.p) rd_bearing(f, p, r.cw.dasetsu_sw);
     }
     // The engine's own flag of the negative-friction blocks must agree with the gaibu block's
     // two pile flags, or the blocks would be read where there are none.
@@ -313,13 +329,13 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     k.neg_on = f.sw({0, 1}) != 0;
     f.check(k.neg_on == (r.cw.neg_sw == 1));
     if (k.neg_on)
-        for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p);
+        for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p, r.cw.dasetsu_sw);
     // The stresses below the joint close the file; the report takes them from KUIHAN2.SIK, but
     // they are read through so that a file out of step is not taken for a sound one.
     for (size_t c = 0; c < n; ++c) {
         rd_key(f);
         std::array<PileStress, 2> below;
-        rd_stress(f, below);
+        rd_stress(f, below, true);
     }
     f.finish();
 }

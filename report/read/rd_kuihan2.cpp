@@ -29,6 +29,7 @@ void rd_section(ResultIn& f, PileSections& k, SectionCheck& e, size_t j) {
     f.next();
     e.chk = f.d();
     e.sig_t = f.d();
+    f.skip(3);
     f.next();
     for (int& v : e.ck) v = f.i();
     e.slope = f.d();

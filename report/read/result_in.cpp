@@ -2,6 +2,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "fuzz_oracle.h"
 #include "readers.h"
 #include "winmain.h"
 
@@ -52,7 +53,9 @@ bool ResultIn::read_data(std::string& line) {
 }
 
 bool ResultIn::try_next() {
+    end_line();
     if (!read_data(line_)) return false;
+    taken_ = false;
     whole_ = line_;
     return true;
 }
@@ -77,27 +80,61 @@ void ResultIn::skip_lines(int n) {
     for (int k = 0; k < n; ++k) next();
 }
 
-std::string ResultIn::s() {
-    get_tok(line_, tok_);
+// The engine writes no quote; a quote without its partner is malformed at the line like any other
+// damage (the message is only made when the line holds a quote).
+void ResultIn::take(std::string& line, std::string& tok) const {
+    if (line.find('\'') == std::string::npos) {
+        get_tok(line, tok);
+        return;
+    }
+    get_tok(line, tok, sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", name_.c_str(), cur_line_no_)));
+}
+
+const std::string& ResultIn::field() {
+    taken_ = true;
+    take(line_, tok_);
+    if (tok_.empty()) bad();
     return tok_;
 }
 
-// A field the line lacks (an empty token) and a lone "-" read as 0, as the format has always
-// read them; any other token must be a number from its first byte to its last.
+std::string ResultIn::s() { return field(); }
+
+std::string ResultIn::s_opt() {
+    taken_ = true;
+    fuzz_oracle::optional_field();
+    take(line_, tok_);
+    return tok_;
+}
+
+// A lone "-" reads as 0, as the format has always read it; any other token must be a number from
+// its first byte to its last.
 int ResultIn::i() {
-    get_tok(line_, tok_);
-    if (tok_.empty() || tok_ == "-") return 0;
-    const std::optional<int> v = c_atoi_whole(tok_);
+    const std::string& t = field();
+    if (t == "-") return 0;
+    const std::optional<int> v = c_atoi_whole(t);
     if (!v) bad();
     return *v;
 }
 
 double ResultIn::d() {
-    get_tok(line_, tok_);
-    if (tok_.empty() || tok_ == "-") return 0.0;
-    const std::optional<double> v = c_atof_whole(tok_);
+    const std::string& t = field();
+    if (t == "-") return 0.0;
+    const std::optional<double> v = c_atof_whole(t);
     if (!v) bad();
     return *v;
+}
+
+// What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
+void ResultIn::end_line() {
+    if (!taken_) return;
+    taken_ = false;
+    std::string rest = line_, tok;
+    {
+        const fuzz_oracle::Probe look;
+        take(rest, tok);
+    }
+    const bool dash_stands_for_rest = tok == "-" && tok_ == "-";
+    if (!tok.empty() && !dash_stands_for_rest) bad();
 }
 
 // Every field the report skips is a number of the engine's: it must read whole all the same.
@@ -118,6 +155,7 @@ int ResultIn::sw(std::initializer_list<int> allowed) {
 }
 
 void ResultIn::finish() {
+    end_line();
     while (try_next())
         if (whole_.find_first_not_of(" \t") != std::string::npos) bad();
 }

@@ -10,9 +10,15 @@
 // of the file where reading failed (a last line without its line end was cut off and counts as
 // failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
 // number, or anything after it is malformed at its line, and so is a data line after the end
-// that the file's layout fixes. Inside a line the format's own lenient rules stay: a field
-// the line lacks reads as 0 (the bearing tip lines carry two to five values), a lone "-" is
-// sticky, and exponent notation reads in a real.
+// that the file's layout fixes.
+//
+// A data line holds exactly the fields its layout gives it: a field the line lacks (a line cut
+// short or emptied) is malformed where the reader asks for it, and a field left over after the
+// last one the reader takes is malformed when the reader moves on to the next line or finishes
+// the file. Where a layout's count depends on a code written earlier, the reader asks for the
+// count that code gives. A line the reader drops whole (skip_lines, or next() with no field
+// taken) is not counted. The format's own shorthand stays: a lone "-" reads as 0 and so does the rest of its line, and exponent notation
+// reads in a real.
 #pragma once
 
 #include "files.h"
@@ -49,10 +55,13 @@ public:
     const std::string& whole() const { return whole_; }   // the current data line as it stands
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
-    std::string s();              // the next field as text; empty when the line has no more
-    // The next field as a whole number (sign and digits only); 0 when the line has no more.
+    std::string s();              // the next field as text; malformed when the line has no more
+    // A last text field that the writer leaves out when it is empty: empty when the line has no
+    // more.
+    std::string s_opt();
+    // The next field as a whole number (sign and digits only); malformed when the line has no more.
     int i();
-    // The next field as a real; 0 when the line has no more.
+    // The next field as a real; malformed when the line has no more.
     double d();
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: malformed when it lies outside 0..max.
@@ -66,14 +75,21 @@ public:
 
     // The layout ends here: a further data line that holds anything but blanks is malformed.
     void finish();
+    // The current line must hold no field after the ones taken; the readers need not call it,
+    // moving on to the next line or finishing the file checks it too.
+    void end_line();
     [[noreturn]] void bad();      // malformed at the current line
     int line_no() const { return cur_line_no_; }   // the line of the current data line
 
 private:
     bool read_data(std::string& line);
+    // The next token of the current line; a field the line lacks is malformed.
+    const std::string& field();
+    void take(std::string& line, std::string& tok) const;
     LineReader file_;
     std::string name_, line_, whole_, tok_, ahead_;
     bool has_ahead_ = false;
     int ahead_line_no_ = 0, cur_line_no_ = 0;
     bool ahead_cut_ = false;   // the line looked ahead at lacks its line end
+    bool taken_ = false;       // a field of the current line has been taken: its end is checked
 };

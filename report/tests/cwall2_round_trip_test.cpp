@@ -75,7 +75,7 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
             for (double* a : {x.bd, x.bp, x.br, x.up, x.d_eff, x.vpcd, x.p_reb, x.ratio}) a[0] = s.d(), a[1] = s.d();
         }
     cw_kg kg{};
-    kg.name = "H.W.L  name with blanks";
+    kg.name = "LVL4";   // a tide level's name: one word
     kg.tide = 3, kg.kind = 2, kg.seis = 1, kg.no = s.i(), kg.nb = s.i();   // codes within their sets
     for (double* v : {&kg.zt, &kg.pw, &kg.ps, &kg.pin, &kg.psv, &kg.h, &kg.l, &kg.gam, &kg.kh, &kg.b, &kg.c, &kg.dc,
                       &kg.d, &kg.phi, &kg.pitch, &kg.as, &kg.fck, &kg.fy, &kg.bd, &kg.bp, &kg.bn, &kg.k1, &kg.k2,

@@ -65,7 +65,8 @@ struct Cwall {
         Gaibu& g = gaibu;
         for (int t = 0; t < kTideRoom; ++t) {
             g.tide_lv[t] -= 20;   // the first levels above the superstructure bottom
-            g.kento_sw[t] = 1 + t % 2;
+            // Waves studied at the levels of the wave cases (a seismic case needs no level of its own here).
+            g.kento_sw[t] = t < (wave_sw == 1 ? 2 : 3) ? 1 + t % 2 : 3;
             g.saiha_sw[t] = t % 2;
             g.namicho_sw[t] = 1;
             g.nami_t[t] = s.d(), g.nami_h13[t] = s.d(), g.nami_beta[t] = s.d();

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -164,6 +166,97 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
         {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
+}
+
+// A data line holds exactly the fields of its layout: a line one field short, one field more or
+// emptied is refused at that line, and so is a combination file that is not the complete set of
+// groups the run's study switches call for. Over the result readers of both design methods.
+TEST(DamagedResults, LinesThatLackOrExceedTheirFieldsAreRefusedAtTheirLine) {
+    enum class Cut { last_field, extra_field, emptied, last_line, line_of_level_not_studied };
+    struct Row {
+        const char* what;
+        const char* set;
+        const char* file;
+        const char* report_name;
+        std::string label;
+        int nth;
+        Cut cut;
+    };
+    const std::string piles = sj("$杭の寸法"), outline = sj("$上部工の座標"), inner = sj("$   中堀杭");
+    const std::string waves = sj("$ケース番号  0"), summary = sj("$syrkn_gki.h  kui_mov_vh.h  外力の集計");
+    const Row rows[] = {
+        {"a pile's dimensions", "allow_goda_driven", "cwall.sik", "CWALL.SIK", piles, 1, Cut::last_field},
+        {"a pile's dimensions", "allow_goda_driven", "cwall.sik", "CWALL.SIK", piles, 1, Cut::extra_field},
+        {"an outline point", "allow_goda_driven", "cwall.sik", "CWALL.SIK", outline, 2, Cut::emptied},
+        {"the tide levels and their switches", "allow_goda_driven", "cwall.sik", "CWALL.SIK", "", 1, Cut::last_field},
+        {"the superstructure levels", "allow_goda_driven", "cwall.sik", "CWALL.SIK", "", 2, Cut::extra_field},
+        {"a wave-pressure segment", "allow_goda_driven", "cwall.sik", "CWALL.SIK", waves, 2, Cut::emptied},
+        {"a summary row", "allow_goda_driven", "cwall.sik", "CWALL.SIK", summary, 1, Cut::last_field},
+        {"the gaibu block's last line", "allow_goda_driven", "kuihan.sik", "KUIHAN.SIK", "", 10, Cut::extra_field},
+        {"a pile constant line", "allow_goda_driven", "kuihan.sik", "KUIHAN.SIK", "", 13, Cut::last_field},
+        {"a section check", "allow_goda_driven", "kuihan2.sik", "KUIHAN2.SIK", "", 1, Cut::extra_field},
+        {"a section check", "allow_goda_driven", "kuihan2.sik", "KUIHAN2.SIK", "", 2, Cut::emptied},
+        {"the rigid-body values", "allow_goda_driven", "kuinkr.dat", "KUINKR.DAT", "", 0, Cut::extra_field},
+        {"the rigid-body matrix", "allow_goda_driven", "kuinkr.dat", "KUINKR.DAT", "", 3, Cut::last_field},
+        {"the pile head of the joint", "allow_goda_driven", "cwall2.sik", "CWALL2.SIK", "", 11, Cut::last_field},
+        {"an embedment layer", "allow_goda_driven", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, Cut::extra_field},
+        {"an inner-excavation tip line", "limit_kuroda_inner", "kuihan.sik", "KUIHAN.SIK", inner, 5, Cut::last_field},
+        {"an inner-excavation tip line", "limit_kuroda_inner", "kuihan.sik", "KUIHAN.SIK", inner, 5, Cut::extra_field},
+        {"a design value line", "limit_kuroda_inner", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 2, Cut::last_field},
+        {"a design value line", "limit_kuroda_inner", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, Cut::extra_field},
+        {"a combination", "limit_kuroda_inner", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 4, Cut::emptied},
+        {"a combination", "limit_kuroda_inner", "KJ_MAXB.DAT", "KJ_MAXB.DAT", "", 7, Cut::extra_field},
+        {"a group one line short", "limit_kuroda_inner", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, Cut::last_line},
+        {"a group one line short", "limit_kuroda_inner", "KJ_MAXB.DAT", "KJ_MAXB.DAT", "", 0, Cut::last_line},
+        {"a line of a level not studied", "limit_kuroda_inner", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0,
+         Cut::line_of_level_not_studied},
+        {"a line of a level not studied", "limit_kuroda_inner", "KJ_MAXB.DAT", "KJ_MAXB.DAT", "", 0,
+         Cut::line_of_level_not_studied},
+    };
+    std::map<std::string, std::unique_ptr<TempDir>> runs;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + " in " + row.file);
+        auto& run = runs[row.set];
+        if (!run) {
+            run = engine_run(row.set);
+            report_inputs(*run, "PROJECT1");
+        }
+        auto dir = copy_of(*run);
+        std::string text = dir->read(row.file);
+        ASSERT_FALSE(text.empty());
+        int line = 0;
+        if (row.cut == Cut::last_line) {
+            // The last line goes: the reader misses it where it should stand.
+            line = lines_of(text);
+            text.erase(text.rfind('\n', text.size() - 2) + 1);
+        } else if (row.cut == Cut::line_of_level_not_studied) {
+            // A copy of the first line under a tide level that none of the lines has, at the end.
+            int level = 0;
+            while (text.find("\n" + std::to_string(level) + " ") != std::string::npos || text.rfind(std::to_string(level) + " ", 0) == 0)
+                ++level;
+            ASSERT_LT(level, 4);
+            const Line first = data_line(text, "", 0);
+            std::vector<std::string> w = fields(text, first);
+            w[0] = std::to_string(level);
+            line = lines_of(text) + 1;
+            std::string added;
+            for (const std::string& f : w) added += (added.empty() ? "" : " ") + f;
+            text += added + "\r\n";
+        } else {
+            const Line l = data_line(text, row.label, row.nth);
+            std::vector<std::string> w = fields(text, l);
+            ASSERT_GE(w.size(), 2u);
+            if (row.cut == Cut::last_field) w.pop_back();
+            if (row.cut == Cut::extra_field) w.push_back(w.back());
+            if (row.cut == Cut::emptied) w.clear();
+            text = with_fields(text, l, w);
+            line = l.number;
+        }
+        dir->write(row.file, text);
+        const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, refused(row.report_name, line));
+    }
 }
 
 // A FIFO in place of the report generator's first input: refused as missing, at once.

@@ -43,8 +43,9 @@ TEST(TitleDate, MissingOrShortInputsAreNamed) {
               sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
 }
 
-// TIMEDATE holds "yy/mm/dd" and "hh:nn:ss"; a line without a digit at offsets 0, 3 and 6 would
-// give a date of zeros, so it is refused naming the line.
+// TIMEDATE holds "yy/mm/dd" and "hh:nn:ss", each with its own separators and ranges: the lines
+// swapped, a group of one digit or a value no calendar or clock has would print another date on
+// every page, so each is refused naming the line.
 TEST(TitleDate, AMalformedTimedateIsRefused) {
     const struct {
         const char* text;
@@ -56,6 +57,23 @@ TEST(TitleDate, AMalformedTimedateIsRefused) {
         {"24/05/17\n", 2},
         {"24/05/17\n14:03\n", 2},
         {"", 1},
+        {"00/12/31\n23:59:09\n", 0},
+        {"24/02/29\n00:00:09\n", 0},
+        {"14:03:09\n24/05/17\n", 1},
+        {"24/05/17\n24/05/17\n", 2},
+        {"24-05-17\n14:03:09\n", 1},
+        {"24/05/1\n14:03:09\n", 1},
+        {"24/05/170\n14:03:09\n", 1},
+        {"24/05/17 \n14:03:09\n", 1},
+        {"24/13/01\n14:03:09\n", 1},
+        {"24/00/01\n14:03:09\n", 1},
+        {"24/04/31\n14:03:09\n", 1},
+        {"24/05/00\n14:03:09\n", 1},
+        {"24/05/17\n24:00:00\n", 2},
+        {"24/05/17\n14:60:09\n", 2},
+        {"24/05/17\n14:03:60\n", 2},
+        {"24/05/17\n14:03:0x\n", 2},
+        {"24/05/17\n+4:03:09\n", 2},
     };
     for (const auto& c : cases) {
         TempDir dir;

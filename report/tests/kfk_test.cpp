@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -289,8 +291,18 @@ void kj_files(const TempDir& dir, const std::string& a, const std::string& b, co
     dir.write("KJ_MAX.DAT", max);
 }
 
-Report limit_state() {
+// The study switches of the tide levels and the levels with a trough wave case: the cells of
+// the combination files follow from them. The default studies no level, so that empty
+// combination files are the whole of them.
+Report limit_state(std::array<int, 4> study = {4, 4, 4, 4}, std::initializer_list<int> troughs = {}) {
     Report r;
+    for (int t = 0; t < 4; ++t) {
+        r.cw.study_sw[t] = study[static_cast<size_t>(t)];
+        if (study[static_cast<size_t>(t)] > 2) continue;
+        r.cw.ha.push_back({"", 0, 1, 1});
+        if (std::find(troughs.begin(), troughs.end(), t) != troughs.end()) r.cw.ha.push_back({"", 0, 1, 2});
+    }
+    r.cw.nami_cnt = static_cast<int>(r.cw.ha.size());
     r.rep_title = "P";
     r.cw.pile_rows = 2;
     r.cw.sekkei_sw = 1;
@@ -309,29 +321,37 @@ std::vector<std::string> limit_list(const Report& r, const TempDir& dir) {
 // The two-pair table is chosen for the whole file when any line has a second load pair; each
 // file decides for itself.
 TEST(KfkLimit, TwoPairTableDecidedOverTheWholeFile) {
+    // Wave cells: level 0 crest, level 1 crest and trough, level 2 crest; seismic: level 2.
+    const std::string wave = kj_cell(0, 0) + kj_cell(1, 0) + kj_cell(1, 1) + kj_cell(2, 0);
+    const std::string seismic = kj_cell(2, 0) + kj_cell(2, 1);
+    // The same files with one line (the rear pile's M of the last cell) given a second load.
+    auto with_second = [](std::string f, double third, double fourth) {
+        const size_t last = f.rfind('\n', f.size() - 2) + 1;
+        const int a = f[last] - '0', b = f[last + 2] - '0';
+        return f.substr(0, last) + kj_line(a, b, 1, 2, third, fourth);
+    };
     struct Row {
         std::string wave, seismic;
         const char* wave_page;
         const char* seismic_page;
     } rows[] = {
-        {kj_cell(0, 0) + kj_cell(1, 1), kj_cell(2, 0), "CW_CHK10.PFM", "CW_CHK10.PFM"},
-        {kj_cell(0, 0) + kj_cell(1, 1) + kj_line(2, 0, 1, 2, 0.0002), kj_cell(2, 0), "CW_CHK11.PFM", "CW_CHK10.PFM"},
-        {kj_cell(0, 0), kj_cell(2, 0) + kj_line(2, 1, 0, 0, 0, 0.0002), "CW_CHK10.PFM", "CW_CHK11.PFM"},
+        {wave, seismic, "CW_CHK10.PFM", "CW_CHK10.PFM"},
+        {with_second(wave, 0.0002, 0), seismic, "CW_CHK11.PFM", "CW_CHK10.PFM"},
+        {wave, with_second(seismic, 0, 0.0002), "CW_CHK10.PFM", "CW_CHK11.PFM"},
         // A second load acting against the first is shown as well.
-        {kj_cell(0, 0, -0.0002), kj_cell(2, 0), "CW_CHK11.PFM", "CW_CHK10.PFM"},
-        {kj_cell(0, 0, 0.0001), kj_cell(2, 0), "CW_CHK10.PFM", "CW_CHK10.PFM"},
+        {with_second(wave, -0.0002, 0), seismic, "CW_CHK11.PFM", "CW_CHK10.PFM"},
+        {with_second(wave, 0.0001, 0), seismic, "CW_CHK10.PFM", "CW_CHK10.PFM"},
     };
     for (const Row& row : rows) {
         TempDir dir;
         kj_files(dir, row.wave, row.seismic);
-        const auto l = limit_list(limit_state(), dir);
+        const auto l = limit_list(limit_state({1, 1, 2, 4}, {1}), dir);
         std::vector<std::string> pages;
         for (const std::string& s : l)
             if (s.rfind("$0  CW_CHK1", 0) == 0) pages.push_back(s.substr(4));
-        const size_t wave_cells = static_cast<size_t>(std::count(row.wave.begin(), row.wave.end(), '\n') + 5) / 6;
-        ASSERT_GE(pages.size(), wave_cells);
+        ASSERT_EQ(pages.size(), 6u);
         for (size_t k = 0; k < pages.size(); ++k)
-            EXPECT_EQ(pages[k], k < wave_cells ? row.wave_page : row.seismic_page) << k;
+            EXPECT_EQ(pages[k], k < 4 ? row.wave_page : row.seismic_page) << k;
     }
 }
 
@@ -339,27 +359,34 @@ TEST(KfkLimit, TwoPairTableDecidedOverTheWholeFile) {
 // (the arbitrary one by its name) and side.
 TEST(KfkLimit, FieldsNumberedByPileAndForce) {
     TempDir dir;
-    kj_files(dir, kj_line(1, 0, 1, 2) + kj_line(3, 1, 0, 1), kj_line(0, 1, 0, 0));
-    const auto l = limit_list(limit_state(), dir);
-    const auto first = page_block(l, "$0  CW_CHK10.PFM");
-    const std::vector<std::string> want = {
-        "$0  CW_CHK10.PFM", "99  " + sj("波圧作用時 H.W.L 波の山が作用する場合  "),
-        "50     100.000",   "51  1.10", "52     -20.500", "53  1.20", "54       0.000", "55  1.00", "56       0.000",
-        "57  1.00",         "58      85.400"};
-    EXPECT_EQ(first, want);
-    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 1)[1], "99  " + sj("波圧作用時 M.S.L 波の谷が作用する場合  "));
-    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 1)[2], "10     100.000");
-    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 2)[1], "99  " + sj("地震時 H.H.W.L 港内側から作用する場合"));
+    // Wave: level 0 (also studied for earthquakes), level 1, the arbitrary level 3 with its
+    // trough; seismic: both sides of level 0.
+    kj_files(dir, kj_cell(0, 0) + kj_cell(1, 0) + kj_cell(3, 0) + kj_cell(3, 1), kj_cell(0, 0) + kj_cell(0, 1));
+    const auto l = limit_list(limit_state({2, 1, 4, 1}, {3}), dir);
+    const auto second = page_block(l, "$0  CW_CHK10.PFM", 1);
+    ASSERT_EQ(second.size(), 2u + 6 * 9);
+    EXPECT_EQ(second[1], "99  " + sj("波圧作用時 H.W.L 波の山が作用する場合  "));
+    // The rear pile's M (pile 1, force 2) fills fields 50 to 58.
+    const std::vector<std::string> rear_m = {"50     100.000", "51  1.10", "52     -20.500", "53  1.20", "54       0.000",
+                                             "55  1.00",       "56       0.000", "57  1.00", "58      85.400"};
+    EXPECT_EQ(std::vector<std::string>(second.end() - 9, second.end()), rear_m);
+    EXPECT_EQ(second[2], "00     100.000");
+    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 3)[1], "99  " + sj("波圧作用時 M.S.L 波の谷が作用する場合  "));
+    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 5)[1], "99  " + sj("地震時 H.H.W.L 港内側から作用する場合"));
     // A new page for each new tide level and side only, behind a blank page.
-    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  CW_CHK10.PFM"), 3);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  CW_CHK10.PFM"), 6);
 }
 
-TEST(KfkLimit, EmptyCombinationFileGivesNoPages) {
+// Where no level is studied for earthquakes the engine writes KJ_MAXB.DAT empty: no seismic
+// combination page.
+TEST(KfkLimit, EmptySeismicFileWithoutASeismicLevelGivesNoPages) {
     TempDir dir;
-    kj_files(dir, "", kj_cell(2, 0));
-    const auto l = limit_list(limit_state(), dir);
-    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  CW_CHK10.PFM"), 1);
-    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM")[1], "99  " + sj("地震時 L.W.L 港外側から作用する場合"));
+    kj_files(dir, kj_cell(0, 0) + kj_cell(2, 0), "");
+    const auto l = limit_list(limit_state({1, 4, 1, 4}), dir);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  CW_CHK10.PFM"), 2);
+    EXPECT_EQ(page_block(l, "$0  CW_CHK10.PFM", 1)[1], "99  " + sj("波圧作用時 L.W.L 波の山が作用する場合  "));
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("99  " + sj("地震時"), 0) == 0; }),
+              0);
 }
 
 // The design values: H, V+, V- and M of each pile from lines 1 and 3 of KJ_MAX.DAT.
@@ -466,42 +493,85 @@ TEST(KfkLimit, EmbedmentPageFieldOrder) {
     EXPECT_EQ(nn, (std::vector<std::string>{"$0", "99", "01", "02", "03", "09", "04", "05", "06", "07", "08", "20", "21"}));
 }
 
-// Each missing file ends the run with its own name; a short KJ_MAX.DAT and an index out of range
-// are malformed with the file and line named; no list is begun.
+// Each missing file ends the run with its own name; a short KJ_MAX.DAT, an index out of range,
+// and a combination file that is not the complete set of groups the study switches call for,
+// are malformed with the file and line named; no list is begun. The run studies level 0 for
+// waves and earthquakes: one wave cell, two seismic cells.
 TEST(KfkLimit, MissingOrDamagedFilesAreNamed) {
     const std::string ok = kj_cell(0, 0);
+    const std::string ok_b = kj_cell(0, 0) + kj_cell(0, 1);
+    const std::string line6 = ok.substr(0, ok.rfind('\n', ok.size() - 2) + 1);   // the first five lines
+    auto swap_first_two = [](const std::string& f) {
+        const size_t one = f.find('\n') + 1, two = f.find('\n', one) + 1;
+        return f.substr(one, two - one) + f.substr(0, one) + f.substr(two);
+    };
     struct Row {
         const char* missing;
         std::string a, b, max;
         const char* message;
     } rows[] = {
-        {"KJ_MAXA.DAT", ok, ok, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)が見つかりません。"},
-        {"KJ_MAXB.DAT", ok, ok, kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)が見つかりません。"},
-        {"KJ_MAX.DAT", ok, ok, kKjMax, "報告書作成用ファイル(KJ_MAX.DAT)が見つかりません。"},
-        {nullptr, ok, ok, "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n",
+        {"KJ_MAXA.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)が見つかりません。"},
+        {"KJ_MAXB.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)が見つかりません。"},
+        {"KJ_MAX.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAX.DAT)が見つかりません。"},
+        {nullptr, ok, ok_b, "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n",
          "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(4行目)"},
-        {nullptr, ok + kj_line(4, 0, 0, 0), ok, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
+        {nullptr, ok + kj_line(4, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
         {nullptr, ok, kj_line(0, 2, 0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
         {nullptr, ok, kj_line(0, 0, 2, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
-        {nullptr, kj_line(0, 0, 0, 3), ok, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
-        {nullptr, kj_line(-1, 0, 0, 0), ok, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, kj_line(0, 0, 0, 3), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, kj_line(-1, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        // A group one line short, a line doubled or added, a line of a level or side the run does
+        // not study, two lines swapped.
+        {nullptr, line6, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(6行目)"},
+        {nullptr, ok.substr(0, ok.find('\n') + 1) + ok, ok_b, kKjMax,
+         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(2行目)"},
+        {nullptr, ok + ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
+        {nullptr, kj_cell(1, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok + kj_cell(0, 1), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
+        {nullptr, ok, kj_cell(0, 0) + kj_cell(0, 1) + kj_cell(1, 0), kKjMax,
+         "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(13行目)"},
+        {nullptr, swap_first_two(ok), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        // An empty file where the run studies the level, an emptied line, a line a field short
+        // or long.
+        {nullptr, "", ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok, kj_cell(0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(7行目)"},
+        {nullptr, ok, "", kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
+        {nullptr, "\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
+         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok.substr(0, ok.find(" 85.400\n")) + "\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
+         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok.substr(0, ok.find('\n')) + " 1.000\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
+         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok, ok_b, "1 2 3 4 5 6 7\n9 9 9 9 9 9 9 9\n11 12 13 14 15 16 17 18\n9 9 9 9 9 9 9 9\n",
+         "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(1行目)"},
+        {nullptr, ok, ok_b, "1 2 3 4 5 6 7 8 9\n9 9 9 9 9 9 9 9\n11 12 13 14 15 16 17 18\n9 9 9 9 9 9 9 9\n",
+         "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(1行目)"},
     };
     for (const Row& row : rows) {
         TempDir dir;
         kj_files(dir, row.a, row.b, row.max);
         if (row.missing) std::filesystem::remove(dir.path() / row.missing);
-        EXPECT_EQ(fatal_message([&] { wr_kfk_limit(limit_state(), dir.path()); }), sj(row.message));
+        EXPECT_EQ(fatal_message([&] { wr_kfk_limit(limit_state({2, 4, 4, 4}), dir.path()); }), sj(row.message))
+            << row.a << "|" << row.b;
         EXPECT_FALSE(dir.exists("CW_14KFK.PDT")) << row.message;
     }
+    // The sound files give the list.
+    TempDir dir;
+    kj_files(dir, ok, ok_b);
+    EXPECT_FALSE(limit_list(limit_state({2, 4, 4, 4}), dir).empty());
 }
 
-// A combination file longer than any fixed room is read whole.
-TEST(KfkLimit, ManyCombinationLinesAreRead) {
-    std::string many;
-    for (int k = 0; k < 50; ++k) many += kj_cell(k % 4, (k / 4) % 2);
+// Every level studied for waves and earthquakes with its trough: the largest set the engine
+// writes, eight cells of six lines in each file, is read whole.
+TEST(KfkLimit, TheLargestSetOfCombinationsIsRead) {
+    std::string all;
+    for (int t = 0; t < 4; ++t) all += kj_cell(t, 0) + kj_cell(t, 1);
     TempDir dir;
-    dir.write("KJ_MAXA.DAT", many);
-    EXPECT_EQ(rd_kjmaxab(dir.path(), "KJ_MAXA.DAT").size(), 300u);
+    dir.write("KJ_MAXA.DAT", all);
+    dir.write("KJ_MAXB.DAT", all);
+    const Report r = limit_state({2, 2, 2, 2}, {0, 1, 2, 3});
+    EXPECT_EQ(rd_kjmaxab(dir.path(), "KJ_MAXA.DAT", kj_cells(r.cw, 0)).size(), 48u);
+    EXPECT_EQ(rd_kjmaxab(dir.path(), "KJ_MAXB.DAT", kj_cells(r.cw, 1)).size(), 48u);
 }
 
 // KJ_MAXA.DAT, KJ_MAXB.DAT and KJ_MAX.DAT from the engine's own writer, read back field by field.
@@ -528,8 +598,10 @@ TEST(KfkLimit, JointCheckFilesFromTheEngineWriter) {
     TempDir dir;
     in_folder(dir.path(), [] { p_kj_max(); });
 
+    // The report knows the troughs by the wave cases of CWALL.SIK.
+    const Report r = limit_state({kento[0], kento[1], kento[2], kento[3]}, {1});
     for (int u = 0; u < 2; ++u) {
-        const auto got = rd_kjmaxab(dir.path(), u == 0 ? "KJ_MAXA.DAT" : "KJ_MAXB.DAT");
+        const auto got = rd_kjmaxab(dir.path(), u == 0 ? "KJ_MAXA.DAT" : "KJ_MAXB.DAT", kj_cells(r.cw, u));
         size_t at = 0;
         for (int t = 0; t < 4; ++t)
             for (int s = 0; s < 2; ++s) {

@@ -184,11 +184,25 @@ TEST(Plot, BadPlotSettingsAreRefused) {
     }
 }
 
-TEST(Plot, PlotSettingsAreTheLeadingNumbersOfWholeLines) {
-    // A comment after the number, and a first line longer than any fixed room.
-    const auto l = plot_lines(small_case(), "100 scale " + std::string(200, 'x') + "\n3.5 mm\n");
+// Each setting is the one number of its line: blanks around it are no part of it, but a number
+// followed by anything, or a number that only leads its text, would draw at another scale.
+TEST(Plot, PlotSettingsAreWholeNumbers) {
+    const auto l = plot_lines(small_case(), "  100 \n\t3.5\n");
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[1], "DL6550,19000,10550,19000,0,0,1,1");
+    EXPECT_EQ(plot_lines(small_case(), "1.0e2\n3.5\n"), l);
+
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    qpx_test::TempDir dir;
+    for (const char* dat : {"1x0\n3.5\n", "100 scale\n3.5\n", "100\n3.5 mm\n", "100\n3,5\n", "100 200\n3.5\n",
+                            "100\n.\n", "100\n3.5e\n"}) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"))
+            << dat;
+        EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+    }
 }
 
 TEST(Plot, RunEndsInDrawingExchangeFile) {

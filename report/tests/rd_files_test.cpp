@@ -277,21 +277,21 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     }
 }
 
-// Inside a line the format is lenient (the tip lines carry two to five values): a field the
-// line lacks reads as 0.
-TEST(BadResultFiles, AFieldMissingFromALineReadsAsZero) {
+// A line holds every field of its layout: a line left with a blank only is no value of 0 but a
+// damaged file, refused at that line.
+TEST(BadResultFiles, AnEmptiedLineIsRefusedAtItsLine) {
     auto dir = engine_run("port_goda_allowable_seismic");
     std::string cw = dir->read("cwall.sik");
     // The line before the last, chlor_sf, left with a blank only.
     const size_t last = cw.rfind("\r\n", cw.size() - 3);
     const size_t prev = cw.rfind("\r\n", last - 1);
     cw.replace(prev + 2, last - prev - 2, " ");
+    const long line = std::count(cw.begin(), cw.begin() + static_cast<long>(prev) + 2, '\n') + 1;
     TempDir bad;
     bad.write("CWALL.SIK", cw);
     Report r;
-    r.cw.chlor_sf = 9;
-    rd_cwall(r, bad.path());
-    EXPECT_EQ(r.cw.chlor_sf, 0.0);
+    EXPECT_EQ(qpx_test::fatal_message([&] { rd_cwall(r, bad.path()); }),
+              sj("報告書作成用ファイル(CWALL.SIK)の内容が不正です。(" + std::to_string(line) + "行目)"));
 }
 
 }  // namespace

@@ -124,22 +124,25 @@ TEST(ReaderRulings, NegativeFrictionOfTheRearPileAloneTurnsTheCheckOn) {
 }
 
 // The engine ends the shaft lines of a driven pile at the first layer of the bearing stratum:
-// fewer shaft lines than the layer limit, then the bearing lines. The reader takes the lines that
-// stand there and keeps in step with what follows.
-TEST(ReaderRulings, DrivenShaftLinesThatStopEarlyAreReadAsTheyStand) {
+// fewer shaft lines than the layer limit, then the bearing lines, and its head line counts the
+// lines it wrote. The reader takes the lines the head counts; a shaft line missing where the head
+// still counts it is a damaged file, refused where the block goes out of step.
+TEST(ReaderRulings, DrivenShaftLinesThatStopEarlyAreReadByTheHeadsCounts) {
     auto dir = engine_run("allow_goda_driven");
-    std::string kh = dir->read("kuihan.sik");
+    const std::string sound = dir->read("kuihan.sik");
     const std::string label = sj("$ 負の周辺摩擦の検討");
-    const Line head = data_line(kh, label, 1);
     const auto before = data_after(*dir, "kuihan.sik", label);
     ASSERT_GE(before.size(), 12u);
-    ASSERT_EQ(before[1][2], "3");   // three layers
+    ASSERT_EQ(before[1][2], "3");   // three layer lines
     ASSERT_EQ(before[1][3], "2");   // the first two under the shaft
-    // The second shaft line dropped, as the engine writes it when that layer is bearing stratum.
+    // The second shaft line dropped, as the engine writes the block when that layer is bearing
+    // stratum: two layer lines, one of them a shaft line.
+    std::string kh = sound;
     const Line second = data_line(kh, label, 3);
     kh.erase(second.begin, second.end + 2 - second.begin);
+    const Line head = data_line(kh, label, 1);
     TempDir t;
-    t.write("KUIHAN.SIK", kh);
+    t.write("KUIHAN.SIK", with_field(with_field(kh, head, 2, "2"), head, 3, "1"));
     Report r;
     rd_cwall(r, dir->path());
     rd_kuihan(r, t.path());
@@ -152,7 +155,12 @@ TEST(ReaderRulings, DrivenShaftLinesThatStopEarlyAreReadAsTheyStand) {
     EXPECT_DOUBLE_EQ(f.bsum3, std::stod(before[5][0]));
     EXPECT_DOUBLE_EQ(f.chk2, std::stod(before[11][1]));
     EXPECT_EQ(r.kh.fsm[1].pile_no, 2);
-    (void)head;
+
+    // The same line dropped with the head still counting it: the bearing line stands where a
+    // shaft line with its slip flag belongs.
+    TempDir u;
+    u.write("KUIHAN.SIK", kh);
+    EXPECT_EQ(fatal_message([&] { rd_kuihan(r, u.path()); }), malformed("KUIHAN.SIK", second.number));
 }
 
 // A superstructure record without pieces has no totals line in the engine's file, so reading
