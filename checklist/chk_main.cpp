@@ -11,6 +11,7 @@
 #include "files.h"
 #include "readers.h"
 #include "text_page.h"
+#include "timedate.h"
 #include "winmain.h"
 #include <string>
 #include <vector>
@@ -28,18 +29,11 @@ void open_report_file(LineReader& f, const std::filesystem::path& dir, const cha
     f.open(dir, name, cfmt(sj("報告書作成用ファイル(%s)が見つかりません。").c_str(), name));
 }
 
-bool is_digit(const std::string& line, std::size_t at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; }
-
-// The three numbers of a TIMEDATE line ("yy/mm/dd", "hh:nn:ss"), each starting at byte offset
-// 0, 3 or 6 and running to its first non-digit; any byte may stand between them. A line
-// without a digit at each of the three offsets is refused: its numbers would print as zeros.
-void date_line(LineReader& f, int* out) {
+// Line k + 1 of TIMEDATE, its three numbers into out; a line the report would refuse is refused
+// here too, so the check list never prints a stamp the report does not.
+void date_line(LineReader& f, int k, int* out) {
     std::string line;
-    const bool read = f.next(line);
-    const int line_no = read ? f.line_no() : f.line_no() + 1;
-    for (std::size_t at : {0, 3, 6})
-        if (!is_digit(line, at)) chk_malformed_line("TIMEDATE", line_no);
-    for (int k = 0; k < 3; ++k) out[k] = c_atoi(std::string_view(line).substr(3 * k));
+    if (!f.next(line) || !timedate_fields(line, k, out)) chk_malformed_line("TIMEDATE", k + 1);
 }
 
 }  // namespace
@@ -57,8 +51,8 @@ void chk_read_date(const std::filesystem::path& dir) {
     LineReader f;
     open_report_file(f, dir, "TIMEDATE");
     int ymd[3], hms[3];
-    date_line(f, ymd);
-    date_line(f, hms);
+    date_line(f, 0, ymd);
+    date_line(f, 1, hms);
     for (int k = 0; k < 3; ++k) {
         rep_date[k] = ymd[k];
         rep_date[3 + k] = hms[k];

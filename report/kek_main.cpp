@@ -22,28 +22,12 @@
 #include "sij.h"
 #include "skj.h"
 #include "sym.h"
+#include "timedate.h"
 #include "tzn.h"
 #include "yat.h"
 #include "zm_knt.h"
 
 namespace {
-
-// A TIMEDATE line: "yy/mm/dd" (k 0) or "hh:nn:ss" (k 1), eight bytes, two digits in each group
-// and the separator of its kind between them; the three numbers go to out. A date that is no
-// day of the calendar or a time that is no time of the day is refused with the line.
-bool date_fields(const std::string& line, int k, int* out) {
-    const char sep = k == 0 ? '/' : ':';
-    if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
-    for (size_t g = 0; g < 3; ++g) {
-        const char hi = line[3 * g], lo = line[3 * g + 1];
-        if (hi < '0' || hi > '9' || lo < '0' || lo > '9') return false;
-        out[g] = (hi - '0') * 10 + (lo - '0');
-    }
-    if (k == 1) return out[0] <= 23 && out[1] <= 59 && out[2] <= 59;
-    // The year has two digits only, so 29 February stands in every year.
-    static const int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return out[1] >= 1 && out[1] <= 12 && out[2] >= 1 && out[2] <= days[out[1] - 1];
-}
 
 }  // namespace
 
@@ -58,7 +42,7 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     td.open(dir, "timedate", sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
     for (int k = 0; k < 2; ++k) {
         std::string line;
-        if (!td.next(line) || !date_fields(line, k, r.rep_date + 3 * k)) malformed("TIMEDATE", k + 1);
+        if (!td.next(line) || !timedate_fields(line, k, r.rep_date + 3 * k)) malformed("TIMEDATE", k + 1);
     }
 }
 

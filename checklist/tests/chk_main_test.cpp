@@ -49,12 +49,11 @@ TEST(ChkMain, DateLineHoldsTimedateNumbersAndTheTitle) {
     const std::string long63 = std::string(62, 'A') + sj("港");   // the double-byte character spans bytes 63 and 64
     const Case cases[] = {
         {"", "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42               "},
-        {"CASE01", "26-12-12\n23:59:07\n", "  26  12  12  23  59   7         CASE01"},
+        {"CASE01", "26/12/12\n23:59:07\n", "  26  12  12  23  59   7         CASE01"},
         {"ABCDEFGHIJKLMNOPQRST", "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42ABCDEFGHIJKLMNOPQRST"},
         {"A23456789012345678901234567890123456789012345678901234567890123XYZ", "05/06/20\r\n02:07:42\r\n",
          "   5   6  20   2   7  42A23456789012345678901234567890123456789012345678901234567890123"},
         {long63, "05/06/20\r\n02:07:42\r\n", "   5   6  20   2   7  42" + std::string(62, 'A')},
-        {"T", "05/06/2\r\n02:07:4x\r\n", "   5   6   2   2   7   4              T"},
     };
     for (const Case& k : cases) {
         TempDir dir;
@@ -131,6 +130,15 @@ TEST(ChkMain, MissingOrMalformedRunFilesStopTheRun) {
         {"05/06/20\r\n", "2行目"},
         {"05/06/20\r\n02:07\r\n", "2行目"},
         {"05/06/20\r\n02:x7:42\r\n", "2行目"},
+        // Read as the report reads them: the separators of their kind, two digits a group,
+        // a day of the calendar and a time of the day, and nothing after.
+        {"26-12-12\r\n23:59:07\r\n", "1行目"},
+        {"05/06/2\r\n02:07:42\r\n", "1行目"},
+        {"05/06/20\r\n02:07:4x\r\n", "2行目"},
+        {"14:03:09\r\n24/05/17\r\n", "1行目"},
+        {"24/02/30\r\n14:03:09\r\n", "1行目"},
+        {"24/05/17\r\n24:05:17\r\n", "2行目"},
+        {"24/05/17 \r\n14:03:09\r\n", "1行目"},
     };
     for (const Case& k : cases) {
         TempDir dir;

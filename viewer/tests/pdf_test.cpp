@@ -247,14 +247,7 @@ TEST(ViewerProgram, RealRunsRenderToPdf) {
                                 "port_kuroda_limit_noseismic"}) {
         SCOPED_TRACE(fixture);
         TempDir d;
-        fs::copy_file(fs::path(FIXTURE_DIR) / fixture / "TZN_WIN.CAL", d / "TZN_WIN.CAL");
-        fs::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", d / "MVQPLT.DAT");
-        d.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
-        d.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
-        for (const char* program : {"MVQIOCHK", "KOBU", "MVQKEEKA"}) {
-            const qpx_test::RunResult run = qpx_test::run_program(program, d.path());
-            ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
-        }
+        ASSERT_NO_FATAL_FAILURE(generate_report(d, fixture));
         const Shell s = run_in(d, viewer_exe() + " /NOTEDIT /PDTOPEN --pdf report.pdf");
         ASSERT_EQ(s.code, 0) << s.err;
         const viewer::Report r = viewer::layout_report(d.path());
