@@ -4,9 +4,6 @@
 #include "cfmt.h"
 #include "cp932.h"
 
-#include <climits>
-#include <cstdlib>
-
 std::optional<int> cal_whole(std::string_view tok) {
     if (tok == "-") return c_atoi(tok);
     std::string_view digits = tok;
@@ -16,13 +13,8 @@ std::optional<int> cal_whole(std::string_view tok) {
         if (zeros.empty() || zeros.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
         digits = tok.substr(0, point);
     }
-    if (!is_int_token(digits)) return std::nullopt;
-    // Beyond the range of int a token stands for no value the conversion could give.
-    size_t k = digits[0] == '+' || digits[0] == '-' ? 1 : 0;
-    while (k + 1 < digits.size() && digits[k] == '0') ++k;
-    if (digits.size() - k > 10) return std::nullopt;
-    const long long v = std::strtoll(std::string(digits).c_str(), nullptr, 10);
-    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    // An integer token within the range of int, as every whole-token reader takes one.
+    if (!c_atoi_whole(digits)) return std::nullopt;
     // The conversion of the whole token, so that the fuzz build's oracle sees the field as read.
     return c_atoi(tok);
 }
