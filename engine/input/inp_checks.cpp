@@ -7,6 +7,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_parts.h"
+#include "wave_limit.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -38,15 +39,13 @@ void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, a
     if (cwb.v < mound_top) refuse(file, cwb.line, "カーテン版下端高が地盤高（マウンド天端高）より低くなっています");
 }
 
-double steepest_wave(double period) { return 0.142 * 9.8 * period * period / (2.0 * 3.14159265358979); }
-
 void chk_steepness(const std::string& file, int h_line, int h13_line) {
     for (int t = 0; t < 4; ++t) {
         if (gaibu.tide_use[t] == 0) continue;
         // A period or wavelength of 0 or less is refused with the depths (inp_depths).
         const bool given = gaibu.namicho_sw[t] == 2;
         if (!((given ? gaibu.nami_l[t] : gaibu.nami_t[t]) > 0.0)) continue;
-        const double limit = given ? 0.142 * gaibu.nami_l[t] : steepest_wave(gaibu.nami_t[t]);
+        const double limit = steepest_wave_height(given, gaibu.nami_t[t], gaibu.nami_l[t]);
         const std::string& name = gaibu.tide_name[t];   // cp932
         if (gaibu.nami_h[t] > limit)
             cal_refuse(file, h_line, name + sj("の波高が砕波限界（波形勾配 0.142）を超えています"));

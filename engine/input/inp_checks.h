@@ -21,10 +21,6 @@ struct at_line {
 // curtain-plate bottom not below the seabed or the mound top.
 void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, at_line mound, double bed);
 
-// The highest wave of a period that any sea holds (the deep-water breaking limit, steepness
-// 0.142 on g T^2 / 2 pi with g 9.8).
-double steepest_wave(double period);
-
 // Every studied tide level's wave within the breaking limit, on the wavelength the calculation
 // uses (from the period, or as given). h13_line is 0 when the formula has no H1/3 line.
 void chk_steepness(const std::string& file, int h_line, int h13_line);

@@ -20,6 +20,7 @@
 #include "inp_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
+#include "wave_limit.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -486,7 +487,7 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
     if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
     // The design wave of the row no steeper than any sea holds, as the waves of the tide levels.
-    if (used && tb.hd[r] > (tb.lmode[r] == 2 ? 0.142 * tb.l[r] : steepest_wave(tb.t[r])))
+    if (used && tb.hd[r] > steepest_wave_height(tb.lmode[r] == 2, tb.t[r], tb.l[r]))
         l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
 }
 

@@ -6,6 +6,7 @@
 #include "inp_checks.h"
 #include "inp_gaib.h"
 #include "testing.h"
+#include "wave_limit.h"
 #include "winmain.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,6 @@ TEST(InpChecks, ReadsUnusualButPossibleDesigns) {
 
 TEST(InpChecks, SteepestWaveIsTheDeepWaterBreakingLimit) {
     // 0.142 x 9.8 x 100 / 2 pi
-    EXPECT_NEAR(steepest_wave(10.0), 22.1480, 1e-4);
-    EXPECT_EQ(steepest_wave(0.0), 0.0);
+    EXPECT_NEAR(steepest_wave_height(false, 10.0, 0.0), 22.1480, 1e-4);
+    EXPECT_EQ(steepest_wave_height(false, 0.0, 0.0), 0.0);
 }

@@ -159,12 +159,6 @@ inline constexpr std::string_view kRecentSection = "Recent Files";
 // also shows its page with the focus on it (UiPort::ShowInputItem).
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
-// The highest wave of a period that any sea holds: the deep-water breaking limit, a steepness
-// H / L of 0.142 on the deep-water wavelength g T^2 / 2 pi (g 9.8 m/s2, as the wavelength search).
-inline constexpr double kSteepestWave = 0.142;
-inline constexpr double kGravity = 9.8;
-double SteepestWaveHeight(double period);
-
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData
 // and leaves the project as it was; the caption, ProjectFolder (UserProjectFolder) and

@@ -5,6 +5,7 @@
 #include "CorrosionCheck.h"
 #include "Strtool.h"
 #include "UiPort.h"
+#include "wave_limit.h"
 
 #include <algorithm>
 #include <array>
@@ -149,9 +150,6 @@ std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
 
 }  // namespace
 
-double SteepestWaveHeight(double period) {
-    return kSteepestWave * kGravity * period * period / (2.0 * kPi);
-}
 
 namespace {
 
@@ -165,7 +163,7 @@ std::optional<Refusal> CheckWaves(const ProjectData& d) {
         // A period or wavelength of 0 or less is the calculation's own refusal.
         const bool given = d.WaveLengthMode[t] == 2;
         if (!((given ? d.WaveLength[t] : d.WavePeriod[t]) > 0.0)) continue;
-        const double limit = given ? kSteepestWave * d.WaveLength[t] : SteepestWaveHeight(d.WavePeriod[t]);
+        const double limit = steepest_wave_height(given, d.WavePeriod[t], d.WaveLength[t]);
         if (d.DesignWaveHeight[t] > limit)
             return inputError(std::string(kTideName[t]) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
                               cell(2, grid, 0, 1 + t, 3));
@@ -178,7 +176,7 @@ std::optional<Refusal> CheckWaves(const ProjectData& d) {
         auto steeper = [](double h, i16 mode, double t, double l) {
             const bool given = mode == 2;
             if (!((given ? l : t) > 0.0)) return false;
-            return h > (given ? kSteepestWave * l : SteepestWaveHeight(t));
+            return h > steepest_wave_height(given, t, l);
         };
         const FatigueWaveRec& f = d.FatigueWaveBlock;
         for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)

@@ -2,6 +2,7 @@
 #include "File_io.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
+#include "wave_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -413,7 +414,7 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         {"cohesion falling to 0 exactly at the pile tip, negative only below it",
          [](ProjectData& d) { d.SoilProfile[0].c0[1] = 33.0; d.SoilProfile[0].k[1] = -2.0; }},
         {"wave just within the breaking limit of its period",
-         [](ProjectData& d) { d.DesignWaveHeight[0] = File_io::SteepestWaveHeight(8.0); }},
+         [](ProjectData& d) { d.DesignWaveHeight[0] = steepest_wave_height(false, 8.0, 0.0); }},
         {"yield equal to tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.0; }},
         {"lambdas of 0 (taken as 1)", [](ProjectData& d) { d.PressureLambda = {0.0, 0.0}; d.FatigueWaveBlock.lambda2 = 0.0; }},
         {"no other force, its load factors 0",

@@ -1,0 +1,6 @@
+#include "wave_limit.h"
+
+double steepest_wave_height(bool length_given, double period, double length) {
+    constexpr double kSteepness = 0.142, kGravity = 9.8, kPi = 3.14159265358979;
+    return length_given ? kSteepness * length : kSteepness * kGravity * period * period / (2.0 * kPi);
+}
