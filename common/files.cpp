@@ -254,6 +254,12 @@ bool LineReader::next(std::string& line) {
     ended_ = ended;
     if (!buf.empty() && buf.back() == '\r') buf.pop_back();
     ++line_no_;
+    // No text of these files holds a NUL byte: one comes only from damage (a sector of zeros, a
+    // write cut short). The readers take their tokens as C strings would, so a NUL would end a
+    // value or a line early and what stood behind it would go unread.
+    if (buf.find('\0') != std::string::npos)
+        err_exit(sj("ファイル(") + name_ +
+                 cfmt(sj(")の%d行目に文字でないバイト（NUL）があります。ファイルが壊れています。").c_str(), line_no_));
     fuzz_oracle::line(&name_, line_no_);
     line = std::move(buf);
     return true;

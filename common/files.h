@@ -90,7 +90,8 @@ public:
     bool is_open() const { return f_ != nullptr; }
     void close();
 
-    // The next physical line; false at the end of the file (line is then left unchanged).
+    // The next physical line; false at the end of the file (line is then left unchanged). A line
+    // holding a NUL byte is fatal, naming the file and the line.
     bool next(std::string& line);
     // The next line, or a fatal message naming the file and the line number at the end of file.
     std::string require();

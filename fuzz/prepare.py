@@ -102,6 +102,7 @@ def damaged_sets(sets):
         "damaged_curtain_type_huge.set": damage(base, "CWALL.SIK", 7, 0, b"1000000000"),
         "damaged_curtain_type_negative.set": damage(base, "CWALL.SIK", 7, 0, b"-1"),
         "damaged_tip_code.set": damage(base, "KUIHAN.SIK", 13, 0, b"-1"),
+        "damaged_nul_in_real.set": damage(base, "KUIHAN.SIK", 13, 1, b"1.0\0\0\x0031"),
         "damaged_rigid_body_text.set": SEPARATOR.join(
             parts[:4] + [b"x\r\nx\r\nx\r\nx\r"] + parts[5:]) if len(parts) > 5 else None,
         "damaged_trailing_line.set": SEPARATOR.join(
@@ -111,12 +112,13 @@ def damaged_sets(sets):
 
 
 def damaged_inputs(inputs):
-    """Calculation inputs with a letter inside a real and with a line after the layout's end."""
+    """Calculation inputs with a letter or a NUL byte inside a real and with a line after the layout's end."""
     base = inputs.get("port_goda_allowable_seismic.cal")
     if base is None or b"  13.900    $" not in base:
         return {}
     return {"damaged_letter_in_real.cal": base.replace(b"  13.900    $", b"  13.x00    $", 1),
-            "damaged_trailing_line.cal": base + b"1.000\r\n"}
+            "damaged_trailing_line.cal": base + b"1.000\r\n",
+            "damaged_nul_in_real.cal": base.replace(b"  13.900    $", b"  13.9\0\x0099  $", 1)}
 
 
 def project_files():

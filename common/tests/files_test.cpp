@@ -1,3 +1,4 @@
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "testing.h"
@@ -109,6 +110,21 @@ TEST(Files, RequiredLinesAndMissingFilesAreFatalAndNameTheFile) {
     EXPECT_EQ(fatal_message([&] { LineReader m(dir.path(), "CAL_DATA"); }), sj("ファイル(CAL_DATA)が見つかりません。"));
     const std::string own = sj("報告書作成用ファイル(CAL_DATA)が見つかりません。");
     EXPECT_EQ(fatal_message([&] { LineReader m; m.open(dir.path(), "CAL_DATA", own); }), own);
+}
+
+// A NUL byte is damage wherever it stands: before it a value would look whole ("1455.04" followed
+// by three NULs and "31325") and the rest of the line would go unread.
+TEST(Files, ALineWithANulByteIsFatalAndNamesTheFileAndLine) {
+    TempDir dir;
+    dir.write("KUIHAN.SIK", "13.500000 -1455.04" + std::string(3, '\0') + "31325\r\nok\r\n");
+    dir.write("TAIL.DAT", "1\r\n2 " + std::string(1, '\0') + "\r\n");
+    const std::string msg = sj(")の%d行目に文字でないバイト（NUL）があります。ファイルが壊れています。");
+    std::string line;
+    LineReader a(dir.path(), "KUIHAN.SIK");
+    EXPECT_EQ(fatal_message([&] { a.next(line); }), sj("ファイル(KUIHAN.SIK") + cfmt(msg.c_str(), 1));
+    LineReader b(dir.path(), "TAIL.DAT");
+    EXPECT_EQ(b.require(), "1");
+    EXPECT_EQ(fatal_message([&] { b.require(); }), sj("ファイル(TAIL.DAT") + cfmt(msg.c_str(), 2));
 }
 
 // Only a regular file is an input: a FIFO (which would block the open until a writer came), a
