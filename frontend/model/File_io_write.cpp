@@ -34,6 +34,8 @@ public:
             fail(std::string(item) + " の文字列が「$」で始まっています。");
         else if (text.find_first_of("\r\n") != std::string::npos)
             fail(std::string(item) + " の文字列に改行があります。");
+        else if (text.find('\0') != std::string::npos)   // the engine refuses such a line as damage
+            fail(std::string(item) + " の文字列に NUL 文字があります。");
         else if (auto bytes = utf8_to_cp932(text); !bytes)
             fail(std::string(item) + " の文字列にシフトJISで表せない文字があります。");
         else if (static_cast<int>(bytes->size()) > kRawTextRoom)

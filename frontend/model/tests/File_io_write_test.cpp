@@ -282,6 +282,7 @@ TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
         {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "$業務"; }},
         {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "一行目\r\n二行目"; }},
         {"ArbitraryTideName", [](ProjectData& d) { d.ArbitraryTideName = "潮位😀"; }},
+        {"ArbitraryTideName", [](ProjectData& d) { d.ArbitraryTideName = std::string("潮位") + '\0' + "X"; }},
         {"ExtForceName[0]", [](ProjectData& d) { d.ExtForceName[0] = std::string(253, 'x') + "荷"; }},  // 255 bytes
         {"StructureLevel[0]", [](ProjectData& d) { d.StructureLevel[0] = -1000; }},
         {"SuperPointY[0]", [](ProjectData& d) { d.SuperPointY[0] = -100; }},  // fills a second field
