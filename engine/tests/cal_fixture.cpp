@@ -84,6 +84,15 @@ InDir::InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_p
 
 InDir::~InDir() { std::filesystem::current_path(old_); }
 
+void read_cal(const std::string& utf8_text, inp_rec& r, bool lf, const char* progsw) {
+    qpx_test::TempDir dir;
+    write(dir, utf8_text, lf);
+    if (progsw) dir.write("PROGSW.DAT", progsw);
+    InDir in(dir.path());
+    reset_gaibu();
+    inp_gaib(r);
+}
+
 void Records::read() {
     reset_gaibu();
     inp_gaib(so, pxy, pts, brk, soil, hai);

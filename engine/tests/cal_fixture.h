@@ -5,6 +5,7 @@
 
 #include "brk_name.h"
 #include "dositu.h"
+#include "inp_gaib.h"
 #include "kui_hai.h"
 #include "ring.h"
 #include "sonota.h"
@@ -39,6 +40,10 @@ std::string corrosion_as_checked(std::string text);
 
 // Writes the text as TZN_WIN.CAL (cp932, CR LF unless lf is set) into dir.
 void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf = false);
+
+// Reads the text as TZN_WIN.CAL (CR LF unless lf is set) in a fresh folder, from a fresh gaibu,
+// with progsw as PROGSW.DAT when given.
+void read_cal(const std::string& utf8_text, inp_rec& r, bool lf = false, const char* progsw = nullptr);
 
 // Makes dir the current folder for its lifetime (the engine works in the current folder).
 class InDir {

@@ -2,10 +2,8 @@
 // the file, the line and the item, and reads every unusual but possible design.
 #include "cal_fixture.h"
 #include "cp932.h"
-#include "gaibu.h"
 #include "inp_checks.h"
 #include "inp_gaib.h"
-#include "testing.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -14,19 +12,14 @@
 #include <string>
 
 using namespace cal_fixture;
-using qpx_test::TempDir;
 
 namespace {
 
 // The cp932 message of the reading of the text as TZN_WIN.CAL; "" when it is read.
 std::string refusal(const std::string& text) {
     try {
-        TempDir dir;
-        write(dir, text);
-        InDir in(dir.path());
-        reset_gaibu();
         inp_rec r;
-        inp_gaib(r);
+        read_cal(text, r);
     } catch (const FatalError& e) {
         return e.what();
     }

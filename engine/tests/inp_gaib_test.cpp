@@ -20,16 +20,6 @@ namespace {
 
 using Read = inp_rec;
 
-// Reads the text as TZN_WIN.CAL in a fresh folder, from a fresh gaibu.
-void read_cal(const std::string& text, Read& r, bool lf = false, const char* progsw = nullptr) {
-    TempDir dir;
-    write(dir, text, lf);
-    if (progsw) dir.write("PROGSW.DAT", progsw);
-    InDir in(dir.path());
-    reset_gaibu();
-    inp_gaib(r);
-}
-
 // The cp932 message of the refusal of the text.
 std::string refusal(const std::string& text) {
     return qpx_test::fatal_message([&] {

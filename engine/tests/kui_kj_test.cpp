@@ -278,7 +278,6 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
     }
 }
 
-
 // A blank line would read as 0 and put every later line one off; a line after the final level is
 // no part of the file the engine reads. Both are refused at their line; blank lines and comments
 // after the final level hold nothing.
