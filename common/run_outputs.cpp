@@ -30,6 +30,8 @@ constexpr std::array<const char*, 5> kReport = {"*.PDT", "*.PFM", "*.PZK", "CW_K
 
 constexpr std::array<Program, 3> kOrder = {Program::checklist, Program::engine, Program::report};
 
+// Not fnmatch: its case folding and its reading of multibyte names follow the locale, and the
+// front end, which removes these files too, runs in the user's (a cp932 name is no valid UTF-8).
 bool match_from(std::string_view p, std::string_view n) {
     // Backtracking over the last "*" only: enough for patterns of a few stars.
     std::size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;

@@ -74,19 +74,27 @@ void CalInput::check_last() {
     last_.reset();
 }
 
+namespace {
+
 // The layout ends with the line read last. A further data line holding anything but blanks
 // means the file was read out of step (a doubled line, a line from another version): refused at
 // its line. Labels ("$...") and blank lines carry nothing and may follow.
-void CalInput::finish() {
-    check_last();
+void refuse_values_after_end(LineReader& f) {
     std::string buf;
-    while (f_.next(buf)) {
+    while (f.next(buf)) {
         if (!buf.empty() && buf[0] == '$') continue;
         const std::size_t at = buf.find_first_not_of(" \t");
         if (at == std::string::npos) continue;
         const std::string w = buf.substr(at, buf.find_first_of(" \t", at) - at);
-        cal_refuse(f_.name(), f_.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), w.c_str()));
+        cal_refuse(f.name(), f.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), w.c_str()));
     }
+}
+
+}  // namespace
+
+void CalInput::finish() {
+    check_last();
+    refuse_values_after_end(f_);
 }
 
 CalLine CalInput::line() {
@@ -144,11 +152,6 @@ bool OptInput::next(std::string& word) {
 }
 
 void OptInput::finish() {
-    std::string buf, word;
-    while (rd_line(buf, f_) != 0) {
-        top_cmd(buf, word);
-        if (!word.empty())
-            cal_refuse(f_.name(), f_.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), word.c_str()));
-    }
+    refuse_values_after_end(f_);
     f_.close();
 }
