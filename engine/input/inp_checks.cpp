@@ -7,6 +7,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_parts.h"
+#include "limit_factors.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -86,42 +87,21 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
 }
 
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so) {
-    const bool seismic = seismic_studied();
-    const bool other_wave = so.v[0] != 0.0 || so.h[0] != 0.0;
-    const bool other_seismic = seismic && (so.v[1] != 0.0 || so.h[1] != 0.0);
-    // Per row: its name, its values (a material row has three: ultimate, serviceability,
-    // fatigue; any other row four, in the columns 0 ultimate at wave time, 1 at seismic time, 2
-    // serviceability, 4 fatigue), and in which of the four its load acts. A factor where the
-    // load acts is positive; a load factor where it does not act may be 0, never negative.
-    struct row {
-        const char* name;
-        const double* v;
-        bool material;
-        bool acts[4];
-        bool load;
-    };
-    const row rows[10] = {
-        {"材料係数 γm（コンクリート）", gaibu.lsf_gm_c, true, {true, false, true, true}, false},
-        {"材料係数 γm（鉄筋）", gaibu.lsf_gm_s, true, {true, false, true, true}, false},
-        {"荷重係数 γf（自重）", gaibu.lsf_tbl[0], false, {true, seismic, true, true}, true},
-        {"荷重係数 γf（波圧）", gaibu.lsf_tbl[1], false, {true, false, true, true}, true},
-        {"荷重係数 γf（地震力）", gaibu.lsf_tbl[2], false, {false, seismic, false, false}, true},
-        {"荷重係数 γf（その他外力波圧作用時）", gaibu.lsf_tbl[3], false, {other_wave, false, other_wave, other_wave}, true},
-        {"荷重係数 γf（その他外力地震時）", gaibu.lsf_tbl[4], false, {false, other_seismic, false, false}, true},
-        {"部材係数 γb（曲げ･軸方向耐力）", gaibu.lsf_row6, false, {true, seismic, true, true}, false},
-        {"部材係数 γb（せん断耐力）", gaibu.lsf_row7, false, {true, seismic, true, true}, false},
-        {"構造物係数 γi", gaibu.lsf_row8, false, {true, seismic, true, true}, false},
-    };
-    static const int kMaterialCol[4] = {0, -1, 1, 2};
-    static const int kRowCol[4] = {0, 1, 2, 4};
+    const auto rows = limit_factors::rows(seismic_studied(), so.v[0] != 0.0 || so.h[0] != 0.0,
+                                          so.v[1] != 0.0 || so.h[1] != 0.0);
+    // A material row holds three values (ultimate, serviceability, fatigue), any other row four in
+    // the columns 0 ultimate at wave time, 1 at seismic time, 2 serviceability, 4 fatigue.
+    const double* const values[10] = {gaibu.lsf_gm_c,  gaibu.lsf_gm_s,  gaibu.lsf_tbl[0], gaibu.lsf_tbl[1],
+                                      gaibu.lsf_tbl[2], gaibu.lsf_tbl[3], gaibu.lsf_tbl[4], gaibu.lsf_row6,
+                                      gaibu.lsf_row7,  gaibu.lsf_row8};
+    static const int kMaterialCol[limit_factors::kStates] = {0, -1, 1, 2};
+    static const int kRowCol[limit_factors::kStates] = {0, 1, 2, 4};
     for (int k = 0; k < 10; ++k) {
-        const row& r = rows[k];
-        for (int c = 0; c < 4; ++c) {
-            const int col = r.material ? kMaterialCol[c] : kRowCol[c];
+        const limit_factors::Row& r = rows[k];
+        for (int s = 0; s < limit_factors::kStates; ++s) {
+            const int col = r.material ? kMaterialCol[s] : kRowCol[s];
             if (col < 0) continue;
-            const double v = r.v[col];
-            if (r.load && !r.acts[c] && v < 0.0) refuse(file, lines[k], std::string(r.name) + "が負の値です");
-            if (r.acts[c] && !(v > 0.0)) refuse(file, lines[k], std::string(r.name) + "が 0 以下です");
+            if (const char* f = limit_factors::fault(r, s, values[k][col])) refuse(file, lines[k], r.name + std::string(f));
         }
     }
 }

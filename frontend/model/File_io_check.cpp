@@ -5,6 +5,7 @@
 #include "CorrosionCheck.h"
 #include "Strtool.h"
 #include "UiPort.h"
+#include "limit_factors.h"
 #include "wave_limit.h"
 
 #include <algorithm>
@@ -280,44 +281,31 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
 std::optional<Refusal> CheckLimitState(const ProjectData& d) {
     if (d.DesignMethod != 1) return std::nullopt;
     const LimitStateFactorsRec& f = d.LimitStateFactors;
-    const bool seismic = seismicStudied(d);
-    // Box indices of page 1's factor table, per row: ultimate at wave time, at seismic time (-1
-    // none), serviceability, fatigue; and which of the four the row's load acts in.
-    struct Row {
-        const char* name;
+    const auto rows = limit_factors::rows(seismicStudied(d), d.ExtForceV[0] != 0.0 || d.ExtForceH[0] != 0.0,
+                                          d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0);
+    // Per row, its values and the box of page 1's factor table of each state (-1: none).
+    struct Values {
         const FactorTable* table;             // nullptr: a material factor of one value per state
         const std::array<double, 4>* material;
-        int box[4];
-        bool acts[4];
-        bool load;
+        int box[limit_factors::kStates];
     };
-    const bool otherWave = d.ExtForceV[0] != 0.0 || d.ExtForceH[0] != 0.0;
-    const bool otherSeismic = d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0;
-    const Row rows[] = {
-        {"材料係数 γm（コンクリート）", nullptr, &f.materialConcrete, {0, -1, 1, 2}, {true, false, true, true}, false},
-        {"材料係数 γm（鉄筋）", nullptr, &f.materialSteel, {3, -1, 4, 5}, {true, false, true, true}, false},
-        {"荷重係数 γf（自重）", &f.loadFactor[0], nullptr, {6, 9, 7, 8}, {true, seismic, true, true}, true},
-        {"荷重係数 γf（波圧）", &f.loadFactor[1], nullptr, {10, 13, 11, 12}, {true, false, true, true}, true},
-        {"荷重係数 γf（地震力）", &f.loadFactor[2], nullptr, {14, 17, 15, 16}, {false, seismic, false, false}, true},
-        {"荷重係数 γf（その他外力波圧作用時）", &f.loadFactor[3], nullptr, {18, 21, 19, 20},
-         {otherWave, false, otherWave, otherWave}, true},
-        {"荷重係数 γf（その他外力地震時）", &f.loadFactor[4], nullptr, {22, 25, 23, 24},
-         {false, otherSeismic && seismic, false, false}, true},
-        {"部材係数 γb（曲げ･軸方向耐力）", &f.memberFactor[0], nullptr, {26, 29, 27, 28}, {true, seismic, true, true}, false},
-        {"部材係数 γb（せん断耐力）", &f.memberFactor[1], nullptr, {30, 33, 31, 32}, {true, seismic, true, true}, false},
-        {"構造物係数 γi", &f.structureFactor, nullptr, {34, 37, 35, 36}, {true, seismic, true, true}, false},
+    const Values values[10] = {
+        {nullptr, &f.materialConcrete, {0, -1, 1, 2}},    {nullptr, &f.materialSteel, {3, -1, 4, 5}},
+        {&f.loadFactor[0], nullptr, {6, 9, 7, 8}},        {&f.loadFactor[1], nullptr, {10, 13, 11, 12}},
+        {&f.loadFactor[2], nullptr, {14, 17, 15, 16}},    {&f.loadFactor[3], nullptr, {18, 21, 19, 20}},
+        {&f.loadFactor[4], nullptr, {22, 25, 23, 24}},    {&f.memberFactor[0], nullptr, {26, 29, 27, 28}},
+        {&f.memberFactor[1], nullptr, {30, 33, 31, 32}},  {&f.structureFactor, nullptr, {34, 37, 35, 36}},
     };
-    for (const Row& r : rows) {
-        for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k < 10; ++k) {
+        const Values& r = values[k];
+        for (int c = 0; c < limit_factors::kStates; ++c) {
             if (r.box[c] < 0) continue;
             // Columns: [0][0] ultimate at wave time, [0][1] at seismic time, [1][0]
             // serviceability, [2][0] fatigue.
             const int ls = c == 0 || c == 1 ? 0 : c - 1;
             const double v = r.table ? r.table->v[ls][c == 1 ? 1 : 0] : (*r.material)[ls];
-            if (r.load && !r.acts[c] && v < 0.0)
-                return inputError(std::string(r.name) + "が負の値です。", box(1, "txt_gm13", r.box[c]));
-            if (r.acts[c] && !(v > 0.0))
-                return inputError(std::string(r.name) + "が 0 以下です。", box(1, "txt_gm13", r.box[c]));
+            if (const char* fault = limit_factors::fault(rows[k], c, v))
+                return inputError(std::string(rows[k].name) + fault + "。", box(1, "txt_gm13", r.box[c]));
         }
     }
     for (int k = 0; k < 4; ++k)
