@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// Largest magnitude of any number of the file (exclusive): no quantity comes near it in the
+// file's units.
+constexpr double kRealLimit = 1.0e7;
+constexpr int kWholeFieldLimit = static_cast<int>(kRealLimit) - 1;
+
 // A whole-number token: an optional sign and digits, or the same with a point and zeros after
 // it ("1.000", the form the front end writes two switches in). A lone "-" is the file's way of
 // writing 0. Anything else gives nullopt: an exponent ("5e1" is not 5, nor is it read as 50), a
@@ -49,7 +54,7 @@ constexpr CalWhole kTroughCheck{"引き波SW", CalWhole::code, 1, 2};
 constexpr CalWhole kUpliftMode{"揚圧力SW", CalWhole::code, 1, 2};
 constexpr CalWhole kSeismicInputMode{"震度の入力方法", CalWhole::code, 0, 1};
 // A service life is a count of years; its bound is the bound of every other number of the file.
-constexpr CalWhole kServiceLife{"耐用年数", CalWhole::value, -9999999, 9999999};
+constexpr CalWhole kServiceLife{"耐用年数", CalWhole::value, -kWholeFieldLimit, kWholeFieldLimit};
 // 1 corrosion inside the curtain wall, 2 none; 0 reads as none too.
 constexpr CalWhole kCurtainCorrosion{"ｶｰﾃﾝｳｵｰﾙ内の腐食", CalWhole::code, 0, 2};
 constexpr CalWhole kOutlinePoints{"上部工の点", CalWhole::count, 0, 50};
@@ -76,7 +81,7 @@ constexpr CalWhole kFatigueRows{"疲労検討の波", CalWhole::count, 0, 20};
 constexpr CalWhole kFatigueBreaking{"砕波影響", CalWhole::code, 1, 2};
 constexpr CalWhole kFatigueBreakingUnread{"砕波影響", CalWhole::code, 0, 2};
 // Waves of a fatigue rank, in thousands.
-constexpr CalWhole kOccurrences{"疲労検討の波の回数", CalWhole::value, -9999999, 9999999};
+constexpr CalWhole kOccurrences{"疲労検討の波の回数", CalWhole::value, -kWholeFieldLimit, kWholeFieldLimit};
 constexpr CalWhole kPileType2{"杭タイプ", CalWhole::code, 1, 2};
 constexpr CalWhole kPileWeightCorrosion{"杭重量（腐食前/腐食後）", CalWhole::code, 0, 1};
 constexpr CalWhole kPileHeadCut{"杭頭部水平カット", CalWhole::code, 0, 1};

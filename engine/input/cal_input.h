@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 
-// Largest magnitude of any real of the calculation input (exclusive).
-constexpr double kRealLimit = 1.0e7;
-
 // A quantity of the input with the range its value may take (both ends accepted); item is UTF-8.
 struct Quantity {
     const char* item;
