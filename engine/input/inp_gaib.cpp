@@ -438,7 +438,7 @@ void inp_options(CalInput& in, kui_hai& hai, const sonota& so) {
     if (std::fabs(gaibu.hats_lam2) < 0.0001) gaibu.hats_lam2 = 1.0;
     gaibu.sekkei_sw = in.line().whole(cal_field::kDesignMethod);
     const bool limit_state = gaibu.sekkei_sw == 1;
-    int factor_lines[10];
+    int (&factor_lines)[10] = cal_items.factors;
     CalLine gc = in.line();
     for (double& g : gaibu.lsf_gm_c) g = gc.r();
     factor_lines[0] = gc.line_no();
@@ -449,7 +449,6 @@ void inp_options(CalInput& in, kui_hai& hai, const sonota& so) {
     factor_lines[7] = factor_row(in, gaibu.lsf_row6);
     factor_lines[8] = factor_row(in, gaibu.lsf_row7);
     factor_lines[9] = factor_row(in, gaibu.lsf_row8);
-    for (int k = 0; k < 10; ++k) cal_items.factors[k] = factor_lines[k];
     if (limit_state) chk_factors(in.name(), factor_lines, so);
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
