@@ -9,12 +9,14 @@
 // texts on a layer of their own in a text style with a Japanese font, the header states
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
 // drawing, so that a CAD program or a viewer opens it fitted.
-// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing, the order
-// names a file outside the run folder, or the plot file holds no line or text or a record that
-// does not parse (nothing is written then), -1 (255) when the output cannot be written.
+// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or holds a
+// line with a NUL byte, the order names a file outside the run folder, or the plot file holds no
+// line or text or a record that does not parse (nothing is written then), -1 (255) when the
+// output cannot be written.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "winmain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -285,9 +288,7 @@ bool plain_name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-}  // namespace
-
-int main() {
+int convert() {
     LineReader order;
     if (!order.try_open(".", "DXF_CONV.TMP")) {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");
@@ -424,4 +425,21 @@ int main() {
         return -1;
     }
     return 0;
+}
+
+}  // namespace
+
+// The shared readers end the run through a fatal error (a line holding a NUL byte is damage):
+// its message goes to standard error in UTF-8, as the front end reads it, with code 1, as for
+// any other input that cannot be read. Running out of memory ends it the same way.
+int main() {
+    try {
+        return convert();
+    } catch (const FatalError& e) {
+        std::fprintf(stderr, "%s\n", to_utf8_lossy(e.what()).c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "メモリーを確保できません (VEXDRAW)\n");
+        return 1;
+    }
 }

@@ -377,6 +377,35 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
 }
 
+// A NUL byte in a line of the order or of the plot file is damage: the run ends with code 1 and
+// a message naming the file and the line (in UTF-8, as the front end shows it), never with an
+// abort, and no drawing is written.
+TEST(Outside, ConverterRefusesALineHoldingANulByte) {
+    using namespace std::string_literals;
+    const std::string plot = "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n";
+    const struct {
+        std::string order, plot_name, plot, err;
+    } cases[] = {
+        {"MVQ\0PLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"s, "MVQPLT.PLT", plot,
+         "ファイル(DXF_CONV.TMP)の1行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\0.5\n0.0\n"s, "MVQPLT.PLT", plot,
+         "ファイル(DXF_CONV.TMP)の3行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n", "MVQPLT.PLT", "PS2,2,5\nDL0,0,1,1,0,0,1,1\0\nPL0,0,999\n"s,
+         "ファイル(MVQPLT.PLT)の2行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {sj("図面.PLT") + "\nMVQPLT.DXF\n0.0\n0.0\n", sj("図面.PLT"), "\0"s + plot,
+         "ファイル(図面.PLT)の1行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf(c.order));
+        dir.write(c.plot_name, crlf(c.plot));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << c.err;
+    }
+}
+
 // The order names plain files of the run folder: a path would read or write outside it. A plot
 // without a line or a text is refused rather than turned into an empty drawing.
 TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
