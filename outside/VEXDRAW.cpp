@@ -301,7 +301,7 @@ int convert() {
     }
     for (int k = 0; k < 2; ++k)
         if (!plain_name(k == 0 ? input : output)) {
-            std::fputs(sj(cfmt("変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1)).c_str(), stderr);
+            std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
             return 1;
         }
     order.next(ox_text);
@@ -351,7 +351,7 @@ int convert() {
     }
     // A plot without a line or a text would turn into an empty drawing taken for the section.
     if (lines.empty() && texts.empty()) {
-        std::fputs(sj(cfmt("図形ファイル(%s)に図形がありません。\n", input.c_str())).c_str(), stderr);
+        std::fprintf(stderr, "図形ファイル(%s)に図形がありません。\n", to_utf8_lossy(input).c_str());
         return 1;
     }
     assign_layers(lines, runs);

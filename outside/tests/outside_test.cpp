@@ -413,6 +413,7 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
         const char* order;
         const char* plot;
         const char* err;   // utf-8; empty: converted
+        const char* plot_name = "MVQPLT.PLT";   // order and names in utf-8 here, cp932 on disk
     } cases[] = {
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", ""},
         {"MVQPLT.PLT\n../MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
@@ -429,12 +430,13 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
          "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
+        {"図面.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(図面.PLT)に図形がありません。\n", "図面.PLT"},
     };
     for (const auto& c : cases) {
         TempDir dir;
         std::filesystem::create_directory(dir / "sub");
-        dir.write("DXF_CONV.TMP", crlf(c.order));
-        dir.write("MVQPLT.PLT", crlf(c.plot));
+        dir.write("DXF_CONV.TMP", crlf(sj(c.order)));
+        dir.write(sj(c.plot_name), crlf(c.plot));
         const RunResult r = run_program("VEXDRAW", dir.path());
         if (*c.err == 0) {
             EXPECT_EQ(r.exit_code, 0) << c.order << r.err;
@@ -442,7 +444,7 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
             continue;
         }
         EXPECT_EQ(r.exit_code, 1) << c.order;
-        EXPECT_EQ(r.err, sj(c.err)) << c.order;
+        EXPECT_EQ(r.err, c.err) << c.order;
         EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << c.order;
         EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "MVQPLT.DXF")) << c.order;
         EXPECT_TRUE(std::filesystem::is_empty(dir / "sub")) << c.order;
