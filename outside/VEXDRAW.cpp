@@ -283,9 +283,18 @@ std::pair<double, double> paper_for(const Box& b) {
     return {1189, 841};
 }
 
-// The order names files of the run folder: a plain name, never a path that leads out of it.
+// The order names files of the run folder: a plain name, never a path that leads out of it. The
+// name is cp932 and read character by character: 0x5C is also the second byte of 表, ソ, 十 ...
 bool plain_name(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+    if (name.empty() || name == "." || name == "..") return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(name[i])) && i + 1 < name.size()) {
+            ++i;
+            continue;
+        }
+        if (name[i] == '/' || name[i] == '\\' || name[i] == ':') return false;
+    }
+    return true;
 }
 
 int convert() {

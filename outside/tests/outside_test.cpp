@@ -431,6 +431,10 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
         {"図面.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(図面.PLT)に図形がありません。\n", "図面.PLT"},
+        // 0x5C as the second byte of 表 is no path separator
+        {"表.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", "", "表.PLT"},
+        {"表\\MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
