@@ -9,12 +9,14 @@
 // texts on a layer of their own in a text style with a Japanese font, the header states
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
 // drawing, so that a CAD program or a viewer opens it fitted.
-// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing, the order
-// names a file outside the run folder, or the plot file holds no line or text or a record that
-// does not parse (nothing is written then), -1 (255) when the output cannot be written.
+// Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or holds a
+// line with a NUL byte, the order names a file outside the run folder, or the plot file holds no
+// line or text or a record that does not parse (nothing is written then), -1 (255) when the
+// output cannot be written.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "winmain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -280,14 +283,21 @@ std::pair<double, double> paper_for(const Box& b) {
     return {1189, 841};
 }
 
-// The order names files of the run folder: a plain name, never a path that leads out of it.
+// The order names files of the run folder: a plain name, never a path that leads out of it. The
+// name is cp932 and read character by character: 0x5C is also the second byte of 表, ソ, 十 ...
 bool plain_name(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+    if (name.empty() || name == "." || name == "..") return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(name[i])) && i + 1 < name.size()) {
+            ++i;
+            continue;
+        }
+        if (name[i] == '/' || name[i] == '\\' || name[i] == ':') return false;
+    }
+    return true;
 }
 
-}  // namespace
-
-int main() {
+int convert() {
     LineReader order;
     if (!order.try_open(".", "DXF_CONV.TMP")) {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");
@@ -300,7 +310,7 @@ int main() {
     }
     for (int k = 0; k < 2; ++k)
         if (!plain_name(k == 0 ? input : output)) {
-            std::fputs(sj(cfmt("変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1)).c_str(), stderr);
+            std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
             return 1;
         }
     order.next(ox_text);
@@ -350,7 +360,7 @@ int main() {
     }
     // A plot without a line or a text would turn into an empty drawing taken for the section.
     if (lines.empty() && texts.empty()) {
-        std::fputs(sj(cfmt("図形ファイル(%s)に図形がありません。\n", input.c_str())).c_str(), stderr);
+        std::fprintf(stderr, "図形ファイル(%s)に図形がありません。\n", to_utf8_lossy(input).c_str());
         return 1;
     }
     assign_layers(lines, runs);
@@ -424,4 +434,21 @@ int main() {
         return -1;
     }
     return 0;
+}
+
+}  // namespace
+
+// The shared readers end the run through a fatal error (a line holding a NUL byte is damage):
+// its message goes to standard error in UTF-8, as the front end reads it, with code 1, as for
+// any other input that cannot be read. Running out of memory ends it the same way.
+int main() {
+    try {
+        return convert();
+    } catch (const FatalError& e) {
+        std::fprintf(stderr, "%s\n", to_utf8_lossy(e.what()).c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "メモリーを確保できません (VEXDRAW)\n");
+        return 1;
+    }
 }

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fstream>
 #include <optional>
 
 namespace viewer {
@@ -24,12 +23,11 @@ QString same_folder(const QString& folder) {
 }
 
 // The first line of CAL_DATA without its blanks, as cp932 bytes; nullopt when there is none.
+// Only a regular file is read: a FIFO of that name would block the save for good.
 std::optional<std::string> cal_data_name(const QString& run) {
-    const auto file = find_ci(run.toStdString(), "CAL_DATA");
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return std::nullopt;
+    const std::optional<std::string> text = read_file_ci(run.toStdString(), "CAL_DATA");
+    if (!text) return std::nullopt;
+    std::string line = text->substr(0, text->find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t a = line.find_first_not_of(" \t"), e = line.find_last_not_of(" \t");
     if (a == std::string::npos) return std::nullopt;

@@ -377,6 +377,35 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
 }
 
+// A NUL byte in a line of the order or of the plot file is damage: the run ends with code 1 and
+// a message naming the file and the line (in UTF-8, as the front end shows it), never with an
+// abort, and no drawing is written.
+TEST(Outside, ConverterRefusesALineHoldingANulByte) {
+    using namespace std::string_literals;
+    const std::string plot = "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n";
+    const struct {
+        std::string order, plot_name, plot, err;
+    } cases[] = {
+        {"MVQ\0PLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"s, "MVQPLT.PLT", plot,
+         "ファイル(DXF_CONV.TMP)の1行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\0.5\n0.0\n"s, "MVQPLT.PLT", plot,
+         "ファイル(DXF_CONV.TMP)の3行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n", "MVQPLT.PLT", "PS2,2,5\nDL0,0,1,1,0,0,1,1\0\nPL0,0,999\n"s,
+         "ファイル(MVQPLT.PLT)の2行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+        {sj("図面.PLT") + "\nMVQPLT.DXF\n0.0\n0.0\n", sj("図面.PLT"), "\0"s + plot,
+         "ファイル(図面.PLT)の1行目に文字でないバイト（NUL）があります。ファイルが壊れています。\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf(c.order));
+        dir.write(c.plot_name, crlf(c.plot));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << c.err;
+    }
+}
+
 // The order names plain files of the run folder: a path would read or write outside it. A plot
 // without a line or a text is refused rather than turned into an empty drawing.
 TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
@@ -384,6 +413,7 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
         const char* order;
         const char* plot;
         const char* err;   // utf-8; empty: converted
+        const char* plot_name = "MVQPLT.PLT";   // order and names in utf-8 here, cp932 on disk
     } cases[] = {
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", ""},
         {"MVQPLT.PLT\n../MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
@@ -400,12 +430,17 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
          "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
+        {"図面.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(図面.PLT)に図形がありません。\n", "図面.PLT"},
+        // 0x5C as the second byte of 表 is no path separator
+        {"表.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", "", "表.PLT"},
+        {"表\\MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
         std::filesystem::create_directory(dir / "sub");
-        dir.write("DXF_CONV.TMP", crlf(c.order));
-        dir.write("MVQPLT.PLT", crlf(c.plot));
+        dir.write("DXF_CONV.TMP", crlf(sj(c.order)));
+        dir.write(sj(c.plot_name), crlf(c.plot));
         const RunResult r = run_program("VEXDRAW", dir.path());
         if (*c.err == 0) {
             EXPECT_EQ(r.exit_code, 0) << c.order << r.err;
@@ -413,7 +448,7 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
             continue;
         }
         EXPECT_EQ(r.exit_code, 1) << c.order;
-        EXPECT_EQ(r.err, sj(c.err)) << c.order;
+        EXPECT_EQ(r.err, c.err) << c.order;
         EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << c.order;
         EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "MVQPLT.DXF")) << c.order;
         EXPECT_TRUE(std::filesystem::is_empty(dir / "sub")) << c.order;

@@ -17,7 +17,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace viewer;
 using namespace viewer_test;
@@ -92,6 +98,7 @@ TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
         std::string bytes;
         const char* name;
         const char* problem;
+        bool fifo = false;   // CAL_DATA is a FIFO with no writer
     };
     const Case cases[] = {
         {"CAL_DATA", sj("護岸 第２工区") + "\r\n", "護岸 第２工区", ""},
@@ -101,12 +108,29 @@ TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
         {"CAL_DATA", "AB\x81\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「AB\\x81」はファイル名に使えません。"},
         {"CAL_DATA", "a/b\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「a/b」はファイル名に使えません。"},
         {"CAL_DATA", "..\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「..」はファイル名に使えません。"},
+        {"CAL_DATA", "", "HARBOR-A", "", true},   // never waits for a writer
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
+        SCOPED_TRACE(c.fifo ? "FIFO" : c.bytes);
         qpx_test::TempDir run, project;
-        if (*c.file) run.write(c.file, c.bytes);
+        if (*c.file && !c.fifo) run.write(c.file, c.bytes);
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo((run / c.file).c_str(), 0600), 0);
+        }
+        // Should the proposal wait on the FIFO, a writer comes after two seconds with a name of
+        // its own: the case then fails instead of hanging.
+        std::atomic<bool> done = false;
+        std::jthread unblock([&] {
+            if (!c.fifo) return;
+            for (int k = 0; k < 200 && !done; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (done) return;
+            const int fd = open((run / c.file).c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) return;
+            [[maybe_unused]] const ssize_t n = write(fd, "WAITED\n", 7);
+            close(fd);
+        });
         const PdfProposal p = propose_pdf({q(run.path()), "", q(project.path()), ""}, "HARBOR-A");
+        done = true;
         EXPECT_EQ(p.path, q(project.path()) + "/" + QString::fromUtf8(c.name) + ".pdf");
         EXPECT_EQ(p.problems.join("\n"), QString::fromUtf8(c.problem));
     }
