@@ -789,7 +789,7 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
         return false;
     }
     if (bytes->empty()) {
-        ui.MsgBox(path + " ﾌｧｲﾙを開けません。", ProgramTitle, MsgButtons::Ok, MsgIcon::None);
+        ui.MsgBox(path + " ﾌｧｲﾙを開けません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     ReadOutcome r;
