@@ -12,13 +12,12 @@
 #include "Version.h"
 #include "cal_fields.h"
 #include "cp932.h"
+#include "files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qpx::File_io {
@@ -729,24 +728,23 @@ std::optional<std::string> ReadProjectFile(const std::string& path, std::string&
     // between the test and the read, and the open does not wait: a FIFO opened for reading
     // would wait for a writer, with the window frozen meanwhile.
     refusal.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularFile file = open_regular_file(path);
+    if (file.status == RegularFile::cannot_open) {
         refusal = path + " ﾌｧｲﾙを開けません。";
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (file.status == RegularFile::not_regular) {
         refusal = path + " は通常のﾌｧｲﾙではないため開けません。";
         return std::nullopt;
     }
+    const int fd = file.fd;
     const auto too_large = [&](long long size) {
         refusal = path + " ﾌｧｲﾙは大きすぎるため開けません。（" + std::to_string(size) + " ﾊﾞｲﾄ、ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙは " +
                   std::to_string(kProjectFileLimit) + " ﾊﾞｲﾄまで）";
     };
-    if (st.st_size > kProjectFileLimit) {
+    if (file.size > kProjectFileLimit) {
         ::close(fd);
-        too_large(static_cast<long long>(st.st_size));
+        too_large(file.size);
         return std::nullopt;
     }
     // Read at most one byte past the bound: a file that grows meanwhile is cut off there.
