@@ -31,25 +31,37 @@ bool same_ci(std::string_view a, std::string_view b) {
 
 std::string display(std::string_view name) { return std::string(name); }
 
-// Opens p for reading only when it is a regular file; nullptr otherwise. A FIFO opened for
-// reading would wait for a writer for ever, so the open does not block and the test is made on
-// the open descriptor (nothing can be put in the file's place between the test and the open).
+// Opens p for reading only when it is a regular file; nullptr otherwise.
 std::FILE* open_regular(const fs::path& p) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, "rb");
-    if (!f) ::close(fd);
+    const RegularFile r = open_regular_file(p);
+    if (r.status != RegularFile::opened) return nullptr;
+    std::FILE* f = ::fdopen(r.fd, "rb");
+    if (!f) ::close(r.fd);
     return f;
 }
 
 }  // namespace
+
+// A FIFO opened for reading would wait for a writer for ever, so the open does not block and
+// the test is made on the open descriptor (nothing can be put in the file's place between the
+// test and the open); the descriptor blocks again once it is known to be a regular file.
+RegularFile open_regular_file(const std::filesystem::path& p) {
+    RegularFile r;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return r;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.status = RegularFile::not_regular;
+        return r;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    r.status = RegularFile::opened;
+    r.fd = fd;
+    r.size = static_cast<long long>(st.st_size);
+    return r;
+}
 
 namespace {
 

@@ -109,5 +109,20 @@ private:
     bool ended_ = true;
 };
 
+// A file opened for reading only when it is a regular file (the path as given, without the
+// case-insensitive match). The open never waits: a FIFO, a device or a directory is told apart
+// without blocking.
+struct RegularFile {
+    enum Status {
+        cannot_open,  // missing, or not to be opened (no permission)
+        not_regular,  // there, but a FIFO, a device, a directory...
+        opened,       // fd is open for reading (the caller closes it); size is the size at the open
+    };
+    Status status = cannot_open;
+    int fd = -1;
+    long long size = 0;
+};
+RegularFile open_regular_file(const std::filesystem::path& p);
+
 // The whole file as bytes; nullopt when it is missing or not a regular file.
 std::optional<std::string> read_file_ci(const std::filesystem::path& dir, std::string_view name);

@@ -157,28 +157,27 @@ namespace {
 // A studied tide level's wave no sea holds: steeper than the deep-water breaking limit. The
 // height counts against the wavelength the calculation uses: from the period, or as given.
 std::optional<Refusal> CheckWaves(const ProjectData& d) {
+    // Whether height h is steeper than the limit of its wave (mode 2: wavelength l given, else
+    // from period t). A period or wavelength of 0 or less is the calculation's own refusal.
+    const auto steeper = [](double h, i16 mode, double t, double l) {
+        const bool given = mode == 2;
+        if (!((given ? l : t) > 0.0)) return false;
+        return h > steepest_wave_height(given, t, l);
+    };
     const bool goda = d.WaveFormula == 1;
     const char* grid = goda ? "ZFLG_WV1" : "ZFLG_WV2";
     for (int t = 0; t < 4; ++t) {
         if (!studied(d, t)) continue;
-        // A period or wavelength of 0 or less is the calculation's own refusal.
-        const bool given = d.WaveLengthMode[t] == 2;
-        if (!((given ? d.WaveLength[t] : d.WavePeriod[t]) > 0.0)) continue;
-        const double limit = steepest_wave_height(given, d.WavePeriod[t], d.WaveLength[t]);
-        if (d.DesignWaveHeight[t] > limit)
+        const i16 mode = d.WaveLengthMode[t];
+        if (steeper(d.DesignWaveHeight[t], mode, d.WavePeriod[t], d.WaveLength[t]))
             return inputError(std::string(kTideName[t]) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
                               cell(2, grid, 0, 1 + t, 3));
-        if (!goda && d.SigWaveHeight[t] > limit)
+        if (!goda && steeper(d.SigWaveHeight[t], mode, d.WavePeriod[t], d.WaveLength[t]))
             return inputError(std::string(kTideName[t]) + "の有義波高が砕波限界（波形勾配 0.142）を超えています。",
                               cell(2, grid, 0, 1 + t, 2));
     }
     // The curtain plate's waves of the limit-state checks: each row used, by the same limit.
     if (d.DesignMethod == 1) {
-        auto steeper = [](double h, i16 mode, double t, double l) {
-            const bool given = mode == 2;
-            if (!((given ? l : t) > 0.0)) return false;
-            return h > steepest_wave_height(given, t, l);
-        };
         const FatigueWaveRec& f = d.FatigueWaveBlock;
         for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
             if (steeper(f.hd[r], f.waveLengthMode[r], f.t[r], f.l[r]))

@@ -10,14 +10,14 @@
 #include "UiPort.h"
 #include "VbNumber.h"
 #include "Version.h"
+#include "cal_fields.h"
 #include "cp932.h"
+#include "files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qpx::File_io {
@@ -126,11 +126,6 @@ int c8b(int k) { return 8 * k + 8; }
 // The name of element i of an item: "StructureLevel[2]".
 std::string at(const char* item, int i) { return std::string(item) + "[" + std::to_string(i) + "]"; }
 
-// The sets of the codes and switches, as the pages offer them and the batch programs take them.
-using CodeSet = std::initializer_list<int>;
-constexpr CodeSet k01 = {0, 1};
-constexpr CodeSet k12 = {1, 2};
-
 class Reader {
 public:
     Reader(std::string_view bytes, const ProjectData& base) : in_(bytes), base_(base) { out_.data = base; }
@@ -160,10 +155,10 @@ public:
 private:
     // {====== The field layer: every value the reader takes passes here.
     // A value is taken only when its field holds one whole number as the writer writes it
-    // (FieldNumber), and a whole number only when it is one (no fraction) within its item's range
-    // or set. Anything else is noted with its line and item, and the item keeps the base's value
+    // (FieldNumber), and a whole number only when it is one (no fraction) within its item's
+    // range. Anything else is noted with its line and item, and the item keeps the base's value
     // (the template's): a letter inside a real must not read as the number before it, nor a code
-    // outside its set as no choice at all. A missing line (the file ended) leaves the item too;
+    // outside its range as no choice at all. A missing line (the file ended) leaves the item too;
     // that is noted as the early end.
 
     // The field's number; nullopt (noted) when it holds none.
@@ -199,15 +194,10 @@ private:
     void get(const std::string* l, i32& v, int a, int b, const std::string& item) {
         if (const auto r = whole(l, a, b, item, -2147483648.0, 2147483647.0)) v = *r;
     }
-    // A code or switch: a whole number of its set.
-    void code(const std::string* l, i16& v, int a, int b, const std::string& item, CodeSet set) {
-        const auto r = whole(l, a, b, item, -32768.0, 32767.0);
-        if (!r) return;
-        if (std::find(set.begin(), set.end(), *r) == set.end()) {
-            damage(l, item, cut(*l, a, b));
-            return;
-        }
-        v = static_cast<i16>(*r);
+    // A code or switch: a whole number within the values the batch programs take for the field
+    // (f's range; the item named in a note is the reader's own).
+    void code(const std::string* l, i16& v, int a, int b, const std::string& item, const CalWhole& f) {
+        if (const auto r = whole(l, a, b, item, f.lo, f.hi)) v = static_cast<i16>(*r);
     }
     // }======
 
@@ -286,9 +276,9 @@ private:
         label();  // $業務名称
         if (auto l = line()) d.ProjectTitle = *l;
         label();  // $設計条件
-        code(line(), d.DesignStandard, 1, 8, "DesignStandard", k12);
-        code(line(), d.WaveFormula, 1, 8, "WaveFormula", k12);
-        code(line(), d.WaveActionRange, 1, 8, "WaveActionRange", k12);
+        code(line(), d.DesignStandard, 1, 8, "DesignStandard", cal_field::kDesignStandard);
+        code(line(), d.WaveFormula, 1, 8, "WaveFormula", cal_field::kWaveFormula);
+        code(line(), d.WaveActionRange, 1, 8, "WaveActionRange", cal_field::kWaveActionRange);
     }
 
     void levels_and_tides(ProjectData& d) {
@@ -304,24 +294,24 @@ private:
         const std::string* l = line();
         for (int t = 0; t < 4; ++t) get(l, v[t], c8a(t), c8b(t), at(item, t));
     }
-    void tide_line(TideArray<i16>& v, const char* item, CodeSet set) {
+    void tide_line(TideArray<i16>& v, const char* item, const CalWhole& f) {
         const std::string* l = line();
-        for (int t = 0; t < 4; ++t) code(l, v[t], c8a(t), c8b(t), at(item, t), set);
+        for (int t = 0; t < 4; ++t) code(l, v[t], c8a(t), c8b(t), at(item, t), f);
     }
 
     void waves(ProjectData& d) {
         label(2);  // the wave table and its tide levels
         const bool goda = d.WaveFormula == 1;
-        tide_line(d.StudyPattern, "StudyPattern", {1, 2, 3, 4});
-        if (goda) tide_line(d.BreakingEffect, "BreakingEffect", k12);
+        tide_line(d.StudyPattern, "StudyPattern", cal_field::kStudyPattern);
+        if (goda) tide_line(d.BreakingEffect, "BreakingEffect", cal_field::kBreaking);
         else tide_line(d.SigWaveHeight, "SigWaveHeight");
         tide_line(d.DesignWaveHeight, "DesignWaveHeight");
-        tide_line(d.WaveLengthMode, "WaveLengthMode", k12);
+        tide_line(d.WaveLengthMode, "WaveLengthMode", cal_field::kWaveLengthMode);
         tide_line(d.WavePeriod, "WavePeriod");
         tide_line(d.WaveLength, "WaveLength");
         tide_line(d.IncidentAngle, "IncidentAngle");
-        tide_line(d.TroughCheck, "TroughCheck", k12);
-        tide_line(d.UpliftMode, "UpliftMode", k12);
+        tide_line(d.TroughCheck, "TroughCheck", cal_field::kTroughCheck);
+        tide_line(d.UpliftMode, "UpliftMode", cal_field::kUpliftMode);
         if (goda) tide_line(d.BreakingDepthLevel, "BreakingDepthLevel");
         else for (int t = 0; t < 4; ++t) d.BreakingDepthLevel[t] = 0;
     }
@@ -342,7 +332,7 @@ private:
         label();  // $震度
         const std::string* l = line();
         if (v_ >= kSeismicLine) {
-            code(l, d.SeismicInputMode, 1, 8, "SeismicInputMode", k01);
+            code(l, d.SeismicInputMode, 1, 8, "SeismicInputMode", cal_field::kSeismicInputMode);
             for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k + 1), c8b(k + 1), at("SeismicFactor", k));
             get(l, d.SeismicCoefficient, 33, 40, "SeismicCoefficient");
         } else if (d.DesignStandard == 1) {
@@ -360,7 +350,7 @@ private:
         get(line(), d.CorrosionSeabedDepth, 1, 8, "CorrosionSeabedDepth");
         get(line(), d.ServiceLife, 1, 8, "ServiceLife");
         // 2 for none; the engine takes 0 for none as well.
-        code(line(), d.CurtainCorrosion, 1, 8, "CurtainCorrosion", {0, 1, 2});
+        code(line(), d.CurtainCorrosion, 1, 8, "CurtainCorrosion", cal_field::kCurtainCorrosion);
     }
 
     void superstructure(ProjectData& d) {
@@ -380,7 +370,7 @@ private:
 
     void curtain(ProjectData& d) {
         label();  // $カーテン版
-        code(line(), d.CurtainType, 1, 8, "CurtainType", {1, 2, 3, 4, 5});
+        code(line(), d.CurtainType, 1, 8, "CurtainType", cal_field::kCurtainType);
         for (int i = 0; i < 6; ++i) get(line(), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
         const std::string* l = line();
         get(l, d.CurtainUnitWeight[0], 1, 8, "CurtainUnitWeight[0]");
@@ -416,9 +406,9 @@ private:
         get(l, v[0], 1, 8, at(item, 0));
         if (v_ >= kRearSide) get(l, v[1], 9, 16, at(item, 1));
     }
-    void pile_pair(const std::string* l, PilePair<i16>& v, const char* item, CodeSet set) {
-        code(l, v[0], 1, 8, at(item, 0), set);
-        code(l, v[1], 9, 16, at(item, 1), set);
+    void pile_pair(const std::string* l, PilePair<i16>& v, const char* item, const CalWhole& f) {
+        code(l, v[0], 1, 8, at(item, 0), f);
+        code(l, v[1], 9, 16, at(item, 1), f);
     }
 
     void piles(ProjectData& d) {
@@ -427,7 +417,7 @@ private:
         get(l, d.ConcreteStrength[0], 1, 10, "ConcreteStrength[0]");
         get(l, d.ConcreteStrength[1], 11, 20, "ConcreteStrength[1]");
         get(line(), d.PileRowSpacing, 1, 8, "PileRowSpacing");
-        pile_pair(line(), d.PileType, "PileType", k12);
+        pile_pair(line(), d.PileType, "PileType", cal_field::kPileType);
         const std::pair<PilePair<double>*, const char*> pairs[] = {
             {&d.PileSpacing, "PileSpacing"}, {&d.PileLength, "PileLength"}, {&d.EmbedLength, "EmbedLength"},
             {&d.PileDiameter, "PileDiameter"}, {&d.PileAngle, "PileAngle"},
@@ -444,8 +434,8 @@ private:
     void installation(ProjectData& d) {
         TipValuesRec& tv = d.TipValues;
         label();  // $鋼管杭打設工法等
-        code(line(), d.DrivingMethod, 1, 8, "DrivingMethod", {1, 2, 3});
-        code(line(), d.PileTipCondition, 1, 8, "PileTipCondition", k12);
+        code(line(), d.DrivingMethod, 1, 8, "DrivingMethod", cal_field::kDrivingMethod);
+        code(line(), d.PileTipCondition, 1, 8, "PileTipCondition", cal_field::kPileTip);
         skip(2);  // the two constant lines
         switch (d.DrivingMethod) {
             case 1:
@@ -455,7 +445,7 @@ private:
                 break;
             case 2:
                 label();
-                code(line(), d.TipTreatment, 1, 8, "TipTreatment", {1, 2, 3, 4, 5, 6});
+                code(line(), d.TipTreatment, 1, 8, "TipTreatment", cal_field::kTipTreatment);
                 switch (d.TipTreatment) {
                     case 1:
                         pile_pair(line(), tv.embedRatio, "TipValues.embedRatio");
@@ -489,8 +479,8 @@ private:
             get(l, sp.level[i], 1, 8, layer + at("level", i));
             get(l, sp.c0[i], 9, 16, layer + at("c0", i));
             get(l, sp.k[i], 17, 24, layer + at("k", i));
-            code(l, sp.friction[i], 25, 28, layer + at("friction", i), {1, 2, 3, 4, 5});
-            code(l, sp.kMethod[i], 29, 32, layer + at("kMethod", i), {1, 2, 3, 4, 5, 6});
+            code(l, sp.friction[i], 25, 28, layer + at("friction", i), cal_field::kFriction);
+            code(l, sp.kMethod[i], 29, 32, layer + at("kMethod", i), cal_field::kKMethod);
             get(l, sp.n[i], 33, 36, layer + at("n", i));
             sp.kh[i] = 0;
             sp.e0[i] = 0;
@@ -503,8 +493,9 @@ private:
     void old_tail(ProjectData& d) {
         d.MomentTableMode = 0;
         d.CurtainWeightInPile = 0;
-        if (!in_.at_end()) code(in_.next(), d.MomentTableMode, 1, 8, "MomentTableMode", k01);
-        if (!in_.at_end()) code(in_.next(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", k01);
+        if (!in_.at_end()) code(in_.next(), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
+        if (!in_.at_end())
+            code(in_.next(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
     }
 
     void table_line(FactorTable& t, const std::string& item) {
@@ -515,13 +506,14 @@ private:
         get(l, t.v[2][0], 25, 32, item + ".v[2][0]");
     }
 
-    // The wave fields that a fatigue row and a serviceability row share.
+    // The wave fields that a fatigue row and a serviceability row share; breaking is the range
+    // of the row's breaking switch.
     template <class Block>
-    void wave_row(const std::string* l, Block& b, int i, const std::string& block) {
+    void wave_row(const std::string* l, Block& b, int i, const std::string& block, const CalWhole& breaking) {
         get(l, b.hd[i], 1, 8, block + at(".hd", i));
         get(l, b.h13[i], 9, 16, block + at(".h13", i));
-        code(l, b.breaking[i], 17, 20, block + at(".breaking", i), k12);
-        code(l, b.waveLengthMode[i], 21, 24, block + at(".waveLengthMode", i), k12);
+        code(l, b.breaking[i], 17, 20, block + at(".breaking", i), breaking);
+        code(l, b.waveLengthMode[i], 21, 24, block + at(".waveLengthMode", i), cal_field::kWaveLengthMode);
         get(l, b.t[i], 25, 32, block + at(".t", i));
         get(l, b.l[i], 33, 40, block + at(".l", i));
         get(l, b.beta[i], 41, 48, block + at(".beta", i));
@@ -530,12 +522,12 @@ private:
 
     void options_and_fatigue(ProjectData& d) {
         LimitStateFactorsRec& lf = d.LimitStateFactors;
-        code(line(), d.MomentTableMode, 1, 8, "MomentTableMode", k01);
-        code(line(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", k01);
+        code(line(), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
+        code(line(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
         const std::string* l = line();
         get(l, d.PressureLambda[0], 1, 8, "PressureLambda[0]");
         get(l, d.PressureLambda[1], 9, 16, "PressureLambda[1]");
-        code(line(), d.DesignMethod, 1, 8, "DesignMethod", k01);
+        code(line(), d.DesignMethod, 1, 8, "DesignMethod", cal_field::kDesignMethod);
         l = line();
         for (int i = 0; i < 3; ++i) get(l, lf.materialConcrete[i], c8a(i), c8b(i), at("LimitStateFactors.materialConcrete", i));
         l = line();
@@ -545,7 +537,7 @@ private:
         table_line(lf.structureFactor, "LimitStateFactors.structureFactor");
         for (int j = 0; j < 4; ++j) {
             l = line();
-            code(l, lf.jointCheck[j], 1, 8, at("LimitStateFactors.jointCheck", j), k01);
+            code(l, lf.jointCheck[j], 1, 8, at("LimitStateFactors.jointCheck", j), cal_field::kJointCheck);
             get(l, lf.jointFactor[j], 9, 16, at("LimitStateFactors.jointFactor", j));
         }
         l = line();
@@ -573,7 +565,9 @@ private:
         for (int r = 0; r < rows.n; ++r) {
             l = line();
             if (!rows.take || r >= fw.count) continue;
-            wave_row(l, fw, r, "FatigueWaveBlock");
+            // The Kuroda/Hiroi grid has no breaking column: a row added there keeps 0, which the
+            // writer saves and the batch programs take as unset.
+            wave_row(l, fw, r, "FatigueWaveBlock", cal_field::kFatigueBreakingUnread);
             get(l, fw.ni[r], 59, 68, at("FatigueWaveBlock.ni", r));
         }
     }
@@ -588,7 +582,7 @@ private:
                 lw.breaking[t] = 2;
                 continue;
             }
-            wave_row(line(), lw, t, "LimitWaveBlock");
+            wave_row(line(), lw, t, "LimitWaveBlock", cal_field::kBreaking);
         }
     }
 
@@ -623,19 +617,19 @@ private:
 
     void tail_additions(ProjectData& d) {
         if (holds(kSteelGrade2)) {
-            pile_pair(line(), d.PileType2, "PileType2", k12);
+            pile_pair(line(), d.PileType2, "PileType2", cal_field::kPileType2);
             get(line(), d.JointReduction, 1, 8, "JointReduction");
-            pile_pair(line(), d.PileWeightCorrosion, "PileWeightCorrosion", k01);
+            pile_pair(line(), d.PileWeightCorrosion, "PileWeightCorrosion", cal_field::kPileWeightCorrosion);
         } else {
             d.PileType2 = d.PileType;
             d.JointReduction = 100.0;
             d.PileWeightCorrosion[0] = d.PileWeightCorrosion[1] = 0;
         }
         if (holds(kHeadCut)) {
-            code(line(), d.PileHeadCut, 1, 8, "PileHeadCut", k01);
+            code(line(), d.PileHeadCut, 1, 8, "PileHeadCut", cal_field::kPileHeadCut);
             // The places of ConstructionMethod and NegFrictionTau: the writer puts zeros there and
             // the items are 0 after every reading, but the lines are fields like any other.
-            pile_pair(line(), d.ConstructionMethod, "ConstructionMethod", k01);
+            pile_pair(line(), d.ConstructionMethod, "ConstructionMethod", cal_field::kConstructionMethod);
             get(line(), d.NegFrictionTau, 1, 8, "NegFrictionTau");
         } else {
             d.PileHeadCut = 0;
@@ -644,7 +638,7 @@ private:
         d.NegFrictionTau = 0;
         if (holds(kBuckling)) {
             const std::string* l = line();
-            code(l, d.BucklingLengthMode, 1, 8, "BucklingLengthMode", k01);
+            code(l, d.BucklingLengthMode, 1, 8, "BucklingLengthMode", cal_field::kBucklingLength);
             get(l, d.CurtainPileOffset, 9, 16, "CurtainPileOffset");
             get(line(), d.QuDivisor, 1, 8, "QuDivisor");
         } else {
@@ -668,18 +662,18 @@ private:
     void concrete_spec(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
         if (holds(kChloride)) {
-            code(line(), d.MaxFrictionMethod, 1, 10, "MaxFrictionMethod", k01);
+            code(line(), d.MaxFrictionMethod, 1, 10, "MaxFrictionMethod", cal_field::kMaxFriction);
             label();
-            code(line(), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod", k12);
+            code(line(), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod", cal_field::kCrackMethod);
             label();
-            code(line(), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", k12);
+            code(line(), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", cal_field::kChlorideCheck);
             get(line(), d.ChlorideSafetyFactor, 1, 10, "ChlorideSafetyFactor");
             get(line(), lw.clim, 1, 10, "LimitWaveBlock.clim");
             get(line(), lw.c0, 1, 10, "LimitWaveBlock.c0");
             get(line(), lw.diffusionCoef, 1, 10, "LimitWaveBlock.diffusionCoef");
             get(line(), lw.crackConstant, 1, 10, "LimitWaveBlock.crackConstant");
             label();
-            code(line(), d.AxialSpringMethod, 1, 10, "AxialSpringMethod", k01);
+            code(line(), d.AxialSpringMethod, 1, 10, "AxialSpringMethod", cal_field::kAxialSpring);
             return;
         }
         d.MaxFrictionMethod = 0;
@@ -699,7 +693,7 @@ private:
             const std::string* l = line();
             get(l, d.KhAlpha[0], 1, 10, "KhAlpha[0]");
             get(l, d.KhAlpha[1], 11, 20, "KhAlpha[1]");
-            code(line(), d.PileStressCheckMode, 1, 10, "PileStressCheckMode", k01);
+            code(line(), d.PileStressCheckMode, 1, 10, "PileStressCheckMode", cal_field::kPileStressCheck);
             get(line(), d.SoilProfile[0].cohesionRefLevel, 1, 10, "SoilProfile[0].cohesionRefLevel");
             get(line(), d.SoilProfile[1].cohesionRefLevel, 1, 10, "SoilProfile[1].cohesionRefLevel");
             return;
@@ -734,24 +728,23 @@ std::optional<std::string> ReadProjectFile(const std::string& path, std::string&
     // between the test and the read, and the open does not wait: a FIFO opened for reading
     // would wait for a writer, with the window frozen meanwhile.
     refusal.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularFile file = open_regular_file(path);
+    if (file.status == RegularFile::cannot_open) {
         refusal = path + " ﾌｧｲﾙを開けません。";
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (file.status == RegularFile::not_regular) {
         refusal = path + " は通常のﾌｧｲﾙではないため開けません。";
         return std::nullopt;
     }
+    const int fd = file.fd;
     const auto too_large = [&](long long size) {
         refusal = path + " ﾌｧｲﾙは大きすぎるため開けません。（" + std::to_string(size) + " ﾊﾞｲﾄ、ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙは " +
                   std::to_string(kProjectFileLimit) + " ﾊﾞｲﾄまで）";
     };
-    if (st.st_size > kProjectFileLimit) {
+    if (file.size > kProjectFileLimit) {
         ::close(fd);
-        too_large(static_cast<long long>(st.st_size));
+        too_large(file.size);
         return std::nullopt;
     }
     // Read at most one byte past the bound: a file that grows meanwhile is cut off there.
@@ -794,7 +787,7 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
         return false;
     }
     if (bytes->empty()) {
-        ui.MsgBox(path + " ﾌｧｲﾙを開けません。", ProgramTitle, MsgButtons::Ok, MsgIcon::None);
+        ui.MsgBox(path + " ﾌｧｲﾙを開けません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     ReadOutcome r;

@@ -10,15 +10,16 @@
 namespace vbui {
 
 namespace {
+// The folder of the help's HTML pages: beside the help file, named as it is without its suffix.
+QDir helpFolder(const QFileInfo& helpFile) { return QDir(helpFile.dir().filePath(helpFile.completeBaseName())); }
+
 class DesktopShell : public ShellService {
 public:
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
     QString showHelp(const QString& helpFile, const QString& topic) override {
         const QString page = helpPage(helpFile, topic);
         if (page.isEmpty()) {
-            const QFileInfo file(helpFile);
-            const QString looked = QFileInfo(QDir(file.absoluteDir().filePath(file.completeBaseName())).filePath(topic))
-                                       .absoluteFilePath();
+            const QString looked = QFileInfo(helpFolder(QFileInfo(helpFile)).filePath(topic)).absoluteFilePath();
             return QStringLiteral("ヘルプ %1 が見つかりません。").arg(looked);
         }
         // The pages of the help are HTML, shown in the program's own window; a help file of
@@ -38,7 +39,7 @@ std::unique_ptr<ShellService> ShellService::production() { return std::make_uniq
 
 QString helpPage(const QString& helpFile, const QString& topic) {
     const QFileInfo file(helpFile);
-    const QDir folder(file.dir().filePath(file.completeBaseName()));
+    const QDir folder = helpFolder(file);
     for (const QString& candidate : {topic.isEmpty() ? QString() : folder.filePath(topic),
                                      folder.filePath(QStringLiteral("index.html")), file.filePath()})
         if (!candidate.isEmpty() && QFileInfo(candidate).isFile()) return candidate;

@@ -136,6 +136,7 @@ TEST_F(Open, FilesNotOfThisProgramAreRefusedAndChangeNothing) {
         EXPECT_EQ(open(c.name), 0);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(ui.messages[0].text.starts_with((app / c.name).string() + c.says)) << ui.messages[0].text;
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);  // an empty file as a missing one
         EXPECT_EQ(d, before);
         EXPECT_EQ(ui.Caption(), caption);
         EXPECT_EQ(caption, "ﾄﾞﾙﾐｱ２ - kept");
@@ -401,6 +402,7 @@ TEST_F(Open, OnlyARegularFileOfAProjectsSizeIsOpenedAndNothingWaits) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, (app / c.name).string() + c.says);
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(d, before);
         EXPECT_EQ(st.ProjectFileName, stBefore.ProjectFileName);
         EXPECT_EQ(st.ProjectFolder, stBefore.ProjectFolder);

@@ -147,6 +147,58 @@ std::string with_line(std::string text, const std::string& marker, const std::st
 
 }  // namespace
 
+// The Kuroda/Hiroi fatigue grid has no breaking column, so a row added there keeps the switch at
+// 0 and the file holds 0: that is a value of a fatigue row, not damage. A serviceability row is
+// always given 1 or 2, so 0 there, like 3 anywhere, is still a value the reader cannot take.
+TEST(ReadWaveRows, AFatigueRowMayHoldNoBreakingSwitchAServiceabilityRowMayNot) {
+    struct Case { const char* name; i16 fatigue, service; bool damaged; i16 read; };
+    const Case cases[] = {
+        {"fatigue row without the switch", 0, 1, false, 0},
+        {"fatigue row with breaking", 2, 1, false, 2},
+        {"fatigue row out of range", 3, 1, true, 5},
+        {"serviceability row without the switch", 1, 0, true, 5},
+    };
+    for (const Case& c : cases) {
+        ProjectData d = TemplateProject();
+        d.WaveFormula = 2;
+        FatigueWaveRec& fw = d.FatigueWaveBlock;
+        fw.count = 1;
+        fw.hd[0] = 1.5, fw.h13[0] = 1.0, fw.t[0] = 8.0, fw.waveLengthMode[0] = 1, fw.ni[0] = 1000;
+        fw.breaking[0] = c.fatigue;
+        d.LimitWaveBlock.breaking[0] = c.service;
+        ProjectData base = TemplateProject();
+        base.FatigueWaveBlock.breaking[0] = base.LimitWaveBlock.breaking[0] = 5;  // shows a refused value
+        const File_io::ReadOutcome r = File_io::ParseData(render(d), base);
+        EXPECT_EQ(!r.damaged.empty(), c.damaged) << c.name;
+        const i16 read = c.service == 1 ? r.data.FatigueWaveBlock.breaking[0] : r.data.LimitWaveBlock.breaking[0];
+        EXPECT_EQ(read, c.read) << c.name;
+    }
+
+    // Opened as a project: no warning, and the project is not marked as changed.
+    ProjectData d = TemplateProject();
+    d.WaveFormula = 2;
+    d.FatigueWaveBlock.count = 2;
+    for (int r = 0; r < 2; ++r) {
+        FatigueWaveRec& fw = d.FatigueWaveBlock;
+        fw.hd[r] = 1.5 + r, fw.h13[r] = 1.0 + r, fw.t[r] = 8.0, fw.waveLengthMode[r] = 1, fw.ni[r] = 1000;
+        fw.breaking[r] = 0;
+    }
+    qpx_test::TempDir dir;
+    dir.write("kh.qz2", render(d));
+    UiPortFake ui;
+    FrontEndState st;
+    st.ProjectFileName = "kh.qz2";
+    st.ProjectDirty = true;
+    ProjectData read;
+    ASSERT_TRUE(File_io::ReadData((dir / "kh.qz2").string(), read, st, ui, TemplateProject()));
+    EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    EXPECT_FALSE(st.ProjectDirty);
+    EXPECT_FALSE(st.ReadWarned);
+    EXPECT_EQ(read.FatigueWaveBlock.breaking[0], 0);
+    EXPECT_EQ(read.FatigueWaveBlock.breaking[1], 0);
+    EXPECT_EQ(render(read), render(d));
+}
+
 TEST(ReadLayers, TheKMethodDecidesWhetherTheLastFieldIsKhOrE0) {
     struct Case { const char* file; i16 kMethod; const char* tail; double kh, e0; };
     const Case cases[] = {
