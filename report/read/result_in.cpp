@@ -37,13 +37,6 @@ ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name)
     : ResultIn(dir, name, "報告書作成用ファイル(%s)が見つかりません。") {}
 
 bool ResultIn::read_data(std::string& line) {
-    if (has_ahead_) {
-        has_ahead_ = false;
-        line = std::move(ahead_);
-        cur_line_no_ = ahead_line_no_;
-        if (ahead_cut_) malformed(name_, cur_line_no_);
-        return true;
-    }
     if (!get_line(line, file_)) return false;
     cur_line_no_ = file_.line_no();
     // The engine ends every line; a last line without its end was cut off, and its last value
@@ -63,17 +56,6 @@ bool ResultIn::try_next() {
 void ResultIn::next() {
     // The line that should have followed the last one the file holds.
     if (!try_next()) malformed(name_, file_.line_no() + 1);
-}
-
-bool ResultIn::peek(std::string& line) {
-    if (!has_ahead_) {
-        if (!get_line(ahead_, file_)) return false;
-        ahead_line_no_ = file_.line_no();
-        ahead_cut_ = !file_.line_ended();
-        has_ahead_ = true;
-    }
-    line = ahead_;
-    return true;
 }
 
 void ResultIn::skip_lines(int n) {
