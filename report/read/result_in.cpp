@@ -18,10 +18,17 @@ void alloc_table(const char* table, const std::function<void()>& alloc) {
     }
 }
 
-void malformed(std::string_view name, int line) {
+namespace {
+
+// The malformed-file message in cp932 (the file names are ASCII).
+std::string malformed_text(std::string_view name, int line) {
     const std::string n(name);
-    err_exitf("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line);
+    return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line));
 }
+
+}  // namespace
+
+void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
 
 void malformed_file(std::string_view name) {
     const std::string n(name);
@@ -69,7 +76,7 @@ void ResultIn::take(std::string& line, std::string& tok) const {
         get_tok(line, tok);
         return;
     }
-    get_tok(line, tok, sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", name_.c_str(), cur_line_no_)));
+    get_tok(line, tok, malformed_text(name_, cur_line_no_));
 }
 
 const std::string& ResultIn::field() {
