@@ -26,10 +26,6 @@
 #include "yat.h"
 #include "zm_knt.h"
 
-namespace {
-
-}  // namespace
-
 void rd_title_date(Report& r, const std::filesystem::path& dir) {
     LineReader cal;
     cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
