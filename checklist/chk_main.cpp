@@ -29,13 +29,6 @@ void open_report_file(LineReader& f, const std::filesystem::path& dir, const cha
     f.open(dir, name, cfmt(sj("報告書作成用ファイル(%s)が見つかりません。").c_str(), name));
 }
 
-// Line k + 1 of TIMEDATE, its three numbers into out; a line the report would refuse is refused
-// here too, so the check list never prints a stamp the report does not.
-void date_line(LineReader& f, int k, int* out) {
-    std::string line;
-    if (!f.next(line) || !timedate_fields(line, k, out)) chk_malformed_line("TIMEDATE", k + 1);
-}
-
 }  // namespace
 
 void chk_read_title(const std::filesystem::path& dir) {
@@ -47,17 +40,9 @@ void chk_read_title(const std::filesystem::path& dir) {
     rep_title = line;
 }
 
-void chk_read_date(const std::filesystem::path& dir) {
-    LineReader f;
-    open_report_file(f, dir, "TIMEDATE");
-    int ymd[3], hms[3];
-    date_line(f, 0, ymd);
-    date_line(f, 1, hms);
-    for (int k = 0; k < 3; ++k) {
-        rep_date[k] = ymd[k];
-        rep_date[3 + k] = hms[k];
-    }
-}
+// The reader the report uses too: a line the report would refuse is refused here, so the check
+// list never prints a stamp the report does not.
+void chk_read_date(const std::filesystem::path& dir) { read_timedate(dir, rep_date); }
 
 void chk_write(const std::filesystem::path& dir) {
     TextWriter fp(dir, kList);

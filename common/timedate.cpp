@@ -1,5 +1,10 @@
 #include "timedate.h"
 
+#include "cfmt.h"
+#include "cp932.h"
+#include "files.h"
+#include "winmain.h"
+
 bool timedate_fields(const std::string& line, int k, int* out) {
     const char sep = k == 0 ? '/' : ':';
     if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
@@ -12,4 +17,16 @@ bool timedate_fields(const std::string& line, int k, int* out) {
     // The year has two digits only, so 29 February stands in every year.
     static const int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return out[1] >= 1 && out[1] <= 12 && out[2] >= 1 && out[2] <= days[out[1] - 1];
+}
+
+void read_timedate(const std::filesystem::path& dir, int (&out)[6]) {
+    LineReader f;
+    f.open(dir, "TIMEDATE", sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
+    int got[6];
+    for (int k = 0; k < 2; ++k) {
+        std::string line;
+        if (!f.next(line) || !timedate_fields(line, k, got + 3 * k))
+            err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目)", k + 1)));
+    }
+    for (int k = 0; k < 6; ++k) out[k] = got[k];
 }

@@ -2,6 +2,7 @@
 // list and the report, so that both print the same stamp or both refuse the file.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // A TIMEDATE line: "yy/mm/dd" (k 0) or "hh:nn:ss" (k 1), eight bytes, two digits in each group
@@ -9,3 +10,9 @@
 // else, a date that is no day of the calendar or a time that is no time of the day among them,
 // so that swapped or damaged lines never print as another date.
 bool timedate_fields(const std::string& line, int k, int* out);
+
+// TIMEDATE of dir, its two lines by timedate_fields into out: year (two digits), month, day, hour,
+// minute, second. A missing file ends the run with "報告書作成用ファイル(TIMEDATE)が見つかりません。",
+// a line missing or refused with "報告書作成用ファイル(TIMEDATE)の内容が不正です。(n行目)", n the line;
+// out is then left as it was.
+void read_timedate(const std::filesystem::path& dir, int (&out)[6]);

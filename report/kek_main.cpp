@@ -18,7 +18,6 @@
 #include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
-#include "result_in.h"
 #include "sij.h"
 #include "skj.h"
 #include "sym.h"
@@ -27,10 +26,6 @@
 #include "yat.h"
 #include "zm_knt.h"
 
-namespace {
-
-}  // namespace
-
 void rd_title_date(Report& r, const std::filesystem::path& dir) {
     LineReader cal;
     cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
@@ -38,12 +33,7 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     cal.next(title);
     cut_nl(title, 64);   // at most 63 bytes, never half a character
     r.rep_title = title;
-    LineReader td;
-    td.open(dir, "timedate", sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
-    for (int k = 0; k < 2; ++k) {
-        std::string line;
-        if (!td.next(line) || !timedate_fields(line, k, r.rep_date + 3 * k)) malformed("TIMEDATE", k + 1);
-    }
+    read_timedate(dir, r.rep_date);
 }
 
 void kek_main(Report& r, const std::filesystem::path& dir) {

@@ -5,6 +5,7 @@
 #include "result_in.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,6 +15,16 @@ namespace {
 // segments have no room of their own; the bound only keeps a corrupt count from a huge table.
 constexpr int kOutlineMax = 50, kLayerMax = 16, kCaseMax = 10, kSegMax = 200, kPieceMax = 100, kDivMax = 100,
               kRowMax = 10, kFskMax = 8, kTideMax = 4;
+
+// The name of the arbitrary tide level, the last field of the gaibu block's second line, by the
+// study switch of that level.
+std::string tide_name(ResultIn& f, int study_sw) {
+    // The engine needs the name of the arbitrary level where that level is studied (switch 1 or
+    // 2); elsewhere an input without it leaves the field out.
+    return study_sw == 1 || study_sw == 2 ? f.s() : f.s_opt();
+}
+
+}  // namespace
 
 void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.next();
@@ -83,6 +94,8 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.cons_sw[1] = f.sw({0, 1});
     f.skip();
 }
+
+namespace {
 
 void rd_structure(ResultIn& f, CwallTables& c) {
     f.next();

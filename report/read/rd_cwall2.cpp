@@ -5,7 +5,6 @@
 #include "rd_key.h"
 #include "result_in.h"
 
-
 namespace {
 
 constexpr int kCaseMax = 10;

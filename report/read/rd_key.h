@@ -4,14 +4,12 @@
 #include "rep_tables.h"
 #include "result_in.h"
 
-#include <string>
-
 CaseKey rd_key(ResultIn& f);
 
-// The gaibu block that KUIHAN.SIK and CWALL2.SIK open with, as CWALL.SIK holds it: the report
-// takes it from CWALL.SIK, but its numbers must read whole here too.
-void skip_gaibu(ResultIn& f);
+// The gaibu block that CWALL.SIK, KUIHAN.SIK and CWALL2.SIK open with, read into c.
+void rd_gaibu(ResultIn& f, CwallTables& c);
 
-// The name of the arbitrary tide level, the last field of the gaibu block's second line, by the
-// study switch of that level.
-std::string tide_name(ResultIn& f, int study_sw);
+// The same block at the top of KUIHAN.SIK and CWALL2.SIK: the engine writes the one block into
+// all three files and the report takes it from CWALL.SIK, so here it is read and checked as there
+// (into a scratch record) and dropped.
+void skip_gaibu(ResultIn& f);

@@ -259,22 +259,9 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
 
 }  // namespace
 
-std::string tide_name(ResultIn& f, int study_sw) {
-    // The engine needs the name of the arbitrary level where that level is studied (switch 1 or
-    // 2); elsewhere an input without it leaves the field out.
-    return study_sw == 1 || study_sw == 2 ? f.s() : f.s_opt();
-}
-
 void skip_gaibu(ResultIn& f) {
-    static constexpr int kFields[11] = {7, 4, 5, 5, 8, 3, 11, 6, 13, 11, 8};
-    for (int k = 0; k < 11; ++k) {
-        f.next();
-        f.skip(kFields[k]);
-        if (k != 1) continue;
-        int study = 0;
-        for (int t = 0; t < 4; ++t) study = f.i();   // the last is the arbitrary level's
-        tide_name(f, study);
-    }
+    CwallTables scratch;
+    rd_gaibu(f, scratch);
 }
 
 CaseKey rd_key(ResultIn& f) {

@@ -18,10 +18,17 @@ void alloc_table(const char* table, const std::function<void()>& alloc) {
     }
 }
 
-void malformed(std::string_view name, int line) {
+namespace {
+
+// The malformed-file message in cp932 (the file names are ASCII).
+std::string malformed_text(std::string_view name, int line) {
     const std::string n(name);
-    err_exitf("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line);
+    return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line));
 }
+
+}  // namespace
+
+void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
 
 void malformed_file(std::string_view name) {
     const std::string n(name);
@@ -37,13 +44,6 @@ ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name)
     : ResultIn(dir, name, "報告書作成用ファイル(%s)が見つかりません。") {}
 
 bool ResultIn::read_data(std::string& line) {
-    if (has_ahead_) {
-        has_ahead_ = false;
-        line = std::move(ahead_);
-        cur_line_no_ = ahead_line_no_;
-        if (ahead_cut_) malformed(name_, cur_line_no_);
-        return true;
-    }
     if (!get_line(line, file_)) return false;
     cur_line_no_ = file_.line_no();
     // The engine ends every line; a last line without its end was cut off, and its last value
@@ -65,17 +65,6 @@ void ResultIn::next() {
     if (!try_next()) malformed(name_, file_.line_no() + 1);
 }
 
-bool ResultIn::peek(std::string& line) {
-    if (!has_ahead_) {
-        if (!get_line(ahead_, file_)) return false;
-        ahead_line_no_ = file_.line_no();
-        ahead_cut_ = !file_.line_ended();
-        has_ahead_ = true;
-    }
-    line = ahead_;
-    return true;
-}
-
 void ResultIn::skip_lines(int n) {
     for (int k = 0; k < n; ++k) next();
 }
@@ -87,7 +76,7 @@ void ResultIn::take(std::string& line, std::string& tok) const {
         get_tok(line, tok);
         return;
     }
-    get_tok(line, tok, sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", name_.c_str(), cur_line_no_)));
+    get_tok(line, tok, malformed_text(name_, cur_line_no_));
 }
 
 const std::string& ResultIn::field() {

@@ -49,8 +49,6 @@ public:
     void next();                  // the next data line; malformed at the end of the file
     // The next data line when the file has one; false at the end of the file.
     bool try_next();
-    // The next data line without taking it: false at the end of the file.
-    bool peek(std::string& line);
     void skip_lines(int n);       // n data lines read and dropped
     const std::string& whole() const { return whole_; }   // the current data line as it stands
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
@@ -87,9 +85,7 @@ private:
     const std::string& field();
     void take(std::string& line, std::string& tok) const;
     LineReader file_;
-    std::string name_, line_, whole_, tok_, ahead_;
-    bool has_ahead_ = false;
-    int ahead_line_no_ = 0, cur_line_no_ = 0;
-    bool ahead_cut_ = false;   // the line looked ahead at lacks its line end
+    std::string name_, line_, whole_, tok_;
+    int cur_line_no_ = 0;
     bool taken_ = false;       // a field of the current line has been taken: its end is checked
 };

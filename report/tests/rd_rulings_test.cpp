@@ -59,7 +59,8 @@ std::string malformed(const std::string& file, int line) {
 
 TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) {
     auto dir = engine_run("limit_kuroda_inner");
-    const std::string cw = dir->read("cwall.sik"), kh = dir->read("kuihan.sik"), k2 = dir->read("kuihan2.sik");
+    const std::string cw = dir->read("cwall.sik"), kh = dir->read("kuihan.sik"), k2 = dir->read("kuihan2.sik"),
+                      c2 = dir->read("cwall2.sik");
     const std::string summary = sj("$syrkn_gki.h"), outline = sj("$上部工の点数");
     const struct {
         const char* file;
@@ -90,17 +91,27 @@ TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) 
         {"KUIHAN.SIK", sj("$ 負の周辺摩擦の検討"), 0, 0, "0"},  // disagrees with the gaibu flags
         {"KUIHAN2.SIK", "", 0, 1, "5"},       // case count other than that of KUIHAN.SIK
         {"KUIHAN2.SIK", "", 0, 0, "2"},       // stress method
+        // The gaibu block the engine writes again at the top of KUIHAN.SIK and CWALL2.SIK is
+        // checked as it is in CWALL.SIK.
+        {"KUIHAN.SIK", "", 0, 5, "2"},        // seismic mode
+        {"KUIHAN.SIK", "", 8, 2, "4"},        // installation method
+        {"CWALL2.SIK", "", 1, 7, "5"},        // study switch of the arbitrary tide level
+        {"CWALL2.SIK", "", 10, 4, "2"},       // design method
     };
     Report base;
     rd_cwall(base, dir->path());
     rd_kuihan(base, dir->path());
     for (const auto& c : cases) {
-        const std::string& text = std::string(c.file) == "CWALL.SIK" ? cw : std::string(c.file) == "KUIHAN.SIK" ? kh : k2;
+        const std::string file = c.file;
+        const std::string& text = file == "CWALL.SIK" ? cw : file == "KUIHAN.SIK" ? kh : file == "CWALL2.SIK" ? c2 : k2;
         const Line l = data_line(text, c.label, c.nth);
         TempDir bad;
         bad.write(c.file, with_field(text, l, c.field, c.value));
         Report r = base;
-        Reader rd = std::string(c.file) == "CWALL.SIK" ? rd_cwall : std::string(c.file) == "KUIHAN.SIK" ? rd_kuihan : rd_kuihan2;
+        Reader rd = file == "CWALL.SIK"    ? rd_cwall
+                    : file == "KUIHAN.SIK" ? rd_kuihan
+                    : file == "CWALL2.SIK" ? rd_cwall2
+                                           : rd_kuihan2;
         EXPECT_EQ(fatal_message([&] { rd(r, bad.path()); }), malformed(c.file, l.number))
             << c.file << " line " << l.number << " field " << c.field << " = " << c.value;
     }

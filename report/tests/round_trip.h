@@ -29,13 +29,21 @@ void in_folder(const std::filesystem::path& folder, F w) {
     std::filesystem::current_path(here);
 }
 
-// The engine's gaibu cleared, with four named tide levels at distinct depths, the reference
-// level 5.0, two piles, and one case per kind given (case i at tide level i).
+// The engine's gaibu cleared, with four named tide levels at distinct depths, each studied for
+// waves, the reference level 5.0, two piles, and one case per kind given (case i at tide level i).
+// The codes of the head block every result file opens with hold values the engine writes (a
+// cleared gaibu holds 0 where the block has a code, and the report refuses it): port standard,
+// shape type 1, SKK400 above and below the joint, driven piles with a free tip.
 inline void round_trip_gaibu(Seq& s, std::initializer_list<int> kinds) {
     reset_gaibu();
     Gaibu& g = gaibu;
     const char* names[] = {"H.H.W.L", "H.W.L", "L.W.L", "LVL4"};
-    for (int t = 0; t < kTideRoom; ++t) g.tide_name[t] = names[t], g.tide_lv[t] = s.d();
+    for (int t = 0; t < kTideRoom; ++t) g.tide_name[t] = names[t], g.tide_lv[t] = s.d(), g.kento_sw[t] = 1;
+    g.kijun_sw = 1;
+    g.cw_type = 1;
+    g.kui_type[0] = g.kui_type[1] = g.kui_type2[0] = g.kui_type2[1] = 1;
+    g.dasetsu_sw = 1;
+    g.sentan_sw = 1;
     g.kijun_lv = 5.0;
     g.deg_rad = 0.01745329252;
     g.kui_cnt = 2;

@@ -5,29 +5,25 @@
 #include "report_run.h"
 
 #include "cp932.h"
+#include "files.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The calculation input of an engine fixture.
 std::string fixture_input(const std::string& name) {
-    return read_all(fs::path(FIXTURE_DIR) / name / "TZN_WIN.CAL");
+    const std::optional<std::string> text = read_file_ci(fs::path(FIXTURE_DIR) / name, "TZN_WIN.CAL");
+    EXPECT_TRUE(text) << name;
+    return text.value_or("");
 }
 
 // The run as the front end drives it, in dir: its input files, then the programs in turn.
@@ -43,7 +39,7 @@ void run_chain(const qpx_test::TempDir& dir, const std::string& fixture) {
 
 std::map<std::string, std::string> folder(const qpx_test::TempDir& dir) {
     std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir.path())) files[e.path().filename().string()] = read_all(e.path());
+    for (const auto& e : fs::directory_iterator(dir.path())) files[e.path().filename().string()] = dir.read(e.path().filename().string());
     return files;
 }
 
