@@ -21,6 +21,7 @@ struct TextRun {
     int w = 0, h = 0;
     int angle = 0;                     // degrees, counter-clockwise on the sheet
     bool bold = false;
+    bool raised = false;               // a superscript: smaller, above the baseline
     std::string text;                  // UTF-8, one code point per grid character
     std::vector<std::uint8_t> cols;    // 1 or 2 per character
 };

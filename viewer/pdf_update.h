@@ -5,9 +5,12 @@
 //    maps to it, and CJK fonts share one glyph among several code points (入 with the radical
 //    U+2F0A, ・ with U+2027), so the PDF's text said other characters than the page shows. The
 //    painter knows which characters it drew and gives the replacements.
+//  - Raised text (10³, kN/m³): the painter draws it in a face of its own, whose text is then
+//    read as the superscript characters.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,5 +33,12 @@ bool add_pdf_outline(const std::string& file, const std::vector<OutlineEntry>& e
 // shift the whole range.
 // False with a message when the file cannot be read or written.
 bool fix_pdf_unicode(const std::string& file, const std::map<unsigned, unsigned>& replace, std::string& error);
+
+// Replaces the ToUnicode maps of the named fonts (their PostScript names, as "/BaseFont" gives
+// them without a subset tag) by maps in which every code point of replace's keys reads as its
+// value; the other fonts keep theirs. Written as an incremental update: a new map may be longer.
+// False with a message when the file cannot be read or written.
+bool fix_pdf_font_unicode(const std::string& file, const std::set<std::string>& fonts,
+                          const std::map<unsigned, unsigned>& replace, std::string& error);
 
 }  // namespace viewer

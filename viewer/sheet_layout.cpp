@@ -212,6 +212,7 @@ struct Painter {
             r.w = w;
             r.angle = angle;
             r.bold = bold;
+            r.raised = style == Style::Super;
             sheet.texts.push_back(std::move(r));
         }
     }

@@ -1,6 +1,7 @@
 #include "sheet_painter.h"
 
 #include "pdf_update.h"
+#include "superscript.h"
 
 #include <QFile>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -65,6 +67,80 @@ const QRawFont& raw_face(int px, bool bold) {
     return it->second;
 }
 
+// Raised text is drawn in a twin of the face: another region's face of the same family, whose
+// glyphs for the characters that have superscript characters are the face's own, outline for
+// outline. The PDF writer keeps each face as a font of its own, so the twin's text alone can be
+// read as superscript characters (superscript.h) while the page looks as it did. A twin is taken
+// only when its outlines are the face's; without one raised text reads as written.
+const char* const kTwins[] = {"Noto Sans Mono CJK KR", "Noto Sans Mono CJK SC", "Noto Sans Mono CJK TC",
+                              "Noto Sans Mono CJK HK"};
+
+QFont twin_font(const char* family, int px, bool bold) {
+    QFont f = face(px, bold);
+    f.setFamily(QString::fromLatin1(family));
+    return f;
+}
+
+// The family of the twin of the face (regular or bold); "" when none draws alike.
+QString twin_family(bool bold) {
+    static std::map<bool, QString> found;
+    if (const auto it = found.find(bold); it != found.end()) return it->second;
+    QString chars;
+    for (const auto& [c, up] : superscripts()) chars += QChar(static_cast<char16_t>(c));
+    const QRawFont main = QRawFont::fromFont(face(100, bold));
+    QString family;
+    for (const char* twin : kTwins) {
+        const QRawFont other = QRawFont::fromFont(twin_font(twin, 100, bold));
+        if (!main.isValid() || !other.isValid() || other.familyName() != QLatin1String(twin) ||
+            other.familyName() == main.familyName() || other.style() != main.style() || other.weight() != main.weight())
+            continue;
+        const QList<quint32> a = main.glyphIndexesForString(chars), b = other.glyphIndexesForString(chars);
+        bool alike = a.size() == chars.size() && b.size() == chars.size();
+        for (qsizetype k = 0; alike && k < a.size(); ++k)
+            alike = a[k] != 0 && b[k] != 0 && main.pathForGlyph(a[k]) == other.pathForGlyph(b[k]) &&
+                    main.advancesForGlyphIndexes({a[k]}) == other.advancesForGlyphIndexes({b[k]});
+        if (alike) {
+            family = QString::fromLatin1(twin);
+            break;
+        }
+    }
+    return found.emplace(bold, family).first->second;
+}
+
+const QRawFont& raw_twin(int px, bool bold) {
+    static std::map<std::pair<int, bool>, QRawFont> faces;
+    auto it = faces.find({px, bold});
+    if (it == faces.end())
+        it = faces.emplace(std::pair{px, bold}, QRawFont::fromFont(twin_font(twin_family(bold).toLatin1().constData(), px, bold)))
+                 .first;
+    return it->second;
+}
+
+// The PostScript name of a face (name 6 of its naming table), as a PDF names the font.
+std::string postscript_name(const QRawFont& raw) {
+    const QByteArray t = raw.fontTable("name");
+    auto u16 = [&](qsizetype at) {
+        return at + 1 < t.size() ? static_cast<unsigned>(static_cast<unsigned char>(t[at]) << 8 | static_cast<unsigned char>(t[at + 1]))
+                                 : 0u;
+    };
+    const unsigned count = u16(2), strings = u16(4);
+    for (unsigned k = 0; k < count; ++k) {
+        const qsizetype rec = 6 + 12 * static_cast<qsizetype>(k);
+        if (rec + 12 > t.size() || u16(rec + 6) != 6) continue;
+        const unsigned platform = u16(rec), length = u16(rec + 8), offset = u16(rec + 10);
+        const qsizetype at = static_cast<qsizetype>(strings + offset);
+        if (at + length > t.size()) continue;
+        std::string name;
+        if (platform == 1) {
+            name = t.mid(at, length).toStdString();
+        } else if (platform == 3 || platform == 0) {
+            for (unsigned i = 0; i + 1 < length; i += 2) name += static_cast<char>(u16(at + i) & 0x7F);
+        }
+        if (!name.empty()) return name;
+    }
+    return {};
+}
+
 // One run in one glyph run, each glyph in its cell. The face is monospaced (a half-width glyph
 // advances half an em, a double-byte one a whole em), and the run is stretched across so that
 // an em is exactly a double-byte cell: the glyphs then fill their cells edge to edge, as the
@@ -73,7 +149,8 @@ const QRawFont& raw_face(int px, bool bold) {
 // cell, with whatever face the system substitutes.
 void draw_run(QPainter& painter, const TextRun& r) {
     const QFont f = face(r.h, r.bold);
-    const QRawFont& raw = raw_face(std::max(1, r.h), r.bold);
+    const bool twin = r.raised && superscript_text(r.text) && !twin_family(r.bold).isEmpty();
+    const QRawFont& raw = twin ? raw_twin(std::max(1, r.h), r.bold) : raw_face(std::max(1, r.h), r.bold);
     painter.save();
     painter.translate(r.x, r.y);
     painter.rotate(-r.angle);
@@ -209,17 +286,31 @@ void paint_sheet(QPainter& painter, const Sheet& sheet, double scale) {
     painter.restore();
 }
 
-void paint_sheets(QPagedPaintDevice& device, const Report& report, int from, int to) {
+void paint_sheets(QPagedPaintDevice& device, const Report& report, const std::vector<int>& sheets) {
     QPainter painter(&device);
     const double scale = device.width() / static_cast<double>(geom::kSheetW);
-    for (int s = from; s <= to && s < static_cast<int>(report.sheets.size()); ++s) {
-        if (s > from) device.newPage();
+    bool first = true;
+    for (const int s : sheets) {
+        if (s < 0 || s >= static_cast<int>(report.sheets.size())) continue;
+        if (!first) device.newPage();
+        first = false;
         paint_sheet(painter, report.sheets[static_cast<size_t>(s)], scale);
     }
 }
 
-bool write_pdf(const Report& report, const QString& file, std::string& error) {
+bool write_pdf(const Report& report, const QString& file, std::string& error, std::vector<int> sheets) {
+    if (sheets.empty())
+        for (int s = 0; s < static_cast<int>(report.sheets.size()); ++s) sheets.push_back(s);
+    std::erase_if(sheets, [&](int s) { return s < 0 || s >= static_cast<int>(report.sheets.size()); });
     {
+        // Opened here first, so that a file that cannot be made is said in the viewer's words
+        // alone (the PDF writer's painter would add a warning of its own on standard error).
+        QFile target(file);
+        if (!target.open(QIODevice::WriteOnly)) {
+            error = "ファイル[" + file.toStdString() + "]を作成できません";
+            return false;
+        }
+        target.close();
         QPdfWriter pdf(file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(1200);
@@ -231,9 +322,9 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
             return false;
         }
         const double scale = pdf.width() / static_cast<double>(geom::kSheetW);
-        for (size_t s = 0; s < report.sheets.size(); ++s) {
-            if (s > 0) pdf.newPage();
-            paint_sheet(painter, report.sheets[s], scale);
+        for (size_t k = 0; k < sheets.size(); ++k) {
+            if (k > 0) pdf.newPage();
+            paint_sheet(painter, report.sheets[static_cast<size_t>(sheets[k])], scale);
         }
         if (!painter.end()) {
             error = "ファイル[" + file.toStdString() + "]に書き込めません";
@@ -241,11 +332,18 @@ bool write_pdf(const Report& report, const QString& file, std::string& error) {
         }
     }
     if (!fix_pdf_unicode(file.toStdString(), text_layer_fixes(report), error)) return false;
+    std::set<std::string> twins;
+    for (const bool bold : {false, true})
+        if (!twin_family(bold).isEmpty()) twins.insert(postscript_name(raw_twin(100, bold)));
+    twins.erase(std::string());
+    if (!fix_pdf_font_unicode(file.toStdString(), twins, superscripts(), error)) return false;
     std::vector<OutlineEntry> outline;
     for (const Heading& h : report.headings) {
+        const auto page = std::find(sheets.begin(), sheets.end(), h.sheet);
+        if (page == sheets.end()) continue;
         // PDF points from the bottom of the A4 page.
         const double top = (geom::kSheetH - h.y) / static_cast<double>(geom::kUnitsPerMm) * 72.0 / 25.4;
-        outline.push_back({h.level, h.text, h.sheet, top});
+        outline.push_back({h.level, h.text, static_cast<int>(page - sheets.begin()), top});
     }
     return add_pdf_outline(file.toStdString(), outline, error);
 }

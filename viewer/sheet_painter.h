@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -14,11 +17,12 @@ namespace viewer {
 // pixels per sheet unit.
 void paint_sheet(QPainter& painter, const Sheet& sheet, double scale);
 
-// Writes every sheet as one A4 page of a PDF with the headings as its outline. False with a
-// message (UTF-8) when the file cannot be written.
-bool write_pdf(const Report& report, const QString& file, std::string& error);
+// Writes every sheet (or the sheets given, 0-based, in their order) as one A4 page of a PDF
+// with their headings as its outline, the report's title as its title, and a text layer that
+// reads as the sheets do. False with a message (UTF-8) when the file cannot be written.
+bool write_pdf(const Report& report, const QString& file, std::string& error, std::vector<int> sheets = {});
 
-// Draws every sheet on a paged device (a printer) set up for A4; sheets from..to, 0-based.
-void paint_sheets(QPagedPaintDevice& device, const Report& report, int from, int to);
+// Draws the sheets given (0-based, in their order) on a paged device (a printer) set up for A4.
+void paint_sheets(QPagedPaintDevice& device, const Report& report, const std::vector<int>& sheets);
 
 }  // namespace viewer

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <cstring>
 #include <vector>
 
 using namespace viewer;
@@ -30,9 +31,10 @@ std::pair<int, int> ink(const QImage& img, const QRect& box) {
 
 // One run of text on line 10 from grid column 20 (10 pixels a column at scale 0.2), painted on
 // a white sheet.
-QImage paint_run(const char* text, std::vector<unsigned char> cols, double scale) {
+QImage paint_run(const char* text, std::vector<unsigned char> cols, double scale, bool raised = false) {
     Sheet sheet;
     TextRun r;
+    r.raised = raised;
     r.x = 1000, r.y = 1000 + geom::kTextBase, r.w = 100, r.h = geom::kTextH;
     r.text = text;
     r.cols = std::move(cols);
@@ -58,6 +60,17 @@ TEST(ViewerPainter, CharactersStandInTheirCells) {
     const auto [left, rest] = ink(img, QRect(200, 200, 20, 20));   // the first character's cell
     EXPECT_GT(left, 15);
     EXPECT_LT(left, in);
+}
+
+// Raised text is drawn from the face that lets a PDF read it as superscript characters: the
+// sheet shows the same ink as it would with the text's usual face, whatever the text.
+TEST(ViewerPainter, RaisedTextLooksAsPlainTextOfItsSizeDoes) {
+    for (const char* text : {"3", "-1", "(n+2)=10", "1/3"}) {
+        const std::vector<unsigned char> cols(std::strlen(text), 1);
+        const QImage plain = paint_run(text, cols, 0.5), raised = paint_run(text, cols, 0.5, true);
+        EXPECT_GT(ink(plain, plain.rect()).first, 20) << text;
+        EXPECT_EQ(plain, raised) << text;
+    }
 }
 
 // A run of half-width and double-byte characters drawn whole keeps every character in its
