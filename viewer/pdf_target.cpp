@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace viewer {
@@ -30,13 +31,36 @@ std::optional<std::string> cal_data_name(const QString& run) {
     std::string line = text->substr(0, text->find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t a = line.find_first_not_of(" \t"), e = line.find_last_not_of(" \t");
-    if (a == std::string::npos) return std::nullopt;
+    if (line.empty()) return std::nullopt;
+    if (a == std::string::npos) return line;   // blanks only: refused below, by name
     return line.substr(a, e - a + 1);
 }
 
+// The longest file name Linux file systems take, in bytes.
+constexpr qsizetype kNameMax = 255;
+
+qsizetype name_bytes(const QString& name) { return QFile::encodeName(name).size(); }
+
+// Blanks only, full-width ones (U+3000) too: such a name is nothing a user finds again.
+bool blank(const QString& name) {
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isSpace(); });
+}
+
 bool usable_name(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return !name.isEmpty() && !blank(name) && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) &&
+           name_bytes(name + QStringLiteral(".pdf")) <= kNameMax;
+}
+
+// Why CAL_DATA's project name cannot name the PDF.
+QString name_problem(const QString& shown, const QString& name) {
+    QString why;
+    if (!name.isEmpty() && blank(name)) why = QStringLiteral("空白だけのため、");
+    else if (name_bytes(name + QStringLiteral(".pdf")) > kNameMax)
+        why = QStringLiteral("長すぎるため（ファイル名にすると %1 バイト、ファイル名は %2 バイトまで）、")
+                  .arg(name_bytes(name + QStringLiteral(".pdf")))
+                  .arg(kNameMax);
+    return QStringLiteral("CAL_DATA のプロジェクト名「%1」は%2ファイル名に使えません。").arg(shown, why);
 }
 
 QString cannot_write(const QString& folder) { return QStringLiteral("フォルダ %1 に書き込めません。").arg(folder); }
@@ -51,8 +75,8 @@ PdfProposal propose_pdf(const PdfFolders& folders, const QString& fallbackName) 
         if (utf8 && usable_name(QString::fromStdString(*utf8))) {
             name = QString::fromStdString(*utf8);
         } else {
-            out.problems << QStringLiteral("CAL_DATA のプロジェクト名「%1」はファイル名に使えません。")
-                                .arg(QString::fromStdString(to_utf8_lossy(*bytes)));
+            out.problems << name_problem(QString::fromStdString(to_utf8_lossy(*bytes)),
+                                         utf8 ? QString::fromStdString(*utf8) : QString());
         }
     }
     if (name.isEmpty()) name = usable_name(fallbackName.trimmed()) ? fallbackName.trimmed() : QStringLiteral("report");
@@ -99,6 +123,14 @@ PdfFolders pdf_folders() {
 QString pdf_target_problem(const QString& file) {
     if (QFile::decodeName(QFile::encodeName(file)) != file)
         return QStringLiteral("ファイル名 %1 は使えません。").arg(file);
+    const QString name = QFileInfo(file).fileName();
+    if (name.isEmpty() || blank(QFileInfo(file).completeBaseName()))
+        return QStringLiteral("ファイル名 %1 は空白だけのため使えません。").arg(name);
+    if (name_bytes(name) > kNameMax)
+        return QStringLiteral("ファイル名 %1 は長すぎるため使えません（%2 バイト、ファイル名は %3 バイトまで）。")
+            .arg(name)
+            .arg(name_bytes(name))
+            .arg(kNameMax);
     const QString folder = QFileInfo(file).absolutePath();
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable()) return cannot_write(folder);

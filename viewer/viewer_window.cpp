@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QLineEdit>
@@ -240,19 +243,73 @@ void ViewerWindow::showZoom() {
     zoomBox_->setEditText(QStringLiteral("%1 %").arg(percent));
 }
 
+namespace {
+
+// Texts of the print dialog that Qt's Japanese translation leaves in English (the duplex
+// choices and the page list's button), by the dialog's names for its widgets.
+void finish_japanese(QPrintDialog& dialog) {
+    struct Text {
+        const char* widget;
+        const char* english;
+        const char* japanese;
+    };
+    static const Text texts[] = {
+        {"duplex", "Double Sided Printing", "両面印刷"},
+        {"noDuplex", "Off", "しない"},
+        {"duplexLong", "Long side binding", "長辺綴じ"},
+        {"duplexShort", "Short side binding", "短辺綴じ"},
+        {"pagesRadioButton", "Pages", "ページ指定"},
+    };
+    for (const Text& t : texts) {
+        const QString english = QString::fromLatin1(t.english), japanese = QString::fromUtf8(t.japanese);
+        if (auto* box = dialog.findChild<QGroupBox*>(QLatin1String(t.widget)); box && box->title() == english)
+            box->setTitle(japanese);
+        if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(t.widget)); button && button->text() == english)
+            button->setText(japanese);
+    }
+}
+
+}  // namespace
+
+// A print to a PDF file (the print dialog's own PDF printer, the only one where no print server
+// runs) writes the PDF that PDF保存 writes, outline, title and text layer included, and the dialog
+// proposes PDF保存's file for it: a file beside the project, never one in the run folder.
 void ViewerWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
     printer.setFromTo(1, sheetCount());
+    printer.setDocName(QString::fromStdString(report_.title));
+    printer.setOutputFileName(propose_pdf(pdf_folders(), QString::fromStdString(report_.title)).path);
+    // Naming the file chose the PDF printer: a real printer, where there is one, stays the first choice.
+    if (!QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    finish_japanese(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
-    int from = 0, to = sheetCount() - 1;
-    if (printer.printRange() == QPrinter::PageRange) from = printer.fromPage() - 1, to = printer.toPage() - 1;
-    if (printer.printRange() == QPrinter::CurrentPage) from = to = current_;
-    paint_sheets(printer, report_, from, to);
+    std::vector<int> sheets;
+    for (int s = 0; s < sheetCount(); ++s) {
+        const int page = s + 1;
+        const bool chosen = printer.printRange() == QPrinter::CurrentPage ? s == current_
+                            : printer.printRange() != QPrinter::PageRange ? true
+                            : !printer.pageRanges().isEmpty() ? printer.pageRanges().contains(page)
+                                                              : page >= printer.fromPage() && page <= printer.toPage();
+        if (chosen) sheets.push_back(s);
+    }
+    if (sheets.empty()) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer.outputFileName();
+        if (const QString problem = pdf_target_problem(file); !problem.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), problem);
+            return;
+        }
+        std::string error;
+        if (!write_pdf(report_, file, error, sheets))
+            QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), QString::fromStdString(error));
+        return;
+    }
+    paint_sheets(printer, report_, sheets);
 }
 
 void ViewerWindow::savePdf() {

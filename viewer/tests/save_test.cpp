@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <atomic>
@@ -32,6 +37,12 @@ namespace fs = std::filesystem;
 namespace {
 
 QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
+}
 
 // The variable set for one test, as it was before afterwards.
 class ScopedEnv {
@@ -96,8 +107,8 @@ TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
     struct Case {
         const char* file;   // "" for no CAL_DATA
         std::string bytes;
-        const char* name;
-        const char* problem;
+        std::string name;
+        std::string problem;
         bool fifo = false;   // CAL_DATA is a FIFO with no writer
     };
     const Case cases[] = {
@@ -109,6 +120,17 @@ TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
         {"CAL_DATA", "a/b\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「a/b」はファイル名に使えません。"},
         {"CAL_DATA", "..\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「..」はファイル名に使えません。"},
         {"CAL_DATA", "", "HARBOR-A", "", true},   // never waits for a writer
+        // Blanks only, full-width ones too, name nothing a user finds again.
+        {"CAL_DATA", sj("　　") + "\r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「　　」は空白だけのため、ファイル名に使えません。"},
+        {"CAL_DATA", " \t \r\n", "HARBOR-A", "CAL_DATA のプロジェクト名「 \t 」は空白だけのため、ファイル名に使えません。"},
+        // A file name takes 255 bytes (UTF-8 on Linux, whatever CAL_DATA's cp932 takes).
+        {"CAL_DATA", std::string(251, 'A') + "\r\n", std::string(251, 'A'), ""},
+        {"CAL_DATA", std::string(252, 'A') + "\r\n", "HARBOR-A",
+         "CAL_DATA のプロジェクト名「" + std::string(252, 'A') +
+             "」は長すぎるため（ファイル名にすると 256 バイト、ファイル名は 255 バイトまで）、ファイル名に使えません。"},
+        {"CAL_DATA", sj(repeat("岸", 84)) + "\r\n", "HARBOR-A",
+         "CAL_DATA のプロジェクト名「" + repeat("岸", 84) +
+             "」は長すぎるため（ファイル名にすると 256 バイト、ファイル名は 255 バイトまで）、ファイル名に使えません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fifo ? "FIFO" : c.bytes);
@@ -131,8 +153,8 @@ TEST(PdfProposal, TheNameIsTheProjectNameOfCalData) {
         });
         const PdfProposal p = propose_pdf({q(run.path()), "", q(project.path()), ""}, "HARBOR-A");
         done = true;
-        EXPECT_EQ(p.path, q(project.path()) + "/" + QString::fromUtf8(c.name) + ".pdf");
-        EXPECT_EQ(p.problems.join("\n"), QString::fromUtf8(c.problem));
+        EXPECT_EQ(p.path, q(project.path()) + "/" + QString::fromStdString(c.name) + ".pdf");
+        EXPECT_EQ(p.problems.join("\n"), QString::fromStdString(c.problem));
     }
     qpx_test::TempDir run, project;
     EXPECT_EQ(propose_pdf({q(run.path()), "", q(project.path()), ""}, "").path, q(project.path()) + "/report.pdf");
@@ -146,6 +168,12 @@ TEST(PdfProposal, AChosenFolderThatCannotTakeTheFileIsNamed) {
     EXPECT_EQ(pdf_target_problem(q(d / "report.pdf")), "");
     for (const fs::path& folder : {d / "no" / "such", d / "a-file"})
         EXPECT_EQ(pdf_target_problem(q(folder / "report.pdf")), "フォルダ " + q(folder) + " に書き込めません。");
+    // A name typed in the dialog: blanks only, or longer than a file name may be, is named.
+    EXPECT_EQ(pdf_target_problem(q(d / "　 .pdf")), "ファイル名 　 .pdf は空白だけのため使えません。");
+    const QString longest = QString(251, QLatin1Char('a')) + ".pdf", over = QString(252, QLatin1Char('a')) + ".pdf";
+    EXPECT_EQ(pdf_target_problem(q(d.path()) + "/" + longest), "");
+    EXPECT_EQ(pdf_target_problem(q(d.path()) + "/" + over),
+              "ファイル名 " + over + " は長すぎるため使えません（256 バイト、ファイル名は 255 バイトまで）。");
 }
 
 // The save dialog is Qt's own, in Japanese, at the project's folder with the project's name.
@@ -186,4 +214,63 @@ TEST(ViewerWindow, SaveDialogIsJapaneseAndProposesTheProjectsNameInItsFolder) {
     for (const char* english : {"Save", "Cancel", "File name", "Look in"})
         EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english << " in " << texts.toStdString();
     EXPECT_FALSE(fs::exists(project / "岸壁Ａ.pdf"));
+}
+
+// A print to a PDF file (the print dialog's PDF printer, the only one without a print server)
+// writes PDF保存's PDF where PDF保存 would: the dialog proposes the project's name in the
+// project's folder, and the file has the text a reader finds on the page (ideographs rather than
+// the radicals sharing their glyphs, ・ as ・, raised text as superscripts), the outline and the
+// title. The dialog speaks Japanese throughout, the options it hides included.
+TEST(ViewerWindow, APrintToAPdfFileIsThePdfOfPdfSaveWhereItWouldBe) {
+    qpx_test::TempDir run, project;
+    put(run, "P.PFM", "P.PFM\n3\n入力条件 杭反力 12.5 kN・m\nE = 18.5×10$U3$Z N/mm$U2$Z\nγ = 10.1 kN/m$U3$Z\n");
+    put_list(run, "CW_00AAA.PDT", "一", "$M0 入力条件\n$0  P.PFM\n$E\n");
+    put_list(run, "CW_01BBB.PDT", "二", "$M0 杭反力\n$0  P.PFM\n$E\n");
+    put(run, "CAL_DATA", "岸壁Ａ\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(q(run.path())));
+    ScopedEnv given("QPX_PROJECT_DIR", q(project.path()));
+    ViewerWindow w(layout_report(run.path()));
+    ASSERT_EQ(w.sheetCount(), 2);
+    w.show();
+    QString proposed, printer, english;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) proposed = edit->text();
+        if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) printer = box->currentText();
+        QStringList texts;
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+        for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) texts << g->title();
+        for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
+        for (const QString& t : texts)
+            // "PDF" and "OK" are what a Japanese dialog says too.
+            if (t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))) && !t.contains(QStringLiteral("PDF")) &&
+                t != QStringLiteral("OK"))
+                english += t + "|";
+        dialog->accept();
+    });
+    poll.start(20);
+    w.print();
+    poll.stop();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(printer, "PDF ファイルに出力");
+    EXPECT_EQ(proposed, q(project / "岸壁Ａ.pdf"));
+    EXPECT_EQ(english, "");
+    ASSERT_TRUE(fs::exists(project / "岸壁Ａ.pdf"));
+    EXPECT_FALSE(fs::exists(run / "print.pdf"));
+    EXPECT_FALSE(fs::exists(run / "岸壁Ａ.pdf"));
+    EXPECT_EQ(pdf_pages(project, "岸壁Ａ.pdf"), 2);
+    const std::string text = poppler(project, "pdftotext 岸壁Ａ.pdf -").out;
+    for (const char* word : {"入力条件", "杭反力", "kN・m", "18.5×10³", "N/mm²", "kN/m³"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
+    for (const char* wrong : {"\u2F0A", "\u2F12", "\u2027"}) EXPECT_EQ(text.find(wrong), std::string::npos) << text;
+    EXPECT_EQ(pdf_outline(project, "岸壁Ａ.pdf"),
+              "<outline>\n<item page=\"1\">入力条件</item>\n<item page=\"2\">杭反力</item>\n</outline>");
+    const std::string info = poppler(project, "pdfinfo 岸壁Ａ.pdf").out;
+    EXPECT_NE(info.find("Title:           HARBOR-A\n"), std::string::npos) << info;
 }

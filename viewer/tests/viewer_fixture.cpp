@@ -2,11 +2,51 @@
 
 #include "cp932.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
 
 namespace viewer_test {
 
 using namespace viewer;
+namespace fs = std::filesystem;
+
+Shell run_in(const qpx_test::TempDir& dir, const std::string& command) {
+    const fs::path out = dir / ".out", err = dir / ".err";
+    const std::string line = "cd '" + dir.path().string() + "' && " + command + " >'" + out.string() + "' 2>'" +
+                             err.string() + "' </dev/null";
+    const int status = std::system(line.c_str());
+    Shell s;
+    s.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    s.out = dir.read(".out");
+    s.err = dir.read(".err");
+    fs::remove(out);
+    fs::remove(err);
+    return s;
+}
+
+std::string viewer_exe() { return "'" + (qpx_test::bin_dir() / "VIEWZOR2").string() + "'"; }
+
+Shell poppler(const qpx_test::TempDir& dir, const std::string& command) {
+    Shell s = run_in(dir, command);
+    EXPECT_NE(s.code, 127) << "poppler-utils missing: run tools/install-deps";
+    return s;
+}
+
+int pdf_pages(const qpx_test::TempDir& dir, const std::string& pdf) {
+    const Shell info = poppler(dir, "pdfinfo " + pdf);
+    const size_t at = info.out.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
+}
+
+std::string pdf_outline(const qpx_test::TempDir& dir, const std::string& pdf) {
+    const std::string xml = poppler(dir, "pdftohtml -xml -i -stdout " + pdf).out;
+    const size_t a = xml.find("<outline>"), e = xml.rfind("</outline>");
+    return a == std::string::npos || e == std::string::npos ? std::string() : xml.substr(a, e + 10 - a);
+}
 
 void put(const qpx_test::TempDir& dir, const std::string& name, const std::string& utf8) {
     dir.write(name, qpx_test::crlf(sj(utf8)));

@@ -24,6 +24,25 @@ int sheet_with(const viewer::Report& report, const std::string& text);
 
 bool has_line(const viewer::Sheet& sheet, const viewer::LineItem& line);
 
+// A command line run in a folder: its exit code, standard output and standard error.
+struct Shell {
+    int code = -1;
+    std::string out, err;
+};
+Shell run_in(const qpx_test::TempDir& dir, const std::string& command);
+
+// The viewer of the program folder, quoted for a command line.
+std::string viewer_exe();
+
+// A tool of poppler-utils (tools/install-deps installs it), run in the folder.
+Shell poppler(const qpx_test::TempDir& dir, const std::string& command);
+
+// The page count of a PDF in the folder; -1 when pdfinfo gives none.
+int pdf_pages(const qpx_test::TempDir& dir, const std::string& pdf);
+
+// The outline of a PDF in the folder as pdftohtml's XML gives it ("" when it has none).
+std::string pdf_outline(const qpx_test::TempDir& dir, const std::string& pdf);
+
 // Body coordinates to sheet coordinates.
 inline int bx(int x) { return viewer::geom::kBodyX + x; }
 inline int by(int y) { return viewer::geom::kBodyY + y; }
