@@ -34,10 +34,12 @@ int usage(const char* arg) {
 }
 
 // The sheets are Japanese text: without a font that covers Japanese they would show empty boxes
-// or nothing, so a missing one is said at once, never left to the sheets.
+// or nothing, so a missing one is said at once, never left to the sheets. The message itself is
+// drawn without that font, so an English sentence that needs none stands beside it.
 const char* const kNoJapaneseFont =
     "日本語のフォントが見つかりません。報告書の日本語が表示できません。\n"
-    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。";
+    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。\n"
+    "No Japanese font is installed: install the package fonts-noto-cjk to show the report.";
 
 bool has_japanese_font() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
 

@@ -1,64 +1,24 @@
 // The viewer program end to end: switches, the PDF path without a window, and real runs.
 #include "report_files.h"
 #include "sheet_layout.h"
+#include "superscript.h"
 #include "viewer_fixture.h"
 
 #include "cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace viewer_test;
 using qpx_test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Shell {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs a command line in the folder; standard output and error are kept.
-Shell run_in(const TempDir& dir, const std::string& command) {
-    const fs::path out = dir / ".out", err = dir / ".err";
-    const std::string line = "cd '" + dir.path().string() + "' && " + command + " >'" + out.string() + "' 2>'" +
-                             err.string() + "' </dev/null";
-    const int status = std::system(line.c_str());
-    Shell s;
-    s.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    s.out = dir.read(".out");
-    s.err = dir.read(".err");
-    fs::remove(out);
-    fs::remove(err);
-    return s;
-}
-
-std::string viewer_exe() { return "'" + (qpx_test::bin_dir() / "VIEWZOR2").string() + "'"; }
-
-// A tool of poppler-utils (tools/install-deps installs it).
-Shell poppler(const TempDir& dir, const std::string& command) {
-    Shell s = run_in(dir, command);
-    EXPECT_NE(s.code, 127) << "poppler-utils missing: run tools/install-deps";
-    return s;
-}
-
-int pdf_pages(const TempDir& dir, const std::string& pdf) {
-    const Shell info = poppler(dir, "pdfinfo " + pdf);
-    const size_t at = info.out.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
-}
-
-std::string pdf_outline(const TempDir& dir, const std::string& pdf) {
-    const std::string xml = poppler(dir, "pdftohtml -xml -i -stdout " + pdf).out;
-    const size_t a = xml.find("<outline>"), e = xml.rfind("</outline>");
-    return a == std::string::npos || e == std::string::npos ? std::string() : xml.substr(a, e + 10 - a);
-}
 
 // The text of the PDF, page by page (pdftotext ends each page with a form feed).
 std::vector<std::string> pdf_page_texts(const TempDir& dir, const std::string& pdf) {
@@ -147,10 +107,14 @@ TEST(ViewerProgram, Switches) {
         EXPECT_NE(s.err.find(c.message), std::string::npos) << c.args << ": " << s.err;
         EXPECT_FALSE(d.exists("out.pdf")) << c.args;
     }
+    // A PDF that cannot be made is said in the viewer's words alone: no warning of Qt's before them.
     put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
-    const Shell s = run_in(d, viewer_exe() + " --pdf no/such/folder/out.pdf");
-    EXPECT_EQ(s.code, 1);
-    EXPECT_NE(s.err.find("ファイル[no/such/folder/out.pdf]を作成できません"), std::string::npos) << s.err;
+    fs::create_directory(d / "a-folder");
+    for (const char* target : {"no/such/folder/out.pdf", "a-folder"}) {
+        const Shell s = run_in(d, viewer_exe() + " --pdf " + target);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, std::string("VIEWZOR2: ファイル[") + target + "]を作成できません\n");
+    }
 }
 
 // Without a font that covers Japanese the sheets would hold empty boxes: the viewer says so and
@@ -167,6 +131,14 @@ TEST(ViewerProgram, WithoutAJapaneseFontNoPdf) {
     EXPECT_EQ(s.code, 1);
     EXPECT_NE(s.err.find("日本語のフォントが見つかりません"), std::string::npos) << s.err;
     EXPECT_FALSE(d.exists("out.pdf"));
+    // The window shows the message in whatever font there is: one line of it needs no Japanese
+    // and names the package.
+    std::istringstream lines(s.err);
+    bool latin = false;
+    for (std::string line; std::getline(lines, line);)
+        latin = latin || (line.find("fonts-noto-cjk") != std::string::npos && line.find("Japanese font") != std::string::npos &&
+                          std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; }));
+    EXPECT_TRUE(latin) << s.err;
 }
 
 TEST(ViewerProgram, PdfHasTheSheetsAndTheHeadingsAsItsOutline) {
@@ -214,6 +186,37 @@ TEST(ViewerProgram, TextLayerNamesTheCharactersThePageShows) {
         EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << " in " << text;
 }
 
+// Raised text reads as superscript characters, where every character of it has one: a copied
+// 18.5×10³ is that number, not 18.5×103. A raised text that would read as another number with
+// part of it raised (a fraction) reads as written. The page looks as it did.
+TEST(ViewerProgram, RaisedTextReadsAsSuperscriptCharacters) {
+    struct Case {
+        const char* page;   // a page line, "$U" raising up to "$Z"
+        const char* text;   // what a PDF reader finds
+    };
+    const Case cases[] = {
+        {"E = 18.5×10$U3$Z N/mm$U2$Z", "E = 18.5×10³ N/mm²"},
+        {"γ = 10.1 kN/m$U3$Z", "γ = 10.1 kN/m³"},
+        {"k = 2.0×10$U-4$Z m/s", "k = 2.0×10⁻⁴ m/s"},
+        {"s$U-1$Z", "s⁻¹"},
+        {"c$U(n+1)$Z", "c⁽ⁿ⁺¹⁾"},
+        {"B$U1/3$Z", "B1/3"},
+        {"x$U0.5$Z", "x0.5"},
+        {"a$S2$Z", "a2"},   // lowered text is not raised
+    };
+    std::string lines;
+    for (const Case& c : cases) lines += std::string(c.page) + "\n";
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n" + std::to_string(std::size(cases)) + "\n" + lines);
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    const Shell s = run_in(d, viewer_exe() + " --pdf out.pdf");
+    ASSERT_EQ(s.code, 0) << s.err;
+    const std::string text = poppler(d, "pdftotext -layout out.pdf -").out;
+    for (const Case& c : cases) EXPECT_NE(text.find(c.text), std::string::npos) << c.text << " in " << text;
+    EXPECT_EQ(text.find("103"), std::string::npos) << text;
+    EXPECT_EQ(text.find("m3"), std::string::npos) << text;
+}
+
 // Over every page of three real reports: every word of every text that a page shows, as the
 // report files give it, is found by a PDF reader on that page. A reader cuts a turned text of a
 // drawing (a pile's "φ1500" along the pile) into pieces as it likes: its characters are found.
@@ -230,11 +233,15 @@ TEST(ViewerProgram, EveryTextOfARealReportIsFoundOnItsPage) {
         int missing = 0;
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string page = without_blanks(pages[p]);
-            for (const viewer::TextRun& run : r.sheets[p].texts)
-                for (const std::string& word : run.angle == 0 ? words_of(run.text) : characters_of(run.text)) {
+            for (const viewer::TextRun& run : r.sheets[p].texts) {
+                // Raised text reads as its superscript characters where it has them.
+                const std::optional<std::string> up = run.raised ? viewer::superscript_text(run.text) : std::nullopt;
+                const std::string shown = up ? *up : run.text;
+                for (const std::string& word : run.angle == 0 ? words_of(shown) : characters_of(shown)) {
                     if (page.find(word) != std::string::npos) continue;
-                    if (++missing <= 20) ADD_FAILURE() << "page " << p + 1 << ": \"" << word << "\" of \"" << run.text << "\"";
+                    if (++missing <= 20) ADD_FAILURE() << "page " << p + 1 << ": \"" << word << "\" of \"" << shown << "\"";
                 }
+            }
         }
         EXPECT_EQ(missing, 0);
     }
