@@ -38,6 +38,7 @@ const ChainStep kBatchSteps[] = {
 };
 const char* const kConverter = "VEXDRAW.EXE";
 const char* const kViewer = "VIEWZOR2.EXE";
+const char* const kViewerName = "VIEWZOR2";
 
 // The run folder, created and stocked when needed; "" after a message saying what is wrong.
 QString readyRunFolder(UiPort& ui, const std::string& dataDir) {
@@ -213,10 +214,11 @@ void frmMain::mnuFilePrint_Click() {
     activateWindow();
     // The viewer's exit code says nothing about the report, and a stop was the user's; a viewer
     // that is missing or crashed is worth a word.
+    // The user knows the viewer by its name, not by the file the print command starts.
     if (!r.started)
-        ui_.MsgBox(std::string(kViewer) + " を起動できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        ui_.MsgBox(std::string(kViewerName) + " を起動できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
     else if (r.crashed && !r.stopped)
-        ui_.MsgBox(std::string(kViewer) + " が異常終了しました。（" + vbui::signalText(r.signal).toStdString() + "）",
+        ui_.MsgBox(std::string(kViewerName) + " が異常終了しました。（" + vbui::signalText(r.signal).toStdString() + "）",
                    ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

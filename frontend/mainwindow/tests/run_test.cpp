@@ -724,6 +724,23 @@ TEST_F(Run, APrintWaitThatNeverEndsIsStoppedWithItsHelper) {
 }
 
 
+// A viewer that was killed, or that is not there, is named as the user knows it.
+TEST_F(Run, AViewerThatWasKilledOrIsMissingIsNamedWithoutItsFileSuffix) {
+    TestMain& m = start();
+    const fs::path p = app / "VIEWZOR2";
+    std::ofstream(p, std::ios::trunc) << "#!/bin/sh\nkill -KILL $$\n";
+    fs::permissions(p, fs::perms::owner_all);
+    m.mnuFilePrint_Click();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text, "VIEWZOR2 が異常終了しました。（シグナル 9 (SIGKILL)）");
+    fs::remove(p);
+    m.mnuFilePrint_Click();
+    ASSERT_EQ(msg.shown().size(), 2u);
+    EXPECT_EQ(msg.shown()[1].text, "VIEWZOR2 を起動できません。");
+    EXPECT_TRUE(m.isEnabled());
+}
+
+
 // The run and the print command disable the window while a program runs, and the page switch
 // hides the page: none of these is the user moving the focus, so the box that has it sees no
 // LostFocus (whose reformat would round what was typed), and a wait gives the focus back.
