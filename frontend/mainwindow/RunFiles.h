@@ -56,10 +56,12 @@ std::vector<QString> MissingInstallationFiles(const QString& programDir, const Q
 void ReportMissingInstallationFiles(const QString& programDir, const QString& dataDir, UiPort& ui);
 
 // The message when no font of the system covers Japanese: the pages, the drawings and the
-// report would show empty boxes or nothing where their Japanese texts stand.
+// report would show empty boxes or nothing where their Japanese texts stand. The box draws it
+// without that font too, so an English sentence that needs none stands beside it.
 inline constexpr const char* kNoJapaneseFont =
     "日本語のフォントが見つかりません。画面と帳票の日本語が表示できません。\n"
-    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。";
+    "日本語のフォント（パッケージ fonts-noto-cjk）をインストールしてください。\n"
+    "No Japanese font is installed: install the package fonts-noto-cjk to show the screens and reports.";
 
 // Says so at start-up when no font covers Japanese (QFontDatabase, from the system's fontconfig).
 void ReportMissingJapaneseFont(UiPort& ui);

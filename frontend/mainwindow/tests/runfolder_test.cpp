@@ -139,3 +139,18 @@ TEST(Installation, MissingProgramsDataFilesAndHelpAreListed) {
     EXPECT_EQ(qpx::RunFiles::MissingInstallationFiles(q(programs.path()), q(data.path())),
               (std::vector<QString>{q(programs / "VEXDRAW"), q(data / "SYSVER.DAT"), q(data / "TZN_WIN")}));
 }
+
+// Without a Japanese font the message box draws its Japanese as empty boxes: one line of the
+// message needs only Latin letters and names the package to install.
+TEST(Installation, TheMissingFontMessageHasALineReadableWithoutAJapaneseFont) {
+    const std::string text = qpx::RunFiles::kNoJapaneseFont;
+    bool latin = false;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        latin = latin || (line.find("fonts-noto-cjk") != std::string::npos && line.find("Japanese font") != std::string::npos &&
+                          std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; }));
+        from = end + 1;
+    }
+    EXPECT_TRUE(latin) << text;
+}
