@@ -31,7 +31,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     // project file, and a refused write must leave the old one as it was.
     std::string folder, name;
     SplitPath(path, folder, name);
-    std::string tmp = folder + "." + name + ".XXXXXX";
+    // The temporary name is the target's with a dot before and a suffix after; a target whose
+    // name is near the file system's limit of 255 bytes gets a short one instead.
+    const std::string hidden = "." + name + ".XXXXXX";
+    std::string tmp = folder + (hidden.size() <= 255 ? hidden : std::string(".project.XXXXXX"));
     const int fd = mkstemp(tmp.data());
     if (fd < 0) return false;
     bool ok = true;

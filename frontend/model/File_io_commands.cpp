@@ -46,6 +46,21 @@ MsgAnswer AskOverwriteDamaged(const std::string& title, UiPort& ui) {
                      MsgIcon::Warning, MsgAnswer::No);
 }
 
+// The longest file name Linux file systems take, in bytes (of UTF-8).
+constexpr size_t kNameMax = 255;
+
+// Why a typed file name cannot name a project file, naming it; "" when it can.
+std::string FileNameProblem(const std::string& name) {
+    if (name.size() > kNameMax)
+        return "ﾌｧｲﾙ名「" + name + "」は長すぎるため保存できません。（" + std::to_string(name.size()) +
+               " ﾊﾞｲﾄ、ﾌｧｲﾙ名は " + std::to_string(kNameMax) + " ﾊﾞｲﾄまで）";
+    // Blanks only (full-width ones too) before the extension: a name nobody finds again.
+    std::string stem = FileStem(name);
+    for (size_t at; (at = stem.find("　")) != std::string::npos;) stem.erase(at, std::string("　").size());
+    if (stem.find_first_not_of(" \t") == std::string::npos) return "ﾌｧｲﾙ名「" + name + "」は空白だけのため保存できません。";
+    return "";
+}
+
 // The save dialog, proposing name, until the user settles on a file: a new one, or an existing
 // one that the user agrees to write over. "" when the user gave up.
 std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort& ui) {
@@ -55,6 +70,10 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
         const std::string path = WithExtension(chosen);
         std::string folder, name;
         SplitPath(path, folder, name);
+        if (const std::string problem = FileNameProblem(name); !problem.empty()) {
+            ui.MsgBox(problem, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            continue;
+        }
         const std::string dir = folder.empty() ? "." : folder;
         if (!exists_ci(dir, name)) return path;
         const std::string title = FileStem(name);

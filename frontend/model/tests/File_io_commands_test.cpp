@@ -236,6 +236,42 @@ TEST_F(Commands, FirstSaveAsksBeforeWritingOverAFileAndAddsTheExtension) {
     EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - typed");
 }
 
+// A typed name that no file can have, or that is blanks only, is named and the dialog comes
+// again; nothing is written under it.
+TEST_F(Commands, SaveAsRefusesANameTooLongOrBlankByName) {
+    const std::string longest = std::string(251, 'a') + ".qz2";   // 255 bytes: a file name can be this long
+    std::string wide;   // 84 characters of 3 bytes: 252 + ".qz2" = 256 bytes
+    for (int k = 0; k < 84; ++k) wide += "岸";
+    struct Case {
+        std::string typed;
+        std::string message;   // "" when saved
+    };
+    const Case cases[] = {
+        {wide, "ﾌｧｲﾙ名「" + wide + ".qz2」は長すぎるため保存できません。（256 ﾊﾞｲﾄ、ﾌｧｲﾙ名は 255 ﾊﾞｲﾄまで）"},
+        {std::string(252, 'a') + ".qz2", "ﾌｧｲﾙ名「" + std::string(252, 'a') + ".qz2」は長すぎるため保存できません。（256 ﾊﾞｲﾄ、ﾌｧｲﾙ名は 255 ﾊﾞｲﾄまで）"},
+        {"　　", "ﾌｧｲﾙ名「　　.qz2」は空白だけのため保存できません。"},
+        {"  .qz2", "ﾌｧｲﾙ名「  .qz2」は空白だけのため保存できません。"},
+        {longest, ""},
+        {"　計画", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.messages.clear();
+        ui.dialogs.clear();
+        ui.chosenPaths = {(app / c.typed).string()};
+        const bool saved = File_io::SaveFileAs(d, st, ui);
+        EXPECT_EQ(saved, c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(ui.dialogs.size(), 2u);   // asked again; the second dialog is cancelled
+    }
+    EXPECT_TRUE(app.exists(longest));
+}
+
 TEST_F(Commands, OpenReadsTheChosenFileAndListsIt) {
     ProjectData other = d;
     other.ProjectTitle = "other";
