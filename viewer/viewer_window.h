@@ -2,7 +2,8 @@
 // list, zoom, printing through the system's print dialog and saving as PDF. It only shows the
 // laid-out report; the layout is sheet_layout's.
 // The window opens as large as the screen's free area allows (1000 x 900 at most), and PDF保存
-// proposes the project's name and folder (pdf_target.h).
+// proposes the project's name and folder (pdf_target.h). A print to a PDF file through the print
+// dialog is PDF保存 by another door: the same proposal and the same PDF.
 // Zoom: the window opens with the sheet fitted to the width beside the contents list, and keeps
 // a fit (width or whole page) as the window changes size until a zoom of its own is chosen.
 // Ctrl++ and Ctrl+- (and Ctrl with the wheel) step through the zooms of the list, Ctrl+0 shows
