@@ -241,7 +241,11 @@ TEST(ViewerWindow, APrintToAPdfFileIsThePdfOfPdfSaveWhereItWouldBe) {
         if (!dialog) return;
         seen = true;
         if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) proposed = edit->text();
-        if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) printer = box->currentText();
+        // The PDF printer is the list's last (and, without a print server, only) entry.
+        if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+            box->setCurrentIndex(box->count() - 1);
+            printer = box->currentText();
+        }
         QStringList texts;
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
         for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) texts << g->title();
