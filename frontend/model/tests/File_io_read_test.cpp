@@ -106,6 +106,8 @@ TEST(ReadRoundTrip, WriteReadWriteGivesTheSameBytes) {
         EXPECT_TRUE(r.damaged.empty()) << m.name << ": line " << (r.damaged.empty() ? 0 : r.damaged[0].line) << " "
                                        << (r.damaged.empty() ? "" : r.damaged[0].item);
         EXPECT_EQ(r.dataAfterEnd, 0) << m.name;
+        // Every label the writer puts on a line is the one the reader expects there.
+        EXPECT_EQ(r.otherLabels, 0) << m.name;
         EXPECT_EQ(render(r.data), first) << m.name;
     }
 }
