@@ -1,7 +1,7 @@
 #include "File_io_labels.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace qpx::File_io {
 
@@ -86,13 +86,14 @@ std::string LabelWord(std::string_view line) {
     return label.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-bool IsLayoutLabel(const std::string& word) {
-    static const std::set<std::string> words = [] {
-        std::set<std::string> s;
-        for (std::string_view w : kLabelWords) s.insert(NormaliseWidth(w));
-        return s;
+bool IsLayoutLabel(const std::string& word, const std::function<bool(LabelBranch)>& holds) {
+    static const std::multimap<std::string, LabelBranch> words = [] {
+        std::multimap<std::string, LabelBranch> m;
+        for (const LabelWordRec& w : kLabelWords) m.emplace(NormaliseWidth(w.word), w.branch);
+        return m;
     }();
-    return words.contains(word);
+    const auto [from, to] = words.equal_range(word);
+    return std::any_of(from, to, [&](const auto& w) { return holds(w.second); });
 }
 
 }  // namespace qpx::File_io

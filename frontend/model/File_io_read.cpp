@@ -3,9 +3,9 @@
 // The reader follows the writer's line order and cuts each value from fixed columns of its line,
 // counting every line, labels included. Each line is read whole: after its last field only blanks
 // or the writer's own fixed text may stand before the label, and in files with a version line a
-// label that belongs to another line of the layout marks the line as shifted. Which lines exist, which columns they use and what the
-// model gets for the items a version lacks all depend on the file's version; the branches below
-// carry the whole history of the format. A reader independent of the writer's tables is what
+// label that belongs to another line of the layout marks the line as shifted. Which lines exist,
+// which columns they use and what the model gets for the items a version lacks all depend on the
+// file's version; the branches below carry the whole history of the format. A reader independent of the writer's tables is what
 // catches a layout mismatch between the two.
 #include "File_io.h"
 #include "File_io_labels.h"
@@ -273,9 +273,29 @@ private:
         if (v_ < kVersioned) return false;
         const std::string word = LabelWord(l);
         if (word.empty() || word == NormaliseWidth(own)) return false;
-        if (IsLayoutLabel(word)) return true;
+        if (IsLayoutLabel(word, [&](LabelBranch b) { return holds_branch(b); })) return true;
         ++out_.otherLabels;
         return false;
+    }
+    // Whether the layout being read has the lines of a branch. A code not read yet may still
+    // choose any branch.
+    bool holds_branch(LabelBranch b) const {
+        const ProjectData& d = out_.data;
+        const bool road = drivingRead_ && d.DrivingMethod == 2;
+        switch (b) {
+            case LabelBranch::any: return true;
+            case LabelBranch::goda: return !formulaRead_ || d.WaveFormula == 1;
+            case LabelBranch::kuroda: return !formulaRead_ || d.WaveFormula != 1;
+            case LabelBranch::driven: return !drivingRead_ || d.DrivingMethod == 1;
+            case LabelBranch::bored: return !drivingRead_ || d.DrivingMethod == 2 || d.DrivingMethod == 3;
+            case LabelBranch::boredRoad: return !drivingRead_ || d.DrivingMethod == 2;
+            case LabelBranch::boredFishing: return !drivingRead_ || d.DrivingMethod == 3;
+            case LabelBranch::treatment1: return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 1));
+            case LabelBranch::treatment23:
+                return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 2 || d.TipTreatment == 3));
+            case LabelBranch::treatment5: return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 5));
+        }
+        return true;
     }
     // }======
 
@@ -332,6 +352,7 @@ private:
     // so does a file that ended before them: both give the items the older files' defaults
     // (the short file is reported too).
     bool holds(int from) {
+        finish();  // before any item is set by default, the line read last is done with
         if (v_ < from) return false;
         if (in_.at_end()) {
             out_.endedEarly = true;
@@ -388,6 +409,7 @@ private:
         label(Label("設計条件"));
         code(line(Label("設計基準")), d.DesignStandard, 1, 8, "DesignStandard", cal_field::kDesignStandard);
         code(line(Label("波圧公式")), d.WaveFormula, 1, 8, "WaveFormula", cal_field::kWaveFormula);
+        formulaRead_ = true;
         code(line(Label("波圧作用範囲")), d.WaveActionRange, 1, 8, "WaveActionRange", cal_field::kWaveActionRange);
         finish();  // the wave formula decides the wave block's lines
     }
@@ -568,6 +590,7 @@ private:
         TipValuesRec& tv = d.TipValues;
         label(Label("鋼管杭打設工法等"));
         code(line(Label("打設工法")), d.DrivingMethod, 1, 8, "DrivingMethod", cal_field::kDrivingMethod);
+        drivingRead_ = true;
         code(line(Label("杭先端支持方法")), d.PileTipCondition, 1, 8, "PileTipCondition", cal_field::kPileTip);
         constant_line(Label("杭支持層の標高"));
         constant_line(Label("杭支持層の勾配"));
@@ -581,6 +604,7 @@ private:
                 label(Label("中堀り鋼管"));
                 code(line(Label("先端処理方法")), d.TipTreatment, 1, 8, "TipTreatment", cal_field::kTipTreatment);
                 finish();  // the treatment decides the lines that follow
+                treatmentRead_ = true;
                 switch (d.TipTreatment) {
                     case 1:
                         pile_pair(line(Label("支持層への換算値入れ深さ／杭径")), tv.embedRatio, "TipValues.embedRatio");
@@ -769,6 +793,7 @@ private:
         } else {
             d.PileHeadCut = 0;
         }
+        finish();
         d.ConstructionMethod[0] = d.ConstructionMethod[1] = 0;
         d.NegFrictionTau = 0;
         if (holds(kBuckling)) {
@@ -865,6 +890,10 @@ private:
     bool checked_ = true;
     bool lineDamaged_ = false;
     bool shifted_ = false;
+    // The codes that choose the lines of the wave and installation blocks have been read.
+    bool formulaRead_ = false;
+    bool drivingRead_ = false;
+    bool treatmentRead_ = false;
     struct Last {
         std::string item;
         int from = 0;

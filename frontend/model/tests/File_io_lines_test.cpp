@@ -185,6 +185,16 @@ TEST(ReadLines, WholeFilesOpenCleanWhateverTheirLabelsSay) {
     cases.push_back({"template", fixture("../../../appdata/NEWFILE.QZ2"), false});
     for (const ProjectData& d : {driving(2, 1), driving(2, 2), driving(2, 5), driving(3, 1), kuroda(), fatigue_rows()})
         cases.push_back({"written", render(d), false});
+    // Words of lines that only other layouts hold: a fishing-port bored pile's tip line worded as
+    // a driven pile's, a Goda wave height worded as Kuroda/Hiroi's significant height.
+    {
+        std::vector<std::string> l = lines_of(render(driving(3, 1)));
+        cases.push_back({"a word of the driven pile's lines",
+                         replace("$先端抵抗Ｎ値", "    40.0    40.0            $杭先端のＮ値")(l).bytes, true});
+        l = lines_of(fixture("v2145.qz2"));
+        cases.push_back({"a word of Kuroda/Hiroi's lines",
+                         replace("$波高 ", "   3.000   3.000   3.000   0.000    $有義波高 Ｈ1/3")(l).bytes, true});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const File_io::ReadOutcome r = File_io::ParseData(c.bytes, TemplateProject());
@@ -218,6 +228,7 @@ TEST(ReadLines, TheItemWordOfALabel) {
         {"$", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(File_io::LabelWord(c.line), c.word) << c.line;
-    EXPECT_TRUE(File_io::IsLayoutLabel(File_io::LabelWord("$カーテン版下端")));
-    EXPECT_FALSE(File_io::IsLayoutLabel(File_io::LabelWord("$上部工天端高")));
+    const auto all = [](File_io::LabelBranch) { return true; };
+    EXPECT_TRUE(File_io::IsLayoutLabel(File_io::LabelWord("$カーテン版下端"), all));
+    EXPECT_FALSE(File_io::IsLayoutLabel(File_io::LabelWord("$上部工天端高"), all));
 }
