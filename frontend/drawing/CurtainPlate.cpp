@@ -29,11 +29,12 @@ int textPos(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-void CalcType1Geometry(double a, double b, double n, double& d, double& e) {
-    const double w = ((a + b) / 2) * std::tan(std::atan(n) / 2) * 2;
+void CalcType1Geometry(double b, double n, double& d, double& e) {
+    const double w = 2 * (b / 2) * std::tan(std::atan(n) / 2);
     double r = Marume::RoundTo(2 * w, 0.1, 0) / 2;
-    // Whole tenths only: an odd count of tenths goes up to the next even one.
-    const double k = std::floor(10 * r);
+    // Whole tenths only: an odd count of tenths goes up to the next even one. The count is cut
+    // toward zero, as the calculation cuts it.
+    const double k = std::trunc(10 * r);
     if (std::fmod(k, 2.0) != 0) r = (k + 1) / 10;
     d = r;
     e = b / n;
@@ -55,7 +56,7 @@ CurtainOutline CurtainOutlinePoints(const CurtainInput& in) {
     const double a = in.a, b = in.b, c = in.c, g = in.g;
     double d = in.d, e = in.e;
     const double f = in.n;
-    if (in.type == 1) CalcType1Geometry(a, b, in.n, d, e);
+    if (in.type == 1) CalcType1Geometry(b, in.n, d, e);
     o.d = d;
     o.e = e;
     // Each point from the ones before, in this order: the pixel rounding follows it.

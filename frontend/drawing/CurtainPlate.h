@@ -23,9 +23,12 @@ struct CurtainInput {
     double pileThickness = 0;     // front pile wall at the head, mm
 };
 
-// Type-1's bottom width d and the run e of each sloping side from the slab a, the body height b
-// and the slope n (n not 0): the width is taken to whole tenths by an even count of 0.05 m steps.
-void CalcType1Geometry(double a, double b, double n, double& d, double& e);
+// Type-1's bottom width d and the run e of each sloping side from the body height b and the
+// slope n (n not 0), by the calculation's own rule, so that the plate drawn is the plate weighed:
+// w = 2 (b/2) tan(atan(n)/2) is the bottom width that holds a circle of diameter b touching the
+// bottom, both slopes and the slab's underside; d is w taken to whole tenths by an even count of
+// 0.05 m steps. The slab a plays no part: a width from (a+b)/2 would reach into the slab.
+void CalcType1Geometry(double b, double n, double& d, double& e);
 
 // False when a dimension the type needs is missing (magnitude below 0.0001).
 bool CurtainDimensionsPresent(const CurtainInput& in);

@@ -75,7 +75,10 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
 
 // A field of a project file that did not hold a value its item can take: no one whole number
 // (a letter inside a real, a blank field), a fraction or a number out of range for a whole
-// number, a code outside its item's set. The item keeps the value of the base (the template).
+// number, a code outside its item's set; text other than blanks or the writer's own fixed text
+// after the line's last field (the field before it is then the damaged one); or any field of a
+// line whose label is that of another line of the layout (a shifted line). The item keeps the
+// value of the base (the template).
 struct FieldDamage {
     int line = 0;       // from 1
     std::string item;   // the model's name of the item ("StructureLevel[2]")
@@ -95,6 +98,9 @@ struct ReadOutcome {
     // first line (from 1) where it puts one and the file holds something else (0: none).
     int labelLines = 0;
     int strayLine = 0;
+    // Lines whose label word is neither their item's own nor another line's (older wording):
+    // read by position.
+    int otherLabels = 0;
     // The file is in the layout of its version: every label line it reaches stands in its place,
     // and it reaches at least one. Anything else is no project file of this program's.
     bool recognised() const { return strayLine == 0 && labelLines > 0; }

@@ -1,11 +1,14 @@
 // The project-file reader: the labelled format of every version back into the model.
 //
 // The reader follows the writer's line order and cuts each value from fixed columns of its line,
-// counting every line, labels included. Which lines exist, which columns they use and what the
-// model gets for the items a version lacks all depend on the file's version; the branches below
-// carry the whole history of the format. A reader independent of the writer's tables is what
+// counting every line, labels included. Each line is read whole: after its last field only blanks
+// or the writer's own fixed text may stand before the label, and in files with a version line a
+// label that belongs to another line of the layout marks the line as shifted. Which lines exist,
+// which columns they use and what the model gets for the items a version lacks all depend on the
+// file's version; the branches below carry the whole history of the format. A reader independent of the writer's tables is what
 // catches a layout mismatch between the two.
 #include "File_io.h"
+#include "File_io_labels.h"
 
 #include "UiPort.h"
 #include "VbNumber.h"
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -161,10 +166,15 @@ private:
     // outside its range as no choice at all. A missing line (the file ended) leaves the item too;
     // that is noted as the early end.
 
-    // The field's number; nullopt (noted) when it holds none.
+    // The field's number; nullopt (noted) when it holds none, or when its line is a shifted one.
     std::optional<double> field(const std::string* l, int a, int b, const std::string& item) {
         if (!l) return std::nullopt;
         const std::string text = cut(*l, a, b);
+        if (l == cur_) end_ = std::max(end_, b);
+        if (l == cur_ && shifted_) {
+            damage(l, item, text);
+            return std::nullopt;
+        }
         if (const std::optional<double> v = FieldNumber(text)) return v;
         damage(l, item, text);
         return std::nullopt;
@@ -174,6 +184,13 @@ private:
         const size_t b = text.find_last_not_of(" \t");
         const std::string shown(a == std::string_view::npos ? std::string_view() : text.substr(a, b - a + 1));
         out_.damaged.push_back({in_.number_of(l), item, shown});
+        if (l == cur_) lineDamaged_ = true;
+    }
+    // Notes the field just taken as the line's last so far: text after it that has no place on
+    // the line gives the item back its value from before (the base's).
+    template <class T>
+    void taken(T& v, T before, const std::string& item, int a) {
+        last_ = {item, a, [p = &v, before] { *p = before; }};
     }
     // A whole number within lo..hi: a fraction or a number beyond the range is no value of it.
     std::optional<int> whole(const std::string* l, int a, int b, const std::string& item, double lo, double hi) {
@@ -186,45 +203,156 @@ private:
         return static_cast<int>(*v);
     }
     void get(const std::string* l, double& v, int a, int b, const std::string& item) {
-        if (const auto r = field(l, a, b, item)) v = *r;
+        if (const auto r = field(l, a, b, item)) taken(v, v, item, a), v = *r;
     }
     void get(const std::string* l, i16& v, int a, int b, const std::string& item) {
-        if (const auto r = whole(l, a, b, item, -32768.0, 32767.0)) v = static_cast<i16>(*r);
+        if (const auto r = whole(l, a, b, item, -32768.0, 32767.0)) taken(v, v, item, a), v = static_cast<i16>(*r);
     }
     void get(const std::string* l, i32& v, int a, int b, const std::string& item) {
-        if (const auto r = whole(l, a, b, item, -2147483648.0, 2147483647.0)) v = *r;
+        if (const auto r = whole(l, a, b, item, -2147483648.0, 2147483647.0)) taken(v, v, item, a), v = *r;
     }
     // A code or switch: a whole number within the values the batch programs take for the field
     // (f's range; the item named in a note is the reader's own).
     void code(const std::string* l, i16& v, int a, int b, const std::string& item, const CalWhole& f) {
-        if (const auto r = whole(l, a, b, item, f.lo, f.hi)) v = static_cast<i16>(*r);
+        if (const auto r = whole(l, a, b, item, f.lo, f.hi)) taken(v, v, item, a), v = static_cast<i16>(*r);
+    }
+
+    // What the writer of the file's version may put after the last field of the line being read,
+    // besides blanks, before the label.
+    enum class Rest {
+        blank,
+        zero,     // the literal 0.000 of a soil layer without Kh or E0
+        numbers,  // values the reader passes over (the rear value of a tip pair before the rear
+                  // side was kept, the values of the seismic line before its current layout)
+    };
+    bool rest_fits(std::string_view rest) const {
+        std::istringstream words{std::string(rest)};
+        std::string w;
+        switch (rest_) {
+            case Rest::blank: return !(words >> w);
+            case Rest::zero: return !(words >> w) || (w == "0.000" && !(words >> w));
+            case Rest::numbers:
+                while (words >> w)
+                    if (!FieldNumber(w)) return false;
+                return true;
+        }
+        return false;
+    }
+    // The text from character `from` of a line up to its label (the first '$' from there on).
+    static std::string up_to_label(const std::string& line, int from) {
+        const std::string tail = cut(line, from, std::numeric_limits<int>::max());
+        return tail.substr(0, tail.find('$'));
+    }
+    // The end of the line being read: text after its last field that the writer does not put
+    // there damages that field. A line already damaged is not noted twice.
+    void finish() {
+        if (checked_) return;
+        checked_ = true;
+        if (!cur_ || end_ == 0 || lineDamaged_) return;
+        if (rest_fits(up_to_label(*cur_, end_ + 1))) return;
+        if (last_.undo) last_.undo();
+        damage(cur_, last_.item, up_to_label(*cur_, last_.from));
+    }
+
+    // The next line: the one before is finished first.
+    const std::string* fetch() {
+        finish();
+        cur_ = in_.next();
+        end_ = 0;
+        rest_ = Rest::blank;
+        checked_ = lineDamaged_ = shifted_ = false;
+        last_ = {};
+        return cur_;
+    }
+    // A file with a version line names each line's item in its label. A label word that is the
+    // word of another line of the layout means lines were lost or added before this one: every
+    // field of the line is damaged. Reading goes on by position; it never looks for the line the
+    // label names, which would make a damaged file read as another valid design. A word of no
+    // line of the layout (another version's wording) or no label at all is accepted.
+    bool foreign_label(const std::string& l, std::string_view own) {
+        if (v_ < kVersioned) return false;
+        const std::string word = LabelWord(l);
+        if (word.empty() || word == NormaliseWidth(own)) return false;
+        if (IsLayoutLabel(word, [&](LabelBranch b) { return holds_branch(b); })) return true;
+        ++out_.otherLabels;
+        return false;
+    }
+    // Whether the layout being read has the lines of a branch. A code not read yet may still
+    // choose any branch.
+    bool holds_branch(LabelBranch b) const {
+        const ProjectData& d = out_.data;
+        const bool road = drivingRead_ && d.DrivingMethod == 2;
+        switch (b) {
+            case LabelBranch::any: return true;
+            case LabelBranch::goda: return !formulaRead_ || d.WaveFormula == 1;
+            case LabelBranch::kuroda: return !formulaRead_ || d.WaveFormula != 1;
+            case LabelBranch::driven: return !drivingRead_ || d.DrivingMethod == 1;
+            case LabelBranch::bored: return !drivingRead_ || d.DrivingMethod == 2 || d.DrivingMethod == 3;
+            case LabelBranch::boredRoad: return !drivingRead_ || d.DrivingMethod == 2;
+            case LabelBranch::boredFishing: return !drivingRead_ || d.DrivingMethod == 3;
+            case LabelBranch::treatment1: return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 1));
+            case LabelBranch::treatment23:
+                return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 2 || d.TipTreatment == 3));
+            case LabelBranch::treatment5: return !drivingRead_ || (road && (!treatmentRead_ || d.TipTreatment == 5));
+        }
+        return true;
     }
     // }======
 
-    // Notes a line this version should have and the file lacks.
-    const std::string* line() {
-        const std::string* l = in_.next();
+    // A value line whose label word is `own` (none: the writer puts no label on it); notes a line
+    // this version should have and the file lacks.
+    const std::string* line(std::string_view own = {}) {
+        const std::string* l = fetch();
+        if (!l) out_.endedEarly = true;
+        else shifted_ = foreign_label(*l, own);
+        return l;
+    }
+    // A line of a stored text, taken whole.
+    const std::string* text_line() {
+        const std::string* l = fetch();
         if (!l) out_.endedEarly = true;
         return l;
     }
-    void skip(int n = 1) {
-        for (int i = 0; i < n; ++i) line();
-    }
     // A line the layout puts a label on: it must begin with "$". The first that does not is
     // noted; a file whose labels stand elsewhere is not in this layout, whatever its numbers say.
-    void label(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            const std::string* l = line();
-            if (!l) return;
-            if (l->starts_with('$')) ++out_.labelLines;
-            else if (out_.strayLine == 0) out_.strayLine = in_.number_of(l);
+    // Once a field of the file was found damaged, the file has shown that it is a project file:
+    // a value line where a label belongs is then one more sign of shifted lines.
+    void label(std::string_view own) {
+        const std::string* l = text_line();
+        if (!l) return;
+        const std::string item = "$" + std::string(own);
+        if (l->starts_with('$')) {
+            ++out_.labelLines;
+            if (foreign_label(*l, own)) damage(l, item, *l);
+        } else if (!out_.damaged.empty() && v_ >= kVersioned) {
+            damage(l, item, *l);
+        } else if (out_.strayLine == 0) {
+            out_.strayLine = in_.number_of(l);
         }
+    }
+    // One of the two constant lines of the installation block: the writer's 0.000, 「（未使用）」
+    // and the label. Nothing else may stand on it.
+    void constant_line(std::string_view own) {
+        const std::string* l = line(own);
+        if (!l) return;
+        std::string rest = NormaliseWidth(up_to_label(*l, 1));
+        const auto drop = [&](std::string_view t) {
+            const size_t a = rest.find_first_not_of(" \t");
+            rest.erase(0, a == std::string::npos ? rest.size() : a);
+            if (rest.starts_with(t)) rest.erase(0, t.size());
+        };
+        drop("0.000");
+        drop("(未使用)");
+        drop("");
+        if (shifted_ || !rest.empty()) damage(l, std::string(own), up_to_label(*l, 1));
+        checked_ = true;
     }
 
     // Whether the file holds the lines that version `from` added. An older file lacks them, and
     // so does a file that ended before them: both give the items the older files' defaults
     // (the short file is reported too).
     bool holds(int from) {
+        finish();  // before any item is set by default, the line read last is done with
         if (v_ < from) return false;
         if (in_.at_end()) {
             out_.endedEarly = true;
@@ -247,8 +375,11 @@ private:
         if (!l) return {0, false};
         const std::string text = cut(*l, 1, 8);
         const std::optional<double> v = FieldNumber(text);
-        if (!v || *v != std::trunc(*v) || *v < 0) {
-            damage(l, item, text);
+        // The rows follow at once: the count's line is finished here.
+        if (l == cur_) checked_ = true;
+        const bool whole = !(l == cur_ && shifted_) && rest_fits(up_to_label(*l, 9));
+        if (!v || *v != std::trunc(*v) || *v < 0 || !whole) {
+            damage(l, item, whole ? text : up_to_label(*l, 1));
             const double lead = std::nearbyint(Val(text));
             return {lead > 0 ? static_cast<int>(std::min<double>(lead, static_cast<double>(in_.remaining()) + 1)) : 0,
                     false};
@@ -273,64 +404,73 @@ private:
                 in_.skip();
             }
         }
-        label();  // $業務名称
-        if (auto l = line()) d.ProjectTitle = *l;
-        label();  // $設計条件
-        code(line(), d.DesignStandard, 1, 8, "DesignStandard", cal_field::kDesignStandard);
-        code(line(), d.WaveFormula, 1, 8, "WaveFormula", cal_field::kWaveFormula);
-        code(line(), d.WaveActionRange, 1, 8, "WaveActionRange", cal_field::kWaveActionRange);
+        label(Label("業務名称"));
+        if (auto l = text_line()) d.ProjectTitle = *l;
+        label(Label("設計条件"));
+        code(line(Label("設計基準")), d.DesignStandard, 1, 8, "DesignStandard", cal_field::kDesignStandard);
+        code(line(Label("波圧公式")), d.WaveFormula, 1, 8, "WaveFormula", cal_field::kWaveFormula);
+        formulaRead_ = true;
+        code(line(Label("波圧作用範囲")), d.WaveActionRange, 1, 8, "WaveActionRange", cal_field::kWaveActionRange);
+        finish();  // the wave formula decides the wave block's lines
     }
 
     void levels_and_tides(ProjectData& d) {
-        label();  // $形状
-        for (int i = 0; i < 5; ++i) get(line(), d.StructureLevel[i], 1, 8, at("StructureLevel", i));
-        label();  // $潮位
-        for (int i = 0; i < 4; ++i) get(line(), d.TideLevel[i], 1, 8, at("TideLevel", i));
-        label();  // $任意潮位名称
-        if (auto l = line()) d.ArbitraryTideName = *l;
+        static constexpr std::string_view kLevel[5] = {Label("上部工天端"), Label("上部工下面"), Label("ｶｰﾃﾝ版下端"),
+                                                       Label("ﾏｳﾝﾄﾞ天端"), Label("地盤高")};
+        static constexpr std::string_view kTide[4] = {Label("H.H.W.L."), Label("H.W.L."), Label("L.W.L."),
+                                                      Label("任意潮位")};
+        label(Label("形状"));
+        for (int i = 0; i < 5; ++i) get(line(kLevel[i]), d.StructureLevel[i], 1, 8, at("StructureLevel", i));
+        label(Label("潮位"));
+        for (int i = 0; i < 4; ++i) get(line(kTide[i]), d.TideLevel[i], 1, 8, at("TideLevel", i));
+        label(Label("任意潮位名称"));
+        if (auto l = text_line()) d.ArbitraryTideName = *l;
     }
 
-    void tide_line(TideArray<double>& v, const char* item) {
-        const std::string* l = line();
+    void tide_line(TideArray<double>& v, const char* item, std::string_view own) {
+        const std::string* l = line(own);
         for (int t = 0; t < 4; ++t) get(l, v[t], c8a(t), c8b(t), at(item, t));
     }
-    void tide_line(TideArray<i16>& v, const char* item, const CalWhole& f) {
-        const std::string* l = line();
+    void tide_line(TideArray<i16>& v, const char* item, const CalWhole& f, std::string_view own) {
+        const std::string* l = line(own);
         for (int t = 0; t < 4; ++t) code(l, v[t], c8a(t), c8b(t), at(item, t), f);
     }
 
     void waves(ProjectData& d) {
-        label(2);  // the wave table and its tide levels
+        label(Label("波条件"));
+        label(Label("H.H.W.L"));  // the tide levels of the columns
         const bool goda = d.WaveFormula == 1;
-        tide_line(d.StudyPattern, "StudyPattern", cal_field::kStudyPattern);
-        if (goda) tide_line(d.BreakingEffect, "BreakingEffect", cal_field::kBreaking);
-        else tide_line(d.SigWaveHeight, "SigWaveHeight");
-        tide_line(d.DesignWaveHeight, "DesignWaveHeight");
-        tide_line(d.WaveLengthMode, "WaveLengthMode", cal_field::kWaveLengthMode);
-        tide_line(d.WavePeriod, "WavePeriod");
-        tide_line(d.WaveLength, "WaveLength");
-        tide_line(d.IncidentAngle, "IncidentAngle");
-        tide_line(d.TroughCheck, "TroughCheck", cal_field::kTroughCheck);
-        tide_line(d.UpliftMode, "UpliftMode", cal_field::kUpliftMode);
-        if (goda) tide_line(d.BreakingDepthLevel, "BreakingDepthLevel");
+        tide_line(d.StudyPattern, "StudyPattern", cal_field::kStudyPattern, Label("検討SW"));
+        if (goda) tide_line(d.BreakingEffect, "BreakingEffect", cal_field::kBreaking, Label("砕波影響"));
+        else tide_line(d.SigWaveHeight, "SigWaveHeight", Label("有義波高"));
+        tide_line(d.DesignWaveHeight, "DesignWaveHeight", goda ? Label("波高") : Label("設計波高"));
+        tide_line(d.WaveLengthMode, "WaveLengthMode", cal_field::kWaveLengthMode, Label("波長SW"));
+        tide_line(d.WavePeriod, "WavePeriod", Label("周期Ｔ"));
+        tide_line(d.WaveLength, "WaveLength", Label("波長Ｌ"));
+        tide_line(d.IncidentAngle, "IncidentAngle", Label("入射角β"));
+        tide_line(d.TroughCheck, "TroughCheck", cal_field::kTroughCheck, Label("引き波SW"));
+        tide_line(d.UpliftMode, "UpliftMode", cal_field::kUpliftMode, Label("揚圧力SW"));
+        if (goda) tide_line(d.BreakingDepthLevel, "BreakingDepthLevel", Label("Ｈbでの地盤高"));
         else for (int t = 0; t < 4; ++t) d.BreakingDepthLevel[t] = 0;
     }
 
     void forces_and_seismic(ProjectData& d) {
-        label();  // $外力
-        if (auto l = line()) d.ExtForceName[0] = *l;
-        if (auto l = line()) d.ExtForceName[1] = *l;
-        label();  // column label
+        label(Label("外力"));
+        if (auto l = text_line()) d.ExtForceName[0] = *l;
+        if (auto l = text_line()) d.ExtForceName[1] = *l;
+        label(Label("鉛直力V"));  // the column label
         const int w = v_ >= kWideForces ? 11 : 8;
+        static constexpr std::string_view kState[2] = {Label("波圧時"), Label("地震時")};
         for (int s = 0; s < 2; ++s) {
-            const std::string* l = line();
+            const std::string* l = line(kState[s]);
             get(l, d.ExtForceV[s], 1, w, at("ExtForceV", s));
             get(l, d.ExtForceX[s], w + 1, 2 * w, at("ExtForceX", s));
             get(l, d.ExtForceH[s], 2 * w + 1, 3 * w, at("ExtForceH", s));
             get(l, d.ExtForceY[s], 3 * w + 1, 4 * w, at("ExtForceY", s));
         }
-        label();  // $震度
+        label(Label("震度"));
         const std::string* l = line();
+        if (v_ < kSeismicLine) rest_ = Rest::numbers;  // the values of the other standard
         if (v_ >= kSeismicLine) {
             code(l, d.SeismicInputMode, 1, 8, "SeismicInputMode", cal_field::kSeismicInputMode);
             for (int k = 0; k < 3; ++k) get(l, d.SeismicFactor[k], c8a(k + 1), c8b(k + 1), at("SeismicFactor", k));
@@ -345,16 +485,19 @@ private:
     }
 
     void corrosion_zones(ProjectData& d) {
-        label();  // $腐食速度
-        for (int i = 0; i < 5; ++i) get(line(), d.ZoneCorrosionRate[i], 1, 8, at("ZoneCorrosionRate", i));
-        get(line(), d.CorrosionSeabedDepth, 1, 8, "CorrosionSeabedDepth");
-        get(line(), d.ServiceLife, 1, 8, "ServiceLife");
+        static constexpr std::string_view kZone[5] = {Label("H.W.L以上"), Label("H.W.L～L.W.L-1.0m"),
+                                                      Label("L.W.L-1.0m～海底部"), Label("海底部～防食用海底面"),
+                                                      Label("海底泥層中")};
+        label(Label("腐食速度"));
+        for (int i = 0; i < 5; ++i) get(line(kZone[i]), d.ZoneCorrosionRate[i], 1, 8, at("ZoneCorrosionRate", i));
+        get(line(Label("防食用海底面深さ")), d.CorrosionSeabedDepth, 1, 8, "CorrosionSeabedDepth");
+        get(line(Label("耐用年数")), d.ServiceLife, 1, 8, "ServiceLife");
         // 2 for none; the engine takes 0 for none as well.
-        code(line(), d.CurtainCorrosion, 1, 8, "CurtainCorrosion", cal_field::kCurtainCorrosion);
+        code(line(Label("ｶｰﾃﾝｳｵｰﾙ内の腐食")), d.CurtainCorrosion, 1, 8, "CurtainCorrosion", cal_field::kCurtainCorrosion);
     }
 
     void superstructure(ProjectData& d) {
-        label();  // $上部工
+        label(Label("上部工"));
         const Rows rows = count(line(), d.SuperPointCount, kSuperPointRoom, "SuperPointCount");
         for (int i = 0; i < rows.n; ++i) {
             const std::string* l = line();
@@ -362,20 +505,20 @@ private:
             get(l, d.SuperPointX[i], 1, 8, at("SuperPointX", i));
             get(l, d.SuperPointY[i], 9, 16, at("SuperPointY", i));
         }
-        label();  // $上部工単位体積重量
-        const std::string* l = line();
+        label(Label("上部工単位体積重量"));
+        const std::string* l = line(Label("空中,水中"));
         get(l, d.SuperUnitWeight[0], 1, 8, "SuperUnitWeight[0]");
         get(l, d.SuperUnitWeight[1], 9, 16, "SuperUnitWeight[1]");
     }
 
     void curtain(ProjectData& d) {
-        label();  // $カーテン版
-        code(line(), d.CurtainType, 1, 8, "CurtainType", cal_field::kCurtainType);
-        for (int i = 0; i < 6; ++i) get(line(), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
-        const std::string* l = line();
+        label(Label("カーテン版"));
+        code(line(Label("タイプ")), d.CurtainType, 1, 8, "CurtainType", cal_field::kCurtainType);
+        for (int i = 0; i < 6; ++i) get(line(i < 5 ? Label("寸法") : Label("比率")), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
+        const std::string* l = line(Label("単位体積重量"));
         get(l, d.CurtainUnitWeight[0], 1, 8, "CurtainUnitWeight[0]");
         get(l, d.CurtainUnitWeight[1], 9, 16, "CurtainUnitWeight[1]");
-        rebar_line(line(), d.CurtainRebar);
+        rebar_line(line(Label("鉄筋")), d.CurtainRebar);
     }
 
     // The writer prints the rebar fields 8, 10 and 8 wide; the older product's files hold three
@@ -390,13 +533,16 @@ private:
             get(l, r.cover, 17, 24, "CurtainRebar.cover");
             return;
         }
+        // The words are the whole line before the label: nothing is left to finish.
+        if (l == cur_) checked_ = true;
         std::istringstream words(l->substr(0, l->find('$')));
         const std::pair<double*, const char*> dest[3] = {
             {&r.pitch, "CurtainRebar.pitch"}, {&r.allowStress, "CurtainRebar.allowStress"}, {&r.cover, "CurtainRebar.cover"}};
         std::string w;
         for (const auto& [p, item] : dest) {
             if (!(words >> w)) w.clear();
-            if (const std::optional<double> v = FieldNumber(w)) *p = *v;
+            const std::optional<double> v = FieldNumber(w);
+            if (v && !(l == cur_ && shifted_)) *p = *v;
             else damage(l, item, w);
         }
         if (words >> w) damage(l, "CurtainRebar", w);
@@ -405,6 +551,7 @@ private:
     void pile_pair(const std::string* l, PilePair<double>& v, const char* item) {
         get(l, v[0], 1, 8, at(item, 0));
         if (v_ >= kRearSide) get(l, v[1], 9, 16, at(item, 1));
+        else if (l == cur_) rest_ = Rest::numbers;  // a rear value, which these files did not keep
     }
     void pile_pair(const std::string* l, PilePair<i16>& v, const char* item, const CalWhole& f) {
         code(l, v[0], 1, 8, at(item, 0), f);
@@ -412,20 +559,28 @@ private:
     }
 
     void piles(ProjectData& d) {
-        label();  // $鋼管杭寸法
-        const std::string* l = line();
+        label(Label("鋼管杭寸法"));
+        const std::string* l = line(Label("ｺﾝｸﾘｰﾄ基準強度"));
         get(l, d.ConcreteStrength[0], 1, 10, "ConcreteStrength[0]");
         get(l, d.ConcreteStrength[1], 11, 20, "ConcreteStrength[1]");
-        get(line(), d.PileRowSpacing, 1, 8, "PileRowSpacing");
-        pile_pair(line(), d.PileType, "PileType", cal_field::kPileType);
-        const std::pair<PilePair<double>*, const char*> pairs[] = {
-            {&d.PileSpacing, "PileSpacing"}, {&d.PileLength, "PileLength"}, {&d.EmbedLength, "EmbedLength"},
-            {&d.PileDiameter, "PileDiameter"}, {&d.PileAngle, "PileAngle"},
-            {&d.PushEffectiveHeight, "PushEffectiveHeight"}, {&d.PullEffectiveHeight, "PullEffectiveHeight"},
-            {&d.PileThickness1, "PileThickness1"}, {&d.PileThickness2, "PileThickness2"},
-            {&d.ThicknessChangePos, "ThicknessChangePos"}};
-        for (const auto& [p, item] : pairs) {
-            const std::string* pl = line();
+        get(line(Label("杭縦断方向間隔")), d.PileRowSpacing, 1, 8, "PileRowSpacing");
+        pile_pair(line(Label("杭タイプ")), d.PileType, "PileType", cal_field::kPileType);
+        struct Pair {
+            PilePair<double>* p;
+            const char* item;
+            std::string_view own;
+        };
+        const Pair pairs[] = {
+            {&d.PileSpacing, "PileSpacing", Label("杭間隔")}, {&d.PileLength, "PileLength", Label("杭")},
+            {&d.EmbedLength, "EmbedLength", Label("埋込長")}, {&d.PileDiameter, "PileDiameter", Label("杭")},
+            {&d.PileAngle, "PileAngle", Label("傾斜角")},
+            {&d.PushEffectiveHeight, "PushEffectiveHeight", Label("押し込み有効高")},
+            {&d.PullEffectiveHeight, "PullEffectiveHeight", Label("引き抜き有効高")},
+            {&d.PileThickness1, "PileThickness1", Label("杭厚さ１")},
+            {&d.PileThickness2, "PileThickness2", Label("杭厚さ２")},
+            {&d.ThicknessChangePos, "ThicknessChangePos", Label("杭厚変化位置")}};
+        for (const auto& [p, item, own] : pairs) {
+            const std::string* pl = line(own);
             get(pl, (*p)[0], 1, 8, at(item, 0));
             get(pl, (*p)[1], 9, 16, at(item, 1));
         }
@@ -433,44 +588,48 @@ private:
 
     void installation(ProjectData& d) {
         TipValuesRec& tv = d.TipValues;
-        label();  // $鋼管杭打設工法等
-        code(line(), d.DrivingMethod, 1, 8, "DrivingMethod", cal_field::kDrivingMethod);
-        code(line(), d.PileTipCondition, 1, 8, "PileTipCondition", cal_field::kPileTip);
-        skip(2);  // the two constant lines
+        label(Label("鋼管杭打設工法等"));
+        code(line(Label("打設工法")), d.DrivingMethod, 1, 8, "DrivingMethod", cal_field::kDrivingMethod);
+        drivingRead_ = true;
+        code(line(Label("杭先端支持方法")), d.PileTipCondition, 1, 8, "PileTipCondition", cal_field::kPileTip);
+        constant_line(Label("杭支持層の標高"));
+        constant_line(Label("杭支持層の勾配"));
         switch (d.DrivingMethod) {
             case 1:
-                label();
-                pile_pair(line(), tv.tipN, "TipValues.tipN");
-                pile_pair(line(), tv.meanN4D, "TipValues.meanN4D");
+                label(Label("打込み鋼管"));
+                pile_pair(line(Label("杭先端のＮ値")), tv.tipN, "TipValues.tipN");
+                pile_pair(line(Label("杭先端上に杭径４倍高さの平均Ｎ値")), tv.meanN4D, "TipValues.meanN4D");
                 break;
             case 2:
-                label();
-                code(line(), d.TipTreatment, 1, 8, "TipTreatment", cal_field::kTipTreatment);
+                label(Label("中堀り鋼管"));
+                code(line(Label("先端処理方法")), d.TipTreatment, 1, 8, "TipTreatment", cal_field::kTipTreatment);
+                finish();  // the treatment decides the lines that follow
+                treatmentRead_ = true;
                 switch (d.TipTreatment) {
                     case 1:
-                        pile_pair(line(), tv.embedRatio, "TipValues.embedRatio");
-                        pile_pair(line(), tv.tipMeanN, "TipValues.tipMeanN");
+                        pile_pair(line(Label("支持層への換算値入れ深さ／杭径")), tv.embedRatio, "TipValues.embedRatio");
+                        pile_pair(line(Label("先端地盤平均Ｎ値")), tv.tipMeanN, "TipValues.tipMeanN");
                         break;
-                    case 2: pile_pair(line(), tv.tipN2, "TipValues.tipN2"); break;
-                    case 3: pile_pair(line(), tv.tipN3, "TipValues.tipN3"); break;
-                    case 5: pile_pair(line(), tv.qu, "TipValues.qu"); break;
+                    case 2: pile_pair(line(Label("杭先端位置のＮ値")), tv.tipN2, "TipValues.tipN2"); break;
+                    case 3: pile_pair(line(Label("杭先端位置のＮ値")), tv.tipN3, "TipValues.tipN3"); break;
+                    case 5: pile_pair(line(Label("qu:一軸圧縮強度")), tv.qu, "TipValues.qu"); break;
                     default: break;
                 }
                 break;
             case 3:
-                label();
-                pile_pair(line(), tv.plugging, "TipValues.plugging");
-                pile_pair(line(), tv.tipResistN, "TipValues.tipResistN");
+                label(Label("中堀り鋼管"));
+                pile_pair(line(Label("開端くいの閉塞効力")), tv.plugging, "TipValues.plugging");
+                pile_pair(line(Label("先端抵抗Ｎ値")), tv.tipResistN, "TipValues.tipResistN");
                 break;
             default: break;
         }
     }
 
     void soil(SoilProfileRec& sp, const SoilProfileRec& base, const std::string& side) {
-        label();  // label
+        label(Label("土質常数"));
         const Rows rows = count(line(), sp.count, kSoilLayerRoom, side + ".count");
         if (!rows.take) sp = base;  // the layers go with their count
-        label();  // column label
+        label(Label("標高,Ｃ0,Ｋ,負の周面摩擦ｓｗ,Ｋ値の計算法,Ｎ値,Kh"));  // the column label
         const int khEnd = v_ >= kVersioned ? 52 : 44;
         for (int i = 0; i < rows.n; ++i) {
             const std::string* l = line();
@@ -486,6 +645,7 @@ private:
             sp.e0[i] = 0;
             if (sp.kMethod[i] == 1) get(l, sp.kh[i], 37, khEnd, layer + at("kh", i));
             else if (sp.kMethod[i] == 5) get(l, sp.e0[i], 37, khEnd, layer + at("e0", i));
+            else rest_ = Rest::zero;
         }
     }
 
@@ -493,9 +653,8 @@ private:
     void old_tail(ProjectData& d) {
         d.MomentTableMode = 0;
         d.CurtainWeightInPile = 0;
-        if (!in_.at_end()) code(in_.next(), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
-        if (!in_.at_end())
-            code(in_.next(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
+        if (!in_.at_end()) code(fetch(), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
+        if (!in_.at_end()) code(fetch(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
     }
 
     void table_line(FactorTable& t, const std::string& item) {
@@ -522,8 +681,8 @@ private:
 
     void options_and_fatigue(ProjectData& d) {
         LimitStateFactorsRec& lf = d.LimitStateFactors;
-        code(line(), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
-        code(line(), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
+        code(line(Label("断面変化位置")), d.MomentTableMode, 1, 8, "MomentTableMode", cal_field::kMomentTable);
+        code(line(Label("杭の断面/支持力計算")), d.CurtainWeightInPile, 1, 8, "CurtainWeightInPile", cal_field::kCurtainWeightInPile);
         const std::string* l = line();
         get(l, d.PressureLambda[0], 1, 8, "PressureLambda[0]");
         get(l, d.PressureLambda[1], 9, 16, "PressureLambda[1]");
@@ -617,8 +776,8 @@ private:
 
     void tail_additions(ProjectData& d) {
         if (holds(kSteelGrade2)) {
-            pile_pair(line(), d.PileType2, "PileType2", cal_field::kPileType2);
-            get(line(), d.JointReduction, 1, 8, "JointReduction");
+            pile_pair(line(Label("杭タイプ")), d.PileType2, "PileType2", cal_field::kPileType2);
+            get(line(Label("継手位置での許容応力度の低減率")), d.JointReduction, 1, 8, "JointReduction");
             pile_pair(line(), d.PileWeightCorrosion, "PileWeightCorrosion", cal_field::kPileWeightCorrosion);
         } else {
             d.PileType2 = d.PileType;
@@ -634,6 +793,7 @@ private:
         } else {
             d.PileHeadCut = 0;
         }
+        finish();
         d.ConstructionMethod[0] = d.ConstructionMethod[1] = 0;
         d.NegFrictionTau = 0;
         if (holds(kBuckling)) {
@@ -662,18 +822,20 @@ private:
     void concrete_spec(ProjectData& d) {
         LimitWaveRec& lw = d.LimitWaveBlock;
         if (holds(kChloride)) {
-            code(line(), d.MaxFrictionMethod, 1, 10, "MaxFrictionMethod", cal_field::kMaxFriction);
-            label();
-            code(line(), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod", cal_field::kCrackMethod);
-            label();
-            code(line(), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", cal_field::kChlorideCheck);
+            code(line(Label("杭周面に働く最大周面摩擦力度の推定")), d.MaxFrictionMethod, 1, 10, "MaxFrictionMethod",
+                 cal_field::kMaxFriction);
+            label(Label("ひび割れの計算方法"));
+            code(line(Label("1:平成8年制定コンクリート示方書")), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod",
+                 cal_field::kCrackMethod);
+            label(Label("塩化物イオンの検討"));
+            code(line(Label("1:行わない")), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", cal_field::kChlorideCheck);
             get(line(), d.ChlorideSafetyFactor, 1, 10, "ChlorideSafetyFactor");
             get(line(), lw.clim, 1, 10, "LimitWaveBlock.clim");
             get(line(), lw.c0, 1, 10, "LimitWaveBlock.c0");
             get(line(), lw.diffusionCoef, 1, 10, "LimitWaveBlock.diffusionCoef");
             get(line(), lw.crackConstant, 1, 10, "LimitWaveBlock.crackConstant");
-            label();
-            code(line(), d.AxialSpringMethod, 1, 10, "AxialSpringMethod", cal_field::kAxialSpring);
+            label(Label("杭の軸方向バネ定数の算定方法"));
+            code(line(Label("0:平成8年制定道路橋示方書")), d.AxialSpringMethod, 1, 10, "AxialSpringMethod", cal_field::kAxialSpring);
             return;
         }
         d.MaxFrictionMethod = 0;
@@ -707,6 +869,7 @@ private:
     // label means the file holds more than this version's layout: it was not read, and the
     // project read is not the whole of the file.
     void data_after_end() {
+        finish();
         while (const std::string* l = in_.next()) {
             if (l->starts_with('$') || l->find_first_not_of(" \t") == std::string::npos) continue;
             out_.dataAfterEnd = in_.number_of(l);
@@ -718,6 +881,24 @@ private:
     const ProjectData& base_;
     ReadOutcome out_;
     int v_ = 1000;
+    // The line being read: the last column of the fields taken from it, what may follow them,
+    // whether its end was looked at, whether a field of it is damaged, whether its label is
+    // another line's, and its last field taken.
+    const std::string* cur_ = nullptr;
+    int end_ = 0;
+    Rest rest_ = Rest::blank;
+    bool checked_ = true;
+    bool lineDamaged_ = false;
+    bool shifted_ = false;
+    // The codes that choose the lines of the wave and installation blocks have been read.
+    bool formulaRead_ = false;
+    bool drivingRead_ = false;
+    bool treatmentRead_ = false;
+    struct Last {
+        std::string item;
+        int from = 0;
+        std::function<void()> undo;
+    } last_;
 };
 
 

@@ -1,6 +1,7 @@
 // The shape check of the curtain plate: derived Type-1 widths, outline points, fit, the pile
 // circles and the dimensioning, checked by the primitives drawn on a recording canvas.
 #include "CurtainPlate.h"
+#include "inp_gaib.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -85,18 +86,42 @@ std::vector<std::pair<int, int>> pixels(const CurtainInput& in) {
     return out;
 }
 
-TEST(CurtainType1Geometry, WidthTakesWholeTenthsByEvenSteps) {
+// The bottom width by hand: w = 2 (b/2) tan(atan(n)/2), 2w to a tenth, halved, an odd count of
+// tenths up to the next even one. The shape check and the calculation derive the same plate.
+TEST(CurtainType1Geometry, TheDrawnPlateIsTheCalculatedOne) {
     struct Case { double a, b, n, d, e; } cases[] = {
-        {2, 1, 0.5, 0.8, 2.0},   // 2w rounds to 1.4, r 0.7: seven tenths is odd, up to 0.8
-        {0.4, 0.2, 1, 0.25, 0.2}, // r 0.25: two tenths, even, stays
-        {1, 1, 1, 0.85, 1.0},
+        {2, 1, 0.5, 0.25, 2.0},     // w 0.2361, 2w 0.472 -> 0.5, r 0.25: two tenths, even, stays
+        {1, 1, 1, 0.4, 1.0},        // w 0.4142, 2w 0.828 -> 0.8, r 0.4
+        {0.4, 0.2, 1, 0.2, 0.2},    // 2w 0.166 -> 0.2, r 0.1: one tenth, odd, up to 0.2
+        {0.8, 1.6, 2.5, 1.2, 0.64}, // w 1.0833, 2w 2.167 -> 2.2, r 1.1: odd, up to 1.2
+        {9.0, 1.6, 2.5, 1.2, 0.64}, // the slab's height plays no part
+        {1, 2, 1, 0.85, 2.0},       // 2w 1.657 -> 1.7, r 0.85: eight tenths, even, stays
     };
     for (const Case& c : cases) {
         double d = -1, e = -1;
-        qpx::CalcType1Geometry(c.a, c.b, c.n, d, e);
+        qpx::CalcType1Geometry(c.b, c.n, d, e);
         EXPECT_NEAR(d, c.d, 1e-12) << c.a << " " << c.b << " " << c.n;
         EXPECT_NEAR(e, c.e, 1e-12) << c.a << " " << c.b << " " << c.n;
+        // The calculation's dimensions: c, a, b, the slope in the place of d, e.
+        double dim[7] = {3.0, c.a, c.b, c.n, 0, 0, 0};
+        kei_cw_sun(dim);
+        EXPECT_NEAR(dim[3], c.d, 1e-12) << "engine " << c.a << " " << c.b << " " << c.n;
+        EXPECT_NEAR(dim[4], c.e, 1e-12) << "engine " << c.a << " " << c.b << " " << c.n;
     }
+}
+
+// The plate of a 0.8, b 1.6, c 3.0, n 2.5 as drawn: its area less the hole of a 1.0 m pile is the
+// 4.559 m2 that the report's weight uses (2.4 + (1.2 + 0.64) x 1.6 - pi/4 = 4.5586).
+TEST(CurtainOutline, TypeOneAreaIsTheWeighedArea) {
+    const qpx::CurtainOutline o = qpx::CurtainOutlinePoints(type(1, 0.8, 1.6, 3.0, 0, 0, 2.5));
+    double twice = 0;
+    for (int i = 0; i < o.count; ++i) {
+        const int j = (i + 1) % o.count;
+        twice += o.X[i] * o.Y[j] - o.X[j] * o.Y[i];
+    }
+    EXPECT_NEAR(std::fabs(twice) / 2, 5.344, 1e-9);
+    EXPECT_NEAR(std::fabs(twice) / 2 - std::acos(-1.0) / 4, 4.559, 0.0005);
+    EXPECT_NEAR(o.X[4] - o.X[5], 1.2, 1e-12);
 }
 
 TEST(CurtainOutline, PointsOfEachType) {
@@ -105,8 +130,8 @@ TEST(CurtainOutline, PointsOfEachType) {
         std::vector<std::pair<double, double>> pts;
     } cases[] = {
         {type(2, 1, 2, 5, 1, 1, 9), {{0, 3}, {5, 3}, {5, 2}, {4, 2}, {3, 0}, {2, 0}, {1, 2}, {0, 2}}},
-        // Type-1 ignores the typed d and e: d 0.8 and e 2.0 from a 2, b 1, n 0.5.
-        {type(1, 2, 1, 6, 9, 9, 0.5), {{0, 3}, {6, 3}, {6, 1}, {5.4, 1}, {3.4, 0}, {2.6, 0}, {0.6, 1}, {0, 1}}},
+        // Type-1 ignores the typed d and e: d 0.25 and e 2.0 from b 1, n 0.5.
+        {type(1, 2, 1, 6, 9, 9, 0.5), {{0, 3}, {6, 3}, {6, 1}, {5.125, 1}, {3.125, 0}, {2.875, 0}, {0.875, 1}, {0, 1}}},
         // Type-3: b only lifts the slab; d, e, n and g play no part.
         {type(3, 1, 5, 4, 7, 7, 7, 7), {{0, 6}, {4, 6}, {4, 5}, {0, 5}}},
         {type(4, 1, 3, 6, 2, 0.5, 0.5),
@@ -245,7 +270,10 @@ TEST(CurtainDimensions, TypeOneShowsTheDerivedWidths) {
     const Drawn d = draw(type(1, 2, 1, 6, 5, 5, 0.5));
     const auto t = d.texts();
     // c, a, b, then from right to left: margin, e, d, e, margin.
-    EXPECT_EQ(t, (std::vector<QString>{"6.000", "2.000", "1.000", "0.600", "2.000", "0.800", "2.000", "0.600"}));
+    EXPECT_EQ(t, (std::vector<QString>{"6.000", "2.000", "1.000", "0.875", "2.000", "0.250", "2.000", "0.875"}));
+    // The bottom width under the plate is the calculation's 1.200, not the 1.600 of (a+b)/2.
+    EXPECT_EQ(draw(type(1, 0.8, 1.6, 3.0, 0, 0, 2.5)).texts(),
+              (std::vector<QString>{"3.000", "0.800", "1.600", "0.260", "0.640", "1.200", "0.640", "0.260"}));
 }
 
 TEST(CurtainDimensions, TypeTwoWithoutSlopes) {

@@ -159,7 +159,7 @@ TEST_F(Open, FilesNotOfThisProgramAreRefusedAndChangeNothing) {
 TEST_F(Open, EveryKnownVersionOpens) {
     for (const char* name : {"old.cdt", "old_short.cdt", "v2000.qz2", "v2100.qz2", "v2110.qz2", "v2131.qz2",
                              "v2132.qz2", "v2133.qz2", "v2136.qz2", "v2137.qz2", "v2139.qz2", "v2141.qz2",
-                             "v2144.qz2", "v2145.qz2"}) {
+                             "v2144.qz2", "v2145.qz2", "labels_v2000.qz2", "labels_v2145.qz2"}) {
         SCOPED_TRACE(name);
         std::filesystem::copy_file(kVersions + name, app / name);
         ui.messages.clear();
@@ -299,6 +299,9 @@ TEST_F(Open, DamagedFieldsAreWarnedAndTakeTheTemplatesValue) {
         {"switch with a fraction", with_field("$波圧作用範囲", 1, 8, "1.5"), "WaveActionRange", "1.5",
          [&](ProjectData& p) { p.WaveActionRange = templ.WaveActionRange; }},
         {"blank field", with_field("$耐用年数", 1, 8, ""), "ServiceLife", "",
+         [&](ProjectData& p) { p.ServiceLife = templ.ServiceLife; }},
+        // Cut at its column's end, "50" one column to the right would read as 5.
+        {"a value a column to the right", with_field("$耐用年数", 1, 9, "50"), "ServiceLife", "50",
          [&](ProjectData& p) { p.ServiceLife = templ.ServiceLife; }},
     };
     for (const Case& c : cases) {

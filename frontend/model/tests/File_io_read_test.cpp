@@ -106,6 +106,8 @@ TEST(ReadRoundTrip, WriteReadWriteGivesTheSameBytes) {
         EXPECT_TRUE(r.damaged.empty()) << m.name << ": line " << (r.damaged.empty() ? 0 : r.damaged[0].line) << " "
                                        << (r.damaged.empty() ? "" : r.damaged[0].item);
         EXPECT_EQ(r.dataAfterEnd, 0) << m.name;
+        // Every label the writer puts on a line is the one the reader expects there.
+        EXPECT_EQ(r.otherLabels, 0) << m.name;
         EXPECT_EQ(render(r.data), first) << m.name;
     }
 }
@@ -200,24 +202,31 @@ TEST(ReadWaveRows, AFatigueRowMayHoldNoBreakingSwitchAServiceabilityRowMayNot) {
 }
 
 TEST(ReadLayers, TheKMethodDecidesWhetherTheLastFieldIsKhOrE0) {
-    struct Case { const char* file; i16 kMethod; const char* tail; double kh, e0; };
+    // Without Kh or E0 the writer puts the literal 0.000 in their place; any other text there, or
+    // after an 8-wide field of the older product, damages the line's last field.
+    struct Case { const char* file; i16 kMethod; const char* tail; double kh, e0; bool damaged; };
     const Case cases[] = {
-        {"v2145.qz2", 1, "           450.0", 450.0, 0},
-        {"v2145.qz2", 5, "           450.0", 0, 450.0},
-        {"v2145.qz2", 3, "           450.0", 0, 0},
-        {"v2145.qz2", 2, "           450.0", 0, 0},
-        {"old.cdt", 1, "   1.500", 1.5, 0},
-        {"old.cdt", 5, "  28.000  99", 0, 28.0},           // 8 wide: what follows is not read
-        {"old.cdt", 3, "   1.500", 0, 0},
+        {"v2145.qz2", 1, "           450.0", 450.0, 0, false},
+        {"v2145.qz2", 5, "           450.0", 0, 450.0, false},
+        {"v2145.qz2", 3, "           0.000", 0, 0, false},
+        {"v2145.qz2", 3, "", 0, 0, false},
+        {"v2145.qz2", 3, "           450.0", 0, 0, true},
+        {"v2145.qz2", 2, "           450.0", 0, 0, true},
+        {"old.cdt", 1, "   1.500", 1.5, 0, false},
+        {"old.cdt", 5, "  28.000  99", 0, 0, true},   // 8 wide: the 99 has no place; the template's E0
+        {"old.cdt", 3, "   0.000", 0, 0, false},
+        {"old.cdt", 3, "   1.500", 0, 0, true},
     };
     const std::string layer = " -12.000   0.000   0.000   1   1  10";
     for (const Case& c : cases) {
         const std::string line = " -12.000   0.000   0.000   1   " + std::to_string(c.kMethod) + "  10" + c.tail;
         const std::string text = with_line(ReadBytes(kVersionsDir + c.file), layer, line);
-        const SoilProfileRec sp = File_io::ParseData(text, TemplateProject()).data.SoilProfile[0];
+        const File_io::ReadOutcome r = File_io::ParseData(text, TemplateProject());
+        const SoilProfileRec& sp = r.data.SoilProfile[0];
         EXPECT_EQ(sp.kMethod[0], c.kMethod) << c.file << " " << c.tail;
         EXPECT_DOUBLE_EQ(sp.kh[0], c.kh) << c.file << " K method " << c.kMethod << " " << c.tail;
         EXPECT_DOUBLE_EQ(sp.e0[0], c.e0) << c.file << " K method " << c.kMethod << " " << c.tail;
+        EXPECT_EQ(r.damaged.size(), c.damaged ? 1u : 0u) << c.file << " K method " << c.kMethod << " " << c.tail;
         EXPECT_EQ(sp.level[1], -15.0) << c.file;  // the next layer still in place
     }
 }

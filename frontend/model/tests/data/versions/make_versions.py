@@ -125,3 +125,35 @@ save('v2000.qz2', step(2000, drop_options))
 old = step(1000, to_old_product)
 save('old.cdt', old)
 save('old_short.cdt', old[:-2])
+
+# Labels as older writers worded them: other units, other notes, the other width of a character,
+# other words. None is the word of another line, so both files open as the ones they come from.
+OLD_WORDING = [
+    ('$設計基準      1:港湾基準  2:漁港基準', '$設計基準(1:港湾 2:漁港)'),
+    ('$上部工天端', '$上部工天端高'),
+    ('$ｶｰﾃﾝ版下端', '$カーテン版下端'),
+    ('$H.H.W.L.', '$Ｈ．Ｈ．Ｗ．Ｌ．'),
+    ('$波高       砕波影響受けない→Ｈ1/3  受ける→Ｈmax', '$波高 (m) Ｈ1/3 or Ｈmax'),
+    ('$周期Ｔ', '$周期T (s)'),
+    ('$防食用海底面深さ           (m)', '$防食用海底面までの深さ (m)'),
+    ('$耐用年数                  (年)', '$耐用年数(年)'),
+    ('$ｺﾝｸﾘｰﾄ基準強度(上部工,ｶｰﾃﾝ版)   (N/mm2)', '$ｺﾝｸﾘｰﾄ設計基準強度(上部工,ｶｰﾃﾝ版) (kgf/cm2)'),
+    ('$単位体積重量  空中,水中', '$単位重量 (tf/m3) 空中,水中'),
+    ('$杭　長 （埋込長含む）', '$杭長(埋込長を含む)'),
+    ('$杭先端支持方法  1:ピン  2:自由', '$杭の先端条件 1:ﾋﾟﾝ 2:自由'),
+    ('$ 土質常数(前杭側)', '$土質定数（前杭）'),
+    ('$ 標高,Ｃ0,Ｋ,負の周面摩擦ｓｗ,Ｋ値の計算法,Ｎ値,Kh or E0', '$ 標高,C0(tf/m2),K,負の周面摩擦sw,K値の計算法,N値,Kh(kgf/cm3) or E0'),
+    ('$杭周面に働く最大周面摩擦力度の推定', '$最大周面摩擦力度の推定式'),
+    ('$ ひび割れの計算方法', '$ ひびわれ幅の算定式'),
+]
+
+def old_wording(ls):
+    out = []
+    for l in ls:
+        for a, b in OLD_WORDING:
+            l = l.replace(a, b)
+        out.append(l)
+    return out
+
+save('labels_v2145.qz2', old_wording(load('v2145.qz2')))
+save('labels_v2000.qz2', old_wording(load('v2000.qz2')))
