@@ -2,6 +2,7 @@
 // that makes the leftmost bottom point point 0, where the decomposition starts) and the derived
 // dimensions of a curtain plate of type 1.
 #include "alloc.h"
+#include "cal_items.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_gaib.h"
@@ -25,6 +26,7 @@ void rot_poly(int n, int a, xy& pts) {
 void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     const int n = in.line().whole(cal_field::kOutlinePoints);
     const int count_line = in.line_no();
+    cal_items.outline = count_line;
     gaibu.jbk_cnt = n;
     std::vector<int>& poi = mal_poi(pxy, n + 2);
     mal_zhy(pts, 3 * n);
@@ -65,6 +67,6 @@ void kei_cw_sun(double (&cw_dim)[7]) {
     const int i = dbl_int(10.0 * h, "カーテン版の寸法");
     if (i % 2 != 0) h = (i + 1) / 10.0;
     cw_dim[3] = h;
-    if (n == 0.0) err_exitf("（カーテン版）勾配の入力値が0.0です");
+    if (n == 0.0) refuse_item(cal_items.cw_slope, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）");
     cw_dim[4] = b / n;
 }
