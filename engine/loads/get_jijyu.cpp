@@ -140,7 +140,8 @@ void rd_jijyu(c_jijyu& cj) {
 }  // namespace
 
 void set_whm(int no, const xy& p, double gam, const snkk_skk& s, c_jijyu& cj) {
-    if (cj.n + s.n > kJijyuRoom) err_exitf("上部工の分割要素数が%dを超えます (c_jijyu)", kJijyuRoom);
+    if (cj.n + s.n > kJijyuRoom)
+        refuse_item(cal_items.outline, cfmt("上部工の形状を分割した要素数が%dを超えます (c_jijyu)", kJijyuRoom));
     const double x0 = p.x[no], y0 = p.y[no];
     for (int i = 0; i < s.n; ++i) {
         const int k = cj.n + i;
