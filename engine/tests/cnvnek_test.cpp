@@ -170,5 +170,5 @@ TEST(SetKh, InclinationFactorsAndTheirBreakpoints) {
 TEST(SetKh, AnglesBeyondThirtyDegreesStopTheRun) {
     for (double ang : {30.0001, -31.0, std::nan("")})
         EXPECT_EQ(qpx_test::fatal_message([&] { set_kh(ang, 1.0); }),
-                  sj(cfmt("(set_kh) 杭の傾斜角が０から３０度の範囲にありません [%f]", std::fabs(ang))));
+                  sj(cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%f 度、set_kh）", std::fabs(ang))));
 }
