@@ -3,6 +3,7 @@
 #include "cw_dkei.h"
 
 #include "conc_allow.h"
+#include "cfmt.h"
 #include "deformed_bar.h"
 #include "cal_items.h"
 #include "gaibu.h"
@@ -38,6 +39,8 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
     // A cover as deep as the section or a pitch of nothing leaves no section to design.
     if (!(k.d > 0.0)) refuse_item(cal_items.cw_height, "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です");
     if (!(gaibu.cw_pitch > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋ピッチが 0 以下です");
+    // No bar carries a stress under an allowance of nothing.
+    if (!(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
 
     const double ssa = gaibu.cw_sa;
     const double d = k.d;
@@ -57,11 +60,15 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
         k.ss = k.mmax * 1.0e6 / k.as / k.j / d;
         ok = k.sc < sca && k.ss < ssa;
     }
-    if (!ok) err_exitf("最大鉄筋(Ｄ41)でも応力が入りません (cw_dkei)");
+    if (!ok)
+        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=%f  σca=%f  σs=%f  "
+                                              "σsa=%f、cw_dkei）",
+                                              k.sc, sca, k.ss, ssa));
 
     k.sca = sca;
     k.ssa = ssa;
     k.tau = k.smax * 1000.0 / 1000.0 / k.j / d;
     k.taua = taua;
-    if (k.tau > taua) err_exitf("せん断応力が入りません  τ=%f  τa=%f  (cw_dkei)", k.tau, taua);
+    if (k.tau > taua)
+        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａではせん断応力が入りません（τ=%f  τa=%f、cw_dkei）", k.tau, taua));
 }

@@ -3,6 +3,8 @@
 // node forces of the section tables, then the allowable-stress checks of all of them.
 #include "nkr_strs.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "set_strs.h"
@@ -73,6 +75,11 @@ std::vector<double> section_bottoms(const kui_dan& d) {
 void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const std::vector<kui_kiso>& kiso,
                   const kui_hai& hai, p_kui_strs& r, double zb) {
     const double xm = k == 0 ? v.x_max[p] : hai.t_pos[p];
+    // The section just below the change must lie on the pile.
+    if (k == 1 && kiso[0].elm[p].l_all < xm + 0.01)
+        refuse_item(cal_items.t_change, cfmt("%sの杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります（変化位置 %.3fm、"
+                                             "杭長 %.3fm）",
+                                             p == 0 ? "前杭" : "後杭", hai.t_pos[p] + hai.ume[p], hai.len[p]));
     double ii = 0.0;
     double a = 0.0;
     double d = 0.0;

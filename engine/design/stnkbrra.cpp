@@ -6,6 +6,8 @@
 // and 10N on clay (the cohesive value is an N value there), the tip 200 eta N, and give Ra net
 // of the pile's and the plate's weight. Pull-out adds both weights to Pu / n under either set.
 #include "bearing.h"
+#include "cal_items.h"
+#include "cfmt.h"
 
 #include "neg_f.h"
 #include "numeric.h"
@@ -135,7 +137,10 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
         r.qd = qd;
         // Soil at the tip resists; a tip value of 0, below 0 or not a number is a missing or
         // mistyped tip input, which would lower Ru without any sign of it.
-        if (!(qd > 0.0) || qd > 1e10) err_exitf("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", qd);
+        if (!(qd > 0.0) || qd > 1e10)
+            refuse_item(cal_items.tip, cfmt("%sの杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=%f、"
+                                            "stnkbrra）",
+                                            in.p == 0 ? "前杭" : "後杭", qd));
         r.ap = r3(pi * r.d_tip * r.d_tip / 4.0);
         r.ap_2 = r.ap;
         r.ru_push = r1(fric + r.qd * r.ap);

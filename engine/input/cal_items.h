@@ -4,19 +4,30 @@
 #pragma once
 
 #include "cw_hirou.h"
+#include "fsk_tbl.h"
 
 #include <string>
 
 struct cal_item_lines {
     std::string file;         // "" when nothing was read (a step run on its own)
     int top = 0;              // superstructure top
+    int mound = 0, bed = 0;   // mound top and seabed levels
+    int cw_btm = 0;           // curtain-plate bottom level
+    int study = 0;            // the study pattern of the tide levels
+    int beta = 0;             // wave angles
+    int wave_h = 0;           // design wave heights
+    int outline = 0;          // the count of the superstructure outline's points
     int fck = 0;              // concrete strengths of the superstructure and the curtain plate
     int cw_height = 0;        // curtain-plate dimension a (the height of its section)
+    int cw_slope = 0;         // curtain-plate dimension n
     int cw_rebar = 0;         // curtain-plate rebar: pitch, allowable stress, cover
     int pos = 0;              // pile positions
     int len = 0;              // pile lengths
     int ume = 0;              // embedments
     int dia = 0;              // pile diameters
+    int ang = 0;              // pile angles
+    int t_change = 0;         // positions of the wall-thickness change
+    int tip = 0;              // the first line of the tip values (N values, strengths)
     int push = 0, pull = 0;   // the joint's effective heights
     int factors[10] = {};     // material (concrete, steel), five load, two member, structure factors
     int joint[4] = {};        // the pile-head joint checks and their member factors
@@ -26,6 +37,9 @@ struct cal_item_lines {
     int chloride[4] = {};     // Clim, C0, diffusion coefficient, crack constant
     int hirou[kHirouRoom] = {};   // fatigue wave rows
     int siyou[4] = {};        // serviceability wave rows, per tide level
+    int fsk[2][kFskRoom] = {};   // corrosion ranges of each pile side
+    int qu_div = 0;           // the divisor X of qu = N / X
+    int kh_alpha = 0;         // the factors alpha of the subgrade reaction (N, E0)
 };
 
 extern cal_item_lines cal_items;

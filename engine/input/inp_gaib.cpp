@@ -64,6 +64,9 @@ void inp_head(CalInput& in) {
     double mound = in.line().r(inp_range::kMoundLevel);
     const int mound_line = in.line_no();
     const double bed = in.line().r(inp_range::kSeabedLevel);
+    cal_items.cw_btm = cwb_line;
+    cal_items.mound = mound_line;
+    cal_items.bed = in.line_no();
     if (mound == 0.0 && bed == 0.0) cal_refuse(in.name(), in.line_no(), sj("海底面高さもマウンド高さも０です"));
     chk_levels(in.name(), {top, top_line}, btm, {cwb, cwb_line}, {mound, mound_line}, bed);
     if (mound == 0.0) mound = bed;
@@ -98,6 +101,10 @@ void inp_tides(CalInput& in) {
     }
     // The report has room for the two seismic cases of one level; the front end allows one.
     if (seismic > 1) cal_refuse(in.name(), l.line_no(), sj("地震時を検討する潮位は一つだけです"));
+    cal_items.study = l.line_no();
+    // Without a studied level there is no load case: nothing to design.
+    if (std::all_of(std::begin(gaibu.tide_use), std::end(gaibu.tide_use), [](int u) { return u == 0; }))
+        cal_refuse(in.name(), l.line_no(), sj("潮位が検討されていません"));
     if (gaibu.tide_use[3] != 0 && gaibu.tide_name[3].empty())
         cal_refuse(in.name(), name_line, sj("検討する任意潮位の名称がありません"));
 }
@@ -128,10 +135,11 @@ void inp_waves(CalInput& in) {
         wave_at.h13 = per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
     }
     wave_at.h = per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
+    cal_items.wave_h = wave_at.h;
     per_level(in, gaibu.namicho_sw, sw12(cal_field::kWaveLengthMode));
     wave_at.t = per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
     wave_at.l = per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
-    per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
+    cal_items.beta = per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
     per_level(in, gaibu.hikinami_sw, sw12(cal_field::kTroughCheck));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
     per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
@@ -277,6 +285,7 @@ void inp_curtain(CalInput& in) {
     cal_items.cw_height = in.line_no();
     double b = in.line().r(size), c = in.line().r(size);
     double d = in.line().r(size), e = in.line().r(size), n = in.line().r(inp_range::kCurtainSlope);
+    cal_items.cw_slope = in.line_no();
     if (gaibu.cw_type == 3) b = d = e = n = 0.0;
     CalLine w = in.line();
     gaibu.cw_gamma = w.r();
@@ -344,6 +353,7 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     for (double& d : hai.dia) d = dl.r(inp_range::kPileDiameter) * 0.001;
     CalLine al = in.line();
     for (double& a : hai.ang) a = al.r();
+    cal_items.ang = al.line_no();
     pair(in, hai.h_push);
     const int push_line = in.line_no();
     pair(in, hai.h_pull);
@@ -369,6 +379,7 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
         if (!(hai.t1[p] > 0.0) || !(2.0 * hai.t1[p] <= hai.dia[p]))
             cal_refuse(in.name(), t1.line_no(), sj("杭厚さ１が杭径に合いません"));
     CalLine ch = in.line();
+    cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
         const double pos = ch.r();
         if (pos > 0.0) {
@@ -397,6 +408,7 @@ void inp_install(CalInput& in) {
     // are: a negative one would quietly lower the bearing capacity.
     auto tip_pair = [&](double (&v)[2]) {
         pair(in, v);
+        if (cal_items.tip == 0) cal_items.tip = in.line_no();
         if (!(v[0] >= 0.0) || !(v[1] >= 0.0))
             cal_refuse(in.name(), in.line_no(), sj("杭先端の支持力の値が負です"));
     };
@@ -543,6 +555,7 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     gaibu.zakutsu_sw = zk.whole(cal_field::kBucklingLength);
     gaibu.cw_pile_ofs = zk.r();
     gaibu.qu_div = in.line().r();
+    cal_items.qu_div = in.line_no();
     hai.sum = hai.x[0] + hai.x[1];
     hai.cen = hai.sum / hai.n;
     for (int p = 0; p < 2; ++p) hai.xg[p] = hai.cen - hai.x[p];
@@ -557,6 +570,7 @@ void inp_fsk_tables(CalInput& in) {
         f.n = in.line().whole(cal_field::kCorrosionRanges);
         for (int i = 0; i < f.n; ++i) {
             CalLine l = in.line();
+            cal_items.fsk[&f - gaibu.fsk_tbl][i] = l.line_no();
             f.upper[i] = l.r();
             f.rate[i] = l.r();
             // A negative rate would let the corroded pile grow thicker than the new one.
@@ -586,6 +600,7 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     }
     gaibu.bane_sw = in.line().whole(cal_field::kAxialSpring);
     pair(in, gaibu.kh_alpha);
+    cal_items.kh_alpha = in.line_no();
     gaibu.kui_strs_sw = in.line().whole(cal_field::kPileStressCheck);
     soil[0].coh_lv = in.line().r();
     soil[1].coh_lv = in.line().r();

@@ -2,11 +2,14 @@
 // that makes the leftmost bottom point point 0, where the decomposition starts) and the derived
 // dimensions of a curtain plate of type 1.
 #include "alloc.h"
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "inp_parts.h"
 #include "numeric.h"
+#include "outline_rule.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -25,14 +28,17 @@ void rot_poly(int n, int a, xy& pts) {
 void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     const int n = in.line().whole(cal_field::kOutlinePoints);
     const int count_line = in.line_no();
+    cal_items.outline = count_line;
     gaibu.jbk_cnt = n;
     std::vector<int>& poi = mal_poi(pxy, n + 2);
     mal_zhy(pts, 3 * n);
     pxy.n = n;
     pts.n = n;
+    std::vector<int> point_line(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         poi[i] = i;
         CalLine l = in.line();
+        point_line[static_cast<size_t>(i)] = l.line_no();
         pts.x[i] = l.r();
         pts.y[i] = l.r();
     }
@@ -54,6 +60,13 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     gaibu.btm_width = xmax - xmin;
     if (left < 0 || gaibu.btm_width < 0.0 || gaibu.btm_width > 100.0)
         cal_refuse(in.name(), count_line, sj("上部工の標高に躯体の底面と同じ高さが無い"));
+    const outline_rule::Verdict v = outline_rule::judge(pts.x.data(), pts.y.data(), n, gaibu.jbk_btm_lv);
+    if (v.fault == outline_rule::Fault::below_bottom)
+        cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],
+                   cfmt(sj("上部工構成点の%d点目が上部工下面高より低い位置にあります").c_str(), v.point + 1));
+    if (v.fault == outline_rule::Fault::no_width)
+        cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],
+                   sj("上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません"));
     if (left != 0) rot_poly(n, left, pts);
 }
 
@@ -65,6 +78,6 @@ void kei_cw_sun(double (&cw_dim)[7]) {
     const int i = dbl_int(10.0 * h, "カーテン版の寸法");
     if (i % 2 != 0) h = (i + 1) / 10.0;
     cw_dim[3] = h;
-    if (n == 0.0) err_exitf("（カーテン版）勾配の入力値が0.0です");
+    if (n == 0.0) refuse_item(cal_items.cw_slope, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）");
     cw_dim[4] = b / n;
 }

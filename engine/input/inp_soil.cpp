@@ -22,6 +22,7 @@ int layer_line[2][kDosoLayers + 1] = {};
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
     layer_line[s][i] = l.line_no();
+    soil.line[i] = l.line_no();
     // The piles stand out of the ground below the superstructure: a top layer above its bottom
     // would give a negative protruding length.
     if (i == 0 && soil.z[0] < 0.0)

@@ -4,6 +4,7 @@
 
 #include "bun_snkk.h"
 #include "cal_input.h"
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
@@ -115,7 +116,7 @@ void check_cover(const xy& p, const ring& outline, const snkk_skk& s, const std:
         size = std::max({size, std::fabs(p.x[outline.poi[i]]), std::fabs(p.y[outline.poi[i]])});
     const double tol = 0.001 * ra + 1e-6;
     if (std::fabs(area - ra) > tol || std::fabs(sx - rx) > tol * size || std::fabs(sy - ry) > tol * size)
-        err_exitf("上部工の形状を長方形と三角形に分割できません (ブロック%s)", name.c_str());
+        refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません (ブロック" + to_utf8(name) + ")");
 }
 
 // JIJYU.DAT: switch 1 and a count equal to the record's pieces give the unit weight of each
@@ -139,7 +140,8 @@ void rd_jijyu(c_jijyu& cj) {
 }  // namespace
 
 void set_whm(int no, const xy& p, double gam, const snkk_skk& s, c_jijyu& cj) {
-    if (cj.n + s.n > kJijyuRoom) err_exitf("上部工の分割要素数が%dを超えます (c_jijyu)", kJijyuRoom);
+    if (cj.n + s.n > kJijyuRoom)
+        refuse_item(cal_items.outline, cfmt("上部工の形状を分割した要素数が%dを超えます (c_jijyu)", kJijyuRoom));
     const double x0 = p.x[no], y0 = p.y[no];
     for (int i = 0; i < s.n; ++i) {
         const int k = cj.n + i;
@@ -180,7 +182,7 @@ void get_jijyu(xy& p, const an_jy& g, int a, const brk_name& tbl, std::span<cons
         set_brk_edges(p, s, *last, jb);
     else
         jb.n = 0;
-    if (mode == 0 && cj.n == 0) err_exitf("上部工を長方形と三角形に分割できません（要素がありません）");
+    if (mode == 0 && cj.n == 0) refuse_item(cal_items.outline, "上部工を長方形と三角形に分割できません（要素がありません）");
     cj.sum_w = cj.sum_hw = cj.sum_wx = cj.sum_hwy = 0.0;
     if (mode == 0) rd_jijyu(cj);
     for (int i = 0; i < cj.n; ++i) {

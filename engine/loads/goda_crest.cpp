@@ -4,6 +4,9 @@
 // rounded to 3 decimals and the later values use the rounded ones.
 #include "goda.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
+#include "cp932.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -30,11 +33,12 @@ void goda_params(aid& a, int t, double wl) {
     a.hb = hb;
     const double hmax = g.saiha_sw[t] == 1 ? r3(h_in) : r3(1.8 * h_in);
     a.hmax = hmax;
-    chk_den(d, "マウンド天端の水深");
-    chk_den(hb, "Ｈbでの水深");
-    chk_den(hmax, "最高波高");
+    const std::string tide = to_utf8(g.tide_name[t]);
+    chk_den(d, "マウンド天端の水深", cfmt("%sの潮位とマウンド天端高（水深 %.3fm）", tide.c_str(), d), cal_items.mound);
+    chk_den(hb, "Ｈbでの水深", tide + "のＨbでの地盤高");
+    chk_den(hmax, "最高波高", tide + "の波高", cal_items.wave_h);
     const double k = r3(g.pai * h / l);
-    chk_den(k, "水深");
+    chk_den(k, "水深", tide + "の潮位と波長");
     const double q = 4.0 * k / std::sinh(4.0 * k);
     a.a1 = r3(0.6 + 0.5 * (q * q));
     a.a2a = r3((hb - d) / 3.0 / hb * ipow(hmax / d, 2));
@@ -44,7 +48,7 @@ void goda_params(aid& a, int t, double wl) {
     a.beta = g.nami_beta[t];
     const double cb = std::cos(a.beta * g.deg_rad);
     a.eta = r3((1.0 + cb) * 0.75 * hmax * g.hats_lam1);
-    chk_den(a.eta, "波圧の作用高さη*");
+    chk_den(a.eta, "波圧の作用高さη*", cfmt("%sの入射角β（%.3f 度）", tide.c_str(), a.beta), cal_items.beta);
     a.p1 = r3((1.0 + cb) * (a.a1 * g.hats_lam1 + a.a2 * g.hats_lam2 * (cb * cb)) * 1.03 * 9.81 * hmax / 2.0);
     a.p2 = r3(a.p1 / std::cosh(2.0 * k));
     a.p3 = r3(a.a3 * a.p1);

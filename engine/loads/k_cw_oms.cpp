@@ -2,6 +2,8 @@
 // the front piles that pass through it, and its weights per unit length.
 #include "k_cw_oms.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -34,10 +36,12 @@ void k_cw_oms(double dia) {
     // A plate that does not enclose its pile would weigh nothing or less: its weight would act
     // upward on the pile and its seismic force the wrong way.
     if (!(gaibu.cw_area > 0.0) && deducted == 0.0)
-        err_exitf("（カーテン版）断面積 %.3f m2 が0以下なので重量を計算できません (k_cw_oms)", section);
+        refuse_item(cal_items.cw_height,
+                    cfmt("カーテン版の寸法から求めた断面積 %.3f m2 が 0 以下なので重量を計算できません（k_cw_oms）", section));
     if (!(gaibu.cw_area > 0.0))
-        err_exitf("（カーテン版）断面積 %.3f m2 が杭の断面積 %.3f m2 以下なので重量を計算できません (k_cw_oms)",
-                  section, deducted);
+        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法から求めた断面積 %.3f m2 が杭の断面積 %.3f m2 "
+                                              "以下なので重量を計算できません（k_cw_oms）",
+                                              section, deducted));
     gaibu.cw_w_air = rnd_dec(gaibu.cw_area * gaibu.cw_gamma, 3);
     gaibu.cw_w_sub = rnd_dec(gaibu.cw_area * gaibu.cw_gamma_w, 3);
     gaibu.cw_kw = rnd_dec(gaibu.cw_w_air * gaibu.shindo, 3);

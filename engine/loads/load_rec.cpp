@@ -2,6 +2,7 @@
 #include "load_rec.h"
 
 #include "alloc.h"
+#include "cal_items.h"
 #include "numeric.h"
 #include "sum_hats.h"
 
@@ -26,6 +27,8 @@ double r3_line(double x1, double y1, double x2, double y2, double x) {
     return rnd_dec(v, 3);
 }
 
-void chk_den(double v, const char* what) {
-    if (!(v > 0.0)) err_exitf("（波圧）%sが0以下になり計算できません", sj(what).c_str());
+void chk_den(double v, const char* what, const std::string& item, int line) {
+    if (v > 0.0) return;
+    const std::string quantity = std::string("（波圧）") + what + "が0以下になり計算できません";
+    refuse_item(line, item.empty() ? quantity : item + "では" + quantity);
 }

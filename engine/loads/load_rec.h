@@ -8,6 +8,7 @@
 #include "winmain.h"
 
 #include <memory>
+#include <string>
 #include <new>
 
 // A cleared record of type T; a refusal of memory ends the run with the record's message.
@@ -35,5 +36,7 @@ void fin_kajyu(kajyu& k, int n);
 double r3_line(double x1, double y1, double x2, double y2, double x);
 
 // A denominator of a wave or seismic formula that the input made zero or negative: ends the run
-// naming the quantity (what: UTF-8) rather than letting inf or NaN into the records.
-void chk_den(double v, const char* what);
+// naming the input item that made it (item, UTF-8, and its TZN_WIN.CAL line) and then the
+// quantity (what: UTF-8) rather than letting inf or NaN into the records. An empty item: the
+// quantity alone, for a value no input item alone decides.
+void chk_den(double v, const char* what, const std::string& item = "", int line = 0);

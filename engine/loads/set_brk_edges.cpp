@@ -4,6 +4,8 @@
 // taken again. On-segment tests use one tolerance, 0.0001 m, in the frame of the segment.
 #include "set_brk_edges.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "comb_sort.h"
 #include "geom.h"
 #include "numeric.h"
@@ -80,7 +82,8 @@ void set_brk_edges(xy& p, const snkk_skk& s, const ring& outline, j_bnkt& jb) {
         for (int i = 0; i < sides; ++i) get_cross_pts(p, edges, s.poi[k][i], s.poi[k][(i + 1) % sides], subs);
         for (const Seg& g : subs) {
             if (chk_cut_point(edges, g)) continue;
-            if (jb.n >= kBnktRoom) err_exitf("上部工の分割線が%d本を超えます (j_bnkt)", kBnktRoom);
+            if (jb.n >= kBnktRoom)
+                refuse_item(cal_items.outline, cfmt("上部工の形状を分割した分割線が%d本を超えます (j_bnkt)", kBnktRoom));
             edges.push_back(g);
             jb.x[jb.n][0] = g.xs;
             jb.y[jb.n][0] = g.ys;

@@ -4,6 +4,8 @@
 // y below still water, that is 2 y / 5 above the superstructure bottom.
 #include "set_dsiat.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -18,7 +20,9 @@ double r3(double x) { return rnd_dec(x, 3); }
 
 // The record of case i for water bottom b and plate bottom c (depths, m). below_msg: why the
 // run stops when the plate bottom stands above still water (UTF-8).
-void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char* below_msg) {
+// below_msg is a format of the level's name (it may leave it out); plate_line: the line of the
+// input item that set c (0: none, the message names its file).
+void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char* below_msg, int plate_line) {
     dr = new_rec<dsiat>("動水圧のエリアを確保できません");
     dsiat& d = *dr;
     const double kh = gaibu.shindo;
@@ -28,8 +32,11 @@ void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char*
     }
     const double wl = gaibu.tide_lv[gaibu.case_tide[i]];
     // Tested first: above still water there is no dynamic pressure to take the square root of.
-    if (c - wl < 0.0) err_exit(sj(below_msg));
-    if (b - wl < 0.0) err_exitf("（動水圧）水底が静水面より上にあります");
+    const std::string tide = to_utf8(gaibu.tide_name[gaibu.case_tide[i]]);
+    if (c - wl < 0.0) refuse_item(plate_line, cfmt(below_msg, tide.c_str()));
+    if (b - wl < 0.0)
+        refuse_item(cal_items.mound, cfmt("地盤高（マウンド天端高）が地震時を検討する%sの潮位より上にあります（（動水圧）水底が静水面より上にあります）",
+                                          tide.c_str()));
     d.kh = kh;
     d.h = r3(b - wl);
     d.c = 0.875 * kh * gaibu.w0 * std::sqrt(d.h);
@@ -51,9 +58,10 @@ void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char*
 }  // namespace
 
 void set_dsiat(int i, std::unique_ptr<dsiat>& d) {
-    dsiat_at(i, d, gaibu.nami_btm, gaibu.cw_btm, "（動水圧）カーテン版下端が静水面より上にあります");
+    dsiat_at(i, d, gaibu.nami_btm, gaibu.cw_btm, "カーテン版下端高が地震時を検討する%sの潮位より上にあります（（動水圧）カーテン版下端が静水面より上にあります）",
+             cal_items.cw_btm);
 }
 
 void set_dsiat2(int i, std::unique_ptr<dsiat>& d) {
-    dsiat_at(i, d, gaibu.gbkju_lv, gaibu.gbkju_lv, "（動水圧）GbKju.kj最終行のレベルが静水面より上にあります");
+    dsiat_at(i, d, gaibu.gbkju_lv, gaibu.gbkju_lv, "（動水圧）GbKju.kj最終行のレベルが静水面より上にあります", 0);
 }

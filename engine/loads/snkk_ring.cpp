@@ -2,6 +2,8 @@
 // vertex, cutting a run of vertices out, inserting a point, the side test, and the piece list.
 #include "bun_snkk.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "geom.h"
 #include "winmain.h"
@@ -16,7 +18,7 @@ namespace {
 int pos_of(const ring& r, int v) {
     for (int i = 0; i < r.n; ++i)
         if (r.poi[i] == v) return i;
-    err_exitf("（bun_snkk）分割中の頂点が見つかりません");
+    refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割中の頂点が見つかりません、bun_snkk）");
 }
 
 // Vertex at position k of r, k taken modulo r.n.
@@ -158,7 +160,7 @@ namespace {
 
 void append(snkk_skk& s, int pm, int type, std::array<int, 4> poi) {
     if (s.n >= kPieceRoom)
-        err_exitf("上部工の分割要素数が%dを超えます (snkk_skk)", kPieceRoom);
+        refuse_item(cal_items.outline, cfmt("上部工の形状を分割した要素数が%dを超えます (snkk_skk)", kPieceRoom));
     s.pm.resize(s.n);
     s.type.resize(s.n);
     s.poi.resize(s.n);

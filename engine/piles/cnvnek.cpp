@@ -7,6 +7,8 @@
 // final K uses the layer's own modulus and factor only.
 #include "cnvnek.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "winmain.h"
 
@@ -48,8 +50,21 @@ double mean_modulus(const dositu& soil, double beta) {
     return beta * sum;
 }
 
+// The moduli the mean weighs are those of every layer: a negative factor or a negative given E0
+// makes the mean, and with it beta or K, meaningless. The refusal names the input.
+void chk_moduli(const dositu& soil) {
+    if (gaibu.kh_alpha[0] < 0.0) refuse_item(cal_items.kh_alpha, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です");
+    for (int k = 0; k < soil.n; ++k) {
+        if (soil.kmeth[k] != 4) continue;
+        if (gaibu.kh_alpha[1] < 0.0)
+            refuse_item(cal_items.kh_alpha, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です");
+        if (soil.kh[k] < 0.0) refuse_item(soil.line[k], cfmt("土質常数の第%d層の変形係数 E0 が負の値です", k + 1));
+    }
+}
+
 // Road-bridge K of layer j: alpha E0 / 0.3 (B_H / 0.3)^(-3/4) with B_H = sqrt(D / beta).
 double road_bridge(int j, const dositu& soil, double d, double e, double i) {
+    chk_moduli(soil);
     const bool given_e0 = soil.kmeth[j] == 4;
     const double alpha = given_e0 ? alpha_e0() : alpha_n();
     const double e0 = given_e0 ? soil.kh[j] : 2800.0 * soil.n_use[j];
@@ -60,7 +75,8 @@ double road_bridge(int j, const dositu& soil, double d, double e, double i) {
         const double bh = std::sqrt(d / beta);
         const double kh = kh0 * std::pow(bh / 0.3, -0.75);
         beta = std::pow(kh * d / 4.0 / e / i, 0.25);
-        if (!std::isfinite(beta)) err_exitf("（K値）第%d層のβが求まりません", j + 1);
+        if (!std::isfinite(beta))
+            refuse_item(soil.line[j], cfmt("土質常数の第%d層のK値が求まりません（βが求まりません、cnvnek）", j + 1));
         if (std::fabs(beta - prev) < kBetaTol) break;
     }
     double k = alpha / 0.3 * e0 * std::pow(std::sqrt(d / beta) / 0.3, -0.75);
@@ -95,7 +111,7 @@ double cnvnek(int j, const dositu& soil, double d, double e, double i) {
 
 double set_kh(double ang, double k) {
     const double a = std::fabs(ang);
-    if (!(a <= 30.0)) err_exitf("(set_kh) 杭の傾斜角が０から３０度の範囲にありません [%f]", a);
+    if (!(a <= 30.0)) refuse_item(cal_items.ang, cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%f 度、set_kh）", a));
     if (ang >= 0.0) {
         if (a <= 10.0) return k * (1.0 - 0.026 * a);
         if (a <= 20.0) return k * (0.98 - 0.024 * a);

@@ -9,6 +9,8 @@
 #include "get_s0m0.h"
 
 #include "alloc.h"
+#include "cal_items.h"
+#include "cfmt.h"
 #include "band.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -103,7 +105,11 @@ std::vector<std::vector<Piece>> split_loads(const tskj& o, const tstb_elm& t) {
         const double x0 = o.x[u][0], x1 = o.x[u][1], q0 = o.q[u][0], q1 = o.q[u][1];
         // A zone boundary exactly at the plate bottom leaves an entry without length: no load.
         if (std::fabs(x1 - x0) < kLoadEnd) continue;
-        if (x1 < x0) err_exitf("o_kajyu->x[%d][0]=%f  o_kajyu->x[%d][1]=%f", k, x0, k, x1);
+        // The loads run down the pile from the superstructure bottom to the plate bottom.
+        if (x1 < x0)
+            refuse_item(cal_items.cw_btm, cfmt("カーテン版下端高が上部工下面高より高くなっています（o_kajyu->x[%d][0]=%f  "
+                                               "o_kajyu->x[%d][1]=%f、get_s0m0）",
+                                               k, x0, k, x1));
         double s0 = 0.0;
         for (int e = 0; e < t.n; ++e) {
             const double s = s0 + t.l[static_cast<size_t>(e)];

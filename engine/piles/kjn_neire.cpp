@@ -1,6 +1,8 @@
 // Required embedment length of a pile in one stability case: the depth along the axis at which
 // the sum of beta x length over the soil layers from the ground surface passes a limit
 // (gaibu.progsw1 for K_NEIRE.SIK, gaibu.progsw2 for K_TUGIT.SIK). One block per case and pile.
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cnvnek.h"
 #include "cp932.h"
 #include "gaibu.h"
@@ -17,6 +19,7 @@ namespace {
 // split at the wall-thickness change, and per layer the values of the embedment walk.
 struct neire_work {
     dositu s;                  // working copy of the soil table; room for the split layer
+    int layer[kDosoRoom];      // the soil table's layer (0-based) each slot comes from
     double t[kDosoRoom];       // nominal wall thickness, m
     double ii[kDosoRoom];      // second moment of area, m4
     double kh[kDosoRoom];      // K corrected for the inclination, kN/m3
@@ -38,6 +41,8 @@ void split_at(neire_work& w, int i, double pos, double c, double t2) {
         s.n_in[k + 1] = s.n_in[k];
         s.n_use[k + 1] = s.n_use[k];
         s.kh[k + 1] = s.kh[k];
+        s.line[k + 1] = s.line[k];
+        w.layer[k + 1] = w.layer[k];
         w.t[k + 1] = t2;
     }
     const double upper = pos - s.z[i] / c;
@@ -51,6 +56,7 @@ void build(neire_work& w, const dositu& soil, const kui_hai& hai, int p, double 
     w.s = soil;
     for (int i = 0; i <= w.s.n && i < kDosoRoom; ++i) {
         w.s.t[i] = soil.t[i] / c;
+        w.layer[i] = i;
         w.t[i] = hai.t1[p];
     }
     const double pos = hai.t_pos[p];
@@ -72,7 +78,9 @@ void layer_values(neire_work& w, const kui_elm& elm, const kui_hai& hai, int p, 
         w.kh[i] = set_kh(ang_k, cnvnek(i, w.s, elm.d[0], elm.e[0], w.ii[i]));
         // A zero wall or modulus would give an infinite beta; it stops like a negative value.
         const double q = (e * w.ii[i] > 0.0) ? d0 * w.kh[i] / e / w.ii[i] : -1.0;
-        if (q < 0.0) err_exitf("(kjn_neire) [%d]  K=%f  d=%f  e=%f  I=%f", i, w.kh[i], d0, e, w.ii[i]);
+        if (q < 0.0)
+            refuse_item(w.s.line[i], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（K=%f  d=%f  e=%f  I=%f、kjn_neire）", w.layer[i] + 1,
+                                          w.kh[i], d0, e, w.ii[i]));
         w.beta[i] = std::pow(q / 4.0, 0.25);
     }
 }
@@ -86,14 +94,17 @@ struct walk_result {
 // model, so only its K of 0 leaves the sum short, and the report has no verdict that would show
 // an embedment length taken as the pile's own.
 [[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, double s) {
-    const std::string pile = sj(p == 0 ? "前杭" : "後杭");
-    const std::string& tide = gaibu.tide_name[gaibu.case_tide[a]];
+    const char* pile = p == 0 ? "前杭" : "後杭";
+    const std::string tide = to_utf8(gaibu.tide_name[gaibu.case_tide[a]]);
     const int low = w.s.n - 1;
     if (low >= 0 && w.kh[low] == 0.0)
-        err_exitf("(kjn_neire) ケース%d（%s）の%s: 最下層（第%d層）のK値が0のため、βLの合計が%fに達しません  βL=%f",
-                  a + 1, tide.c_str(), pile.c_str(), low + 1, lim, s);
-    err_exitf("(kjn_neire) ケース%d（%s）の%s: βLの合計が%fに達しません  βL=%f", a + 1, tide.c_str(), pile.c_str(),
-              lim, s);
+        refuse_item(w.s.line[low], cfmt("土質常数の最下層（第%d層）のK値が 0 のため、%sの根入れ長が求まりません（ケース%d（%s）、"
+                                        "βLの合計が%fに達しません  βL=%f、kjn_neire）",
+                                        w.layer[low] + 1, pile, a + 1, tide.c_str(), lim, s));
+    refuse_item(low >= 0 ? w.s.line[low] : 0,
+                cfmt("土質常数の最下層（第%d層）までで%sの根入れ長が求まりません（ケース%d（%s）、βLの合計が%fに達しません  βL=%f、"
+                     "kjn_neire）",
+                     low >= 0 ? w.layer[low] + 1 : 0, pile, a + 1, tide.c_str(), lim, s));
 }
 
 // Layers are taken whole while the sum stays at or below lim; the layer that passes it is cut
@@ -129,7 +140,8 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& el
     const double lim = lim_sel == 0 ? gaibu.progsw1 : gaibu.progsw2;
     // A limit of 0 or below (an unreadable or negative switch value) would give a length of a
     // millimetre or a negative one, which reads like a result.
-    if (!(lim > 0.0)) err_exitf("(kjn_neire) βLの限界値が不正です  限界値=%f", lim);
+    if (!(lim > 0.0))
+        err_exitf("ファイル[PROGSW.DAT]の%d番目の値（βLの限界値）が 0 以下です  限界値=%f (kjn_neire)", lim_sel + 1, lim);
     const walk_result r = walk(w, lim, a, p);
 
     const int t = gaibu.case_tide[a];

@@ -8,6 +8,8 @@
 #include "set_kui_elm.h"
 
 #include "alloc.h"
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cnvnek.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -28,7 +30,10 @@ struct Cut {
     double rate = 0;  // corrosion rate of the range the cut lies in, mm/year
     int layer = -1;   // soil layer the cut lies in; -1 above the ground
     int part = -1;    // wall part: 0 above the thickness change, else below it
+    int range = 0;    // corrosion range the cut lies in
 };
+
+const char* const kSide[2] = {"前杭側", "後杭側"};
 
 bool within(double z, double top, double bottom) { return std::fabs(z - top) < kSame || (top < z && z < bottom); }
 
@@ -48,18 +53,30 @@ std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu
     // The list starts at the first corrosion top, which must be the pile head: otherwise the
     // model would leave out the top of the pile or reach into the superstructure.
     if (f.n < 1 || !(std::fabs(to_depth(f.upper[0])) < kSame))
-        err_exitf(p == 0 ? "(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"
-                         : "(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。");
+        refuse_item(cal_items.fsk[p][0], cfmt("腐食速度の開始位置(%s)が上部工下面高と一致しません", kSide[p]));
+    // The ranges run down from the pile head: a range above the one before it would give the
+    // pile an element of negative length. An equal level is a range without height.
+    for (int r = 1; r < f.n; ++r)
+        if (f.upper[r] > f.upper[r - 1])
+            refuse_item(cal_items.fsk[p][r],
+                        cfmt("腐食速度(%s)の%d番目の範囲上限が%d番目の範囲上限より高くなっています", kSide[p], r + 1, r));
+    // A range that starts below the tip (a table written for longer piles) has no part of this
+    // pile: it adds no cut, or the list would run back up from it to the tip.
+    const double tip = c * hai.l_all[p];
     std::vector<Cut> cut;
-    for (int r = 0; r < f.n; ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
-    cut.push_back(Cut{c * hai.l_all[p], kTipRate});
+    for (int r = 0; r < f.n; ++r)
+        if (!(to_depth(f.upper[r]) > tip + kSame)) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
+    cut.push_back(Cut{tip, kTipRate});
     for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
     if (hai.t_pos[p] != 0.0) insert_between(cut, c * hai.t_pos[p]);
 
     const bool two_parts = hai.l_all[p] > hai.t_pos[p];
     for (Cut& k : cut) {
         for (int r = 0; r < f.n; ++r)
-            if (within(k.z, to_depth(f.upper[r]), to_depth(f.lower[r]))) k.rate = f.rate[r];
+            if (within(k.z, to_depth(f.upper[r]), to_depth(f.lower[r]))) {
+                k.rate = f.rate[r];
+                k.range = r;
+            }
         for (int j = 0; j < soil.n; ++j)
             if (within(k.z, soil.z[j], soil.z[j] + soil.t[j])) k.layer = j;
         if (two_parts) {
@@ -103,7 +120,9 @@ double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, do
                  double x1) {
     elm.e[q] = gaibu.es_steel;
     elm.l[q] = rnd_dec(x1 - x0, 3);
-    if (elm.l[q] < 0.0) err_exitf("(otsk_rout)  杭の区間長が 0.0 より小さい");
+    if (elm.l[q] < 0.0)
+        refuse_item(cal_items.fsk[p][0], cfmt("腐食速度(%s)の範囲上限から求めた杭の区間長が 0.0 より小さい（区間[%d]、otsk_rout）",
+                                              kSide[p], q));
     // A corrosion loss that eats the whole wall leaves no section: every later division by the
     // area or the stiffness would be meaningless.
     if (!(loss < t)) err_exitf("(otsk_rout)  腐食代が杭の肉厚以上です  t=%f  腐食代=%f", t, loss);
@@ -116,7 +135,9 @@ double set_k_bet(int q, int j, double ang, double x, kui_elm& elm, const dositu&
     const double d = elm.d[q], e = elm.e[q], i = elm.i[q];
     const double k = set_kh(ang, cnvnek(j, soil, d, e, i));
     const double v = k * d / e / i / 4.0;
-    if (!(v >= 0.0) || !std::isfinite(v)) err_exitf("(set_k_bet) [%d]  K=%f  d=%f  e=%f  I=%f", q, k, d, e, i);
+    if (!(v >= 0.0) || !std::isfinite(v))
+        refuse_item(soil.line[j], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（要素[%d]  K=%f  d=%f  e=%f  I=%f、set_k_bet）", j + 1, q, k,
+                                       d, e, i));
     elm.k[q] = k;
     elm.beta[q] = std::pow(v, 0.25);
     return x + elm.l[q];
@@ -150,6 +171,11 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
             x1 = hai.l_all[p];
         }
         l_v[static_cast<size_t>(q)] = rnd_dec(c * (x1 - x0), 3);
+        if (!(loss < t))
+            refuse_item(cal_items.fsk[p][k.range],
+                        cfmt("腐食速度(%s)の%d番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 t=%f  腐食代=%f、"
+                             "otsk_rout）",
+                             kSide[p], k.range + 1, t, loss));
         amin = otsk_rout(p, q, elm, hai, amin, t, loss, x0, x1);
         if (k.layer < 0) {
             clr_pair(q, elm);

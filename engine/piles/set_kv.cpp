@@ -3,6 +3,8 @@
 // The embedded part acts as a spring a A E / Le whose coefficient a grows with its slenderness
 // Le / D and depends on the installation method; the protruding part (every element without
 // subgrade reaction) is an elastic bar in series with it.
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
@@ -41,7 +43,9 @@ void set_kv(kui_kiso& kiso) {
             }
         }
         // A pile with no element in reacting soil has no embedded spring at all.
-        if (!(le > 0.0)) err_exitf("杭の根入れ部の長さが 0.0 です  杭番号:%d (set_kv)", p + 1);
+        if (!(le > 0.0))
+            refuse_item(cal_items.len, cfmt("%sの杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.0、set_kv）",
+                                            p == 0 ? "前杭" : "後杭"));
         const double abar = al / le;
         e.d_min = dmin;
         e.a_min = rnd_dec(abar, 3);

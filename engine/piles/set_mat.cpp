@@ -6,6 +6,8 @@
 // (the flexibility) is what the response analysis needs; it is kept in kui_kiso. For the first
 // load case the matrix goes to KUINKR.DAT with the values of the rigid-body check of the
 // superstructure, which the report prints.
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "gaibu.h"
@@ -52,6 +54,10 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
     const double den = kvm * x * x * x;
     // R decides the rigid-body verdict of the report; without a spring or a pile distance it has
     // no value, and a made-up one would give a verdict all the same.
+    if (x == 0.0)
+        refuse_item(cal_items.pos, cfmt("後杭の杭間隔が 0 で、前杭と後杭が同じ位置にあります（剛体の判定値が計算できません  "
+                                        "Kvm=%f  X=%f、set_mat）",
+                                        kvm, x));
     if (!(den != 0.0) || !std::isfinite(den))
         err_exitf("剛体の判定値が計算できません  Kvm=%f  X=%f (set_mat)", kvm, x);
     const double r = 6.0 * ec * inertia / den;

@@ -19,4 +19,6 @@ struct dositu {
     double n_use[kDosoRoom];    // N value used (derived from cohesion for K method 6 with N 0)
     double kh[kDosoRoom];       // Kh (kN/m3) or E0 (kN/m2), by the K method
     double coh_lv;              // cohesion reference level, elevation, m
+    int line[kDosoRoom];        // the TZN_WIN.CAL line of each layer, for the refusals of later
+                                // steps (0: not read from a file)
 };

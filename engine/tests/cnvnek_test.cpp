@@ -1,4 +1,5 @@
 // Subgrade reaction coefficients by K method and their inclination correction.
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cnvnek.h"
 #include "cp932.h"
@@ -119,8 +120,39 @@ TEST_F(Cnvnek, UnknownMethodStopsTheRun) {
 TEST_F(Cnvnek, BetaThatCannotBeFoundStopsTheRun) {
     const dositu s = soil_of({{3, 1.0, 4.0, 0.0}, {4, 1000.0, 0.0, 7000.0}});
     for (double e : {0.0, 1e-320}) {
-        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(1, s, kD, e, kI); }), sj("（K値）第2層のβが求まりません")) << e;
+        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(1, s, kD, e, kI); }), sj("土質常数の第2層のK値が求まりません（βが求まりません、cnvnek）")) << e;
     }
+}
+
+// A negative factor alpha or a negative given E0 of any layer the mean weighs makes K meaningless:
+// the run stops naming the input (the factors' line, or the layer's line) read from TZN_WIN.CAL.
+TEST_F(Cnvnek, NegativeModuliAreRefusedByTheirInput) {
+    cal_items.file = "TZN_WIN.CAL";
+    cal_items.kh_alpha = 157;
+    dositu s = soil_of({{3, 1.0, 4.0, 0.0}, {4, 1000.0, 0.0, 7000.0}});
+    s.line[0] = 93, s.line[1] = 94;
+    const struct {
+        const char* what;
+        double alpha_n, alpha_e0, e0;
+        const char* message;
+    } cases[] = {
+        {"negative alpha of N", -1.0, 0.0, 7000.0, "157行目：地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です"},
+        {"negative alpha of E0", 0.0, -1.0, 7000.0, "157行目：地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です"},
+        {"negative E0 of the lower layer", 0.0, 0.0, -7000.0, "94行目：土質常数の第2層の変形係数 E0 が負の値です"},
+    };
+    for (const auto& c : cases) {
+        gaibu.kh_alpha[0] = c.alpha_n;
+        gaibu.kh_alpha[1] = c.alpha_e0;
+        s.kh[1] = c.e0;
+        // The upper layer's K by N weighs the lower layer's E0 too.
+        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(0, s, kD, kE, kI); }),
+                  sj(std::string("入力データファイル[TZN_WIN.CAL]の") + c.message))
+            << c.what;
+    }
+    gaibu.kh_alpha[0] = gaibu.kh_alpha[1] = 0.0;
+    s.kh[1] = 0.0;   // E0 0 is no E0: K 0, not refused
+    EXPECT_EQ(cnvnek(1, s, kD, kE, kI), 0.0);
+    cal_items = cal_item_lines{};
 }
 
 TEST(SetKh, InclinationFactorsAndTheirBreakpoints) {
@@ -138,5 +170,5 @@ TEST(SetKh, InclinationFactorsAndTheirBreakpoints) {
 TEST(SetKh, AnglesBeyondThirtyDegreesStopTheRun) {
     for (double ang : {30.0001, -31.0, std::nan("")})
         EXPECT_EQ(qpx_test::fatal_message([&] { set_kh(ang, 1.0); }),
-                  sj(cfmt("(set_kh) 杭の傾斜角が０から３０度の範囲にありません [%f]", std::fabs(ang))));
+                  sj(cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%f 度、set_kh）", std::fabs(ang))));
 }

@@ -78,13 +78,13 @@ TEST(CwDkei, FailuresStopTheRun) {
     cw_kisnk k{};
     plate_gaibu(0.4);   // short overhang under a high pressure: bending fits, shear does not
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 2000.0); }),
-              sj("せん断応力が入りません  τ=1.087081  τa=0.900000  (cw_dkei)"));
+              sj("カーテン版の寸法ａではせん断応力が入りません（τ=1.087081  τa=0.900000、cw_dkei）"));
     EXPECT_EQ(k.dia, 13);
 
     plate_gaibu(3.0);
     k = cw_kisnk{};
-    EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 5000.0); }),
-              sj("最大鉄筋(Ｄ41)でも応力が入りません (cw_dkei)"));
+    const std::string no_bar = sj("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（");
+    EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 5000.0); }).substr(0, no_bar.size()), no_bar);
     EXPECT_EQ(k.dia, 41);
 
     gaibu.fck_cw = 17.9;
@@ -98,6 +98,10 @@ TEST(CwDkei, FailuresStopTheRun) {
     gaibu.cw_pitch = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 1.0); }),
               sj("カーテン版の鉄筋ピッチが 0 以下です"));
+    // An allowance of nothing: no bar could ever do, whatever the section.
+    gaibu.cw_pitch = 150.0;
+    gaibu.cw_sa = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 1.0); }), sj("カーテン版の鉄筋の許容応力度が 0 以下です"));
 }
 
 TEST(CwDkei, BarAreaTable) {

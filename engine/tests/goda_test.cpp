@@ -1,3 +1,4 @@
+#include "cal_items.h"
 #include "cp932.h"
 #include "goda.h"
 #include "testing.h"
@@ -242,11 +243,27 @@ TEST(SetThats, StillWaterBetweenATopBelowTheBottomAndTheBottomIsFatal) {
 TEST(SetHats, DegenerateDepthsAreRefusedNotComputed) {
     worked();
     gaibu.mound_d = 1.2;  // the mound top at still water: alpha2 would divide by zero
+    gaibu.tide_name[0] = "H.H.W.L";
     Goda g;
-    EXPECT_EQ(fatal_message([&] { g.crest(); }), sj("（波圧）マウンド天端の水深が0以下になり計算できません"));
+    EXPECT_EQ(fatal_message([&] { g.crest(); }),
+              sj("H.H.W.Lの潮位とマウンド天端高（水深 0.000m）では（波圧）マウンド天端の水深が0以下になり計算できません"));
     worked();
     gaibu.tide_lv[0] = -3.0;
     gaibu.jiban_d = -3.0;  // still water at the seabed: the lower line has no second point
     gaibu.nami_btm = gaibu.hb_jiban[0] = 10.0;
     EXPECT_EQ(fatal_message([&] { g.crest(); }), sj("一次補間の計算エラー"));
+}
+
+// A wave moving straight away from the wall (1 + cos 180 = 0) has no crest height: the run stops
+// naming the wave angle at its line, the quantity only after it.
+TEST(SetHats, WaveAngleOf180DegreesIsNamedByItsLine) {
+    worked();
+    gaibu.tide_name[0] = "H.H.W.L";
+    gaibu.nami_beta[0] = 180.0;
+    cal_items.file = "TZN_WIN.CAL";
+    cal_items.beta = 29;
+    Goda g;
+    EXPECT_EQ(fatal_message([&] { g.crest(); }),
+              sj("入力データファイル[TZN_WIN.CAL]の29行目：H.H.W.Lの入射角β（180.000 度）では（波圧）波圧の作用高さη*が0以下になり計算できません"));
+    cal_items = cal_item_lines{};
 }

@@ -137,10 +137,10 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
     // bottom of the model, has K = 0, so beta x length never reaches the limit.
     struct Short { std::vector<double> thick, k; const char* message; };
     const Short shorts[] = {
-        {{100.0}, {0.0}, "(kjn_neire) ケース2（L.W.L）の前杭: 最下層（第1層）のK値が0のため、βLの合計が3.000000に達しません  βL=0.000000"},
+        {{100.0}, {0.0}, "土質常数の最下層（第1層）のK値が 0 のため、前杭の根入れ長が求まりません（ケース2（L.W.L）、βLの合計が3.000000に達しません  βL=0.000000、kjn_neire）"},
         // 4 m at beta 0.5 gives 2.0, short of 3.0, above a layer without K
         {{4.0, 100.0}, {k_for(0.5, kT), 0.0},
-         "(kjn_neire) ケース2（L.W.L）の前杭: 最下層（第2層）のK値が0のため、βLの合計が3.000000に達しません  βL=2.000000"},
+         "土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（ケース2（L.W.L）、βLの合計が3.000000に達しません  βL=2.000000、kjn_neire）"},
     };
     for (const Short& c : shorts) {
         const PileSoil s = setup(c.thick, c.k);
@@ -148,12 +148,13 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
     }
     PileSoil neg = setup({100.0}, {-1000.0});
     EXPECT_EQ(qpx_test::fatal_message([&] { block(neg, 0, 0); }),
-              sj(cfmt("(kjn_neire) [0]  K=-1000.000000  d=1.000000  e=200000000.000000  I=%f", pipe_i(kT))));
+              sj(cfmt("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（K=-1000.000000  d=1.000000  e=200000000.000000  I=%f、kjn_neire）",
+                      pipe_i(kT))));
     // A limit that is no limit (unreadable switch value, or negative) is refused, not walked.
     for (const double lim : {0.0, -1.0}) {
         PileSoil bad = setup({100.0}, {k_for(0.5, kT)});
         gaibu.progsw1 = lim;
         EXPECT_EQ(qpx_test::fatal_message([&] { block(bad, 0, 0); }),
-                  sj(cfmt("(kjn_neire) βLの限界値が不正です  限界値=%f", lim)));
+                  sj(cfmt("ファイル[PROGSW.DAT]の1番目の値（βLの限界値）が 0 以下です  限界値=%f (kjn_neire)", lim)));
     }
 }

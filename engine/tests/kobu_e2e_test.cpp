@@ -148,7 +148,7 @@ TEST(Kobu, PlateBottomAboveStillWaterOfTheSeismicLevelStopsWithAMessage) {
     write(dir, t);
     const RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "（動水圧）カーテン版下端が静水面より上にあります\n");
+    EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の11行目：カーテン版下端高が地震時を検討するL.W.Lの潮位より上にあります（（動水圧）カーテン版下端が静水面より上にあります）\n");
 }
 
 // Bad design inputs that the engine cannot compute stop the run with their message and exit
@@ -165,10 +165,10 @@ TEST(Kobu, UncomputableDesignStopsWithoutHalfWrittenFiles) {
           {"$寸法 ｃ", "   1.000                    $寸法 ｃ:幅１  "},
           {"$寸法 ｂ", "   0.500                    $寸法 ｂ:高さ２"}},
          // 1.0 x 0.3 + (0.4 + 0.25) x 0.5: d from 2 x 0.5 tan(atan(2) / 2) = 0.62 -> 0.3 -> 0.4
-         "（カーテン版）断面積 0.625 m2 が杭の断面積 1.767 m2 以下なので重量を計算できません (k_cw_oms)\n"},
+         "入力データファイル[TZN_WIN.CAL]の60行目：カーテン版の寸法から求めた断面積 0.625 m2 が杭の断面積 1.767 m2 以下なので重量を計算できません（k_cw_oms）\n"},
         {"lowest rear layer without K",
          {{" -22.000   0.000   0.000   3   4  40", " -22.000  50.000   0.000   3   4   0           0.000"}},
-         "(kjn_neire) ケース1（H.H.W.L）の後杭: 最下層（第2層）のK値が0のため、βLの合計が3.000000に達しません  βL="},
+         "入力データファイル[TZN_WIN.CAL]の130行目：土質常数の最下層（第2層）のK値が 0 のため、後杭の根入れ長が求まりません（ケース1（H.H.W.L）、βLの合計が3.000000に達しません  βL="},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -20,7 +20,7 @@ TEST(NCoh, NValueFromCohesionAndTheZeroDivisor) {
     EXPECT_DOUBLE_EQ(n_coh(50.0), 8.0);  // qu = 100 kN/m2 = 0.1 N/mm2, N = 80 qu
     gaibu.qu_div = 0.0009;
     EXPECT_EQ(qpx_test::fatal_message([] { n_coh(50.0); }),
-              sj("(ERROR) qu=N/X の分母値が0.0のため粘着力からＮ値が計算できません。"));
+              sj("粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません"));
     reset_gaibu();
 }
 

@@ -79,7 +79,9 @@ TEST(SetDsiat, PlateBottomAtStillWaterGivesZeroAndAboveItStopsTheRun) {
     EXPECT_EQ(d->pb, 0.0);
     EXPECT_EQ(d->yb, 0.0);
     gaibu.cw_btm = -1.2;
-    EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }), sj("（動水圧）カーテン版下端が静水面より上にあります"));
+    gaibu.tide_name[0] = "H.W.L";
+    EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }),
+              sj("カーテン版下端高が地震時を検討するH.W.Lの潮位より上にあります（（動水圧）カーテン版下端が静水面より上にあります）"));
     gaibu.gbkju_lv = -1.2;
     EXPECT_EQ(fatal_message([&] { set_dsiat2(0, d); }), sj("（動水圧）GbKju.kj最終行のレベルが静水面より上にあります"));
 }
@@ -87,8 +89,10 @@ TEST(SetDsiat, PlateBottomAtStillWaterGivesZeroAndAboveItStopsTheRun) {
 TEST(SetDsiat, WaterBottomAboveStillWaterIsRefusedNotRooted) {
     worked();
     gaibu.nami_btm = -1.5;  // the plate bottom stays below still water
+    gaibu.tide_name[0] = "H.W.L";
     std::unique_ptr<dsiat> d;
-    EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }), sj("（動水圧）水底が静水面より上にあります"));
+    EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }),
+              sj("地盤高（マウンド天端高）が地震時を検討するH.W.Lの潮位より上にあります（（動水圧）水底が静水面より上にあります）"));
 }
 
 TEST(SetDsiat2, TheGbKjuLevelIsBothBottoms) {

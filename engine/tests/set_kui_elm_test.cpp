@@ -1,6 +1,7 @@
 // The pile layer model on a small pile: two corrosion ranges, three soil layers (one top at a
 // corrosion top) and a wall-thickness change; its section table and its check file.
 #include "cal_fixture.h"
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
@@ -157,35 +158,68 @@ TEST_F(LayerModel, CheckFileGetsOneBlockPerCall) {
     EXPECT_NE(want.find("30000.00000000,"), std::string::npos);
 }
 
+// A corrosion range that starts below the tip (a table written for a longer pile) has no part of
+// this pile: the model is the one of the table without it, the range above running to the tip.
+TEST_F(LayerModel, CorrosionRangeBelowTheTipAddsNothing) {
+    fsk_tbl_rec& f = gaibu.fsk_tbl[0];
+    f.n = 1;
+    f.lower[0] = -999.0;
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    const kui_elm alone = elm;
+    f.n = 2;
+    f.upper[1] = -40.0;   // the tip lies at -30
+    f.lower[0] = -40.0;
+    kui_elm below{};
+    set_kui_elm(0, 0, hai, below, soil, dan);
+    ASSERT_EQ(below.n, alone.n);
+    for (int q = 0; q < alone.n; ++q) {
+        const size_t i = static_cast<size_t>(q);
+        EXPECT_EQ(below.l[i], alone.l[i]) << q;
+        EXPECT_EQ(below.d[i], alone.d[i]) << q;
+        EXPECT_EQ(below.k[i], alone.k[i]) << q;
+    }
+    EXPECT_EQ(below.l_all, 30.0);
+}
+
 TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
     using qpx_test::fatal_message;
-    {  // a corrosion range that starts below the tip leaves the last element negative
-        gaibu.fsk_tbl[0].upper[1] = -40.0;
-        gaibu.fsk_tbl[0].lower[0] = -40.0;
+    {  // a range above the one before it would leave an element of negative length; named at
+       // the range's line when the table was read from TZN_WIN.CAL
+        gaibu.fsk_tbl[0].upper[1] = 2.0;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj("(otsk_rout)  杭の区間長が 0.0 より小さい"));
+                  sj("腐食速度(前杭側)の2番目の範囲上限が1番目の範囲上限より高くなっています"));
+        cal_items.file = "TZN_WIN.CAL";
+        cal_items.fsk[0][1] = 141;
+        EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
+                  sj("入力データファイル[TZN_WIN.CAL]の141行目：腐食速度(前杭側)の2番目の範囲上限が1番目の範囲上限より高くなっています"));
+        gaibu.fsk_tbl[0].upper[1] = 0.0;   // an equal level: a range without height still runs
+        set_kui_elm(0, 0, hai, elm, soil, dan);
     }
     {  // a negative Kh
+        SetUp();
         SetUp();  // back to the sound pile
         soil.kh[0] = -100.0;
         double a = 0, i = 0;
         set_I(0.97, 0.007, a, i);
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj(cfmt("(set_k_bet) [1]  K=%f  d=%f  e=%f  I=%f", -100.0, 0.97, 2.0e8, i)));
+                  sj(cfmt("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（要素[1]  K=%f  d=%f  e=%f  I=%f、set_k_bet）", -100.0,
+                          0.97, 2.0e8, i)));
     }
     {  // corrosion ranges that do not start at the pile head
         SetUp();
         gaibu.fsk_tbl[0].upper[0] = 1.0;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj("(set_kui_elm) 腐食速度の開始位置(前杭側)が上部工下面高と一致しません。"));
+                  sj("腐食速度の開始位置(前杭側)が上部工下面高と一致しません"));
         hai.l_all[1] = 30.0, hai.dia[1] = 1.0, hai.t1[1] = 0.02, hai.t_pos[1] = 1e38;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(1, 0, hai, elm, soil, dan); }),  // no range at all
-                  sj("(set_kui_elm) 腐食速度の開始位置(後杭側)が上部工下面高と一致しません。"));
+                  sj("腐食速度の開始位置(後杭側)が上部工下面高と一致しません"));
     }
     {  // 100 years at 0.3 mm eat the 22 mm wall
         SetUp();
         gaibu.taiyo_nen = 100.0;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj(cfmt("(otsk_rout)  腐食代が杭の肉厚以上です  t=%f  腐食代=%f", 0.022, 0.03)));
+                  sj(cfmt("腐食速度(前杭側)の1番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 t=%f  腐食代=%f、"
+                          "otsk_rout）",
+                          0.022, 0.03)));
     }
 }

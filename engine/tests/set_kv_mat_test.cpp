@@ -82,7 +82,7 @@ TEST_F(PileGroup, AxialSpringRefusals) {
     EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("杭打設工法の入力値が不正  sw=4"));
     gaibu.dasetsu_sw = 1;
     pile(1, {{0.0, 4.0, 0.03, 1.0}, {0.0, 10.0, 0.03, 1.0}});  // no reacting soil at all
-    EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("杭の根入れ部の長さが 0.0 です  杭番号:2 (set_kv)"));
+    EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("後杭の杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.0、set_kv）"));
 }
 
 namespace {

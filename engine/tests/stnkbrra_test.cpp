@@ -181,7 +181,7 @@ TEST(Stnkbrra, Refusals) {
         gaibu.nkbr_sri = sri;
         gaibu.nkbr_a[0] = gaibu.nkbr_b[0] = 0.0;
         EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-                  sj("杭の極限支持力 Ru が不正です Ru=0.000000 (stnkbrra)"))
+                  sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=0.000000、stnkbrra）"))
             << sri;
     }
     // A negative tip input (a mistyped sign) would take resistance away from Ru.
@@ -190,13 +190,13 @@ TEST(Stnkbrra, Refusals) {
         gaibu.nkbr_sri = w.sri;
         gaibu.nkbr_a[0] = w.a, gaibu.nkbr_b[0] = w.b;
         EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-                  sj(cfmt("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", w.qd)))
+                  sj(cfmt("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=%f、stnkbrra）", w.qd)))
             << w.sri;
     }
     gaibu.dasetsu_sw = 3;                           // fishing-port rules: 200 eta N
     gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = -30.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-              sj("杭の極限支持力 Ru が不正です Ru=-4800.000000 (stnkbrra)"));
+              sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=-4800.000000、stnkbrra）"));
     gaibu.dasetsu_sw = 2;
     in.n_head = -2000.0;                            // pull-out needs no tip
     EXPECT_EQ(run(in, three_layers()).pp, 1);

@@ -5,7 +5,9 @@
 #include "CorrosionCheck.h"
 #include "Strtool.h"
 #include "UiPort.h"
+#include "VbNumber.h"
 #include "limit_factors.h"
+#include "outline_rule.h"
 #include "wave_limit.h"
 
 #include <algorithm>
@@ -46,6 +48,27 @@ std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
     for (int i = 0; i < n; ++i)
         if (d.SuperPointY[i] == d.StructureLevel[1]) return std::nullopt;
     return inputError("上部工下面高と上部工構成点が一致しません。", box(1, "txt_gm1", 2));
+}
+
+// The outline as the calculation takes it, by the rule the engine's reader holds it to: no corner
+// below the bottom level and a bottom with a width. Judged on the values as the calculation
+// input holds them (written to 3 decimals).
+std::optional<Refusal> CheckOutlineShape(const ProjectData& d) {
+    const auto written = [](double v) { return Val(FormatPattern(v, "##0.000")); };
+    const int n = std::clamp<int>(d.SuperPointCount, 0, kWriteSuperPoints);
+    std::array<double, kSuperPointRoom> x{}, y{};
+    for (int i = 0; i < n; ++i) {
+        x[static_cast<size_t>(i)] = written(d.SuperPointX[static_cast<size_t>(i)]);
+        y[static_cast<size_t>(i)] = written(d.SuperPointY[static_cast<size_t>(i)]);
+    }
+    const outline_rule::Verdict v = outline_rule::judge(x.data(), y.data(), n, written(d.StructureLevel[1]));
+    if (v.fault == outline_rule::Fault::below_bottom)
+        return inputError("上部工構成点の" + std::to_string(v.point + 1) + "点目が上部工下面高より低い位置にあります。",
+                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 2));
+    if (v.fault == outline_rule::Fault::no_width)
+        return inputError("上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。",
+                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
+    return std::nullopt;
 }
 
 // A side without any corrosion range has no start either: it is refused like a wrong start,
@@ -332,6 +355,7 @@ std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRooms(d)) return r;
     if (auto r = CheckWaveFormula(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
+    if (auto r = CheckOutlineShape(d)) return r;
     if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckCorrosionInputs(d)) return r;

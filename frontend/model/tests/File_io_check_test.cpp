@@ -117,7 +117,12 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     ProjectData d = qpx_test_models::TemplateProject();
     d.ProjectTitle = std::string(58, 'x') + "業";  // 60 bytes
     d.ArbitraryTideName = "任意潮位名称ABC";        // 15 bytes
+    // 50 outline points: the template's four, then 46 more along the bottom back to the start.
     d.SuperPointCount = 50;
+    for (int i = 4; i < 50; ++i) {
+        d.SuperPointX[i] = 8.0 - 8.0 * (i - 3) / 47.0;
+        d.SuperPointY[i] = 2.5;
+    }
     d.CorrosionTable[0].count = 8;
     d.FatigueWaveBlock.count = 20;
     d.WaveFormula = 2;
@@ -163,6 +168,7 @@ TEST(CheckInput, RangeStartLimitHoldsAtEveryLevel) {
         SCOPED_TRACE(testing::PrintToString(c.start));
         ProjectData d = qpx_test_models::TemplateProject();
         d.StructureLevel[1] = c.bottom;
+        for (int i = 0; i < d.SuperPointCount; ++i) d.SuperPointY[i] += c.bottom - 2.5;   // the outline moved along
         d.SuperPointY[0] = c.bottom;
         d.CorrosionTable[0].upper[0] = c.start;
         d.CorrosionTable[1].upper[0] = c.bottom;

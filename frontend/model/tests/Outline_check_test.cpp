@@ -1,0 +1,120 @@
+// The superstructure outline judged on both sides of the calculation input by one rule: the front
+// end refuses before a run what the engine's reader would refuse, naming the corner and showing
+// it in page 3's grid, and both take the same outlines (a triangle among them), each outline
+// judged as the input file holds it (3 decimals).
+#include "File_io.h"
+#include "ProjectData.h"
+#include "SampleModels.h"
+#include "UiPortFake.h"
+
+#include "cp932.h"
+#include "gaibu.h"
+#include "inp_gaib.h"
+#include "testing.h"
+#include "winmain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace qpx;
+
+class InDir {
+public:
+    explicit InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~InDir() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+// The engine reader's message for the model as the front end writes it ("" when it is read), and
+// the file's line of outline point i (1-based) in that message's numbering.
+std::pair<std::string, int> engine_reading(const ProjectData& d) {
+    qpx_test::TempDir dir;
+    FrontEndState st;
+    st.VersionNumber = 2145;
+    UiPortFake ui;
+    const std::string path = (dir / "TZN_WIN.CAL").string();
+    EXPECT_TRUE(File_io::WriteData(path, File_io::kCalcInput, d, st, ui));
+    std::istringstream text(dir.read("TZN_WIN.CAL"));
+    int n = 0, head = 0;
+    for (std::string line; std::getline(text, line);) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == sj("$上部工")) head = n;
+    }
+    InDir in(dir.path());
+    reset_gaibu();
+    try {
+        inp_rec r;
+        inp_gaib(r);
+    } catch (const FatalError& e) {
+        return {to_utf8(e.what()), head + 1};
+    }
+    return {"", head + 1};
+}
+
+}  // namespace
+
+// Template: superstructure bottom 2.5, top 5.0, piles 1.5 m from the left end and 5.0 m behind,
+// embedded 1 m with a push-in height of 1 m (the triangles keep 2 m of concrete over both).
+TEST(OutlineCheck, BothSidesRefuseTheSameOutlinesNamingTheCorner) {
+    using Poly = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* what;
+        Poly outline;
+        const char* text;    // the front end's message; "" when the outline passes both sides
+        int point;           // the corner named (1-based)
+        int col;             // its grid column: 1 x, 2 y
+    } cases[] = {
+        {"isosceles triangle", {{0, 2.5}, {4, 12.0}, {8, 2.5}}, "", 0, 0},
+        {"triangle with a plumb seaward side", {{0, 2.5}, {0, 9.0}, {12, 2.5}}, "", 0, 0},
+        {"corner 0.4 mm below the bottom: written as the bottom", {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.4996}}, "", 0, 0},
+        {"triangle standing on its corner",
+         {{0, 2.5}, {0, 5.0}, {8, 5.0}},
+         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1},
+        {"bottom at two corners of one place",
+         {{0, 2.5}, {0, 5.0}, {8, 5.0}, {0, 2.5}},
+         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1},
+        {"corner below the bottom between two bottom corners",
+         {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.5}, {4, 2.0}},
+         "上部工構成点の5点目が上部工下面高より低い位置にあります。", 5, 2},
+        {"rear corner 1 mm below the bottom", {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.499}},
+         "上部工構成点の4点目が上部工下面高より低い位置にあります。", 4, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        d.SuperPointCount = static_cast<i16>(c.outline.size());
+        for (size_t i = 0; i < c.outline.size(); ++i) {
+            d.SuperPointX[i] = c.outline[i].first;
+            d.SuperPointY[i] = c.outline[i].second;
+        }
+        FrontEndState st;
+        UiPortFake ui;
+        const auto [engine, head] = engine_reading(d);
+        if (std::string(c.text).empty()) {
+            EXPECT_EQ(File_io::CheckInput(d, st, ui), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
+            EXPECT_EQ(engine, "");
+            continue;
+        }
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], (InputItem{3, "ZFLG_Jbk", 0, c.point, c.col}));
+        std::string core = c.text;
+        core.resize(core.size() - std::string("。").size());
+        EXPECT_EQ(engine, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(head + c.point) + "行目：" + core);
+    }
+}
