@@ -39,12 +39,12 @@ double thickness_over_pile(const std::vector<double>& x, const std::vector<doubl
     return top - bottom;
 }
 
-const char* head_fault(double embed_v, double push, double pull, double thickness) {
+const char* head_fault(double embed, double embed_v, double push, double pull, double thickness) {
     if (embed_v > thickness) return "の埋込長が上部工の高さを超えています";
     if (push > thickness) return "の押込み有効厚が上部工の高さを超えています";
     if (embed_v + push > thickness) return "の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています";
     if (pull > thickness) return "の引抜き有効厚が上部工の高さを超えています";
-    if (pull > embed_v) return "の引抜き有効厚が埋込長を超えています";
+    if (pull > embed) return "の引抜き有効厚が埋込長を超えています";
     return nullptr;
 }
 

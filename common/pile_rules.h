@@ -29,9 +29,11 @@ double thickness_over_pile(const std::vector<double>& x, const std::vector<doubl
 
 // What is wrong with a pile head in the superstructure (the text after the pile's name, UTF-8,
 // without the closing 。), nullptr when nothing is: the head and the push-in effective height
-// above it fit in the concrete over the head, and the pull-out effective height lies within
-// the embedment. embed_v is the vertical embedment; heights are vertical distances.
-const char* head_fault(double embed_v, double push, double pull, double thickness);
+// above it fit in the concrete over the head (embed_v: the vertical embedment; the heights are
+// vertical distances), and the pull-out effective height lies within the embedment as typed
+// (embed: along the axis; the lowest stud of a raked pile is placed along it, and the
+// fixtures' raked piles give it the embedment's length).
+const char* head_fault(double embed, double embed_v, double push, double pull, double thickness);
 
 // Piles along the line meet when their spacing is below the larger diameter (touching piles,
 // spacing = diameter, still stand). Diameters in m.

@@ -73,7 +73,7 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, d
     const std::vector<double> x(pts.x.begin(), pts.x.begin() + pts.n), y(pts.y.begin(), pts.y.begin() + pts.n);
     for (int p = 0; p < 2; ++p) {
         const double thickness = pile_rules::thickness_over_pile(x, y, btm, hai.x[p], hai.ang[p], hai.ume[p]);
-        const char* f = pile_rules::head_fault(hai.ume_v[p], hai.h_push[p], hai.h_pull[p], thickness);
+        const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], thickness);
         if (!f) continue;
         const std::string fault = f;
         const int line = fault.find("引抜き") != std::string::npos       ? pull_line

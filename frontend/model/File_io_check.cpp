@@ -304,7 +304,7 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
         const double thickness = pile_rules::thickness_over_pile(xs, ys, d.StructureLevel[1], held(pos[p]),
                                                                  held(d.PileAngle[p]), held(d.EmbedLength[p]));
         const double push = held(d.PushEffectiveHeight[p]), pull = held(d.PullEffectiveHeight[p]);
-        if (const char* fault = pile_rules::head_fault(embedV, push, pull, thickness)) {
+        if (const char* fault = pile_rules::head_fault(held(d.EmbedLength[p]), embedV, push, pull, thickness)) {
             const std::string text = std::string(kPileName[p]) + fault + "。";
             const bool pullFault = std::string_view(fault).find("引抜き") != std::string_view::npos;
             const bool pushFault = std::string_view(fault).find("押込み有効厚が") != std::string_view::npos;

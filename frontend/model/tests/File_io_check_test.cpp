@@ -23,7 +23,7 @@ TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
         FrontEndState st;
         UiPortFake ui;
         EXPECT_EQ(File_io::CheckInput(m.model, st, ui), 0);
-        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
         EXPECT_TRUE(st.CorrosionCheckOk);
     }
 }
@@ -469,7 +469,7 @@ void oneFatigueRank(ProjectData& d) {
 
 // Values the calculation reads and cannot take, judged where it reads them and as the
 // calculation input holds them, on the template (the tides 2.0, 1.8 and 0.0 below the bottom of
-// 2.5; Goda waves of H1/3 3.0 m not affected by breaking; 1.5 m piles at 1.5 and 3.5 m apart,
+// 2.5; Goda waves of H1/3 3.0 m not affected by breaking; 1.5 m piles at 1.5 and 5.0 m apart,
 // 3.0 m along the line; K from N by the road-bridge method): each is refused with its message,
 // and its page shows the item with the focus on it.
 TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
@@ -492,9 +492,9 @@ TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
          "前杭の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています。", box(5, "txt_gm8", 4)},
         {"pull-out height beyond the embedment", [](ProjectData& d) { d.PullEffectiveHeight[1] = 1.001; },
          "後杭の引抜き有効厚が埋込長を超えています。", box(5, "txt_gm8", 11)},
-        {"pull-out height beyond a raked pile's vertical embedment",
-         [](ProjectData& d) { d.PileAngle[0] = 20.0; d.EmbedLength[0] = 1.5; d.PullEffectiveHeight[0] = 1.45; },
-         "前杭の引抜き有効厚が埋込長を超えています。", box(5, "txt_gm8", 10)},
+        {"a raked pile's push-in height beyond the concrete over its vertical embedment",
+         [](ProjectData& d) { d.PileAngle[0] = 20.0; d.EmbedLength[0] = 1.5; d.PushEffectiveHeight[0] = 1.1; },
+         "前杭の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています。", box(5, "txt_gm8", 4)},
         {"head standing out of a stepped deck",
          [](ProjectData& d) { stepOutline(d); d.EmbedLength[0] = 1.2; d.PushEffectiveHeight[0] = 0.0; },
          "前杭の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4)},
@@ -612,6 +612,8 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
          }, ""},
         {"raked 20 degrees, 2.6 m along the axis: 2.443 m vertically in 2.5 m",
          [](ProjectData& d) { d.PileAngle[0] = 20.0; d.EmbedLength[0] = 2.6; d.PushEffectiveHeight[0] = 0.05; }, ""},
+        {"raked 10 degrees, pull-out height as long as the embedment along the axis",
+         [](ProjectData& d) { d.PileAngle[1] = -10.0; d.PullEffectiveHeight[1] = 1.0; }, ""},
         {"touching piles along the line and in the row",
          [](ProjectData& d) { d.PileRowSpacing = 1.5; d.PileSpacing[1] = 1.5; }, ""},
         {"wave at the breaking limit in 1.8 H1/3",
