@@ -30,9 +30,7 @@ double outline_top_at(const std::vector<double>& x, const std::vector<double>& y
 
 double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
                            double angle_deg, double embed) {
-    double left = 0.0;
-    if (!x.empty()) left = *std::min_element(x.begin(), x.end());
-    const double at = left + pos;
+    const double at = pos;
     const double off = std::fabs(std::sin(angle_deg * kDegRad) * embed);
     double top = outline_top_at(x, y, at);
     if (off > 0.0) top = std::max({top, outline_top_at(x, y, at - off), outline_top_at(x, y, at + off)});

@@ -23,7 +23,8 @@ double outline_top_at(const std::vector<double>& x, const std::vector<double>& y
 // The concrete over a pile's head: the outline's top over the head less the superstructure
 // bottom. The head of a raked pile stands off its position at the bottom by sin(angle) E to one
 // side; the higher top of the three places is taken, so that no rake of either sign is judged
-// on thinner concrete than it has. pos is the pile's position from the outline's left end.
+// on thinner concrete than it has. pos is the pile's abscissa in the outline's coordinates (the
+// engine measures the edge distances from its origin).
 double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
                            double angle_deg, double embed);
 
