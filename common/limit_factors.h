@@ -14,20 +14,19 @@ constexpr int kStates = 4;
 struct Row {
     const char* name;        // UTF-8, as the refusals name it
     bool material;           // a material factor (no value at seismic time)
-    bool load;               // a load factor: where its load does not act it may be 0
-    bool acts[kStates];      // the states in which the row's load or resistance acts
+    bool read[kStates];      // the states in which the calculation reads the row's factor
 };
 
 // The ten rows in the order of the file and of the page: the concrete and the steel material
 // factors, the five load-factor rows (dead weight, wave pressure, seismic force, other forces at
 // wave time and at seismic time), the two member-factor rows and the structure factors.
 // seismic: some tide level is studied at seismic time; other_wave / other_seismic: other
-// forces are given for wave time / seismic time.
-std::array<Row, 10> rows(bool seismic, bool other_wave, bool other_seismic);
+// forces are given for wave time / seismic time; fatigue: fatigue wave ranks are given.
+std::array<Row, 10> rows(bool seismic, bool other_wave, bool other_seismic, bool fatigue);
 
 // The refusal of v as the value of row r in state s, as the text after the row's name
-// ("が 0 以下です", "が負の値です"); nullptr when v is sound. A factor where its row acts is
-// positive; a load factor where its load does not act may be 0, never negative.
+// ("が 0 以下です"); nullptr when v is sound. A factor the calculation reads is positive; one it
+// never reads is not judged (the template holds 0 for loads that do not act).
 const char* fault(const Row& r, int s, double v);
 
 }  // namespace limit_factors

@@ -5,9 +5,11 @@
 #include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include "cw_hirou.h"
 #include "gaibu.h"
 #include "inp_parts.h"
 #include "limit_factors.h"
+#include "pile_rules.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -38,37 +40,46 @@ void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, a
     if (mound.v != 0.0 && mound.v < bed) refuse(file, mound.line, "マウンド天端高が地盤高より低くなっています");
     const double mound_top = mound.v == 0.0 ? bed : mound.v;
     if (cwb.v < mound_top) refuse(file, cwb.line, "カーテン版下端高が地盤高（マウンド天端高）より低くなっています");
+    if (cwb.v > btm) refuse(file, cwb.line, "カーテン版下端高が上部工下面高より高くなっています");
 }
 
-void chk_steepness(const std::string& file, int h_line, int h13_line) {
+void chk_steepness(const std::string& file, int h_line, int h13_line, int beta_line) {
     for (int t = 0; t < 4; ++t) {
         if (gaibu.tide_use[t] == 0) continue;
+        const std::string& name = gaibu.tide_name[t];   // cp932
+        if (std::fabs(gaibu.nami_beta[t]) > kMaxIncidentAngle)
+            cal_refuse(file, beta_line, name + sj("の入射角βが90°を超えています"));
         // A period or wavelength of 0 or less is refused with the depths (inp_depths).
         const bool given = gaibu.namicho_sw[t] == 2;
         if (!((given ? gaibu.nami_l[t] : gaibu.nami_t[t]) > 0.0)) continue;
         const double limit = steepest_wave_height(given, gaibu.nami_t[t], gaibu.nami_l[t]);
-        const std::string& name = gaibu.tide_name[t];   // cp932
-        if (gaibu.nami_h[t] > limit)
+        if (wave_height_used(gaibu.wave_sw == 1, gaibu.saiha_sw[t] == 1, gaibu.nami_h[t]) > limit)
             cal_refuse(file, h_line, name + sj("の波高が砕波限界（波形勾配 0.142）を超えています"));
         if (h13_line > 0 && gaibu.nami_h13[t] > limit)
             cal_refuse(file, h13_line, name + sj("の有義波高が砕波限界（波形勾配 0.142）を超えています"));
     }
 }
 
-void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water) {
+void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water, bool submerged) {
     const std::string m = item;
     if (!(air > 0.0)) refuse(file, line, m + "の単位体積重量が 0 以下です");
+    if (!submerged) return;
     if (!(water > 0.0)) refuse(file, line, m + "の水中単位体積重量が 0 以下です");
     if (!(water < air)) refuse(file, line, m + "の水中単位体積重量が単位体積重量以上です");
 }
 
-void chk_pile_head(const std::string& file, const kui_hai& hai, double height, int ume_line, int push_line,
+void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, double btm, int ume_line, int push_line,
                    int pull_line) {
+    const std::vector<double> x(pts.x.begin(), pts.x.begin() + pts.n), y(pts.y.begin(), pts.y.begin() + pts.n);
     for (int p = 0; p < 2; ++p) {
-        const std::string pile = kPile[p];
-        if (hai.ume[p] > height) refuse(file, ume_line, pile + "の埋込長が上部工の高さを超えています");
-        if (hai.h_push[p] > height) refuse(file, push_line, pile + "の押込み有効厚が上部工の高さを超えています");
-        if (hai.h_pull[p] > height) refuse(file, pull_line, pile + "の引抜き有効厚が上部工の高さを超えています");
+        const double thickness = pile_rules::thickness_over_pile(x, y, btm, hai.x[p], hai.ang[p], hai.ume[p]);
+        const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], thickness);
+        if (!f) continue;
+        const std::string fault = f;
+        const int line = fault.find("引抜き") != std::string::npos       ? pull_line
+                         : fault.find("押込み有効厚が") != std::string::npos ? push_line
+                                                                              : ume_line;
+        refuse(file, line, kPile[p] + fault);
     }
 }
 
@@ -88,7 +99,7 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
 
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so) {
     const auto rows = limit_factors::rows(seismic_studied(), so.v[0] != 0.0 || so.h[0] != 0.0,
-                                          so.v[1] != 0.0 || so.h[1] != 0.0);
+                                          so.v[1] != 0.0 || so.h[1] != 0.0, cw_hirou.n_lv > 0);
     // A material row holds three values (ultimate, serviceability, fatigue), any other row four in
     // the columns 0 ultimate at wave time, 1 at seismic time, 2 serviceability, 4 fatigue.
     const double* const values[10] = {gaibu.lsf_gm_c,  gaibu.lsf_gm_s,  gaibu.lsf_tbl[0], gaibu.lsf_tbl[1],
@@ -104,6 +115,21 @@ void chk_factors(const std::string& file, const int (&lines)[10], const sonota& 
             if (const char* f = limit_factors::fault(r, s, values[k][col])) refuse(file, lines[k], r.name + std::string(f));
         }
     }
+}
+
+void chk_kh_alpha(const std::string& file, int line, const dositu (&soil)[2]) {
+    // Engine K methods 3 and 4 (the pages' 4 and 5) are the road-bridge ones; every layer's
+    // modulus then enters the mean with the factor of its kind.
+    bool road_bridge = false, from_e0 = false;
+    for (const dositu& s : soil)
+        for (int i = 0; i < s.n; ++i) {
+            road_bridge = road_bridge || s.kmeth[i] == 3 || s.kmeth[i] == 4;
+            from_e0 = from_e0 || s.kmeth[i] == 4;
+        }
+    if (road_bridge && gaibu.kh_alpha[0] < 0.0)
+        refuse(file, line, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です");
+    if (from_e0 && gaibu.kh_alpha[1] < 0.0)
+        refuse(file, line, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です");
 }
 
 cal_item_lines cal_items;

@@ -8,6 +8,7 @@
 #include "dositu.h"
 #include "kui_hai.h"
 #include "sonota.h"
+#include "xy.h"
 
 #include <string>
 
@@ -18,20 +19,26 @@ struct at_line {
 };
 
 // Superstructure top above its bottom; a mound top (0: no mound) not below the seabed; the
-// curtain-plate bottom not below the seabed or the mound top.
+// curtain-plate bottom not below the seabed or the mound top, nor above the superstructure
+// bottom (at it: no plate).
 void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, at_line mound, double bed);
 
-// Every studied tide level's wave within the breaking limit, on the wavelength the calculation
-// uses (from the period, or as given). h13_line is 0 when the formula has no H1/3 line.
-void chk_steepness(const std::string& file, int h_line, int h13_line);
+// Every studied tide level's wave within the breaking limit, the height the pressure is
+// computed from (Goda's 1.8 H1/3 where breaking does not affect it) on the wavelength the
+// calculation uses (from the period, or as given), and coming towards the wall (|beta| not above
+// 90 degrees). h13_line is 0 when the formula has no H1/3 line.
+void chk_steepness(const std::string& file, int h_line, int h13_line, int beta_line);
 
 // A unit weight in air and under water of a material named item (UTF-8): both positive, the
-// submerged one below the one in air.
-void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water);
+// submerged one below the one in air. The submerged one is judged only where it is read
+// (submerged: some part of the material lies below a studied tide level).
+void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water, bool submerged);
 
-// Embedment and the joint's effective heights of both piles not above the superstructure's
-// height (from its bottom to the higher of its top level and its outline's highest point).
-void chk_pile_head(const std::string& file, const kui_hai& hai, double height, int ume_line, int push_line,
+// The pile heads in the concrete over them: each head's vertical embedment (hai.ume_v) and its
+// push-in effective height within the outline's top over the head less the bottom level, and the
+// pull-out effective height within the embedment. pts: the outline; btm: the superstructure
+// bottom level.
+void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, double btm, int ume_line, int push_line,
                    int pull_line);
 
 // Cohesion C0 + k z (z from the side's cohesion reference level down) not negative anywhere in
@@ -41,3 +48,7 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
 // The partial factors of the limit-state method: lines of the concrete and steel material
 // factors, the five load-factor rows, the two member-factor rows and the structure factors.
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so);
+
+// The subgrade-reaction factors alpha where a road-bridge K method reads them (0 stands for the
+// code's value): not negative. line: the line of the two factors.
+void chk_kh_alpha(const std::string& file, int line, const dositu (&soil)[2]);

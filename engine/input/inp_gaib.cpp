@@ -20,6 +20,7 @@
 #include "inp_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
+#include "pile_rules.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -39,9 +40,10 @@ static_assert(cal_field::kCorrosionRanges.hi <= kFskRoom);
 // Lines of the wave values, for the refusals that come after the reading.
 struct wave_lines {
     int h13 = 0;   // 0: the formula has no H1/3 line
-    int h = 0, t = 0, l = 0;
+    int h = 0, t = 0, l = 0, beta = 0;
 };
 wave_lines wave_at;
+int kh_alpha_line = 0;                // the line of the subgrade-reaction factors alpha
 int tide_at[4] = {0, 0, 0, 0};   // the line of each tide level
 int hb_at = 0;                   // the line of the seabed levels at hb
 
@@ -139,7 +141,8 @@ void inp_waves(CalInput& in) {
     per_level(in, gaibu.namicho_sw, sw12(cal_field::kWaveLengthMode));
     wave_at.t = per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
     wave_at.l = per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
-    cal_items.beta = per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
+    wave_at.beta = per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
+    cal_items.beta = wave_at.beta;
     per_level(in, gaibu.hikinami_sw, sw12(cal_field::kTroughCheck));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
     per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
@@ -147,7 +150,7 @@ void inp_waves(CalInput& in) {
         hb_at = per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
         for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
     }
-    chk_steepness(in.name(), wave_at.h, wave_at.h13);
+    chk_steepness(in.name(), wave_at.h, wave_at.h13, wave_at.beta);
 }
 
 void wave_cases() {
@@ -275,7 +278,11 @@ void inp_block(CalInput& in, brk_name& brk) {
     CalLine l = in.line();
     brk.gam[0] = l.r();
     brk.gam_w[0] = l.r();
-    chk_unit_weights(in.name(), l.line_no(), "上部工", brk.gam[0], brk.gam_w[0]);
+    // The submerged weight enters only the buoyancy of the part below a studied tide level.
+    bool submerged = false;
+    for (int t = 0; t < 4; ++t)
+        if (gaibu.tide_use[t] != 0 && cw_siyou.swl[t] > gaibu.jbk_btm_lv) submerged = true;
+    chk_unit_weights(in.name(), l.line_no(), "上部工", brk.gam[0], brk.gam_w[0], submerged);
 }
 
 void inp_curtain(CalInput& in) {
@@ -292,12 +299,14 @@ void inp_curtain(CalInput& in) {
     gaibu.cw_gamma_w = w.r();
     // A superstructure without a curtain plate (its bottom at the superstructure bottom) has no
     // curtain weights to judge.
-    if (gaibu.cw_btm > gaibu.jbk_btm) chk_unit_weights(in.name(), w.line_no(), "カーテン版", gaibu.cw_gamma, gaibu.cw_gamma_w);
+    if (gaibu.cw_btm > gaibu.jbk_btm)
+        chk_unit_weights(in.name(), w.line_no(), "カーテン版", gaibu.cw_gamma, gaibu.cw_gamma_w, true);
     CalLine r = in.line();
     cal_items.cw_rebar = r.line_no();
     gaibu.cw_pitch = r.r();
     gaibu.cw_sa = r.r();
     gaibu.cw_cover = r.r();
+    if (gaibu.cw_cover < 0.0) r.refuse(sj("カーテン版の鉄筋のかぶりが負の値です"));
     gaibu.cw_dim[0] = c;
     gaibu.cw_dim[1] = a;
     gaibu.cw_dim[2] = b;
@@ -323,15 +332,14 @@ void pair(CalInput& in, double (&v)[2], const Quantity& q) {
     v[1] = l.r(q);
 }
 
-// height: of the superstructure, from its bottom to the higher of its top level and its
-// outline's highest point (a stepped outline may rise above the top level).
-void inp_piles(CalInput& in, kui_hai& hai, double height) {
+void inp_piles(CalInput& in, kui_hai& hai) {
     CalLine fck = in.line();
     cal_items.fck = fck.line_no();
     gaibu.fck_sup = fck.r();
     gaibu.fck_cw = fck.r();
     gaibu.hen_kjn_sw = 1;
     gaibu.kui_pitch = in.line().r();
+    const int pitch_line = in.line_no();
     // Every pile load is the load per metre times this spacing.
     if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭縦断方向間隔が 0 以下です"));
     CalLine ty = in.line();
@@ -341,6 +349,7 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     hai.n = 2;
     pair(in, hai.x);
     cal_items.pos = in.line_no();
+    const double row_distance = hai.x[1];
     hai.x[1] += hai.x[0];
     pair(in, hai.len, inp_range::kPileLength);
     cal_items.len = in.line_no();
@@ -359,12 +368,16 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     pair(in, hai.h_pull);
     cal_items.push = push_line;
     cal_items.pull = in.line_no();
-    chk_pile_head(in.name(), hai, height, ume_line, push_line, in.line_no());
     for (int p = 0; p < 2; ++p) {
         if (!(hai.dia[p] > 0.0)) cal_refuse(in.name(), dl.line_no(), sj("杭径が0以下です"));
         // The reach check and the edge distances divide by the cosine of the angle.
         if (!(std::fabs(hai.ang[p]) < 89.0)) cal_refuse(in.name(), al.line_no(), sj("杭の傾斜角が大きすぎます"));
     }
+    // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
+    if (pile_rules::meet_along_line(gaibu.kui_pitch, hai.dia[0], hai.dia[1]))
+        cal_refuse(in.name(), pitch_line, sj("杭縦断方向間隔が杭径より小さくなっています"));
+    if (pile_rules::meet_in_row(row_distance, hai.dia[0], hai.dia[1]))
+        cal_refuse(in.name(), cal_items.pos, sj("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています"));
     const double c0 = std::cos(hai.ang[0] * gaibu.deg_rad);
     const double c1 = std::cos(hai.ang[1] * gaibu.deg_rad);
     gaibu.kui_edge[0] = hai.x[0] - (hai.dia[0] / 2.0) / c0;
@@ -382,6 +395,8 @@ void inp_piles(CalInput& in, kui_hai& hai, double height) {
     cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
         const double pos = ch.r();
+        if (pos > hai.len[p])
+            ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭の先端より下にあります"));
         if (pos > 0.0) {
             hai.t_pos[p] = pos - hai.ume[p];
             gaibu.henka_sw[p] = 1;
@@ -438,7 +453,7 @@ int factor_row(CalInput& in, double (&row)[8]) {
     return l.line_no();
 }
 
-void inp_options(CalInput& in, kui_hai& hai, const sonota& so) {
+void inp_options(CalInput& in, kui_hai& hai) {
     gaibu.mom_sw = in.line().whole(cal_field::kMomentTable);
     gaibu.cwwt_sw = in.line().whole(cal_field::kCurtainWeightInPile);
     CalLine lam = in.line();
@@ -461,7 +476,8 @@ void inp_options(CalInput& in, kui_hai& hai, const sonota& so) {
     factor_lines[7] = factor_row(in, gaibu.lsf_row6);
     factor_lines[8] = factor_row(in, gaibu.lsf_row7);
     factor_lines[9] = factor_row(in, gaibu.lsf_row8);
-    if (limit_state) chk_factors(in.name(), factor_lines, so);
+    // The allowable-stress method designs the curtain plate with the rebar's allowable stress.
+    if (!limit_state && !(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
         cal_items.joint[j] = l.line_no();
@@ -498,8 +514,11 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
     if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
     // The design wave of the row no steeper than any sea holds, as the waves of the tide levels.
-    if (used && tb.hd[r] > steepest_wave_height(tb.lmode[r] == 2, tb.t[r], tb.l[r]))
+    // Goda's pressure of a row not affected by breaking (switch 1) takes 1.8 times the height.
+    if (used && wave_height_used(gaibu.wave_sw == 1, tb.brk[r] != 1, tb.hd[r]) >
+                    steepest_wave_height(tb.lmode[r] == 2, tb.t[r], tb.l[r]))
         l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
+    if (used && std::fabs(tb.beta[r]) > kMaxIncidentAngle) l.refuse(sj("入射角βが90°を超えています"));
 }
 
 void inp_wave_tables(CalInput& in) {
@@ -507,10 +526,13 @@ void inp_wave_tables(CalInput& in) {
     CalLine lam = in.line();
     cw_hirou.lam1 = lam.r();
     cw_hirou.lam2 = lam.r();
-    // A negative factor turns the fatigue wave pressure around: fatigue failure becomes none.
-    if (gaibu.sekkei_sw == 1 && cw_hirou.lam1 < 0.0) lam.refuse(sj("疲労照査の波圧の補正係数λ1が負の値です"));
-    if (gaibu.sekkei_sw == 1 && cw_hirou.lam2 < 0.0) lam.refuse(sj("疲労照査の波圧の補正係数λ2が負の値です"));
+    const int lam_line = lam.line_no();
     cw_hirou.n_lv = in.line().whole(cal_field::kFatigueRows);
+    // A negative factor turns the fatigue wave pressure around: fatigue failure becomes none.
+    // They are read only for the fatigue wave ranks.
+    const bool fatigue = gaibu.sekkei_sw == 1 && cw_hirou.n_lv > 0;
+    if (fatigue && cw_hirou.lam1 < 0.0) cal_refuse(in.name(), lam_line, sj("疲労照査の波圧の補正係数λ1が負の値です"));
+    if (fatigue && cw_hirou.lam2 < 0.0) cal_refuse(in.name(), lam_line, sj("疲労照査の波圧の補正係数λ2が負の値です"));
     for (int r = 0; r < cw_hirou.n_lv; ++r) {
         CalLine l = in.line();
         cal_items.hirou[r] = l.line_no();
@@ -573,8 +595,13 @@ void inp_fsk_tables(CalInput& in) {
             cal_items.fsk[&f - gaibu.fsk_tbl][i] = l.line_no();
             f.upper[i] = l.r();
             f.rate[i] = l.r();
+            const bool front = &f == &gaibu.fsk_tbl[0];
             // A negative rate would let the corroded pile grow thicker than the new one.
-            if (f.rate[i] < 0.0) l.refuse(sj(&f == &gaibu.fsk_tbl[0] ? "腐食速度(前杭側)が負の値です" : "腐食速度(後杭側)が負の値です"));
+            if (f.rate[i] < 0.0) l.refuse(sj(front ? "腐食速度(前杭側)が負の値です" : "腐食速度(後杭側)が負の値です"));
+            // The ranges follow each other down the pile; an equal level is a range of no height.
+            if (i > 0 && f.upper[i] > f.upper[i - 1])
+                l.refuse(sj(front ? "腐食速度の範囲上限(前杭側)が上の範囲の上限より高くなっています"
+                                  : "腐食速度の範囲上限(後杭側)が上の範囲の上限より高くなっています"));
         }
         for (int i = 0; i < f.n; ++i) f.lower[i] = i + 1 < f.n ? f.upper[i + 1] : -999.0;
     }
@@ -586,6 +613,9 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     gaibu.crack_sw = in.line().whole(cal_field::kCrackMethod);
     gaibu.enso_sw = in.line().whole(cal_field::kChlorideCheck);
     gaibu.gam_cl = in.line().r();
+    // The safety factor divides the critical concentration where the chloride check is made.
+    if (gaibu.sekkei_sw == 1 && gaibu.enso_sw == 2 && !(gaibu.gam_cl > 0.0))
+        cal_refuse(in.name(), in.line_no(), sj("塩化物イオンの安全係数γclが 0 以下です"));
     // The chloride inputs, when the check is made: the critical concentration the chloride at
     // the steel is measured against is positive, the others are not negative.
     static const char* const kChloride[4] = {"塩化物イオンの鋼材腐食発生限界濃度が 0 以下です", "塩化物イオンの表面濃度が負の値です",
@@ -600,7 +630,8 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     }
     gaibu.bane_sw = in.line().whole(cal_field::kAxialSpring);
     pair(in, gaibu.kh_alpha);
-    cal_items.kh_alpha = in.line_no();
+    kh_alpha_line = in.line_no();
+    cal_items.kh_alpha = kh_alpha_line;
     gaibu.kui_strs_sw = in.line().whole(cal_field::kPileStressCheck);
     soil[0].coh_lv = in.line().r();
     soil[1].coh_lv = in.line().r();
@@ -648,23 +679,26 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_corrosion(in);
     inp_depths(f.name());
     inp_outline(in, pxy, pts);
-    double top = gaibu.kijun_lv - gaibu.jbk_top;   // the top level as an elevation again
-    for (int i = 0; i < pts.n; ++i) top = std::max(top, pts.y[i]);
     inp_block(in, brk);
     inp_curtain(in);
-    inp_piles(in, hai, top - gaibu.jbk_btm_lv);
+    inp_piles(in, hai);
     inp_install(in);
     inp_soil(in, 0, soil[0]);
     chk_reach(0, hai);
-    inp_options(in, hai, so);
+    inp_options(in, hai);
     inp_wave_tables(in);
+    // The fatigue factors are judged only for fatigue wave ranks, which come after them.
+    if (gaibu.sekkei_sw == 1) chk_factors(in.name(), cal_items.factors, so);
     inp_soil(in, 1, soil[1]);
     chk_reach(1, hai);
     inp_tail(in, hai);
+    // The head's vertical embedment needs the head cut, which comes with the tail.
+    chk_pile_head(in.name(), hai, pts, gaibu.jbk_btm_lv, cal_items.ume, cal_items.push, cal_items.pull);
     inp_fsk_tables(in);
     inp_last(in, soil);
     in.finish();
     f.close();
+    chk_kh_alpha(in.name(), kh_alpha_line, soil);
     for (int s = 0; s < 2; ++s) chk_cohesion(in.name(), s, soil[s], hai);
     for (int s = 0; s < 2; ++s) soil_n_from_cohesion(s, soil[s], hai);
     inp_progsw();

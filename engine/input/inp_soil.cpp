@@ -46,6 +46,11 @@ void soil_layer(CalLine& l, int s, int i, dositu& soil) {
     soil.kmeth[i] = kmeth - 1;
     soil.n_in[i] = soil.n_use[i] = l.whole(cal_field::kNValue);
     soil.kh[i] = l.r();
+    // A subgrade reaction or deformation modulus that is read is not negative.
+    if (kmeth == 1 && soil.kh[i] < 0.0)
+        l.refuse(cfmt(sj("横方向地盤反力係数kh(%s、第%d層)が負の値です").c_str(), sj(s == 0 ? "前杭側" : "後杭側").c_str(), i + 1));
+    if (kmeth == 5 && soil.kh[i] < 0.0)
+        l.refuse(cfmt(sj("地盤の変形係数E0(%s、第%d層)が負の値です").c_str(), sj(s == 0 ? "前杭側" : "後杭側").c_str(), i + 1));
     if (kmeth == 1 || kmeth == 5) {
         if (soil.kh[i] == 0.0 && i > 0)
             l.refuse(sj("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません"));

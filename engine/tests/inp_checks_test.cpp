@@ -68,7 +68,7 @@ TEST(InpChecks, RefusesWhatNoStructureSeaOrMaterialHasAtItsLine) {
          "57行目：上部工の水中単位体積重量が単位体積重量以上です"},
         {"curtain plate weighing nothing", {{"$単位体積重量  空中,水中", 0, "   0.000  14.000"}},
          "66行目：カーテン版の単位体積重量が 0 以下です"},
-        {"rear embedment taller than the superstructure", {{"$埋込長", 0, "   1.000   1.501"}},
+        {"rear embedment taller than the superstructure", {{"$埋込長", 0, "   1.000   1.600"}},
          "74行目：後杭の埋込長が上部工の高さを超えています"},
         {"front push-in height taller than the superstructure", {{"$押し込み有効高", 0, "   1.600   0.500"}},
          "77行目：前杭の押込み有効厚が上部工の高さを超えています"},
@@ -81,8 +81,8 @@ TEST(InpChecks, RefusesWhatNoStructureSeaOrMaterialHasAtItsLine) {
          "94行目：粘着力(前杭側、第2層)が層内で負の値になります"},
         {"structure factor 0", {kLimitState, {"$杭の断面/支持力計算", 12, "   0.000   1.000   1.000   1.000"}},
          "109行目：構造物係数 γiが 0 以下です"},
-        {"seismic load factor negative at wave time", {kLimitState, {"$杭の断面/支持力計算", 7, "  -1.000   1.000   1.000   0.000"}},
-         "104行目：荷重係数 γf（地震力）が負の値です"},
+        {"seismic load factor 0 at seismic time", {kLimitState, {"$杭の断面/支持力計算", 7, "   1.000   0.000   1.000   0.000"}},
+         "104行目：荷重係数 γf（地震力）が 0 以下です"},
         {"joint member factor 0", {kLimitState, {"$杭の断面/支持力計算", 15, "       1   0.000"}},
          "112行目：杭頭部の結合計算の部材係数が 0 以下です"},
         {"yield above tensile strength", {kLimitState, {"$杭の断面/支持力計算", 19, " 500.000 490.000"}},
@@ -112,7 +112,8 @@ TEST(InpChecks, ReadsUnusualButPossibleDesigns) {
         {"curtain plate reaching the mound top", {{"$ｶｰﾃﾝ版下端", 0, " -12.000"}}},
         {"no curtain plate, its weights 0", {{"$ｶｰﾃﾝ版下端", 0, "   1.500"}, {"$単位体積重量  空中,水中", 0, "   0.000   0.000"}}},
         {"top level below the outline's highest point, pile head as tall as the outline",
-         {{"$上部工天端", 0, "   2.500"}, {"$埋込長", 0, "   1.500   1.000"}, {"$押し込み有効高", 0, "   1.500   0.500"}}},
+         {{"$上部工天端", 0, "   2.500"}, {"$埋込長", 0, "   1.500   1.000"}, {"$押し込み有効高", 0, "   0.000   0.500"},
+          {"$引き抜き有効高", 0, "   1.500   0.500"}}},
         {"rear soil starting at the superstructure bottom", {{"$ 土質常数(後杭側)", 3, "   1.500   0.000   0.000   1   1   5          3000.0"}}},
         {"service life 0", {{"$耐用年数", 0, "       0"}}},
         {"wave at 90 degrees", {{"$入射角β", 0, "  90.000  90.000  90.000   0.000"}}},
@@ -128,4 +129,84 @@ TEST(InpChecks, SteepestWaveIsTheDeepWaterBreakingLimit) {
     // 0.142 x 9.8 x 100 / 2 pi
     EXPECT_NEAR(steepest_wave_height(false, 10.0, 0.0), 22.1480, 1e-4);
     EXPECT_EQ(steepest_wave_height(false, 0.0, 0.0), 0.0);
+}
+
+// What the calculation reads and cannot take, judged where it reads it: refused at the line of
+// the item, in the words of its page. goda.cal as above: H.H.W.L. 2.0 and H.W.L. 1.6 above the
+// 1.5 bottom; H.W.L. not affected by breaking; 1.5 m piles 3.0 m apart along the line and 5.0 m
+// in the row, the rear one raked 10 degrees; two fatigue ranks.
+TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
+    const struct {
+        const char* what;
+        std::initializer_list<Edit> edits;
+        const char* message;   // after "入力データファイル[TZN_WIN.CAL]の"
+    } cases[] = {
+        {"submerged weight 0 under a tide above the bottom", {{"$空中,水中", 0, "  24.000   0.000"}},
+         "57行目：上部工の水中単位体積重量が 0 以下です"},
+        {"Goda H1/3 5 m at 5 s: 1.8 H1/3 beyond breaking", {{"$周期Ｔ", 0, "   8.000   5.000   7.000   0.000"}},
+         "25行目：H.W.Lの波高が砕波限界（波形勾配 0.142）を超えています"},
+        {"wave moving away from the wall", {{"$入射角β", 0, "   0.000 120.000  15.000   0.000"}},
+         "29行目：H.W.Lの入射角βが90°を超えています"},
+        {"curtain plate bottom above the superstructure bottom", {{"$ｶｰﾃﾝ版下端", 0, "   1.600"}},
+         "11行目：カーテン版下端高が上部工下面高より高くなっています"},
+        {"negative plate rebar cover", {{"$鉄筋 ピッチ", 0, " 150.000   180.000  -1.000"}},
+         "67行目：カーテン版の鉄筋のかぶりが負の値です"},
+        {"allowable rebar stress 0 in the allowable-stress method", {{"$鉄筋 ピッチ", 0, " 150.000     0.000  70.000"}},
+         "67行目：カーテン版の鉄筋の許容応力度が 0 以下です"},
+        {"piles closer along the line than their diameter", {{"$杭縦断方向間隔", 0, "   1.499"}},
+         "70行目：杭縦断方向間隔が杭径より小さくなっています"},
+        {"rear pile 1.0 m behind a 1.5 m front pile", {{"$杭間隔", 0, "   1.500   1.000"}},
+         "72行目：後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています"},
+        {"embedment and push-in height beyond the concrete over the head", {{"$押し込み有効高", 0, "   0.501   0.500"}},
+         "74行目：前杭の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています"},
+        {"pull-out height beyond the embedment", {{"$引き抜き有効高", 0, "   0.500   1.001"}},
+         "78行目：後杭の引抜き有効厚が埋込長を超えています"},
+        {"wall changing below the tip", {{"$杭厚変化位置", 0, "  30.001   0.000"}},
+         "81行目：前杭の杭厚変化位置が杭の先端より下にあります"},
+        {"negative E0", {{"$ 標高,Ｃ0", 3, " -25.000   0.000   0.000   3   5  50        -100.0"}},
+         "95行目：地盤の変形係数E0(前杭側、第3層)が負の値です"},
+        {"negative Kh given directly", {{"$ 土質常数(後杭側)", 3, " -15.000   0.000   0.000   1   1   5         -3000.0"}},
+         "129行目：横方向地盤反力係数kh(後杭側、第1層)が負の値です"},
+        {"a corrosion range starting above the one before it", {{"    -1.000     0.020", 0, "     2.000     0.020"}},
+         "141行目：腐食速度の範囲上限(前杭側)が上の範囲の上限より高くなっています"},
+        {"negative alpha of a road-bridge K method", {{"$ 杭の軸方向バネ定数", 2, "      -1.0       0.0"}},
+         "157行目：地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です"},
+        {"fatigue material factor 0 with fatigue ranks", {kLimitState, {"$杭の断面/支持力計算", 3, "   1.300   1.000   0.000"}},
+         "100行目：材料係数 γm（コンクリート）が 0 以下です"},
+        {"fatigue rank moving away from the wall",
+         {kLimitState, {"$杭の断面/支持力計算", 23, "   3.000   2.000   1   1   7.000   0.000  95.000   -15.000       100"}},
+         "120行目：入射角βが90°を超えています"},
+        {"chloride safety factor 0 where the check is made",
+         {kLimitState, {"$ 塩化物イオンの検討", 1, "     2.000"}, {"$ 塩化物イオンの検討", 2, "     0.000"}},
+         "150行目：塩化物イオンの安全係数γclが 0 以下です"},
+    };
+    const std::string t = corrosion_as_checked(load("goda.cal"));
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal(edited(t, c.edits)), sj(std::string("入力データファイル[TZN_WIN.CAL]の") + c.message)) << c.what;
+}
+
+// Possible designs, and impossible values where the calculation never reads them, are read.
+TEST(InpChecks, ReadsPossibleDesignsAndValuesItNeverReads) {
+    const struct {
+        const char* what;
+        std::initializer_list<Edit> edits;
+    } cases[] = {
+        {"submerged weight 0, every tide below the bottom",
+         {{"$H.H.W.L.", 0, "   1.000"}, {"$H.W.L.  ", 0, "   1.400"}, {"$空中,水中", 0, "  24.000   0.000"}}},
+        {"seismic load factor negative at wave time", {kLimitState, {"$杭の断面/支持力計算", 7, "  -1.000   1.000   1.000   0.000"}}},
+        {"fatigue load factors 0 (never read)", {kLimitState, {"$杭の断面/支持力計算", 5, "   1.100   0.900   1.000   0.000"}}},
+        {"allowable rebar stress 0 in the limit-state method", {kLimitState, {"$鉄筋 ピッチ", 0, " 150.000     0.000  70.000"}}},
+        {"chloride safety factor 0 without the check", {kLimitState, {"$ 塩化物イオンの検討", 2, "     0.000"}}},
+        {"touching piles along the line and in the row", {{"$杭縦断方向間隔", 0, "   1.500"}, {"$杭間隔", 0, "   1.500   1.500"}}},
+        {"raked 20 degrees, 1.59 m along the axis: 1.494 m vertically in 1.5 m",
+         {{"$傾斜角", 0, "  20.000  10.000"}, {"$埋込長", 0, "   1.590   1.000"}, {"$押し込み有効高", 0, "   0.000   0.500"}}},
+        {"raked rear pile's pull-out height as long as its embedment along the axis", {{"$引き抜き有効高", 0, "   0.500   1.000"}}},
+        {"equal corrosion levels", {{"    -1.000     0.020", 0, "     1.500     0.020"}}},
+        {"wave at -90 degrees", {{"$入射角β", 0, "   0.000 -90.000  15.000   0.000"}}},
+        {"Goda wave at the breaking limit in 1.8 H1/3", {{"$波高", 0, "   5.000   7.874   4.500   0.000"}}},
+        {"wall changing at the tip exactly", {{"$杭厚変化位置", 0, "  30.000   0.000"}}},
+        {"negative Kh where the K method takes N", {{"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  10          -5.000"}}},
+    };
+    const std::string t = corrosion_as_checked(load("goda.cal"));
+    for (const auto& c : cases) EXPECT_EQ(refusal(edited(t, c.edits)), "") << c.what;
 }

@@ -151,19 +151,28 @@ inline constexpr std::string_view kUntitledName = "UNTITLED.CDT";
 inline constexpr std::string_view kSettingsApp = "QPX_SI";
 inline constexpr std::string_view kRecentSection = "Recent Files";
 
-// The input checks before a save or a run, in this order: an outline point of the
+// The input checks before a calculation run, in this order: an outline point of the
 // superstructure lies at its bottom level; the first corrosion range of the front and of the
 // rear pile starts there (less than 0.0001 m off as typed; a side without ranges fails); the
 // pile walls outlast the corrosion (CheckCorrosionThickness, judged afresh at every call); a tide
 // level is studied.
 // The first check that fails shows its message box (OK, stop icon) and the result is 1; 0 when
 // every check passes. CorrosionCheckOk is true afterwards either way.
-// After those, the values no structure, sea or material can have, page by page: levels out of
-// their order, negative corrosion, waves steeper than any sea holds, unit weights, pile-head
-// dimensions beyond the superstructure, pile spacing, soil above the superstructure bottom or
-// with a negative cohesion, and the limit-state factors and materials. A refusal of an item
-// also shows its page with the focus on it (UiPort::ShowInputItem).
+// After those, the values no structure, sea or material can have, page by page, each judged
+// only where the calculation reads it and as the calculation input holds it: levels out of
+// their order, corrosion that adds steel, waves the calculation cannot take or no sea holds,
+// unit weights, pile heads beyond the concrete over them, piles that meet, the curtain plate's
+// rebar, soil, and the limit-state factors and materials. A refusal of an item also shows its
+// page with the focus on it (UiPort::ShowInputItem).
+// Last, two possible designs are asked about (Yes/No, default No): raked piles whose axes meet
+// below the superstructure, and a superstructure top above its outline. No stops the run (1)
+// and shows the item.
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
+
+// The checks before a save (save, save as, the save question): only what has always guarded a
+// save, the first five checks above, and the rooms of the file. A value the calculation would
+// refuse never stops a save, so that any project a user wants to keep can be kept.
+int CheckBeforeSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData

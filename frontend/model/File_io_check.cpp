@@ -1,5 +1,7 @@
 // The input checks before a save or a calculation run: the first check that fails shows its
-// message box and refuses; a project that passes every check may be written.
+// message box and refuses. A save is refused only for what the project file cannot hold as it
+// stands; the checks of values no structure, sea or material can have guard a calculation, so
+// that a user can always keep what they typed and mend it later.
 #include "File_io.h"
 
 #include "CorrosionCheck.h"
@@ -8,13 +10,16 @@
 #include "VbNumber.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
+#include "pile_rules.h"
 #include "wave_limit.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qpx::File_io {
 
@@ -145,6 +150,17 @@ bool seismicStudied(const ProjectData& d) {
     return false;
 }
 
+// A value as the calculation input holds it: written in its field's pattern (a factor of 0.0004
+// is 0.000 there).
+double held(double v, std::string_view pattern = "#0.000") {
+    const std::string t = FormatPattern(v, pattern);
+    double r = v;
+    const char* b = t.data();
+    if (!t.empty() && *b == '+') ++b;
+    std::from_chars(b, t.data() + t.size(), r);
+    return r;
+}
+
 // The mound top the calculation uses: a mound top of 0 stands for no mound (the seabed).
 double moundTop(const ProjectData& d) { return d.StructureLevel[3] == 0.0 ? d.StructureLevel[4] : d.StructureLevel[3]; }
 
@@ -157,6 +173,9 @@ std::optional<Refusal> CheckLevelOrder(const ProjectData& d) {
         return inputError("マウンド天端高が地盤高より低くなっています。", box(1, "txt_gm1", 4));
     if (lv[2] < moundTop(d))
         return inputError("カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", box(1, "txt_gm1", 3));
+    // A plate hangs from the superstructure; its bottom at the superstructure bottom is no plate.
+    if (lv[2] > lv[1])
+        return inputError("カーテン版下端高が上部工下面高より高くなっています。", box(1, "txt_gm1", 3));
     return std::nullopt;
 }
 
@@ -164,10 +183,15 @@ std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
     if (d.ServiceLife < 0) return inputError("耐用年数が負の値です。", box(1, "txt_gm2", 6));
     for (int s = 0; s < 2; ++s) {
         const CorrosionTableRec& t = d.CorrosionTable[s];
-        for (int i = 0; i < std::clamp<int>(t.count, 0, kCorrosionRangeRoom); ++i)
+        for (int i = 0; i < std::clamp<int>(t.count, 0, kCorrosionRangeRoom); ++i) {
             if (t.rate[i] < 0.0)
                 return inputError(std::string("腐食速度(") + kSideName[s] + ")が負の値です。",
                                   cell(1, "ZFLG_Fsk", s, 1 + i, 2));
+            // Ranges follow each other down the pile; an equal level is a range of no height.
+            if (i > 0 && held(t.upper[i], "0.000") > held(t.upper[i - 1], "0.000"))
+                return inputError(std::string("腐食速度の範囲上限(") + kSideName[s] + ")が上の範囲の上限より高くなっています。",
+                                  cell(1, "ZFLG_Fsk", s, 1 + i, 1));
+        }
     }
     return std::nullopt;
 }
@@ -177,49 +201,79 @@ std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
 
 namespace {
 
-// A studied tide level's wave no sea holds: steeper than the deep-water breaking limit. The
-// height counts against the wavelength the calculation uses: from the period, or as given.
+// A studied tide level's wave the calculation cannot take or no sea holds: a height or a period
+// or wavelength of 0 or less, a wave steeper than the deep-water breaking limit (the height the
+// pressure is computed from, against the wavelength the calculation uses: from the period, or as
+// given), or one moving away from the wall.
+// Columns of the tide grids: 2 H1/3 (or the breaking switch), 3 the design height, 5 T, 6 L,
+// 7 the angle; of the fatigue grid: 1 the design height, 4 T, 5 L, 6 the angle.
 std::optional<Refusal> CheckWaves(const ProjectData& d) {
     // Whether height h is steeper than the limit of its wave (mode 2: wavelength l given, else
-    // from period t). A period or wavelength of 0 or less is the calculation's own refusal.
+    // from period t); a period or wavelength of 0 or less is refused before this is asked.
     const auto steeper = [](double h, i16 mode, double t, double l) {
-        const bool given = mode == 2;
-        if (!((given ? l : t) > 0.0)) return false;
-        return h > steepest_wave_height(given, t, l);
+        return held(h) > steepest_wave_height(mode == 2, held(t), held(l));
     };
+    // The column of the period or wavelength the row's mode reads, when it is 0 or less.
+    const auto noLength = [](i16 mode, double t, double l, int tCol) -> std::optional<int> {
+        if (mode == 2) return held(l) > 0.0 ? std::nullopt : std::optional<int>(tCol + 1);
+        return held(t) > 0.0 ? std::nullopt : std::optional<int>(tCol);
+    };
+    const auto away = [](double beta) { return std::fabs(held(beta)) > kMaxIncidentAngle; };
     const bool goda = d.WaveFormula == 1;
     const char* grid = goda ? "ZFLG_WV1" : "ZFLG_WV2";
     for (int t = 0; t < 4; ++t) {
         if (!studied(d, t)) continue;
+        const std::string tide = kTideName[t];
         const i16 mode = d.WaveLengthMode[t];
-        if (steeper(d.DesignWaveHeight[t], mode, d.WavePeriod[t], d.WaveLength[t]))
-            return inputError(std::string(kTideName[t]) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
-                              cell(2, grid, 0, 1 + t, 3));
+        if (!(held(d.DesignWaveHeight[t]) > 0.0))
+            return inputError(tide + "の波高が 0 以下です。", cell(2, grid, 0, 1 + t, 3));
+        if (const auto col = noLength(mode, d.WavePeriod[t], d.WaveLength[t], 5))
+            return inputError(tide + (*col == 5 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
+                              cell(2, grid, 0, 1 + t, *col));
+        const double used = wave_height_used(goda, d.BreakingEffect[t] == 2, d.DesignWaveHeight[t]);
+        if (steeper(used, mode, d.WavePeriod[t], d.WaveLength[t]))
+            return inputError(tide + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, grid, 0, 1 + t, 3));
         if (!goda && steeper(d.SigWaveHeight[t], mode, d.WavePeriod[t], d.WaveLength[t]))
-            return inputError(std::string(kTideName[t]) + "の有義波高が砕波限界（波形勾配 0.142）を超えています。",
-                              cell(2, grid, 0, 1 + t, 2));
+            return inputError(tide + "の有義波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, grid, 0, 1 + t, 2));
+        if (away(d.IncidentAngle[t]))
+            return inputError(tide + "の入射角βが90°を超えています。", cell(2, grid, 0, 1 + t, 7));
     }
-    // The curtain plate's waves of the limit-state checks: each row used, by the same limit.
+    // The curtain plate's waves of the limit-state checks: each row used, by the same rules.
     if (d.DesignMethod == 1) {
         const FatigueWaveRec& f = d.FatigueWaveBlock;
-        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
-            if (steeper(f.hd[r], f.waveLengthMode[r], f.t[r], f.l[r]))
-                return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の波高が砕波限界（波形勾配 0.142）を超えています。",
-                                  cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
+            const std::string rank = "疲労限界の波高ランク" + std::to_string(r + 1);
+            if (const auto col = noLength(f.waveLengthMode[r], f.t[r], f.l[r], 4))
+                return inputError(rank + (*col == 4 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
+                                  cell(4, "ZFLG_CWhg", 0, 1 + r, *col));
+            const double used = wave_height_used(goda, f.breaking[r] != 1, f.hd[r]);
+            if (steeper(used, f.waveLengthMode[r], f.t[r], f.l[r]))
+                return inputError(rank + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+            if (away(f.beta[r])) return inputError(rank + "の入射角βが90°を超えています。", cell(4, "ZFLG_CWhg", 0, 1 + r, 6));
+        }
         const LimitWaveRec& w = d.LimitWaveBlock;
-        for (int t = 0; t < 4; ++t)
-            if (studied(d, t) && steeper(w.hd[t], w.waveLengthMode[t], w.t[t], w.l[t]))
-                return inputError(std::string("使用限界の") + kTideName[t] + "の波高が砕波限界（波形勾配 0.142）を超えています。",
-                                  cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+        for (int t = 0; t < 4; ++t) {
+            if (!studied(d, t)) continue;
+            const std::string tide = std::string("使用限界の") + kTideName[t];
+            if (const auto col = noLength(w.waveLengthMode[t], w.t[t], w.l[t], 5))
+                return inputError(tide + (*col == 5 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
+                                  cell(4, "ZFLG_CWsg", 0, 1 + t, *col));
+            const double used = wave_height_used(goda, w.breaking[t] != 1, w.hd[t]);
+            if (steeper(used, w.waveLengthMode[t], w.t[t], w.l[t]))
+                return inputError(tide + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+            if (away(w.beta[t])) return inputError(tide + "の入射角βが90°を超えています。", cell(4, "ZFLG_CWsg", 0, 1 + t, 7));
+        }
     }
     for (int k = 0; k < 2; ++k)
-        if (d.PressureLambda[k] < 0.0)
+        if (held(d.PressureLambda[k]) < 0.0)
             return inputError(std::string("波圧の補正係数λ") + (k == 0 ? "1" : "2") + "が負の値です。",
                               box(2, "txt_gm4", 5 + k));
     return std::nullopt;
 }
 
-// Unit weights of a material: positive, and lighter under water than in air.
+// Unit weights of a material: positive, and lighter under water than in air. The superstructure's
+// submerged weight is read only where a studied tide level lies above its bottom (the buoyancy of
+// its submerged part); the curtain plate's only where there is a plate.
 std::optional<Refusal> CheckUnitWeights(const ProjectData& d) {
     struct Material {
         const char* name;
@@ -227,52 +281,87 @@ std::optional<Refusal> CheckUnitWeights(const ProjectData& d) {
         int page;
         const char* control;
         int air, water;
+        bool exists, submerged;
     };
-    // A superstructure without a curtain plate (its bottom at the superstructure bottom) has no
-    // curtain weights to judge.
+    bool superSubmerged = false;
+    for (int t = 0; t < 4; ++t)
+        if (studied(d, t) && d.TideLevel[t] > d.StructureLevel[1]) superSubmerged = true;
     const bool curtain = d.StructureLevel[2] < d.StructureLevel[1];
-    const Material materials[] = {{"上部工", d.SuperUnitWeight, 3, "txt_gm6", 2, 3},
-                                  {"カーテン版", d.CurtainUnitWeight, 4, "txt_gm7", 6, 7}};
+    const Material materials[] = {{"上部工", d.SuperUnitWeight, 3, "txt_gm6", 2, 3, true, superSubmerged},
+                                  {"カーテン版", d.CurtainUnitWeight, 4, "txt_gm7", 6, 7, curtain, curtain}};
     for (const Material& m : materials) {
-        if (m.page == 4 && !curtain) continue;
-        if (!(m.w[0] > 0.0))
+        if (!m.exists) continue;
+        const double air = held(m.w[0]), water = held(m.w[1]);
+        if (!(air > 0.0))
             return inputError(std::string(m.name) + "の単位体積重量が 0 以下です。", box(m.page, m.control, m.air));
-        if (!(m.w[1] > 0.0))
+        if (!m.submerged) continue;
+        if (!(water > 0.0))
             return inputError(std::string(m.name) + "の水中単位体積重量が 0 以下です。", box(m.page, m.control, m.water));
-        if (!(m.w[1] < m.w[0]))
+        if (!(water < air))
             return inputError(std::string(m.name) + "の水中単位体積重量が単位体積重量以上です。",
                               box(m.page, m.control, m.water));
     }
     return std::nullopt;
 }
 
-// The height of the superstructure: from its bottom up to its top level or its outline's highest
-// point, whichever is higher (a stepped outline may rise above the top level).
-double superstructureHeight(const ProjectData& d) {
-    double top = d.StructureLevel[0];
-    for (int i = 0; i < std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom); ++i) top = std::max(top, d.SuperPointY[i]);
-    return top - d.StructureLevel[1];
+std::vector<double> outlineX(const ProjectData& d) {
+    const int n = std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom);
+    return std::vector<double>(d.SuperPointX.begin(), d.SuperPointX.begin() + n);
+}
+std::vector<double> outlineY(const ProjectData& d) {
+    const int n = std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom);
+    return std::vector<double>(d.SuperPointY.begin(), d.SuperPointY.begin() + n);
 }
 
+// Pile heads inside the concrete over them, piles that do not meet, and walls that change
+// above the tip. Page 5's boxes: txt_gm8(2k) front, (2k + 1) rear, k 0 position, 1 length,
+// 2 embedment, 3 angle, 4 push-in height, 5 pull-out height, 6 diameter, 9 change position.
 std::optional<Refusal> CheckPiles(const ProjectData& d) {
-    const double height = superstructureHeight(d);
+    const std::vector<double> xs = outlineX(d), ys = outlineY(d);
+    double pos[2] = {d.PileSpacing[0], d.PileSpacing[0] + d.PileSpacing[1]};
     for (int p = 0; p < 2; ++p) {
-        const std::string pile = kPileName[p];
-        if (d.EmbedLength[p] > height)
-            return inputError(pile + "の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4 + p));
-        if (d.PushEffectiveHeight[p] > height)
-            return inputError(pile + "の押込み有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 8 + p));
-        if (d.PullEffectiveHeight[p] > height)
-            return inputError(pile + "の引抜き有効厚が上部工の高さを超えています。", box(5, "txt_gm8", 10 + p));
+        const double dia = held(d.PileDiameter[p], "#0.0") * 0.001;
+        const double embedV = pile_rules::vertical_embedment(held(d.EmbedLength[p]), held(d.PileAngle[p]), dia,
+                                                             d.PileHeadCut == 1);
+        const double thickness = pile_rules::thickness_over_pile(xs, ys, d.StructureLevel[1], held(pos[p]),
+                                                                 held(d.PileAngle[p]), held(d.EmbedLength[p]));
+        const double push = held(d.PushEffectiveHeight[p]), pull = held(d.PullEffectiveHeight[p]);
+        if (const char* fault = pile_rules::head_fault(held(d.EmbedLength[p]), embedV, push, pull, thickness)) {
+            const std::string text = std::string(kPileName[p]) + fault + "。";
+            const bool pullFault = std::string_view(fault).find("引抜き") != std::string_view::npos;
+            const bool pushFault = std::string_view(fault).find("押込み有効厚が") != std::string_view::npos;
+            return inputError(text, box(5, "txt_gm8", (pullFault ? 10 : pushFault ? 8 : 4) + p));
+        }
     }
-    if (!(d.PileRowSpacing > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
+    if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
+        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
+    if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
+        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
+    for (int p = 0; p < 2; ++p)
+        if (held(d.ThicknessChangePos[p]) > held(d.PileLength[p]))
+            return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭の先端より下にあります。",
+                              box(5, "txt_gm8", 18 + p));
+    return std::nullopt;
+}
+
+// The curtain plate's rebar: a cover is not negative, and the allowable stress the
+// allowable-stress method designs the plate with is positive.
+std::optional<Refusal> CheckCurtainRebar(const ProjectData& d) {
+    if (held(d.CurtainRebar.cover) < 0.0) return inputError("カーテン版の鉄筋のかぶりが負の値です。", box(4, "txt_gm7", 10));
+    if (d.DesignMethod != 1 && !(held(d.CurtainRebar.allowStress) > 0.0))
+        return inputError("カーテン版の鉄筋の許容応力度が 0 以下です。", box(4, "txt_gm7", 9));
     return std::nullopt;
 }
 
 // Soil layers: the top layer lies below the superstructure bottom (the piles protrude from it),
-// and the cohesion C = C0 + k (reference level - level) is nowhere negative in a layer above the
-// pile tip: the ends of the layer's part above the tip are its extremes.
+// each side has its bearing layer, the cohesion C = C0 + k (reference level - level) is nowhere
+// negative in a layer above the pile tip (the ends of the layer's part above the tip are its
+// extremes), and a subgrade reaction or deformation modulus its K method reads is not negative.
+// Columns of the soil grid: 1 level, 2 C0, 4 skin friction, 7 Kh, 8 E0.
 std::optional<Refusal> CheckSoil(const ProjectData& d) {
+    bool roadBridge = false, fromE0 = false;
     for (int s = 0; s < 2; ++s) {
         const SoilProfileRec& sp = d.SoilProfile[s];
         const int n = std::clamp<int>(sp.count, 0, kSoilLayerRoom);
@@ -280,6 +369,8 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
         if (sp.level[0] > d.StructureLevel[1])
             return inputError(std::string("土層の上限の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
                               cell(7, "ZFLG_Doso", s, 1, 1));
+        if (std::none_of(sp.friction.begin(), sp.friction.begin() + n, [](i16 f) { return f == 3; }))
+            return inputError(std::string("土質条件(") + kSideName[s] + ")に支持層がありません。", cell(7, "ZFLG_Doso", s, 1, 4));
         const double tip = d.StructureLevel[1] -
                            std::cos(d.PileAngle[s] * kPi / 180.0) * (d.PileLength[s] - d.EmbedLength[s]);
         for (int i = 0; i < n; ++i) {
@@ -292,19 +383,36 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
                                           "層)が層内で負の値になります。",
                                       cell(7, "ZFLG_Doso", s, 1 + i, 2));
         }
+        const std::string layer = std::string("(") + kSideName[s] + "、第";
+        for (int i = 0; i < n; ++i) {
+            if (sp.kMethod[i] == 1 && held(sp.kh[i], "#0.0") < 0.0)
+                return inputError("横方向地盤反力係数kh" + layer + std::to_string(i + 1) + "層)が負の値です。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 7));
+            if (sp.kMethod[i] == 5 && held(sp.e0[i], "#0.0") < 0.0)
+                return inputError("地盤の変形係数E0" + layer + std::to_string(i + 1) + "層)が負の値です。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 8));
+            roadBridge = roadBridge || sp.kMethod[i] == 4 || sp.kMethod[i] == 5;
+            fromE0 = fromE0 || sp.kMethod[i] == 5;
+        }
     }
+    // The factors α of the road-bridge K methods (0 stands for the code's value).
+    if (roadBridge && held(d.KhAlpha[0], "0.0") < 0.0)
+        return inputError("地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です。", box(1, "txt_gm2", 0));
+    if (fromE0 && held(d.KhAlpha[1], "0.0") < 0.0)
+        return inputError("地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です。", box(1, "txt_gm2", 1));
     return std::nullopt;
 }
 
-// The limit-state inputs, judged when the limit-state method is chosen. Every partial factor of
-// a load that acts in its case is positive (a load factor 0 or a negative one removes or turns
-// the load); a load factor of a case where its load does not act may be 0 (the seismic force at
-// wave time), never negative.
+// The limit-state inputs, judged when the limit-state method is chosen, each where the
+// calculation reads it: a partial factor it reads is positive (a load factor 0 or a negative one
+// removes or turns the load); one it never reads (the template has 0 for loads that do not act)
+// is not judged. The fatigue inputs are read only for the fatigue wave ranks.
 std::optional<Refusal> CheckLimitState(const ProjectData& d) {
     if (d.DesignMethod != 1) return std::nullopt;
     const LimitStateFactorsRec& f = d.LimitStateFactors;
+    const bool fatigue = d.FatigueWaveBlock.count > 0;
     const auto rows = limit_factors::rows(seismicStudied(d), d.ExtForceV[0] != 0.0 || d.ExtForceH[0] != 0.0,
-                                          d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0);
+                                          d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0, fatigue);
     // Per row, its values and the box of page 1's factor table of each state (-1: none).
     struct Values {
         const FactorTable* table;             // nullptr: a material factor of one value per state
@@ -326,32 +434,46 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
             // serviceability, [2][0] fatigue.
             const int ls = c == 0 || c == 1 ? 0 : c - 1;
             const double v = r.table ? r.table->v[ls][c == 1 ? 1 : 0] : (*r.material)[ls];
-            if (const char* fault = limit_factors::fault(rows[k], c, v))
+            if (const char* fault = limit_factors::fault(rows[k], c, held(v)))
                 return inputError(std::string(rows[k].name) + fault + "。", box(1, "txt_gm13", r.box[c]));
         }
     }
     for (int k = 0; k < 4; ++k)
-        if (f.jointCheck[k] != 0 && !(f.jointFactor[k] > 0.0))
+        if (f.jointCheck[k] != 0 && !(held(f.jointFactor[k]) > 0.0))
             return inputError("杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 38 + k));
-    if (d.CurtainRebar.yieldStrength > d.CurtainRebar.tensileStrength)
+    if (held(d.CurtainRebar.yieldStrength) > held(d.CurtainRebar.tensileStrength))
         return inputError("鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11));
-    if (d.FatigueWaveBlock.lambda1 < 0.0)
+    if (fatigue && held(d.FatigueWaveBlock.lambda1) < 0.0)
         return inputError("疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7));
-    if (d.FatigueWaveBlock.lambda2 < 0.0)
+    if (fatigue && held(d.FatigueWaveBlock.lambda2) < 0.0)
         return inputError("疲労照査の波圧の補正係数λ2が負の値です。", box(4, "txt_gm14", 8));
     if (d.LimitWaveBlock.chlorideCheck == 2) {
         const LimitWaveRec& w = d.LimitWaveBlock;
-        // The critical concentration is what the chloride reaching the steel is measured against.
-        if (!(w.clim > 0.0)) return inputError("塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", box(4, "txt_gm15", 6));
-        if (w.c0 < 0.0) return inputError("塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7));
-        if (w.diffusionCoef < 0.0) return inputError("塩化物イオンの拡散係数が負の値です。", box(4, "txt_gm15", 8));
-        if (w.crackConstant < 0.0)
+        // The critical concentration is what the chloride reaching the steel is measured against;
+        // the safety factor divides it.
+        if (!(held(w.clim) > 0.0)) return inputError("塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", box(4, "txt_gm15", 6));
+        if (held(w.c0) < 0.0) return inputError("塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7));
+        if (held(w.diffusionCoef) < 0.0) return inputError("塩化物イオンの拡散係数が負の値です。", box(4, "txt_gm15", 8));
+        if (held(w.crackConstant) < 0.0)
             return inputError("ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です。", box(4, "txt_gm15", 9));
+        if (!(held(d.ChlorideSafetyFactor) > 0.0))
+            return inputError("塩化物イオンの安全係数γclが 0 以下です。", box(1, "txt_gm13", 42));
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
+// What a save must refuse: values the project file cannot hold as they stand, and the checks
+// that have always guarded a save.
+std::optional<Refusal> SaveRefusal(const ProjectData& d, FrontEndState& st) {
+    if (auto r = CheckRooms(d)) return r;
+    if (auto r = CheckSuperstructureBottom(d)) return r;
+    if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
+    if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;
+    if (auto r = CheckCorrosionLoss(d, st)) return r;
+    return CheckTideStudied(d);
+}
+
+std::optional<Refusal> RunRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRooms(d)) return r;
     if (auto r = CheckWaveFormula(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
@@ -365,20 +487,64 @@ std::optional<Refusal> FirstRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckWaves(d)) return r;
     if (auto r = CheckUnitWeights(d)) return r;
     if (auto r = CheckPiles(d)) return r;
+    if (auto r = CheckCurtainRebar(d)) return r;
     if (auto r = CheckSoil(d)) return r;
     return CheckLimitState(d);
+}
+
+// Possible designs the user is asked about once before a run, each with the item it concerns.
+struct Question {
+    std::string text;
+    InputItem item;
+};
+
+std::vector<Question> RunQuestions(const ProjectData& d) {
+    std::vector<Question> q;
+    // Raked piles whose axes meet below the bottom stand only when the rows are staggered along
+    // the line, which the input does not say.
+    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
+    double tip[2];
+    for (int p = 0; p < 2; ++p)
+        tip[p] = std::cos(held(d.PileAngle[p]) * pile_rules::kDegRad) * (held(d.PileLength[p]) - held(d.EmbedLength[p]));
+    if (pile_rules::axes_meet_below(held(d.PileSpacing[1]), d0, d1, held(d.PileAngle[0]), held(d.PileAngle[1]), tip[0],
+                                    tip[1]))
+        q.push_back({"前杭と後杭が上部工下面より下で交わる傾斜角です。杭が縦断方向に交互に配置されている場合のみ成り立ちます。続行しますか？",
+                     box(5, "txt_gm8", 6)});
+    // A top above the outline: the wave acts up to the top (a parapet entered as another force).
+    const std::vector<double> ys = outlineY(d);
+    if (!ys.empty() && held(d.StructureLevel[0]) > *std::max_element(ys.begin(), ys.end()))
+        q.push_back({"上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？",
+                     box(1, "txt_gm1", 1)});
+    return q;
+}
+
+int Refuse(const std::optional<Refusal>& refusal, UiPort& ui) {
+    if (!refusal) return 0;
+    ui.MsgBox(refusal->text, refusal->title, MsgButtons::Ok, MsgIcon::Stop);
+    if (refusal->item) ui.ShowInputItem(*refusal->item);
+    return 1;
 }
 
 }  // namespace
 
 int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    const std::optional<Refusal> refusal = FirstRefusal(d, st);
+    const std::optional<Refusal> refusal = RunRefusal(d, st);
     // The verdict has been shown (or was not needed): it never carries over to a later check.
     st.CorrosionCheckOk = true;
-    if (!refusal) return 0;
-    ui.MsgBox(refusal->text, refusal->title, MsgButtons::Ok, MsgIcon::Stop);
-    if (refusal->item) ui.ShowInputItem(*refusal->item);
-    return 1;
+    if (Refuse(refusal, ui) == 1) return 1;
+    for (const Question& q : RunQuestions(d)) {
+        if (ui.MsgBox(q.text, "入力値の確認", MsgButtons::YesNo, MsgIcon::Warning, MsgAnswer::No) == MsgAnswer::Yes)
+            continue;
+        ui.ShowInputItem(q.item);
+        return 1;
+    }
+    return 0;
+}
+
+int CheckBeforeSave(const ProjectData& d, FrontEndState& st, UiPort& ui) {
+    const std::optional<Refusal> refusal = SaveRefusal(d, st);
+    st.CorrosionCheckOk = true;
+    return Refuse(refusal, ui);
 }
 
 }  // namespace qpx::File_io

@@ -137,7 +137,7 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui) {
     case MsgAnswer::Yes:
         // The user asked for the changes to be kept: a save that did not happen stops the
         // command that asked, rather than letting it drop them.
-        if (CheckInput(d, st, ui) == 1) return 2;
+        if (CheckBeforeSave(d, st, ui) == 1) return 2;
         return SaveFile(d, st, ui) ? 0 : 2;
     case MsgAnswer::No: return 1;
     default: return 2;
@@ -145,7 +145,7 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckInput(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1) return false;
     const std::string name = CaptionName(ui);
     std::string path;
     if (name.empty()) {
@@ -176,7 +176,7 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckInput(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1) return false;
     const std::string name = CaptionName(ui);
     const std::string path = ChooseSavePath(name.empty() ? std::string(kProposedName) : name, st, ui);
     if (path.empty() || !WriteData(path, kSaveProject, d, st, ui)) return false;

@@ -17,13 +17,14 @@ public:
         std::string text, title;
         MsgButtons buttons;
         MsgIcon icon;
+        MsgAnswer defaultButton = MsgAnswer::Ok;
     };
 
     void SetCaption(std::string_view caption) override { caption_ = std::string(caption); }
     std::string Caption() const override { return caption_; }
     MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                      MsgAnswer defaultButton) override {
-        messages.push_back({std::string(text), std::string(title), buttons, icon});
+        messages.push_back({std::string(text), std::string(title), buttons, icon, defaultButton});
         if (answers.empty()) return defaultButton;
         const MsgAnswer a = answers.front();
         answers.pop_front();

@@ -129,6 +129,12 @@ TEST_F(Run, UnusualButPossibleDesignsRunThroughTheChain) {
         {"solid piles", [](qpx::ProjectData& d) { d.PileThickness1 = {750.0, 750.0, 0.0}; d.PileThickness2 = {750.0, 750.0, 0.0}; }},
         {"service life of 0", [](qpx::ProjectData& d) { d.ServiceLife = 0; }},
         {"mound top at the seabed", [](qpx::ProjectData& d) { d.StructureLevel[3] = d.StructureLevel[4]; }},
+        {"submerged weight 0 over a superstructure above every tide", [](qpx::ProjectData& d) { d.SuperUnitWeight[1] = 0.0; }},
+        {"a raked pile whose vertical embedment and push-in height fit",
+         [](qpx::ProjectData& d) { d.PileAngle[1] = -10.0; d.EmbedLength[1] = 2.0; d.PushEffectiveHeight[1] = 0.5; }},
+        {"touching piles along the line and in the row", [](qpx::ProjectData& d) { d.PileRowSpacing = 1.5; d.PileSpacing[1] = 1.5; }},
+        {"equal corrosion levels", [](qpx::ProjectData& d) { d.CorrosionTable[1].upper[2] = d.CorrosionTable[1].upper[1]; }},
+        {"curtain plate reaching the seabed", [](qpx::ProjectData& d) { d.StructureLevel[2] = d.StructureLevel[4]; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,7 +56,7 @@ ProjectData distinct_model() {
     d.DesignWaveHeight = {5.125, 5.25, 5.375, 5.5, 0};
     d.WaveLengthMode = {2, 2, 1, 1, 0};
     d.WavePeriod = {8.125, 8.25, 8.375, 8.5, 0};
-    d.WaveLength = {61.125, 62.25, 63.375, 64.5, 0};
+    d.WaveLength = {71.125, 72.25, 73.375, 74.5, 0};
     d.IncidentAngle = {1.5, 2.5, 3.5, 4.5, 0};
     d.TroughCheck = {1, 2, 1, 1, 0};
     d.UpliftMode = {1, 2, 1, 2, 0};
@@ -97,7 +97,7 @@ ProjectData distinct_model() {
     d.PileDiameter = {800.5, 900.5, 0};
     d.PileAngle = {-5.5, 10.25, 0};
     d.PushEffectiveHeight = {1.375, 1.5, 0};
-    d.PullEffectiveHeight = {1.625, 1.75, 0};
+    d.PullEffectiveHeight = {0.1, 0.2, 0};
     d.PileThickness1 = {12.5, 14.25, 0};
     d.PileThickness2 = {9.5, 11.25, 0};
     d.ThicknessChangePos = {10.5, 0.0, 0};
@@ -234,9 +234,9 @@ TEST(CalCrossCheck, HeadLevelsTidesAndWavesReachTheirVariables) {
     EXPECT_EQ(g.tide_use[2], 0);
     // Given wavelengths stay; the studied level with mode 1 computes its own; the unstudied
     // level keeps what was written.
-    EXPECT_DOUBLE_EQ(g.nami_l[0], 61.125);
-    EXPECT_DOUBLE_EQ(g.nami_l[1], 62.25);
-    EXPECT_DOUBLE_EQ(g.nami_l[2], 63.375);
+    EXPECT_DOUBLE_EQ(g.nami_l[0], 71.125);
+    EXPECT_DOUBLE_EQ(g.nami_l[1], 72.25);
+    EXPECT_DOUBLE_EQ(g.nami_l[2], 73.375);
     EXPECT_DOUBLE_EQ(g.nami_l[3], rnd_dec(get_namicho(8.5, depth(-15.5) - depth(0.625)), 3));
     EXPECT_EQ(g.tide_name[3], "ARB");
     // Cases: (0 crest, 0 trough), (1 crest), (3 crest, 3 trough), then the seismic pair at 1.
@@ -620,11 +620,13 @@ TEST(CalCrossCheck, VariantsStayInStep) {
          }},
         {"every count at the writer's room",
          [](ProjectData& d) {
-             // 50 outline points: 48 along the bottom, then the left edge.
+             // 50 outline points: 47 along the bottom, then the left edge and the top (the piles
+             // stand under the full height).
              d.SuperPointCount = 50;
-             for (int i = 0; i < 48; ++i) d.SuperPointX[i] = 6.0 - 0.125 * i, d.SuperPointY[i] = 1.5;
-             d.SuperPointX[48] = 0.0, d.SuperPointY[48] = 1.5;
-             d.SuperPointX[49] = 0.0, d.SuperPointY[49] = 4.25;
+             for (int i = 0; i < 47; ++i) d.SuperPointX[i] = 6.0 - 0.125 * i, d.SuperPointY[i] = 1.5;
+             d.SuperPointX[47] = 0.0, d.SuperPointY[47] = 1.5;
+             d.SuperPointX[48] = 0.0, d.SuperPointY[48] = 4.25;
+             d.SuperPointX[49] = 6.0, d.SuperPointY[49] = 4.25;
              for (SoilProfileRec& s : {std::ref(d.SoilProfile[0]), std::ref(d.SoilProfile[1])}) {
                  s.count = 15;
                  for (int i = 0; i < 15; ++i) {
@@ -636,7 +638,7 @@ TEST(CalCrossCheck, VariantsStayInStep) {
              fw.count = 20;
              for (int i = 0; i < 20; ++i) {
                  fw.hd[i] = 1.0 + 0.125 * i, fw.h13[i] = 0.5, fw.breaking[i] = 1, fw.waveLengthMode[i] = 1;
-                 fw.t[i] = 5.0, fw.l[i] = 0, fw.beta[i] = 0, fw.hb[i] = 0, fw.ni[i] = 100 + i;
+                 fw.t[i] = 7.0, fw.l[i] = 0, fw.beta[i] = 0, fw.hb[i] = 0, fw.ni[i] = 100 + i;
              }
              for (CorrosionTableRec& c : d.CorrosionTable) {
                  c.count = 8;

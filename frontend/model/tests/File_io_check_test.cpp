@@ -23,7 +23,7 @@ TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
         FrontEndState st;
         UiPortFake ui;
         EXPECT_EQ(File_io::CheckInput(m.model, st, ui), 0);
-        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
         EXPECT_TRUE(st.CorrosionCheckOk);
     }
 }
@@ -314,7 +314,8 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
          "杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20)},
         {"superstructure weighing nothing", [](ProjectData& d) { d.SuperUnitWeight[0] = 0.0; },
          "上部工の単位体積重量が 0 以下です。", box(3, "txt_gm6", 2)},
-        {"submerged heavier than in air", [](ProjectData& d) { d.SuperUnitWeight[1] = 24.0; },
+        {"submerged heavier than in air, H.W.L. above the bottom",
+         [](ProjectData& d) { d.TideLevel[1] = 2.6; d.SuperUnitWeight[1] = 24.0; },
          "上部工の水中単位体積重量が単位体積重量以上です。", box(3, "txt_gm6", 3)},
         {"curtain plate submerged weight negative", [](ProjectData& d) { d.CurtainUnitWeight[1] = -13.9; },
          "カーテン版の水中単位体積重量が 0 以下です。", box(4, "txt_gm7", 7)},
@@ -346,9 +347,8 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
          "構造物係数 γiが 0 以下です。", box(1, "txt_gm13", 34)},
         {"wave load factor 0 at serviceability", [](ProjectData& d) { d.LimitStateFactors.loadFactor[1].v[1][0] = 0.0; },
          "荷重係数 γf（波圧）が 0 以下です。", box(1, "txt_gm13", 11)},
-        {"seismic load factor negative where it does not act",
-         [](ProjectData& d) { d.LimitStateFactors.loadFactor[2].v[0][0] = -1.0; },
-         "荷重係数 γf（地震力）が負の値です。", box(1, "txt_gm13", 14)},
+        {"seismic load factor 0 at seismic time", [](ProjectData& d) { d.LimitStateFactors.loadFactor[2].v[0][1] = 0.0; },
+         "荷重係数 γf（地震力）が 0 以下です。", box(1, "txt_gm13", 17)},
         {"steel material factor 0 at serviceability", [](ProjectData& d) { d.LimitStateFactors.materialSteel[1] = 0.0; },
          "材料係数 γm（鉄筋）が 0 以下です。", box(1, "txt_gm13", 4)},
         {"shear member factor at seismic time", [](ProjectData& d) { d.LimitStateFactors.memberFactor[1].v[0][1] = 0.0; },
@@ -372,7 +372,14 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
         {"serviceability wave of L.W.L. on too short a wavelength",
          [](ProjectData& d) { d.LimitWaveBlock.waveLengthMode[2] = 2; d.LimitWaveBlock.l[2] = 10.0; },
          "使用限界のL.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 3, 3)},
-        {"negative fatigue lambda1", [](ProjectData& d) { d.FatigueWaveBlock.lambda1 = -1.0; },
+        {"negative fatigue lambda1 with a fatigue rank",
+         [](ProjectData& d) {
+             d.FatigueWaveBlock.count = 1;
+             d.FatigueWaveBlock.hd[0] = 2.0;
+             d.FatigueWaveBlock.waveLengthMode[0] = 1;
+             d.FatigueWaveBlock.t[0] = 7.0;
+             d.FatigueWaveBlock.lambda1 = -1.0;
+         },
          "疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7)},
         {"negative surface chloride", [](ProjectData& d) { d.LimitWaveBlock.c0 = -0.1; },
          "塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7)},
@@ -409,18 +416,22 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         {"soil layer of zero thickness", [](ProjectData& d) { d.SoilProfile[0].level[1] = -10.0; }},
         {"no curtain plate, its weights left at 0",
          [](ProjectData& d) { d.StructureLevel[2] = 2.5; d.CurtainUnitWeight = {0.0, 0.0, 0.0}; }},
-        {"stepped outline rising above the top level", [](ProjectData& d) { d.StructureLevel[0] = 4.0; d.EmbedLength[0] = 2.5; }},
+        {"stepped outline rising above the top level, head and push-in height filling the concrete over it",
+         [](ProjectData& d) { d.StructureLevel[0] = 4.0; d.EmbedLength[0] = 1.5; }},
         {"solid pile", [](ProjectData& d) { d.PileThickness1[0] = 750.0; d.PileThickness2[0] = 750.0; }},
         {"service life of 0", [](ProjectData& d) { d.ServiceLife = 0; }},
         {"mound top at the seabed", [](ProjectData& d) { d.StructureLevel[3] = -10.0; }},
         {"curtain plate reaching the mound top", [](ProjectData& d) { d.StructureLevel[3] = -4.0; }},
         {"soil top at the superstructure bottom", [](ProjectData& d) { d.SoilProfile[1].level[0] = 2.5; }},
-        {"pile head as tall as the superstructure",
-         [](ProjectData& d) { d.EmbedLength[1] = 2.5; d.PushEffectiveHeight[1] = 2.5; d.PullEffectiveHeight[1] = 2.5; }},
+        {"pile head as tall as the superstructure, pull-out height as long as the embedment",
+         [](ProjectData& d) { d.EmbedLength[1] = 2.5; d.PushEffectiveHeight[1] = 0.0; d.PullEffectiveHeight[1] = 2.5; }},
         {"cohesion falling to 0 exactly at the pile tip, negative only below it",
          [](ProjectData& d) { d.SoilProfile[0].c0[1] = 33.0; d.SoilProfile[0].k[1] = -2.0; }},
-        {"wave just within the breaking limit of its period",
-         [](ProjectData& d) { d.DesignWaveHeight[0] = steepest_wave_height(false, 8.0, 0.0); }},
+        {"wave just within the breaking limit of its period, affected by breaking (used as typed)",
+         [](ProjectData& d) {
+             d.BreakingEffect[0] = 2;
+             d.DesignWaveHeight[0] = std::floor(steepest_wave_height(false, 8.0, 0.0) * 1000.0) / 1000.0;
+         }},
         {"yield equal to tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.0; }},
         {"lambdas of 0 (taken as 1)", [](ProjectData& d) { d.PressureLambda = {0.0, 0.0}; d.FatigueWaveBlock.lambda2 = 0.0; }},
         {"no other force, its load factors 0",
@@ -436,4 +447,224 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
         if (!ui.messages.empty()) ADD_FAILURE() << ui.messages[0].text;
     }
+}
+
+namespace {
+
+// The template's outline stepped down to 3.5 over its seaward half (the front pile stands at
+// 1.5 under 1.0 m of concrete, the rear one at 5.0 under 2.5 m).
+void stepOutline(ProjectData& d) {
+    d.SuperPointCount = 6;
+    const double x[] = {0.0, 0.0, 4.0, 4.0, 8.0, 8.0}, y[] = {2.5, 3.5, 3.5, 5.0, 5.0, 2.5};
+    for (int i = 0; i < 6; ++i) {
+        d.SuperPointX[i] = x[i];
+        d.SuperPointY[i] = y[i];
+    }
+}
+
+void oneFatigueRank(ProjectData& d) {
+    FatigueWaveRec& f = d.FatigueWaveBlock;
+    f.count = 1;
+    f.hd[0] = 2.0;
+    f.breaking[0] = 2;
+    f.waveLengthMode[0] = 1;
+    f.t[0] = 7.0;
+}
+
+}  // namespace
+
+// Values the calculation reads and cannot take, judged where it reads them and as the
+// calculation input holds them, on the template (the tides 2.0, 1.8 and 0.0 below the bottom of
+// 2.5; Goda waves of H1/3 3.0 m not affected by breaking; 1.5 m piles at 1.5 and 5.0 m apart,
+// 3.0 m along the line; K from N by the road-bridge method): each is refused with its message,
+// and its page shows the item with the focus on it.
+TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectData&)> breakIt;
+        std::string text;
+        InputItem item;
+    };
+    auto box = [](int page, const char* control, int index) { return InputItem{page, control, index}; };
+    auto cell = [](int page, const char* control, int index, int row, int col) {
+        return InputItem{page, control, index, row, col};
+    };
+    const Case cases[] = {
+        {"submerged weight 0 with H.H.W.L. above the bottom",
+         [](ProjectData& d) { d.TideLevel[0] = 3.0; d.SuperUnitWeight[1] = 0.0; },
+         "上部工の水中単位体積重量が 0 以下です。", box(3, "txt_gm6", 3)},
+        {"embedment and push-in height beyond the concrete over the head",
+         [](ProjectData& d) { d.EmbedLength[0] = 1.5; d.PushEffectiveHeight[0] = 1.001; },
+         "前杭の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています。", box(5, "txt_gm8", 4)},
+        {"pull-out height beyond the embedment", [](ProjectData& d) { d.PullEffectiveHeight[1] = 1.001; },
+         "後杭の引抜き有効厚が埋込長を超えています。", box(5, "txt_gm8", 11)},
+        {"a raked pile's push-in height beyond the concrete over its vertical embedment",
+         [](ProjectData& d) { d.PileAngle[0] = 20.0; d.EmbedLength[0] = 1.5; d.PushEffectiveHeight[0] = 1.1; },
+         "前杭の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています。", box(5, "txt_gm8", 4)},
+        {"head standing out of a stepped deck",
+         [](ProjectData& d) { stepOutline(d); d.EmbedLength[0] = 1.2; d.PushEffectiveHeight[0] = 0.0; },
+         "前杭の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4)},
+        {"wave moving away from the wall", [](ProjectData& d) { d.IncidentAngle[1] = 120.0; },
+         "H.W.L.の入射角βが90°を超えています。", cell(2, "ZFLG_WV1", 0, 2, 7)},
+        {"piles closer along the line than their diameter", [](ProjectData& d) { d.PileRowSpacing = 1.499; },
+         "杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20)},
+        {"rear pile 1.0 m behind a 1.5 m front pile", [](ProjectData& d) { d.PileSpacing[1] = 1.0; },
+         "後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1)},
+        {"rear pile seaward of the front one", [](ProjectData& d) { d.PileSpacing[1] = -2.0; },
+         "後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1)},
+        {"wall changing below the tip", [](ProjectData& d) { d.ThicknessChangePos[1] = 30.001; },
+         "後杭の杭厚変化位置が杭の先端より下にあります。", box(5, "txt_gm8", 19)},
+        {"a corrosion range starting above the one before it", [](ProjectData& d) { d.CorrosionTable[0].upper[2] = 1.9; },
+         "腐食速度の範囲上限(前杭側)が上の範囲の上限より高くなっています。", cell(1, "ZFLG_Fsk", 0, 3, 1)},
+        {"curtain plate bottom above the superstructure bottom", [](ProjectData& d) { d.StructureLevel[2] = 2.6; },
+         "カーテン版下端高が上部工下面高より高くなっています。", box(1, "txt_gm1", 3)},
+        {"negative plate rebar cover", [](ProjectData& d) { d.CurtainRebar.cover = -10.0; },
+         "カーテン版の鉄筋のかぶりが負の値です。", box(4, "txt_gm7", 10)},
+        {"allowable rebar stress 0 in the allowable-stress method", [](ProjectData& d) { d.CurtainRebar.allowStress = 0.0; },
+         "カーテン版の鉄筋の許容応力度が 0 以下です。", box(4, "txt_gm7", 9)},
+        {"negative Kh given directly",
+         [](ProjectData& d) { d.SoilProfile[1].kMethod[1] = 1; d.SoilProfile[1].kh[1] = -100.0; },
+         "横方向地盤反力係数kh(後杭側、第2層)が負の値です。", cell(7, "ZFLG_Doso", 1, 2, 7)},
+        {"negative E0", [](ProjectData& d) { d.SoilProfile[0].kMethod[0] = 5; d.SoilProfile[0].e0[0] = -2800.0; },
+         "地盤の変形係数E0(前杭側、第1層)が負の値です。", cell(7, "ZFLG_Doso", 0, 1, 8)},
+        {"negative alpha of the road-bridge K", [](ProjectData& d) { d.KhAlpha[0] = -1.0; },
+         "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です。", box(1, "txt_gm2", 0)},
+        {"rear soil without its bearing layer", [](ProjectData& d) { d.SoilProfile[1].friction[1] = 1; },
+         "土質条件(後杭側)に支持層がありません。", cell(7, "ZFLG_Doso", 1, 1, 4)},
+        {"wave height 0 at a studied level", [](ProjectData& d) { d.DesignWaveHeight[2] = 0.0; },
+         "L.W.L.の波高が 0 以下です。", cell(2, "ZFLG_WV1", 0, 3, 3)},
+        {"period 0 at a studied level", [](ProjectData& d) { d.WavePeriod[0] = 0.0; },
+         "H.H.W.L.の周期が 0 以下です。", cell(2, "ZFLG_WV1", 0, 1, 5)},
+        {"wavelength 0 given at a studied level", [](ProjectData& d) { d.WaveLengthMode[1] = 2; d.WaveLength[1] = 0.0; },
+         "H.W.L.の波長が 0 以下です。", cell(2, "ZFLG_WV1", 0, 2, 6)},
+        {"Goda H1/3 2.8 m at 4 s: Hmax 5.04 m is 0.20 L0",
+         [](ProjectData& d) { d.DesignWaveHeight[1] = 2.8; d.WavePeriod[1] = 4.0; },
+         "H.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, "ZFLG_WV1", 0, 2, 3)},
+    };
+    const Case limitCases[] = {
+        {"chloride safety factor 0", [](ProjectData& d) { d.ChlorideSafetyFactor = 0.0; },
+         "塩化物イオンの安全係数γclが 0 以下です。", box(1, "txt_gm13", 42)},
+        {"a factor the input holds as 0.000", [](ProjectData& d) { d.LimitStateFactors.structureFactor.v[0][0] = 0.0004; },
+         "構造物係数 γiが 0 以下です。", box(1, "txt_gm13", 34)},
+        {"fatigue material factor 0 with a fatigue rank",
+         [](ProjectData& d) { oneFatigueRank(d); d.LimitStateFactors.materialConcrete[2] = 0.0; },
+         "材料係数 γm（コンクリート）が 0 以下です。", box(1, "txt_gm13", 2)},
+        {"serviceability row of a studied level with T 0", [](ProjectData& d) { d.LimitWaveBlock.t[1] = 0.0; },
+         "使用限界のH.W.L.の周期が 0 以下です。", cell(4, "ZFLG_CWsg", 0, 2, 5)},
+        {"serviceability wave not affected by breaking: 1.8 x 2.0 m at 4 s",
+         [](ProjectData& d) { d.LimitWaveBlock.t[2] = 4.0; },
+         "使用限界のL.W.L.の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 3, 3)},
+        {"fatigue rank moving away from the wall", [](ProjectData& d) { oneFatigueRank(d); d.FatigueWaveBlock.beta[0] = -91.0; },
+         "疲労限界の波高ランク1の入射角βが90°を超えています。", cell(4, "ZFLG_CWhg", 0, 1, 6)},
+    };
+    auto expectRefused = [](const Case& c, ProjectData d) {
+        SCOPED_TRACE(c.what);
+        c.breakIt(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], c.item);
+        // Never before a save: the user keeps what they typed.
+        UiPortFake saving;
+        EXPECT_EQ(File_io::CheckBeforeSave(d, st, saving), 0);
+        EXPECT_TRUE(saving.messages.empty());
+    };
+    for (const Case& c : cases) expectRefused(c, qpx_test_models::TemplateProject());
+    for (const Case& c : limitCases) expectRefused(c, LimitStateTemplate());
+}
+
+// Possible designs, and impossible values where the calculation never reads them, run: no
+// refusal, and a question only where the table says so (answered yes).
+TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
+    const std::string crossing =
+        "前杭と後杭が上部工下面より下で交わる傾斜角です。杭が縦断方向に交互に配置されている場合のみ成り立ちます。続行しますか？";
+    const std::string aboveOutline = "上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？";
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+        std::string question;   // "" none
+    } cases[] = {
+        {"submerged weight 0, every tide below the superstructure", [](ProjectData& d) { d.SuperUnitWeight[1] = 0.0; }, ""},
+        {"submerged weight above the weight in air, tide at the bottom exactly",
+         [](ProjectData& d) { d.TideLevel[0] = 2.5; d.SuperUnitWeight[1] = 30.0; }, ""},
+        {"submerged superstructure", [](ProjectData& d) { d.TideLevel[0] = 3.0; }, ""},
+        {"seismic load factor negative at wave time (never read)",
+         [](ProjectData& d) { d.LimitStateFactors.loadFactor[2].v[0][0] = -1.0; }, ""},
+        {"load factors of serviceability and fatigue for loads they act on nothing",
+         [](ProjectData& d) {
+             d.LimitStateFactors.loadFactor[0].v[1][0] = 0.0;
+             d.LimitStateFactors.loadFactor[1].v[2][0] = 0.0;
+             d.LimitStateFactors.loadFactor[3].v[1][0] = -1.0;
+         }, ""},
+        {"fatigue factors and lambdas with no fatigue rank",
+         [](ProjectData& d) {
+             d.LimitStateFactors.materialSteel[2] = 0.0;
+             d.LimitStateFactors.structureFactor.v[2][0] = 0.0;
+             d.FatigueWaveBlock.lambda2 = -1.0;
+         }, ""},
+        {"allowable rebar stress 0 in the limit-state method", [](ProjectData& d) { d.CurtainRebar.allowStress = 0.0; }, ""},
+        {"chloride safety factor 0 without the chloride check",
+         [](ProjectData& d) { d.LimitWaveBlock.chlorideCheck = 1; d.ChlorideSafetyFactor = 0.0; }, ""},
+        {"serviceability row of a level not studied with T 0", [](ProjectData& d) { d.LimitWaveBlock.t[3] = 0.0; }, ""},
+        {"negative Kh where the K method takes N", [](ProjectData& d) { d.SoilProfile[0].kh[0] = -5.0; }, ""},
+        {"negative alphas where no road-bridge K method reads them",
+         [](ProjectData& d) {
+             for (auto& sp : d.SoilProfile) sp.kMethod.fill(2);
+             d.KhAlpha = {-1.0, -1.0};
+         }, ""},
+        {"raked 20 degrees, 2.6 m along the axis: 2.443 m vertically in 2.5 m",
+         [](ProjectData& d) { d.PileAngle[0] = 20.0; d.EmbedLength[0] = 2.6; d.PushEffectiveHeight[0] = 0.05; }, ""},
+        {"raked 10 degrees, pull-out height as long as the embedment along the axis",
+         [](ProjectData& d) { d.PileAngle[1] = -10.0; d.PullEffectiveHeight[1] = 1.0; }, ""},
+        {"touching piles along the line and in the row",
+         [](ProjectData& d) { d.PileRowSpacing = 1.5; d.PileSpacing[1] = 1.5; }, ""},
+        {"wave at the breaking limit in 1.8 H1/3",
+         [](ProjectData& d) { d.DesignWaveHeight[0] = std::floor(steepest_wave_height(false, 8.0, 0.0) / 1.8 * 1000.0) / 1000.0; }, ""},
+        {"wave at -90 degrees", [](ProjectData& d) { d.IncidentAngle[1] = -90.0; }, ""},
+        {"equal corrosion levels (a range of no height)", [](ProjectData& d) { d.CorrosionTable[1].upper[2] = 1.8; }, ""},
+        {"plate bottom at the seabed, no mound", [](ProjectData& d) { d.StructureLevel[2] = -10.0; }, ""},
+        {"wall changing at the tip exactly", [](ProjectData& d) { d.ThicknessChangePos[0] = 30.0; }, ""},
+        {"rear pile raked +10 degrees through the front one's line", [](ProjectData& d) { d.PileAngle[1] = 10.0; }, crossing},
+        {"top above the outline (a parapet as another force)", [](ProjectData& d) { d.StructureLevel[0] = 5.5; }, aboveOutline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = LimitStateTemplate();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        if (c.question.empty()) {
+            if (!ui.messages.empty()) ADD_FAILURE() << ui.messages[0].text;
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, c.question);
+            EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+        }
+        // Asked once a run, not again at the save question that follows.
+        UiPortFake saving;
+        EXPECT_EQ(File_io::CheckBeforeSave(d, st, saving), 0);
+        EXPECT_TRUE(saving.messages.empty());
+    }
+}
+
+// A question answered no stops the run and shows the item it is about; the default is no.
+TEST(CheckInput, AQuestionAnsweredNoStopsTheRunAtItsItem) {
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.PileAngle[1] = 10.0;
+    d.StructureLevel[0] = 5.5;
+    FrontEndState st;
+    UiPortFake ui;
+    ui.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].title, "入力値の確認");
+    EXPECT_EQ(ui.messages[1].defaultButton, MsgAnswer::No);
+    ASSERT_EQ(ui.shownItems.size(), 1u);
+    EXPECT_EQ(ui.shownItems[0], (InputItem{1, "txt_gm1", 1}));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace qpx;
 
@@ -177,6 +178,50 @@ TEST_F(Commands, SaveRefusedByTheChecksWritesNothing) {
     ui.answers = {MsgAnswer::Yes};
     EXPECT_EQ(File_io::ConfirmSave(d, st, ui), 2);
     EXPECT_FALSE(app.exists("x.qz2"));
+}
+
+// A save keeps what the user typed, whatever the calculation will make of it: a value it never
+// reads (the submerged weight of a superstructure above every tide) and values it would refuse
+// are written by save as, save and the save question, and read back as they were.
+TEST_F(Commands, SaveKeepsAProjectTheCalculationWouldRefuse) {
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+        bool runs;
+    } cases[] = {
+        {"submerged weight 0 above every tide", [](ProjectData& p) { p.SuperUnitWeight[1] = 0.0; }, true},
+        {"pile spacing emptied", [](ProjectData& p) { p.PileRowSpacing = 0.0; }, false},
+        {"wave moving away from the wall", [](ProjectData& p) { p.IncidentAngle[1] = 120.0; }, false},
+        {"rear pile seaward of the front one", [](ProjectData& p) { p.PileSpacing[1] = -1.0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData p = d;
+        c.change(p);
+        ui.messages.clear();
+        ui.SetCaption("ﾄﾞﾙﾐｱ２ - 無題");
+        std::filesystem::remove(app / "kept.qz2");
+        ui.chosenPaths = {(app / "kept.qz2").string()};
+        ASSERT_TRUE(File_io::SaveFileAs(p, st, ui));
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+        ProjectData back;
+        FrontEndState readSt = st;
+        ASSERT_TRUE(File_io::ReadData((app / "kept.qz2").string(), back, readSt, ui, d));
+        EXPECT_EQ(back.SuperUnitWeight, p.SuperUnitWeight);
+        EXPECT_EQ(back.PileRowSpacing, p.PileRowSpacing);
+        EXPECT_EQ(back.IncidentAngle, p.IncidentAngle);
+        EXPECT_EQ(back.PileSpacing, p.PileSpacing);
+        // The save command over the same file, and the save question's yes.
+        st.ProjectDirty = true;
+        EXPECT_TRUE(File_io::SaveFile(p, st, ui));
+        st.ProjectDirty = true;
+        ui.answers = {MsgAnswer::Yes};
+        EXPECT_EQ(File_io::ConfirmSave(p, st, ui), 0);
+        EXPECT_FALSE(st.ProjectDirty);
+        // The run is what refuses.
+        ui.messages.clear();
+        EXPECT_EQ(File_io::CheckInput(p, st, ui), c.runs ? 0 : 1);
+    }
 }
 
 TEST_F(Commands, SaveAsAsksBeforeWritingOverAFile) {

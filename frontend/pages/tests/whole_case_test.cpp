@@ -125,7 +125,12 @@ TEST_F(WholeCase, TypedSavedReopenedAndCalculated) {
     saveNewReopen("whole.qz2");
     EXPECT_TRUE(w->Project() == typed) << "a field differs after the save and the reopen";
 
+    // The top typed above the outline's highest point is asked about once before the run.
+    msg.answerNext(vbui::vbYes);
     const std::vector<std::string> got = linesOf(runCalculation());
+    ASSERT_GE(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text.toStdString(),
+              "上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？");
     const std::vector<std::string> want = linesOf(qpx_test_user::readFile(std::filesystem::path(TEST_DATA_DIR) / "whole_case.CAL"));
     for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
         const std::string g = i < got.size() ? got[i] : "(no line)";

@@ -1,0 +1,62 @@
+#include "pile_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pile_rules {
+
+double vertical_embedment(double embed, double angle_deg, double diameter, bool cut) {
+    const double a = angle_deg * kDegRad;
+    double v = std::cos(a) * embed;
+    if (cut) v -= std::fabs(std::sin(a) * diameter / 2.0);
+    return v;
+}
+
+double outline_top_at(const std::vector<double>& x, const std::vector<double>& y, double at) {
+    const size_t n = std::min(x.size(), y.size());
+    double highest = -1e300, top = -1e300;
+    bool spans = false;
+    for (size_t i = 0; i < n; ++i) {
+        highest = std::max(highest, y[i]);
+        const size_t j = (i + 1) % n;
+        const double x0 = x[i], x1 = x[j];
+        if (at < std::min(x0, x1) || at > std::max(x0, x1)) continue;
+        spans = true;
+        // A vertical side contributes its upper end; any other side its height over the abscissa.
+        top = std::max(top, x0 == x1 ? std::max(y[i], y[j]) : y[i] + (y[j] - y[i]) * (at - x0) / (x1 - x0));
+    }
+    return spans ? top : highest;
+}
+
+double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
+                           double angle_deg, double embed) {
+    const double at = pos;
+    const double off = std::fabs(std::sin(angle_deg * kDegRad) * embed);
+    double top = outline_top_at(x, y, at);
+    if (off > 0.0) top = std::max({top, outline_top_at(x, y, at - off), outline_top_at(x, y, at + off)});
+    return top - bottom;
+}
+
+const char* head_fault(double embed, double embed_v, double push, double pull, double thickness) {
+    if (embed_v > thickness) return "の埋込長が上部工の高さを超えています";
+    if (push > thickness) return "の押込み有効厚が上部工の高さを超えています";
+    if (embed_v + push > thickness) return "の埋込長と押込み有効厚の和が杭頭上の上部工の厚さを超えています";
+    if (pull > thickness) return "の引抜き有効厚が上部工の高さを超えています";
+    if (pull > embed) return "の引抜き有効厚が埋込長を超えています";
+    return nullptr;
+}
+
+bool meet_along_line(double spacing, double d_front, double d_rear) { return spacing < std::max(d_front, d_rear); }
+
+bool meet_in_row(double row_distance, double d_front, double d_rear) {
+    return row_distance < (d_front + d_rear) / 2.0;
+}
+
+bool axes_meet_below(double row_distance, double d_front, double d_rear, double angle_front, double angle_rear,
+                     double depth_front_tip, double depth_rear_tip) {
+    const double z = std::max(0.0, std::min(depth_front_tip, depth_rear_tip));
+    const double gap = row_distance + (std::tan(angle_front * kDegRad) - std::tan(angle_rear * kDegRad)) * z;
+    return gap < (d_front + d_rear) / 2.0;
+}
+
+}  // namespace pile_rules

@@ -1,0 +1,53 @@
+// Where the two piles of a bent stand and how their heads sit in the superstructure. The front
+// end's input checks and the engine's reader both hold a design to these rules, so that they
+// judge it alike to the last bit.
+#pragma once
+
+#include <vector>
+
+namespace pile_rules {
+
+// Degrees to radians as the engine turns a pile's angle.
+constexpr double kDegRad = 0.01745329252;
+
+// The vertical embedment of a pile head as the engine computes it for the joint: the embedment
+// measured along the axis, cos(angle) E, less the half-width the head loses when it is cut
+// level (cut: the head is cut horizontally). diameter in m.
+double vertical_embedment(double embed, double angle_deg, double diameter, bool cut);
+
+// The highest elevation of the outline (points x, y in order, closed) over the abscissa at:
+// the concrete above a pile head standing there. An abscissa the outline does not span gives
+// the outline's highest point.
+double outline_top_at(const std::vector<double>& x, const std::vector<double>& y, double at);
+
+// The concrete over a pile's head: the outline's top over the head less the superstructure
+// bottom. The head of a raked pile stands off its position at the bottom by sin(angle) E to one
+// side; the higher top of the three places is taken, so that no rake of either sign is judged
+// on thinner concrete than it has. pos is the pile's abscissa in the outline's coordinates (the
+// engine measures the edge distances from its origin).
+double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
+                           double angle_deg, double embed);
+
+// What is wrong with a pile head in the superstructure (the text after the pile's name, UTF-8,
+// without the closing 。), nullptr when nothing is: the head and the push-in effective height
+// above it fit in the concrete over the head (embed_v: the vertical embedment; the heights are
+// vertical distances), and the pull-out effective height lies within the embedment as typed
+// (embed: along the axis; the lowest stud of a raked pile is placed along it, and the
+// fixtures' raked piles give it the embedment's length).
+const char* head_fault(double embed, double embed_v, double push, double pull, double thickness);
+
+// Piles along the line meet when their spacing is below the larger diameter (touching piles,
+// spacing = diameter, still stand). Diameters in m.
+bool meet_along_line(double spacing, double d_front, double d_rear);
+
+// The rear pile meets the front one at the superstructure bottom when the row distance there is
+// below the half sum of the diameters (which includes a rear pile at or seaward of the front one).
+bool meet_in_row(double row_distance, double d_front, double d_rear);
+
+// Whether two raked piles of a row come closer than their half sum of diameters between the
+// superstructure bottom and the shallower tip (depths below the bottom). A positive angle leans
+// a pile's lower part seaward.
+bool axes_meet_below(double row_distance, double d_front, double d_rear, double angle_front, double angle_rear,
+                     double depth_front_tip, double depth_rear_tip);
+
+}  // namespace pile_rules
