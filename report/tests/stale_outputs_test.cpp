@@ -6,11 +6,13 @@
 
 #include "cp932.h"
 #include "files.h"
+#include "run_outputs.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +71,57 @@ TEST(ChainByHand, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
         EXPECT_TRUE(bytes == w->second) << name << " differs from the fresh folder's";
     }
     for (const auto& [name, bytes] : want) EXPECT_EQ(got.count(name), 1u) << name << " missing";
+}
+
+// A program that refuses its input in a folder of an earlier run stops before it writes, and
+// leaves none of that run's outputs that its own step or a later one would have remade: the
+// viewer must not show the old report, plot or drawing under the new title. The outputs of the
+// programs before it stay (the check list of this run when it ran first), and so do the inputs.
+TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
+    using run_outputs::Program;
+    const std::string fixture = "fishing_kuroda_allowable";
+    const auto cut = [](const qpx_test::TempDir& dir, const char* name) {
+        const std::string text = dir.read(name);
+        dir.write(name, text.substr(0, text.find('\n') + 1));
+    };
+    struct Case {
+        std::vector<const char*> programs;   // run in turn; the last refuses
+        Program refusing;
+        std::function<void(const qpx_test::TempDir&)> damage;   // before the last runs
+        const char* message;                                    // the start of its refusal
+    };
+    const Case cases[] = {
+        {{"MVQIOCHK"}, Program::checklist, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"MVQIOCHK", "KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"MVQKEEKA"}, Program::report, [&](const auto& d) { cut(d, "CWALL.SIK"); }, ""},
+        {{"VEXDRAW"}, Program::drawing, [](const auto& d) { fs::remove(d / "DXF_CONV.TMP"); },
+         "ファイル[DXF_CONV.TMP]が見つかりません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programs.back());
+        qpx_test::TempDir dir;
+        run_chain(dir, "port_goda_limit_seismic");
+        const auto before = folder(dir);
+        for (const char* drawn : {"CW_KEKKA.DAT", "MVQPLT.PLT", "MVQPLT.DXF", "CW_01HAT.PDT", "CW_30CHK.PDT", "CWALL.SIK"})
+            ASSERT_EQ(before.count(drawn), 1u) << drawn;
+        for (size_t k = 0; k + 1 < c.programs.size(); ++k)
+            require_run(qpx_test::run_program(c.programs[k], dir.path()), c.programs[k], fixture);
+        c.damage(dir);
+        const qpx_test::RunResult r = qpx_test::run_program(c.programs.back(), dir.path());
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+
+        const auto after = folder(dir);
+        for (const auto& [name, bytes] : after) {
+            const std::optional<Program> owner = run_outputs::owner(name);
+            EXPECT_FALSE(owner && *owner >= c.refusing) << name << " of the earlier run stayed";
+        }
+        for (const auto& [name, bytes] : before) {
+            const std::optional<Program> owner = run_outputs::owner(name);
+            if (!owner || *owner < c.refusing) EXPECT_EQ(after.count(name), 1u) << name << " went";
+        }
+    }
 }
 
 // An earlier output in the folder that the program cannot remove (a folder of that name, which
