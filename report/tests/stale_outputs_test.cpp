@@ -119,7 +119,9 @@ TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
         }
         for (const auto& [name, bytes] : before) {
             const std::optional<Program> owner = run_outputs::owner(name);
-            if (!owner || *owner < c.refusing) EXPECT_EQ(after.count(name), 1u) << name << " went";
+            if (!owner || *owner < c.refusing) {
+                EXPECT_EQ(after.count(name), 1u) << name << " went";
+            }
         }
     }
 }
