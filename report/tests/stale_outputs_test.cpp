@@ -95,16 +95,28 @@ TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
         {{"MVQIOCHK", "KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
         {{"KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
         {{"MVQKEEKA"}, Program::report, [&](const auto& d) { cut(d, "CWALL.SIK"); }, ""},
-        {{"VEXDRAW"}, Program::drawing, [](const auto& d) { fs::remove(d / "DXF_CONV.TMP"); },
-         "ファイル[DXF_CONV.TMP]が見つかりません"},
+        {{"VEXDRAW"}, Program::drawing,
+         [](const auto& d) { d.write("DXF_CONV.TMP", qpx_test::crlf("NONE.PLT\nMVQPLT.DXF\n0\n0\n")); },
+         "ファイル[NONE.PLT]が見つかりません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.programs.back());
         qpx_test::TempDir dir;
         run_chain(dir, "port_goda_limit_seismic");
         const auto before = folder(dir);
-        for (const char* drawn : {"CW_KEKKA.DAT", "MVQPLT.PLT", "MVQPLT.DXF", "CW_01HAT.PDT", "CW_30CHK.PDT", "CWALL.SIK"})
-            ASSERT_EQ(before.count(drawn), 1u) << drawn;
+        // Each program's outputs are there to be left behind.
+        for (Program p : {Program::checklist, Program::engine, Program::report, Program::drawing}) {
+            int n = 0;
+            for (const auto& [name, bytes] : before) n += run_outputs::owner(name) == p;
+            ASSERT_GT(n, 0) << static_cast<int>(p);
+        }
+        // The earlier run's files of the refusing step and later ones are marked: a file that
+        // still holds the mark after the refusal was left over, not written again by this run
+        // (a program that stops part way may have written some of its files anew).
+        const std::string mark = "EARLIER RUN\r\n";
+        for (const auto& [name, bytes] : before)
+            if (const std::optional<Program> owner = run_outputs::owner(name); owner && *owner >= c.refusing)
+                dir.write(name, mark);
         for (size_t k = 0; k + 1 < c.programs.size(); ++k)
             require_run(qpx_test::run_program(c.programs[k], dir.path()), c.programs[k], fixture);
         c.damage(dir);
@@ -113,10 +125,7 @@ TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
 
         const auto after = folder(dir);
-        for (const auto& [name, bytes] : after) {
-            const std::optional<Program> owner = run_outputs::owner(name);
-            EXPECT_FALSE(owner && *owner >= c.refusing) << name << " of the earlier run stayed";
-        }
+        for (const auto& [name, bytes] : after) EXPECT_NE(bytes, mark) << name << " of the earlier run stayed";
         for (const auto& [name, bytes] : before) {
             const std::optional<Program> owner = run_outputs::owner(name);
             if (!owner || *owner < c.refusing) {
