@@ -28,7 +28,10 @@ constexpr std::array<const char*, 15> kEngine = {
 // MVQKEEKA: section lists, page templates, drawings, the results summary and the plot file.
 constexpr std::array<const char*, 5> kReport = {"*.PDT", "*.PFM", "*.PZK", "CW_KEKKA.DAT", "MVQPLT.PLT"};
 
-constexpr std::array<Program, 3> kOrder = {Program::checklist, Program::engine, Program::report};
+// VEXDRAW: the drawing exchange file the front end orders.
+constexpr std::array<const char*, 1> kDrawing = {"MVQPLT.DXF"};
+
+constexpr std::array<Program, 4> kOrder = {Program::checklist, Program::engine, Program::report, Program::drawing};
 
 // Not fnmatch: its case folding and its reading of multibyte names follow the locale, and the
 // front end, which removes these files too, runs in the user's (a cp932 name is no valid UTF-8).
@@ -61,6 +64,7 @@ std::span<const char* const> patterns(Program p) {
     case Program::checklist: return kChecklist;
     case Program::engine: return kEngine;
     case Program::report: return kReport;
+    case Program::drawing: return kDrawing;
     }
     return {};
 }
@@ -80,7 +84,8 @@ std::optional<std::string> remove_old(const fs::path& dir, Program p) {
     std::error_code ec;
     for (fs::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (owner(name) == p) mine.push_back(*it);
+        // The enumerators follow the run's order.
+        if (const std::optional<Program> o = owner(name); o && *o >= p) mine.push_back(*it);
     }
     if (ec) return d.string();
     bool removed = false;

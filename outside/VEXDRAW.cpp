@@ -16,6 +16,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "run_outputs.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -298,6 +299,8 @@ bool plain_name(const std::string& name) {
 }
 
 int convert() {
+    // The drawing of an earlier run goes first: if this one stops, no old drawing is taken for it.
+    run_outputs::remove_old_or_exit(".", run_outputs::Program::drawing);
     LineReader order;
     if (!order.try_open(".", "DXF_CONV.TMP")) {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");

@@ -192,11 +192,15 @@ std::string show(const std::string& s) {
 template <class... A>
 void compare(Mismatch& m, const std::string& format, const std::string& value, A... args) {
     static char buf[4096];
+    // The formats are the table's data, some of them without arguments: printf is the reference.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
     const int n = std::snprintf(buf, sizeof buf, format.c_str(), args...);
     ASSERT_GE(n, 0);
     ASSERT_LT(static_cast<size_t>(n), sizeof buf);
     const std::string want(buf, static_cast<size_t>(n));
     const std::string got = cfmt(format.c_str(), args...);
+#pragma GCC diagnostic pop
     if (got != want) m.add(format + " of " + value + ": " + show(got) + ", printf " + show(want));
 }
 

@@ -18,11 +18,13 @@ TEST(RunOutputs, EachNameHasItsOwner) {
         // the report's
         {"CW_01HAT.PDT", Program::report}, {"CW_SKJ00.PFM", Program::report}, {"ZM_KNT.PZK", Program::report},
         {"CW_CHK10.PFM", Program::report}, {"cw_kekka.dat", Program::report}, {"MVQPLT.PLT", Program::report},
+        // the drawing's
+        {"MVQPLT.DXF", Program::drawing}, {"mvqplt.dxf", Program::drawing},
         // inputs and files of nobody's
         {"TZN_WIN.CAL", std::nullopt}, {"CAL_DATA", std::nullopt}, {"TIMEDATE", std::nullopt},
         {"PROGSW.DAT", std::nullopt}, {"GbKju.kj", std::nullopt}, {"JIJYU.DAT", std::nullopt},
         {"MVQPLT.DAT", std::nullopt}, {"SYSVER.DAT", std::nullopt}, {"NEWFILE.QZ2", std::nullopt},
-        {"DXF_CONV.TMP", std::nullopt}, {"MVQPLT.DXF", std::nullopt}, {"proj.qz2", std::nullopt},
+        {"DXF_CONV.TMP", std::nullopt}, {"OTHER.DXF", std::nullopt}, {"proj.qz2", std::nullopt},
         {"x.sik.bak", std::nullopt}, {"PDT", std::nullopt},
     };
     for (const auto& [name, owner] : cases) EXPECT_EQ(run_outputs::owner(name), owner) << name;

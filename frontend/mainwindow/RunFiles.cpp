@@ -17,12 +17,10 @@
 namespace qpx::RunFiles {
 
 bool RemoveOldResults(const QString& dir, QString& failed) {
-    using run_outputs::Program;
-    for (Program p : {Program::checklist, Program::engine, Program::report}) {
-        if (const std::optional<std::string> stuck = run_outputs::remove_old(dir.toStdString(), p)) {
-            failed = QString::fromStdString(*stuck);
-            return false;
-        }
+    // The first program's removal takes the outputs of every program after it.
+    if (const std::optional<std::string> stuck = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist)) {
+        failed = QString::fromStdString(*stuck);
+        return false;
     }
     return true;
 }

@@ -5,7 +5,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Without a display Qt would abort with a page of its own advice; say why in one line instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "QPX_Win: 画面がありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。"
+                             "デスクトップの端末から起動してください\n");
+        return 1;
+    }
     vbui::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QPX_Win"));

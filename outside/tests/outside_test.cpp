@@ -457,11 +457,13 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
 
 TEST(Outside, ConverterEndsWithMinusOneWhenTheDrawingCannotBeWritten) {
     TempDir dir;
-    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
+    // A drawing of a name of its own: MVQPLT.DXF, an earlier run's drawing, goes before the
+    // converter starts, and the full disk with it.
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nFULL.DXF\n0.0\n0.0\n"));
     dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n"));
-    std::filesystem::create_symlink("/dev/full", dir / "MVQPLT.DXF");   // a full disk
+    std::filesystem::create_symlink("/dev/full", dir / "FULL.DXF");   // a full disk
     const RunResult r = run_program("VEXDRAW", dir.path());
     EXPECT_EQ(r.exit_code, 255);
-    EXPECT_EQ(r.err, "ファイル[MVQPLT.DXF]に書き込めません (VEXDRAW)\n");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "MVQPLT.DXF")));
+    EXPECT_EQ(r.err, "ファイル[FULL.DXF]に書き込めません (VEXDRAW)\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "FULL.DXF")));
 }

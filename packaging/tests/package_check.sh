@@ -7,7 +7,12 @@
 #     Depends;
 #   - its files: every program, data file and help file of the installation under /usr, nothing
 #     else, nothing of the build or its tests;
-#   - its menu entry validates (when desktop-file-validate is installed).
+#   - its menu entry validates (when desktop-file-validate is installed);
+#   - its documents: a machine-readable copyright file and a changelog (gzip -9n), a maintainer of
+#     the project's own;
+#   - its programs as Debian builds them: stripped, bound at start (BIND_NOW) with read-only
+#     relocations, with the stack protector and fortified calls (when readelf is installed);
+#   - lintian finds no error in it (when lintian is installed).
 #
 # usage: package_check.sh BUILD_DIR
 set -euo pipefail
@@ -44,15 +49,19 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = qpx ] || fail "package name: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), SYSVER.DAT says $version"
 depends=$(field Depends)
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-noto-cjk; do
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-noto-cjk qt6-translations-l10n; do
     [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
 done
 [ -z "$(field Recommends)" ] || fail "the font is recommended, not required: $(field Recommends)"
+maintainer=$(field Maintainer)
+[[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "maintainer field is no name and address: $maintainer"
+[[ "$maintainer" != *@localhost* ]] || fail "maintainer field names no one: $maintainer"
 
 # The files, as the installation puts them under the prefix /usr.
 LC_ALL=C.UTF-8 dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' | sed 's|^\./|/|' >"$work/list"
 want=(/usr/bin/QPX_Win /usr/share/qpx/NEWFILE.QZ2 /usr/share/qpx/SYSVER.DAT /usr/share/qpx/MVQPLT.DAT
-    /usr/share/applications/qpx.desktop /usr/share/icons/hicolor/scalable/apps/qpx.svg)
+    /usr/share/applications/qpx.desktop /usr/share/icons/hicolor/scalable/apps/qpx.svg
+    /usr/share/doc/qpx/copyright /usr/share/doc/qpx/changelog.gz)
 for p in KOBU MVQIOCHK MVQKEEKA MVQPRN VEXDRAW VIEWZOR2; do want+=("/usr/libexec/qpx/$p"); done
 for f in "$src"/frontend/mainwindow/help/TZN_WIN/*; do want+=("/usr/share/qpx/TZN_WIN/$(basename "$f")"); done
 for f in "${want[@]}"; do
@@ -73,6 +82,54 @@ else
     echo "package: desktop-file-validate not installed, the menu entry is not validated"
 fi
 [ -x "$work/root/usr/bin/QPX_Win" ] || fail "QPX_Win is not executable in the package"
+
+# The documents as Debian has them.
+doc=$work/root/usr/share/doc/qpx
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright: not in the machine-readable format"
+grep -q '@QPX_' "$doc/copyright" && fail "copyright: a placeholder was left: $(grep '@QPX_' "$doc/copyright")"
+grep -qF "Upstream-Contact: $maintainer" "$doc/copyright" || fail "copyright: the contact is not the maintainer $maintainer"
+if ! gzip -t "$doc/changelog.gz" 2>/dev/null; then
+    fail "changelog.gz is no gzip file"
+else
+    [ "$(gzip -dc "$doc/changelog.gz" | gzip -9n | cmp -s - "$doc/changelog.gz" && echo same)" = same ] ||
+        fail "changelog.gz is not compressed with gzip -9n"
+    gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^qpx ($version) " ||
+        fail "changelog: the first entry is not for $version: $(gzip -dc "$doc/changelog.gz" | head -n1)"
+    gzip -dc "$doc/changelog.gz" | grep -qF -- " -- $maintainer  " || fail "changelog: the entry is not signed by $maintainer"
+fi
+
+# The programs: stripped, relocations read-only and bound at start, a stack protector and
+# fortified C library calls. A program that calls no function the compiler can protect (the
+# stand-in MVQPRN does nothing) needs neither of the last two.
+fortifiable='memcpy|memmove|memset|strcpy|strncpy|strcat|strncat|sprintf|snprintf|vsprintf|vsnprintf|printf|fprintf|vfprintf|fgets|read|fread|getcwd|realpath|readlink|wcscpy|mbstowcs|wcstombs|poll'
+if command -v readelf >/dev/null; then
+    for bin in "$work/root/usr/bin/QPX_Win" "$work"/root/usr/libexec/qpx/*; do
+        name=${bin##*/}
+        sections=$(readelf -SW "$bin")
+        grep -qE '\.symtab|\.debug_info' <<<"$sections" && fail "$name: not stripped (symbol table or debug information)"
+        readelf -dW "$bin" | grep -qE '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' || fail "$name: not bound at start (no BIND_NOW)"
+        readelf -lW "$bin" | grep -q GNU_RELRO || fail "$name: no read-only relocations (no GNU_RELRO)"
+        symbols=$(readelf --dyn-syms -W "$bin" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+        if grep -qxE "$fortifiable|__[a-z]+_chk" <<<"$symbols"; then
+            grep -qx '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector (__stack_chk_fail)"
+            grep -qxE '__[a-z]+_chk' <<<"$symbols" ||
+                fail "$name: no fortified call (only $(grep -xE "$fortifiable" <<<"$symbols" | tr '\n' ' '))"
+        fi
+    done
+else
+    echo "package: readelf not installed, the programs' hardening is not checked"
+fi
+
+# Debian's own checker: no error (its warnings and notes are printed for the reader).
+if command -v lintian >/dev/null; then
+    if ! lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1; then
+        fail "lintian: $(grep -E '^E: ' "$work/lintian.log" | tr '\n' ' ')$(grep -qE '^E: ' "$work/lintian.log" || cat "$work/lintian.log")"
+    fi
+    sed 's/^/package: lintian: /' "$work/lintian.log"
+else
+    echo "package: lintian not installed, the package is not checked by it"
+fi
 
 if [ "$fails" -ne 0 ]; then
     echo "$info" >&2

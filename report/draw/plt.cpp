@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "readers.h"
+#include "result_in.h"
 #include "winmain.h"
 #include "zm_hatch.h"
 #include "zm_levels.h"
@@ -146,20 +147,24 @@ void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::pat
     in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
     // The scale and the character size, each the one number of its line (blanks around it
     // allowed). Every plot coordinate divides by the scale and every text is as high as the
-    // character size, so both must be positive.
-    const std::string bad = sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。");
+    // character size, so both must be positive. The file holds these two lines and nothing
+    // more: a third value (a line doubled by hand) would otherwise shift what each line means
+    // unnoticed, so a further line is refused unless it is blank.
+    const auto blank = [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; };
     double values[2] = {};
     for (int k = 0; k < 2; ++k) {
         std::string line;
-        if (!in.next(line)) err_exit(bad);
+        if (!in.next(line)) malformed("MVQPLT.DAT", k + 1);
         cut_nl(line, 128);
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t");
         const std::optional<double> v =
             from == std::string::npos ? std::nullopt : c_atof_whole(std::string_view(line).substr(from, to - from + 1));
-        if (!v || !(*v > 0)) err_exit(bad);
+        if (!v || !(*v > 0)) malformed("MVQPLT.DAT", k + 1);
         values[k] = *v;
     }
+    for (std::string line; in.next(line);)
+        if (!blank(line)) malformed("MVQPLT.DAT", in.line_no());
     in.close();
     Plot p{c, o, {}, values[1], {}};
     outline_box(o, 0, p.a);

@@ -172,13 +172,46 @@ TEST(Plot, BadPlotSettingsAreRefused) {
     qpx_test::TempDir dir;
     EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
               sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
-    // One line only, nothing, a scale or a character size that is not positive, or so far out
-    // that a coordinate leaves the range of numbers (no partial plot is left behind).
-    for (const char* dat : {"100\n", "", "0\n3.5\n", "x\n3.5\n", "-100\n3.5\n", "100\n0\n", "100\n-2\n",
-                            "100\n\n", "1e-320\n3.5\n", "100\n1e999\n"}) {
+    // One line only, nothing, a scale or a character size that is not positive: refused at the
+    // line that lacks its value or holds a wrong one (no partial plot is left behind).
+    const std::pair<const char*, int> at_line[] = {
+        {"100\n", 2},    {"", 1},          {"0\n3.5\n", 1}, {"x\n3.5\n", 1},    {"-100\n3.5\n", 1},
+        {"100\n0\n", 2}, {"100\n-2\n", 2}, {"100\n\n", 2},  {"\n100\n3.5\n", 1},
+    };
+    for (const auto& [dat, line] : at_line) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
+            << dat;
+        EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+    }
+    // A scale or a character size so far out that a coordinate leaves the range of numbers.
+    for (const char* dat : {"1e-320\n3.5\n", "100\n1e999\n"}) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
                   sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"))
+            << dat;
+        EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+    }
+}
+
+// The file holds its two lines and no more: a doubled first line would otherwise make the
+// second value the character size without a word. Blank lines after the two are no content.
+TEST(Plot, PlotSettingsHoldExactlyTheirLines) {
+    const auto want = plot_lines(small_case(), "100\n3.5\n");
+    for (const char* dat : {"100\n3.5\n\n", "100\n3.5\n \t\n\n", "100\n3.5"})
+        EXPECT_EQ(plot_lines(small_case(), dat), want) << dat;
+
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    qpx_test::TempDir dir;
+    const std::pair<const char*, int> at_line[] = {
+        {"100\n100\n3.5\n", 3}, {"100\n3.5\n1\n1\n1\n", 3}, {"100\n3.5\n\n\n3.5\n", 5}, {"100\n3.5\n\x81\x40x\n", 3},
+    };
+    for (const auto& [dat, line] : at_line) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -195,11 +228,14 @@ TEST(Plot, PlotSettingsAreWholeNumbers) {
     const CwallTables c = small_case();
     const Outline o = mk_outline(c);
     qpx_test::TempDir dir;
-    for (const char* dat : {"1x0\n3.5\n", "100 scale\n3.5\n", "100\n3.5 mm\n", "100\n3,5\n", "100 200\n3.5\n",
-                            "100\n.\n", "100\n3.5e\n"}) {
+    const std::pair<const char*, int> cases[] = {
+        {"1x0\n3.5\n", 1}, {"100 scale\n3.5\n", 1}, {"100\n3.5 mm\n", 2}, {"100\n3,5\n", 2},
+        {"100 200\n3.5\n", 1}, {"100\n.\n", 2}, {"100\n3.5e\n", 2},
+    };
+    for (const auto& [dat, line] : cases) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }

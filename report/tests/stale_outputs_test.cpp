@@ -6,11 +6,13 @@
 
 #include "cp932.h"
 #include "files.h"
+#include "run_outputs.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +71,68 @@ TEST(ChainByHand, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
         EXPECT_TRUE(bytes == w->second) << name << " differs from the fresh folder's";
     }
     for (const auto& [name, bytes] : want) EXPECT_EQ(got.count(name), 1u) << name << " missing";
+}
+
+// A program that refuses its input in a folder of an earlier run stops before it writes, and
+// leaves none of that run's outputs that its own step or a later one would have remade: the
+// viewer must not show the old report, plot or drawing under the new title. The outputs of the
+// programs before it stay (the check list of this run when it ran first), and so do the inputs.
+TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
+    using run_outputs::Program;
+    const std::string fixture = "fishing_kuroda_allowable";
+    const auto cut = [](const qpx_test::TempDir& dir, const char* name) {
+        const std::string text = dir.read(name);
+        dir.write(name, text.substr(0, text.find('\n') + 1));
+    };
+    struct Case {
+        std::vector<const char*> programs;   // run in turn; the last refuses
+        Program refusing;
+        std::function<void(const qpx_test::TempDir&)> damage;   // before the last runs
+        const char* message;                                    // the start of its refusal
+    };
+    const Case cases[] = {
+        {{"MVQIOCHK"}, Program::checklist, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"MVQIOCHK", "KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"KOBU"}, Program::engine, [&](const auto& d) { cut(d, "TZN_WIN.CAL"); }, ""},
+        {{"MVQKEEKA"}, Program::report, [&](const auto& d) { cut(d, "CWALL.SIK"); }, ""},
+        {{"VEXDRAW"}, Program::drawing,
+         [](const auto& d) { d.write("DXF_CONV.TMP", qpx_test::crlf("NONE.PLT\nMVQPLT.DXF\n0\n0\n")); },
+         "ファイル[NONE.PLT]が見つかりません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programs.back());
+        qpx_test::TempDir dir;
+        run_chain(dir, "port_goda_limit_seismic");
+        const auto before = folder(dir);
+        // Each program's outputs are there to be left behind.
+        for (Program p : {Program::checklist, Program::engine, Program::report, Program::drawing}) {
+            int n = 0;
+            for (const auto& [name, bytes] : before) n += run_outputs::owner(name) == p;
+            ASSERT_GT(n, 0) << static_cast<int>(p);
+        }
+        // The earlier run's files of the refusing step and later ones are marked: a file that
+        // still holds the mark after the refusal was left over, not written again by this run
+        // (a program that stops part way may have written some of its files anew).
+        const std::string mark = "EARLIER RUN\r\n";
+        for (const auto& [name, bytes] : before)
+            if (const std::optional<Program> owner = run_outputs::owner(name); owner && *owner >= c.refusing)
+                dir.write(name, mark);
+        for (size_t k = 0; k + 1 < c.programs.size(); ++k)
+            require_run(qpx_test::run_program(c.programs[k], dir.path()), c.programs[k], fixture);
+        c.damage(dir);
+        const qpx_test::RunResult r = qpx_test::run_program(c.programs.back(), dir.path());
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+
+        const auto after = folder(dir);
+        for (const auto& [name, bytes] : after) EXPECT_NE(bytes, mark) << name << " of the earlier run stayed";
+        for (const auto& [name, bytes] : before) {
+            const std::optional<Program> owner = run_outputs::owner(name);
+            if (!owner || *owner < c.refusing) {
+                EXPECT_EQ(after.count(name), 1u) << name << " went";
+            }
+        }
+    }
 }
 
 // An earlier output in the folder that the program cannot remove (a folder of that name, which

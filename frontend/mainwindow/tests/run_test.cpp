@@ -467,7 +467,7 @@ TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
         {"proj.qz2", false}, {"SYSVER.DAT", false}, {"MVQPLT.DAT", false}, {"NEWFILE.QZ2", false}, {"x.sik.bak", false},
         {"KUINKR.DAT", true},  {"katamo.dat", true},  {"CHKLST12.pfm", true}, {"MVQPLT.PLT", true},
         {"TZN_WIN.CAL", false}, {"CAL_DATA", false}, {"TIMEDATE", false}, {"DXF_CONV.TMP", false},
-        {"MVQPLT.DXF", false},
+        {"MVQPLT.DXF", true},
     };
     for (const auto& [name, gone] : files) d.write(name, "x");
     QString failed;
