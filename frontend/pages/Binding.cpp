@@ -339,9 +339,6 @@ QString WordRefusal(const QString& text, const QString& item) {
     const QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('$')))
         return QStringLiteral("「%1」の先頭には「$」を使えません（計算データに書けない文字です）。").arg(item);
-    // The engine reads the name up to its first blank: a blank inside would cut it.
-    if (t.contains(QLatin1Char(' ')))
-        return QStringLiteral("「%1」の途中には半角の空白を使えません（計算データでは名前がそこで切れます）。").arg(item);
     return {};
 }
 
@@ -507,18 +504,14 @@ QString rowCaptionOf(const vbui::ZorGrid& grid) {
     return n ? n->rowCaption : QString();
 }
 
-// Whether the user may empty cell (r, c): it ends a list (its key cell, or the last cell of a
-// row of a list without a key), its row is past the list's end, or its row is free to be empty.
+// Whether the user may empty cell (r, c): it ends a list (its key cell, or any cell of a list
+// without a key), its row is past the list's end, or its row is free to be empty.
 bool mayEmpty(const vbui::ZorGrid& grid, int r, int c) {
     if (const GridNotes* n = findNotes(grid))
         if (std::find(n->freeRows.begin(), n->freeRows.end(), r) != n->freeRows.end()) return true;
     if (grid.ListEnd() >= vbui::zgKeyCol) return c == grid.ListEnd() || grid.Cell(r, grid.ListEnd()).isEmpty();
-    if (grid.ListEnd() == vbui::zgAnyCell) {
-        for (int k = grid.FixedCols(); k < grid.Cols(); ++k)
-            if (k != c && !grid.Cell(r, k).isEmpty()) return false;
-        return true;
-    }
-    return false;
+    // A list without a key ends at a row emptied cell by cell: each of its cells may go.
+    return grid.ListEnd() == vbui::zgAnyCell;
 }
 
 }  // namespace

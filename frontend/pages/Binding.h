@@ -118,9 +118,8 @@ struct Binding {
     // A number box whose 0 has a meaning of its own ("0＝継手なし"): emptied, it is refused with a
     // message saying so, since the user may have meant either the meaning or no value at all.
     const char* zeroMeans = nullptr;
-    // A text box whose text the calculation input carries as one word (a name the engine reads
-    // up to the first blank and refuses with a quote or a leading "$"): such characters are
-    // refused when typed.
+    // A text box whose text the calculation input carries as a name that the engine refuses with
+    // a quote or a leading "$": such characters are refused when typed.
     bool word = false;
 };
 
@@ -146,7 +145,7 @@ enum class NumberRange { Real, Int16, Int32 };
 // given, says what a 0 stands for and is named in the refusal of the empty text. A whole-number
 // range refuses a fraction.
 QString NumberRefusal(const QString& text, NumberRange range, const QString& item, const char* zeroMeans = nullptr);
-// The message for a name (a text that the calculation input carries as one word) that holds a
+// The message for a name (a text that the calculation input carries as a name) that holds a
 // character the engine cannot read in it, or the empty text.
 QString WordRefusal(const QString& text, const QString& item);
 // The message for a taken value that the field at `field` of the model cannot hold as the project

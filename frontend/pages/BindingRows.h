@@ -25,7 +25,7 @@ inline Binding ZeroMeans(Binding b, const char* meaning) {
     return b;
 }
 
-// The row of a text box that the calculation input carries as one word.
+// The row of a text box that the calculation input carries as a name.
 inline Binding Word(Binding b) {
     b.word = true;
     return b;

@@ -432,8 +432,8 @@ TEST_F(TypedNumbers, CellsLegitimatelyEmptyReadZero) {
     EXPECT_EQ(w->Project().DesignWaveHeight[0], 3.0);
 }
 
-// A name the calculation input carries as one word refuses what the engine cannot read in it:
-// a quote, a "$" in front, a blank inside. The name on show and in the model stays.
+// A name the calculation input carries refuses what the engine cannot read in it: a quote, a
+// "$" in front. The name on show and in the model stays.
 TEST_F(TypedNumbers, ANameRefusesWhatTheCalculationInputCannotCarry) {
     struct Case {
         const char* text;
@@ -444,7 +444,6 @@ TEST_F(TypedNumbers, ANameRefusesWhatTheCalculationInputCannotCarry) {
     const Case cases[] = {
         {"H'W", "「任意潮位名称」には「'」を使えません（計算データに書けない文字です）。"},
         {"$HW", "「任意潮位名称」の先頭には「$」を使えません（計算データに書けない文字です）。"},
-        {"H W", "「任意潮位名称」の途中には半角の空白を使えません（計算データでは名前がそこで切れます）。"},
         {"HWL２", nullptr},
     };
     for (const Case& c : cases) {
