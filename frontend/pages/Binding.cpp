@@ -539,7 +539,7 @@ std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const 
     if (text.trimmed().isEmpty()) {
         // An empty cell that ends a list, or of a row nobody reads, stays empty (it reads 0);
         // any other emptied cell is no number.
-        if (mayEmpty(grid, r, c)) return QString();
+        if (mayEmpty(grid, r, c)) return text;
         const char* zero = nullptr;
         if (n && n->zeroMeans.count(c)) zero = n->zeroMeans.at(c);
         refuse(NumberRefusal(text, range, item, zero));

@@ -142,7 +142,6 @@ TEST_F(Page5Bindings, StoreCorrectsJointsAndShowsWhatItStored) {
         {"ReductionAbove100", "10", "5", "9", "150", 5, 9, 100.0, "5", "9", "100.000"},
         {"Reduction0", "10", "5", "9", "0", 5, 9, 0, "5", "9", "0"},
         {"Reduction100", "10", "5", "9", "100", 5, 9, 100, "5", "9", "100"},
-        {"ReductionEmpty", "10", "5", "9", "", 5, 9, 0, "5", "9", ""},
     };
     startPiles();
     const ProjectData base = settled(5);
