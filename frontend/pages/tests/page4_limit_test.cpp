@@ -251,8 +251,9 @@ TEST_F(Page4Limit, EdgeCases) {
              f.ni[5] = 0;
          },
          true},
-        {"OccurrenceRoundedHalfToEven", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(1, 8, "12.5")); },
-         [](ProjectData& d) { d.FatigueWaveBlock.ni[0] = 12; }, true},
+        // A fraction of a thousand is refused: rounding would drop the rarest ranks.
+        {"OccurrenceFractionRefused", {}, [](Page4& p) { EXPECT_FALSE(p.ZFLG_CWhg->userEdit(1, 8, "12.5")); }, {},
+         false},
         {"OccurrenceOf1e12Refused", {}, [](Page4& p) { EXPECT_FALSE(p.ZFLG_CWhg->userEdit(1, 8, "1e12")); }, {},
          false},
         {"TwentyOneRanksKept",
