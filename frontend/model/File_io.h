@@ -44,6 +44,20 @@ constexpr int kExtForceNameRoom = 19;
 std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error,
                                       int flag = kSaveProject);
 
+// A number field as the writer writes it: where the value stands in the model (for a value the
+// writer derives, an address that is no model field), its display pattern, the characters it may
+// take on its line, the value as written, and whether it fits.
+struct FieldUse {
+    const void* field;
+    std::string pattern;
+    int room;
+    std::string shown;
+    bool fits;
+};
+// Every number field that RenderData writes for d, in file order. The project file and the
+// calculation input hold the same fields.
+std::vector<FieldUse> FieldUses(const ProjectData& d);
+
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the
 // complete new one. The hourglass shows meanwhile. On failure a message box (exclamation icon,

@@ -148,7 +148,8 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
     if (CheckBeforeSave(d, st, ui) == 1) return false;
     const std::string name = CaptionName(ui);
     std::string path;
-    if (name.empty()) {
+    bool chosen = name.empty();  // the path comes from the save dialog
+    if (chosen) {
         path = ChooseSavePath(std::string(kProposedName), st, ui);
     } else {
         // The file that was read may be spelt "name.qz2": write over it rather than beside it.
@@ -166,13 +167,18 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
         if (another || damaged) {
             switch (damaged ? AskOverwriteDamaged(name, ui) : AskOverwrite(name, ui)) {
             case MsgAnswer::Yes: break;
-            case MsgAnswer::No: path = ChooseSavePath(name, st, ui); break;
+            case MsgAnswer::No:
+                path = ChooseSavePath(name, st, ui);
+                chosen = true;
+                break;
             default: return false;
             }
         }
     }
-    if (path.empty()) return false;
-    return WriteData(path, kSaveProject, d, st, ui);
+    if (path.empty() || !WriteData(path, kSaveProject, d, st, ui)) return false;
+    // A project saved under a name chosen here enters the list as one saved with "save as" does.
+    if (chosen) AddRecentFile(path, ui);
+    return true;
 }
 
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui) {

@@ -49,18 +49,25 @@ public:
         return *this;
     }
 
-    // A right-aligned field of the current line.
-    Writer& f(std::string_view item, double value, std::string_view pattern, int width) {
+    // A right-aligned field of the current line. The field's place in the model (when a model
+    // field is written as it stands) is recorded with its pattern and room: the page that takes
+    // a typed value asks the writer, never a copy of these widths, whether the value fits.
+    template <class T>
+    Writer& f(std::string_view item, const T& field, std::string_view pattern, int width) {
+        const double value = static_cast<double>(field);
         std::string& cur = lines_.back();
         const bool first = cur.empty();
         if (!std::isfinite(value)) {
             fail(std::string(item) + " の値が数値ではありません。");
+            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false});
             return *this;
         }
         const std::string t = FormatPattern(value, pattern);
         // The first field may fill its width; a later one needs a blank to stay a separate word.
         const int room = first ? width : width - 1;
-        if (static_cast<int>(t.size()) > room) {
+        const bool fits = static_cast<int>(t.size()) <= room;
+        uses_.push_back({&field, std::string(pattern), room, t, fits});
+        if (!fits) {
             fail(std::string(item) + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
             return *this;
         }
@@ -88,12 +95,14 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<FieldUse>& uses() const { return uses_; }
 
 private:
     void fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
     }
     std::vector<std::string> lines_;
+    std::vector<FieldUse> uses_;
     std::string error_;
 };
 
@@ -418,10 +427,8 @@ void write_tail(Writer& w, const ProjectData& d) {
     w.line().f("SoilProfile[1].cohesionRefLevel", d.SoilProfile[1].cohesionRefLevel, "##0.000", 10);
 }
 
-}  // namespace
-
-std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error, int flag) {
-    Writer w;
+// Every line of the file into w.
+void write_all(Writer& w, const ProjectData& d, int versionNumber, int flag) {
     write_head(w, d, std::max(versionNumber, kCurrentFormatVersion));
     write_waves(w, d);
     write_forces(w, d);
@@ -435,6 +442,20 @@ std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, s
     write_wave_tables(w, d);
     write_soil(w, d.SoilProfile[1], 1);
     write_tail(w, d);
+}
+
+}  // namespace
+
+std::vector<FieldUse> FieldUses(const ProjectData& d) {
+    // The calculation input differs from the project file in one label only: the same fields.
+    Writer w;
+    write_all(w, d, kCurrentFormatVersion, kSaveProject);
+    return w.uses();
+}
+
+std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error, int flag) {
+    Writer w;
+    write_all(w, d, versionNumber, flag);
     if (!w.ok()) {
         error = w.error();
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "File_io.h"
 #include "VbNumber.h"
 
 #include "bars.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <map>
 
 namespace qpx::pages {
 
@@ -28,6 +30,7 @@ i16 idx(int i) { return static_cast<i16>(i); }
 double numberOf(const FieldRef& f) {
     if (auto* d = std::get_if<double*>(&f)) return **d;
     if (auto* s = std::get_if<i16*>(&f)) return **s;
+    if (auto* l = std::get_if<i32*>(&f)) return **l;
     return 0.0;
 }
 
@@ -58,24 +61,48 @@ void refuse(const QString& message) {
     vbui::MsgBox(message, vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("入力エラー"));
 }
 
+const char* guideOf(const Binding& b) { return b.guide.empty() ? nullptr : b.guide[0]; }
+
 // Tells why the box's text is refused, shows the box's previous text (or, for a box never
-// shown, the field's value) again and gives it the focus.
-void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallback) {
+// shown, the field's value) again and gives it the focus, with its guidance in the status bar.
+void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallback, GridContext& ctx,
+               const char* guide) {
     refuse(message);
     const QVariant kept = box.property(kAccepted);
     box.setText(kept.isValid() ? kept.toString() : fallback);
     box.setFocus();
     box.SelectAll();
+    ShowGuide(ctx.guidePanel, guide);
+}
+
+// Why the box's text of the row is refused: no number, out of the field's range, or a value the
+// files cannot hold; empty when it is taken.
+QString boxRefusal(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
+    const QString item = ItemName(box);
+    const NumberRange range = rangeOf(b);
+    const QString message = NumberRefusal(box.Text(), range, item, b.zeroMeans);
+    if (!message.isEmpty()) return message;
+    return FieldRefusal(ctx.model, b.field(ctx.model), keptValue(TypedValue(box.Text()), range), item);
+}
+
+// A name row's box whose text is refused is told, restored and focused.
+bool refuseWord(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
+    const QString message = WordRefusal(box.Text(), ItemName(box));
+    if (message.isEmpty()) return false;
+    refuseBox(box, message, QString::fromStdString(*std::get<std::string*>(b.field(ctx.model))), ctx, guideOf(b));
+    return true;
 }
 
 // A number row's box whose text is refused is told, restored and focused: what the commit then
 // compares and stores is the previous value.
 void acceptRow(const Binding& b, GridContext& ctx) {
+    if (b.kind == Kind::TextBox && b.word) refuseWord(b, ctx, ctx.controls.texts(b.control)(idx(b.index[0])));
     if (b.kind != Kind::TextBox || b.compared != Compared::Number) return;
     vbui::TextBox& box = ctx.controls.texts(b.control)(idx(b.index[0]));
-    const QString message = NumberRefusal(box.Text(), rangeOf(b), ItemName(box));
+    const QString message = boxRefusal(b, ctx, box);
     if (message.isEmpty()) return;
-    refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)));
+    refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)), ctx,
+              guideOf(b));
 }
 
 // The code the store writes for an option group. Stored::Code: the first button of the row on
@@ -256,9 +283,17 @@ QString ReformatText(const QString& text, const QString& pattern) {
     return QString::fromStdString(FormatPattern(*v, pattern.toStdString()));
 }
 
-QString NumberRefusal(const QString& text, NumberRange range, const QString& item) {
+QString NumberRefusal(const QString& text, NumberRange range, const QString& item, const char* zeroMeans) {
+    const QString noNumber = QStringLiteral("「%1」には数値を入力して下さい。").arg(item);
+    // An emptied box is no 0: the user may have meant to type a value over it.
+    if (text.trimmed().isEmpty())
+        return zeroMeans ? noNumber + QStringLiteral("\r\n0 を入力してください（0＝%1）").arg(QString::fromUtf8(zeroMeans))
+                         : noNumber;
     const std::optional<double> v = TypedNumber(text.toStdString());
-    if (!v) return QStringLiteral("「%1」には数値を入力して下さい。").arg(item);
+    if (!v) return noNumber;
+    // A whole-number field takes no fraction: nothing is rounded without a word.
+    if (range != NumberRange::Real && std::isfinite(*v) && *v != std::trunc(*v))
+        return QStringLiteral("「%1」には整数を入力して下さい。").arg(item);
     const bool fits = range == NumberRange::Real                  ? true
                       : range == NumberRange::Int16 ? CInt(*v).has_value()
                                                     : CLng(*v).has_value();
@@ -269,18 +304,77 @@ QString NumberRefusal(const QString& text, NumberRange range, const QString& ite
 
 double TypedValue(const QString& text) { return TypedNumber(text.toStdString()).value_or(0.0); }
 
+namespace {
+
+const void* addressOf(const FieldRef& f) {
+    if (auto* d = std::get_if<double*>(&f)) return *d;
+    if (auto* s = std::get_if<i16*>(&f)) return *s;
+    if (auto* l = std::get_if<i32*>(&f)) return *l;
+    return nullptr;
+}
+
+void setNumber(const FieldRef& f, double v) {
+    if (auto* d = std::get_if<double*>(&f)) **d = v;
+    else if (auto* s = std::get_if<i16*>(&f)) **s = static_cast<i16>(v);
+    else if (auto* l = std::get_if<i32*>(&f)) **l = static_cast<i32>(v);
+}
+
+// The values a field of the pattern holds in `room` characters, as "-99.999 から 999.999".
+QString spanOf(const std::string& pattern, int room) {
+    const size_t point = pattern.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const int tail = decimals ? decimals + 1 : 0;
+    const double step = std::pow(10.0, -decimals);
+    const double high = std::pow(10.0, room - tail) - step;
+    const double low = room - tail - 1 > 0 ? -(std::pow(10.0, room - tail - 1) - step) : 0.0;
+    return QStringLiteral("%1 から %2").arg(QString::fromStdString(FormatPattern(low, pattern)),
+                                             QString::fromStdString(FormatPattern(high, pattern)));
+}
+
+}  // namespace
+
+QString WordRefusal(const QString& text, const QString& item) {
+    if (text.contains(QLatin1Char('\'')))
+        return QStringLiteral("「%1」には「'」を使えません（計算データに書けない文字です）。").arg(item);
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('$')))
+        return QStringLiteral("「%1」の先頭には「$」を使えません（計算データに書けない文字です）。").arg(item);
+    return {};
+}
+
+QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, const QString& item) {
+    const void* at = addressOf(field);
+    if (!at) return {};
+    const double before = numberOf(field);
+    setNumber(field, value);
+    const std::vector<File_io::FieldUse> uses = File_io::FieldUses(model);
+    setNumber(field, before);
+    for (const File_io::FieldUse& u : uses) {
+        if (u.field != at) continue;
+        const bool whole = u.pattern.find('.') == std::string::npos;
+        if (whole && value != std::trunc(value)) return QStringLiteral("「%1」には整数を入力して下さい。").arg(item);
+        if (!u.fits)
+            return QStringLiteral("「%1」には %2 までの%3を入力して下さい。")
+                .arg(item, spanOf(u.pattern, u.room), whole ? QStringLiteral("整数") : QStringLiteral("数値"));
+    }
+    return {};
+}
+
 void KeepAcceptedText(vbui::TextBox& box) { box.setProperty(kAccepted, box.Text()); }
 
 int NumberRefusals() { return refusals; }
 
 namespace {
 
-// Leaving a number box of the range: refused, or rewritten in the pattern (a whole number first
+// Leaving a number box of the row: refused, or rewritten in the pattern (a whole number first
 // rounded as the field keeps it).
-void leaveNumber(vbui::TextBox& box, NumberRange range, const char* pattern, const QString& fallback) {
-    const QString message = NumberRefusal(box.Text(), range, ItemName(box));
+void leaveNumber(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
+    const NumberRange range = rangeOf(b);
+    const char* pattern = b.leave;
+    const QString message = boxRefusal(b, ctx, box);
     if (!message.isEmpty()) {
-        refuseBox(box, message, fallback);
+        refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)), ctx,
+                  guideOf(b));
         return;
     }
     if (pattern && !box.Text().trimmed().isEmpty()) {
@@ -297,12 +391,12 @@ void LeaveBox(const std::vector<Binding>& rows, GridContext& ctx, const char* co
     size_t k = 0;
     const Binding* b = rowOf(rows, control, index, k);
     vbui::TextBox& box = ctx.controls.texts(control)(idx(index));
+    if (b && b->kind == Kind::TextBox && b->word && refuseWord(*b, ctx, box)) return;
     if (!b || b->kind != Kind::TextBox || b->compared != Compared::Number) {
         ReformatBox(box, b && b->kind == Kind::TextBox ? b->leave : nullptr);
         return;
     }
-    leaveNumber(box, rangeOf(*b), b->leave,
-                QString::fromStdString(FormatPattern(numberOf(b->field(ctx.model)), b->pattern)));
+    leaveNumber(*b, ctx, box);
 }
 
 namespace {
@@ -366,29 +460,107 @@ QString ItemName(const QWidget& box) {
     return caption.isEmpty() ? name : name + QStringLiteral("（") + caption + QStringLiteral("）");
 }
 
+namespace {
+QString rowCaptionOf(const vbui::ZorGrid& grid);
+}  // namespace
+
 QString CellItemName(const vbui::ZorGrid& grid, int r, int c) {
     const QString heading = grid.Cell(0, c).simplified();
     const QString caption = grid.Cell(r, 0).trimmed();
     // Rows named in their first column (the tide levels) go by that name, numbered rows by number.
     const bool named = !caption.isEmpty() && !TypedNumber(caption.toStdString());
     const QString row = named ? caption : QStringLiteral("%1行目").arg(r - grid.FixedRows() + 1);
-    return heading + QStringLiteral("（") + row + QStringLiteral("）");
+    return heading + QStringLiteral("（") + rowCaptionOf(grid) + row + QStringLiteral("）");
 }
 
+namespace {
+
+// What the page has told a grid: where its cells are kept, the meanings of 0, the rows free to be
+// empty. Forgotten with the grid.
+struct GridNotes {
+    const ProjectData* model = nullptr;
+    CellField where;
+    std::map<int, const char*> zeroMeans;
+    std::map<int, const char*> fraction;
+    std::vector<int> freeRows;
+    QString rowCaption;
+};
+std::map<const vbui::ZorGrid*, GridNotes>& notes() {
+    static std::map<const vbui::ZorGrid*, GridNotes> n;
+    return n;
+}
+GridNotes& notesOf(vbui::ZorGrid& grid) {
+    auto [it, added] = notes().try_emplace(&grid);
+    if (added) QObject::connect(&grid, &QObject::destroyed, [g = &grid] { notes().erase(g); });
+    return it->second;
+}
+const GridNotes* findNotes(const vbui::ZorGrid& grid) {
+    const auto it = notes().find(&grid);
+    return it == notes().end() ? nullptr : &it->second;
+}
+
+QString rowCaptionOf(const vbui::ZorGrid& grid) {
+    const GridNotes* n = findNotes(grid);
+    return n ? n->rowCaption : QString();
+}
+
+// Whether the user may empty cell (r, c): it ends a list (its key cell, or any cell of a list
+// without a key), its row is past the list's end, or its row is free to be empty.
+bool mayEmpty(const vbui::ZorGrid& grid, int r, int c) {
+    if (const GridNotes* n = findNotes(grid))
+        if (std::find(n->freeRows.begin(), n->freeRows.end(), r) != n->freeRows.end()) return true;
+    if (grid.ListEnd() >= vbui::zgKeyCol) return c == grid.ListEnd() || grid.Cell(r, grid.ListEnd()).isEmpty();
+    // A list without a key ends at a row emptied cell by cell: each of its cells may go.
+    return grid.ListEnd() == vbui::zgAnyCell;
+}
+
+}  // namespace
+
+void SetCellField(vbui::ZorGrid& grid, const ProjectData& model, CellField where) {
+    GridNotes& n = notesOf(grid);
+    n.model = &model;
+    n.where = std::move(where);
+}
+
+void SetRowCaption(vbui::ZorGrid& grid, const char* caption) { notesOf(grid).rowCaption = QString::fromUtf8(caption); }
+
+void SetColumnZeroMeans(vbui::ZorGrid& grid, int c, const char* meaning) { notesOf(grid).zeroMeans[c] = meaning; }
+
+void SetColumnFractionMessage(vbui::ZorGrid& grid, int c, const char* message) { notesOf(grid).fraction[c] = message; }
+
+void SetFreeRows(vbui::ZorGrid& grid, const std::vector<int>& rows) { notesOf(grid).freeRows = rows; }
+
 std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const QString& text) {
-    // An empty cell stays empty: in a list it ends the list, it is no 0.
-    if (text.trimmed().isEmpty()) return text;
+    const GridNotes* n = findNotes(grid);
     const NumberRange range = grid.ColNumbers(c) == vbui::zgInt16   ? NumberRange::Int16
                               : grid.ColNumbers(c) == vbui::zgInt32 ? NumberRange::Int32
                                                                     : NumberRange::Real;
-    const QString message = NumberRefusal(text, range, CellItemName(grid, r, c));
+    const QString item = CellItemName(grid, r, c);
+    if (text.trimmed().isEmpty()) {
+        // An empty cell that ends a list, or of a row nobody reads, stays empty (it reads 0);
+        // any other emptied cell is no number.
+        if (mayEmpty(grid, r, c)) return text;
+        const char* zero = nullptr;
+        if (n && n->zeroMeans.count(c)) zero = n->zeroMeans.at(c);
+        refuse(NumberRefusal(text, range, item, zero));
+        return std::nullopt;
+    }
+    QString message = NumberRefusal(text, range, item);
+    const std::optional<double> typed = TypedNumber(text.toStdString());
+    if (typed && range != NumberRange::Real && *typed != std::trunc(*typed) && n && n->fraction.count(c))
+        message = QString::fromUtf8(n->fraction.at(c));
+    const double value = keptValue(TypedValue(text), range);
+    if (message.isEmpty() && n && n->model && n->where) {
+        ProjectData probe = *n->model;
+        if (const std::optional<FieldRef> field = n->where(probe, r, c)) message = FieldRefusal(probe, *field, value, item);
+    }
     if (!message.isEmpty()) {
         refuse(message);
         return std::nullopt;
     }
     const QString pattern = grid.ColFormat(c);
     if (pattern.isEmpty()) return text;
-    return QString::fromStdString(FormatPattern(keptValue(TypedValue(text), range), pattern.toStdString()));
+    return QString::fromStdString(FormatPattern(value, pattern.toStdString()));
 }
 
 bool KeepListsWhole(QWidget& page) {

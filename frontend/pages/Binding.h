@@ -26,8 +26,9 @@ class Panel;
 
 namespace qpx::pages {
 
-// A model field a control binds: a real, a 16-bit whole number or a text.
-using FieldRef = std::variant<double*, i16*, std::string*>;
+// A model field a control binds: a real, a 16-bit whole number or a text (a grid cell may also
+// stand for a 32-bit whole number).
+using FieldRef = std::variant<double*, i16*, std::string*, i32*>;
 using FieldOf = std::function<FieldRef(ProjectData&)>;
 
 enum class Shown {
@@ -114,6 +115,12 @@ struct Binding {
     const char* leave;        // TextBox: pattern of the rewrite on leaving; nullptr: kept as typed
     std::vector<const char*> guide;  // per index (one for all when a single one); nullptr: none
     GridRoutines grid{};      // Grid only
+    // A number box whose 0 has a meaning of its own ("0＝継手なし"): emptied, it is refused with a
+    // message saying so, since the user may have meant either the meaning or no value at all.
+    const char* zeroMeans = nullptr;
+    // A text box whose text the calculation input carries as a name that the engine refuses with
+    // a quote or a leading "$": such characters are refused when typed.
+    bool word = false;
 };
 
 // The engine. Show sets each control from the model, Differs compares, Store writes back.
@@ -133,8 +140,18 @@ const char* LeavePatternOf(const std::vector<Binding>& rows, const char* control
 // previous value again, nothing is stored and the focus returns to the control.
 enum class NumberRange { Real, Int16, Int32 };
 
-// The message for a refused text of the item, or the empty text when the text is taken.
-QString NumberRefusal(const QString& text, NumberRange range, const QString& item);
+// The message for a refused text of the item, or the empty text when the text is taken. The
+// empty text is no number here (an emptied box or cell is refused like "abc"); zeroMeans, when
+// given, says what a 0 stands for and is named in the refusal of the empty text. A whole-number
+// range refuses a fraction.
+QString NumberRefusal(const QString& text, NumberRange range, const QString& item, const char* zeroMeans = nullptr);
+// The message for a name (a text that the calculation input carries as a name) that holds a
+// character the engine cannot read in it, or the empty text.
+QString WordRefusal(const QString& text, const QString& item);
+// The message for a taken value that the field at `field` of the model cannot hold as the project
+// file and the calculation input write it: a fraction where the writer writes a whole number, a
+// value too wide for its room. Empty when it fits. The model is left as it was.
+QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, const QString& item);
 // The number of a text that has been taken (0 for any other text).
 double TypedValue(const QString& text);
 
@@ -155,6 +172,20 @@ int NumberRefusals();
 // of a cell. A box may name itself by the property "itemName".
 QString ItemName(const QWidget& box);
 QString CellItemName(const vbui::ZorGrid& grid, int r, int c);
+
+// Where the model keeps cell (r, c) of a grid, so that a typed cell is judged by the writer's
+// room for its field: the routine is given a copy of the model (a probe it may change so that the
+// cell's row is written) and gives the cell's field in it, nullopt for a cell of no field.
+using CellField = std::function<std::optional<FieldRef>(ProjectData& probe, int r, int c)>;
+void SetCellField(vbui::ZorGrid& grid, const ProjectData& model, CellField where);
+// A text that names the grid in its cells' messages, before the row ("前杭側 ").
+void SetRowCaption(vbui::ZorGrid& grid, const char* caption);
+// The grid's column c takes 0 with a meaning of its own (see Binding::zeroMeans).
+void SetColumnZeroMeans(vbui::ZorGrid& grid, int c, const char* meaning);
+// The message that refuses a fraction in the whole-number column c, when it has its own.
+void SetColumnFractionMessage(vbui::ZorGrid& grid, int c, const char* message);
+// Rows of a grid whose cells the user may empty (a tide level not studied): they read 0.
+void SetFreeRows(vbui::ZorGrid& grid, const std::vector<int>& rows);
 
 // The grid's hooks: the number check of a typed cell, and the question before a list is cut.
 std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const QString& text);

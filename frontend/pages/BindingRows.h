@@ -19,6 +19,18 @@ inline Binding Number(const char* box, int i, FieldOf field, const char* shown, 
             leave, {guide}};
 }
 
+// The row of a number box whose 0 has a meaning of its own, named when the box is emptied.
+inline Binding ZeroMeans(Binding b, const char* meaning) {
+    b.zeroMeans = meaning;
+    return b;
+}
+
+// The row of a text box that the calculation input carries as a name.
+inline Binding Word(Binding b) {
+    b.word = true;
+    return b;
+}
+
 // An option group whose buttons (in index order) stand for the codes: each on exactly at its
 // code, none for another code; the first button on stores its code, anything else the last.
 inline Binding Codes(const char* opt, std::vector<int> index, FieldOf field, std::vector<i16> codes,

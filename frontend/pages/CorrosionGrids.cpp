@@ -58,6 +58,15 @@ void LoadCorrosionGrids(GridContext& ctx) {
         vbui::ZorGrid& g = grids(s);
         setUp(g, ctx.guidePanel, ctx.model.CorrosionTable[s].count);
         fill(g, ctx.model.CorrosionTable[s]);
+        SetRowCaption(g, s == 0 ? "前杭側 " : "後杭側 ");
+        SetCellField(g, ctx.model, [s](ProjectData& probe, int r, int c) -> std::optional<FieldRef> {
+            const int i = r - 1;
+            if (i < 0 || i >= File_io::kWriteCorrosionRanges || (c != 1 && c != 2)) return std::nullopt;
+            // The range is written once it is in the list.
+            CorrosionTableRec& t = probe.CorrosionTable[s];
+            t.count = static_cast<i16>(std::max<int>(t.count, i + 1));
+            return c == 1 ? FieldRef(&t.upper[i]) : FieldRef(&t.rate[i]);
+        });
         g.table()->scrollToTop();
         g.setRedraw(true);
     }

@@ -53,7 +53,10 @@ void Page1::build() {
         c->setGeometry(226, y, 200, kRow);
     }
     label(tides, "任意潮位名称", 12, 162, 110);
-    box(txt_gm1, 10, tides, 126, 162, 150)->setMaxLength(File_io::kTideNameRoom, cp932Bytes);
+    vbui::TextBox* name = box(txt_gm1, 10, tides, 126, 162, 150);
+    name->setMaxLength(File_io::kTideNameRoom, cp932Bytes);
+    // The column heading above it belongs to the tide levels.
+    name->setProperty("itemName", QStringLiteral("任意潮位名称"));
 
     Image1 = new vbui::Image(&tab1);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -1,4 +1,5 @@
 // Page 1's binding tables and its table of partial factors, as data.
+#include "BindingRows.h"
 #include "CorrosionGrids.h"
 #include "Page1.h"
 
@@ -51,16 +52,19 @@ const std::vector<Binding>& Page1Tab1() {
             "ﾏｳﾝﾄﾞ天端高（標高 m）を入力します。ﾏｳﾝﾄﾞがなければ地盤高の値を入力します。",
             "波圧計算で使用する地盤高(標高 m)を入力します。前杭側／後杭側で地盤高が違う場合は前杭側の値を入力します",
         };
-        for (int k = 0; k < 5; ++k)
-            r.push_back(number("txt_gm1", 1 + k, [k](ProjectData& d) { return f(d.StructureLevel[k]); }, kLevel, kLevel,
-                               levelGuide[k]));
+        for (int k = 0; k < 5; ++k) {
+            Binding b = number("txt_gm1", 1 + k, [k](ProjectData& d) { return f(d.StructureLevel[k]); }, kLevel, kLevel,
+                               levelGuide[k]);
+            // A mound top of 0 is taken as the seabed.
+            r.push_back(k == 3 ? rows::ZeroMeans(std::move(b), "マウンドなし、地盤高とする") : std::move(b));
+        }
         const char* tideGuide[] = {"H.H.W.Lでの潮位を入力します", "H.W.Lでの潮位を入力します",
                                    "L.W.Lでの潮位を入力します", "任意潮位を入力します"};
         for (int k = 0; k < 4; ++k)
             r.push_back(number("txt_gm1", 6 + k, [k](ProjectData& d) { return f(d.TideLevel[k]); }, kLevel, kLevel,
                                tideGuide[k]));
-        r.push_back(text("txt_gm1", 10, [](ProjectData& d) { return f(d.ArbitraryTideName); },
-                         "任意潮位の名称を入力します。（半角８文字まで）"));
+        r.push_back(rows::Word(text("txt_gm1", 10, [](ProjectData& d) { return f(d.ArbitraryTideName); },
+                                    "任意潮位の名称を入力します。（半角８文字まで）")));
         r.push_back(codes("opt_gm1", 0, 1, [](ProjectData& d) { return f(d.DesignStandard); }, 1, 2,
                           {"設計基準を指定します。基準により設計震度の入力項目が切り替わります。"}));
         // The page clears all four lists before these rows run (see Page1::Show).

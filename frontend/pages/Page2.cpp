@@ -103,6 +103,7 @@ void Page2::Store() {
 void Page2::FillWaveGrid(vbui::ZorGrid& grid, int set) {
     SetUpWaveGrid(grid, WaveLayout(set), host_.GuidePanel());
     FillRows(grid, WaveGridRows(set, host_.Project().TideLevel, WaveWork));
+    NoteWaveGrid(grid, WaveLayout(set), host_.Project(), WaveBlock::TideLevels);
 }
 
 void Page2::ReadWaveGrid(vbui::ZorGrid& grid, int set) { ReadWaveRows(set, CellsOf(grid), WaveWork); }

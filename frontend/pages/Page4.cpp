@@ -145,6 +145,7 @@ void Page4::ShowDurabilityOptionsGm15() {
 void Page4::FillLimitWaveGrid(vbui::ZorGrid& grid, int set) {
     SetUpWaveGrid(grid, LimitWaveLayout(set), host_.GuidePanel());
     FillRows(grid, LimitWaveGridRows(set, host_.Project().TideLevel, LimitWaveWork));
+    NoteWaveGrid(grid, LimitWaveLayout(set), host_.Project(), WaveBlock::Serviceability);
 }
 
 void Page4::ReadLimitWaveGrid(vbui::ZorGrid& grid, int set) { ReadLimitWaveRows(set, CellsOf(grid), LimitWaveWork); }
@@ -152,6 +153,7 @@ void Page4::ReadLimitWaveGrid(vbui::ZorGrid& grid, int set) { ReadLimitWaveRows(
 void Page4::FillFatigueWaveGrid(vbui::ZorGrid& grid, int set) {
     SetUpWaveGrid(grid, FatigueWaveLayout(set), host_.GuidePanel());
     FillRows(grid, FatigueWaveGridRows(set, FatigueWaveWork));
+    NoteWaveGrid(grid, FatigueWaveLayout(set), host_.Project(), WaveBlock::Fatigue);
 }
 
 void Page4::ReadFatigueWaveGrid(vbui::ZorGrid& grid, int set) {

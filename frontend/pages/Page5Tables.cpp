@@ -44,8 +44,11 @@ const std::vector<Binding>& Page5Table() {
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 10; ++k) {
                 const Pair field = pairs[k].field;
-                r.push_back(Number("txt_gm8", 2 * k + i, [field, i](ProjectData& d) { return f((d.*field)[i]); },
-                                   pairs[k].shown, pairs[k].leave, pairs[k].guide));
+                Binding b = Number("txt_gm8", 2 * k + i, [field, i](ProjectData& d) { return f((d.*field)[i]); },
+                                   pairs[k].shown, pairs[k].leave, pairs[k].guide);
+                // The second thickness and the change position are 0 for a pile without a joint.
+                const bool joint = field == &ProjectData::PileThickness2 || field == &ProjectData::ThicknessChangePos;
+                r.push_back(joint ? ZeroMeans(std::move(b), "継手なし") : std::move(b));
             }
         r.push_back(Number("txt_gm8", 20, [](ProjectData& d) { return f(d.PileRowSpacing); }, kMetres, kLeaveMetres,
                            "杭の縦断方向の間隔を入力します。"));
@@ -60,8 +63,9 @@ const std::vector<Binding>& Page5Table() {
         for (int i = 0; i < 2; ++i)
             r.push_back(Number("txt_gm8", 23 + i, [i](ProjectData& d) { return f(d.RebarRatioPull[i]); }, kRatio,
                                kLeaveRatio, nullptr));
-        r.push_back(Number("txt_gm8", 25, [](ProjectData& d) { return f(d.JointReduction); }, "#0.000", kLeaveMetres,
-                           "継手位置の応力計算で使用する許容応力度の低減率を入力します。"));
+        r.push_back(ZeroMeans(Number("txt_gm8", 25, [](ProjectData& d) { return f(d.JointReduction); }, "#0.000",
+                                     kLeaveMetres, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"),
+                              "低減なし"));
         r.push_back(Codes("opt_gm8", {2, 3}, [](ProjectData& d) { return f(d.PileHeadCut); }, {0, 1},
                           {"上部工内の杭頭部を水平にカットするかどうか指定します。結合計算で考慮します。"}));
         r.push_back(Number("txt_gm8", 26, [](ProjectData& d) { return f(d.NegFrictionTau); }, "0.000", kLeaveMetres,

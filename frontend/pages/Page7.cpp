@@ -32,7 +32,10 @@ void Page7::Show() {
     SoilWork[0] = d.SoilProfile[0];
     SoilWork[1] = d.SoilProfile[1];
     for (int16_t s = 0; s < 2; ++s) SetupSoilGrid(ZFLG_Doso(s), host_.GuidePanel());
-    for (int16_t s = 0; s < 2; ++s) FillSoilGrid(ZFLG_Doso(s), SoilWork[s]);
+    for (int16_t s = 0; s < 2; ++s) {
+        FillSoilGrid(ZFLG_Doso(s), SoilWork[s]);
+        NoteSoilGrid(ZFLG_Doso(s), s, d);
+    }
     GridContext ctx = context();
     ShowBindings(Page7Boxes(), ctx);
     // The working value is the value of the text shown, whether or not showing it raised a

@@ -148,4 +148,26 @@ SoilProfileRec ReadSoilGrid(vbui::ZorGrid& g, const SoilProfileRec& before) {
     return ReadSoilRows(rows, before);
 }
 
+void NoteSoilGrid(vbui::ZorGrid& grid, int side, const ProjectData& model) {
+    SetRowCaption(grid, side == 0 ? "前杭側 " : "後杭側 ");
+    SetCellField(grid, model, [side](ProjectData& probe, int r, int c) -> std::optional<FieldRef> {
+        const int i = r - 1;
+        if (i < 0 || i >= File_io::kWriteSoilLayers) return std::nullopt;
+        // The layer is written once it is in the list, its Kh or E0 under the method that uses it.
+        SoilProfileRec& p = probe.SoilProfile[side];
+        p.count = static_cast<i16>(std::max<int>(p.count, i + 1));
+        if (c == kKhCol) p.kMethod[i] = 1;
+        if (c == kE0Col) p.kMethod[i] = 5;
+        switch (c) {
+        case 1: return FieldRef(&p.level[i]);
+        case 2: return FieldRef(&p.c0[i]);
+        case 3: return FieldRef(&p.k[i]);
+        case 6: return FieldRef(&p.n[i]);
+        case kKhCol: return FieldRef(&p.kh[i]);
+        case kE0Col: return FieldRef(&p.e0[i]);
+        default: return std::nullopt;
+        }
+    });
+}
+
 }  // namespace qpx::pages

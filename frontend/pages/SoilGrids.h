@@ -47,6 +47,9 @@ SoilProfileRec ReadSoilRows(const std::vector<QStringList>& rows, const SoilProf
 // Builds a grid from nothing: headings, formats, lists, guidance, the lock rules of Kh and E0.
 void SetupSoilGrid(vbui::ZorGrid& grid, vbui::Panel& guidePanel);
 void FillSoilGrid(vbui::ZorGrid& grid, const SoilProfileRec& rec);
+// Tells the grid of side (0 front pile, 1 rear pile) that its typed cells are judged by the
+// writer's room for the model's field, and names the side in its messages.
+void NoteSoilGrid(vbui::ZorGrid& grid, int side, const ProjectData& model);
 // Ends an open cell edit first, then reads the layer rows as ReadSoilRows does.
 SoilProfileRec ReadSoilGrid(vbui::ZorGrid& grid, const SoilProfileRec& before);
 

@@ -369,4 +369,46 @@ void FillRows(vbui::ZorGrid& g, const std::vector<QString>& rows) {
     g.setRedraw(true);
 }
 
+void NoteWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& l, const ProjectData& model, WaveBlock block) {
+    const WaveGridLayout* lay = &l;  // the layouts are static
+    SetCellField(g, model, [lay, block](ProjectData& probe, int r, int c) -> std::optional<FieldRef> {
+        const int k = c - lay->fixedCols, i = r - 1;
+        if (k < 0 || k >= static_cast<int>(lay->columns.size()) || i < 0) return std::nullopt;
+        WaveRowFields f;
+        if (block == WaveBlock::TideLevels) {
+            if (i >= kTideRows) return std::nullopt;
+            f.sigHeight = &probe.SigWaveHeight[i];
+            f.designHeight = &probe.DesignWaveHeight[i];
+            f.period = &probe.WavePeriod[i];
+            f.length = &probe.WaveLength[i];
+            f.angle = &probe.IncidentAngle[i];
+            f.hbLevel = &probe.BreakingDepthLevel[i];
+        } else if (block == WaveBlock::Serviceability) {
+            if (i >= kTideRows) return std::nullopt;
+            f = RowOf(probe.LimitWaveBlock, i);
+        } else {
+            if (i >= kFatigueRowRoom) return std::nullopt;
+            // The rank is written once it is in the list.
+            FatigueWaveRec& w = probe.FatigueWaveBlock;
+            w.count = static_cast<i16>(std::max<int>(w.count, i + 1));
+            f = RowOf(w, i);
+        }
+        const WaveQty q = lay->columns[k];
+        if (q == WaveQty::Occurrences && f.occurrences) return FieldRef(f.occurrences);
+        if (double* v = numberField(q, f)) return FieldRef(v);
+        return std::nullopt;
+    });
+    const int hb = l.columnOf(WaveQty::HbLevel);
+    if (hb >= 0) SetColumnZeroMeans(g, hb, "地盤高とする");
+    const int ni = l.columnOf(WaveQty::Occurrences);
+    if (ni >= 0)
+        SetColumnFractionMessage(g, ni, "発生回数は千回単位の整数で入力してください（1000 回未満の波高ランクは 1、安全側）");
+    // The tide levels that are not studied (3) or only drawn (4) are read by nobody.
+    std::vector<int> free;
+    if (block != WaveBlock::Fatigue)
+        for (int i = 0; i < kTideRows; ++i)
+            if (model.StudyPattern[i] == 3 || model.StudyPattern[i] == 4) free.push_back(i + 1);
+    SetFreeRows(g, free);
+}
+
 }  // namespace qpx::pages

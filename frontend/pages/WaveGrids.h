@@ -134,4 +134,12 @@ void ReadFatigueWaveRows(int set, const CellAt& cell, FatigueWaveRec& w);
 // Writes the rows into the grid, one whole row at a time.
 void FillRows(vbui::ZorGrid& g, const std::vector<QString>& rows);
 
+// Which of the model's wave blocks a grid shows: the tide levels of page 2, the serviceability
+// tide levels or the fatigue ranks of page 4.
+enum class WaveBlock { TideLevels, Serviceability, Fatigue };
+// Tells the grid (laid out for the layout) what its typed cells are judged by: the model's field
+// of each cell (the writer's room), what a 0 of the hb level means, how a rank of fewer than
+// 1,000 waves is entered, and which tide rows are not studied (free to be emptied).
+void NoteWaveGrid(vbui::ZorGrid& g, const WaveGridLayout& layout, const ProjectData& model, WaveBlock block);
+
 }  // namespace qpx::pages

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,6 +117,13 @@ protected:
         for (at += step; at >= 0 && at < cells; at += step)
             if (grid_->IsInput(at / cols, at % cols)) return model()->index(at / cols, at % cols);
         return {};
+    }
+
+    // An edit refused as the editor closes keeps the cursor on its cell: the move that Enter or
+    // Tab would make is not made.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, grid_->keepAt_ ? QAbstractItemDelegate::NoHint : hint);
+        if (const auto at = grid_->keepAt_) setCurrentCell(at->first, at->second);
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -289,7 +297,23 @@ bool ZorGrid::IsInput(int r, int c) const {
 
 void ZorGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
 
-void ZorGrid::EndEdit() { delegate_->finish(); }
+void ZorGrid::EndEdit() {
+    // While an edit is judged its editor is being committed already.
+    if (!judging_) delegate_->finish();
+}
+
+void ZorGrid::keepCursor(int r, int c) {
+    keepAt_ = std::make_pair(r, c);
+    refocus(r, c);
+    // A click on another cell moves the cursor after the editor has closed: the refused cell
+    // takes it back once that is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!keepAt_) return;
+        const auto at = *keepAt_;
+        keepAt_.reset();
+        refocus(at.first, at.second);
+    });
+}
 
 bool ZorGrid::userEdit(int r, int c, const QString& text) {
     // A message or question of this edit is open: the editor closing under it is no new edit.
@@ -303,7 +327,7 @@ bool ZorGrid::userEdit(int r, int c, const QString& text) {
         const std::optional<QString> kept = numberCheck()(*this, r, c, t);
         judging_ = false;
         if (!kept) {
-            refocus(r, c);
+            keepCursor(r, c);
             return false;
         }
         t = *kept;
@@ -321,7 +345,7 @@ bool ZorGrid::userEdit(int r, int c, const QString& text) {
         if (!yes) {
             writeCell(r, c, before);
             refreshRow(r);
-            refocus(r, c);
+            keepCursor(r, c);
             return false;
         }
         ClearRowsFrom(r);
@@ -370,6 +394,7 @@ void ZorGrid::chooseFirstItems(int r) {
 void ZorGrid::refocus(int r, int c) {
     table_->setCurrentCell(r, c);
     table_->setFocus();
+    showGuide(c);
 }
 
 void ZorGrid::userSelectCell(int r, int c) {

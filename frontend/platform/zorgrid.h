@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTableWidget;
@@ -162,6 +163,8 @@ private:
     bool rowInList(int r) const;
     bool dataFrom(int r) const;
     void chooseFirstItems(int r);
+    // After a refused edit: the cell (r, c) stays current, whatever move closed its editor.
+    void keepCursor(int r, int c);
 
     friend class GridTable;
     QTableWidget* table_;
@@ -175,6 +178,7 @@ private:
     Panel* guidePanel_ = nullptr;
     int listEnd_ = zgNoList;
     bool judging_ = false;  // inside userEdit
+    std::optional<std::pair<int, int>> keepAt_;  // a refused cell that keeps the cursor
 };
 
 }  // namespace vbui

@@ -279,6 +279,14 @@ TEST_F(Commands, FirstSaveAsksBeforeWritingOverAFileAndAddsTheExtension) {
     EXPECT_TRUE(app.exists("typed.qz2"));
     EXPECT_FALSE(app.exists("typed"));
     EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - typed");
+    // Named by this save, the project is listed first, as a save under a chosen name lists it.
+    EXPECT_EQ(ui.RecentFileCaption(1), (app / "typed.qz2").string());
+
+    // Saved again under its own name, it is not listed again: the list stays as the user left it.
+    File_io::AddRecentFile("/elsewhere/b.qz2", ui);
+    EXPECT_TRUE(File_io::SaveFile(d, st, ui));
+    EXPECT_EQ(ui.RecentFileCaption(1), "/elsewhere/b.qz2");
+    EXPECT_EQ(ui.RecentFileCaption(2), (app / "typed.qz2").string());
 }
 
 // A typed name that no file can have, or that is blanks only, is named and the dialog comes

@@ -216,9 +216,10 @@ TEST_F(Page1Bindings, EdgeCases) {
     auto serviceLife = [](Page1& p, const char* t) { user::type(p.txt_gm2(6), QString::fromUtf8(t)); };
     const Case cases[] = {
         // Typed and committed without leaving the box: the store rounds half to even.
-        {"ServiceLife50_5", {}, [&](Page1& p) { serviceLife(p, "50.5"); }, [](ProjectData& d) { d.ServiceLife = 50; },
-         true, [](Page1& p) { EXPECT_EQ(p.txt_gm2(6).Text(), "50"); }},
-        {"ServiceLife51_5", {}, [&](Page1& p) { serviceLife(p, "51.5"); }, [](ProjectData& d) { d.ServiceLife = 52; }, true},
+        // A fraction in a whole-number box: refused, never rounded.
+        {"ServiceLife50_5", {}, [&](Page1& p) { serviceLife(p, "50.5"); }, {}, false,
+         [](Page1& p) { EXPECT_NE(p.txt_gm2(6).Text(), "50.5"); }},
+        {"ServiceLife51_5", {}, [&](Page1& p) { serviceLife(p, "51.5"); }, {}, false},
         // Beyond 16 bits: refused at the commit, the previous value shown again, nothing stored.
         {"ServiceLife40000", {}, [&](Page1& p) { serviceLife(p, "40000"); }, {}, false,
          [](Page1& p) { EXPECT_NE(p.txt_gm2(6).Text(), "40000"); }},
@@ -248,7 +249,7 @@ TEST_F(Page1Bindings, EdgeCases) {
          [](ProjectData& d) { d.ProjectTitle = "12.34567"; }, true},
         {"EmptiedBoxOfAZeroField", [](ProjectData& d) { d.StructureLevel[3] = 0.0; },
          [](Page1& p) { typeAndLeave(p.txt_gm1(4), ""); }, {}, false,
-         [](Page1& p) { EXPECT_EQ(p.txt_gm1(4).Text(), ""); }},
+         [](Page1& p) { EXPECT_EQ(p.txt_gm1(4).Text(), "0.000"); }},  // refused: the 0 shown again
         {"SameNumberInMoreDigits", [](ProjectData& d) { d.ConcreteStrength[0] = 24.0; },
          [](Page1& p) { user::type(p.txt_gm2(11), "24.000"); }, {}, false},
         {"FinerNumberIsAChange", [](ProjectData& d) { d.ConcreteStrength[0] = 24.0; },

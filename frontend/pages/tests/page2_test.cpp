@@ -289,9 +289,14 @@ TEST_F(Page2Test, CorrectionFactors) {
     EXPECT_EQ(p().txt_gm4(6).Text(), "1.000");
     user::type(p().txt_gm4(6), "123456.890");
     EXPECT_EQ(p().txt_gm4(6).Text(), "123456.890");
+    // Ten characters fit the box but not the factor's field in the files: refused when left.
+    user::leave(p().txt_gm4(6));
+    EXPECT_TRUE(msg.shown().back().text.endsWith("までの数値を入力して下さい。"));
+    EXPECT_EQ(p().txt_gm4(6).Text(), "1.000");
+    user::type(p().txt_gm4(6), "12.890");
     leavePage();
     EXPECT_EQ(w->Project().PressureLambda[0], 1.235);
-    EXPECT_EQ(w->Project().PressureLambda[1], 123456.89);
+    EXPECT_EQ(w->Project().PressureLambda[1], 12.89);
     showPage2(w->Project());
     EXPECT_EQ(p().txt_gm4(5).Text(), "1.235");
 }

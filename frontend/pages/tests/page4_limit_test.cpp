@@ -230,11 +230,8 @@ TEST_F(Page4Limit, EdgeCases) {
                  EXPECT_EQ(b->Text(), "1234567890");
              }
          },
-         [](ProjectData& d) {
-             d.FatigueWaveBlock.lambda1 = d.FatigueWaveBlock.studyTideLevel = 1234567890;
-             d.LimitWaveBlock.clim = d.LimitWaveBlock.crackConstant = 1234567890;
-         },
-         true},
+         // Ten digits are more than the fields of the files hold: refused at the commit.
+         {}, false},
         {"LongValueOfAFileShownWhole", [](ProjectData& d) { d.FatigueWaveBlock.studyTideLevel = 123456789.5; }, {}, {},
          false, [](Page4& p) { EXPECT_EQ(p.txt_gm14(9).Text(), "123456789.500"); }},
         {"RankHdEmptiedEndsTheList", {},
@@ -254,8 +251,9 @@ TEST_F(Page4Limit, EdgeCases) {
              f.ni[5] = 0;
          },
          true},
-        {"OccurrenceRoundedHalfToEven", {}, [](Page4& p) { EXPECT_TRUE(p.ZFLG_CWhg->userEdit(1, 8, "12.5")); },
-         [](ProjectData& d) { d.FatigueWaveBlock.ni[0] = 12; }, true},
+        // A fraction of a thousand is refused: rounding would drop the rarest ranks.
+        {"OccurrenceFractionRefused", {}, [](Page4& p) { EXPECT_FALSE(p.ZFLG_CWhg->userEdit(1, 8, "12.5")); }, {},
+         false},
         {"OccurrenceOf1e12Refused", {}, [](Page4& p) { EXPECT_FALSE(p.ZFLG_CWhg->userEdit(1, 8, "1e12")); }, {},
          false},
         {"TwentyOneRanksKept",

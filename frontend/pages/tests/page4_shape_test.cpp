@@ -175,7 +175,7 @@ TEST_F(Page4Shape, BoxesTakeTheirPatternOnLeaving) {
     struct Case { int16_t box; const char* typed; const char* shown; } cases[] = {
         {0, "1.23456", "1.235"}, {13, "1.23456", "1.235"}, {7, "1.23456", "1.235"},
         {8, "1.23456", "1.2"},   {12, "1.23456", "1.2"},   {2, "abc", "0.750"},
-        {3, "", ""},
+        {3, "", "1.000"},
     };
     for (const Case& c : cases) {
         typeAndLeave(p().txt_gm7(c.box), QString::fromUtf8(c.typed));

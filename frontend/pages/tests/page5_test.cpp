@@ -142,7 +142,6 @@ TEST_F(Page5Bindings, StoreCorrectsJointsAndShowsWhatItStored) {
         {"ReductionAbove100", "10", "5", "9", "150", 5, 9, 100.0, "5", "9", "100.000"},
         {"Reduction0", "10", "5", "9", "0", 5, 9, 0, "5", "9", "0"},
         {"Reduction100", "10", "5", "9", "100", 5, 9, 100, "5", "9", "100"},
-        {"ReductionEmpty", "10", "5", "9", "", 5, 9, 0, "5", "9", ""},
     };
     startPiles();
     const ProjectData base = settled(5);
@@ -185,7 +184,7 @@ TEST_F(Page5Bindings, LeavingABoxRewritesItsNumber) {
         {0, "12.34567", "12.346"},  {12, "12.34567", "12.3"},  {21, "12.34567", "12.3456700"},
         {19, "-1", "-1.000"},       {20, "3", "3.000"},        {25, "2.5", "2.500"},
         {26, "1.23456", "1.235"},   {15, "9.96", "10.0"},      {24, "0.00875", "0.0087500"},
-        {3, "abc", "30.000"},       {3, "", ""},
+        {3, "abc", "30.000"},       {3, "", "30.000"},
     };
     startPiles();
     ProjectData d = w->Project();

@@ -67,9 +67,9 @@ TEST_F(Pages78User, BadValuesRefusedBeforeASave) {
         std::string message;
     };
     const Case cases[] = {
-        {"NameStartingWithADollar", {}, "gairyoku",
-         [this] { typeAndLeave(page8().txt_gm11(0), "$係留力"); },
-         "ExtForceName[0] の文字列が「$」で始まっています。"},
+        // Typed, such a name is refused at once; from a file, the commit before the save refuses it.
+        {"NameStartingWithADollar", [](qpx::ProjectData& d) { d.ExtForceName[0] = "$係留力"; }, "gairyoku", {},
+         "の先頭には「$」を使えません"},
         {"NameOf40BytesFromAFile",
          [](qpx::ProjectData& d) { d.ExtForceName[1] = "外力の名称外力の名称外力の名称外力の名称"; }, "gairyoku", {},
          "その他外力の名称(地震時)が半角19文字（19バイト）を超えています。"},

@@ -194,7 +194,7 @@ TEST_F(Page7Test, ReferenceHeight) {
         {"TypedNotLeft", 0.0, "1.23456", false, "1.23456", 1.23456, true},
         {"ModelFinerThanShown", 1.23456, nullptr, false, "1.235", 1.235, true},
         {"LettersRefused", 4.0, "abc", true, "4.000", 4.0, false},
-        {"EmptiedOverZero", 0.0, "", true, "", 0.0, false},
+        {"EmptiedOverZero", 0.0, "", true, "0.000", 0.0, false},
         {"SameNumberRetyped", 2.5, "2.50", true, "2.500", 2.5, false},
     };
     for (const Case& c : cases) {

@@ -91,9 +91,10 @@ TEST_F(Page8Test, EdgeCases) {
          [](Page8& p) { EXPECT_EQ(p.txt_gm11(0).Text(), "12.5"); }},
         {"EmptiedOverZeroIsNoChange", [](ProjectData& d) { d.ExtForceY[0] = 0; },
          [](Page8& p) { typeAndLeave(p.txt_gm11(4), ""); }, {}, false,
-         [](Page8& p) { EXPECT_EQ(p.txt_gm11(4).Text(), ""); }},
-        {"EmptiedOverFiveStores0", [](ProjectData& d) { d.ExtForceV[1] = 5; },
-         [](Page8& p) { typeAndLeave(p.txt_gm11(6), ""); }, [](ProjectData& d) { d.ExtForceV[1] = 0; }, true},
+         [](Page8& p) { EXPECT_EQ(p.txt_gm11(4).Text(), "0.000"); }},  // refused: the 0 again
+        {"EmptiedOverFiveIsRefused", [](ProjectData& d) { d.ExtForceV[1] = 5; },
+         [](Page8& p) { typeAndLeave(p.txt_gm11(6), ""); }, {}, false,
+         [](Page8& p) { EXPECT_EQ(p.txt_gm11(6).Text(), "5.000"); }},
         {"NegativeShownInThreeDecimals", {}, [](Page8& p) { typeAndLeave(p.txt_gm11(3), "-12.5"); },
          [](ProjectData& d) { d.ExtForceH[0] = -12.5; }, true,
          [](Page8& p) { EXPECT_EQ(p.txt_gm11(3).Text(), "-12.500"); }},

@@ -5,10 +5,14 @@
 
 #include "Page1.h"
 #include "Page4.h"
+#include "Page5.h"
 #include "Page7.h"
+#include "Page8.h"
 #include "SoilGrids.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -30,7 +34,8 @@ struct Typed {
 const Typed kRealTexts[] = {
     {"abc", std::nullopt}, {"5,5", std::nullopt}, {"5.5m", std::nullopt}, {"800abc", std::nullopt},
     {"1 2", std::nullopt}, {"&H10", std::nullopt}, {"1.2.3", std::nullopt},
-    {"1e3", 1000.0}, {"１２．５", 12.5}, {" - 3 ", -3.0}, {"", 0.0}, {"7.25", 7.25},
+    {"", std::nullopt}, {"   ", std::nullopt},  // emptied: no number, as "abc"
+    {"1e2", 100.0}, {"１２．５", 12.5}, {" - 3 ", -3.0}, {"7.25", 7.25},
 };
 
 // The texts of a whole-number field: its range, and the rounding to the nearest, ties to even.
@@ -40,6 +45,9 @@ struct TypedWhole {
 };
 
 class TypedNumbers : public PageFixture {
+public:
+    TestMain& window() { return *w; }
+
 protected:
     void SetUp() override {
         PageFixture::SetUp();
@@ -79,9 +87,10 @@ TEST_F(TypedNumbers, RealBoxTakesOneWholeNumberAndRefusesAnyOtherText) {
     }
 }
 
-TEST_F(TypedNumbers, WholeNumberBoxRoundsHalvesToEvenAndRefusesBeyondSixteenBits) {
+TEST_F(TypedNumbers, WholeNumberBoxRefusesAFractionAndValuesBeyondSixteenBits) {
     const TypedWhole cases[] = {
-        {"12.5", 12}, {"13.5", 14}, {"32767", 32767}, {"-32768", -32768}, {"４０", 40},
+        {"12.5", std::nullopt}, {"13.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"1.2e1", 12},
+        {"32767", 32767}, {"-32768", -32768}, {"４０", 40}, {"", std::nullopt},
         {"40000", std::nullopt}, {"-32769", std::nullopt}, {"32767.5", std::nullopt}, {"abc", std::nullopt},
     };
     for (const TypedWhole& c : cases) {
@@ -107,6 +116,10 @@ TEST_F(TypedNumbers, WholeNumberBoxRoundsHalvesToEvenAndRefusesBeyondSixteenBits
     showModelOn(w->Project(), "kihon");
     typeAndLeave(page1().txt_gm2(6), "40000");
     EXPECT_TRUE(msg.shown().back().text.endsWith("には -32768 から 32767 までの整数を入力して下さい。"));
+    // A fraction is told that a whole number is needed: it is never rounded.
+    typeAndLeave(page1().txt_gm2(6), "12.5");
+    EXPECT_TRUE(msg.shown().back().text.startsWith("「耐用年数 （年）"));
+    EXPECT_TRUE(msg.shown().back().text.endsWith("」には整数を入力して下さい。"));
 }
 
 // A text typed but not left is judged when the page is committed: the page switch stops on the
@@ -218,7 +231,7 @@ TEST_F(TypedNumbers, RealCellTakesOneWholeNumberAndRefusesAnyOtherText) {
             EXPECT_EQ(w->Project().SoilProfile[0].c0[0], *c.stored);
             EXPECT_EQ(w->Project().SoilProfile[0].count, 2);
         } else {
-            EXPECT_EQ(messageSince(before), "「粘着力Co（1行目）」には数値を入力して下さい。");
+            EXPECT_EQ(messageSince(before), "「粘着力Co（前杭側 1行目）」には数値を入力して下さい。");
             EXPECT_EQ(g.Cell(1, 2), "5.500");
             commit();
             EXPECT_EQ(w->Project().SoilProfile[0].c0[0], 5.5);
@@ -226,10 +239,11 @@ TEST_F(TypedNumbers, RealCellTakesOneWholeNumberAndRefusesAnyOtherText) {
     }
 }
 
-TEST_F(TypedNumbers, WholeNumberCellRoundsHalvesToEvenAndRefusesBeyondThirtyTwoBits) {
+TEST_F(TypedNumbers, WholeNumberCellRefusesAFractionAndWhatItsFieldCannotHold) {
     const TypedWhole cases[] = {
-        {"12.5", 12}, {"13.5", 14}, {"2147483647", 2147483647}, {"１２", 12},
-        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"12回", std::nullopt},
+        {"12.5", std::nullopt}, {"0.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"999999999", 999999999},
+        {"１２", 12}, {"1000000000", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
+        {"12回", std::nullopt}, {"", std::nullopt},
     };
     for (const TypedWhole& c : cases) {
         SCOPED_TRACE(c.text);
@@ -248,12 +262,260 @@ TEST_F(TypedNumbers, WholeNumberCellRoundsHalvesToEvenAndRefusesBeyondThirtyTwoB
             commit();
             EXPECT_EQ(w->Project().FatigueWaveBlock.ni[0], *c.stored);
         } else {
-            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」には")) << messageSince(before).toStdString();
+            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」には") ||
+                        messageSince(before).startsWith("発生回数は千回単位の整数で入力してください"))
+                << messageSince(before).toStdString();
             EXPECT_EQ(g.Cell(1, col), "300");
             commit();
             EXPECT_EQ(w->Project().FatigueWaveBlock.ni[0], 300);
         }
     }
+}
+
+// The typed-value rule over boxes and cells: a value emptied by the user, a fraction where a whole
+// number is kept, a value too wide for its field in the project file and the calculation input.
+// Each is refused with a message naming the item as the page shows it (side and row for a
+// cell), the previous value stays on show and in the model.
+struct RefusedValue {
+    const char* what;
+    const char* page;
+    std::function<void(qpx::ProjectData&)> given;
+    // The box typed into, or the grid and the cell.
+    std::function<vbui::TextBox*(TypedNumbers&)> box;
+    std::function<vbui::ZorGrid*(TypedNumbers&)> grid;
+    int r, c;
+    const char* text;
+    const char* message;
+    const char* kept;  // the text on show after OK
+    std::function<double(const qpx::ProjectData&)> stored;
+    double storedValue;
+};
+
+std::vector<RefusedValue> refusedValues() {
+    using D = qpx::ProjectData;
+    auto page1Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page1&>(t.window().Branch(1)).txt_gm1(static_cast<int16_t>(i)); }; };
+    auto page5Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page5&>(t.window().Branch(5)).txt_gm8(static_cast<int16_t>(i)); }; };
+    auto page8Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page8&>(t.window().Branch(8)).txt_gm11(static_cast<int16_t>(i)); }; };
+    auto soil = [](int s) { return [s](TypedNumbers& t) { return &dynamic_cast<Page7&>(t.window().Branch(7)).ZFLG_Doso(static_cast<int16_t>(s)); }; };
+    auto fatigue = [](TypedNumbers& t) { return dynamic_cast<Page4&>(t.window().Branch(4)).ZFLG_CWhg; };
+    auto twoLayers = [](D& d) {
+        for (int s = 0; s < 2; ++s) {
+            d.SoilProfile[s].count = 2;
+            d.SoilProfile[s].level[0] = -10;
+            d.SoilProfile[s].level[1] = -20;
+            d.SoilProfile[s].c0[0] = 5.5;
+            d.SoilProfile[s].n[1] = 12;
+            d.SoilProfile[s].kMethod[1] = 1;
+            d.SoilProfile[s].kh[1] = 3000;
+        }
+    };
+    auto oneRank = [](D& d) {
+        d.WaveFormula = 1;
+        d.FatigueWaveBlock.count = 1;
+        d.FatigueWaveBlock.hd[0] = 2.0;
+        d.FatigueWaveBlock.ni[0] = 300;
+    };
+    return {
+        {"emptied c box", "kihon", [](D& d) { d.StructureLevel[2] = -5; }, page1Box(3), {}, 0, 0, "",
+         "「ｃ：ｶｰﾃﾝ版下端（形状高さ (m)）」には数値を入力して下さい。", "-5.000",
+         [](const D& d) { return d.StructureLevel[2]; }, -5},
+        {"emptied mound top", "kihon", [](D& d) { d.StructureLevel[3] = -8; }, page1Box(4), {}, 0, 0, " ",
+         "「ｄ：ﾏｳﾝﾄﾞ天端（形状高さ (m)）」には数値を入力して下さい。\r\n0 を入力してください（0＝マウンドなし、地盤高とする）",
+         "-8.000", [](const D& d) { return d.StructureLevel[3]; }, -8},
+        {"too wide a", "kihon", [](D& d) { d.StructureLevel[0] = 5; }, page1Box(1), {}, 0, 0, "99999999999",
+         "「ａ：上部工天端（形状高さ (m)）」には -999.999 から 9999.999 までの数値を入力して下さい。", "5.000",
+         [](const D& d) { return d.StructureLevel[0]; }, 5},
+        {"emptied second thickness", "kui_sun", [](D& d) { d.PileThickness2[0] = 12; }, page5Box(16), {}, 0, 0, "",
+         "「杭厚さ ２ (mm)」には数値を入力して下さい。\r\n0 を入力してください（0＝継手なし）", "12.0",
+         [](const D& d) { return d.PileThickness2[0]; }, 12},
+        {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
+         "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
+         [](const D& d) { return d.JointReduction; }, 10},
+        {"emptied force", "gairyoku", [](D& d) { d.ExtForceV[0] = 30; }, page8Box(1), {}, 0, 0, "",
+         "「作用力（鉛直力）」には数値を入力して下さい。\r\n0 を入力してください（0＝外力なし）", "30.000",
+         [](const D& d) { return d.ExtForceV[0]; }, 30},
+        {"emptied cell in the list", "dosou", twoLayers, {}, soil(0), 1, 2, "",
+         "「粘着力Co（前杭側 1行目）」には数値を入力して下さい。", "5.500",
+         [](const D& d) { return d.SoilProfile[0].c0[0]; }, 5.5},
+        {"fraction in a layer's N", "dosou", twoLayers, {}, soil(1), 2, 6, "12.5",
+         "「N値(回)（後杭側 2行目）」には整数を入力して下さい。", "12",
+         [](const D& d) { return d.SoilProfile[1].n[1]; }, 12},
+        {"too wide a layer's N", "dosou", twoLayers, {}, soil(0), 2, 6, "1000",
+         "「N値(回)（前杭側 2行目）」には -99 から 999 までの整数を入力して下さい。", "12",
+         [](const D& d) { return d.SoilProfile[0].n[1]; }, 12},
+        {"too wide a Kh", "dosou", twoLayers, {}, soil(0), 2, 7, "1e15",
+         "「地盤反力係数 Kh（前杭側 2行目）」には -999999999999.9 から 9999999999999.9 までの数値を入力して下さい。",
+         "3000.0", [](const D& d) { return d.SoilProfile[0].kh[1]; }, 3000},
+        {"fraction in the occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "0.5",
+         "発生回数は千回単位の整数で入力してください（1000 回未満の波高ランクは 1、安全側）", "300",
+         [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
+        {"emptied occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "",
+         "「発生回数 (千回)（1行目）」には数値を入力して下さい。", "300",
+         [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
+    };
+}
+
+TEST_F(TypedNumbers, EmptiedFractionOrTooWideIsRefusedNamingTheItemAndTheValueStays) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (const RefusedValue& v : refusedValues()) {
+        SCOPED_TRACE(v.what);
+        qpx::ProjectData d = w->Project();
+        v.given(d);
+        showModelOn(d, v.page);
+        const size_t before = msg.shown().size();
+        QString shown;
+        if (v.box) {
+            vbui::TextBox& box = *v.box(*this);
+            typeAndLeave(box, QString::fromUtf8(v.text));
+            shown = box.Text();
+            EXPECT_EQ(QApplication::focusWidget(), &box);
+        } else {
+            vbui::ZorGrid& g = *v.grid(*this);
+            const int c = v.c < 0 ? g.Cols() - 1 : v.c;
+            EXPECT_FALSE(g.userEdit(v.r, c, QString::fromUtf8(v.text)));
+            shown = g.Cell(v.r, c);
+            EXPECT_EQ(g.table()->currentRow(), v.r);
+            EXPECT_EQ(g.table()->currentColumn(), c);
+        }
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text.toStdString(), std::string(v.message));
+        EXPECT_EQ(shown.toStdString(), std::string(v.kept));
+        commit();
+        EXPECT_EQ(v.stored(w->Project()), v.storedValue);
+        EXPECT_EQ(msg.shown().size(), before + 1);  // nothing more at the commit
+    }
+}
+
+// Cells nobody fills or reads stay empty and read 0: those of a new row, a cell locked for its
+// row, and the rows of a tide level that is not studied.
+TEST_F(TypedNumbers, CellsLegitimatelyEmptyReadZero) {
+    qpx::ProjectData d = w->Project();
+    d.SoilProfile[0].count = 1;
+    d.SoilProfile[0].level[0] = -10;
+    d.SoilProfile[0].c0[0] = 4;
+    d.SoilProfile[0].kMethod[0] = 2;  // Kh locked
+    d.SoilProfile[0].kh[0] = 0;
+    showModelOn(d, "dosou");
+    vbui::ZorGrid& g = page7().ZFLG_Doso(0);
+    const size_t before = msg.shown().size();
+    // A new row: only its level typed; its other numbers read 0.
+    ASSERT_TRUE(g.userEdit(2, 1, "-20"));
+    EXPECT_TRUE(g.IsLocked(1, 7));
+    commit();
+    ASSERT_EQ(msg.shown().size(), before) << msg.shown().back().text.toStdString();
+    const qpx::SoilProfileRec& p = w->Project().SoilProfile[0];
+    ASSERT_EQ(p.count, 2);
+    EXPECT_EQ(p.c0[1], 0.0);
+    EXPECT_EQ(p.k[1], 0.0);
+    EXPECT_EQ(p.n[1], 0.0);
+    EXPECT_EQ(p.kh[0], 0.0);
+    // A tide level that is not studied: its cells may be emptied and read 0; a studied one's not.
+    qpx::ProjectData t = w->Project();
+    t.WaveFormula = 1;
+    t.StudyPattern = {1, 1, 1, 3, 0};
+    t.DesignWaveHeight = {3, 3, 3, 2.5, 0};
+    t.WavePeriod = {8, 8, 8, 7, 0};
+    showModelOn(t, "nami");
+    vbui::ZorGrid* waves = nullptr;
+    for (vbui::ZorGrid* g2 : w->findChildren<vbui::ZorGrid*>())
+        if (g2->GridName() == "0Wave") waves = g2;
+    ASSERT_NE(waves, nullptr);
+    const int hd = 3;  // after the name, the level and the breaking
+    ASSERT_EQ(waves->Cell(0, hd).simplified().isEmpty(), false);
+    EXPECT_TRUE(waves->userEdit(4, hd, ""));
+    EXPECT_FALSE(waves->userEdit(1, hd, ""));
+    ASSERT_EQ(msg.shown().size(), before + 1);
+    EXPECT_TRUE(msg.shown().back().text.endsWith("には数値を入力して下さい。"));
+    commit();
+    EXPECT_EQ(w->Project().DesignWaveHeight[3], 0.0);
+    EXPECT_EQ(w->Project().DesignWaveHeight[0], 3.0);
+}
+
+// A name the calculation input carries refuses what the engine cannot read in it: a quote, a
+// "$" in front. The name on show and in the model stays.
+TEST_F(TypedNumbers, ANameRefusesWhatTheCalculationInputCannotCarry) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const Case cases[] = {
+        {"H'W", "「任意潮位名称」には「'」を使えません（計算データに書けない文字です）。"},
+        {"$HW", "「任意潮位名称」の先頭には「$」を使えません（計算データに書けない文字です）。"},
+        {"HWL２", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        qpx::ProjectData d = w->Project();
+        d.ArbitraryTideName = "TIDE";
+        showModelOn(d, "kihon");
+        vbui::TextBox& box = page1().txt_gm1(10);
+        const size_t before = msg.shown().size();
+        typeAndLeave(box, QString::fromUtf8(c.text));
+        if (c.message) {
+            ASSERT_EQ(msg.shown().size(), before + 1);
+            EXPECT_EQ(msg.shown().back().text.toStdString(), std::string(c.message));
+            EXPECT_EQ(box.Text(), "TIDE");
+            EXPECT_EQ(QApplication::focusWidget(), &box);
+            EXPECT_EQ(panel().toStdString(), "任意潮位の名称を入力します。（半角８文字まで）");
+        }
+        commit();
+        EXPECT_EQ(w->Project().ArbitraryTideName, c.message ? "TIDE" : c.text);
+    }
+}
+
+// After a refusal takes the user to a box, the status bar shows that box's guidance, not the
+// guidance of the control the user was in.
+TEST_F(TypedNumbers, TheStatusBarGuidesTheRefusedItem) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    qpx::ProjectData d = w->Project();
+    d.TideLevel[1] = 1.25;
+    showModelOn(d, "kihon");
+    vbui::TextBox& box = page1().txt_gm1(7);
+    user::enter(page1().txt_gm1(1));  // the guidance of another box on show
+    user::enter(box);
+    user::type(box, "");
+    ShowGuide(w->GuidePanel(), "another control's guidance");
+    user::leave(box);  // the LostFocus refuses and takes the user back
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+    EXPECT_EQ(panel().toStdString(), "H.W.Lでの潮位を入力します");
+}
+
+// The run asks on its way: the key cell emptied in an open editor asks whether the rows below go,
+// and the save question follows. Yes to the rows and No to the save: the run goes on with the
+// shortened list.
+TEST_F(TypedNumbers, ARunThatAsksOnItsWayGoesOnAfterTheAnswersThatLetItGoOn) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    qpx::ProjectData d = w->Project();
+    d.SoilProfile[0].count = 4;
+    for (int i = 0; i < 4; ++i) d.SoilProfile[0].level[i] = -10.0 * (i + 1);
+    showModelOn(d, "dosou");
+    vbui::ZorGrid& g = page7().ZFLG_Doso(0);
+    QTableWidget* t = g.table();
+    t->setFocus();
+    t->setCurrentCell(3, 1);
+    t->editItem(t->item(3, 1));
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("");
+    vbui::FakeProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+    const size_t before = msg.shown().size();
+    msg.answerNext(vbui::vbYes);  // the rows from 3 on go
+    msg.answerNext(vbui::vbNo);   // the save question: run without saving
+    user::press(*w->Toolbar1, "run");
+    std::string told;
+    for (size_t k = before; k < msg.shown().size(); ++k) told += msg.shown()[k].text.toStdString() + "\n";
+    ASSERT_GE(msg.shown().size(), before + 2) << told;
+    EXPECT_TRUE(msg.shown()[before].text.contains("3行目から下の行のデータが削除されます"));
+    EXPECT_EQ(msg.shown()[before + 1].text.toStdString(), "データは更新されています。保存しますか？");
+    EXPECT_EQ(w->Project().SoilProfile[0].count, 2);
+    EXPECT_FALSE(procs.calls().empty());
+    EXPECT_TRUE(std::filesystem::exists(app / "TZN_WIN.CAL"));
 }
 
 }  // namespace
