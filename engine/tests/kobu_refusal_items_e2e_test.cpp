@@ -48,7 +48,8 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
     } cases[] = {
         {"no tide level studied", {{"$検討SW", 0, "       3       3       4       3    $検討SW"}},
          "23行目：潮位が検討されていません"},
-        {"plate bottom above the still water of the seismic level", {{"$ｶｰﾃﾝ版下端", 0, "   1.700    $ｶｰﾃﾝ版下端"}},
+        {"plate bottom above the still water of the seismic level",
+         {{"$ｶｰﾃﾝ版下端", 0, "   1.400    $ｶｰﾃﾝ版下端"}, {"$H.W.L.", 0, "   1.200    $H.W.L.  "}},
          "11行目：カーテン版下端高が地震時を検討するH.W.Lの潮位より上にあります（（動水圧）カーテン版下端が静水面より上にあります）"},
         {"mound top above a studied still water",
          {{"$ｶｰﾃﾝ版下端", 0, "   1.500    $ｶｰﾃﾝ版下端"}, {"$ﾏｳﾝﾄﾞ天端", 0, "   1.000    $ﾏｳﾝﾄﾞ天端"}},
@@ -58,10 +59,11 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
         {"rear pile raked beyond 30 degrees",
          {{"$傾斜角", 0, "   0.000  40.000            $傾斜角"}, {"$杭　長", 0, "  30.000  45.000            $杭　長"}},
          "76行目：杭の傾斜角が -30 度から 30 度の範囲にありません（40.000000 度、set_kh）"},
+        // The reader refuses it before the pile model is built; the model's own refusal of a
+        // negative K (reached by derived values) is tested on its routine.
         {"front pile's lowest layer with a negative Kh",
          {{" -25.000   0.000   0.000   3   4  50", 0, " -25.000   0.000   0.000   3   1  50       -1000.000"}},
-         "95行目：土質常数の第3層の地盤反力係数 Kh（K値）が負の値です（要素[5]  K=-1000.000000  d=1.498000  e=200000000.000000  "
-         "I=0.022918、set_k_bet）"},
+         "95行目：横方向地盤反力係数kh(前杭側、第3層)が負の値です"},
         {"divisor X of qu = N / X emptied", {{"$ 土質常数(後杭側)", 12, "     0.0"}},
          "138行目：粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません"},
         {"corner below the superstructure bottom", {{"$上部工単位体積重量", -1, "   0.000   1.000"}},
