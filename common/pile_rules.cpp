@@ -59,4 +59,9 @@ bool axes_meet_below(double row_distance, double d_front, double d_rear, double 
     return gap < (d_front + d_rear) / 2.0;
 }
 
+bool change_off_pile(double pos, double length) {
+    if (!(pos > 0.0)) return false;
+    return std::llround(length * 1000.0) - std::llround(pos * 1000.0) < 10;
+}
+
 }  // namespace pile_rules

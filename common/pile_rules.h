@@ -50,4 +50,10 @@ bool meet_in_row(double row_distance, double d_front, double d_rear);
 bool axes_meet_below(double row_distance, double d_front, double d_rear, double angle_front, double angle_rear,
                      double depth_front_tip, double depth_rear_tip);
 
+// Whether a change of wall thickness at pos (from the head, m; 0 or less: no change) leaves no
+// section on the pile below it: the pile's stresses are checked 0.01 m below the change, so a
+// change closer than that to the tip, or below it, has nothing to check. Values in whole mm, as
+// the calculation input holds them.
+bool change_off_pile(double pos, double length);
+
 }  // namespace pile_rules

@@ -395,8 +395,8 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
         const double pos = ch.r();
-        if (pos > hai.len[p])
-            ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭の先端より下にあります"));
+        if (pile_rules::change_off_pile(pos, hai.len[p]))
+            ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"));
         if (pos > 0.0) {
             hai.t_pos[p] = pos - hai.ume[p];
             gaibu.henka_sw[p] = 1;

@@ -162,7 +162,9 @@ TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
         {"pull-out height beyond the embedment", {{"$引き抜き有効高", 0, "   0.500   1.001"}},
          "78行目：後杭の引抜き有効厚が埋込長を超えています"},
         {"wall changing below the tip", {{"$杭厚変化位置", 0, "  30.001   0.000"}},
-         "81行目：前杭の杭厚変化位置が杭の先端より下にあります"},
+         "81行目：前杭の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"},
+        {"wall changing at the tip, with no section below it", {{"$杭厚変化位置", 0, "  30.000   0.000"}},
+         "81行目：前杭の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"},
         {"negative E0", {{"$ 標高,Ｃ0", 3, " -25.000   0.000   0.000   3   5  50        -100.0"}},
          "95行目：地盤の変形係数E0(前杭側、第3層)が負の値です"},
         {"negative Kh given directly", {{"$ 土質常数(後杭側)", 3, " -15.000   0.000   0.000   1   1   5         -3000.0"}},
@@ -204,7 +206,8 @@ TEST(InpChecks, ReadsPossibleDesignsAndValuesItNeverReads) {
         {"equal corrosion levels", {{"    -1.000     0.020", 0, "     1.500     0.020"}}},
         {"wave at -90 degrees", {{"$入射角β", 0, "   0.000 -90.000  15.000   0.000"}}},
         {"Goda wave at the breaking limit in 1.8 H1/3", {{"$波高", 0, "   5.000   7.874   4.500   0.000"}}},
-        {"wall changing at the tip exactly", {{"$杭厚変化位置", 0, "  30.000   0.000"}}},
+        {"wall changing 0.01 m above the tip, where the stresses below it are still checked",
+         {{"$杭厚変化位置", 0, "  29.990   0.000"}}},
         {"negative Kh where the K method takes N", {{"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  10          -5.000"}}},
     };
     const std::string t = corrosion_as_checked(load("goda.cal"));

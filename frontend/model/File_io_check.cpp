@@ -340,8 +340,8 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
     if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
         return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
     for (int p = 0; p < 2; ++p)
-        if (held(d.ThicknessChangePos[p]) > held(d.PileLength[p]))
-            return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭の先端より下にあります。",
+        if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
+            return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
                               box(5, "txt_gm8", 18 + p));
     return std::nullopt;
 }
