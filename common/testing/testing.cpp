@@ -29,6 +29,12 @@ TempDir::TempDir() {
     }
 }
 
+InDir::InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+}
+
+InDir::~InDir() { std::filesystem::current_path(old_); }
+
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);

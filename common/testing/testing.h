@@ -28,6 +28,19 @@ private:
     std::filesystem::path path_;
 };
 
+// Makes dir the current folder for its lifetime (the batch programs' routines work in the
+// current folder).
+class InDir {
+public:
+    explicit InDir(const std::filesystem::path& dir);
+    ~InDir();
+    InDir(const InDir&) = delete;
+    InDir& operator=(const InDir&) = delete;
+
+private:
+    std::filesystem::path old_;
+};
+
 // The program folder of the build (the programs and their data files).
 std::filesystem::path bin_dir();
 

@@ -78,12 +78,6 @@ void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf) 
     dir.write("TZN_WIN.CAL", bytes);
 }
 
-InDir::InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-}
-
-InDir::~InDir() { std::filesystem::current_path(old_); }
-
 void read_cal(const std::string& utf8_text, inp_rec& r, bool lf, const char* progsw) {
     qpx_test::TempDir dir;
     write(dir, utf8_text, lf);

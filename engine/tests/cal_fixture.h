@@ -45,14 +45,7 @@ void write(const qpx_test::TempDir& dir, const std::string& utf8_text, bool lf =
 // with progsw as PROGSW.DAT when given.
 void read_cal(const std::string& utf8_text, inp_rec& r, bool lf = false, const char* progsw = nullptr);
 
-// Makes dir the current folder for its lifetime (the engine works in the current folder).
-class InDir {
-public:
-    explicit InDir(const std::filesystem::path& dir);
-    ~InDir();
-private:
-    std::filesystem::path old_;
-};
+using qpx_test::InDir;
 
 // The records the input reader fills besides gaibu.
 struct Records {

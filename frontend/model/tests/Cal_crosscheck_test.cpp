@@ -28,17 +28,7 @@ namespace {
 
 using namespace qpx;
 
-// The engine reads the current folder.
-class InDir {
-public:
-    explicit InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InDir() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
+using qpx_test::InDir;
 
 // A Goda model whose every written value differs from the others, kept inside what the engine
 // accepts (a bottom at the superstructure bottom level, a bearing layer each pile reaches).

@@ -25,16 +25,7 @@ namespace {
 
 using namespace qpx;
 
-class InDir {
-public:
-    explicit InDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InDir() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
+using qpx_test::InDir;
 
 // The engine reader's message for the model as the front end writes it ("" when it is read), and
 // the file's line of outline point i (1-based) in that message's numbering.
