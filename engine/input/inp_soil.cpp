@@ -73,10 +73,12 @@ void inp_soil(CalInput& in, int s, dositu& soil) {
         if (soil.fric[i] == 2) bearing = true;
     }
     if (n > 0 && soil.n_in[n - 1] == 0.0 && soil.c0[n - 1] == 0.0)
-        cal_refuse(in.name(), layer_line[s][n - 1], sj("（土質常数）支持層のＮ値、粘着力が0.0になっています"));
+        cal_refuse(in.name(), layer_line[s][n - 1],
+                   cfmt(sj("土質条件(%s)の支持層（第%d層）のＮ値、粘着力が0.0になっています").c_str(),
+                        sj(s == 0 ? "前杭側" : "後杭側").c_str(), n));
     soil.z[n] = to_depth(-999.0);
     if (n > 0) soil.t[n - 1] = soil.z[n] - soil.z[n - 1];
-    if (!bearing) cal_refuse(in.name(), count_line, sj("（土質常数）支持層を示すデータがセットされていません"));
+    if (!bearing) cal_refuse(in.name(), count_line, sj(s == 0 ? "土質条件(前杭側)に支持層がありません" : "土質条件(後杭側)に支持層がありません"));
 }
 
 int soil_layer_line(int s, int i) { return layer_line[s][i]; }
@@ -84,8 +86,8 @@ int soil_layer_line(int s, int i) { return layer_line[s][i]; }
 void chk_reach(int s, const kui_hai& hai) {
     const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
     if (need > hai.l_all[s])
-        refuse_item(cal_items.len, cfmt("（杭寸法）杭が支持層に届いていません 杭番号:%d  必要長さ:%1.3f  杭長:%1.3f", s + 1, need,
-                                        hai.l_all[s]));
+        refuse_item(cal_items.len, cfmt("%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）", s == 0 ? "前杭" : "後杭",
+                                        need, hai.l_all[s]));
 }
 
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai) {
