@@ -295,6 +295,10 @@ bool ZorGrid::IsInput(int r, int c) const {
     return inside(r, c) && r >= fixedRows_ && c >= fixedCols_ && !IsLocked(r, c);
 }
 
+// The table goes first, while the grid is whole: an editor still open closes through the table,
+// which asks the grid whether a refused cell keeps the cursor.
+ZorGrid::~ZorGrid() { delete table_; }
+
 void ZorGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
 
 void ZorGrid::EndEdit() {

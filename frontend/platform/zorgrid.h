@@ -67,6 +67,7 @@ public:
     static void setEndListQuestion(EndListQuestion f);
 
     explicit ZorGrid(QWidget* parent = nullptr);
+    ~ZorGrid() override;
 
     // Structure
     int Rows() const { return rows_; }
