@@ -84,8 +84,18 @@ void Page5::build() {
         auto controls = [this, side, x](QWidget* f, const Row* rows, int n, int top) {
             for (int k = 0; k < n; ++k) {
                 const int y = top + kPitch * k;
-                if (rows[k].box >= 0) numberBox(txt_gm8, rows[k].box + side, f, x, y, kBoxW);
-                else list(cbo_gm8, rows[k].combo + side, f, {"SKK400", "SKK490"}, x, y, kBoxW);
+                if (rows[k].box >= 0) {
+                    numberBox(txt_gm8, rows[k].box + side, f, x, y, kBoxW);
+                    // The pile's heading stands in the frame above this one: a message about a
+                    // box here names the pile itself.
+                    if (rows == kJointRows)
+                        txt_gm8(static_cast<int16_t>(rows[k].box + side))
+                            .setProperty("itemName", QStringLiteral("%1 %2（%3）")
+                                                         .arg(QString::fromUtf8(rows[k].text), QString::fromUtf8(rows[k].unitText),
+                                                              side == 0 ? QStringLiteral("前杭") : QStringLiteral("後杭")));
+                } else {
+                    list(cbo_gm8, rows[k].combo + side, f, {"SKK400", "SKK490"}, x, y, kBoxW);
+                }
             }
         };
         controls(shape, kShapeRows, 9, kFirstRow);

@@ -326,7 +326,7 @@ std::vector<RefusedValue> refusedValues() {
          "「ａ：上部工天端（形状高さ (m)）」には -999.999 から 9999.999 までの数値を入力して下さい。", "5.000",
          [](const D& d) { return d.StructureLevel[0]; }, 5},
         {"emptied second thickness", "kui_sun", [](D& d) { d.PileThickness2[0] = 12; }, page5Box(16), {}, 0, 0, "",
-         "「杭厚さ ２ (mm)」には数値を入力して下さい。\r\n0 を入力してください（0＝継手なし）", "12.0",
+         "「杭厚さ ２ (mm)（前杭）」には数値を入力して下さい。\r\n0 を入力してください（0＝継手なし）", "12.0",
          [](const D& d) { return d.PileThickness2[0]; }, 12},
         {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
          "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
