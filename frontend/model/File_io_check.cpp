@@ -240,29 +240,29 @@ std::optional<Refusal> CheckWaves(const ProjectData& d) {
     }
     // The curtain plate's waves of the limit-state checks: each row used, by the same rules.
     if (d.DesignMethod == 1) {
+        // One row of a grid: its name, its values and the columns of its period, height and angle
+        // (the wavelength stands right of the period).
+        auto row = [&](const std::string& name, int mode, double t, double l, int breaking, double hd, double beta,
+                       const char* grid, int r, int tCol, int hCol, int betaCol) -> std::optional<Refusal> {
+            if (const auto col = noLength(mode, t, l, tCol))
+                return inputError(name + (*col == tCol ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
+                                  cell(4, grid, 0, r, *col));
+            if (steeper(wave_height_used(goda, breaking != 1, hd), mode, t, l))
+                return inputError(name + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, grid, 0, r, hCol));
+            if (away(beta)) return inputError(name + "の入射角βが90°を超えています。", cell(4, grid, 0, r, betaCol));
+            return std::nullopt;
+        };
         const FatigueWaveRec& f = d.FatigueWaveBlock;
-        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
-            const std::string rank = "疲労限界の波高ランク" + std::to_string(r + 1);
-            if (const auto col = noLength(f.waveLengthMode[r], f.t[r], f.l[r], 4))
-                return inputError(rank + (*col == 4 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
-                                  cell(4, "ZFLG_CWhg", 0, 1 + r, *col));
-            const double used = wave_height_used(goda, f.breaking[r] != 1, f.hd[r]);
-            if (steeper(used, f.waveLengthMode[r], f.t[r], f.l[r]))
-                return inputError(rank + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
-            if (away(f.beta[r])) return inputError(rank + "の入射角βが90°を超えています。", cell(4, "ZFLG_CWhg", 0, 1 + r, 6));
-        }
+        for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
+            if (auto e = row("疲労限界の波高ランク" + std::to_string(r + 1), f.waveLengthMode[r], f.t[r], f.l[r],
+                             f.breaking[r], f.hd[r], f.beta[r], "ZFLG_CWhg", 1 + r, 4, 1, 6))
+                return e;
         const LimitWaveRec& w = d.LimitWaveBlock;
-        for (int t = 0; t < 4; ++t) {
-            if (!studied(d, t)) continue;
-            const std::string tide = std::string("使用限界の") + kTideName[t];
-            if (const auto col = noLength(w.waveLengthMode[t], w.t[t], w.l[t], 5))
-                return inputError(tide + (*col == 5 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
-                                  cell(4, "ZFLG_CWsg", 0, 1 + t, *col));
-            const double used = wave_height_used(goda, w.breaking[t] != 1, w.hd[t]);
-            if (steeper(used, w.waveLengthMode[t], w.t[t], w.l[t]))
-                return inputError(tide + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
-            if (away(w.beta[t])) return inputError(tide + "の入射角βが90°を超えています。", cell(4, "ZFLG_CWsg", 0, 1 + t, 7));
-        }
+        for (int t = 0; t < 4; ++t)
+            if (studied(d, t))
+                if (auto e = row(std::string("使用限界の") + kTideName[t], w.waveLengthMode[t], w.t[t], w.l[t],
+                                 w.breaking[t], w.hd[t], w.beta[t], "ZFLG_CWsg", 1 + t, 5, 3, 7))
+                    return e;
     }
     for (int k = 0; k < 2; ++k)
         if (held(d.PressureLambda[k]) < 0.0)
