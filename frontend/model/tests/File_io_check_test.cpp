@@ -14,6 +14,12 @@ using namespace qpx;
 
 namespace {
 
+// The items a refusal takes the user to: a box, or a grid's cell.
+InputItem box(int page, const char* control, int index) { return InputItem{page, control, index}; }
+InputItem cell(int page, const char* control, int index, int row, int col) {
+    return InputItem{page, control, index, row, col};
+}
+
 TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
     std::vector<qpx_test_models::NamedModel> models = qpx_test_models::CalcFixtures();
     models.push_back({"template", qpx_test_models::TemplateProject()});
@@ -291,10 +297,6 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
         std::string text;
         InputItem item;
     };
-    auto box = [](int page, const char* control, int index) { return InputItem{page, control, index}; };
-    auto cell = [](int page, const char* control, int index, int row, int col) {
-        return InputItem{page, control, index, row, col};
-    };
     const Case cases[] = {
         {"superstructure top at its bottom", [](ProjectData& d) { d.StructureLevel[0] = 2.5; },
          "上部工天端高が上部工下面高以下になっています。", box(1, "txt_gm1", 1)},
@@ -484,10 +486,6 @@ TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
         std::function<void(ProjectData&)> breakIt;
         std::string text;
         InputItem item;
-    };
-    auto box = [](int page, const char* control, int index) { return InputItem{page, control, index}; };
-    auto cell = [](int page, const char* control, int index, int row, int col) {
-        return InputItem{page, control, index, row, col};
     };
     const Case cases[] = {
         {"submerged weight 0 with H.H.W.L. above the bottom",
