@@ -1,12 +1,18 @@
 // The banded solver: storage index, clearing, element assembly and elimination.
 //
 // The elimination does not pivot: the frame's stiffness matrix is symmetric and positive
-// definite once its supports are in, so a tiny pivot means the frame itself is unsupported,
-// and the routine reports that instead of hiding it.
+// definite once its supports are in. Each pivot of such a matrix is positive and at most its
+// row's diagonal before elimination, and it drops far below that diagonal only where the frame
+// has (almost) no stiffness left to hold the node: the pivot is judged against that diagonal.
+// A pivot judged against the row's largest entry instead would also be tiny beside a short,
+// stiff element (an element of 1 mm is 10^9 times as stiff in bending as its 1 m neighbours),
+// where the frame is sound and its solution accurate. The row equilibration scales a pivot and
+// its diagonal alike, so the ratio is read in the equilibrated rows.
 #include "band.h"
 
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -38,7 +44,8 @@ int dlneq5(int n, int nrhs, std::span<double> a, std::span<double> b, int ml, in
     assert(a.size() >= static_cast<size_t>(n * w) && b.size() >= static_cast<size_t>(n * nrhs));
     Band m{a, n, ml, mu};
     auto rhs = [&](int k, int i) -> double& { return b[static_cast<size_t>(k * n + i)]; };
-    const double eps = std::pow(10.0, -t);
+    const double tol = std::pow(10.0, -t);
+    std::vector<double> diag(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         double* r = &a[static_cast<size_t>(i * w)];
         double s = std::fabs(r[0]);
@@ -47,10 +54,11 @@ int dlneq5(int n, int nrhs, std::span<double> a, std::span<double> b, int ml, in
         if (!(s > 0.0) || !std::isfinite(s)) return -1;  // a zero row has no pivot
         for (int j = 0; j < w; ++j) r[j] /= s;
         for (int k = 0; k < nrhs; ++k) rhs(k, i) /= s;
+        diag[static_cast<size_t>(i)] = m.at(i, i);
     }
     for (int q = 0; q < n; ++q) {
         const double p = m.at(q, q);
-        if (!(std::fabs(p) >= eps)) return -1;
+        if (!(p > 0.0 && p > tol * diag[static_cast<size_t>(q)]) || !std::isfinite(p)) return -1;
         for (int r = q + 1; r < n && m.in(q, r); ++r) m.at(q, r) /= p;
         for (int k = 0; k < nrhs; ++k) rhs(k, q) /= p;
         for (int i = q + 1; i <= q + ml && i < n; ++i) {
@@ -75,5 +83,5 @@ int band_solve(int m, std::span<const double> em, std::span<double> a, std::span
         for (int i = 0; i < last; ++i)
             for (int j = 0; j < last; ++j) band.at(3 * e + i, 3 * e + j) += em[static_cast<size_t>(36 * e + 6 * i + j)];
     }
-    return dlneq5(n, 3, a, b, 5, 5, 9);
+    return dlneq5(n, 3, a, b, 5, 5, kFramePivotDigits);
 }

@@ -11,6 +11,7 @@
 #include "alloc.h"
 #include "cal_items.h"
 #include "cfmt.h"
+#include "cp932.h"
 #include "band.h"
 #include "gaibu.h"
 #include "numeric.h"
@@ -213,10 +214,10 @@ void elem_force(int ne, std::span<const double> t_mat, std::span<const double> h
     }
 }
 
-void ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktitnr, std::span<double> hen,
+bool ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktitnr, std::span<double> hen,
              double (&f)[6]) {
     std::fill(std::begin(f), std::end(f), 0.0);
-    if (ne < 1) return;  // no frame: the head is the ground node
+    if (ne < 1) return true;  // no frame: the head is the ground node
     const int n = 3 * ne;
     std::vector<double> trai(static_cast<size_t>(n) * 11);
     band_clr(n, 3, 5, 5, trai, hen);
@@ -225,12 +226,12 @@ void ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktit
             hen[static_cast<size_t>(3 * e + j)] -= ktitnr[static_cast<size_t>(6 * e + j)];
     hen[static_cast<size_t>(n + 1)] = -1.0;
     hen[static_cast<size_t>(2 * n + 2)] = 1.0;
-    if (band_solve(ne, t_mat, trai, hen) != 0)
-        err_exitf("突出部の骨組の剛性行列が特異です  要素数=%d (ktmytht)", ne);
+    if (band_solve(ne, t_mat, trai, hen) != 0) return false;
     elem_force(ne, t_mat, hen, ktitnr, f);
+    return true;
 }
 
-void get_s0m0(double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw, const kui_elm& elm, kui_elm& emb,
+void get_s0m0(int pile, double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw, const kui_elm& elm, kui_elm& emb,
               double (&tsk_frm)[6], double& m0, double& s0, double& n0) {
     embedded_copy(elm, emb);
     tstb_elm t{};
@@ -243,7 +244,12 @@ void get_s0m0(double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw, const kui
     }
     const std::vector<double> kt = fixed_end_forces(t, split_loads(o_kajyu, t));
     double f[6];
-    ktmytht(ne, t_mat, kt, tw.hen, f);
+    // A pile section of no stiffness is all that leaves a clamped frame unsupported; the reader
+    // refuses such sections, so this guards the solution, not an input that gets through.
+    if (!ktmytht(ne, t_mat, kt, tw.hen, f))
+        err_exitf("%sの突出部（上部工下面から地盤面まで）に曲げ剛性か軸剛性のほとんどない区間があり、杭の変形が求まりません。"
+                  "杭径、杭厚さ、腐食速度と耐用年数を確認してください",
+                  sj(pile == 0 ? "前杭" : "後杭").c_str());
     m0 = s0 = n0 = 0.0;
     std::fill(std::begin(tsk_frm), std::end(tsk_frm), 0.0);
     if (ne == 0 || o_kajyu.n < 1) return;

@@ -29,11 +29,12 @@ void elem_force(int ne, std::span<const double> t_mat, std::span<const double> h
 // Builds the three load vectors in hen (3 ne values each: the distributed loads through the
 // fixed-end forces, a lateral force of -1 at the head, a moment of +1 at the head), solves the
 // frame for all three (the solutions replace them) and leaves in f the end forces of the lowest
-// element under the first. hen must hold 9 ne values. Fatal when the frame is singular.
-void ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktitnr, std::span<double> hen,
+// element under the first. hen must hold 9 ne values. Returns false (f left 0) when the frame
+// is singular.
+bool ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktitnr, std::span<double> hen,
              double (&f)[6]);
 
-// The frame of the protruding part of the pile of elm under its loads o_kajyu (positions from the
+// The frame of the protruding part of pile `pile` (0 front, 1 rear) of elm under its loads o_kajyu (positions from the
 // pile head along the axis):
 //   emb     the embedded layers of elm (x_gl and l_all of the whole pile, tip of gaibu.sentan_sw);
 //   tw      the frame's stations (head and every whole metre above the ground) and the three
@@ -42,6 +43,6 @@ void ktmytht(int ne, std::span<const double> t_mat, std::span<const double> ktit
 //   m0, s0, n0  the head forces that give the whole pile (with its foundation, axial springs kv of
 //           the whole pile and kv_g of the embedded part) the head displacement of the loads.
 // An entry of no length carries no load and is passed over; an entry that ends above its start
-// is refused.
-void get_s0m0(double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw, const kui_elm& elm, kui_elm& emb,
+// is refused, and so is a frame without stiffness, naming the pile.
+void get_s0m0(int pile, double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw, const kui_elm& elm, kui_elm& emb,
               double (&tsk_frm)[6], double& m0, double& s0, double& n0);

@@ -54,13 +54,13 @@ void along_pile(int c, int i, const kui_kiso& k, const double (&frm)[6], const t
     v.tab_fix[i] = std::make_unique<kui_1m_tbl>(ms1m_room(emb.l_all));
     tmat tf{};
     embedded(emb, m + frm[5] + s * x_gl, s + frm[4], tf);
-    chk_twm(tw, tf.vmat[0][0], tf.vmat[0][1], s, m, *v.tab_fix[i]);
+    chk_twm(tw, tf.vmat[0][0], tf.vmat[0][1], s, m, *v.tab_fix[i], {i, c, false});
     kui_ms1m_fix(0, kj, emb, tf, v.hn[i], s, m, *v.tab_fix[i], joint, r[0], r[1], r[2], r[3], r[4], dan, c);
 
     v.tab_pin[i] = std::make_unique<kui_1m_tbl>(ms1m_room(emb.l_all));
     tmat tp{};
     embedded(emb, s * x_gl + frm[5], s + frm[4], tp);
-    chk_twm(tw, tp.vmat[0][0], tp.vmat[0][1], s, 0.0, *v.tab_pin[i]);
+    chk_twm(tw, tp.vmat[0][0], tp.vmat[0][1], s, 0.0, *v.tab_pin[i], {i, c, true});
     double rp[5];
     kui_ms1m_pin(1, kj, emb, tp, v.hn[i], s, 0.0, *v.tab_pin[i], joint, rp[0], rp[1], rp[2], rp[3], rp[4]);
 
@@ -88,7 +88,7 @@ void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& /*kc
     for (int i = 0; i < piles_in(k); ++i) {
         const size_t p = static_cast<size_t>(i);
         double frm[6], m0, s0, n0;
-        get_s0m0(k.kv[i], k.kv_g[i], ckuikj[u][p], ckuitwm[u][p], k.elm[i], k.emb[i], frm, m0, s0, n0);
+        get_s0m0(i, k.kv[i], k.kv_g[i], ckuikj[u][p], ckuitwm[u][p], k.elm[i], k.emb[i], frm, m0, s0, n0);
         p_kttwm(katamo, frm, n0, s0, m0, ckuitwm[u][p]);
     }
 }

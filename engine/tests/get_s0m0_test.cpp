@@ -46,7 +46,7 @@ struct Frame {
 
 Frame run(const kui_elm& e, const tskj& kj, double kv = 1.0e6, double kv_g = 2.0e6) {
     Frame f;
-    get_s0m0(kv, kv_g, kj, f.tw, e, f.emb, f.frm, f.m0, f.s0, f.n0);
+    get_s0m0(0, kv, kv_g, kj, f.tw, e, f.emb, f.frm, f.m0, f.s0, f.n0);
     return f;
 }
 
@@ -79,6 +79,49 @@ TEST_F(S0m0, CantileverClosedForms) {
     EXPECT_NEAR(std::fabs(f.frm[0]), q * h * h / (2.0 * ea), 1e-15);
     EXPECT_NEAR(std::fabs(f.frm[3]), q * h, 1e-9);
     EXPECT_NEAR(f.frm[1], 0.0, 1e-15);
+}
+
+// Layer ends 1 mm from a whole metre leave an element of 1 mm beside elements of up to 1 m:
+// 10^9 times as stiff in bending, and still a supported cantilever with the closed forms of a
+// uniform one. The last layout is the rear pile of the template raked 5 degrees, whose lengths
+// held to 1 mm add up to 11.001 m.
+TEST_F(S0m0, ShortElementsBesideLongOnesKeepTheClosedForms) {
+    struct Layout {
+        std::vector<double> top;
+        int ne;
+    };
+    const std::vector<Layout> layouts = {
+        {{2.999, 2.001}, 6},            // 1 mm below a station
+        {{3.001, 1.999}, 6},            // 1 mm above a station
+        {{0.001, 4.999}, 6},            // 1 mm at the head
+        {{2.999, 0.002, 1.999}, 7},     // 1 mm on each side of a station
+        {{0.703, 2.811, 7.487}, 14},    // a tail of 1 mm at the ground
+    };
+    const double q = 10.0, ei = kE * kI;
+    // The stiffness ratio of 10^9 costs about nine of the sixteen digits of the solution, and the
+    // end forces of a 1 mm element are its huge stiffness times small displacements: what is left
+    // is still far inside the digits of the results files.
+    auto near = [](double v, double ref) { EXPECT_NEAR(v, ref, 1e-5 * std::fabs(ref)); };
+    for (const Layout& c : layouts) {
+        double h = 0.0;
+        for (double l : c.top) h += l;
+        SCOPED_TRACE(c.ne);
+        SCOPED_TRACE(c.top[0]);
+        const Frame f = run(pile_builder::make(c.top, {20.0}, 30000.0), loads({{2, 0.0, h, q, q}}));
+        ASSERT_EQ(f.tw.n, c.ne);
+        const int m3 = 3 * f.tw.n;
+        near(f.frm[1], q * std::pow(h, 4) / (8.0 * ei));
+        near(f.frm[2], q * std::pow(h, 3) / (6.0 * ei));
+        near(f.frm[4], q * h);
+        near(f.frm[5], q * h * h / 2.0);
+        near(f.tw.hen[m3 + 1], -std::pow(h, 3) / (3.0 * ei));
+        near(f.tw.hen[m3 + 2], h * h / (2.0 * ei));
+        near(f.tw.hen[2 * m3 + 2], h / ei);
+        // The station 1 m below the head under the loads: q (x^4 - 4 h^3 x + 3 h^4) / 24EI, x
+        // from the head.
+        const double x = 1.0;
+        near(f.tw.hen[3 * f.tw.poi[1] + 1], q * (std::pow(x, 4) - 4.0 * std::pow(h, 3) * x + 3.0 * std::pow(h, 4)) / (24.0 * ei));
+    }
 }
 
 TEST_F(S0m0, MeshStationsAndElements) {
@@ -137,7 +180,7 @@ TEST_F(S0m0, EquivalentHeadForcesHoldTheHeadStill) {
     double q[4];
     set_vamt(1, -(f.m0 + f.frm[5] + f.s0 * e.l_tsk), -(f.s0 + f.frm[4]), tm, q);
     kui_1m_tbl t(ms1m_room(e.l_all));
-    chk_twm(f.tw, tm.vmat[0][0], tm.vmat[0][1], f.s0, f.m0, t);
+    chk_twm(f.tw, tm.vmat[0][0], tm.vmat[0][1], f.s0, f.m0, t, {0, 0, false});
     EXPECT_NEAR(t.y[0], 0.0, 1e-12);
     EXPECT_NEAR(t.theta[0], 0.0, 1e-12);
     EXPECT_NE(t.y[3], 0.0);
@@ -190,5 +233,6 @@ TEST_F(S0m0, BadInputsStopWithTheirMessages) {
     kui_elm soft = e;
     soft.i[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { run(soft, loads({{2, 0.0, 5.0, 1.0, 1.0}})); }),
-              sj("突出部の骨組の剛性行列が特異です  要素数=5 (ktmytht)"));
+              sj("前杭の突出部（上部工下面から地盤面まで）に曲げ剛性か軸剛性のほとんどない区間があり、杭の変形が求まりません。"
+                 "杭径、杭厚さ、腐食速度と耐用年数を確認してください"));
 }

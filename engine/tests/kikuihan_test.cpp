@@ -202,6 +202,16 @@ TEST_F(Kikuihan, ScratchFileKeepsThePrintedValues) {
 TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     qpx_test::TempDir dir;
     cal_fixture::InDir in(dir.path());
+    reset_gaibu();
+    gaibu.tide_name[0] = "H.H.W.L";
+    gaibu.tide_name[2] = "L.W.L";
+    gaibu.nami_cnt = 2;
+    gaibu.case_cnt = 4;
+    const int tide[4] = {0, 0, 2, 2}, kind[4] = {1, 2, 1, 2};
+    for (int c = 0; c < 4; ++c) {
+        gaibu.case_tide[c] = tide[c];
+        gaibu.case_kind[c] = kind[c];
+    }
     kt_twm tw{};
     tw.n = 2;
     tw.np = 2;
@@ -213,20 +223,29 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     tw.hen[12 + 3 + 1] = -0.125;
     tw.hen[12 + 3 + 2] = 0.0625;
     kui_1m_tbl t;
-    chk_twm(tw, 4.0, 0.0, 0.0, 0.0, t);  // exactly the limit passes
+    chk_twm(tw, 4.0, 0.0, 0.0, 0.0, t, {0, 0, false});  // exactly the limit passes
     EXPECT_EQ(t.y[1], 4.0);
     EXPECT_FALSE(exists_ci(".", "ERROR.TZN"));
-    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, -3.0, 0.0, 2.0, -8.0, t); }),
-              sj("たわみが4.0mを超えました → ファイル[ERROR.TZN]参照"));
+    // The message names the pile, the case with its tide and side, the head condition and the
+    // station's depth below the head, and says what it means; it does not send the user to a
+    // file of the run folder.
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, -3.0, 0.0, 2.0, -8.0, t, {1, 1, false}); }),
+              sj("後杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の谷が作用、杭頭固定の計算、杭頭から 1.000m 下で"
+                 "たわみ 5.0000m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
     EXPECT_EQ(*read_file_ci(".", "ERROR.TZN"),
               sj("fabs(kbf->y[1]) = 5.000000\r\n"
                  "水平力による  dlt = 1.000000  alp = 0.500000\r\n"
                  "モーメントによる  dlt = 1.000000  alp = -0.500000\r\n"
                  "kbf->y[1] = -5.000000  kuitwm->x[1] = 1.000000\r\n"
                  "kjk[6+1*3+1] = 0.500000  kjk[2*6+1*3+1] = -0.125000\r\n"));
-    // The file cannot be written: the run stops all the same.
+    // The head itself, in a seismic case of the pinned-head analysis; the file cannot be
+    // written: the run stops all the same.
     remove_ci(".", "ERROR.TZN");
     std::filesystem::create_directory("ERROR.TZN");
-    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0001, 0.0, 0.0, 0.0, t); }),
-              sj("たわみが4.0mを超えました → ファイル[ERROR.TZN]参照"));
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0001, 0.0, 0.0, 0.0, t, {0, 3, true}); }),
+              sj("前杭の突出部のたわみが 4.0m を超えました（地震時 L.W.L 港内側から作用、杭頭ピンの計算、杭頭から 0.000m 下で"
+                 "たわみ 4.0001m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0, 0.0, -1.0, 0.0, t, {0, 2, false}); }),
+              sj("前杭の突出部のたわみが 4.0m を超えました（地震時 L.W.L 港外側から作用、杭頭固定の計算、杭頭から 1.000m 下で"
+                 "たわみ 4.5000m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
 }

@@ -30,7 +30,7 @@ struct PileRun {
 
     explicit PileRun(kui_elm pile) : e(std::move(pile)), t(ms1m_room(e.l_all)) {
         double frm[6], m0, s0, n0;
-        get_s0m0(1.0e6, 1.0e6, kj, tw, e, emb, frm, m0, s0, n0);
+        get_s0m0(0, 1.0e6, 1.0e6, kj, tw, e, emb, frm, m0, s0, n0);
     }
     // The embedded part's states and the rows above the ground under head shear s, moment m.
     void head(double s, double m) {
@@ -38,7 +38,7 @@ struct PileRun {
         double q[4];
         set_vamt(1, -(m + s * e.l_tsk), -s, tm, q);
         t.resize(ms1m_room(e.l_all));
-        chk_twm(tw, tm.vmat[0][0], tm.vmat[0][1], s, m, t);
+        chk_twm(tw, tm.vmat[0][0], tm.vmat[0][1], s, m, t, {0, 0, false});
     }
     void fix(double s, double m, double joint, kui_dan& dan) {
         head(s, m);

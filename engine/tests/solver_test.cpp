@@ -162,6 +162,58 @@ TEST(Band, ZeroPivotsAreReportedWithoutPivoting) {
     EXPECT_EQ(dlneq5(4, 1, e.band, b3, 1, 1, 9), -1);
 }
 
+namespace {
+
+// A chain of springs k[0], k[1], ... from a clamped end, in band storage (ml = mu = 1), with a
+// unit force at its free end in b: the end displacement of spring i is the sum of 1 / k[j], j <= i.
+struct Chain {
+    int n;
+    Mat band;
+    std::vector<double> b;
+    explicit Chain(const std::vector<double>& k) : n(static_cast<int>(k.size())), band(3 * k.size(), 0.0), b(k.size(), 0.0) {
+        int idx = 0;
+        for (int i = 0; i < n; ++i) {
+            const double below = i + 1 < n ? k[i + 1] : 0.0;
+            band_idx(n, 1, 1, i, i, idx);
+            band[idx] = k[i] + below;
+            if (i + 1 < n) {
+                band_idx(n, 1, 1, i, i + 1, idx);
+                band[idx] = -below;
+                band_idx(n, 1, 1, i + 1, i, idx);
+                band[idx] = -below;
+            }
+        }
+        b[n - 1] = 1.0;
+    }
+};
+
+}  // namespace
+
+// The pivot is judged against its own row's diagonal: a spring 10^10 times as stiff as its
+// neighbours (after row equilibration its pivot is near 10^-10, which a test against the row's
+// largest entry called singular) solves, while a chain cut by a spring of no stiffness, or
+// of none to the rounding, is reported.
+TEST(Band, StiffSpringBesideSoftOnesSolvesAndAnUnsupportedChainIsReported) {
+    for (double stiff : {1e9, 1e10, 1e12}) {
+        const std::vector<double> k = {1.0, 2.0, stiff, 0.5, 1.0};
+        Chain c(k);
+        ASSERT_EQ(dlneq5(c.n, 1, c.band, c.b, 1, 1, kFramePivotDigits), 0) << stiff;
+        double u = 0.0;
+        for (int i = 0; i < c.n; ++i) {
+            u += 1.0 / k[i];
+            // Rounding in the stiff rows costs about as many digits as the ratio of stiffnesses.
+            EXPECT_NEAR(c.b[i], u, 1e-15 * stiff * u) << stiff << " node " << i;
+        }
+    }
+    for (double loose : {0.0, 1e-20, -1e-3}) {
+        Chain c({1.0, loose, 1.0});
+        EXPECT_EQ(dlneq5(c.n, 1, c.band, c.b, 1, 1, kFramePivotDigits), -1) << loose;
+    }
+    // A chain clamped nowhere: every row sums to 0, the last pivot is 0 up to rounding.
+    Chain free({0.0, 3.0, 1e9, 7.0});
+    EXPECT_EQ(dlneq5(free.n, 1, free.band, free.b, 1, 1, kFramePivotDigits), -1);
+}
+
 TEST(Band, ElementAssemblyLeavesOutTheLastNodeOfTheLastElement) {
     // Element matrices with their own values everywhere, so that a wrong offset shows.
     for (int m : {1, 3}) {
