@@ -138,7 +138,8 @@ TEST(RunFolder, AFolderThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(prepare(locked, data.path(), ok).rfind("計算用ﾌｫﾙﾀﾞ " + locked.string() + " に書き込めません。", 0), 0u);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(fs::is_empty(locked));
-    fs::permissions(locked, fs::perms::owner_all);
+    std::error_code ec;  // an immutable folder keeps its bits
+    fs::permissions(locked, fs::perms::owner_all, ec);
 }
 
 TEST(Installation, MissingProgramsDataFilesAndHelpAreListed) {
