@@ -9,6 +9,7 @@
 // when the file cannot be written, the folder holds no section list or no font covers Japanese).
 // Pages or drawings that
 // are missing or damaged are listed on standard error in both cases.
+#include "display_check.h"
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 #include "viewer_window.h"
@@ -80,10 +81,19 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    // Without a display Qt would abort; say why instead.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "VIEWZOR2: 報告書を表示する画面がありません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n");
+    // Without a display, or on one that does not answer, Qt would abort; say why instead, with an
+    // English line that reads where the terminal shows no Japanese.
+    const vbui::DisplayCheck display = vbui::checkDisplay(argc, argv);
+    if (display.kind == vbui::DisplayCheck::Kind::none) {
+        std::fprintf(stderr, "VIEWZOR2: 報告書を表示する画面がありません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+                             "VIEWZOR2: no display to show the report on (VIEWZOR2 --pdf FILE writes it to a PDF)\n");
+        return 1;
+    }
+    if (display.kind == vbui::DisplayCheck::Kind::unreachable) {
+        std::fprintf(stderr,
+                     "VIEWZOR2: 画面 %s に接続できません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+                     "VIEWZOR2: cannot connect to the display %s (VIEWZOR2 --pdf FILE writes the report to a PDF)\n",
+                     display.name.c_str(), display.name.c_str());
         return 1;
     }
     QApplication app(argc, argv);

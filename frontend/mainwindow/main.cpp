@@ -1,5 +1,6 @@
 // QPX_Win: the windowed front end. The main window's start-up does the work; the program ends
 // when the main window is gone.
+#include "display_check.h"
 #include "frmMain.h"
 #include "runtime_folder.h"
 
@@ -8,11 +9,21 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Without a display Qt would abort with a page of its own advice; say why in one line instead.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    // Without a display, or on one that does not answer, Qt would abort with a page of its own
+    // advice; say why instead. The English line reads where the terminal shows no Japanese.
+    const vbui::DisplayCheck display = vbui::checkDisplay(argc, argv);
+    if (display.kind == vbui::DisplayCheck::Kind::none) {
         std::fprintf(stderr, "QPX_Win: 画面がありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。"
-                             "デスクトップの端末から起動してください\n");
+                             "デスクトップの端末から起動してください\n"
+                             "QPX_Win: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                             "start it from a terminal of the desktop\n");
+        return 1;
+    }
+    if (display.kind == vbui::DisplayCheck::Kind::unreachable) {
+        std::fprintf(stderr,
+                     "QPX_Win: 画面 %s に接続できません。DISPLAY を確かめるか、デスクトップの端末から起動してください\n"
+                     "QPX_Win: cannot connect to the display %s: check DISPLAY, or start it from a terminal of the desktop\n",
+                     display.name.c_str(), display.name.c_str());
         return 1;
     }
     vbui::provideRuntimeFolder();

@@ -161,17 +161,35 @@ frontend "$prefix" "$home" FONTCONFIG_FILE="$home/latin.conf"
 [[ "$(grep -m1 '^message' "$home/driver.log")" == "message 日本語のフォントが見つかりません。画面と帳票の日本語が表示できません。"* ]] ||
     fail "the front end did not say first that the font is missing: $(cat "$home/driver.log")"
 
-# The README's commands that remove an installation, as written there, for this prefix: nothing
-# of it stays.
+# The README's commands that remove an installation, as written there. This test's prefix is one
+# of the program's own: the removal and then the removal of its empty folders leave nothing of
+# it, the prefix included, and nothing above it goes.
 chmod -R u+w "$prefix"
 # The block begins with the line prefix=/usr/local, which the prefix of this test replaces.
 remove=$(awk '/^    prefix=\/usr\/local$/ {on = 1} on && /^$/ {exit} on {print substr($0, 5)}' "$readme" | tail -n +2)
-if [ -z "$remove" ]; then
+empties=$(grep -x '    find "$prefix" -depth -type d -empty -delete' "$readme" | sed 's/^    //')
+if [ -z "$remove" ] || [ -z "$empties" ]; then
     fail "no removal commands found in the README"
 else
     (eval "$remove") || fail "the README's removal failed"
     left=$(find "$prefix" ! -type d)
     [ -z "$left" ] || fail "the README's removal left: $left"
+    (eval "$empties") || fail "the README's removal of empty folders failed"
+    [ ! -e "$prefix" ] || fail "the README's removal left folders: $(find "$prefix")"
+    [ -d "$work" ] || fail "the README's removal removed the folder above the prefix"
+
+    # A prefix shared with other programs (as /usr/local is): the removal leaves nothing of the
+    # program's and every folder and file that was there before, the empty ones included.
+    shared=$work/shared
+    mkdir -p "$shared/bin" "$shared/share/man" "$shared/share/doc/other" "$shared/libexec/other"
+    echo other >"$shared/share/doc/other/README"
+    had=$(cd "$shared" && find . | LC_ALL=C sort)
+    cmake --install "$build" --prefix "$shared" >/dev/null
+    (prefix=$shared && eval "$remove") || fail "the README's removal failed in a shared prefix"
+    mine=$(cd "$shared" && find . \( -iname '*qpx*' -o ! -type d \) ! -path ./share/doc/other/README)
+    [ -z "$mine" ] || fail "the README's removal left in a shared prefix: $mine"
+    missing=$(comm -23 <(echo "$had") <(cd "$shared" && find . | LC_ALL=C sort))
+    [ -z "$missing" ] || fail "the README's removal removed what was there before: $missing"
 fi
 
 if [ "$fails" -ne 0 ]; then

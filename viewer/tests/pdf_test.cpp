@@ -99,7 +99,6 @@ TEST(ViewerProgram, Switches) {
         {"/NOTEDIT /PRINT", 1, "不明なスイッチ /PRINT です"},
         {"--pdf", 1, "不明なスイッチ --pdf です"},
         {"--pdf out.pdf", 1, "報告書のセクションリスト (CW_NN*.PDT) がありません"},   // nothing to show is not a PDF
-        {"/NOTEDIT /PDTOPEN", 1, "報告書を表示する画面がありません"},     // a window needs a display; never an abort
     };
     for (const Case& c : cases) {
         const Shell s = run_in(d, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + viewer_exe() + " " + c.args);
@@ -115,6 +114,41 @@ TEST(ViewerProgram, Switches) {
         EXPECT_EQ(s.code, 1);
         EXPECT_EQ(s.err, std::string("VIEWZOR2: ファイル[") + target + "]を作成できません\n");
     }
+}
+
+// A window needs a display: without one, or on one that does not answer, the viewer says so in
+// a Japanese and an English line naming the display, and ends with code 1, never Qt's abort.
+TEST(ViewerProgram, WithoutADisplayOrOnOneThatDoesNotAnswerItSaysSo) {
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n1\npage\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    int n = 77;  // a display number nothing serves here
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) ++n;
+    const std::string display = ":" + std::to_string(n);
+    const std::string none =
+        "VIEWZOR2: 報告書を表示する画面がありません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+        "VIEWZOR2: no display to show the report on (VIEWZOR2 --pdf FILE writes it to a PDF)\n";
+    const std::string gone = "VIEWZOR2: 画面 " + display +
+                             " に接続できません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+                             "VIEWZOR2: cannot connect to the display " + display +
+                             " (VIEWZOR2 --pdf FILE writes the report to a PDF)\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", none},
+        {"QT_QPA_PLATFORM=xcb", none},
+        {"DISPLAY=" + display, gone},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + display, gone},
+        {"WAYLAND_DISPLAY=wayland-77 DISPLAY=" + display, gone},  // no Wayland session: Qt takes X
+    };
+    for (const auto& [environment, said] : cases) {
+        const Shell s = run_in(d, "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
+                                      environment + " " + viewer_exe() + " /NOTEDIT /PDTOPEN");
+        EXPECT_EQ(s.code, 1) << environment;
+        EXPECT_EQ(s.err, said) << environment;
+    }
+    // The PDF needs no display, whatever DISPLAY names.
+    const Shell s = run_in(d, "env -u QT_QPA_PLATFORM DISPLAY=" + display + " " + viewer_exe() + " --pdf out.pdf");
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_TRUE(d.exists("out.pdf"));
 }
 
 // Without a font that covers Japanese the sheets would hold empty boxes: the viewer says so and

@@ -19,9 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -412,42 +409,16 @@ TEST_F(RunSteps, AnUnwritableRunFileStopsBeforeItsProgram) {
     }
 }
 
-// Marks a file immutable (root on a file system that knows the flag): nobody can remove it
-// until the mark is taken off again.
-class Immutable {
-public:
-    explicit Immutable(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY)) {
-        int flags = 0;
-        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-    }
-    ~Immutable() {
-        int flags = 0;
-        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool set() const { return set_; }
-
-private:
-    int fd_;
-    bool set_ = false;
-};
-
 // An old result that cannot be removed stops the run with its name; the results already
-// removed are gone, so printing afterwards warns.
+// removed are gone, so printing afterwards warns. A folder that holds a file stands in its place:
+// no user, root included, removes it as a file.
 TEST_F(RunSteps, AnOldResultThatStaysStopsTheRun) {
     WatchedProcesses procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     TestMain& m = start();
     app.write("a.sik", "x");
-    app.write("b.pdt", "x");
-    Immutable stuck(app / "b.pdt");
-    if (!stuck.set()) GTEST_SKIP() << "no immutable files here";
+    fs::create_directories(app / "b.pdt");
+    app.write("b.pdt/inside", "x");
     ASSERT_FALSE(m.State().CalcStale);
     run();
     ASSERT_EQ(msg.shown().size(), 1u);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ std::string prepare(const fs::path& run, const fs::path& data, bool& ok) {
     return message;
 }
 
-// A folder that nobody, root included, can make files in while it lives (where the file
-// system knows the flag).
+// A folder that nobody, root included, can make files in while it lives (only root can mark
+// one, where the file system knows the flag).
 class ImmutableFolder {
 public:
     explicit ImmutableFolder(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY | O_DIRECTORY)) {
@@ -103,7 +104,7 @@ TEST(RunFolder, TheProgramFolderItselfIsLeftAsItIs) {
 }
 
 // What stops a run before it writes anything, each named in the message.
-TEST(RunFolder, AFolderThatCannotBeMadeOrWrittenOrAMissingDataFileIsNamed) {
+TEST(RunFolder, AFolderThatCannotBeMadeOrAMissingDataFileIsNamed) {
     qpx_test::TempDir data, home;
     data.write("MVQPLT.DAT", "settings\r\n");
     home.write("file", "x");
@@ -116,12 +117,29 @@ TEST(RunFolder, AFolderThatCannotBeMadeOrWrittenOrAMissingDataFileIsNamed) {
     const fs::path run = home / "run";
     EXPECT_EQ(prepare(run, empty.path(), ok), (empty / "MVQPLT.DAT").string() + " ﾌｧｲﾙがありません。");
     EXPECT_FALSE(ok);
+}
 
-    fs::create_directories(home / "locked");
-    ImmutableFolder locked(home / "locked");
-    if (!locked.set()) GTEST_SKIP() << "no immutable folders here";
-    EXPECT_EQ(prepare(home / "locked", data.path(), ok).rfind("計算用ﾌｫﾙﾀﾞ " + (home / "locked").string() + " に書き込めません。", 0), 0u);
+// A run folder the user may not write in. A folder without write permission stops a normal user;
+// root passes the permission bits, and there the folder is marked immutable instead (which only
+// root can do, on a file system that knows the flag).
+TEST(RunFolder, AFolderThatCannotBeWrittenIsNamed) {
+    qpx_test::TempDir data, home;
+    data.write("MVQPLT.DAT", "settings\r\n");
+    const fs::path locked = home / "locked";
+    fs::create_directories(locked);
+    std::optional<ImmutableFolder> immutable;
+    if (::geteuid() == 0) {
+        immutable.emplace(locked);
+        if (!immutable->set()) GTEST_SKIP() << "run as root, where no immutable folder can be made";
+    } else {
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    bool ok = true;
+    EXPECT_EQ(prepare(locked, data.path(), ok).rfind("計算用ﾌｫﾙﾀﾞ " + locked.string() + " に書き込めません。", 0), 0u);
     EXPECT_FALSE(ok);
+    EXPECT_TRUE(fs::is_empty(locked));
+    std::error_code ec;  // an immutable folder keeps its bits
+    fs::permissions(locked, fs::perms::owner_all, ec);
 }
 
 TEST(Installation, MissingProgramsDataFilesAndHelpAreListed) {
