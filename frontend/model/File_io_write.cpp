@@ -7,6 +7,8 @@
 // is written: a refused project leaves no file behind, never a shifted one.
 #include "File_io.h"
 
+#include "cal_fields.h"
+
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
@@ -72,6 +74,12 @@ public:
             return *this;
         }
         cur += *Strtool::FormatRight(value, pattern, width);
+        return *this;
+    }
+
+    // The values the calculation chain takes for the field written last.
+    Writer& within(double lo, double hi) {
+        if (!uses_.empty()) uses_.back().chainLow = lo, uses_.back().chainHigh = hi;
         return *this;
     }
 
@@ -313,7 +321,8 @@ void write_soil(Writer& w, const SoilProfileRec& sp, int side) {
             .f(idx(name + ".k", i), sp.k[i], "#0.000", 8)
             .f(idx(name + ".friction", i), sp.friction[i], "0", 4)
             .f(idx(name + ".kMethod", i), sp.kMethod[i], "0", 4)
-            .f(idx(name + ".n", i), sp.n[i], "0", 4);
+            .f(idx(name + ".n", i), sp.n[i], "0", 4)
+            .within(cal_field::kNValue.lo, cal_field::kNValue.hi);
         if (sp.kMethod[i] == 1)
             w.f(idx(name + ".kh", i), sp.kh[i], "#0.0", 16);
         else if (sp.kMethod[i] == 5)
