@@ -542,25 +542,25 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     // The tip values the calculation reads for the driving method (the boxes txt_gm9(k) front,
     // (k + 9) rear).
     struct Tip {
-        const PilePair<double>& v;
+        const PilePair<double>* v;
         int box;
         const char* name;
     };
     const TipValuesRec& tv = d.TipValues;
     std::vector<Tip> tips;
     if (d.DrivingMethod == 1) {
-        tips = {{tv.tipN, 0, "杭先端のＮ値"}, {tv.meanN4D, 1, "杭先端上に杭径４倍高さの平均Ｎ値"}};
+        tips = {{&tv.tipN, 0, "杭先端のＮ値"}, {&tv.meanN4D, 1, "杭先端上に杭径４倍高さの平均Ｎ値"}};
     } else if (d.DrivingMethod == 2) {
-        if (d.TipTreatment == 1) tips = {{tv.embedRatio, 4, "支持層への換算根入れ深さ／杭径"}, {tv.tipMeanN, 5, "先端地盤平均Ｎ値"}};
-        if (d.TipTreatment == 2) tips = {{tv.tipN2, 6, "杭先端位置のＮ値"}};
-        if (d.TipTreatment == 3) tips = {{tv.tipN3, 7, "杭先端位置のＮ値"}};
-        if (d.TipTreatment == 5) tips = {{tv.qu, 8, "一軸圧縮強度qu"}};
+        if (d.TipTreatment == 1) tips = {{&tv.embedRatio, 4, "支持層への換算根入れ深さ／杭径"}, {&tv.tipMeanN, 5, "先端地盤平均Ｎ値"}};
+        if (d.TipTreatment == 2) tips = {{&tv.tipN2, 6, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 3) tips = {{&tv.tipN3, 7, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 5) tips = {{&tv.qu, 8, "一軸圧縮強度qu"}};
     } else if (d.DrivingMethod == 3) {
-        tips = {{tv.plugging, 2, "開端くいの閉塞効力"}, {tv.tipResistN, 3, "先端抵抗Ｎ値"}};
+        tips = {{&tv.plugging, 2, "開端くいの閉塞効力"}, {&tv.tipResistN, 3, "先端抵抗Ｎ値"}};
     }
     for (const Tip& t : tips)
         for (int p = 0; p < 2; ++p)
-            if (held(t.v[p], "#0.0") < 0.0)
+            if (held((*t.v)[p], "#0.0") < 0.0)
                 return inputError(std::string(kPileName[p]) + "の" + t.name + "が負の値です。", box(6, "txt_gm9", t.box + 9 * p));
     // The reduction scales the allowance at a joint; a joint is a change of the wall.
     const bool joint = held(d.ThicknessChangePos[0]) > 0.0 || held(d.ThicknessChangePos[1]) > 0.0;
@@ -615,11 +615,29 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
     const int hi = std::min(cal_field::kNValue.hi, kSoilNFieldMax);
     for (int s = 0; s < 2; ++s) {
         const SoilProfileRec& sp = d.SoilProfile[s];
-        for (int i = 0; i < std::clamp<int>(sp.count, 0, kSoilLayerRoom); ++i)
-            if (sp.n[i] < cal_field::kNValue.lo || sp.n[i] > hi)
-                return inputError(std::string("N値(") + kSideName[s] + "、第" + std::to_string(i + 1) + "層)が範囲 " +
-                                      std::to_string(cal_field::kNValue.lo) + " ～ " + std::to_string(hi) + " の外です。",
+        const int n = std::clamp<int>(sp.count, 0, kWriteSoilLayers);
+        for (int i = 0; i < n; ++i) {
+            const std::string layer = std::string("(") + kSideName[s] + "、第" + std::to_string(i + 1) + "層)";
+            const double nValue = held(sp.n[i], "0"), c0 = held(sp.c0[i]);
+            if (nValue < cal_field::kNValue.lo || nValue > hi)
+                return inputError("N値" + layer + "が範囲 " + std::to_string(cal_field::kNValue.lo) + " ～ " +
+                                      std::to_string(hi) + " の外です。",
                                   cell(7, "ZFLG_Doso", s, 1 + i, 6));
+            // What each K method computes from: Kh or E0 as given (below the top layer), else
+            // the N value or the cohesion.
+            const bool given = sp.kMethod[i] == 1 || sp.kMethod[i] == 5;
+            const int givenCol = sp.kMethod[i] == 1 ? 7 : 8;
+            if (given && i > 0 && held(sp.kMethod[i] == 1 ? sp.kh[i] : sp.e0[i], "#0.0") == 0.0)
+                return inputError(std::string(sp.kMethod[i] == 1 ? "地盤反力係数 Kh" : "地盤の変形係数E0") + layer +
+                                      "が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, givenCol));
+            if (!given && nValue == 0.0 && c0 == 0.0)
+                return inputError("N値と粘着力Co" + layer + "がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+            if (i == n - 1 && nValue == 0.0 && c0 == 0.0)
+                return inputError("N値と粘着力Co" + layer + "がともに 0 です（最下層は支持層として N値か粘着力を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+        }
     }
     return std::nullopt;
 }

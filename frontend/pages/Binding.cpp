@@ -552,7 +552,7 @@ std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const 
     QString message = NumberRefusal(text, range, item);
     const std::optional<double> typed = TypedNumber(text.toStdString());
     if (typed && range != NumberRange::Real && *typed != std::trunc(*typed) && n && n->fraction.count(c))
-        message = QString::fromUtf8(n->fraction.at(c));
+        message = QStringLiteral("「%1」：").arg(item) + QString::fromUtf8(n->fraction.at(c));
     const double value = keptValue(TypedValue(text), range);
     if (message.isEmpty() && n && n->model && n->where) {
         ProjectData probe = *n->model;

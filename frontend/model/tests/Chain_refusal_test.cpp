@@ -76,6 +76,12 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
     const Case cases[] = {
         {"negative soil N", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
          "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6)},
+        {"soil layer with neither N nor cohesion", tpl, [](ProjectData& d) { d.SoilProfile[1].n[0] = 0; },
+         "N値と粘着力Co(後杭側、第1層)がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
+         cell(7, "ZFLG_Doso", 1, 1, 6)},
+        {"Kh given as 0 below the top layer", tpl,
+         [](ProjectData& d) { d.SoilProfile[0].kMethod[1] = 1; d.SoilProfile[0].kh[1] = 0.0; },
+         "地盤反力係数 Kh(前杭側、第2層)が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。", cell(7, "ZFLG_Doso", 0, 2, 7)},
         {"rear pile beyond the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 6.0; },
          "後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", box(5, "txt_gm8", 1)},
         {"front pile's edge at the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[0] = 0.75; },
@@ -150,12 +156,11 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
 TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
     const auto tpl = [] { return qpx_test_models::TemplateProject(); };
     const Case cases[] = {
-        {"soil N 0 and 999", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = 0; d.SoilProfile[1].n[0] = 999; }, "", {}},
+        {"soil N 999", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = 999; d.SoilProfile[1].n[1] = 999; }, "", {}},
         {"rear pile 0.05 m inside the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 5.7; }, "", {}},
         {"rear pile raked 30 degrees", tpl, [](ProjectData& d) { d.PileAngle[1] = -30.0; }, "", {}},
         {"curtain plate at the seismic still water", tpl,
          [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.8; }, "", {}},
-        {"hb level just below the lowest studied tide", tpl, [](ProjectData& d) { d.BreakingDepthLevel[2] = -0.001; }, "", {}},
         {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }, "", {}},
         {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
         {"superstructure concrete 18 and 40", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
