@@ -496,7 +496,7 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
         const std::string name = kTideName[t];
         if (!(tide > bed))
             return inputError(name + "の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
-        if (!(tide > waveBottom))
+        if (!(tide > waveBottom) || (goda && !(tide > held(moundTop(d)))))
             return inputError(name + "の水深が 0 以下です（マウンド天端高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
         const double hb = held(d.BreakingDepthLevel[t]) == 0.0 ? bed : held(d.BreakingDepthLevel[t]);
         if (goda && !(tide > hb))
@@ -596,16 +596,31 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
     if (!(fckPlate > 0.0)) return inputError("カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12));
     if (!(held(d.CurtainRebar.yieldStrength) > 0.0))
         return inputError("鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11));
-    // The waves of the plate's limit-state checks: a height to compute a pressure from.
+    // The waves of the plate's limit-state checks: a height to compute a pressure from, and
+    // (Goda's) water over the seabed, the mound and the seabed at hb (as typed: 0 is a level).
+    const bool goda = d.WaveFormula == 1;
+    const double bed = held(d.StructureLevel[4]), mound = held(moundTop(d));
     const FatigueWaveRec& f = d.FatigueWaveBlock;
-    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
-        if (!(held(f.hd[r]) > 0.0))
-            return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の波高が 0 以下です。",
-                              cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
-    for (int t = 0; t < 4; ++t)
-        if (studied(d, t) && !(held(d.LimitWaveBlock.hd[t]) > 0.0))
-            return inputError(std::string("使用限界の") + kTideName[t] + "の波高が 0 以下です。",
-                              cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+    const double fatigueSwl = held(f.studyTideLevel);
+    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
+        const std::string rank = "疲労限界の波高ランク" + std::to_string(r + 1);
+        if (!(held(f.hd[r]) > 0.0)) return inputError(rank + "の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        if (!(fatigueSwl > bed) || (goda && !(fatigueSwl > mound)))
+            return inputError("疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。",
+                              box(4, "txt_gm14", 9));
+        if (goda && !(fatigueSwl > held(f.hb[r])))
+            return inputError(rank + "のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
+                              cell(4, "ZFLG_CWhg", 0, 1 + r, 7));
+    }
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        const std::string level = std::string("使用限界の") + kTideName[t];
+        if (!(held(d.LimitWaveBlock.hd[t]) > 0.0))
+            return inputError(level + "の波高が 0 以下です。", cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+        if (goda && !(held(d.TideLevel[t]) > held(d.LimitWaveBlock.hb[t])))
+            return inputError(level + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
+                              cell(4, "ZFLG_CWsg", 0, 1 + t, 8));
+    }
     return std::nullopt;
 }
 
@@ -619,6 +634,8 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
         for (int i = 0; i < n; ++i) {
             const std::string layer = std::string("(") + kSideName[s] + "、第" + std::to_string(i + 1) + "層)";
             const double nValue = held(sp.n[i], "0"), c0 = held(sp.c0[i]);
+            if (i > 0 && held(sp.level[i]) > held(sp.level[i - 1]))
+                return inputError("土層の上限の標高" + layer + "が上の層より高くなっています。", cell(7, "ZFLG_Doso", s, 1 + i, 1));
             if (nValue < cal_field::kNValue.lo || nValue > hi)
                 return inputError("N値" + layer + "が範囲 " + std::to_string(cal_field::kNValue.lo) + " ～ " +
                                       std::to_string(hi) + " の外です。",

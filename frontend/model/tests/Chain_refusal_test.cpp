@@ -134,6 +134,35 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
              f.ni[0] = 100;
          },
          "疲労限界の波高ランク1の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1, 1)},
+        {"fatigue rank's hb level at its still water", LimitState,
+         [](ProjectData& d) {
+             FatigueWaveRec& f = d.FatigueWaveBlock;
+             f.count = 1;
+             f.hd[0] = 2.0;
+             f.breaking[0] = 2;
+             f.waveLengthMode[0] = 1;
+             f.t[0] = 7.0;
+             f.ni[0] = 100;
+             f.studyTideLevel = 1.8;
+             f.hb[0] = 1.8;
+         },
+         "疲労限界の波高ランク1のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
+         cell(4, "ZFLG_CWhg", 0, 1, 7)},
+        {"fatigue still water at the seabed", LimitState,
+         [](ProjectData& d) {
+             FatigueWaveRec& f = d.FatigueWaveBlock;
+             f.count = 1;
+             f.hd[0] = 2.0;
+             f.breaking[0] = 2;
+             f.waveLengthMode[0] = 1;
+             f.t[0] = 7.0;
+             f.ni[0] = 100;
+             f.studyTideLevel = -10.0;
+             f.hb[0] = -12.0;
+         },
+         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
+        {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
+         "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +192,18 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
          [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.8; }, "", {}},
         {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }, "", {}},
         {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
+        {"the limit states with a fatigue rank", LimitState,
+         [](ProjectData& d) {
+             FatigueWaveRec& f = d.FatigueWaveBlock;
+             f.count = 1;
+             f.hd[0] = 2.0;
+             f.breaking[0] = 2;
+             f.waveLengthMode[0] = 1;
+             f.t[0] = 7.0;
+             f.ni[0] = 100;
+             f.studyTideLevel = 1.8;
+             f.hb[0] = -10.0;
+         }, "", {}},
         {"superstructure concrete 18 and 40", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
     };
     for (const Case& c : cases) {
