@@ -53,6 +53,19 @@ void bowtie(ProjectData& d) {
     for (int i = 0; i < 4; ++i) d.SuperPointX[i] = x[i], d.SuperPointY[i] = y[i];
 }
 
+// One fatigue rank of waves 2.0 m high (or hd), 7 s, over still water swl with hb at hb.
+void oneFatigueRank(ProjectData& d, double hd, double swl, double hb) {
+    FatigueWaveRec& f = d.FatigueWaveBlock;
+    f.count = 1;
+    f.hd[0] = hd;
+    f.breaking[0] = 2;
+    f.waveLengthMode[0] = 1;
+    f.t[0] = 7.0;
+    f.ni[0] = 100;
+    f.studyTideLevel = swl;
+    f.hb[0] = hb;
+}
+
 void seismicAtHwl(ProjectData& d) {
     d.StudyPattern = {1, 2, 1, 3, 0};
     d.SeismicInputMode = 0;
@@ -124,42 +137,14 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         {"plate concrete 0, limit states", LimitState, [](ProjectData& d) { d.ConcreteStrength[1] = 0.0; },
          "カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12)},
         {"fatigue wave height 0", LimitState,
-         [](ProjectData& d) {
-             FatigueWaveRec& f = d.FatigueWaveBlock;
-             f.count = 1;
-             f.hd[0] = 0.0;
-             f.breaking[0] = 2;
-             f.waveLengthMode[0] = 1;
-             f.t[0] = 7.0;
-             f.ni[0] = 100;
-         },
+         [](ProjectData& d) { oneFatigueRank(d, 0.0, 0.0, 0.0); },
          "疲労限界の波高ランク1の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1, 1)},
         {"fatigue rank's hb level at its still water", LimitState,
-         [](ProjectData& d) {
-             FatigueWaveRec& f = d.FatigueWaveBlock;
-             f.count = 1;
-             f.hd[0] = 2.0;
-             f.breaking[0] = 2;
-             f.waveLengthMode[0] = 1;
-             f.t[0] = 7.0;
-             f.ni[0] = 100;
-             f.studyTideLevel = 1.8;
-             f.hb[0] = 1.8;
-         },
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, 1.8); },
          "疲労限界の波高ランク1のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
          cell(4, "ZFLG_CWhg", 0, 1, 7)},
         {"fatigue still water at the seabed", LimitState,
-         [](ProjectData& d) {
-             FatigueWaveRec& f = d.FatigueWaveBlock;
-             f.count = 1;
-             f.hd[0] = 2.0;
-             f.breaking[0] = 2;
-             f.waveLengthMode[0] = 1;
-             f.t[0] = 7.0;
-             f.ni[0] = 100;
-             f.studyTideLevel = -10.0;
-             f.hb[0] = -12.0;
-         },
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
          "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
         {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
          "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
@@ -193,17 +178,7 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }, "", {}},
         {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
         {"the limit states with a fatigue rank", LimitState,
-         [](ProjectData& d) {
-             FatigueWaveRec& f = d.FatigueWaveBlock;
-             f.count = 1;
-             f.hd[0] = 2.0;
-             f.breaking[0] = 2;
-             f.waveLengthMode[0] = 1;
-             f.t[0] = 7.0;
-             f.ni[0] = 100;
-             f.studyTideLevel = 1.8;
-             f.hb[0] = -10.0;
-         }, "", {}},
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
         {"superstructure concrete 18 and 40", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
     };
     for (const Case& c : cases) {
