@@ -19,6 +19,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -659,8 +660,63 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
     return std::nullopt;
 }
 
+// The arbitrary tide level studied under a name, and a seismic coefficient that does not turn
+// the seismic loads around.
+std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
+    const bool blank = d.ArbitraryTideName.find_first_not_of(' ') == std::string::npos;
+    if (studied(d, 3) && blank) return inputError("検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10));
+    if (d.SeismicInputMode == 0) {
+        if (held(d.SeismicCoefficient) < 0.0) return inputError("設計震度が負の値です。", box(1, "txt_gm2", 7));
+        return std::nullopt;
+    }
+    const double f1 = held(d.SeismicFactor[0]), f2 = held(d.SeismicFactor[1]), f3 = held(d.SeismicFactor[2]);
+    // The coefficient is the product at two decimals: a negative one has an odd count of
+    // negative factors; the first of them is named.
+    const bool productNegative = f1 * f2 * f3 * 100.0 <= -0.5001;
+    for (int k = 0; k < 3; ++k)
+        if ((k == 0 && f1 < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
+            return inputError("設計震度が負の値です。", box(1, "txt_gm2", 8 + k));
+    return std::nullopt;
+}
+
+// Each pile reaches the top of its side's lowest bearing layer along its axis below the
+// embedment.
+std::optional<Refusal> CheckReach(const ProjectData& d) {
+    for (int s = 0; s < 2; ++s) {
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        int bearing = -1;
+        for (int i = 0; i < std::clamp<int>(sp.count, 0, kWriteSoilLayers); ++i)
+            if (sp.friction[i] == 3) bearing = i;
+        if (bearing < 0) continue;
+        const double depth = held(d.StructureLevel[1]) - held(sp.level[bearing]);
+        const double need = depth / std::cos(held(d.PileAngle[s]) * pile_rules::kDegRad);
+        const double length = held(d.PileLength[s]) - held(d.EmbedLength[s]);
+        if (need > length) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s], need,
+                          length);
+            return inputError(text, box(5, "txt_gm8", 2 + s));
+        }
+    }
+    return std::nullopt;
+}
+
+// The divisor X of qu = N / X, where a cohesive layer's N is computed from its cohesion.
+std::optional<Refusal> CheckQuDivisor(const ProjectData& d) {
+    for (const SoilProfileRec& sp : d.SoilProfile)
+        for (int i = 0; i < std::clamp<int>(sp.count, 0, kWriteSoilLayers); ++i)
+            if (sp.kMethod[i] == 6 && held(sp.n[i], "0") == 0.0 && held(d.QuDivisor, "0.0") < 0.001)
+                return inputError("粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、"
+                                  "粘着力からＮ値が計算できません。",
+                                  box(1, "txt_gm2", 13));
+    return std::nullopt;
+}
+
 std::optional<Refusal> ChainRefusal(const ProjectData& d) {
+    if (auto r = CheckTideNameAndSeismic(d)) return r;
     if (auto r = CheckWaters(d)) return r;
+    if (auto r = CheckReach(d)) return r;
+    if (auto r = CheckQuDivisor(d)) return r;
     if (auto r = CheckPileLimits(d)) return r;
     if (auto r = CheckMemberLimits(d)) return r;
     return CheckSoilN(d);

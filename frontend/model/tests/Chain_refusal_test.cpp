@@ -146,6 +146,18 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         {"fatigue still water at the seabed", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
          "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
+        {"arbitrary tide studied without a name", tpl,
+         [](ProjectData& d) { d.StudyPattern[3] = 1; d.TideLevel[3] = 1.0; d.ArbitraryTideName = "  "; },
+         "検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10)},
+        {"negative seismic coefficient", tpl,
+         [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
+         "設計震度が負の値です。", box(1, "txt_gm2", 7)},
+        {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
+         "後杭の杭長が支持層に届いていません（必要長さ:22.500  杭長:22.499）。", box(5, "txt_gm8", 3)},
+        {"qu divisor 0 with N from cohesion", tpl,
+         [](ProjectData& d) { d.SoilProfile[0].kMethod[0] = 6; d.SoilProfile[0].n[0] = 0; d.SoilProfile[0].c0[0] = 10.0; d.QuDivisor = 0.0; },
+         "粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません。",
+         box(1, "txt_gm2", 13)},
         {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
          "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
     };
@@ -179,6 +191,7 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
         {"the limit states with a fatigue rank", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
+        {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }, "", {}},
         {"superstructure concrete 18 and 40", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
     };
     for (const Case& c : cases) {
