@@ -147,7 +147,13 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
          "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
         {"arbitrary tide studied without a name", tpl,
-         [](ProjectData& d) { d.StudyPattern[3] = 1; d.TideLevel[3] = 1.0; d.ArbitraryTideName = "  "; },
+         [](ProjectData& d) {
+             d.StudyPattern[3] = 1;
+             d.TideLevel[3] = 1.0;
+             d.DesignWaveHeight[3] = 2.0;
+             d.WavePeriod[3] = 8.0;
+             d.ArbitraryTideName = "  ";
+         },
          "検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10)},
         {"negative seismic coefficient", tpl,
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
