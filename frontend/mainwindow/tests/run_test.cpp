@@ -242,6 +242,7 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
             auto* box = dynamic_cast<vbui::TextBox*>(target);
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->hasFocus());
+            QCoreApplication::processEvents();   // the selection is made once the arrival is done
             EXPECT_EQ(box->selectedText(), box->text());
         }
         EXPECT_EQ(m.GuidePanel().Text().toStdString(), c.guide);
@@ -280,6 +281,7 @@ TEST_F(Run, NoToTheCrossingQuestionGoesToTheRakedPilesAngle) {
         auto* box = m.findChild<vbui::TextBox*>(c.widget);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->hasFocus());
+        QCoreApplication::processEvents();   // the selection is made once the arrival is done
         EXPECT_EQ(box->selectedText(), box->text());
         EXPECT_EQ(m.GuidePanel().Text(), "鉛直下方向より左回りを（－）とする角度を入力します。 図中 c 参照");
         w.reset();

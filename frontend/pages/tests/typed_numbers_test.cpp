@@ -263,8 +263,7 @@ TEST_F(TypedNumbers, WholeNumberCellRefusesAFractionAndWhatItsFieldCannotHold) {
             commit();
             EXPECT_EQ(w->Project().FatigueWaveBlock.ni[0], *c.stored);
         } else {
-            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」には") ||
-                        messageSince(before).startsWith("発生回数は千回単位の整数で入力してください"))
+            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」"))
                 << messageSince(before).toStdString();
             EXPECT_EQ(g.Cell(1, col), "300");
             commit();
