@@ -198,7 +198,7 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         {"the limit states with a fatigue rank", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
         {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }, "", {}},
-        {"superstructure concrete 18 and 40", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
+        {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
