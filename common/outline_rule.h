@@ -15,15 +15,20 @@ enum class Fault {
     none,
     below_bottom,   // a corner lies below the bottom level
     no_width,       // the corners at the bottom level all lie at one x
+    crossing,       // two sides cross each other (a bowtie): no area to cut into rectangles and triangles
 };
 
 struct Verdict {
     Fault fault = Fault::none;
-    int point = -1;   // the first corner at fault (0-based)
+    int point = -1;   // the first corner at fault (0-based); of a crossing, the first corner of
+                      // the first side crossed by a later one
+    int other = -1;   // of a crossing, the first corner of the later side
 };
 
-// Judges the n corners (x, y) against the superstructure bottom level. An outline without any
-// corner at the bottom level is left to the check that refuses it already (none here).
+// Judges the n corners (x, y) against the superstructure bottom level, then the sides of the
+// closed outline against each other: two sides that are not neighbours cross when each one's
+// ends lie strictly on either side of the other's line. An outline without any corner at the
+// bottom level is left to the check that refuses it already (none here).
 Verdict judge(const double* x, const double* y, int n, double bottom);
 
 }  // namespace outline_rule

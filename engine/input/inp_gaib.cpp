@@ -9,6 +9,7 @@
 #include "cal_input.h"
 #include "cal_items.h"
 #include "cfmt.h"
+#include "chain_rules.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -31,6 +32,7 @@
 namespace {
 
 const std::filesystem::path kHere = ".";
+const char* const kPileWord[2] = {"前杭", "後杭"};
 
 // The counts the file may give fit the records.
 static_assert(cal_field::kSoilLayers[0].hi <= kDosoLayers && cal_field::kSoilLayers[1].hi <= kDosoLayers);
@@ -373,6 +375,10 @@ void inp_piles(CalInput& in, kui_hai& hai) {
         // The reach check and the edge distances divide by the cosine of the angle.
         if (!(std::fabs(hai.ang[p]) < 89.0)) cal_refuse(in.name(), al.line_no(), sj("杭の傾斜角が大きすぎます"));
     }
+    // The spring reduction of a raked pile is tabled within +-30 degrees.
+    for (int p = 0; p < 2; ++p)
+        if (chain_rules::rake_beyond(hai.ang[p]))
+            cal_refuse(in.name(), al.line_no(), sj(std::string(kPileWord[p]) + "の傾斜角が -30 度から 30 度の範囲にありません"));
     // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
     if (pile_rules::meet_along_line(gaibu.kui_pitch, hai.dia[0], hai.dia[1]))
         cal_refuse(in.name(), pitch_line, sj("杭縦断方向間隔が杭径より小さくなっています"));
@@ -390,7 +396,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     for (double& t : hai.t2) t = t2.r(inp_range::kPileThickness) * 0.001;
     for (int p = 0; p < 2; ++p)
         if (!(hai.t1[p] > 0.0) || !(2.0 * hai.t1[p] <= hai.dia[p]))
-            cal_refuse(in.name(), t1.line_no(), sj("杭厚さ１が杭径に合いません"));
+            cal_refuse(in.name(), t1.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ１が杭径に合いません"));
     CalLine ch = in.line();
     cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
@@ -401,7 +407,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
             hai.t_pos[p] = pos - hai.ume[p];
             gaibu.henka_sw[p] = 1;
             if (!(hai.t2[p] > 0.0) || !(2.0 * hai.t2[p] <= hai.dia[p]))
-                cal_refuse(in.name(), t2.line_no(), sj("杭厚さ２が杭径に合いません"));
+                cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));
         } else {
             hai.t_pos[p] = 1.0e38;
             hai.t2[p] = 0.0;
@@ -698,6 +704,11 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_last(in, soil);
     in.finish();
     f.close();
+    // A pile head's edge distance, judged by the design method that comes late in the file.
+    for (int p = 0; p < 2; ++p)
+        if (chain_rules::edge_fault(hai.edge[p], gaibu.sekkei_sw == 1))
+            cal_refuse(in.name(), cal_items.pos,
+                       sj(std::string(kPileWord[p]) + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）"));
     chk_kh_alpha(in.name(), kh_alpha_line, soil);
     for (int s = 0; s < 2; ++s) chk_cohesion(in.name(), s, soil[s], hai);
     for (int s = 0; s < 2; ++s) soil_n_from_cohesion(s, soil[s], hai);

@@ -1,37 +1,34 @@
 // The ranges of the quantities of the calculation input that the reader checks by name before
-// any arithmetic uses them. The ends are far beyond any breakwater on piles, yet near enough that
-// the calculation stays within double and int: a length of 1000 m divided into 1 m rows, a period
-// of 100 s in the wavelength search, an N value printed as a whole number.
+// any arithmetic uses them (their numbers in common cal_ranges.h, which the front end's pages
+// show too).
 #pragma once
 
 #include "cal_input.h"
+#include "cal_ranges.h"
 
 namespace inp_range {
 
-constexpr double kLevel = 1000.0;   // m, an elevation above or below the datum
-constexpr double kLength = 1000.0;  // m, a dimension of the structure or a pile
+constexpr Quantity named(const char* item, cal_range::Span s) { return Quantity{item, s.lo, s.hi}; }
 
-constexpr Quantity kTopLevel{"上部工天端高", -kLevel, kLevel};
-constexpr Quantity kBottomLevel{"上部工底面高", -kLevel, kLevel};
-constexpr Quantity kCurtainLevel{"カーテン版下端高", -kLevel, kLevel};
-constexpr Quantity kMoundLevel{"マウンド高", -kLevel, kLevel};
-constexpr Quantity kSeabedLevel{"海底面高", -kLevel, kLevel};
-constexpr Quantity kTideLevel{"潮位", -kLevel, kLevel};
-constexpr Quantity kBreakerBed{"砕波計算の海底面高", -kLevel, kLevel};
-constexpr Quantity kSoilLevel{"土質常数の層の標高", -kLevel, kLevel};
+constexpr Quantity kTopLevel = named("上部工天端高", cal_range::kLevels);
+constexpr Quantity kBottomLevel = named("上部工底面高", cal_range::kLevels);
+constexpr Quantity kCurtainLevel = named("カーテン版下端高", cal_range::kLevels);
+constexpr Quantity kMoundLevel = named("マウンド高", cal_range::kLevels);
+constexpr Quantity kSeabedLevel = named("海底面高", cal_range::kLevels);
+constexpr Quantity kTideLevel = named("潮位", cal_range::kLevels);
+constexpr Quantity kBreakerBed = named("砕波計算の海底面高", cal_range::kLevels);
+constexpr Quantity kSoilLevel = named("土質常数の層の標高", cal_range::kLevels);
 
-// Wave heights up to 100 m and periods up to 100 s hold every sea state; the deep-water length
-// of a 100 s wave is about 15600 m.
-constexpr Quantity kWaveHeight{"波高", 0.0, 100.0};
-constexpr Quantity kWavePeriod{"周期", 0.0, 100.0};
-constexpr Quantity kWaveLength{"波長", 0.0, 20000.0};
+constexpr Quantity kWaveHeight = named("波高", cal_range::kWaveHeight);
+constexpr Quantity kWavePeriod = named("周期", cal_range::kWavePeriod);
+constexpr Quantity kWaveLength = named("波長", cal_range::kWaveLength);
 
-constexpr Quantity kCurtainSize{"カーテン版の寸法", 0.0, kLength};
-constexpr Quantity kCurtainSlope{"カーテン版の勾配", 0.0, kLength};
+constexpr Quantity kCurtainSize = named("カーテン版の寸法", cal_range::kStructureSize);
+constexpr Quantity kCurtainSlope = named("カーテン版の勾配", cal_range::kStructureSize);
 
-constexpr Quantity kPileLength{"杭長", 0.0, kLength};
-constexpr Quantity kPileEmbedment{"杭の埋込み長", 0.0, kLength};
-constexpr Quantity kPileDiameter{"杭径(mm)", 0.0, 10000.0};
-constexpr Quantity kPileThickness{"杭厚(mm)", 0.0, 10000.0};
+constexpr Quantity kPileLength = named("杭長", cal_range::kStructureSize);
+constexpr Quantity kPileEmbedment = named("杭の埋込み長", cal_range::kStructureSize);
+constexpr Quantity kPileDiameter = named("杭径(mm)", cal_range::kPileSection);
+constexpr Quantity kPileThickness = named("杭厚(mm)", cal_range::kPileSection);
 
 }  // namespace inp_range

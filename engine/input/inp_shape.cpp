@@ -67,6 +67,11 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     if (v.fault == outline_rule::Fault::no_width)
         cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],
                    sj("上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません"));
+    if (v.fault == outline_rule::Fault::crossing)
+        cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],
+                   cfmt(sj("上部工構成点の%d点目から%d点目への辺と%d点目から%d点目への辺が交差しています"
+                           "（上部工の形状を長方形と三角形に分割できません）").c_str(),
+                        v.point + 1, (v.point + 1) % n + 1, v.other + 1, (v.other + 1) % n + 1));
     if (left != 0) rot_poly(n, left, pts);
 }
 

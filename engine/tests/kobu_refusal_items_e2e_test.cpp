@@ -58,7 +58,7 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
          "65行目：カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）"},
         {"rear pile raked beyond 30 degrees",
          {{"$傾斜角", 0, "   0.000  40.000            $傾斜角"}, {"$杭　長", 0, "  30.000  45.000            $杭　長"}},
-         "76行目：杭の傾斜角が -30 度から 30 度の範囲にありません（40.000000 度、set_kh）"},
+         "76行目：後杭の傾斜角が -30 度から 30 度の範囲にありません"},
         // The reader refuses it before the pile model is built; the model's own refusal of a
         // negative K (reached by derived values) is tested on its routine.
         {"front pile's lowest layer with a negative Kh",
@@ -66,6 +66,14 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
          "95行目：横方向地盤反力係数kh(前杭側、第3層)が負の値です"},
         {"divisor X of qu = N / X emptied", {{"$ 土質常数(後杭側)", 12, "     0.0"}},
          "138行目：粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません"},
+        {"rear pile beyond the deck's end, named with the line of the pile positions",
+         {{"$杭間隔", 0, "   1.500   6.000            $杭間隔"}},
+         "72行目：後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）"},
+        {"an outline whose sides cross, refused by the reader at its first point",
+         {{"$上部工単位体積重量", -3, "   0.000   3.000"}, {"$上部工単位体積重量", -2, "   8.000   3.000"}},
+         "52行目：上部工構成点の1点目から2点目への辺と3点目から4点目への辺が交差しています（上部工の形状を長方形と三角形に分割できません）"},
+        {"front wall thicker than the pile's radius", {{"$杭厚さ１", 0, " 750.100  22.000            $杭厚さ１"}},
+         "79行目：前杭の杭厚さ１が杭径に合いません"},
         {"corner below the superstructure bottom", {{"$上部工単位体積重量", -1, "   0.000   1.000"}},
          "55行目：上部工構成点の4点目が上部工下面高より低い位置にあります"},
     };

@@ -103,6 +103,10 @@ void frmMain::ShowInputItem(const InputItem& item) {
     }
     w->setFocus(Qt::OtherFocusReason);
     if (auto* box = dynamic_cast<vbui::TextBox*>(w)) box->SelectAll();
+    // The page's own arrival handler selects the value and shows the item's guidance. The focus
+    // set while a message box is still closing reaches the box only with the window's
+    // activation, which raises no arrival: so it is raised here, whichever way the focus came.
+    if (w->metaObject()->indexOfSignal("GotFocus()") >= 0) QMetaObject::invokeMethod(w, "GotFocus");
 }
 
 void frmMain::enableTabContainer(int k, int t) {

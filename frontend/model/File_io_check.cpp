@@ -8,6 +8,8 @@
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
+#include "cal_fields.h"
+#include "chain_rules.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
 #include "pile_rules.h"
@@ -17,6 +19,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +37,8 @@ constexpr std::string_view kSettingError = "設定エラー";
 constexpr double kRangeStartTolerance = 0.0001;
 constexpr double kDecimalSlack = 1e-9;
 constexpr double kPi = 3.14159265358979;
+// The largest N value the soil line's field (3 characters, whole) holds.
+constexpr int kSoilNFieldMax = 999;
 
 struct Refusal {
     std::string text;
@@ -73,6 +78,12 @@ std::optional<Refusal> CheckOutlineShape(const ProjectData& d) {
     if (v.fault == outline_rule::Fault::no_width)
         return inputError("上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。",
                           cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
+    if (v.fault == outline_rule::Fault::crossing) {
+        const auto side = [n](int i) { return std::to_string(i + 1) + "点目から" + std::to_string((i + 1) % n + 1) + "点目への辺"; };
+        return inputError("上部工構成点の" + side(v.point) + "と" + side(v.other) +
+                              "が交差しています（上部工の形状を長方形と三角形に分割できません）。",
+                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
+    }
     return std::nullopt;
 }
 
@@ -462,6 +473,255 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
     return std::nullopt;
 }
 
+
+// ---- What the calculation refuses on the typed values alone
+// Each rule below is the one the calculation holds a design to (shared through chain_rules where
+// the two can share a routine), so that the user meets it on the page where the value was typed,
+// before the save question, and not as a line of the calculation input.
+
+// Levels and waters the wave and dynamic pressures need: a seabed with some depth below each
+// studied tide level (Goda's also at hb), a seabed level to start from, and a curtain plate
+// reaching below the still water of the level studied with the seismic cases.
+std::optional<Refusal> CheckWaters(const ProjectData& d) {
+    const auto& lv = d.StructureLevel;
+    if (held(lv[3]) == 0.0 && held(lv[4]) == 0.0)
+        return inputError("地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。",
+                          box(1, "txt_gm1", 5));
+    const bool goda = d.WaveFormula == 1;
+    const double bed = held(lv[4]);
+    // The bottom the waves act down to: Kuroda/Hiroi's down to the mound top when so chosen.
+    const double waveBottom = !goda && d.WaveActionRange == 2 ? held(moundTop(d)) : bed;
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        const double tide = held(d.TideLevel[t]);
+        const std::string name = kTideName[t];
+        if (!(tide > bed))
+            return inputError(name + "の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
+        if (!(tide > waveBottom) || (goda && !(tide > held(moundTop(d)))))
+            return inputError(name + "の水深が 0 以下です（マウンド天端高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
+        const double hb = held(d.BreakingDepthLevel[t]) == 0.0 ? bed : held(d.BreakingDepthLevel[t]);
+        if (goda && !(tide > hb))
+            return inputError(name + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
+                              cell(2, "ZFLG_WV1", 0, 1 + t, 10));
+    }
+    for (int t = 0; t < 4; ++t) {
+        if (d.StudyPattern[t] != 2) continue;
+        if (!chain_rules::seismic_cases(true, d.DesignStandard, d.SeismicInputMode, held(d.SeismicFactor[0]),
+                                        held(d.SeismicFactor[1]), held(d.SeismicFactor[2]), held(d.SeismicCoefficient)))
+            continue;
+        if (held(lv[2]) > held(d.TideLevel[t]))
+            return inputError(std::string("カーテン版下端高が地震時を検討する") + kTideName[t] +
+                                  "の潮位より上にあります（動水圧が求まりません）。",
+                              box(1, "txt_gm1", 3));
+    }
+    return std::nullopt;
+}
+
+// The piles as the calculation builds them: a rake within the range the spring reduction is
+// tabled for, a head with concrete beside it at the superstructure bottom, walls that fit the
+// pile, tip values that are not negative, and a joint reduction that is not negative.
+std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
+    const std::vector<double> xs = outlineX(d), ys = outlineY(d);
+    std::vector<double> wx(xs.size()), wy(ys.size());
+    for (size_t i = 0; i < xs.size(); ++i) wx[i] = held(xs[i]), wy[i] = held(ys[i]);
+    const double width = chain_rules::bottom_width(wx, wy, held(d.StructureLevel[1]));
+    const double pos[2] = {held(d.PileSpacing[0]), held(d.PileSpacing[0]) + held(d.PileSpacing[1])};
+    for (int p = 0; p < 2; ++p) {
+        const std::string pile = kPileName[p];
+        const double angle = held(d.PileAngle[p]), dia = held(d.PileDiameter[p], "#0.0");
+        if (chain_rules::rake_beyond(angle))
+            return inputError(pile + "の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 6 + p));
+        const double edge = chain_rules::edge_distance(p == 1, pos[p], dia * 0.001, angle, width);
+        if (chain_rules::edge_fault(edge, d.DesignMethod == 1))
+            return inputError(pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
+                              box(5, "txt_gm8", p));
+        if (!chain_rules::wall_fits(held(d.PileThickness1[p], "#0.0"), dia))
+            return inputError(pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14 + p));
+        if (held(d.ThicknessChangePos[p]) > 0.0 && !chain_rules::wall_fits(held(d.PileThickness2[p], "#0.0"), dia))
+            return inputError(pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 16 + p));
+    }
+    // The tip values the calculation reads for the driving method (the boxes txt_gm9(k) front,
+    // (k + 9) rear).
+    struct Tip {
+        const PilePair<double>* v;
+        int box;
+        const char* name;
+    };
+    const TipValuesRec& tv = d.TipValues;
+    std::vector<Tip> tips;
+    if (d.DrivingMethod == 1) {
+        tips = {{&tv.tipN, 0, "杭先端のＮ値"}, {&tv.meanN4D, 1, "杭先端上に杭径４倍高さの平均Ｎ値"}};
+    } else if (d.DrivingMethod == 2) {
+        if (d.TipTreatment == 1) tips = {{&tv.embedRatio, 4, "支持層への換算根入れ深さ／杭径"}, {&tv.tipMeanN, 5, "先端地盤平均Ｎ値"}};
+        if (d.TipTreatment == 2) tips = {{&tv.tipN2, 6, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 3) tips = {{&tv.tipN3, 7, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 5) tips = {{&tv.qu, 8, "一軸圧縮強度qu"}};
+    } else if (d.DrivingMethod == 3) {
+        tips = {{&tv.plugging, 2, "開端くいの閉塞効力"}, {&tv.tipResistN, 3, "先端抵抗Ｎ値"}};
+    }
+    for (const Tip& t : tips)
+        for (int p = 0; p < 2; ++p)
+            if (held((*t.v)[p], "#0.0") < 0.0)
+                return inputError(std::string(kPileName[p]) + "の" + t.name + "が負の値です。", box(6, "txt_gm9", t.box + 9 * p));
+    // The reduction scales the allowance at a joint; a joint is a change of the wall.
+    const bool joint = held(d.ThicknessChangePos[0]) > 0.0 || held(d.ThicknessChangePos[1]) > 0.0;
+    if (joint && held(d.JointReduction) < 0.0)
+        return inputError("継手位置での許容応力度の低減率が負の値です。", box(5, "txt_gm8", 25));
+    return std::nullopt;
+}
+
+// The concrete of the superstructure (the pile head joint) and the curtain plate as the
+// chosen method designs them.
+std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
+    const bool limitState = d.DesignMethod == 1;
+    const double fckSuper = held(d.ConcreteStrength[0]), fckPlate = held(d.ConcreteStrength[1]);
+    if (!limitState && (fckSuper < chain_rules::kMinConcrete || fckSuper > chain_rules::kMaxJointConcrete))
+        return inputError("上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11));
+    if (limitState && !(fckSuper > 0.0))
+        return inputError("上部工のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 11));
+    const bool plate = d.StructureLevel[2] < d.StructureLevel[1];
+    if (!plate) return std::nullopt;
+    if (d.CurtainType == 1 && held(d.CurtainDim[5]) == 0.0)
+        return inputError("カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5));
+    const double pitch = held(d.CurtainRebar.pitch);
+    if (!limitState) {
+        if (fckPlate < chain_rules::kMinConcrete)
+            return inputError("カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12));
+        if (!(held(d.CurtainDim[0]) * 1000.0 - held(d.CurtainRebar.cover) > 0.0))
+            return inputError("カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0));
+        if (!(pitch > 0.0)) return inputError("カーテン版の鉄筋ピッチが 0 以下です。", box(4, "txt_gm7", 8));
+        return std::nullopt;
+    }
+    if (!(pitch > 0.0 && std::trunc(1000.0 / pitch) > 0.0))
+        return inputError("カーテン版の鉄筋ピッチが 0 以下か 1m を超えています。", box(4, "txt_gm7", 8));
+    if (!(fckPlate > 0.0)) return inputError("カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12));
+    if (!(held(d.CurtainRebar.yieldStrength) > 0.0))
+        return inputError("鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11));
+    // The waves of the plate's limit-state checks: a height to compute a pressure from, and
+    // (Goda's) water over the seabed, the mound and the seabed at hb (as typed: 0 is a level).
+    const bool goda = d.WaveFormula == 1;
+    const double bed = held(d.StructureLevel[4]), mound = held(moundTop(d));
+    const FatigueWaveRec& f = d.FatigueWaveBlock;
+    const double fatigueSwl = held(f.studyTideLevel);
+    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
+        const std::string rank = "疲労限界の波高ランク" + std::to_string(r + 1);
+        if (!(held(f.hd[r]) > 0.0)) return inputError(rank + "の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        if (!(fatigueSwl > bed) || (goda && !(fatigueSwl > mound)))
+            return inputError("疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。",
+                              box(4, "txt_gm14", 9));
+        if (goda && !(fatigueSwl > held(f.hb[r])))
+            return inputError(rank + "のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
+                              cell(4, "ZFLG_CWhg", 0, 1 + r, 7));
+    }
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        const std::string level = std::string("使用限界の") + kTideName[t];
+        if (!(held(d.LimitWaveBlock.hd[t]) > 0.0))
+            return inputError(level + "の波高が 0 以下です。", cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+        if (goda && !(held(d.TideLevel[t]) > held(d.LimitWaveBlock.hb[t])))
+            return inputError(level + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
+                              cell(4, "ZFLG_CWsg", 0, 1 + t, 8));
+    }
+    return std::nullopt;
+}
+
+// Soil N values within what the calculation input holds and the calculation takes: the chain
+// takes 0 to 1000, the file's field holds 999 at most.
+std::optional<Refusal> CheckSoilN(const ProjectData& d) {
+    const int hi = std::min(cal_field::kNValue.hi, kSoilNFieldMax);
+    for (int s = 0; s < 2; ++s) {
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        const int n = std::clamp<int>(sp.count, 0, kWriteSoilLayers);
+        for (int i = 0; i < n; ++i) {
+            const std::string layer = std::string("(") + kSideName[s] + "、第" + std::to_string(i + 1) + "層)";
+            const double nValue = held(sp.n[i], "0"), c0 = held(sp.c0[i]);
+            if (i > 0 && held(sp.level[i]) > held(sp.level[i - 1]))
+                return inputError("土層の上限の標高" + layer + "が上の層より高くなっています。", cell(7, "ZFLG_Doso", s, 1 + i, 1));
+            if (nValue < cal_field::kNValue.lo || nValue > hi)
+                return inputError("N値" + layer + "が範囲 " + std::to_string(cal_field::kNValue.lo) + " ～ " +
+                                      std::to_string(hi) + " の外です。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+            // What each K method computes from: Kh or E0 as given (below the top layer), else
+            // the N value or the cohesion.
+            const bool given = sp.kMethod[i] == 1 || sp.kMethod[i] == 5;
+            const int givenCol = sp.kMethod[i] == 1 ? 7 : 8;
+            if (given && i > 0 && held(sp.kMethod[i] == 1 ? sp.kh[i] : sp.e0[i], "#0.0") == 0.0)
+                return inputError(std::string(sp.kMethod[i] == 1 ? "地盤反力係数 Kh" : "地盤の変形係数E0") + layer +
+                                      "が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, givenCol));
+            if (!given && nValue == 0.0 && c0 == 0.0)
+                return inputError("N値と粘着力Co" + layer + "がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+            if (i == n - 1 && nValue == 0.0 && c0 == 0.0)
+                return inputError("N値と粘着力Co" + layer + "がともに 0 です（最下層は支持層として N値か粘着力を入力します）。",
+                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+        }
+    }
+    return std::nullopt;
+}
+
+// The arbitrary tide level studied under a name, and a seismic coefficient that does not turn
+// the seismic loads around.
+std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
+    const bool blank = d.ArbitraryTideName.find_first_not_of(' ') == std::string::npos;
+    if (studied(d, 3) && blank) return inputError("検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10));
+    if (d.SeismicInputMode == 0) {
+        if (held(d.SeismicCoefficient) < 0.0) return inputError("設計震度が負の値です。", box(1, "txt_gm2", 7));
+        return std::nullopt;
+    }
+    const double f1 = held(d.SeismicFactor[0]), f2 = held(d.SeismicFactor[1]), f3 = held(d.SeismicFactor[2]);
+    // The coefficient is the product at two decimals: a negative one has an odd count of
+    // negative factors; the first of them is named.
+    const bool productNegative = f1 * f2 * f3 * 100.0 <= -0.5001;
+    for (int k = 0; k < 3; ++k)
+        if ((k == 0 && f1 < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
+            return inputError("設計震度が負の値です。", box(1, "txt_gm2", 8 + k));
+    return std::nullopt;
+}
+
+// Each pile reaches the top of its side's lowest bearing layer along its axis below the
+// embedment.
+std::optional<Refusal> CheckReach(const ProjectData& d) {
+    for (int s = 0; s < 2; ++s) {
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        int bearing = -1;
+        for (int i = 0; i < std::clamp<int>(sp.count, 0, kWriteSoilLayers); ++i)
+            if (sp.friction[i] == 3) bearing = i;
+        if (bearing < 0) continue;
+        const double depth = held(d.StructureLevel[1]) - held(sp.level[bearing]);
+        const double need = depth / std::cos(held(d.PileAngle[s]) * pile_rules::kDegRad);
+        const double length = held(d.PileLength[s]) - held(d.EmbedLength[s]);
+        if (need > length) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s], need,
+                          length);
+            return inputError(text, box(5, "txt_gm8", 2 + s));
+        }
+    }
+    return std::nullopt;
+}
+
+// The divisor X of qu = N / X, where a cohesive layer's N is computed from its cohesion.
+std::optional<Refusal> CheckQuDivisor(const ProjectData& d) {
+    for (const SoilProfileRec& sp : d.SoilProfile)
+        for (int i = 0; i < std::clamp<int>(sp.count, 0, kWriteSoilLayers); ++i)
+            if (sp.kMethod[i] == 6 && held(sp.n[i], "0") == 0.0 && held(d.QuDivisor, "0.0") < 0.001)
+                return inputError("粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、"
+                                  "粘着力からＮ値が計算できません。",
+                                  box(1, "txt_gm2", 13));
+    return std::nullopt;
+}
+
+std::optional<Refusal> ChainRefusal(const ProjectData& d) {
+    if (auto r = CheckTideNameAndSeismic(d)) return r;
+    if (auto r = CheckWaters(d)) return r;
+    if (auto r = CheckReach(d)) return r;
+    if (auto r = CheckQuDivisor(d)) return r;
+    if (auto r = CheckPileLimits(d)) return r;
+    if (auto r = CheckMemberLimits(d)) return r;
+    return CheckSoilN(d);
+}
+
 // What a save must refuse: values the project file cannot hold as they stand, and the checks
 // that have always guarded a save.
 std::optional<Refusal> SaveRefusal(const ProjectData& d, FrontEndState& st) {
@@ -489,7 +749,8 @@ std::optional<Refusal> RunRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckPiles(d)) return r;
     if (auto r = CheckCurtainRebar(d)) return r;
     if (auto r = CheckSoil(d)) return r;
-    return CheckLimitState(d);
+    if (auto r = CheckLimitState(d)) return r;
+    return ChainRefusal(d);
 }
 
 // Possible designs the user is asked about once before a run, each with the item it concerns.
@@ -508,8 +769,9 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
         tip[p] = std::cos(held(d.PileAngle[p]) * pile_rules::kDegRad) * (held(d.PileLength[p]) - held(d.EmbedLength[p]));
     if (pile_rules::axes_meet_below(held(d.PileSpacing[1]), d0, d1, held(d.PileAngle[0]), held(d.PileAngle[1]), tip[0],
                                     tip[1]))
+        // The angle of the raked pile: the rear's when only the rear is raked, else the front's.
         q.push_back({"前杭と後杭が上部工下面より下で交わる傾斜角です。杭が縦断方向に交互に配置されている場合のみ成り立ちます。続行しますか？",
-                     box(5, "txt_gm8", 6)});
+                     box(5, "txt_gm8", held(d.PileAngle[0]) == 0.0 && held(d.PileAngle[1]) != 0.0 ? 7 : 6)});
     // A top above the outline: the wave acts up to the top (a parapet entered as another force).
     const std::vector<double> ys = outlineY(d);
     if (!ys.empty() && held(d.StructureLevel[0]) > *std::max_element(ys.begin(), ys.end()))

@@ -7,6 +7,9 @@
 // is written: a refused project leaves no file behind, never a shifted one.
 #include "File_io.h"
 
+#include "cal_fields.h"
+#include "cal_ranges.h"
+
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,12 @@ public:
         return *this;
     }
 
+    // The values the calculation chain takes for the field written last.
+    Writer& within(double lo, double hi) {
+        if (!uses_.empty()) uses_.back().chainLow = lo, uses_.back().chainHigh = hi;
+        return *this;
+    }
+
     // The text after the fields.
     Writer& text(std::string_view t) {
         lines_.back() += t;
@@ -110,16 +120,21 @@ std::string idx(std::string_view name, int i) { return std::string(name) + "[" +
 
 // A line of the front and the rear value of a pile pair.
 void pair_line(Writer& w, std::string_view name, const PilePair<double>& v, std::string_view pattern,
-               std::string_view tail) {
-    w.line().f(idx(name, 0), v[0], pattern, 8).f(idx(name, 1), v[1], pattern, 8).text(tail);
+               std::string_view tail, std::optional<cal_range::Span> span = std::nullopt) {
+    const cal_range::Span any{-1.0e300, 1.0e300};
+    const cal_range::Span s = span.value_or(any);
+    w.line().f(idx(name, 0), v[0], pattern, 8).within(s.lo, s.hi).f(idx(name, 1), v[1], pattern, 8).within(s.lo, s.hi).text(tail);
 }
 
 // A line of the four studied tide levels.
 template <class T>
 void tide_line(Writer& w, std::string_view name, const TideArray<T>& v, std::string_view pattern,
-               std::string_view tail) {
+               std::string_view tail, std::optional<cal_range::Span> span = std::nullopt) {
     w.line();
-    for (int t = 0; t < 4; ++t) w.f(idx(name, t), v[t], pattern, 8);
+    for (int t = 0; t < 4; ++t) {
+        w.f(idx(name, t), v[t], pattern, 8);
+        if (span) w.within(span->lo, span->hi);
+    }
     w.text(tail);
 }
 
@@ -151,14 +166,14 @@ void write_waves(Writer& w, const ProjectData& d) {
     if (goda) {
         tide_line(w, "BreakingEffect", d.BreakingEffect, "0", "    $砕波影響   1:受けない  2:受ける");
         tide_line(w, "DesignWaveHeight", d.DesignWaveHeight, "#0.000",
-                  "    $波高       砕波影響受けない→Ｈ1/3  受ける→Ｈmax");
+                  "    $波高       砕波影響受けない→Ｈ1/3  受ける→Ｈmax", cal_range::kWaveHeight);
     } else {
-        tide_line(w, "SigWaveHeight", d.SigWaveHeight, "#0.000", "    $有義波高   Ｈ1/3");
-        tide_line(w, "DesignWaveHeight", d.DesignWaveHeight, "#0.000", "    $設計波高   ＨD");
+        tide_line(w, "SigWaveHeight", d.SigWaveHeight, "#0.000", "    $有義波高   Ｈ1/3", cal_range::kWaveHeight);
+        tide_line(w, "DesignWaveHeight", d.DesignWaveHeight, "#0.000", "    $設計波高   ＨD", cal_range::kWaveHeight);
     }
     tide_line(w, "WaveLengthMode", d.WaveLengthMode, "0", "    $波長SW     1:周期Ｔより計算  2:波長Ｌ入力");
-    tide_line(w, "WavePeriod", d.WavePeriod, "#0.000", "    $周期Ｔ");
-    tide_line(w, "WaveLength", d.WaveLength, "#0.000", "    $波長Ｌ");
+    tide_line(w, "WavePeriod", d.WavePeriod, "#0.000", "    $周期Ｔ", cal_range::kWavePeriod);
+    tide_line(w, "WaveLength", d.WaveLength, "#0.000", "    $波長Ｌ", cal_range::kWaveLength);
     tide_line(w, "IncidentAngle", d.IncidentAngle, "#0.000", "    $入射角β（補正後）");
     tide_line(w, "TroughCheck", d.TroughCheck, "0", "    $引き波SW   1:検討する  2:検討しない");
     tide_line(w, "UpliftMode", d.UpliftMode, "0", "    $揚圧力SW   1:考慮する  2:考慮しない");
@@ -220,7 +235,11 @@ void write_curtain(Writer& w, const ProjectData& d) {
     static const char* const kDimText[6] = {
         "                    $寸法 ａ:高さ１", "                    $寸法 ｂ:高さ２", "                    $寸法 ｃ:幅１  ",
         "                    $寸法 ｄ:幅２  ", "                    $寸法 ｅ:幅３  ", "                    $比率 ｎ       "};
-    for (int i = 0; i < 6; ++i) w.line().f(idx("CurtainDim", i), d.CurtainDim[i], "#0.000", 8).text(kDimText[i]);
+    for (int i = 0; i < 6; ++i)
+        w.line()
+            .f(idx("CurtainDim", i), d.CurtainDim[i], "#0.000", 8)
+            .within(cal_range::kStructureSize.lo, cal_range::kStructureSize.hi)
+            .text(kDimText[i]);
     w.line()
         .f("CurtainUnitWeight[0]", d.CurtainUnitWeight[0], "#0.000", 8)
         .f("CurtainUnitWeight[1]", d.CurtainUnitWeight[1], "#0.000", 8)
@@ -244,14 +263,14 @@ void write_piles(Writer& w, const ProjectData& d) {
         .f("PileType[1]", d.PileType[1], "0", 8)
         .text("            $杭タイプ  1:SKK400  2:SKK490");
     pair_line(w, "PileSpacing", d.PileSpacing, "#0.000", "            $杭間隔 （上部工左端からの距離）     (m)");
-    pair_line(w, "PileLength", d.PileLength, "#0.000", "            $杭　長 （埋込長含む）               (m)");
-    pair_line(w, "EmbedLength", d.EmbedLength, "#0.000", "            $埋込長                              (m)");
-    pair_line(w, "PileDiameter", d.PileDiameter, "#0.0", "            $杭　径 （外径）                    (mm)");
+    pair_line(w, "PileLength", d.PileLength, "#0.000", "            $杭　長 （埋込長含む）               (m)", cal_range::kStructureSize);
+    pair_line(w, "EmbedLength", d.EmbedLength, "#0.000", "            $埋込長                              (m)", cal_range::kStructureSize);
+    pair_line(w, "PileDiameter", d.PileDiameter, "#0.0", "            $杭　径 （外径）                    (mm)", cal_range::kPileSection);
     pair_line(w, "PileAngle", d.PileAngle, "#0.000", "            $傾斜角 （鉛直方向より左回りを－）  (度)");
     pair_line(w, "PushEffectiveHeight", d.PushEffectiveHeight, "#0.000", "            $押し込み有効高                      (m)");
     pair_line(w, "PullEffectiveHeight", d.PullEffectiveHeight, "#0.000", "            $引き抜き有効高                      (m)");
-    pair_line(w, "PileThickness1", d.PileThickness1, "#0.000", "            $杭厚さ１ （杭頭から）              (mm)");
-    pair_line(w, "PileThickness2", d.PileThickness2, "#0.000", "            $杭厚さ２ （変化位置以降）          (mm)");
+    pair_line(w, "PileThickness1", d.PileThickness1, "#0.000", "            $杭厚さ１ （杭頭から）              (mm)", cal_range::kPileSection);
+    pair_line(w, "PileThickness2", d.PileThickness2, "#0.000", "            $杭厚さ２ （変化位置以降）          (mm)", cal_range::kPileSection);
     pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)");
 }
 
@@ -313,7 +332,8 @@ void write_soil(Writer& w, const SoilProfileRec& sp, int side) {
             .f(idx(name + ".k", i), sp.k[i], "#0.000", 8)
             .f(idx(name + ".friction", i), sp.friction[i], "0", 4)
             .f(idx(name + ".kMethod", i), sp.kMethod[i], "0", 4)
-            .f(idx(name + ".n", i), sp.n[i], "0", 4);
+            .f(idx(name + ".n", i), sp.n[i], "0", 4)
+            .within(cal_field::kNValue.lo, cal_field::kNValue.hi);
         if (sp.kMethod[i] == 1)
             w.f(idx(name + ".kh", i), sp.kh[i], "#0.0", 16);
         else if (sp.kMethod[i] == 5)
@@ -360,11 +380,15 @@ template <class Block>
 Writer& wave_row(Writer& w, const std::string& row, const Block& b, int i) {
     return w.line()
         .f(row + ".hd", b.hd[i], "##0.000", 8)
+        .within(cal_range::kWaveHeight.lo, cal_range::kWaveHeight.hi)
         .f(row + ".h13", b.h13[i], "##0.000", 8)
+        .within(cal_range::kWaveHeight.lo, cal_range::kWaveHeight.hi)
         .f(row + ".breaking", b.breaking[i], "0", 4)
         .f(row + ".waveLengthMode", b.waveLengthMode[i], "0", 4)
         .f(row + ".t", b.t[i], "##0.000", 8)
+        .within(cal_range::kWavePeriod.lo, cal_range::kWavePeriod.hi)
         .f(row + ".l", b.l[i], "##0.000", 8)
+        .within(cal_range::kWaveLength.lo, cal_range::kWaveLength.hi)
         .f(row + ".beta", b.beta[i], "##0.000", 8)
         .f(row + ".hb", b.hb[i], "##0.000", 10);
 }

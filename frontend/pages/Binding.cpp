@@ -319,16 +319,17 @@ void setNumber(const FieldRef& f, double v) {
     else if (auto* l = std::get_if<i32*>(&f)) **l = static_cast<i32>(v);
 }
 
-// The values a field of the pattern holds in `room` characters, as "-99.999 から 999.999".
-QString spanOf(const std::string& pattern, int room) {
+// The values a field of the pattern holds in `room` characters, narrowed to what the
+// calculation chain takes for it: the ends of "-99.999 から 999.999".
+std::pair<double, double> spanOf(const File_io::FieldUse& u) {
+    const std::string& pattern = u.pattern;
     const size_t point = pattern.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
     const int tail = decimals ? decimals + 1 : 0;
     const double step = std::pow(10.0, -decimals);
-    const double high = std::pow(10.0, room - tail) - step;
-    const double low = room - tail - 1 > 0 ? -(std::pow(10.0, room - tail - 1) - step) : 0.0;
-    return QStringLiteral("%1 から %2").arg(QString::fromStdString(FormatPattern(low, pattern)),
-                                             QString::fromStdString(FormatPattern(high, pattern)));
+    const double high = std::pow(10.0, u.room - tail) - step;
+    const double low = u.room - tail - 1 > 0 ? -(std::pow(10.0, u.room - tail - 1) - step) : 0.0;
+    return {std::max(low, u.chainLow), std::min(high, u.chainHigh)};
 }
 
 }  // namespace
@@ -353,9 +354,12 @@ QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, co
         if (u.field != at) continue;
         const bool whole = u.pattern.find('.') == std::string::npos;
         if (whole && value != std::trunc(value)) return QStringLiteral("「%1」には整数を入力して下さい。").arg(item);
-        if (!u.fits)
-            return QStringLiteral("「%1」には %2 までの%3を入力して下さい。")
-                .arg(item, spanOf(u.pattern, u.room), whole ? QStringLiteral("整数") : QStringLiteral("数値"));
+        const auto [low, high] = spanOf(u);
+        if (!u.fits || value < low || value > high)
+            return QStringLiteral("「%1」には %2 から %3 までの%4を入力して下さい。")
+                .arg(item, QString::fromStdString(FormatPattern(low, u.pattern)),
+                     QString::fromStdString(FormatPattern(high, u.pattern)),
+                     whole ? QStringLiteral("整数") : QStringLiteral("数値"));
     }
     return {};
 }
@@ -548,7 +552,7 @@ std::optional<QString> CheckCellNumber(vbui::ZorGrid& grid, int r, int c, const 
     QString message = NumberRefusal(text, range, item);
     const std::optional<double> typed = TypedNumber(text.toStdString());
     if (typed && range != NumberRange::Real && *typed != std::trunc(*typed) && n && n->fraction.count(c))
-        message = QString::fromUtf8(n->fraction.at(c));
+        message = QStringLiteral("「%1」：").arg(item) + QString::fromUtf8(n->fraction.at(c));
     const double value = keptValue(TypedValue(text), range);
     if (message.isEmpty() && n && n->model && n->where) {
         ProjectData probe = *n->model;

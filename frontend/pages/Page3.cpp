@@ -26,6 +26,7 @@ void Page3::Show() {
     // before: that edit must not reach the outline just copied from the model.
     filling_ = true;
     FillPointGrid(*ZFLG_Jbk, host_.GuidePanel(), PointWork);
+    NotePointGrid(*ZFLG_Jbk, host_.Project());
     filling_ = false;
 }
 

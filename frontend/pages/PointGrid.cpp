@@ -55,6 +55,19 @@ PointWorkRec ReadPointRows(const std::vector<std::pair<QString, QString>>& rows,
     return w;
 }
 
+void NotePointGrid(vbui::ZorGrid& g, const ProjectData& model) {
+    SetRowCaption(g, "上部工構成点 ");
+    SetCellField(g, model, [](ProjectData& probe, int r, int c) -> std::optional<FieldRef> {
+        const int i = r - 1;
+        if (i < 0 || i >= File_io::kWriteSuperPoints) return std::nullopt;
+        // The point is written once it is in the list.
+        probe.SuperPointCount = static_cast<i16>(std::max<int>(probe.SuperPointCount, i + 1));
+        if (c == 1) return FieldRef(&probe.SuperPointX[static_cast<size_t>(i)]);
+        if (c == 2) return FieldRef(&probe.SuperPointY[static_cast<size_t>(i)]);
+        return std::nullopt;
+    });
+}
+
 void SetupPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel) {
     g.setRedraw(false);
     g.Clear();

@@ -51,6 +51,9 @@ PointWorkRec ReadPointRows(const std::vector<std::pair<QString, QString>>& rows,
 // Lays the grid out: the heading row with "X(m)" and "Y(m)", the number column, 51 point rows,
 // the column formats and guidance, the guidance panel, the name; empty.
 void SetupPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel);
+// Tells the grid where its cells are kept in the model, so that a typed value its field of the
+// calculation input cannot hold is refused like any other grid's.
+void NotePointGrid(vbui::ZorGrid& g, const ProjectData& model);
 // Sets the grid up and writes the points of w, numbered from 1, with three decimals.
 void FillPointGrid(vbui::ZorGrid& g, vbui::Panel& guidePanel, const PointWorkRec& w);
 // Reads the grid's cells by the point-count rule. The grid's change handler calls it after a

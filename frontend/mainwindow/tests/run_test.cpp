@@ -199,6 +199,92 @@ TEST_F(Run, ARefusedInputShowsItsPageWithTheFocusOnIt) {
     }
 }
 
+// A refusal the calculation would make on typed values is made before any program: its page
+// comes up with the item current, its value selected and its guidance in the status bar.
+TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
+    const struct {
+        const char* what;
+        std::function<void(qpx::ProjectData&)> change;
+        const char* text;
+        const char* widget;
+        int row, col;   // a grid's cell; -1 for a box
+        const char* guide;
+    } cases[] = {
+        {"rear pile beyond the deck's end", [](qpx::ProjectData& d) { d.PileSpacing[1] = 6.5; },
+         "後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", "txt_gm8_1", -1, -1,
+         "杭間隔を入力します。 図中 a1,a2 参照"},
+        {"negative soil N", [](qpx::ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
+         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", "ZFLG_Doso_0", 1, 6, "土層のN値を入力します"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMain& m = start(true, 9);
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        c.change(m.Project());
+        m.ShowPageData(m.State().CurrentPage);
+        m.GuidePanel().setText("before");
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text.toStdString(), c.text);
+        EXPECT_EQ(resultWindows, 0);
+        QWidget* target = m.findChild<QWidget*>(c.widget);
+        ASSERT_NE(target, nullptr);
+        if (auto* grid = dynamic_cast<vbui::ZorGrid*>(target)) {
+            EXPECT_TRUE(grid->table()->hasFocus());
+            EXPECT_EQ(grid->table()->currentRow(), c.row);
+            EXPECT_EQ(grid->table()->currentColumn(), c.col);
+        } else {
+            auto* box = dynamic_cast<vbui::TextBox*>(target);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->hasFocus());
+            QCoreApplication::processEvents();   // the selection is made once the arrival is done
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        EXPECT_EQ(m.GuidePanel().Text().toStdString(), c.guide);
+        w.reset();
+    }
+}
+
+// After no to the question about raked piles that cross, the angle of the raked pile is current
+// with its guidance: the rear's when only the rear is raked, else the front's.
+TEST_F(Run, NoToTheCrossingQuestionGoesToTheRakedPilesAngle) {
+    const struct {
+        const char* what;
+        double front, rear;
+        const char* widget;
+    } cases[] = {
+        {"only the rear raked", 0.0, 10.0, "txt_gm8_7"},
+        {"only the front raked", -10.0, 0.0, "txt_gm8_6"},
+        {"both raked", -5.0, 5.0, "txt_gm8_6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMain& m = start(true, 9);
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        m.Project().PileAngle[0] = c.front;
+        m.Project().PileAngle[1] = c.rear;
+        m.ShowPageData(m.State().CurrentPage);
+        m.GuidePanel().setText("before");
+        msg.answerNext(vbui::vbNo);
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().title, "入力値の確認");
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_EQ(m.State().CurrentPage, 5);
+        auto* box = m.findChild<vbui::TextBox*>(c.widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->hasFocus());
+        QCoreApplication::processEvents();   // the selection is made once the arrival is done
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(m.GuidePanel().Text(), "鉛直下方向より左回りを（－）とする角度を入力します。 図中 c 参照");
+        w.reset();
+    }
+}
+
 // Any program ending otherwise than with 0 stops the chain: nothing later runs, its standard
 // error (or a line naming it) is shown in an "error" box, and the window takes input again.
 TEST_F(Run, AFailingProgramStopsTheChainAndShowsItsError) {

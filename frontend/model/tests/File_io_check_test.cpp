@@ -133,6 +133,11 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     d.FatigueWaveBlock.count = 20;
     d.WaveFormula = 2;
     d.SoilProfile[1].count = 15;
+    for (int i = 2; i < 15; ++i) {   // layers the calculation can read, below the template's two
+        d.SoilProfile[1].level[i] = -20.0 - i;
+        d.SoilProfile[1].kMethod[i] = 2;
+        d.SoilProfile[1].n[i] = 30;
+    }
     d.ExtForceName[0] = "係留力ABCDEFGHIJKLM";  // 19 bytes
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
@@ -141,7 +146,7 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
     FrontEndState st;
     UiPortFake ui;
     EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
 }
 
 TEST(CheckInput, RangeStartToleranceAndStaleVerdicts) {
@@ -416,8 +421,13 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         {"tide levels in no order", [](ProjectData& d) { d.TideLevel = {0.0, 1.8, 2.0, 1.0, 0.0}; }},
         {"wave at 90 degrees", [](ProjectData& d) { d.IncidentAngle = {90.0, 90.0, 90.0, 0.0, 0.0}; }},
         {"soil layer of zero thickness", [](ProjectData& d) { d.SoilProfile[0].level[1] = -10.0; }},
+        // (with no seismic case: the dynamic water pressure needs a plate reaching below still water)
         {"no curtain plate, its weights left at 0",
-         [](ProjectData& d) { d.StructureLevel[2] = 2.5; d.CurtainUnitWeight = {0.0, 0.0, 0.0}; }},
+         [](ProjectData& d) {
+             d.StructureLevel[2] = 2.5;
+             d.CurtainUnitWeight = {0.0, 0.0, 0.0};
+             for (auto& p : d.StudyPattern) p = p == 2 ? 1 : p;
+         }},
         {"stepped outline rising above the top level, head and push-in height filling the concrete over it",
          [](ProjectData& d) { d.StructureLevel[0] = 4.0; d.EmbedLength[0] = 1.5; }},
         {"solid pile", [](ProjectData& d) { d.PileThickness1[0] = 750.0; d.PileThickness2[0] = 750.0; }},

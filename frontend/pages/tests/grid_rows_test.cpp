@@ -168,7 +168,7 @@ TEST_F(GridRows, RowsPastTheListAskBeforeThePageIsLeft) {
             showModelOn(d, lg.key);
             const int page = w->State().CurrentPage;
             vbui::ZorGrid& g = lg.grid(*this);
-            ASSERT_TRUE(g.userEdit(4, lg.keyCol, "-7.5"));  // row 3 left empty
+            ASSERT_TRUE(g.userEdit(4, lg.keyCol, "7.5"));  // row 3 left empty
             const size_t shown = msg.shown().size();
             msg.answerNext(yes ? vbui::vbYes : vbui::vbNo);
             commit();
@@ -181,7 +181,7 @@ TEST_F(GridRows, RowsPastTheListAskBeforeThePageIsLeft) {
                 EXPECT_EQ(lg.count(w->Project()), 2);
             } else {
                 // Corrected by the user, the page is left with the three rows.
-                ASSERT_TRUE(g.userEdit(3, lg.keyCol, "-5"));
+                ASSERT_TRUE(g.userEdit(3, lg.keyCol, "5"));
                 commit();
                 EXPECT_EQ(w->State().CurrentPage, 9);
                 EXPECT_EQ(lg.count(w->Project()), 4);

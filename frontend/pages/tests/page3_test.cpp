@@ -319,7 +319,10 @@ TEST_F(Page3Page, PreviewOnThePicture) {
 // calculation reads.
 TEST_F(Page3Page, SavedReopenedAndCalculated) {
     TestMain& m = startPage3();
-    showModel(withOutline(m.Project(), kFive));
+    // The piles under the outline's 4 m deck, so that the run's checks take it.
+    qpx::ProjectData d = withOutline(m.Project(), kFive);
+    d.PileSpacing = {1.0, 1.5, 0.0};
+    showModel(d);
     grid().userEdit(6, 1, "1.25");
     grid().userEdit(6, 2, "2.5");
     typeAndLeave(page().txt_gm6(3), "14.5");

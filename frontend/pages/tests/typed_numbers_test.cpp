@@ -4,6 +4,7 @@
 #include "PageFixture.h"
 
 #include "Page1.h"
+#include "Page3.h"
 #include "Page4.h"
 #include "Page5.h"
 #include "Page7.h"
@@ -262,8 +263,7 @@ TEST_F(TypedNumbers, WholeNumberCellRefusesAFractionAndWhatItsFieldCannotHold) {
             commit();
             EXPECT_EQ(w->Project().FatigueWaveBlock.ni[0], *c.stored);
         } else {
-            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」には") ||
-                        messageSince(before).startsWith("発生回数は千回単位の整数で入力してください"))
+            EXPECT_TRUE(messageSince(before).startsWith("「発生回数 (千回)（1行目）」"))
                 << messageSince(before).toStdString();
             EXPECT_EQ(g.Cell(1, col), "300");
             commit();
@@ -298,6 +298,7 @@ std::vector<RefusedValue> refusedValues() {
     auto page8Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page8&>(t.window().Branch(8)).txt_gm11(static_cast<int16_t>(i)); }; };
     auto soil = [](int s) { return [s](TypedNumbers& t) { return &dynamic_cast<Page7&>(t.window().Branch(7)).ZFLG_Doso(static_cast<int16_t>(s)); }; };
     auto fatigue = [](TypedNumbers& t) { return dynamic_cast<Page4&>(t.window().Branch(4)).ZFLG_CWhg; };
+    auto points = [](TypedNumbers& t) { return dynamic_cast<Page3&>(t.window().Branch(3)).ZFLG_Jbk; };
     auto twoLayers = [](D& d) {
         for (int s = 0; s < 2; ++s) {
             d.SoilProfile[s].count = 2;
@@ -340,14 +341,25 @@ std::vector<RefusedValue> refusedValues() {
         {"fraction in a layer's N", "dosou", twoLayers, {}, soil(1), 2, 6, "12.5",
          "「N値(回)（後杭側 2行目）」には整数を入力して下さい。", "12",
          [](const D& d) { return d.SoilProfile[1].n[1]; }, 12},
+        // The range shown is what the whole chain takes: the calculation none below 0, the
+        // field none above 999.
         {"too wide a layer's N", "dosou", twoLayers, {}, soil(0), 2, 6, "1000",
-         "「N値(回)（前杭側 2行目）」には -99 から 999 までの整数を入力して下さい。", "12",
+         "「N値(回)（前杭側 2行目）」には 0 から 999 までの整数を入力して下さい。", "12",
          [](const D& d) { return d.SoilProfile[0].n[1]; }, 12},
+        {"negative N", "dosou", twoLayers, {}, soil(1), 2, 6, "-5",
+         "「N値(回)（後杭側 2行目）」には 0 から 999 までの整数を入力して下さい。", "12",
+         [](const D& d) { return d.SoilProfile[1].n[1]; }, 12},
+        {"too wide a point X", "jyoubu", [](D& d) { d.SuperPointX[1] = 8.0; }, {}, points, 2, 1, "99999",
+         "「X(m)（上部工構成点 2行目）」には -999.999 から 9999.999 までの数値を入力して下さい。", "8.000",
+         [](const D& d) { return d.SuperPointX[1]; }, 8},
+        {"too wide a point Y", "jyoubu", [](D& d) { d.SuperPointY[0] = 2.5; }, {}, points, 1, 2, "-1000",
+         "「Y(m)（上部工構成点 1行目）」には -99.999 から 999.999 までの数値を入力して下さい。", "2.500",
+         [](const D& d) { return d.SuperPointY[0]; }, 2.5},
         {"too wide a Kh", "dosou", twoLayers, {}, soil(0), 2, 7, "1e15",
          "「地盤反力係数 Kh（前杭側 2行目）」には -999999999999.9 から 9999999999999.9 までの数値を入力して下さい。",
          "3000.0", [](const D& d) { return d.SoilProfile[0].kh[1]; }, 3000},
         {"fraction in the occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "0.5",
-         "発生回数は千回単位の整数で入力してください（1000 回未満の波高ランクは 1、安全側）", "300",
+         "「発生回数 (千回)（1行目）」：発生回数は千回単位の整数で入力してください（1000 回未満の波高ランクは 1、安全側）", "300",
          [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
         {"emptied occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "",
          "「発生回数 (千回)（1行目）」には数値を入力して下さい。", "300",

@@ -1,0 +1,44 @@
+// Rules of a design that the calculation refuses on typed values alone, held in one place so
+// that the front end's checks before a run and the engine's reader judge alike: a pile's edge
+// distance in the superstructure, its rake, its wall, the seismic cases, the concrete strengths
+// the allowable stresses are tabled for.
+#pragma once
+
+#include <vector>
+
+namespace chain_rules {
+
+// The pile's spring reduction for a rake is tabled from -30 to 30 degrees.
+constexpr double kMaxRake = 30.0;
+
+// The allowable stresses of concrete are tabled from this design strength up (N/mm2); the pile
+// head joint of the allowable-stress method takes none above kMaxJointConcrete.
+constexpr double kMinConcrete = 18.0;
+constexpr double kMaxJointConcrete = 40.0;
+
+// Whether a rake (degrees) lies beyond the table: |angle| > 30.
+bool rake_beyond(double angle_deg);
+
+// The width of the superstructure bottom: the span of the outline's corners at the bottom level
+// (within 0.00001 m), 0 without any.
+double bottom_width(const std::vector<double>& x, const std::vector<double>& y, double bottom);
+
+// A pile's edge distance at the superstructure bottom (m): the front pile's from the outline's
+// origin, the rear pile's from the far end of the bottom (width), each less its half diameter
+// across the rake. pos is the pile's abscissa, diameter in m.
+double edge_distance(bool rear, double pos, double diameter, double angle_deg, double width);
+
+// Whether the joint of a pile head has no concrete beside it: the allowable-stress method
+// takes the edge distance in mm, the limit-state method in m to two decimals.
+bool edge_fault(double edge, bool limit_state);
+
+// Whether a wall thickness (mm) fits a pile of the diameter (mm): more than 0 and at most its
+// radius.
+bool wall_fits(double thickness, double diameter);
+
+// Whether the seismic cases are computed: a level is studied with the seismic cases and the
+// coefficient is not 0 (design standard 1 reads the regional factor, 2 the coefficient; input
+// mode 0 gives the coefficient, any other mode the product of the three factors to 2 decimals).
+bool seismic_cases(bool studied, int standard, int mode, double f1, double f2, double f3, double given);
+
+}  // namespace chain_rules

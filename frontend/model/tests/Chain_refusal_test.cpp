@@ -1,0 +1,216 @@
+// What the calculation chain refuses on typed values alone, the front end refuses first: each
+// case is refused by the checks before a run, naming the item and showing it, and the real
+// chain (the check list, then the calculation) refuses the same calculation input too. Designs
+// right at each limit pass the checks and run through both programs.
+#include "File_io.h"
+#include "ProjectData.h"
+#include "SampleModels.h"
+#include "UiPortFake.h"
+
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace qpx;
+using qpx_test::RunResult;
+using qpx_test::TempDir;
+
+InputItem box(int page, const char* control, int index) { return InputItem{page, control, index}; }
+InputItem cell(int page, const char* control, int index, int row, int col) {
+    return InputItem{page, control, index, row, col};
+}
+
+ProjectData LimitState() {
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.DesignMethod = 1;
+    return d;
+}
+
+// The calculation input of d run through the check list and the calculation, as the run does:
+// the first program ending otherwise than with 0 stops the chain.
+RunResult RunChain(const ProjectData& d) {
+    TempDir dir;
+    FrontEndState st;
+    UiPortFake ui;
+    EXPECT_TRUE(File_io::WriteData((dir.path() / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
+    std::ofstream(dir.path() / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
+    std::ofstream(dir.path() / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
+    const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
+    if (check.exit_code != 0) return check;
+    return qpx_test::run_program("KOBU", dir.path());
+}
+
+// The template's rectangle 0..8 over 2.5..5.0 crossed into a bowtie.
+void bowtie(ProjectData& d) {
+    d.SuperPointCount = 4;
+    const double x[] = {0.0, 8.0, 8.0, 0.0}, y[] = {2.5, 5.0, 2.5, 5.0};
+    for (int i = 0; i < 4; ++i) d.SuperPointX[i] = x[i], d.SuperPointY[i] = y[i];
+}
+
+// One fatigue rank of waves 2.0 m high (or hd), 7 s, over still water swl with hb at hb.
+void oneFatigueRank(ProjectData& d, double hd, double swl, double hb) {
+    FatigueWaveRec& f = d.FatigueWaveBlock;
+    f.count = 1;
+    f.hd[0] = hd;
+    f.breaking[0] = 2;
+    f.waveLengthMode[0] = 1;
+    f.t[0] = 7.0;
+    f.ni[0] = 100;
+    f.studyTideLevel = swl;
+    f.hb[0] = hb;
+}
+
+void seismicAtHwl(ProjectData& d) {
+    d.StudyPattern = {1, 2, 1, 3, 0};
+    d.SeismicInputMode = 0;
+    d.SeismicCoefficient = 0.15;
+}
+
+struct Case {
+    const char* what;
+    std::function<ProjectData()> base;
+    std::function<void(ProjectData&)> change;
+    std::string text;   // the front end's message ("" where the case passes)
+    InputItem item;
+};
+
+}  // namespace
+
+// Template (Goda; top 5.0, bottom 2.5, curtain plate to -4.0, no mound, seabed -10.0; tides 2.0,
+// 1.8, 0.0; 1.5 m piles at 1.5 and 3.5 m behind on an 8 m deck; allowable stresses).
+TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
+    const auto tpl = [] { return qpx_test_models::TemplateProject(); };
+    const Case cases[] = {
+        {"negative soil N", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
+         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6)},
+        {"soil layer with neither N nor cohesion", tpl, [](ProjectData& d) { d.SoilProfile[1].n[0] = 0; },
+         "N値と粘着力Co(後杭側、第1層)がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
+         cell(7, "ZFLG_Doso", 1, 1, 6)},
+        {"Kh given as 0 below the top layer", tpl,
+         [](ProjectData& d) { d.SoilProfile[0].kMethod[1] = 1; d.SoilProfile[0].kh[1] = 0.0; },
+         "地盤反力係数 Kh(前杭側、第2層)が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。", cell(7, "ZFLG_Doso", 0, 2, 7)},
+        {"rear pile beyond the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 6.0; },
+         "後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", box(5, "txt_gm8", 1)},
+        {"front pile's edge at the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[0] = 0.75; },
+         "前杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", box(5, "txt_gm8", 0)},
+        {"bowtie outline", tpl, bowtie,
+         "上部工構成点の1点目から2点目への辺と3点目から4点目への辺が交差しています（上部工の形状を長方形と三角形に分割できません）。",
+         cell(3, "ZFLG_Jbk", 0, 1, 1)},
+        {"rear pile raked beyond 30 degrees", tpl, [](ProjectData& d) { d.PileAngle[1] = -30.001; },
+         "後杭の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 7)},
+        {"curtain plate above the seismic still water", tpl,
+         [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.801; },
+         "カーテン版下端高が地震時を検討するH.W.L.の潮位より上にあります（動水圧が求まりません）。", box(1, "txt_gm1", 3)},
+        {"seabed 0.000 and no mound", tpl,
+         [](ProjectData& d) { d.StructureLevel[2] = 0.5; d.StructureLevel[4] = 0.0; },
+         "地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。", box(1, "txt_gm1", 5)},
+        {"seabed above a studied tide", tpl,
+         [](ProjectData& d) { d.StructureLevel[2] = 2.2; d.StructureLevel[4] = 1.8; },
+         "H.W.L.の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 7)},
+        {"hb level at the tide", tpl, [](ProjectData& d) { d.BreakingDepthLevel[0] = 2.0; },
+         "H.H.W.L.のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。", cell(2, "ZFLG_WV1", 0, 1, 10)},
+        {"wall thicker than the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.1; },
+         "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
+        {"negative mean N of the driven rear pile", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = -0.1; },
+         "後杭の杭先端上に杭径４倍高さの平均Ｎ値が負の値です。", box(6, "txt_gm9", 10)},
+        {"superstructure concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 17.9; },
+         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11)},
+        {"superstructure concrete above 40", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 40.1; },
+         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11)},
+        {"plate concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[1] = 17.9; },
+         "カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12)},
+        {"plate rebar pitch 0", tpl, [](ProjectData& d) { d.CurtainRebar.pitch = 0.0; },
+         "カーテン版の鉄筋ピッチが 0 以下です。", box(4, "txt_gm7", 8)},
+        {"plate dimension a no deeper than the cover", tpl,
+         [](ProjectData& d) { d.CurtainDim[0] = d.CurtainRebar.cover / 1000.0; },
+         "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0)},
+        {"plate ratio n 0", tpl, [](ProjectData& d) { d.CurtainType = 1; d.CurtainDim[5] = 0.0; },
+         "カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5)},
+        {"rebar yield strength 0, limit states", LimitState, [](ProjectData& d) { d.CurtainRebar.yieldStrength = 0.0; },
+         "鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11)},
+        {"plate concrete 0, limit states", LimitState, [](ProjectData& d) { d.ConcreteStrength[1] = 0.0; },
+         "カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12)},
+        {"fatigue wave height 0", LimitState,
+         [](ProjectData& d) { oneFatigueRank(d, 0.0, 0.0, 0.0); },
+         "疲労限界の波高ランク1の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1, 1)},
+        {"fatigue rank's hb level at its still water", LimitState,
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, 1.8); },
+         "疲労限界の波高ランク1のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
+         cell(4, "ZFLG_CWhg", 0, 1, 7)},
+        {"fatigue still water at the seabed", LimitState,
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
+         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
+        {"arbitrary tide studied without a name", tpl,
+         [](ProjectData& d) {
+             d.StudyPattern[3] = 1;
+             d.TideLevel[3] = 1.0;
+             d.DesignWaveHeight[3] = 2.0;
+             d.WavePeriod[3] = 8.0;
+             d.ArbitraryTideName = "  ";
+         },
+         "検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10)},
+        {"negative seismic coefficient", tpl,
+         [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
+         "設計震度が負の値です。", box(1, "txt_gm2", 7)},
+        {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
+         "後杭の杭長が支持層に届いていません（必要長さ:22.500  杭長:22.499）。", box(5, "txt_gm8", 3)},
+        {"qu divisor 0 with N from cohesion", tpl,
+         [](ProjectData& d) { d.SoilProfile[0].kMethod[0] = 6; d.SoilProfile[0].n[0] = 0; d.SoilProfile[0].c0[0] = 10.0; d.QuDivisor = 0.0; },
+         "粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません。",
+         box(1, "txt_gm2", 13)},
+        {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
+         "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = c.base();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], c.item);
+        const RunResult r = RunChain(d);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+    }
+}
+
+// Designs right at each limit pass the checks (a question answered yes) and run through the
+// check list and the calculation.
+TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
+    const auto tpl = [] { return qpx_test_models::TemplateProject(); };
+    const Case cases[] = {
+        {"soil N 999", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = 999; d.SoilProfile[1].n[1] = 999; }, "", {}},
+        {"rear pile 0.05 m inside the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 5.7; }, "", {}},
+        {"rear pile raked 30 degrees", tpl, [](ProjectData& d) { d.PileAngle[1] = -30.0; }, "", {}},
+        {"curtain plate at the seismic still water", tpl,
+         [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.8; }, "", {}},
+        {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }, "", {}},
+        {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
+        {"the limit states with a fatigue rank", LimitState,
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
+        {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }, "", {}},
+        {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = c.base();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        for (const auto& m : ui.messages)
+            if (m.buttons != MsgButtons::YesNo) ADD_FAILURE() << m.text;
+        const RunResult r = RunChain(d);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+    }
+}
