@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace qpx::File_io {
 
@@ -84,6 +85,29 @@ std::string LabelWord(std::string_view line) {
     if (from == std::string::npos) return {};
     const size_t to = label.find_first_of(" \t(", from);
     return label.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+std::string LabelNextWord(std::string_view line) {
+    const size_t dollar = line.find('$');
+    if (dollar == std::string_view::npos) return {};
+    const std::string label = NormaliseWidth(line.substr(dollar + 1));
+    const size_t from = label.find_first_not_of(" \t");
+    if (from == std::string::npos) return {};
+    const size_t wordEnd = label.find_first_of(" \t(", from);
+    if (wordEnd == std::string::npos) return {};
+    const size_t next = label.find_first_not_of(" \t", wordEnd);
+    if (next == std::string::npos) return {};
+    const size_t to = label.find_first_of(" \t", next);
+    return label.substr(next, to == std::string::npos ? std::string::npos : to - next);
+}
+
+bool IsSharedNextWord(const std::string& word, const std::string& next) {
+    static const std::set<std::pair<std::string, std::string>> words = [] {
+        std::set<std::pair<std::string, std::string>> s;
+        for (const SharedWordRec& w : kSharedWords) s.emplace(NormaliseWidth(w.word), NormaliseWidth(w.next));
+        return s;
+    }();
+    return words.contains({word, next});
 }
 
 bool IsLayoutLabel(const std::string& word, const std::function<bool(LabelBranch)>& holds) {
