@@ -46,13 +46,14 @@ std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, s
 
 // A number field as the writer writes it: where the value stands in the model (for a value the
 // writer derives, an address that is no model field), its display pattern, the characters it may
-// take on its line, the value as written, and whether it fits.
+// take on its line, the value as written, whether it fits, and the item as the pages name it.
 struct FieldUse {
     const void* field;
     std::string pattern;
     int room;
     std::string shown;
     bool fits;
+    std::string item;
 };
 // Every number field that RenderData writes for d, in file order. The project file and the
 // calculation input hold the same fields.

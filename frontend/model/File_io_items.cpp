@@ -26,10 +26,8 @@ S pile(int p) { return pick({"前杭", "後杭"}, p); }
 S side(int s) { return pick({"前杭側", "後杭側"}, s); }
 S time(int s) { return pick({"波圧時", "地震時"}, s); }
 // A partial factor's column on page 1: the limit state, and for the ultimate state the load case.
-S limitState(int ls, int c) {
-    if (ls == 0) return c == 0 ? "終局限界 波圧作用時" : "終局限界 地震時";
-    return pick({"終局限界", "使用限界", "疲労限界"}, ls);
-}
+S limitState(int ls) { return pick({"終局限界", "使用限界", "疲労限界"}, ls); }
+S limitState(int ls, int c) { return limitState(ls) + (c == 0 ? (ls == 0 ? " 波圧作用時" : "") : " 地震時"); }
 
 constexpr const char* kP1 = "基本条件";
 constexpr const char* kP2 = "波条件";
@@ -130,10 +128,10 @@ std::vector<ItemWordingRec> build() {
     t.push_back(one("QuDivisor", kP1, "粘性土Ｃ→Ｎ値計算時に使用する式 qu=N/X の分母の値（X）"));
     // Page 1, tab 3
     t.push_back({"LimitStateFactors.materialConcrete",
-                 [](const Idx& i) { return page(kP1, "材料係数 γm コンクリート（" + limitState(i[0], 0) + "）"); },
+                 [](const Idx& i) { return page(kP1, "材料係数 γm コンクリート（" + limitState(i[0]) + "）"); },
                  {3}});
     t.push_back({"LimitStateFactors.materialSteel",
-                 [](const Idx& i) { return page(kP1, "材料係数 γm 鉄筋（" + limitState(i[0], 0) + "）"); },
+                 [](const Idx& i) { return page(kP1, "材料係数 γm 鉄筋（" + limitState(i[0]) + "）"); },
                  {3}});
     t.push_back(factorTable("LimitStateFactors.loadFactor", "荷重係数 γf",
                             {"自重", "波圧", "地震力", "その他外力波圧作用時", "その他外力地震時"}));

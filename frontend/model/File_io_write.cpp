@@ -60,16 +60,16 @@ public:
         const bool first = cur.empty();
         if (!std::isfinite(value)) {
             fail(ItemWording(item) + " の値が数値ではありません。");
-            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false});
+            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false, ItemWording(item)});
             return *this;
         }
         const std::string t = FormatPattern(value, pattern);
         // The first field may fill its width; a later one needs a blank to stay a separate word.
         const int room = first ? width : width - 1;
         const bool fits = static_cast<int>(t.size()) <= room;
-        uses_.push_back({&field, std::string(pattern), room, t, fits});
+        uses_.push_back({&field, std::string(pattern), room, t, fits, ItemWording(item)});
         if (!fits) {
-            fail(ItemWording(item) + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
+            fail(uses_.back().item + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
             return *this;
         }
         cur += *Strtool::FormatRight(value, pattern, width);
