@@ -1,6 +1,5 @@
 #include "File_io_items.h"
 
-#include <algorithm>
 #include <map>
 
 namespace qpx::File_io {
@@ -304,8 +303,9 @@ const std::vector<ItemWordingRec>& ItemWordings() {
 }
 
 std::string ItemWording(std::string_view modelName) {
-    const bool model = !modelName.empty() && ((modelName[0] >= 'A' && modelName[0] <= 'Z') || (modelName[0] >= 'a' && modelName[0] <= 'z'));
-    if (!model) return std::string(modelName);
+    // Model names begin with an ASCII letter; a label of the file begins with "$" or a kanji.
+    const char first = modelName.empty() ? '\0' : modelName[0];
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) return std::string(modelName);
     static const std::map<std::string, const ItemWordingRec*, std::less<>> byPattern = [] {
         std::map<std::string, const ItemWordingRec*, std::less<>> m;
         for (const ItemWordingRec& r : ItemWordings()) m.emplace(r.pattern, &r);

@@ -300,6 +300,40 @@ TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
     }
 }
 
+// The refusal in full, for values that a project file brought or that a page let through: the
+// item as its page names it, never a member of the program's data.
+TEST(WriteRefusal, TheMessageNamesTheItemAsItsPageDoes) {
+    struct Case { void (*spoil)(ProjectData&); const char* message; };
+    const Case cases[] = {
+        {[](ProjectData& d) { d.SuperPointX[0] = 99999; },
+         "〔上部工〕X(m)（構成点座標 1行目） の値 99999.000 が幅 8 の欄に収まりません。"},
+        {[](ProjectData& d) { d.PileLength[1] = 1500; }, "〔杭寸法〕杭　長（後杭） の値 1500.000 が幅 8 の欄に収まりません。"},
+        {[](ProjectData& d) { d.SoilProfile[1].count = 16; }, "〔土質条件〕土層数（後杭側） の数 16 が範囲 0～15 の外です。"},
+        {[](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 7; },
+         "〔打設条件〕中堀り鋼管の先端処理方法 の値 7 が範囲 1～6 の外です。"},
+        {[](ProjectData& d) { d.ExtForceName[1] = "一行目\n二行目"; }, "〔その他外力〕名称（地震時） の文字列に改行があります。"},
+    };
+    for (const Case& c : cases) {
+        ProjectData d = TemplateProject();
+        c.spoil(d);
+        std::string error;
+        EXPECT_FALSE(File_io::RenderData(d, 2145, error).has_value()) << c.message;
+        EXPECT_EQ(error, c.message);
+    }
+    // Every field the writer writes has its page's name, in each of the layouts it makes.
+    ProjectData bored = TemplateProject();
+    bored.DrivingMethod = 2;
+    bored.TipTreatment = 5;
+    ProjectData kuroda = TemplateProject();
+    kuroda.WaveFormula = 2;
+    kuroda.FatigueWaveBlock.count = 2;
+    for (const ProjectData& d : {TemplateProject(), bored, kuroda})
+        for (const File_io::FieldUse& u : File_io::FieldUses(d)) {
+            EXPECT_TRUE(u.item.starts_with("〔")) << u.item;
+            EXPECT_EQ(u.item.find('['), std::string::npos) << u.item;
+        }
+}
+
 TEST(WriteRefusal, RawTextsUpToTheirRoomAreWritten) {
     ProjectData d = TemplateProject();
     d.ExtForceName[0] = std::string(252, 'x') + "荷";  // 254 cp932 bytes
