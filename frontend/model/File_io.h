@@ -39,22 +39,23 @@ constexpr int kExtForceNameRoom = 19;
 // does not fit its field (a field after the first on its line must leave a blank before it), a
 // raw text that starts with "$", breaks its line, is not cp932 or is longer than 254 bytes, a
 // count over its room, a DrivingMethod outside 1-3 or a TipTreatment outside 1-6 under method 2.
-// On failure: nullopt, and error (UTF-8) names the item. flag (kSaveProject or kCalcInput)
+// On failure: nullopt, and error (UTF-8) names the item as the pages name it. flag (kSaveProject or kCalcInput)
 // chooses the one label that differs: the pile-tip line's.
 std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error,
                                       int flag = kSaveProject);
 
 // A number field as the writer writes it: where the value stands in the model (for a value the
 // writer derives, an address that is no model field), its display pattern, the characters it may
-// take on its line, the value as written, and whether it fits; and the values the calculation
-// chain takes for it, where it takes fewer than the field holds (a page refuses, when typed,
-// what lies outside either).
+// take on its line, the value as written, whether it fits, and the item as the pages name it;
+// and the values the calculation chain takes for it, where it takes fewer than the field holds
+// (a page refuses, when typed, what lies outside either).
 struct FieldUse {
     const void* field;
     std::string pattern;
     int room;
     std::string shown;
     bool fits;
+    std::string item;
     double chainLow = -1.0e300;
     double chainHigh = 1.0e300;
 };
@@ -95,11 +96,15 @@ bool ReadData(const std::string& path, ProjectData& d, FrontEndState& st, UiPort
 // (a letter inside a real, a blank field), a fraction or a number out of range for a whole
 // number, a code outside its item's set; text other than blanks or the writer's own fixed text
 // after the line's last field (the field before it is then the damaged one); or any field of a
-// line whose label is that of another line of the layout (a shifted line). The item keeps the
+// line whose label is that of another line of the layout (a shifted line), or, among lines whose
+// labels share their item word, the word after it of another line of the group (two such lines
+// exchanged). From the current layout (2145) on, a whole-number field holding a point or an
+// exponent ("1.000", "1.", "1e0") is damaged too: the writer writes those digits only, but for
+// the crack method and the chloride check, which it writes with decimals. The item keeps the
 // value of the base (the template).
 struct FieldDamage {
     int line = 0;       // from 1
-    std::string item;   // the model's name of the item ("StructureLevel[2]")
+    std::string item;   // the item as the pages name it ("〔基本条件〕耐用年数（腐食）"), or a label line's label
     std::string text;   // the field as the file holds it, blanks around it removed (UTF-8)
     bool operator==(const FieldDamage&) const = default;
 };
@@ -109,7 +114,7 @@ struct ReadOutcome {
     ProjectData data;
     int version = 0;                   // the file's format version (1000 for the older product)
     bool endedEarly = false;           // the file ended before the last line of its version
-    std::vector<std::string> clamped;  // counts over their room: item names
+    std::vector<std::string> clamped;  // counts over their room: the items as the pages name them
     std::vector<FieldDamage> damaged;  // fields whose value was not taken, in file order
     int dataAfterEnd = 0;              // first line (from 1) holding data after the layout's end; 0 none
     // The layout's label lines: how many the file holds where the layout puts them, and the

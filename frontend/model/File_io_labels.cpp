@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace qpx::File_io {
 
@@ -76,14 +77,48 @@ std::string NormaliseWidth(std::string_view utf8) {
     return out;
 }
 
-std::string LabelWord(std::string_view line) {
+namespace {
+
+// A line's label, normalised, with the place of its item word (from == npos: no word; to ==
+// npos: the word runs to the end).
+struct ItemWordAt {
+    std::string label;
+    size_t from = std::string::npos;
+    size_t to = std::string::npos;
+};
+ItemWordAt itemWordAt(std::string_view line) {
     const size_t dollar = line.find('$');
     if (dollar == std::string_view::npos) return {};
-    const std::string label = NormaliseWidth(line.substr(dollar + 1));
-    const size_t from = label.find_first_not_of(" \t");
-    if (from == std::string::npos) return {};
-    const size_t to = label.find_first_of(" \t(", from);
-    return label.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    ItemWordAt w{NormaliseWidth(line.substr(dollar + 1))};
+    w.from = w.label.find_first_not_of(" \t");
+    if (w.from != std::string::npos) w.to = w.label.find_first_of(" \t(", w.from);
+    return w;
+}
+
+}  // namespace
+
+std::string LabelWord(std::string_view line) {
+    const ItemWordAt w = itemWordAt(line);
+    if (w.from == std::string::npos) return {};
+    return w.label.substr(w.from, w.to == std::string::npos ? std::string::npos : w.to - w.from);
+}
+
+std::string LabelNextWord(std::string_view line) {
+    const ItemWordAt w = itemWordAt(line);
+    if (w.from == std::string::npos || w.to == std::string::npos) return {};
+    const size_t next = w.label.find_first_not_of(" \t", w.to);
+    if (next == std::string::npos) return {};
+    const size_t to = w.label.find_first_of(" \t", next);
+    return w.label.substr(next, to == std::string::npos ? std::string::npos : to - next);
+}
+
+bool IsSharedNextWord(const std::string& word, const std::string& next) {
+    static const std::set<std::pair<std::string, std::string>> words = [] {
+        std::set<std::pair<std::string, std::string>> s;
+        for (const SharedWordRec& w : kSharedWords) s.emplace(NormaliseWidth(w.word), NormaliseWidth(w.next));
+        return s;
+    }();
+    return words.contains({word, next});
 }
 
 bool IsLayoutLabel(const std::string& word, const std::function<bool(LabelBranch)>& holds) {

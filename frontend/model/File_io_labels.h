@@ -85,6 +85,27 @@ consteval std::string_view Label(std::string_view word) {
     throw "not a label word of the project file";
 }
 
+// Lines of one layout whose labels share their item word, told apart by the word after it. A line
+// whose next word is that of another line of its group stands where that line belongs: the two
+// were exchanged, or lines were lost or added between them. Lines whose labels are the same
+// throughout (the two steel-grade lines 「杭タイプ」) are told apart by their place alone.
+struct SharedWordRec {
+    std::string_view word;  // the item word, in kLabelWords
+    std::string_view next;  // as the writer spells it
+};
+inline constexpr SharedWordRec kSharedWords[] = {
+    {"寸法", "ａ:高さ１"}, {"寸法", "ｂ:高さ２"}, {"寸法", "ｃ:幅１"}, {"寸法", "ｄ:幅２"}, {"寸法", "ｅ:幅３"},
+    {"杭", "長"},         {"杭", "径"},
+    {"土質常数", "(前杭側)"}, {"土質常数", "(後杭側)"},
+};
+
+// The next word of a line of kSharedWords, checked when compiled like Label.
+consteval std::string_view NextWord(std::string_view word, std::string_view next) {
+    for (const SharedWordRec& w : kSharedWords)
+        if (w.word == word && w.next == next) return next;
+    throw "not a next word of a shared label word";
+}
+
 // Full-width ASCII forms and the ideographic blank to half-width, half-width katakana (with
 // their voicing marks) to full-width; everything else as it stands (UTF-8 in and out).
 std::string NormaliseWidth(std::string_view utf8);
@@ -92,6 +113,13 @@ std::string NormaliseWidth(std::string_view utf8);
 // The normalised item word of a line's label; empty when the line has no '$' or the label no
 // word.
 std::string LabelWord(std::string_view line);
+
+// The normalised word after the item word of a line's label: from the first character after the
+// item word that is no blank up to the next blank; empty when there is none.
+std::string LabelNextWord(std::string_view line);
+
+// Whether a normalised next word is that of a line of kSharedWords with the normalised item word.
+bool IsSharedNextWord(const std::string& word, const std::string& next);
 
 // Whether a normalised word is the word of a line of the layout; holds(branch) says whether the
 // layout being read has the lines of a branch.

@@ -8,6 +8,7 @@
 // file's version; the branches below carry the whole history of the format. A reader independent of the writer's tables is what
 // catches a layout mismatch between the two.
 #include "File_io.h"
+#include "File_io_items.h"
 #include "File_io_labels.h"
 
 #include "UiPort.h"
@@ -146,7 +147,7 @@ public:
         curtain(d);
         piles(d);
         installation(d);
-        soil(d.SoilProfile[0], base_.SoilProfile[0], "SoilProfile[0]");
+        soil(d.SoilProfile[0], base_.SoilProfile[0], 0);
         if (v_ < kVersioned) old_tail(d);
         if (v_ >= kOptionsBlock) options_and_fatigue(d);
         service_rows(d);
@@ -183,7 +184,7 @@ private:
         const size_t a = text.find_first_not_of(" \t");
         const size_t b = text.find_last_not_of(" \t");
         const std::string shown(a == std::string_view::npos ? std::string_view() : text.substr(a, b - a + 1));
-        out_.damaged.push_back({in_.number_of(l), item, shown});
+        out_.damaged.push_back({in_.number_of(l), ItemWording(item), shown});
         if (l == cur_) lineDamaged_ = true;
     }
     // Notes the field just taken as the line's last so far: text after it that has no place on
@@ -193,10 +194,14 @@ private:
         last_ = {item, a, [p = &v, before] { *p = before; }};
     }
     // A whole number within lo..hi: a fraction or a number beyond the range is no value of it.
-    std::optional<int> whole(const std::string* l, int a, int b, const std::string& item, double lo, double hi) {
+    // From the current layout on, the writer writes whole numbers as digits alone (the two codes
+    // it writes with decimals aside): a point or an exponent in such a field means a real stands
+    // there, as when a line of reals and a line of codes changed places.
+    std::optional<int> whole(const std::string* l, int a, int b, const std::string& item, double lo, double hi,
+                             bool decimalsWritten = false) {
         const std::optional<double> v = field(l, a, b, item);
         if (!v) return std::nullopt;
-        if (*v != std::trunc(*v) || *v < lo || *v > hi) {
+        if (*v != std::trunc(*v) || *v < lo || *v > hi || (!decimalsWritten && real_in_whole(cut(*l, a, b)))) {
             damage(l, item, cut(*l, a, b));
             return std::nullopt;
         }
@@ -213,8 +218,13 @@ private:
     }
     // A code or switch: a whole number within the values the batch programs take for the field
     // (f's range; the item named in a note is the reader's own).
-    void code(const std::string* l, i16& v, int a, int b, const std::string& item, const CalWhole& f) {
-        if (const auto r = whole(l, a, b, item, f.lo, f.hi)) taken(v, v, item, a), v = static_cast<i16>(*r);
+    void code(const std::string* l, i16& v, int a, int b, const std::string& item, const CalWhole& f,
+              bool decimalsWritten = false) {
+        if (const auto r = whole(l, a, b, item, f.lo, f.hi, decimalsWritten)) taken(v, v, item, a), v = static_cast<i16>(*r);
+    }
+    // Whether a whole-number field holds a real's form where the file's version writes digits only.
+    bool real_in_whole(std::string_view text) const {
+        return v_ >= kSeismicLine && text.find_first_of(".eE") != std::string_view::npos;
     }
 
     // What the writer of the file's version may put after the last field of the line being read,
@@ -269,10 +279,21 @@ private:
     // field of the line is damaged. Reading goes on by position; it never looks for the line the
     // label names, which would make a damaged file read as another valid design. A word of no
     // line of the layout (another version's wording) or no label at all is accepted.
-    bool foreign_label(const std::string& l, std::string_view own) {
+    // Where lines share their item word, the word after it tells them apart (ownNext, the line's
+    // own): the next word of another line of the group marks the line the same way, an exchange
+    // of two such lines included; a next word of none of them is another version's wording.
+    bool foreign_label(const std::string& l, std::string_view own, std::string_view ownNext = {}) {
         if (v_ < kVersioned) return false;
         const std::string word = LabelWord(l);
-        if (word.empty() || word == NormaliseWidth(own)) return false;
+        if (word.empty()) return false;
+        if (word == NormaliseWidth(own)) {
+            if (ownNext.empty()) return false;
+            const std::string next = LabelNextWord(l);
+            if (next == NormaliseWidth(ownNext)) return false;
+            if (IsSharedNextWord(word, next)) return true;
+            ++out_.otherLabels;
+            return false;
+        }
         if (IsLayoutLabel(word, [&](LabelBranch b) { return holds_branch(b); })) return true;
         ++out_.otherLabels;
         return false;
@@ -299,12 +320,13 @@ private:
     }
     // }======
 
-    // A value line whose label word is `own` (none: the writer puts no label on it); notes a line
-    // this version should have and the file lacks.
-    const std::string* line(std::string_view own = {}) {
+    // A value line whose label word is `own` (none: the writer puts no label on it) and, where
+    // lines share that word, whose next word is `next`; notes a line this version should have and
+    // the file lacks.
+    const std::string* line(std::string_view own = {}, std::string_view next = {}) {
         const std::string* l = fetch();
         if (!l) out_.endedEarly = true;
-        else shifted_ = foreign_label(*l, own);
+        else shifted_ = foreign_label(*l, own, next);
         return l;
     }
     // A line of a stored text, taken whole.
@@ -317,13 +339,13 @@ private:
     // noted; a file whose labels stand elsewhere is not in this layout, whatever its numbers say.
     // Once a field of the file was found damaged, the file has shown that it is a project file:
     // a value line where a label belongs is then one more sign of shifted lines.
-    void label(std::string_view own) {
+    void label(std::string_view own, std::string_view next = {}) {
         const std::string* l = text_line();
         if (!l) return;
-        const std::string item = "$" + std::string(own);
+        const std::string item = "$" + std::string(own) + std::string(next);
         if (l->starts_with('$')) {
             ++out_.labelLines;
-            if (foreign_label(*l, own)) damage(l, item, *l);
+            if (foreign_label(*l, own, next)) damage(l, item, *l);
         } else if (!out_.damaged.empty() && v_ >= kVersioned) {
             damage(l, item, *l);
         } else if (out_.strayLine == 0) {
@@ -378,14 +400,14 @@ private:
         // The rows follow at once: the count's line is finished here.
         if (l == cur_) checked_ = true;
         const bool whole = !(l == cur_ && shifted_) && rest_fits(up_to_label(*l, 9));
-        if (!v || *v != std::trunc(*v) || *v < 0 || !whole) {
+        if (!v || *v != std::trunc(*v) || *v < 0 || real_in_whole(text) || !whole) {
             damage(l, item, whole ? text : up_to_label(*l, 1));
             const double lead = std::nearbyint(Val(text));
             return {lead > 0 ? static_cast<int>(std::min<double>(lead, static_cast<double>(in_.remaining()) + 1)) : 0,
                     false};
         }
         if (*v > room) {
-            out_.clamped.push_back(item);
+            out_.clamped.push_back(ItemWording(item));
             n = static_cast<i16>(room);
             // Rows beyond the end of the file are not there to read: one more read notes the end.
             return {static_cast<int>(std::min<double>(*v, static_cast<double>(in_.remaining()) + 1)), true};
@@ -514,7 +536,11 @@ private:
     void curtain(ProjectData& d) {
         label(Label("カーテン版"));
         code(line(Label("タイプ")), d.CurtainType, 1, 8, "CurtainType", cal_field::kCurtainType);
-        for (int i = 0; i < 6; ++i) get(line(i < 5 ? Label("寸法") : Label("比率")), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
+        static constexpr std::string_view kDimNext[5] = {NextWord("寸法", "ａ:高さ１"), NextWord("寸法", "ｂ:高さ２"),
+                                                         NextWord("寸法", "ｃ:幅１"), NextWord("寸法", "ｄ:幅２"),
+                                                         NextWord("寸法", "ｅ:幅３")};
+        for (int i = 0; i < 5; ++i) get(line(Label("寸法"), kDimNext[i]), d.CurtainDim[i], 1, 8, at("CurtainDim", i));
+        get(line(Label("比率")), d.CurtainDim[5], 1, 8, at("CurtainDim", 5));
         const std::string* l = line(Label("単位体積重量"));
         get(l, d.CurtainUnitWeight[0], 1, 8, "CurtainUnitWeight[0]");
         get(l, d.CurtainUnitWeight[1], 9, 16, "CurtainUnitWeight[1]");
@@ -569,18 +595,19 @@ private:
             PilePair<double>* p;
             const char* item;
             std::string_view own;
+            std::string_view next = {};
         };
         const Pair pairs[] = {
-            {&d.PileSpacing, "PileSpacing", Label("杭間隔")}, {&d.PileLength, "PileLength", Label("杭")},
-            {&d.EmbedLength, "EmbedLength", Label("埋込長")}, {&d.PileDiameter, "PileDiameter", Label("杭")},
+            {&d.PileSpacing, "PileSpacing", Label("杭間隔")}, {&d.PileLength, "PileLength", Label("杭"), NextWord("杭", "長")},
+            {&d.EmbedLength, "EmbedLength", Label("埋込長")}, {&d.PileDiameter, "PileDiameter", Label("杭"), NextWord("杭", "径")},
             {&d.PileAngle, "PileAngle", Label("傾斜角")},
             {&d.PushEffectiveHeight, "PushEffectiveHeight", Label("押し込み有効高")},
             {&d.PullEffectiveHeight, "PullEffectiveHeight", Label("引き抜き有効高")},
             {&d.PileThickness1, "PileThickness1", Label("杭厚さ１")},
             {&d.PileThickness2, "PileThickness2", Label("杭厚さ２")},
             {&d.ThicknessChangePos, "ThicknessChangePos", Label("杭厚変化位置")}};
-        for (const auto& [p, item, own] : pairs) {
-            const std::string* pl = line(own);
+        for (const auto& [p, item, own, next] : pairs) {
+            const std::string* pl = line(own, next);
             get(pl, (*p)[0], 1, 8, at(item, 0));
             get(pl, (*p)[1], 9, 16, at(item, 1));
         }
@@ -625,8 +652,10 @@ private:
         }
     }
 
-    void soil(SoilProfileRec& sp, const SoilProfileRec& base, const std::string& side) {
-        label(Label("土質常数"));
+    void soil(SoilProfileRec& sp, const SoilProfileRec& base, int s) {
+        static constexpr std::string_view kSide[2] = {NextWord("土質常数", "(前杭側)"), NextWord("土質常数", "(後杭側)")};
+        const std::string side = at("SoilProfile", s);
+        label(Label("土質常数"), kSide[s]);
         const Rows rows = count(line(), sp.count, kSoilLayerRoom, side + ".count");
         if (!rows.take) sp = base;  // the layers go with their count
         label(Label("標高,Ｃ0,Ｋ,負の周面摩擦ｓｗ,Ｋ値の計算法,Ｎ値,Kh"));  // the column label
@@ -659,10 +688,10 @@ private:
 
     void table_line(FactorTable& t, const std::string& item) {
         const std::string* l = line();
-        get(l, t.v[0][0], 1, 8, item + ".v[0][0]");
-        get(l, t.v[0][1], 9, 16, item + ".v[0][1]");
-        get(l, t.v[1][0], 17, 24, item + ".v[1][0]");
-        get(l, t.v[2][0], 25, 32, item + ".v[2][0]");
+        get(l, t.v[0][0], 1, 8, item + "[0][0]");
+        get(l, t.v[0][1], 9, 16, item + "[0][1]");
+        get(l, t.v[1][0], 17, 24, item + "[1][0]");
+        get(l, t.v[2][0], 25, 32, item + "[2][0]");
     }
 
     // The wave fields that a fatigue row and a serviceability row share; breaking is the range
@@ -747,7 +776,7 @@ private:
 
     void rear_side(ProjectData& d) {
         if (holds(kRearSide)) {
-            soil(d.SoilProfile[1], base_.SoilProfile[1], "SoilProfile[1]");
+            soil(d.SoilProfile[1], base_.SoilProfile[1], 1);
             return;
         }
         // Without its own layers the rear pile stands in the front pile's soil, as in the files
@@ -826,9 +855,10 @@ private:
                  cal_field::kMaxFriction);
             label(Label("ひび割れの計算方法"));
             code(line(Label("1:平成8年制定コンクリート示方書")), lw.crackMethod, 1, 10, "LimitWaveBlock.crackMethod",
-                 cal_field::kCrackMethod);
+                 cal_field::kCrackMethod, true);
             label(Label("塩化物イオンの検討"));
-            code(line(Label("1:行わない")), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", cal_field::kChlorideCheck);
+            code(line(Label("1:行わない")), lw.chlorideCheck, 1, 10, "LimitWaveBlock.chlorideCheck", cal_field::kChlorideCheck,
+                 true);
             get(line(), d.ChlorideSafetyFactor, 1, 10, "ChlorideSafetyFactor");
             get(line(), lw.clim, 1, 10, "LimitWaveBlock.clim");
             get(line(), lw.c0, 1, 10, "LimitWaveBlock.c0");

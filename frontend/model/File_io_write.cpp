@@ -6,6 +6,7 @@
 // after the first on its line must leave a blank before it. Everything is checked before a byte
 // is written: a refused project leaves no file behind, never a shifted one.
 #include "File_io.h"
+#include "File_io_items.h"
 
 #include "cal_fields.h"
 #include "cal_ranges.h"
@@ -35,15 +36,15 @@ public:
     // A stored text written as its own line.
     void raw(std::string_view item, const std::string& text) {
         if (!text.empty() && text.front() == '$')
-            fail(std::string(item) + " の文字列が「$」で始まっています。");
+            fail(ItemWording(item) + " の文字列が「$」で始まっています。");
         else if (text.find_first_of("\r\n") != std::string::npos)
-            fail(std::string(item) + " の文字列に改行があります。");
+            fail(ItemWording(item) + " の文字列に改行があります。");
         else if (text.find('\0') != std::string::npos)   // the engine refuses such a line as damage
-            fail(std::string(item) + " の文字列に NUL 文字があります。");
+            fail(ItemWording(item) + " の文字列に NUL 文字があります。");
         else if (auto bytes = utf8_to_cp932(text); !bytes)
-            fail(std::string(item) + " の文字列にシフトJISで表せない文字があります。");
+            fail(ItemWording(item) + " の文字列にシフトJISで表せない文字があります。");
         else if (static_cast<int>(bytes->size()) > kRawTextRoom)
-            fail(std::string(item) + " の文字列が " + std::to_string(kRawTextRoom) + " バイトを超えています。");
+            fail(ItemWording(item) + " の文字列が " + std::to_string(kRawTextRoom) + " バイトを超えています。");
         lines_.push_back(text);
     }
 
@@ -62,17 +63,17 @@ public:
         std::string& cur = lines_.back();
         const bool first = cur.empty();
         if (!std::isfinite(value)) {
-            fail(std::string(item) + " の値が数値ではありません。");
-            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false});
+            fail(ItemWording(item) + " の値が数値ではありません。");
+            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false, ItemWording(item)});
             return *this;
         }
         const std::string t = FormatPattern(value, pattern);
         // The first field may fill its width; a later one needs a blank to stay a separate word.
         const int room = first ? width : width - 1;
         const bool fits = static_cast<int>(t.size()) <= room;
-        uses_.push_back({&field, std::string(pattern), room, t, fits});
+        uses_.push_back({&field, std::string(pattern), room, t, fits, ItemWording(item)});
         if (!fits) {
-            fail(std::string(item) + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
+            fail(uses_.back().item + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
             return *this;
         }
         cur += *Strtool::FormatRight(value, pattern, width);
@@ -93,12 +94,12 @@ public:
 
     void count(std::string_view item, int n, int room) {
         if (n < 0 || n > room)
-            fail(std::string(item) + " の数 " + std::to_string(n) + " が範囲 0～" + std::to_string(room) + " の外です。");
+            fail(ItemWording(item) + " の数 " + std::to_string(n) + " が範囲 0～" + std::to_string(room) + " の外です。");
     }
 
     void range(std::string_view item, int v, int lo, int hi) {
         if (v < lo || v > hi)
-            fail(std::string(item) + " の値 " + std::to_string(v) + " が範囲 " + std::to_string(lo) + "～" +
+            fail(ItemWording(item) + " の値 " + std::to_string(v) + " が範囲 " + std::to_string(lo) + "～" +
                  std::to_string(hi) + " の外です。");
     }
 

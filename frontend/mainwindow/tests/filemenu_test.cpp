@@ -51,4 +51,25 @@ TEST_F(FileMenu, SaveOfARefusedProjectShowsTheCheck) {
     EXPECT_TRUE(dialogs.requests().empty());
 }
 
+// A project file with a value shifted a column to the right, opened from the menu: the warning
+// names the box as its page does, with what the file holds there, and the box keeps the
+// template's value.
+TEST_F(FileMenu, OpeningAFileWithAShiftedValueWarnsWithThePagesItemName) {
+    TestMain& m = start();
+    std::string bytes = app.read("NEWFILE.QZ2");
+    const std::string life = "\r\n      50    $";
+    const size_t at = bytes.find(life);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, life.size(), "\r\n       30   $");
+    app.write("shifted.qz2", bytes);
+    const std::string path = (app / "shifted.qz2").string();
+    dialogs.chooseNext(QString::fromStdString(path));
+    m.mnuFileOpen->trigger();
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text.toStdString(),
+              path + " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。\n  48 行目 〔基本条件〕耐用年数（腐食）「30」");
+    EXPECT_EQ(m.Project().ServiceLife, qpx::File_io::LoadTemplate(m.State()).ServiceLife);
+    EXPECT_EQ(m.Caption(), "ﾄﾞﾙﾐｱ２ - shifted");
+}
+
 }  // namespace

@@ -288,20 +288,20 @@ TEST_F(Open, DamagedFieldsAreWarnedAndTakeTheTemplatesValue) {
         std::function<void(ProjectData&)> kept;  // the item at the template's value
     };
     const Case cases[] = {
-        {"letter inside a real", with_field("$上部工天端", 1, 8, "5.x00"), "StructureLevel[0]", "5.x00",
+        {"letter inside a real", with_field("$上部工天端", 1, 8, "5.x00"), "〔基本条件〕ａ：上部工天端（形状高さ）", "5.x00",
          [&](ProjectData& p) { p.StructureLevel[0] = templ.StructureLevel[0]; }},
-        {"full-width digit", with_field("$上部工下面", 1, 8, "２.500"), "StructureLevel[1]", "２.500",
+        {"full-width digit", with_field("$上部工下面", 1, 8, "２.500"), "〔基本条件〕ｂ：上部工下面（形状高さ）", "２.500",
          [&](ProjectData& p) { p.StructureLevel[1] = templ.StructureLevel[1]; }},
-        {"code x", with_field("$設計基準", 1, 8, "x"), "DesignStandard", "x",
+        {"code x", with_field("$設計基準", 1, 8, "x"), "〔基本条件〕設計基準", "x",
          [&](ProjectData& p) { p.DesignStandard = templ.DesignStandard; }},
-        {"code outside its set", with_field("$タイプ 1:比率", 1, 8, "9"), "CurtainType", "9",
+        {"code outside its set", with_field("$タイプ 1:比率", 1, 8, "9"), "〔ｶｰﾃﾝ版〕形状（Type）", "9",
          [&](ProjectData& p) { p.CurtainType = templ.CurtainType; }},
-        {"switch with a fraction", with_field("$波圧作用範囲", 1, 8, "1.5"), "WaveActionRange", "1.5",
+        {"switch with a fraction", with_field("$波圧作用範囲", 1, 8, "1.5"), "〔波条件〕波圧作用範囲", "1.5",
          [&](ProjectData& p) { p.WaveActionRange = templ.WaveActionRange; }},
-        {"blank field", with_field("$耐用年数", 1, 8, ""), "ServiceLife", "",
+        {"blank field", with_field("$耐用年数", 1, 8, ""), "〔基本条件〕耐用年数（腐食）", "",
          [&](ProjectData& p) { p.ServiceLife = templ.ServiceLife; }},
         // Cut at its column's end, "50" one column to the right would read as 5.
-        {"a value a column to the right", with_field("$耐用年数", 1, 9, "50"), "ServiceLife", "50",
+        {"a value a column to the right", with_field("$耐用年数", 1, 9, "50"), "〔基本条件〕耐用年数（腐食）", "50",
          [&](ProjectData& p) { p.ServiceLife = templ.ServiceLife; }},
     };
     for (const Case& c : cases) {

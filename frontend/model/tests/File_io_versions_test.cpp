@@ -371,7 +371,7 @@ TEST(ReadData, ShortFilesAndCountsOverTheRoomAreReadAsFarAsTheyGoWithAWarning) {
     const File_io::ReadOutcome r = File_io::ParseData(big, TemplateProject());
     EXPECT_EQ(r.data.SuperPointCount, kSuperPointRoom);
     ASSERT_EQ(r.clamped.size(), 1u);
-    EXPECT_EQ(r.clamped[0], "SuperPointCount");
+    EXPECT_EQ(r.clamped[0], "〔上部工〕構成点の数（構成点座標）");
     EXPECT_FALSE(r.endedEarly);
     EXPECT_EQ(r.data.SuperUnitWeight, MigrationBase().SuperUnitWeight);
     EXPECT_EQ(r.data.SoilProfile[1], MigrationBase().SoilProfile[1]);
@@ -380,7 +380,7 @@ TEST(ReadData, ShortFilesAndCountsOverTheRoomAreReadAsFarAsTheyGoWithAWarning) {
     ui.messages.clear();
     ASSERT_TRUE(File_io::ReadData((dir / "big.qz2").string(), d, st, ui, TemplateProject()));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("SuperPointCount"), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find(" ﾌｧｲﾙの 〔上部工〕構成点の数（構成点座標） が上限を超えています。"), std::string::npos);
 }
 
 TEST(ReadData, GarbageNumbersKeepTheTemplateValueAndLineEndsDoNotMatter) {
@@ -395,7 +395,7 @@ TEST(ReadData, GarbageNumbersKeepTheTemplateValueAndLineEndsDoNotMatter) {
     const File_io::ReadOutcome r = File_io::ParseData(text, TemplateProject());
     EXPECT_EQ(r.data.StructureLevel[0], TemplateProject().StructureLevel[0]);
     EXPECT_EQ(r.data.StructureLevel[1], 2.5);
-    EXPECT_EQ(r.damaged, (std::vector<File_io::FieldDamage>{{9, "StructureLevel[0]", "x5.00"}}));
+    EXPECT_EQ(r.damaged, (std::vector<File_io::FieldDamage>{{9, "〔基本条件〕ａ：上部工天端（形状高さ）", "x5.00"}}));
     // A whole number out of range keeps the item's previous (template) value.
     std::string wide = ReadBytes(kVersions + "v2145.qz2");
     const size_t life = wide.find("      50    ");
@@ -435,7 +435,7 @@ TEST(ReadData, CountLinesThatNoRoomFitsKeepTheLinesAfterThemInPlace) {
         if (!c.endedEarly) { EXPECT_EQ(r.damaged.size(), c.damaged ? 1u : 0u); }
         if (c.damaged) {
             EXPECT_EQ(r.damaged[0].line, 51);
-            EXPECT_EQ(r.damaged[0].item, "SuperPointCount");
+            EXPECT_EQ(r.damaged[0].item, "〔上部工〕構成点の数（構成点座標）");
             EXPECT_EQ(r.data.SuperPointX, TemplateProject().SuperPointX);
             EXPECT_EQ(r.data.SuperPointY, TemplateProject().SuperPointY);
         } else if (c.want > 1) {
@@ -462,7 +462,7 @@ TEST(ReadData, AWholeNumberOutOfItsRangeIsReportedWithItsLine) {
     EXPECT_EQ(d.ServiceLife, TemplateProject().ServiceLife);
     EXPECT_EQ(d.SuperPointCount, MigrationBase().SuperPointCount);  // the next lines read as usual
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, path + " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。\n  48 行目 ServiceLife「99999」");
+    EXPECT_EQ(ui.messages[0].text, path + " ﾌｧｲﾙの次の項目は読めない値のため、ひな形の値にしました。\n  48 行目 〔基本条件〕耐用年数（腐食）「99999」");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
 }
 

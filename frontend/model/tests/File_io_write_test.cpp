@@ -270,25 +270,25 @@ TEST(WriteTokens, NoTwoFieldsMergeForTheWordReaders) {
 TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
     struct Case { const char* item; void (*spoil)(ProjectData&); };
     const Case cases[] = {
-        {"SuperPointCount", [](ProjectData& d) { d.SuperPointCount = 51; }},
-        {"SuperPointCount", [](ProjectData& d) { d.SuperPointCount = -1; }},
-        {"SoilProfile[1].count", [](ProjectData& d) { d.SoilProfile[1].count = 16; }},
-        {"FatigueWaveBlock.count", [](ProjectData& d) { d.FatigueWaveBlock.count = 21; }},
-        {"CorrosionTable[0].count", [](ProjectData& d) { d.CorrosionTable[0].count = 9; }},
-        {"DrivingMethod", [](ProjectData& d) { d.DrivingMethod = 4; }},
-        {"DrivingMethod", [](ProjectData& d) { d.DrivingMethod = 0; }},
-        {"TipTreatment", [](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 7; }},
-        {"TipTreatment", [](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 0; }},
-        {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "$業務"; }},
-        {"ProjectTitle", [](ProjectData& d) { d.ProjectTitle = "一行目\r\n二行目"; }},
-        {"ArbitraryTideName", [](ProjectData& d) { d.ArbitraryTideName = "潮位😀"; }},
-        {"ArbitraryTideName", [](ProjectData& d) { d.ArbitraryTideName = std::string("潮位") + '\0' + "X"; }},
-        {"ExtForceName[0]", [](ProjectData& d) { d.ExtForceName[0] = std::string(253, 'x') + "荷"; }},  // 255 bytes
-        {"StructureLevel[0]", [](ProjectData& d) { d.StructureLevel[0] = -1000; }},
-        {"SuperPointY[0]", [](ProjectData& d) { d.SuperPointY[0] = -100; }},  // fills a second field
-        {"SoilProfile[0].n[1]", [](ProjectData& d) { d.SoilProfile[0].n[1] = 1000; }},
-        {"FatigueWaveBlock[0].ni", [](ProjectData& d) { d.FatigueWaveBlock.count = 1; d.FatigueWaveBlock.ni[0] = 1000000000; }},
-        {"PileDiameter[1]", [](ProjectData& d) { d.PileDiameter[1] = std::numeric_limits<double>::quiet_NaN(); }},
+        {"〔上部工〕構成点の数（構成点座標）", [](ProjectData& d) { d.SuperPointCount = 51; }},
+        {"〔上部工〕構成点の数（構成点座標）", [](ProjectData& d) { d.SuperPointCount = -1; }},
+        {"〔土質条件〕土層数（後杭側）", [](ProjectData& d) { d.SoilProfile[1].count = 16; }},
+        {"〔ｶｰﾃﾝ版〕波高ランクの数（波条件〔疲労限界用〕）", [](ProjectData& d) { d.FatigueWaveBlock.count = 21; }},
+        {"〔基本条件〕腐食の範囲の数（前杭側）", [](ProjectData& d) { d.CorrosionTable[0].count = 9; }},
+        {"〔打設条件〕鋼管杭打設工法", [](ProjectData& d) { d.DrivingMethod = 4; }},
+        {"〔打設条件〕鋼管杭打設工法", [](ProjectData& d) { d.DrivingMethod = 0; }},
+        {"〔打設条件〕中堀り鋼管の先端処理方法", [](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 7; }},
+        {"〔打設条件〕中堀り鋼管の先端処理方法", [](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 0; }},
+        {"〔基本条件〕業務名称", [](ProjectData& d) { d.ProjectTitle = "$業務"; }},
+        {"〔基本条件〕業務名称", [](ProjectData& d) { d.ProjectTitle = "一行目\r\n二行目"; }},
+        {"〔基本条件〕任意潮位名称", [](ProjectData& d) { d.ArbitraryTideName = "潮位😀"; }},
+        {"〔基本条件〕任意潮位名称", [](ProjectData& d) { d.ArbitraryTideName = std::string("潮位") + '\0' + "X"; }},
+        {"〔その他外力〕名称（波圧時）", [](ProjectData& d) { d.ExtForceName[0] = std::string(253, 'x') + "荷"; }},  // 255 bytes
+        {"〔基本条件〕ａ：上部工天端（形状高さ）", [](ProjectData& d) { d.StructureLevel[0] = -1000; }},
+        {"〔上部工〕Y(m)（構成点座標 1行目）", [](ProjectData& d) { d.SuperPointY[0] = -100; }},  // fills a second field
+        {"〔土質条件〕N値(回)（前杭側 2行目）", [](ProjectData& d) { d.SoilProfile[0].n[1] = 1000; }},
+        {"〔ｶｰﾃﾝ版〕発生回数 (千回)（波条件〔疲労限界用〕 1行目）", [](ProjectData& d) { d.FatigueWaveBlock.count = 1; d.FatigueWaveBlock.ni[0] = 1000000000; }},
+        {"〔杭寸法〕杭　径（後杭）", [](ProjectData& d) { d.PileDiameter[1] = std::numeric_limits<double>::quiet_NaN(); }},
     };
     for (const Case& c : cases) {
         ProjectData d = TemplateProject();
@@ -298,6 +298,40 @@ TEST(WriteRefusal, NamesTheItemAndWritesNothing) {
         EXPECT_FALSE(bytes.has_value()) << c.item;
         EXPECT_NE(error.find(c.item), std::string::npos) << c.item << ": " << error;
     }
+}
+
+// The refusal in full, for values that a project file brought or that a page let through: the
+// item as its page names it, never a member of the program's data.
+TEST(WriteRefusal, TheMessageNamesTheItemAsItsPageDoes) {
+    struct Case { void (*spoil)(ProjectData&); const char* message; };
+    const Case cases[] = {
+        {[](ProjectData& d) { d.SuperPointX[0] = 99999; },
+         "〔上部工〕X(m)（構成点座標 1行目） の値 99999.000 が幅 8 の欄に収まりません。"},
+        {[](ProjectData& d) { d.PileLength[1] = 1500; }, "〔杭寸法〕杭　長（後杭） の値 1500.000 が幅 8 の欄に収まりません。"},
+        {[](ProjectData& d) { d.SoilProfile[1].count = 16; }, "〔土質条件〕土層数（後杭側） の数 16 が範囲 0～15 の外です。"},
+        {[](ProjectData& d) { d.DrivingMethod = 2; d.TipTreatment = 7; },
+         "〔打設条件〕中堀り鋼管の先端処理方法 の値 7 が範囲 1～6 の外です。"},
+        {[](ProjectData& d) { d.ExtForceName[1] = "一行目\n二行目"; }, "〔その他外力〕名称（地震時） の文字列に改行があります。"},
+    };
+    for (const Case& c : cases) {
+        ProjectData d = TemplateProject();
+        c.spoil(d);
+        std::string error;
+        EXPECT_FALSE(File_io::RenderData(d, 2145, error).has_value()) << c.message;
+        EXPECT_EQ(error, c.message);
+    }
+    // Every field the writer writes has its page's name, in each of the layouts it makes.
+    ProjectData bored = TemplateProject();
+    bored.DrivingMethod = 2;
+    bored.TipTreatment = 5;
+    ProjectData kuroda = TemplateProject();
+    kuroda.WaveFormula = 2;
+    kuroda.FatigueWaveBlock.count = 2;
+    for (const ProjectData& d : {TemplateProject(), bored, kuroda})
+        for (const File_io::FieldUse& u : File_io::FieldUses(d)) {
+            EXPECT_TRUE(u.item.starts_with("〔")) << u.item;
+            EXPECT_EQ(u.item.find('['), std::string::npos) << u.item;
+        }
 }
 
 TEST(WriteRefusal, RawTextsUpToTheirRoomAreWritten) {
@@ -351,7 +385,7 @@ TEST(WriteData, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(dir.read("A.QZ2"), "old contents\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("SoilProfile[0].count"), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("〔土質条件〕土層数（前杭側） の数 16 が範囲 0～15 の外です。"), std::string::npos);
     EXPECT_EQ(ui.messages[0].title, "ﾄﾞﾙﾐｱ２");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.Caption(), "ﾄﾞﾙﾐｱ２ - old");

@@ -99,7 +99,9 @@ TEST_F(PilesDamaged, SaveRefusesADamagedMethod) {
         w->mnuFileSaveAs->trigger();
         ASSERT_EQ(msg.shown().size(), before + 1);
         const QString text = msg.shown().back().text;
-        EXPECT_TRUE(text.contains(damage ? "TipTreatment" : "DrivingMethod")) << text.toStdString();
+        EXPECT_TRUE(text.contains(damage ? "〔打設条件〕中堀り鋼管の先端処理方法 の値 7 が範囲 1～6 の外です。"
+                                         : "〔打設条件〕鋼管杭打設工法 の値 4 が範囲 1～3 の外です。"))
+            << text.toStdString();
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(w->State().ProjectDirty);
     }
