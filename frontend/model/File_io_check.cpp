@@ -326,6 +326,7 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
     const int origin = pile_rules::origin_corner(xs, ys, bottom);
     const double x0 = origin < 0 ? 0.0 : xs[static_cast<size_t>(origin)];
     const double pos[2] = {x0 + held(d.PileSpacing[0]), x0 + held(d.PileSpacing[0]) + held(d.PileSpacing[1])};
+    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
     // A pile that stands in no ground is named as such before any rule about its parts.
     for (int p = 0; p < 2; ++p) {
         if (!(held(d.EmbedLength[p]) < held(d.PileLength[p])))
@@ -335,6 +336,12 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
             return inputError(std::string(kPileName[p]) + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）。",
                               box(5, "txt_gm8", 2 + p));
     }
+    // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
+    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
+    if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
+        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
+    if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
+        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
     for (int p = 0; p < 2; ++p) {
         const double dia = held(d.PileDiameter[p], "#0.0") * 0.001;
         const double embedV = pile_rules::vertical_embedment(held(d.EmbedLength[p]), held(d.PileAngle[p]), dia,
@@ -355,12 +362,6 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
             return inputError(text, box(5, "txt_gm8", (pullFault ? 10 : pushFault ? 8 : 4) + p));
         }
     }
-    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
-    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
-    if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
-        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
-    if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
-        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
     for (int p = 0; p < 2; ++p)
         if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
             return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
