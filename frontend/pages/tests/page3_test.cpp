@@ -319,7 +319,10 @@ TEST_F(Page3Page, PreviewOnThePicture) {
 // calculation reads.
 TEST_F(Page3Page, SavedReopenedAndCalculated) {
     TestMain& m = startPage3();
-    showModel(withOutline(m.Project(), kFive));
+    // The rear pile within the 4 m wide outline, where the checks before a run look for its head.
+    qpx::ProjectData start = withOutline(m.Project(), kFive);
+    start.PileSpacing[1] = 2.0;
+    showModel(start);
     grid().userEdit(6, 1, "1.25");
     grid().userEdit(6, 2, "2.5");
     typeAndLeave(page().txt_gm6(3), "14.5");
@@ -341,13 +344,13 @@ TEST_F(Page3Page, SavedReopenedAndCalculated) {
 
     qpx_test_pages::ProgramsSucceed procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
-    grid().userEdit(6, 1, "-3.75");
+    grid().userEdit(6, 1, "1.75");
     msg.answerNext(vbui::vbNo);  // do not save before the run
     m.mnuRunCal_Click();
     std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
     const std::string cal((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(cal.find("  -3.750   2.500"), std::string::npos);
-    EXPECT_EQ(m.Project().SuperPointX[5], -3.75);
+    EXPECT_NE(cal.find("   1.750   2.500"), std::string::npos);
+    EXPECT_EQ(m.Project().SuperPointX[5], 1.75);
 }
 
 }  // namespace
