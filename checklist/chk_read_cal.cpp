@@ -17,6 +17,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "pile_rules.h"
 #include "readers.h"
 #include "winmain.h"
 #include <string>
@@ -90,6 +91,14 @@ public:
         next();
         for (int& x : v) x = whole(f);
         end();
+    }
+    // A line of the two piles' tip N values, held to the range the engine holds them to.
+    void tip_n_line(double (&v)[2], const char* item) {
+        line_of(v);
+        for (int p = 0; p < 2; ++p) {
+            const std::string fault = pile_rules::tip_n_fault(item, p, v[p]);
+            if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(fault));
+        }
     }
     int line_whole(const CalWhole& f) { next(); const int v = whole(f); end(); return v; }
     double line_d() { next(); const double v = d(); end(); return v; }
@@ -194,23 +203,23 @@ void read_install(CalIn& in, ChkInp& c) {
     skip_constant_line(in);   // support-layer slope
     switch (c.DrivingMethod) {
     case 1:
-        in.line_of(c.DrivenTipN);
-        in.line_of(c.DrivenAvgN);
+        in.tip_n_line(c.DrivenTipN, "杭先端位置でのN値");
+        in.tip_n_line(c.DrivenAvgN, "杭先端から上方へ杭径の４倍までの範囲における平均N値");
         break;
     case 2:
         c.TipTreatment = in.line_whole(cal_field::kTipTreatment);
         if (c.TipTreatment == 1) {
             in.line_of(c.RoadDepthRatio);
-            in.line_of(c.RoadAvgN);
+            in.tip_n_line(c.RoadAvgN, "先端地盤平均N値");
         } else if (c.TipTreatment == 2 || c.TipTreatment == 3) {
-            in.line_of(c.RoadTipN);
+            in.tip_n_line(c.RoadTipN, "杭先端位置のN値");
         } else if (c.TipTreatment == 5) {
             in.line_of(c.RoadQu);
         }
         break;
     default:
         in.line_of(c.FishPlug);
-        in.line_of(c.FishTipN);
+        in.tip_n_line(c.FishTipN, "先端抵抗N値");
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace pile_rules {
 
@@ -28,13 +29,26 @@ double outline_top_at(const std::vector<double>& x, const std::vector<double>& y
     return spans ? top : highest;
 }
 
-double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
-                           double angle_deg, double embed) {
-    const double at = pos;
-    const double off = std::fabs(std::sin(angle_deg * kDegRad) * embed);
-    double top = outline_top_at(x, y, at);
-    if (off > 0.0) top = std::max({top, outline_top_at(x, y, at - off), outline_top_at(x, y, at + off)});
-    return top - bottom;
+int origin_corner(const std::vector<double>& x, const std::vector<double>& y, double bottom) {
+    const size_t n = std::min(x.size(), y.size());
+    int left = -1;
+    for (size_t i = 0; i < n; ++i) {
+        if (!(std::fabs(y[i] - bottom) < 0.00001)) continue;
+        if (left < 0 || x[i] < x[static_cast<size_t>(left)]) left = static_cast<int>(i);
+    }
+    return left;
+}
+
+double head_abscissa(double pos, double angle_deg, double embed) { return pos + std::sin(angle_deg * kDegRad) * embed; }
+
+std::optional<double> thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom,
+                                          double pos, double angle_deg, double embed) {
+    const size_t n = std::min(x.size(), y.size());
+    if (n == 0) return std::nullopt;
+    const double at = head_abscissa(pos, angle_deg, embed);
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.begin() + static_cast<long>(n));
+    if (at < *lo || at > *hi) return std::nullopt;
+    return outline_top_at(x, y, at) - bottom;
 }
 
 const char* head_fault(double embed, double embed_v, double push, double pull, double thickness) {
@@ -59,9 +73,21 @@ bool axes_meet_below(double row_distance, double d_front, double d_rear, double 
     return gap < (d_front + d_rear) / 2.0;
 }
 
+bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg) {
+    // Levels typed in decimals: a tip at the seabed may come out a few bits above it.
+    return bottom - std::cos(angle_deg * kDegRad) * (length - embed) > seabed + 1e-9;
+}
+
 bool change_off_pile(double pos, double length) {
     if (!(pos > 0.0)) return false;
     return std::llround(length * 1000.0) - std::llround(pos * 1000.0) < 10;
+}
+
+std::string tip_n_fault(const char* item, int p, double n) {
+    if (n >= 0.0 && n <= kTipNMax) return {};
+    char v[64];
+    std::snprintf(v, sizeof v, "%g", n);
+    return std::string(item) + (p == 0 ? "(前杭)" : "(後杭)") + "の値 " + v + " が範囲 0.0 ～ 999.9 の外です";
 }
 
 }  // namespace pile_rules

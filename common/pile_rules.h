@@ -3,6 +3,8 @@
 // judge it alike to the last bit.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace pile_rules {
@@ -20,13 +22,28 @@ double vertical_embedment(double embed, double angle_deg, double diameter, bool 
 // the outline's highest point.
 double outline_top_at(const std::vector<double>& x, const std::vector<double>& y, double at);
 
-// The concrete over a pile's head: the outline's top over the head less the superstructure
-// bottom. The head of a raked pile stands off its position at the bottom by sin(angle) E to one
-// side; the higher top of the three places is taken, so that no rake of either sign is judged
-// on thinner concrete than it has. pos is the pile's abscissa in the outline's coordinates (the
-// engine measures the edge distances from its origin).
-double thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom, double pos,
-                           double angle_deg, double embed);
+// The corner the piles' positions are measured from: the first of the leftmost corners at the
+// bottom level (within the 0.00001 m the engine's reader finds the bottom with), which the
+// engine turns into the outline's first point; -1 when no corner lies at the bottom. The
+// spacing of the front pile is its distance from there, so a pile stands at that corner's x plus
+// its spacing, in the engine, in the checks and in the section drawing alike.
+int origin_corner(const std::vector<double>& x, const std::vector<double>& y, double bottom);
+
+// Where the head of a pile stands: the axis runs up from the pile's abscissa at the bottom, pos,
+// for the embedment along it; a positive angle leans the lower part seaward (to smaller x), so
+// the head lies landward of pos by sin(angle) E.
+double head_abscissa(double pos, double angle_deg, double embed);
+
+// The concrete over a pile's head: the outline's top over the head (head_abscissa) less the
+// superstructure bottom; nullopt when the head lies beyond the outline's ends, where no concrete
+// holds it. pos is the pile's abscissa in the outline's coordinates (the origin corner's x plus
+// the spacing).
+std::optional<double> thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom,
+                                          double pos, double angle_deg, double embed);
+
+// The refusal of a head beyond the outline's ends (the text after the pile's name, UTF-8,
+// without the closing 。).
+constexpr const char* kHeadOutside = "の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）";
 
 // What is wrong with a pile head in the superstructure (the text after the pile's name, UTF-8,
 // without the closing 。), nullptr when nothing is: the head and the push-in effective height
@@ -50,10 +67,22 @@ bool meet_in_row(double row_distance, double d_front, double d_rear);
 bool axes_meet_below(double row_distance, double d_front, double d_rear, double angle_front, double angle_rear,
                      double depth_front_tip, double depth_rear_tip);
 
+// Whether a pile ends above the seabed level (its tip level bottom - cos(angle) (length -
+// embed) higher than seabed): it stands in no ground at all, which is said before any rule about
+// its parts. An embedment as long as the pile or longer is such a pile too; the readers name it
+// as such first. Values as the calculation input holds them.
+bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg);
+
 // Whether a change of wall thickness at pos (from the head, m; 0 or less: no change) leaves no
 // section on the pile below it: the pile's stresses are checked 0.01 m below the change, so a
 // change closer than that to the tip, or below it, has nothing to check. Values in whole mm, as
 // the calculation input holds them.
 bool change_off_pile(double pos, double length);
+
+// The N values of the pile tip (page 6: the N at the tip and the mean N near it, of every
+// driving method) are held to the magnitude of a layer's N: 0.0 to 999.9. The refusal of n for
+// the item of pile p (0 front, 1 rear), UTF-8 without the closing 。; empty when n lies within.
+constexpr double kTipNMax = 999.9;
+std::string tip_n_fault(const char* item, int p, double n);
 
 }  // namespace pile_rules

@@ -81,3 +81,41 @@ TEST(ChkAndKobu, TakeTheWholeNumberFormsTheFrontEndWrites) {
     EXPECT_EQ(r.chk.exit_code, 0) << r.chk.err;
     EXPECT_EQ(r.kobu.exit_code, 0) << r.kobu.err;
 }
+
+// The tip N values of every driving method are held to the range of a layer's N (0.0 to 999.9):
+// both programs refuse a value beyond it at its line, naming the item and the pile, and take the
+// top of the range.
+TEST(ChkAndKobu, RefuseATipNBeyondTheRangeOfALayersN) {
+    const struct {
+        const char* what;
+        const char* fixture;
+        const char* label;
+        const char* text;       // refused
+        const char* refusal;    // UTF-8, after "N行目："
+        const char* top;        // the top of the range, taken
+    } cases[] = {
+        {"driven, N at the tip", "port_goda_allowable_seismic", "$杭先端のＮ値", "  1000.0    45.0",
+         "杭先端位置でのN値(前杭)の値 1000 が範囲 0.0 ～ 999.9 の外です", "   999.9   999.9"},
+        {"driven, mean N over four diameters", "port_goda_allowable_seismic", "$杭先端上に杭径４倍高さの平均Ｎ値",
+         "    42.5  5000.0", "杭先端から上方へ杭径の４倍までの範囲における平均N値(後杭)の値 5000 が範囲 0.0 ～ 999.9 の外です",
+         "   999.9   999.9"},
+        {"inner excavation, final blow, mean N of the tip ground", "port_goda_limit_seismic", "$先端地盤平均Ｎ値",
+         "    45.0  1000.0", "先端地盤平均N値(後杭)の値 1000 が範囲 0.0 ～ 999.9 の外です", "   999.9   999.9"},
+        {"embedded (fishing-port guide), tip-resistance N", "fishing_kuroda_allowable", "$先端抵抗Ｎ値",
+         "  999.95    40.0", "先端抵抗N値(前杭)の値 999.95 が範囲 0.0 ～ 999.9 の外です", "   999.9   999.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = cal_fixture(c.fixture);
+        const int line_no = find_data_line(base, c.label, 0).line_no;
+        const Runs r = run_both(with_data_line(base, c.label, 0, c.text));
+        const std::string said = std::to_string(line_no) + "行目：" + c.refusal;
+        EXPECT_EQ(r.chk.exit_code, 1);
+        EXPECT_EQ(r.chk.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + said + ")\n");
+        EXPECT_EQ(r.kobu.exit_code, 1);
+        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+        const Runs top = run_both(with_data_line(base, c.label, 0, c.top));
+        EXPECT_EQ(top.chk.exit_code, 0) << top.chk.err;
+        EXPECT_EQ(top.kobu.exit_code, 0) << top.kobu.err;
+    }
+}

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -71,9 +72,17 @@ void chk_unit_weights(const std::string& file, int line, const char* item, doubl
 void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, double btm, int ume_line, int push_line,
                    int pull_line) {
     const std::vector<double> x(pts.x.begin(), pts.x.begin() + pts.n), y(pts.y.begin(), pts.y.begin() + pts.n);
+    const int origin = pile_rules::origin_corner(x, y, btm);
+    const double x0 = origin < 0 ? 0.0 : x[static_cast<size_t>(origin)];
     for (int p = 0; p < 2; ++p) {
-        const double thickness = pile_rules::thickness_over_pile(x, y, btm, hai.x[p], hai.ang[p], hai.ume[p]);
-        const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], thickness);
+        const std::optional<double> thickness =
+            pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], hai.ang[p], hai.ume[p]);
+        if (!thickness) {
+            // Beyond the ends already at the bottom: the position is wrong; else the rake takes it out.
+            const bool placed_out = !pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], 0.0, 0.0);
+            refuse(file, placed_out ? cal_items.pos : cal_items.ang, kPile[p] + std::string(pile_rules::kHeadOutside));
+        }
+        const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], *thickness);
         if (!f) continue;
         const std::string fault = f;
         const int line = fault.find("引抜き") != std::string::npos       ? pull_line

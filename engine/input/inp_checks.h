@@ -35,8 +35,10 @@ void chk_steepness(const std::string& file, int h_line, int h13_line, int beta_l
 void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water, bool submerged);
 
 // The pile heads in the concrete over them: each head's vertical embedment (hai.ume_v) and its
-// push-in effective height within the outline's top over the head less the bottom level, and the
-// pull-out effective height within the embedment. pts: the outline; btm: the superstructure
+// push-in effective height within the outline's top over the head (where a raked head stands,
+// pile_rules::thickness_over_pile) less the bottom level, and the pull-out effective height
+// within the embedment; a head beyond the outline's ends is refused at the position line, or at
+// the angle line when the rake takes it there. pts: the outline; btm: the superstructure
 // bottom level.
 void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, double btm, int ume_line, int push_line,
                    int pull_line);

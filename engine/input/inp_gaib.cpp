@@ -375,6 +375,14 @@ void inp_piles(CalInput& in, kui_hai& hai) {
         // The reach check and the edge distances divide by the cosine of the angle.
         if (!(std::fabs(hai.ang[p]) < 89.0)) cal_refuse(in.name(), al.line_no(), sj("杭の傾斜角が大きすぎます"));
     }
+    // A pile that stands in no ground is named as such before any rule about its parts.
+    for (int p = 0; p < 2; ++p)
+        if (!(hai.ume[p] < hai.len[p]))
+            cal_refuse(in.name(), ume_line, sj(std::string(p == 0 ? "前杭" : "後杭") + "の埋込長が杭長以上です"));
+    for (int p = 0; p < 2; ++p)
+        if (pile_rules::tip_above_seabed(gaibu.jbk_btm_lv, to_depth(gaibu.jiban_d), hai.len[p], hai.ume[p], hai.ang[p]))
+            cal_refuse(in.name(), cal_items.len,
+                       sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）"));
     // The spring reduction of a raked pile is tabled within +-30 degrees.
     for (int p = 0; p < 2; ++p)
         if (chain_rules::rake_beyond(hai.ang[p]))
@@ -437,16 +445,27 @@ void inp_install(CalInput& in) {
         gaibu.nkbr_a[0] = gaibu.nkbr_a[1] = 0.0;
         gaibu.nkbr_b[0] = gaibu.nkbr_b[1] = 0.0;
     }
+    // An N value is held to the range of a layer's N (the in-excavation methods cap it at 50 later).
+    auto n_pair = [&](double (&v)[2], const char* item) {
+        tip_pair(v);
+        for (int p = 0; p < 2; ++p) {
+            const std::string fault = pile_rules::tip_n_fault(item, p, v[p]);
+            if (!fault.empty()) cal_refuse(in.name(), in.line_no(), sj(fault));
+        }
+    };
     if (gaibu.dasetsu_sw == 1) {
-        tip_pair(gaibu.sentan_n);
-        tip_pair(gaibu.heikin_n);
+        n_pair(gaibu.sentan_n, "杭先端位置でのN値");
+        n_pair(gaibu.heikin_n, "杭先端から上方へ杭径の４倍までの範囲における平均N値");
     } else if (gaibu.dasetsu_sw == 2) {
         gaibu.nkbr_sri = in.line().whole(cal_field::kTipTreatment);
-        if (gaibu.nkbr_sri != 4 && gaibu.nkbr_sri != 6) tip_pair(gaibu.nkbr_a);
-        if (gaibu.nkbr_sri == 1) tip_pair(gaibu.nkbr_b);
+        if (gaibu.nkbr_sri == 2 || gaibu.nkbr_sri == 3)
+            n_pair(gaibu.nkbr_a, "杭先端位置のN値");
+        else if (gaibu.nkbr_sri != 4 && gaibu.nkbr_sri != 6)
+            tip_pair(gaibu.nkbr_a);
+        if (gaibu.nkbr_sri == 1) n_pair(gaibu.nkbr_b, "先端地盤平均N値");
     } else {
         tip_pair(gaibu.nkbr_a);
-        tip_pair(gaibu.nkbr_b);
+        n_pair(gaibu.nkbr_b, "先端抵抗N値");
     }
 }
 

@@ -86,8 +86,9 @@ int soil_layer_line(int s, int i) { return layer_line[s][i]; }
 void chk_reach(int s, const kui_hai& hai) {
     const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
     if (need > hai.l_all[s])
+        // Both lengths as the page types them, the embedment included.
         refuse_item(cal_items.len, cfmt("%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）", s == 0 ? "前杭" : "後杭",
-                                        need, hai.l_all[s]));
+                                        need + hai.ume[s], hai.len[s]));
 }
 
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai) {

@@ -37,6 +37,17 @@ const char* const kSide[2] = {"前杭側", "後杭側"};
 
 bool within(double z, double top, double bottom) { return std::fabs(z - top) < kSame || (top < z && z < bottom); }
 
+}  // namespace
+
+int fsk_ranges_on_pile(int p, double tip) {
+    const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
+    int n = 0;
+    while (n < std::clamp(f.n, 0, kFskRoom) && !(to_depth(f.upper[n]) > tip + kSame)) ++n;
+    return n;
+}
+
+namespace {
+
 // Inserts z between the first pair of neighbouring cuts that holds it strictly; a depth equal
 // to a cut or outside the list adds nothing.
 void insert_between(std::vector<Cut>& cut, double z) {
@@ -64,8 +75,7 @@ std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu
     // pile: it adds no cut, or the list would run back up from it to the tip.
     const double tip = c * hai.l_all[p];
     std::vector<Cut> cut;
-    for (int r = 0; r < f.n; ++r)
-        if (!(to_depth(f.upper[r]) > tip + kSame)) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
+    for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
     cut.push_back(Cut{tip, kTipRate});
     for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
     if (hai.t_pos[p] != 0.0) insert_between(cut, c * hai.t_pos[p]);

@@ -13,6 +13,12 @@
 double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, double t, double loss, double x0,
                  double x1);
 
+// The number of corrosion ranges of pile p that hold a part of it (tip: the tip's vertical depth
+// below the bottom, m): a range that starts below the tip belongs to a table written for longer
+// piles and adds nothing. The ranges run down from the head, so these are the first ones; the
+// last of them ends at the tip. The layer model and the result file CWALL.SIK both take them.
+int fsk_ranges_on_pile(int p, double tip);
+
 // K (inclination ang, degrees) and beta of element q from soil layer j. Returns x plus the
 // element's length. Fatal when K D / 4 E I is negative (or not a number).
 double set_k_bet(int q, int j, double ang, double x, kui_elm& elm, const dositu& soil);

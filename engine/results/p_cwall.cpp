@@ -6,6 +6,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
+#include "set_kui_elm.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -111,18 +112,18 @@ void p_totals(TextWriter& f, const p_ki_case& pk, const ka_case& kc, const std::
     }
 }
 
-// Corrosion ranges of pile p: as many range lines as the count says; the last one ends at the
-// pile tip.
+// Corrosion ranges of pile p, the ones the calculation used: as many range lines as the count
+// says; the last one ends at the pile tip. A range below the tip (a table written for longer
+// piles) is left out, as the layer model leaves it out.
 void p_corrosion(TextWriter& f, const kui_hai& h, int p) {
     f.put(sj(p == 0 ? "$海側の杭の処理\n" : "$陸側の杭の処理\n"));
     f.printf("%f %f\n", h.l_all[p], h.ang[p]);
     const fsk_tbl_rec& t = gaibu.fsk_tbl[p];
-    const int n = std::clamp(t.n, 0, kFskRoom);
+    const double tip = std::cos(h.ang[p] * gaibu.deg_rad) * h.l_all[p];
+    const int n = fsk_ranges_on_pile(p, tip);
     f.printf("%d\n", n);
     for (int k = 0; k < n - 1; ++k) f.printf("%f %f %f\n", t.upper[k], t.lower[k], t.rate[k]);
-    if (n >= 1)
-        f.printf("%f %f %f\n", t.upper[n - 1], to_depth(std::cos(h.ang[p] * gaibu.deg_rad) * h.l_all[p]),
-                 t.rate[n - 1]);
+    if (n >= 1) f.printf("%f %f %f\n", t.upper[n - 1], to_depth(tip), t.rate[n - 1]);
 }
 
 }  // namespace

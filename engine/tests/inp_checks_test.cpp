@@ -33,6 +33,14 @@ struct Edit {
     const char* line;
 };
 
+// goda.cal's outline (8.0 m wide, 1.5 m high) made a step: 0.5 m thick up to x 4, 2.5 m beyond
+// (the top raised to 4.0), points clockwise from the lower left; the last edit adds two lines.
+constexpr Edit kStepOutline[] = {{"$上部工単位体積重量", -5, "       6"},
+                                 {"$上部工単位体積重量", -4, "   0.000   1.500"},
+                                 {"$上部工単位体積重量", -3, "   0.000   2.000"},
+                                 {"$上部工単位体積重量", -2, "   4.000   2.000"},
+                                 {"$上部工単位体積重量", -1, "   4.000   4.000\n   8.000   4.000\n   8.000   1.500"}};
+
 std::string edited(std::string t, std::initializer_list<Edit> edits) {
     for (const Edit& e : edits) t = set_line(t, line_of(t, e.marker) + e.offset, e.line);
     return t;
@@ -181,6 +189,35 @@ TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
         {"chloride safety factor 0 where the check is made",
          {kLimitState, {"$ 塩化物イオンの検討", 1, "     2.000"}, {"$ 塩化物イオンの検討", 2, "     0.000"}},
          "150行目：塩化物イオンの安全係数γclが 0 以下です"},
+        // A deck 0.5 m thick up to x 4, 2.5 m beyond: the front pile at 3.7 raked -20 degrees
+        // with 2.0 m embedded has its head at 3.7 - sin 20 x 2.0 = 3.016, under the thin part
+        // (the thicker part 0.684 m landward is no concrete over this head). Two more outline lines.
+        {"raked head under the thin part of a stepped deck",
+         {{"$上部工天端", 0, "   4.000"}, {"$杭間隔", 0, "   3.700   3.500"}, {"$杭　長", 0, "  32.000  30.000"},
+          {"$埋込長", 0, "   2.000   1.000"}, {"$傾斜角", 0, " -20.000  10.000"}, kStepOutline[0], kStepOutline[1],
+          kStepOutline[2], kStepOutline[3], kStepOutline[4]},
+         "76行目：前杭の埋込長が上部工の高さを超えています"},
+        // A deck 4.0 m high: the front pile at 1.0 raked -20 degrees with 3.0 m embedded has its
+        // head at 1.0 - 1.026, beyond the outline's front end.
+        {"raked head beyond the outline's end",
+         {{"$上部工天端", 0, "   5.500"}, {"$上部工単位体積重量", -3, "   8.000   5.500"},
+          {"$上部工単位体積重量", -2, "   0.000   5.500"}, {"$杭間隔", 0, "   1.000   5.000"},
+          {"$杭　長", 0, "  33.000  30.000"}, {"$埋込長", 0, "   3.000   1.000"}, {"$傾斜角", 0, " -20.000  10.000"}},
+         "76行目：前杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）"},
+        {"pile placed beyond the outline's end", {{"$杭間隔", 0, "   1.500   7.000"}},
+         "72行目：後杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）"},
+        // The main fault first: a 10 m pile ends above the seabed (its wall change at 15 m would
+        // be named otherwise), an embedment the whole pile long.
+        {"front pile ending above the seabed", {{"$杭　長", 0, "  10.000  30.000"}},
+         "73行目：前杭の杭先端が地盤高より上にあります（杭が地盤に届いていません）"},
+        {"rear pile raked 10 degrees, ending 0.25 m above the seabed",
+         {{"$杭　長", 0, "  30.000  17.500"}},
+         "73行目：後杭の杭先端が地盤高より上にあります（杭が地盤に届いていません）"},
+        {"embedment as long as the pile", {{"$埋込長", 0, "  30.000   1.000"}}, "74行目：前杭の埋込長が杭長以上です"},
+        {"tip N beyond the range of a layer's N", {{"$打込み鋼管", 1, "  1000.0    30.0"}},
+         "88行目：杭先端位置でのN値(前杭)の値 1000 が範囲 0.0 ～ 999.9 の外です"},
+        {"mean N near the tip beyond the range of a layer's N", {{"$打込み鋼管", 2, "    25.0  5000.0"}},
+         "89行目：杭先端から上方へ杭径の４倍までの範囲における平均N値(後杭)の値 5000 が範囲 0.0 ～ 999.9 の外です"},
     };
     const std::string t = corrosion_as_checked(load("goda.cal"));
     for (const auto& c : cases)
@@ -209,6 +246,11 @@ TEST(InpChecks, ReadsPossibleDesignsAndValuesItNeverReads) {
         {"wall changing 0.01 m above the tip, where the stresses below it are still checked",
          {{"$杭厚変化位置", 0, "  29.990   0.000"}}},
         {"negative Kh where the K method takes N", {{"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  10          -5.000"}}},
+        {"raked head under the thick part of a stepped deck",
+         {{"$上部工天端", 0, "   4.000"}, {"$杭間隔", 0, "   4.300   3.000"}, {"$杭　長", 0, "  32.000  30.000"},
+          {"$埋込長", 0, "   2.000   1.000"}, {"$傾斜角", 0, "  20.000  10.000"}, kStepOutline[0], kStepOutline[1],
+          kStepOutline[2], kStepOutline[3], kStepOutline[4]}},
+        {"tip N values at the top of their range", {{"$打込み鋼管", 1, "   999.9   999.9"}, {"$打込み鋼管", 2, "   999.9   999.9"}}},
     };
     const std::string t = corrosion_as_checked(load("goda.cal"));
     for (const auto& c : cases) EXPECT_EQ(refusal(edited(t, c.edits)), "") << c.what;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
 
 // A corrosion table written for longer piles reaches below this pile's tip: the run goes on, and
 // every result is the one of the table without the range below the tip (the range above it runs
-// to the tip with its own rate).
+// to the tip with its own rate), down to the ranges the result file carries to the report and
+// the report's corrosion table and figure.
 TEST(KobuRefusalItems, CorrosionRangeBelowThePileTipRunsAsWithoutIt) {
     const std::string t = corrosion_as_checked(load("goda.cal"));
     const int rows = line_of(t, "    -1.000     0.020") - 2;   // the front table's count line
@@ -104,6 +106,19 @@ TEST(KobuRefusalItems, CorrosionRangeBelowThePileTipRunsAsWithoutIt) {
     const RunResult rb = qpx_test::run_program("KOBU", b.path());
     ASSERT_EQ(ra.exit_code, 0) << ra.err;
     ASSERT_EQ(rb.exit_code, 0) << rb.err;
-    for (const char* f : {"kuihan.sik", "K_NEIRE.SIK", "katamo.dat", "kui_elm2.csv"})
+    for (const char* f : {"kuihan.sik", "K_NEIRE.SIK", "katamo.dat", "kui_elm2.csv", "CWALL.SIK"})
         EXPECT_EQ(a.read(f), b.read(f)) << f;
+    for (const TempDir* d : {&a, &b}) {
+        d->write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
+        d->write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", d->path() / "MVQPLT.DAT");
+        const RunResult r = qpx_test::run_program("MVQKEEKA", d->path());
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+    }
+    // The corrosion page, the design conditions on one page, and the corrosion figure.
+    for (const char* f : {"CW_SKJ04.PFM", "CW_SKJ.PFM", "ZM_FSK.PZK"}) {
+        ASSERT_FALSE(b.read(f).empty()) << f;
+        EXPECT_EQ(a.read(f), b.read(f)) << f;
+    }
+    EXPECT_EQ(a.read("CW_SKJ04.PFM").find("-40.000"), std::string::npos);
 }

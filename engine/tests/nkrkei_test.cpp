@@ -246,7 +246,7 @@ TEST(Nkrkei, MaximumMomentBeyondThePileStops) {
     Case1 k;
     k.v->x_max[1] = 25.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { k.run(); }),
-              sj("最大モーメントの位置が杭長より長くなりました  maxl=25.010000 > 20.000000   (get_iad)"));
+              sj("最大モーメントの位置が上部工下面から杭先端までの長さを超えました  maxl=25.010000 > 20.000000   (get_iad)"));
 }
 
 TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {

@@ -2,7 +2,11 @@
 // window to the picture box.
 #include "Dan_draw.h"
 
+#include "pile_rules.h"
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qpx::Dan_draw {
 
@@ -18,6 +22,13 @@ bool can_build(const ProjectData& d) {
 }
 
 }  // namespace
+
+int PileOrigin(const ProjectData& d) {
+    const size_t n = static_cast<size_t>(std::clamp<int>(d.SuperPointCount, 0, kSuperPointRoom));
+    const std::vector<double> x(d.SuperPointX.begin(), d.SuperPointX.begin() + static_cast<long>(n));
+    const std::vector<double> y(d.SuperPointY.begin(), d.SuperPointY.begin() + static_cast<long>(n));
+    return std::max(0, pile_rules::origin_corner(x, y, d.StructureLevel[1]));
+}
 
 i16 Pin16(double v) {
     if (!(v >= -32768.0)) return -32768;

@@ -54,6 +54,11 @@ struct PictureScale {
 // are, and the view shows the section last built.
 void DrawSection(const ProjectData& d, const PictureScale& pic, SectionModel& m, ViewWindow& v);
 
+// The outline point the piles are measured from, as the calculation measures them: the first of
+// the leftmost points at the superstructure bottom (pile_rules::origin_corner); point 0 when no
+// point lies there. The page's outline starts at that point, so it is point 0 of a page-typed one.
+int PileOrigin(const ProjectData& d);
+
 // Replaces the whole model from the project data.
 void BuildModel(const ProjectData& d, SectionModel& m);
 

@@ -61,9 +61,10 @@ struct Pile {
 
 Pile pile_of(const ProjectData& d, int p) {
     const double theta = (270.0 - d.PileAngle[p]) * kPi / 180.0;
-    double x = d.SuperPointX[0] + d.PileSpacing[0];
+    const int o = PileOrigin(d);
+    double x = d.SuperPointX[o] + d.PileSpacing[0];
     if (p == 1) x += d.PileSpacing[1];
-    return {{x, d.SuperPointY[0]},
+    return {{x, d.SuperPointY[o]},
             {std::cos(theta), std::sin(theta)},
             d.PileLength[p] - d.EmbedLength[p],
             d.EmbedLength[p],

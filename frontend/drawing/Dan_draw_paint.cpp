@@ -59,7 +59,7 @@ std::string soil_note(double c0, double k, double n, int drivingMethod) {
 // Each side's boundaries fill its half of the picture up to the middle between the piles.
 void paint_soil(vbui::Canvas& c, const ViewWindow& v, const ProjectData& d, double w) {
     const int width = v.PicScaleWidth;
-    const int xs = col(v, d.SuperPointX[0] + d.PileSpacing[0] + d.PileSpacing[1] / 2);
+    const int xs = col(v, d.SuperPointX[PileOrigin(d)] + d.PileSpacing[0] + d.PileSpacing[1] / 2);
     const std::array<int, 2> tx = {30, width - 80};
     for (int s = 0; s < 2; ++s) {
         const SoilProfileRec& sp = d.SoilProfile[s];

@@ -5,6 +5,7 @@
 #include "File_io.h"
 
 #include "CorrosionCheck.h"
+#include "Marume.h"
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
@@ -324,32 +325,54 @@ std::vector<double> outlineY(const ProjectData& d) {
     return std::vector<double>(d.SuperPointY.begin(), d.SuperPointY.begin() + n);
 }
 
-// Pile heads inside the concrete over them, piles that do not meet, and walls that change
-// above the tip. Page 5's boxes: txt_gm8(2k) front, (2k + 1) rear, k 0 position, 1 length,
+// Piles that reach the ground, pile heads inside the concrete over them (where a raked head
+// stands), piles that do not meet, and walls that change above the tip. Page 5's boxes: txt_gm8(2k) front, (2k + 1) rear, k 0 position, 1 length,
 // 2 embedment, 3 angle, 4 push-in height, 5 pull-out height, 6 diameter, 9 change position.
 std::optional<Refusal> CheckPiles(const ProjectData& d) {
-    const std::vector<double> xs = outlineX(d), ys = outlineY(d);
-    double pos[2] = {d.PileSpacing[0], d.PileSpacing[0] + d.PileSpacing[1]};
+    // The outline and the positions as the calculation input holds them, as the engine judges them.
+    std::vector<double> xs = outlineX(d), ys = outlineY(d);
+    for (double& v : xs) v = held(v);
+    for (double& v : ys) v = held(v);
+    const double bottom = held(d.StructureLevel[1]);
+    const int origin = pile_rules::origin_corner(xs, ys, bottom);
+    const double x0 = origin < 0 ? 0.0 : xs[static_cast<size_t>(origin)];
+    const double pos[2] = {x0 + held(d.PileSpacing[0]), x0 + held(d.PileSpacing[0]) + held(d.PileSpacing[1])};
+    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    // A pile that stands in no ground is named as such before any rule about its parts.
+    for (int p = 0; p < 2; ++p) {
+        if (!(held(d.EmbedLength[p]) < held(d.PileLength[p])))
+            return inputError(std::string(kPileName[p]) + "の埋込長が杭長以上です。", box(5, "txt_gm8", 4 + p));
+        if (pile_rules::tip_above_seabed(bottom, held(d.StructureLevel[4]), held(d.PileLength[p]), held(d.EmbedLength[p]),
+                                         held(d.PileAngle[p])))
+            return inputError(std::string(kPileName[p]) + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）。",
+                              box(5, "txt_gm8", 2 + p));
+    }
+    // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
+    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
+    if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
+        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
+    if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
+        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
     for (int p = 0; p < 2; ++p) {
         const double dia = held(d.PileDiameter[p], "#0.0") * 0.001;
         const double embedV = pile_rules::vertical_embedment(held(d.EmbedLength[p]), held(d.PileAngle[p]), dia,
                                                              d.PileHeadCut == 1);
-        const double thickness = pile_rules::thickness_over_pile(xs, ys, d.StructureLevel[1], held(pos[p]),
-                                                                 held(d.PileAngle[p]), held(d.EmbedLength[p]));
+        const std::optional<double> thickness = pile_rules::thickness_over_pile(
+            xs, ys, bottom, pos[p], held(d.PileAngle[p]), held(d.EmbedLength[p]));
+        if (!thickness) {
+            // Beyond the ends already at the bottom: the position is wrong; else the rake takes it out.
+            const bool placedOut = !pile_rules::thickness_over_pile(xs, ys, bottom, pos[p], 0.0, 0.0);
+            return inputError(std::string(kPileName[p]) + pile_rules::kHeadOutside + "。",
+                              box(5, "txt_gm8", (placedOut ? 0 : 6) + p));
+        }
         const double push = held(d.PushEffectiveHeight[p]), pull = held(d.PullEffectiveHeight[p]);
-        if (const char* fault = pile_rules::head_fault(held(d.EmbedLength[p]), embedV, push, pull, thickness)) {
+        if (const char* fault = pile_rules::head_fault(held(d.EmbedLength[p]), embedV, push, pull, *thickness)) {
             const std::string text = std::string(kPileName[p]) + fault + "。";
             const bool pullFault = std::string_view(fault).find("引抜き") != std::string_view::npos;
             const bool pushFault = std::string_view(fault).find("押込み有効厚が") != std::string_view::npos;
             return inputError(text, box(5, "txt_gm8", (pullFault ? 10 : pushFault ? 8 : 4) + p));
         }
     }
-    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
-    const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
-    if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
-        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
-    if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
-        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
     for (int p = 0; p < 2; ++p)
         if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
             return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
@@ -777,6 +800,22 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
     if (!ys.empty() && held(d.StructureLevel[0]) > *std::max_element(ys.begin(), ys.end()))
         q.push_back({"上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？",
                      box(1, "txt_gm1", 1)});
+    // A seismic coefficient of 0 is how the calculation says "no seismic case": a level studied
+    // at seismic time would then lose its case without a word. The coefficient as the engine
+    // takes it: the given one, or the product of the factors to two decimals.
+    if (seismicStudied(d)) {
+        std::optional<InputItem> zero;
+        if (d.SeismicInputMode == 0) {
+            if (held(d.SeismicCoefficient) == 0.0) zero = box(1, "txt_gm2", 7);
+        } else if (Marume::RoundTo(held(d.SeismicFactor[0]) * held(d.SeismicFactor[1]) * held(d.SeismicFactor[2]),
+                                   0.01, 0) == 0.0) {
+            int k = 0;   // the first factor of 0, else the first one
+            while (k < 3 && held(d.SeismicFactor[static_cast<size_t>(k)]) != 0.0) ++k;
+            zero = box(1, "txt_gm2", 8 + (k < 3 ? k : 0));
+        }
+        if (zero)
+            q.push_back({"地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？", *zero});
+    }
     return q;
 }
 

@@ -82,7 +82,16 @@ QString boxRefusal(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
     const NumberRange range = rangeOf(b);
     const QString message = NumberRefusal(box.Text(), range, item, b.zeroMeans);
     if (!message.isEmpty()) return message;
-    return FieldRefusal(ctx.model, b.field(ctx.model), keptValue(TypedValue(box.Text()), range), item);
+    const double v = keptValue(TypedValue(box.Text()), range);
+    if (b.low <= b.high) {
+        const std::string pattern = b.leave ? b.leave : "0.000";
+        const double kept = Val(FormatPattern(v, pattern));
+        if (!(kept >= b.low && kept <= b.high))
+            return QStringLiteral("「%1」には %2 から %3 までの数値を入力して下さい。")
+                .arg(item, QString::fromStdString(FormatPattern(b.low, pattern)),
+                     QString::fromStdString(FormatPattern(b.high, pattern)));
+    }
+    return FieldRefusal(ctx.model, b.field(ctx.model), v, item);
 }
 
 // A name row's box whose text is refused is told, restored and focused.

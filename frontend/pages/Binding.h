@@ -121,6 +121,9 @@ struct Binding {
     // A text box whose text the calculation input carries as a name that the engine refuses with
     // a quote or a leading "$": such characters are refused when typed.
     bool word = false;
+    // A number box held to a range narrower than its field's (low <= high; the default none):
+    // a value beyond it, as the field keeps it (the leave pattern), is refused naming the range.
+    double low = 1.0, high = 0.0;
 };
 
 // The engine. Show sets each control from the model, Differs compares, Store writes back.

@@ -25,6 +25,13 @@ inline Binding ZeroMeans(Binding b, const char* meaning) {
     return b;
 }
 
+// The row of a number box held to low .. high (both taken).
+inline Binding Bounded(Binding b, double low, double high) {
+    b.low = low;
+    b.high = high;
+    return b;
+}
+
 // The row of a text box that the calculation input carries as a name.
 inline Binding Word(Binding b) {
     b.word = true;

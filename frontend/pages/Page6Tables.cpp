@@ -1,6 +1,7 @@
 // Page 6's binding tables and its table of enabled states, as data.
 #include "BindingRows.h"
 #include "Page6.h"
+#include "pile_rules.h"
 
 namespace qpx::pages {
 
@@ -18,25 +19,26 @@ constexpr const char* kTipLeave = "0.0";
 const std::vector<Binding>& Page6Table() {
     static const std::vector<Binding> table = [] {
         using Values = PilePair<double> TipValuesRec::*;
-        struct TipRow { Values field; const char* guide; };
-        // txt_gm9(k) front, txt_gm9(k + 9) rear.
+        struct TipRow { Values field; const char* guide; bool n; };
+        // txt_gm9(k) front, txt_gm9(k + 9) rear. An N value is held to the range of a layer's N.
         const TipRow tips[] = {
-            {&TipValuesRec::tipN, "杭先端位置でのN値を入力します。"},
-            {&TipValuesRec::meanN4D, "杭先端から上方へ杭径の４倍までの平均N値を入力します。"},
-            {&TipValuesRec::plugging, "開端杭の閉塞効力：ηを入力します。（閉端杭ではη=１）"},
-            {&TipValuesRec::tipResistN, "先端抵抗Ｎ値（杭先端より下へ1.0d～上へ4.0dの間の実測N値の平均）を入力します。"},
-            {&TipValuesRec::embedRatio, "（支持層の換算根入れ）／（杭径）を入力します。"},
-            {&TipValuesRec::tipMeanN, "先端地盤平均Ｎ値を入力します。"},
-            {&TipValuesRec::tipN2, "杭先端位置のＮ値を入力します。"},
-            {&TipValuesRec::tipN3, "杭先端位置のＮ値を入力します。"},
-            {&TipValuesRec::qu, "一軸圧縮強度：quを入力します。"},
+            {&TipValuesRec::tipN, "杭先端位置でのN値を入力します。", true},
+            {&TipValuesRec::meanN4D, "杭先端から上方へ杭径の４倍までの平均N値を入力します。", true},
+            {&TipValuesRec::plugging, "開端杭の閉塞効力：ηを入力します。（閉端杭ではη=１）", false},
+            {&TipValuesRec::tipResistN, "先端抵抗Ｎ値（杭先端より下へ1.0d～上へ4.0dの間の実測N値の平均）を入力します。", true},
+            {&TipValuesRec::embedRatio, "（支持層の換算根入れ）／（杭径）を入力します。", false},
+            {&TipValuesRec::tipMeanN, "先端地盤平均Ｎ値を入力します。", true},
+            {&TipValuesRec::tipN2, "杭先端位置のＮ値を入力します。", true},
+            {&TipValuesRec::tipN3, "杭先端位置のＮ値を入力します。", true},
+            {&TipValuesRec::qu, "一軸圧縮強度：quを入力します。", false},
         };
         std::vector<Binding> r;
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 9; ++k) {
                 const Values field = tips[k].field;
-                r.push_back(Number("txt_gm9", k + 9 * i, [field, i](ProjectData& d) { return f((d.TipValues.*field)[i]); },
-                                   kTipShown, kTipLeave, tips[k].guide));
+                Binding b = Number("txt_gm9", k + 9 * i, [field, i](ProjectData& d) { return f((d.TipValues.*field)[i]); },
+                                   kTipShown, kTipLeave, tips[k].guide);
+                r.push_back(tips[k].n ? Bounded(std::move(b), 0.0, pile_rules::kTipNMax) : std::move(b));
             }
         // "打込鋼管" also for any code below 1; with no button on (a damaged code above 3) the
         // field keeps its value.

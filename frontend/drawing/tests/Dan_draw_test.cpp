@@ -53,7 +53,7 @@ void check_invariants(const ProjectData& d, const SectionModel& m, const std::st
     const int front = n, rear = m.PileTipIndex[1] - 1;
     EXPECT_EQ(m.PileTipIndex[0], front + 1);
     for (const int h : {front, rear}) {
-        EXPECT_DOUBLE_EQ(m.PointY[h], d.SuperPointY[0]);
+        EXPECT_DOUBLE_EQ(m.PointY[h], d.SuperPointY[PileOrigin(d)]);
         EXPECT_LT(m.PointY[h + 1], m.PointY[h]);
         EXPECT_GT(m.PointY[h + 2], m.PointY[h]);
         EXPECT_NEAR(m.PointY[h + 7], d.StructureLevel[1], kEps);
@@ -204,6 +204,27 @@ TEST(SectionModel, RakedPilesAndHeadCut) {
         EXPECT_NEAR(plain.PointX[i], cut.PointX[i], kEps) << i;
         EXPECT_NEAR(plain.PointY[i], cut.PointY[i], kEps) << i;
     }
+}
+
+// The piles stand where the calculation puts them: their spacing measured from the outline's
+// lower-left point, wherever the outline lies and whichever point it starts at.
+TEST(SectionModel, PilesStandFromTheOutlinesLowerLeftPoint) {
+    ProjectData d = templ();
+    const double px[4] = {18.0, 10.0, 10.0, 18.0}, py[4] = {2.5, 2.5, 5.0, 5.0};   // from the lower right
+    for (int i = 0; i < 4; ++i) {
+        d.SuperPointX[i] = px[i];
+        d.SuperPointY[i] = py[i];
+    }
+    EXPECT_EQ(PileOrigin(d), 1);
+    SectionModel m;
+    BuildModel(d, m);
+    check_invariants(d, m, "shifted, rotated");
+    EXPECT_NEAR(m.PointX[4], 11.5, kEps);
+    EXPECT_NEAR(m.PointX[26], 16.5, kEps);
+    EXPECT_NEAR(m.PointY[4], 2.5, kEps);
+    // An outline without a point at the bottom level: its first point, as before.
+    d.StructureLevel[1] = 2.0;
+    EXPECT_EQ(PileOrigin(d), 0);
 }
 
 TEST(SectionModel, OnePointOutlineAndDegeneratePiles) {

@@ -285,6 +285,31 @@ TEST_F(Run, NoToTheCrossingQuestionGoesToTheRakedPilesAngle) {
     }
 }
 
+// A level studied at seismic time whose seismic coefficient comes to 0 (the ground-type factor
+// 0) would lose its seismic case without a word: the run asks first, and no stops at the factor.
+TEST_F(Run, ASeismicCoefficientOfZeroIsAskedAboutAndNoStopsAtTheFactor) {
+    TestMain& m = start(true, 9);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    ASSERT_EQ(m.Project().StudyPattern[0], 2);
+    m.Project().SeismicFactor[1] = 0.0;
+    m.ShowPageData(m.State().CurrentPage);
+    const std::size_t before = msg.shown().size();
+    msg.answerNext(vbui::vbNo);
+    run();
+    ASSERT_EQ(msg.shown().size(), before + 1);
+    EXPECT_EQ(msg.shown().back().text.toStdString(),
+              "地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？");
+    EXPECT_EQ(msg.shown().back().title, "入力値の確認");
+    EXPECT_EQ(resultWindows, 0);
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_EQ(m.State().CurrentPage, 1);
+    QWidget* target = m.findChild<QWidget*>("txt_gm2_9");
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->isVisible());
+    EXPECT_TRUE(target->hasFocus());
+}
+
 // Any program ending otherwise than with 0 stops the chain: nothing later runs, its standard
 // error (or a line naming it) is shown in an "error" box, and the window takes input again.
 TEST_F(Run, AFailingProgramStopsTheChainAndShowsItsError) {

@@ -474,6 +474,16 @@ void stepOutline(ProjectData& d) {
     }
 }
 
+// The template's 8 m cap moved 10 m along x and entered from its lower right point: the piles
+// still stand 1.5 and 6.5 m from its lower left one, as the calculation and the drawing put them.
+void shiftedOutline(ProjectData& d) {
+    const double x[] = {18.0, 10.0, 10.0, 18.0}, y[] = {2.5, 2.5, 5.0, 5.0};
+    for (int i = 0; i < 4; ++i) {
+        d.SuperPointX[i] = x[i];
+        d.SuperPointY[i] = y[i];
+    }
+}
+
 void oneFatigueRank(ProjectData& d) {
     FatigueWaveRec& f = d.FatigueWaveBlock;
     f.count = 1;
@@ -512,6 +522,30 @@ TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
         {"head standing out of a stepped deck",
          [](ProjectData& d) { stepOutline(d); d.EmbedLength[0] = 1.2; d.PushEffectiveHeight[0] = 0.0; },
          "前杭の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4)},
+        // A raked head is judged where it stands: at 3.7 - sin 20 x 2.0 = 3.016, under the 1.0 m
+        // part of the deck, though the 2.5 m part begins 0.984 m landward.
+        {"raked head under the thin part of a stepped deck",
+         [](ProjectData& d) {
+             stepOutline(d);
+             d.PileSpacing = {3.7, 3.5, 0};
+             d.PileAngle[0] = -20.0;
+             d.EmbedLength[0] = 2.0;
+             d.PushEffectiveHeight[0] = 0.0;
+         },
+         "前杭の埋込長が上部工の高さを超えています。", box(5, "txt_gm8", 4)},
+        {"raked head beyond the outline's front end (0.8 - sin 20 x 2.4 = -0.021)",
+         [](ProjectData& d) { d.PileSpacing = {0.8, 5.0, 0}; d.PileAngle[0] = -20.0; d.EmbedLength[0] = 2.4; },
+         "前杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）。", box(5, "txt_gm8", 6)},
+        {"rear pile placed beyond the deck's end", [](ProjectData& d) { d.PileSpacing[1] = 7.0; },
+         "後杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）。", box(5, "txt_gm8", 1)},
+        {"rear pile beyond the end of a moved outline", [](ProjectData& d) { shiftedOutline(d); d.PileSpacing[1] = 7.0; },
+         "後杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）。", box(5, "txt_gm8", 1)},
+        // The main fault first: the wall change at 15 m lies below this 10 m pile's tip too.
+        {"front pile ending above the seabed",
+         [](ProjectData& d) { d.PileLength[0] = 10.0; d.ThicknessChangePos[0] = 15.0; },
+         "前杭の杭先端が地盤高より上にあります（杭が地盤に届いていません）。", box(5, "txt_gm8", 2)},
+        {"embedment longer than the pile", [](ProjectData& d) { d.EmbedLength[1] = 31.0; },
+         "後杭の埋込長が杭長以上です。", box(5, "txt_gm8", 5)},
         {"wave moving away from the wall", [](ProjectData& d) { d.IncidentAngle[1] = 120.0; },
          "H.W.L.の入射角βが90°を超えています。", cell(2, "ZFLG_WV1", 0, 2, 7)},
         {"piles closer along the line than their diameter", [](ProjectData& d) { d.PileRowSpacing = 1.499; },
@@ -593,6 +627,8 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
     const std::string crossing =
         "前杭と後杭が上部工下面より下で交わる傾斜角です。杭が縦断方向に交互に配置されている場合のみ成り立ちます。続行しますか？";
     const std::string aboveOutline = "上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？";
+    const std::string seismicZero =
+        "地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？";
     const struct {
         const char* what;
         std::function<void(ProjectData&)> change;
@@ -639,6 +675,25 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
         {"plate bottom at the seabed, no mound", [](ProjectData& d) { d.StructureLevel[2] = -10.0; }, ""},
         {"wall changing 0.01 m above the tip", [](ProjectData& d) { d.ThicknessChangePos[0] = 29.99; }, ""},
         {"rear pile raked +10 degrees through the front one's line", [](ProjectData& d) { d.PileAngle[1] = 10.0; }, crossing},
+        {"raked head under the thick part of a stepped deck (4.3 + sin 20 x 2.0 = 4.984)",
+         [](ProjectData& d) {
+             stepOutline(d);
+             d.PileSpacing = {4.3, 3.0, 0};
+             d.PileAngle[0] = 20.0;
+             d.EmbedLength[0] = 2.0;
+             d.PushEffectiveHeight[0] = 0.5;
+         }, ""},
+        {"an outline moved along x, entered from its lower right point", shiftedOutline, ""},
+        {"a pile ending 1 mm below the seabed", [](ProjectData& d) { d.PileLength[0] = 13.501; }, ""},
+        {"ground-type factor 0 with a seismic level", [](ProjectData& d) { d.SeismicFactor[1] = 0.0; }, seismicZero},
+        {"regional factor 0 with a seismic level", [](ProjectData& d) { d.SeismicFactor[0] = 0.0; }, seismicZero},
+        {"factors whose product is 0.00 to two decimals",
+         [](ProjectData& d) { d.SeismicFactor = {0.05, 0.05, 1.0, 0}; }, seismicZero},
+        {"given seismic coefficient 0 with a seismic level",
+         [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = 0.0; }, seismicZero},
+        {"seismic factors 0, no level studied at seismic time",
+         [](ProjectData& d) { d.StudyPattern[0] = 1; d.SeismicFactor[1] = 0.0; }, ""},
+        {"product 0.01 of small factors", [](ProjectData& d) { d.SeismicFactor = {0.1, 0.1, 1.0, 0}; }, ""},
         {"top above the outline (a parapet as another force)", [](ProjectData& d) { d.StructureLevel[0] = 5.5; }, aboveOutline},
     };
     for (const auto& c : cases) {
@@ -660,6 +715,40 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
         UiPortFake saving;
         EXPECT_EQ(File_io::CheckBeforeSave(d, st, saving), 0);
         EXPECT_TRUE(saving.messages.empty());
+    }
+}
+
+// The seismic question answered no stops the run at the factor that makes the coefficient 0,
+// or at the given coefficient; asked once, after the other questions.
+TEST(CheckInput, ASeismicCoefficientOfZeroAnsweredNoStopsAtItsFactor) {
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+        InputItem item;
+    } cases[] = {
+        {"ground-type factor 0", [](ProjectData& d) { d.SeismicFactor[1] = 0.0; }, box(1, "txt_gm2", 9)},
+        {"importance factor 0", [](ProjectData& d) { d.SeismicFactor[2] = 0.0; }, box(1, "txt_gm2", 10)},
+        {"no factor 0, product below 0.005", [](ProjectData& d) { d.SeismicFactor = {0.05, 0.05, 1.0, 0}; },
+         box(1, "txt_gm2", 8)},
+        {"coefficient given as 0.0004 (0.000 in the input)",
+         [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = 0.0004; }, box(1, "txt_gm2", 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::No};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？");
+        EXPECT_EQ(ui.messages[0].title, "入力値の確認");
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ui.messages[0].defaultButton, MsgAnswer::No);
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], c.item);
     }
 }
 

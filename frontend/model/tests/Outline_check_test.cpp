@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -107,5 +108,85 @@ TEST(OutlineCheck, BothSidesRefuseTheSameOutlinesNamingTheCorner) {
         std::string core = c.text;
         core.resize(core.size() - std::string("。").size());
         EXPECT_EQ(engine, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(head + c.point) + "行目：" + core);
+    }
+}
+
+// A pile judged on both sides of the calculation input by one rule (common pile_rules): a raked
+// head where it stands (its abscissa at the bottom plus sin(angle) E, the positions measured from
+// the outline's lower-left point), a head beyond the outline's ends, and a pile that ends above
+// the seabed or is all embedment, each named first. Template as above; the stepped deck is 1.0 m
+// thick up to x 4 and 2.5 m beyond.
+TEST(PileHeadCheck, BothSidesJudgeAPileAlike) {
+    using Poly = std::vector<std::pair<double, double>>;
+    const Poly step = {{0, 2.5}, {0, 3.5}, {4, 3.5}, {4, 5.0}, {8, 5.0}, {8, 2.5}};
+    const Poly moved = {{18, 2.5}, {10, 2.5}, {10, 5.0}, {18, 5.0}};   // 10 m along x, from the lower right
+    const struct {
+        const char* what;
+        Poly outline;   // empty: the template's
+        std::function<void(ProjectData&)> change;
+        const char* text;   // the front end's message; "" when both sides take the design
+    } cases[] = {
+        {"head 3.7 - sin 20 x 2.0 = 3.016 under the thin part", step,
+         [](ProjectData& d) {
+             d.PileSpacing = {3.7, 3.5, 0};
+             d.PileAngle[0] = -20.0;
+             d.EmbedLength[0] = 2.0;
+             d.PileLength[0] = 40.0;
+             d.PushEffectiveHeight[0] = 0.0;
+         },
+         "前杭の埋込長が上部工の高さを超えています。"},
+        {"head 4.3 + sin 20 x 2.0 = 4.984 under the thick part", step,
+         [](ProjectData& d) {
+             d.PileSpacing = {4.3, 3.0, 0};
+             d.PileAngle[0] = 20.0;
+             d.EmbedLength[0] = 2.0;
+             d.PileLength[0] = 40.0;
+             d.PushEffectiveHeight[0] = 0.5;
+         },
+         ""},
+        {"head 0.8 - sin 20 x 2.4 = -0.021 beyond the front end", {},
+         [](ProjectData& d) {
+             d.PileSpacing = {0.8, 5.0, 0};
+             d.PileAngle[0] = -20.0;
+             d.EmbedLength[0] = 2.4;
+             d.PileLength[0] = 40.0;
+         },
+         "前杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）。"},
+        {"outline moved along x and entered from its lower right", moved, [](ProjectData&) {}, ""},
+        {"rear pile beyond the end of the moved outline", moved, [](ProjectData& d) { d.PileSpacing[1] = 7.0; },
+         "後杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）。"},
+        {"10 m front pile ending above the seabed, its wall change below its tip", {},
+         [](ProjectData& d) { d.PileLength[0] = 10.0; d.ThicknessChangePos[0] = 15.0; },
+         "前杭の杭先端が地盤高より上にあります（杭が地盤に届いていません）。"},
+        {"rear embedment longer than the pile", {}, [](ProjectData& d) { d.EmbedLength[1] = 31.0; },
+         "後杭の埋込長が杭長以上です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        if (!c.outline.empty()) {
+            d.SuperPointCount = static_cast<i16>(c.outline.size());
+            for (size_t i = 0; i < c.outline.size(); ++i) {
+                d.SuperPointX[i] = c.outline[i].first;
+                d.SuperPointY[i] = c.outline[i].second;
+            }
+        }
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        const std::string engine = engine_reading(d).first;
+        if (std::string(c.text).empty()) {
+            EXPECT_EQ(File_io::CheckInput(d, st, ui), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
+            EXPECT_EQ(engine, "");
+            continue;
+        }
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        std::string core = c.text;
+        core.resize(core.size() - std::string("。").size());
+        const size_t at = engine.find("行目：");
+        ASSERT_NE(at, std::string::npos) << engine;
+        EXPECT_EQ(engine.substr(at + std::string("行目：").size()), core);
     }
 }

@@ -344,13 +344,13 @@ TEST_F(Page3Page, SavedReopenedAndCalculated) {
 
     qpx_test_pages::ProgramsSucceed procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
-    grid().userEdit(6, 1, "-3.75");
+    grid().userEdit(6, 1, "1.75");
     msg.answerNext(vbui::vbNo);  // do not save before the run
     m.mnuRunCal_Click();
     std::ifstream in(app / "TZN_WIN.CAL", std::ios::binary);
     const std::string cal((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(cal.find("  -3.750   2.500"), std::string::npos);
-    EXPECT_EQ(m.Project().SuperPointX[5], -3.75);
+    EXPECT_NE(cal.find("   1.750   2.500"), std::string::npos);
+    EXPECT_EQ(m.Project().SuperPointX[5], 1.75);
 }
 
 }  // namespace

@@ -276,6 +276,10 @@ TEST_F(Page6Bindings, TipValuesAtOneDecimal) {
     EXPECT_EQ(p.txt_gm9(10).Text(), "3.5");
     typeAndLeave(p.txt_gm9(1), "n/a");
     EXPECT_EQ(p.txt_gm9(1).Text(), "40.0");  // refused: the previous value again
+    // An N value at the top of its range as the files keep it is taken.
+    typeAndLeave(p.txt_gm9(0), "999.94");
+    EXPECT_EQ(p.txt_gm9(0).Text(), "999.9");
+    typeAndLeave(p.txt_gm9(0), "0.8");
     leave();
     EXPECT_TRUE(flagsSet());
     EXPECT_EQ(w->Project().TipValues.tipN[0], 0.8);

@@ -7,6 +7,7 @@
 #include "Page3.h"
 #include "Page4.h"
 #include "Page5.h"
+#include "Page6.h"
 #include "Page7.h"
 #include "Page8.h"
 #include "SoilGrids.h"
@@ -295,6 +296,7 @@ std::vector<RefusedValue> refusedValues() {
     using D = qpx::ProjectData;
     auto page1Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page1&>(t.window().Branch(1)).txt_gm1(static_cast<int16_t>(i)); }; };
     auto page5Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page5&>(t.window().Branch(5)).txt_gm8(static_cast<int16_t>(i)); }; };
+    auto page6Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page6&>(t.window().Branch(6)).txt_gm9(static_cast<int16_t>(i)); }; };
     auto page8Box = [](int i) { return [i](TypedNumbers& t) { return &dynamic_cast<Page8&>(t.window().Branch(8)).txt_gm11(static_cast<int16_t>(i)); }; };
     auto soil = [](int s) { return [s](TypedNumbers& t) { return &dynamic_cast<Page7&>(t.window().Branch(7)).ZFLG_Doso(static_cast<int16_t>(s)); }; };
     auto fatigue = [](TypedNumbers& t) { return dynamic_cast<Page4&>(t.window().Branch(4)).ZFLG_CWhg; };
@@ -332,6 +334,15 @@ std::vector<RefusedValue> refusedValues() {
         {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
          "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
+        // The tip N values are held to the range of a layer's N, as the value the files keep.
+        {"tip N beyond a layer's N", "dasetu", [](D& d) { d.DrivingMethod = 1; d.TipValues.tipN = {50, 45, 0}; },
+         page6Box(0), {}, 0, 0, "1000", "「N1：杭先端位置でのN値・前 杭（打ち込み鋼管）」には 0.0 から 999.9 までの数値を入力して下さい。", "50.0", [](const D& d) { return d.TipValues.tipN[0]; }, 50},
+        {"negative mean N of the tip ground", "dasetu",
+         [](D& d) { d.DrivingMethod = 2; d.TipTreatment = 1; d.TipValues.tipMeanN = {45, 45, 0}; }, page6Box(14), {}, 0,
+         0, "-0.1", "「N：先端地盤平均N値・[qd=300/5･N･a]（中堀り鋼管（道路橋示方書））」には 0.0 から 999.9 までの数値を入力して下さい。", "45.0", [](const D& d) { return d.TipValues.tipMeanN[1]; }, 45},
+        {"tip-resistance N of 999.96, kept as 1000.0", "dasetu",
+         [](D& d) { d.DrivingMethod = 3; d.TipValues.tipResistN = {40, 40, 0}; }, page6Box(12), {}, 0, 0, "999.96",
+         "「N：先端抵抗N値・後 杭（埋め込みくい（漁港構造物の設計ガイド））」には 0.0 から 999.9 までの数値を入力して下さい。", "40.0", [](const D& d) { return d.TipValues.tipResistN[1]; }, 40},
         {"emptied force", "gairyoku", [](D& d) { d.ExtForceV[0] = 30; }, page8Box(1), {}, 0, 0, "",
          "「作用力（鉛直力）」には数値を入力して下さい。\r\n0 を入力してください（0＝外力なし）", "30.000",
          [](const D& d) { return d.ExtForceV[0]; }, 30},
