@@ -71,14 +71,6 @@ Found lookup(const std::filesystem::path& dir, std::string_view name, std::strin
     return Found::one;
 }
 
-std::optional<std::vector<std::string>> names(const std::filesystem::path& dir) {
-    const Listing* l = listing(dir);
-    if (!l) return std::nullopt;
-    std::vector<std::string> all;
-    for (const auto& [key, entries] : *l) all.insert(all.end(), entries.begin(), entries.end());
-    return all;
-}
-
 void added(const std::filesystem::path& dir, std::string_view entry) {
     Key k;
     if (!key_of(dir, k)) return;

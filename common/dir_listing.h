@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace dir_listing {
 
@@ -31,10 +30,6 @@ enum class Found { none, one, unsure };
 // is none). one: entry holds the entry's name; unsure: more than one entry matches, or the
 // folder cannot be read (the caller reads the folder itself).
 Found lookup(const std::filesystem::path& dir, std::string_view name, std::string& entry);
-
-// The names of dir's entries, from the remembered listing (read now when there is none); nullopt
-// when the folder cannot be read.
-std::optional<std::vector<std::string>> names(const std::filesystem::path& dir);
 
 // The program created, or removed, the entry of dir.
 void added(const std::filesystem::path& dir, std::string_view entry);

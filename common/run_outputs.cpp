@@ -122,21 +122,16 @@ bool is_input(std::string_view name) {
 
 std::vector<std::string> remove_old(const fs::path& dir, Program p) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
+    // Straight from readdir, without a path object or a remembered listing's map: this listing
+    // is most of what a program that writes little (the converter) spends on the run folder.
     std::vector<std::string> mine;
-    if (dir_listing::remembering()) {
-        const std::optional<std::vector<std::string>> names = dir_listing::names(d);
-        if (!names) return {d.string()};
-        for (const std::string& name : *names)
-            if (removed_by(name, p)) mine.push_back(name);
-    } else {
-        DIR* dp = ::opendir(d.c_str());
-        if (!dp) return {d.string()};
-        while (const dirent* e = ::readdir(dp)) {
-            const std::string_view name = e->d_name;
-            if (name != "." && name != ".." && removed_by(name, p)) mine.emplace_back(name);
-        }
-        ::closedir(dp);
+    DIR* dp = ::opendir(d.c_str());
+    if (!dp) return {d.string()};
+    while (const dirent* e = ::readdir(dp)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != ".." && removed_by(name, p)) mine.emplace_back(name);
     }
+    ::closedir(dp);
     std::vector<std::string> stayed;
     for (const std::string& name : mine) {
         // unlink never removes a folder (nor what a link points at): a folder of an output's name

@@ -47,8 +47,7 @@ bool is_input(std::string_view name);
 // past an entry that cannot be removed (a folder of that name is never removed), so that no
 // earlier output that could go stays. Returns the names of the entries that stayed, in name
 // order: empty when all went. When the folder cannot be listed, its own name.
-// The folder is listed once: while files.h's look-ups remember listings (a batch program's run),
-// through that memory, which the removals keep true.
+// The folder is listed once; a remembered listing of it (dir_listing.h) is kept true.
 std::vector<std::string> remove_old(const std::filesystem::path& dir, Program p);
 
 // The entries that stayed, for a message (UTF-8): each in brackets up to three, otherwise the

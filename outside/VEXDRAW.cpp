@@ -17,7 +17,6 @@
 // temporary name and renamed over the output when it is whole.
 #include "cfmt.h"
 #include "cp932.h"
-#include "dir_listing.h"
 #include "files.h"
 #include "run_outputs.h"
 #include "winmain.h"
@@ -326,10 +325,10 @@ std::optional<double> offset(const std::string& line) {
     return v;
 }
 
-// Whether the order's drawing would take the place of a file of the run: an input, the plot it
-// is made from, or another program's output. Names compare without regard to case; a name that
-// is a link is taken for the file it leads to.
-bool file_of_the_run(const std::string& output, const std::string& input) {
+// Whether the order's drawing, to be written at target, would take the place of a file of the
+// run: an input, the plot it is made from, or another program's output. Names compare without
+// regard to case; a name that is a link is taken for the file it leads to.
+bool file_of_the_run(const std::string& output, const std::string& input, const std::filesystem::path& target) {
     const auto taken = [&](const std::string& name) {
         const std::optional<run_outputs::Program> o = run_outputs::owner(name);
         const bool plot = name.size() == input.size() &&
@@ -339,13 +338,12 @@ bool file_of_the_run(const std::string& output, const std::string& input) {
         return plot || run_outputs::is_input(name) || (o && *o != run_outputs::Program::drawing);
     };
     if (taken(output)) return true;
-    const std::optional<std::filesystem::path> there = find_ci(".", output);
     std::error_code ec;
-    if (!there || !std::filesystem::is_symlink(*there, ec)) return false;
-    const std::filesystem::path target = std::filesystem::canonical(*there, ec);
+    if (!std::filesystem::is_symlink(target, ec)) return false;
+    const std::filesystem::path to = std::filesystem::canonical(target, ec);
     if (ec) return false;
     // A link out of the run folder leads to no file of the run; the drawing replaces the link.
-    return std::filesystem::equivalent(target.parent_path(), ".", ec) && taken(target.filename().string());
+    return std::filesystem::equivalent(to.parent_path(), ".", ec) && taken(to.filename().string());
 }
 
 // Writes the drawing under a temporary name beside the target and renames it over the target
@@ -353,7 +351,7 @@ bool file_of_the_run(const std::string& output, const std::string& input) {
 // drawing's name, nor takes the place of a sound one before it is whole.
 class DrawingFile {
 public:
-    explicit DrawingFile(std::string output) : output_(std::move(output)) {}
+    explicit DrawingFile(std::filesystem::path target) : target_(std::move(target)) {}
     ~DrawingFile() {
         if (!temp_.empty()) std::remove(temp_.c_str());
     }
@@ -372,14 +370,15 @@ public:
     // Closes the file (fatal when anything did not reach the disk) and renames it over the target.
     bool commit() {
         out.close();
-        if (std::rename(temp_.c_str(), create_path_ci(".", output_).c_str()) != 0) return false;
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
         temp_.clear();
         return true;
     }
     TextWriter out;
 
 private:
-    std::string output_, temp_;
+    std::filesystem::path target_;
+    std::string temp_;
 };
 
 int convert() {
@@ -400,7 +399,9 @@ int convert() {
             std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
             return 1;
         }
-    if (file_of_the_run(output, input)) {
+    // Where the drawing goes: an entry whose name differs only in case is taken over.
+    const std::filesystem::path target = create_path_ci(".", output);
+    if (file_of_the_run(output, input, target)) {
         std::fprintf(stderr,
                      "変換指示ファイル(DXF_CONV.TMP)の出力ファイル[%s]は計算の入力または結果のファイルです。"
                      "別の名前にしてください。(2行目)\n",
@@ -465,7 +466,7 @@ int convert() {
     const auto [paper_w, paper_h] = paper_for(box);
     const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
 
-    DrawingFile drawing(output);
+    DrawingFile drawing(target);
     TextWriter& dxf = drawing.out;
     if (!drawing.open()) {
         std::fprintf(stderr, "ファイル[%s]をオープンできません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
@@ -539,9 +540,6 @@ int convert() {
 // its message goes to standard error in UTF-8, as the front end reads it, with code 1, as for
 // any other input that cannot be read. Running out of memory ends it the same way.
 int main() {
-    // While it runs, the converter alone writes the run folder: the listing its removal of the
-    // earlier drawing reads answers its look-ups too.
-    dir_listing::remember(true);
     try {
         return convert();
     } catch (const FatalError& e) {

@@ -96,7 +96,9 @@ TEST(RunOutputs, EveryOutputThatCanGoGoesAndThoseThatStayAreNamed) {
                 const bool stuck = std::find_if(c.stuck.begin(), c.stuck.end(), [&](const char* s) { return std::string(s) == name; }) != c.stuck.end();
                 const std::optional<Program> owner = run_outputs::owner(name);
                 const bool goes = owner && *owner >= c.program;
-                if (!stuck) EXPECT_EQ(dir.exists(name), !goes) << name;
+                if (!stuck) {
+                    EXPECT_EQ(dir.exists(name), !goes) << name;
+                }
             }
             for (const char* name : inputs) EXPECT_TRUE(dir.exists(name)) << name;
         }
