@@ -160,7 +160,7 @@ constexpr Setting kSettings[2] = {
 constexpr size_t kSettingLine = 127;
 
 [[noreturn]] void refuse_setting(int line, const char* why) {
-    err_exitf("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(%d行目：%s)", line, why);
+    err_exit(sj(cfmt("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(%d行目：%s)", line, why)));
 }
 
 }  // namespace

@@ -484,8 +484,11 @@ TEST_F(Run, AnEarlierOutputThatStaysLeavesNothingToPrintOrShow) {
     EXPECT_EQ(msg.shown()[0].text.toStdString(), "前回の計算結果のファイル[CW_KEKKA.DAT]を削除できません。\r\r計算用ﾌｫﾙﾀﾞ " +
                                                      app.path().string() +
                                                      " から削除して、計算し直してください。それまで帳票印刷と結果表示はできません。");
-    for (const std::string& name : earlier)
-        if (name != "CW_KEKKA.DAT") EXPECT_FALSE(fs::exists(app / name)) << name << " of the earlier run stayed";
+    for (const std::string& name : earlier) {
+        if (name != "CW_KEKKA.DAT") {
+            EXPECT_FALSE(fs::exists(app / name)) << name << " of the earlier run stayed";
+        }
+    }
     EXPECT_TRUE(m.State().CalcStale);
 
     const std::string refusal = "前回の計算結果のファイル[CW_KEKKA.DAT]が計算用ﾌｫﾙﾀﾞ " + app.path().string() +
