@@ -284,6 +284,11 @@ std::string LineReader::require() {
     return line;
 }
 
+void strip_edit_marks(std::string& line, const LineReader& from) {
+    if (from.line_no() == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (!from.line_ended() && line.ends_with('\x1A')) line.pop_back();
+}
+
 std::optional<std::string> read_file_ci(const fs::path& dir, std::string_view name) {
     auto p = find_ci(dir, name);
     if (!p) return std::nullopt;

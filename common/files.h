@@ -109,6 +109,13 @@ private:
     bool ended_ = true;
 };
 
+// A settings file edited by hand may begin with a UTF-8 byte-order mark (an editor saving its
+// ASCII text as UTF-8 writes one) and end with DOS's end-of-file mark, Ctrl-Z (0x1A): neither is
+// part of the settings. Removes them from line, the line that from has just read: the mark at the
+// start of the first line, a Ctrl-Z at the end of the last one (a line no line feed ends). A
+// Ctrl-Z anywhere else stays, for the reader to refuse.
+void strip_edit_marks(std::string& line, const LineReader& from);
+
 // A file opened for reading only when it is a regular file (the path as given, without the
 // case-insensitive match). The open never waits: a FIFO, a device or a directory is told apart
 // without blocking.

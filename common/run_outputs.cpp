@@ -4,8 +4,13 @@
 #include "dir_listing.h"
 #include "winmain.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -78,37 +83,83 @@ std::optional<Program> owner(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> remove_old(const fs::path& dir, Program p) {
+namespace {
+
+// The inputs of a run, and the programs (with or without ".EXE").
+constexpr std::array<const char*, 10> kInputs = {"TZN_WIN.CAL", "CAL_DATA",   "TIMEDATE",   "MVQPLT.DAT",  "DXF_CONV.TMP",
+                                                 "PROGSW.DAT",  "GbKju.kj",   "JIJYU.DAT",  "SYSVER.DAT",  "NEWFILE.QZ2"};
+constexpr std::array<const char*, 6> kPrograms = {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "VIEWZOR2"};
+
+bool same_ci(std::string_view a, std::string_view b) { return a.size() == b.size() && match_from(a, b); }
+
+// Whether name is p's or a later program's, tried against those programs' patterns first: most
+// names of a used folder match none of them, and the few that match are then checked against
+// the earlier programs' patterns (a name the lists share belongs to the earlier program).
+bool removed_by(std::string_view name, Program p) {
+    for (Program q : kOrder)
+        if (q >= p)
+            for (const char* pattern : patterns(q))
+                if (matches(pattern, name)) {
+                    const std::optional<Program> o = owner(name);
+                    return o && *o >= p;
+                }
+    return false;
+}
+
+}  // namespace
+
+bool is_input(std::string_view name) {
+    for (const char* input : kInputs)
+        if (same_ci(input, name)) return true;
+    for (const char* program : kPrograms) {
+        const std::string_view pn = program;
+        if (same_ci(pn, name)) return true;
+        if (name.size() == pn.size() + 4 && same_ci(pn, name.substr(0, pn.size())) && same_ci(".EXE", name.substr(pn.size())))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> remove_old(const fs::path& dir, Program p) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
-    std::vector<fs::directory_entry> mine;
-    std::error_code ec;
-    for (fs::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // The enumerators follow the run's order.
-        if (const std::optional<Program> o = owner(name); o && *o >= p) mine.push_back(*it);
+    // Straight from readdir, without a path object or a remembered listing's map: this listing
+    // is most of what a program that writes little (the converter) spends on the run folder.
+    std::vector<std::string> mine;
+    DIR* dp = ::opendir(d.c_str());
+    if (!dp) return {d.string()};
+    while (const dirent* e = ::readdir(dp)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != ".." && removed_by(name, p)) mine.emplace_back(name);
     }
-    if (ec) return d.string();
-    bool removed = false;
-    std::optional<std::string> stuck;
-    for (const fs::directory_entry& e : mine) {
-        std::error_code kind;
-        const bool folder = e.is_directory(kind) && !e.is_symlink(kind);
-        if (folder || !fs::remove(e.path(), kind) || kind) {
-            stuck = e.path().filename().string();
-            break;
+    ::closedir(dp);
+    std::vector<std::string> stayed;
+    for (const std::string& name : mine) {
+        // unlink never removes a folder (nor what a link points at): a folder of an output's name
+        // stays, named.
+        if (::unlink((d / name).c_str()) != 0) {
+            if (errno != ENOENT) stayed.push_back(name);
+            continue;
         }
-        removed = true;
+        if (dir_listing::remembering()) dir_listing::removed(d, name);
     }
-    if (removed) dir_listing::forget(d);
-    return stuck;
+    std::sort(stayed.begin(), stayed.end());
+    return stayed;
+}
+
+std::string stayed_text(const std::vector<std::string>& stayed) {
+    std::string text;
+    const size_t named = stayed.size() <= 3 ? stayed.size() : 1;
+    for (size_t k = 0; k < named; ++k) text += "[" + stayed[k] + "]";
+    if (named < stayed.size()) text += "ほか" + std::to_string(stayed.size() - named) + "個";
+    return text;
 }
 
 void remove_old_or_exit(const fs::path& dir, Program p) {
-    const std::optional<std::string> stuck = remove_old(dir, p);
-    if (!stuck) return;
+    const std::vector<std::string> stayed = remove_old(dir, p);
+    if (stayed.empty()) return;
     // Names on a Linux disk are UTF-8; the message is cp932 until WinMain prints it.
-    const std::string name = utf8_to_cp932(*stuck).value_or(*stuck);
-    err_exitf("前回の計算結果のファイル[%s]を削除できません", name.c_str());
+    const std::string text = stayed_text(stayed);
+    err_exitf("前回の計算結果のファイル%sを削除できません", utf8_to_cp932(text).value_or(text).c_str());
 }
 
 }  // namespace run_outputs

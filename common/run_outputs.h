@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace run_outputs {
 
@@ -36,12 +37,24 @@ bool matches(std::string_view pattern, std::string_view name);
 // The program whose output name is, if any.
 std::optional<Program> owner(std::string_view name);
 
-// Removes every entry of dir that belongs to p or to a program after it in the run. Returns the
-// name of the first entry that cannot be removed (a folder of that name is never removed),
-// nullopt when all went.
-std::optional<std::string> remove_old(const std::filesystem::path& dir, Program p);
+// Whether name (any case) is an input of a run: the calculation input, the files the front end
+// writes or copies for it, the engine's optional inputs, the converter's order, the data files of
+// the program folder and the programs themselves (in a build the run folder is the program
+// folder). No program of the run writes over one.
+bool is_input(std::string_view name);
 
-// remove_old for a batch program: an entry that stays is a fatal error naming it.
+// Removes every entry of dir that belongs to p or to a program after it in the run, and goes on
+// past an entry that cannot be removed (a folder of that name is never removed), so that no
+// earlier output that could go stays. Returns the names of the entries that stayed, in name
+// order: empty when all went. When the folder cannot be listed, its own name.
+// The folder is listed once; a remembered listing of it (dir_listing.h) is kept true.
+std::vector<std::string> remove_old(const std::filesystem::path& dir, Program p);
+
+// The entries that stayed, for a message (UTF-8): each in brackets up to three, otherwise the
+// first and how many more.
+std::string stayed_text(const std::vector<std::string>& stayed);
+
+// remove_old for a batch program: entries that stay are a fatal error naming them.
 void remove_old_or_exit(const std::filesystem::path& dir, Program p);
 
 }  // namespace run_outputs

@@ -10,16 +10,22 @@
 // millimetres and the drawing's extents, and the active view and the paper hold the whole
 // drawing, so that a CAD program or a viewer opens it fitted.
 // Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or holds a
-// line with a NUL byte, the order names a file outside the run folder, or the plot file holds no
-// line or text or a record that does not parse (nothing is written then), -1 (255) when the
-// output cannot be written.
+// line with a NUL byte, the order names a file outside the run folder or a file of the run as its
+// output (an input, the plot file, another program's output), its offsets are no numbers within
+// 10 km, or the plot file holds no line or text or a record that does not parse (nothing is
+// written then), -1 (255) when the output cannot be written. The drawing is written under a
+// temporary name and renamed over the output when it is whole.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "run_outputs.h"
 #include "winmain.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <compare>
 #include <cstdio>
@@ -298,6 +304,83 @@ bool plain_name(const std::string& name) {
     return true;
 }
 
+// The next line of the order, without the marks an editor may have added; false at its end.
+bool order_line(LineReader& order, std::string& line) {
+    if (!order.next(line)) return false;
+    strip_edit_marks(line, order);
+    return true;
+}
+
+// An offset of the origin (mm): the one number of its line, blanks around it allowed; a missing
+// or blank line is no move. Within 10 km, as the plot's coordinates are: every coordinate of the
+// drawing is the plot's plus the offset.
+constexpr double kFarthestOffset = kFarthest / 100;
+
+std::optional<double> offset(const std::string& line) {
+    const size_t from = line.find_first_not_of(" \t");
+    if (from == std::string::npos) return 0.0;
+    const size_t to = line.find_last_not_of(" \t");
+    const std::optional<double> v = c_atof_whole(std::string_view(line).substr(from, to - from + 1));
+    if (!v || !(std::fabs(*v) <= kFarthestOffset)) return std::nullopt;
+    return v;
+}
+
+// Whether the order's drawing, to be written at target, would take the place of a file of the
+// run: an input, the plot it is made from, or another program's output. Names compare without
+// regard to case; a name that is a link is taken for the file it leads to.
+bool file_of_the_run(const std::string& output, const std::string& input, const std::filesystem::path& target) {
+    const auto taken = [&](const std::string& name) {
+        const std::optional<run_outputs::Program> o = run_outputs::owner(name);
+        const bool plot = name.size() == input.size() &&
+                          std::equal(name.begin(), name.end(), input.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+        return plot || run_outputs::is_input(name) || (o && *o != run_outputs::Program::drawing);
+    };
+    if (taken(output)) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(target, ec)) return false;
+    const std::filesystem::path to = std::filesystem::canonical(target, ec);
+    if (ec) return false;
+    // A link out of the run folder leads to no file of the run; the drawing replaces the link.
+    return std::filesystem::equivalent(to.parent_path(), ".", ec) && taken(to.filename().string());
+}
+
+// Writes the drawing under a temporary name beside the target and renames it over the target
+// at the end, so that a drawing cut short (a full disk, a stop) never stands under the
+// drawing's name, nor takes the place of a sound one before it is whole.
+class DrawingFile {
+public:
+    explicit DrawingFile(std::filesystem::path target) : target_(std::move(target)) {}
+    ~DrawingFile() {
+        if (!temp_.empty()) std::remove(temp_.c_str());
+    }
+    bool open() {
+        char name[] = ".VEXDRAW-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0) return false;
+        // mkstemp makes the file for its owner alone; the drawing gets the mode of any new file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        temp_ = name;
+        return out.try_open(".", temp_);
+    }
+    // Closes the file (fatal when anything did not reach the disk) and renames it over the target.
+    bool commit() {
+        out.close();
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+        temp_.clear();
+        return true;
+    }
+    TextWriter out;
+
+private:
+    std::filesystem::path target_;
+    std::string temp_;
+};
+
 int convert() {
     // The drawing of an earlier run goes first: if this one stops, no old drawing is taken for it.
     run_outputs::remove_old_or_exit(".", run_outputs::Program::drawing);
@@ -307,7 +390,7 @@ int convert() {
         return 1;
     }
     std::string input, output, ox_text, oy_text;
-    if (!order.next(input) || !order.next(output)) {
+    if (!order_line(order, input) || !order_line(order, output)) {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n");
         return 1;
     }
@@ -316,11 +399,23 @@ int convert() {
             std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
             return 1;
         }
-    order.next(ox_text);
-    order.next(oy_text);
-    const double ox = c_atof(ox_text), oy = c_atof(oy_text);
-    if (std::fabs(ox) > kFarthest / 100 || std::fabs(oy) > kFarthest / 100) {
-        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の原点の移動量が範囲外です (VEXDRAW)\n");
+    // Where the drawing goes: an entry whose name differs only in case is taken over.
+    const std::filesystem::path target = create_path_ci(".", output);
+    if (file_of_the_run(output, input, target)) {
+        std::fprintf(stderr,
+                     "変換指示ファイル(DXF_CONV.TMP)の出力ファイル[%s]は計算の入力または結果のファイルです。"
+                     "別の名前にしてください。(2行目)\n",
+                     to_utf8_lossy(output).c_str());
+        return 1;
+    }
+    order_line(order, ox_text);
+    order_line(order, oy_text);
+    const std::optional<double> ox = offset(ox_text), oy = offset(oy_text);
+    if (!ox || !oy) {
+        std::fprintf(stderr,
+                     "ファイル[DXF_CONV.TMP]の原点の移動量が不正です。-10000000～10000000 (mm) の数値にしてください。"
+                     "(%d行目) (VEXDRAW)\n",
+                     ox ? 4 : 3);
         return 1;
     }
 
@@ -342,7 +437,7 @@ int convert() {
             if (v && (*v)[4] >= 0 && (*v)[5] >= 0) {
                 const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]),
                                              static_cast<int>((*v)[6]));
-                lines.push_back({(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100 + ox, (*v)[3] / 100 + oy, p});
+                lines.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100 + *ox, (*v)[3] / 100 + *oy, p});
                 runs.back().push_back(lines.size() - 1);
                 if (!line_types.count(p)) line_types[p] = line_type(p);
                 continue;
@@ -351,7 +446,7 @@ int convert() {
             std::string text;
             const auto v = numbers(rec, 6, &text);
             if (v && (*v)[2] > 0) {
-                texts.push_back({(*v)[0] / 100 + ox, (*v)[1] / 100 + oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
+                texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
                 runs.emplace_back();
                 continue;
             }
@@ -371,8 +466,9 @@ int convert() {
     const auto [paper_w, paper_h] = paper_for(box);
     const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
 
-    TextWriter dxf;
-    if (!dxf.try_open(".", output)) {
+    DrawingFile drawing(target);
+    TextWriter& dxf = drawing.out;
+    if (!drawing.open()) {
         std::fprintf(stderr, "ファイル[%s]をオープンできません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
         return -1;
     }
@@ -429,14 +525,13 @@ int convert() {
             dxf.printf("\n50\n%.2f\n41\n%.4f\n", t.angle, t.w > 0 ? t.w / t.h : 1.0);
         }
         dxf.put("0\nENDSEC\n0\nEOF\n");
-        dxf.close();
-    } catch (const std::exception& e) {
-        // A full disk shows only when the file is closed: the drawing is then incomplete.
-        std::fprintf(stderr, "ファイル[%s]に書き込めません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
-        remove_ci(".", output);
-        return -1;
+        if (drawing.commit()) return 0;
+    } catch (const std::exception&) {
+        // A full disk shows only when the file is closed: the drawing is then incomplete, and
+        // goes with its temporary name.
     }
-    return 0;
+    std::fprintf(stderr, "ファイル[%s]に書き込めません (VEXDRAW)\n", to_utf8_lossy(output).c_str());
+    return -1;
 }
 
 }  // namespace

@@ -153,9 +153,13 @@ void frmMain::mnuRunCal_Click() {
     state_.CalcStale = true;
     QString stuck;
     if (!RunFiles::RemoveOldResults(run, stuck)) {
-        ui_.MsgBox(stuck.toStdString() + " ﾌｧｲﾙを削除できません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        leftOver_ = stuck.toStdString();
+        ui_.MsgBox("前回の計算結果のファイル" + leftOver_ + "を削除できません。\r\r計算用ﾌｫﾙﾀﾞ " + run.toStdString() +
+                       " から削除して、計算し直してください。それまで帳票印刷と結果表示はできません。",
+                   ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
+    leftOver_.clear();
     if (!File_io::WriteData(run.toStdString() + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
     if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
     reportProjectFolder_ = state_.ProjectFolder;
@@ -181,9 +185,20 @@ void frmMain::mnuRunCal_Click() {
     mnuRunDisp_Click();
 }
 
+// An earlier run's output that could not be removed stays in the run folder among whatever else
+// is there: nothing of the folder is shown as a report or a result then.
+bool frmMain::refuseLeftOver() {
+    if (leftOver_.empty()) return false;
+    ui_.MsgBox("前回の計算結果のファイル" + leftOver_ + "が計算用ﾌｫﾙﾀﾞ " + vbui::runPath().toStdString() +
+                   " に残っているため、帳票印刷と結果表示はできません。",
+               ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    return true;
+}
+
 void frmMain::mnuRunDisp_Click() {
     // A value typed and refused is corrected before anything else opens over the page.
     if (!CommitCurrentPage()) return;
+    if (refuseLeftOver()) return;
     frmKek kek(vbui::runPath().toStdString(), this);
     vbui::RunModal(kek);
 }
@@ -191,6 +206,7 @@ void frmMain::mnuRunDisp_Click() {
 void frmMain::mnuFilePrint_Click() {
     if (waiting_) return;
     if (!CommitCurrentPage()) return;
+    if (refuseLeftOver()) return;
     if (state_.CalcStale &&
         ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認", MsgButtons::YesNo,
                    MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)

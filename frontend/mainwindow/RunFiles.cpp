@@ -18,11 +18,10 @@ namespace qpx::RunFiles {
 
 bool RemoveOldResults(const QString& dir, QString& failed) {
     // The first program's removal takes the outputs of every program after it.
-    if (const std::optional<std::string> stuck = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist)) {
-        failed = QString::fromStdString(*stuck);
-        return false;
-    }
-    return true;
+    const std::vector<std::string> stayed = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist);
+    if (stayed.empty()) return true;
+    failed = QString::fromStdString(run_outputs::stayed_text(stayed));
+    return false;
 }
 
 std::string CalDataLine(std::string_view projectFileName) {

@@ -17,9 +17,9 @@ namespace qpx::RunFiles {
 // Removes the previous run's results from dir before a run writes anything: every file that one
 // of the batch programs of the run owns (run_outputs.h, the lists the programs themselves use),
 // matched without regard to case; the project files, the template, SYSVER.DAT, MVQPLT.DAT and
-// the run's own input files belong to none of them. False when an entry could not be removed
-// (a folder of such a name is never removed): failed then names it and the entries after it are
-// left alone.
+// the run's own input files belong to none of them. Every entry that can go goes; false when
+// any could not be removed (a folder of such a name is never removed): failed then names them
+// (run_outputs::stayed_text).
 bool RemoveOldResults(const QString& dir, QString& failed);
 
 // The report title line of "CAL_DATA": the project file name without its extension,

@@ -182,6 +182,7 @@ private:
     void buildOptionMenu();
     bool writeRunFile(const char* name, const std::vector<std::string>& lines);
     bool runStep(const char* program);
+    bool refuseLeftOver();
     bool runChain(class frmMsg& msg);
 
     ProjectData project_;
@@ -197,6 +198,10 @@ private:
     // The folder of the project whose run made the report set, for the viewer's PDF; "" before
     // a run of this session (the viewer is then told the open project's).
     std::string reportProjectFolder_;
+    // The earlier outputs (run_outputs::stayed_text) that the last run could not remove: the run
+    // folder then holds part of an earlier report, which neither the print command nor the
+    // result window shows. "" once a run has removed them all.
+    std::string leftOver_;
     std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing
 };
 

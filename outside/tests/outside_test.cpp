@@ -369,12 +369,99 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_EQ(no_plot.err, "ファイル[図面.PLT]が見つかりません (VEXDRAW)\n");
     dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n"));
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
-    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n"));
-    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0.0\n"));
-    const RunResult far = run_program("VEXDRAW", dir.path());
-    EXPECT_EQ(far.exit_code, 1);
-    EXPECT_EQ(far.err, "ファイル[DXF_CONV.TMP]の原点の移動量が範囲外です (VEXDRAW)\n");
-    EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+}
+
+// The offsets are numbers within 10 km (the reach of the plot's own coordinates), each the one
+// number of its line; a missing or blank line is no move. A byte-order mark that an editor put
+// before the first line and DOS's end mark after the last are no part of the order.
+TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
+    const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
+    const struct {
+        std::string order;
+        int refused_line;   // 0: converted
+        double ox = 0, oy = 0;
+    } cases[] = {
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), 0, 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n"), 0},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n \n\t\n"), 0},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n  1.5e1 \n-1e7\n"), 0, 15, -1e7},
+        {"\xEF\xBB\xBF" + crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), 0, 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n") + "\x1A", 0, 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5\x1A", 0, 10, -5},
+        {"\xEF\xBB\xBFMVQPLT.PLT\x1A", 1},   // a single line: no drawing named
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0\n"), 3},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n1e400\n"), 4},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e308\n0\n"), 3},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10000000.1\n0\n"), 3},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n10 mm\n"), 4},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0,5\n0\n"), 3},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\nx\n0\n"), 3},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\x1A\n"), 4},   // an end mark before the end is no mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", c.order);
+        dir.write("MVQPLT.PLT", plot);
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        if (c.refused_line == 0) {
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(read_dxf(dir, "MVQPLT.DXF").entities, expected_entities(plot, c.ox, c.oy));
+            continue;
+        }
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, c.refused_line == 1 ? std::string("ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n")
+                                             : cfmt("ファイル[DXF_CONV.TMP]の原点の移動量が不正です。-10000000～10000000 "
+                                                    "(mm) の数値にしてください。(%d行目) (VEXDRAW)\n",
+                                                    c.refused_line));
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+    }
+}
+
+// The drawing never takes the place of a file of the run: an input, the plot it is made from,
+// another program's output or a program, named in any case or through a link. Those files stay
+// as they were; a drawing of a name of its own, or a link that leads out of the folder (the link
+// itself is replaced), is written.
+TEST(Outside, ConverterRefusesToWriteOverAFileOfTheRun) {
+    const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
+    const char* const files[] = {"TZN_WIN.CAL", "CAL_DATA", "TIMEDATE", "MVQPLT.DAT", "CW_KEKKA.DAT", "CWALL.SIK", "CW_01HAT.PDT"};
+    const struct {
+        const char* output;
+        bool refused;
+    } cases[] = {
+        {"TZN_WIN.CAL", true},  {"tzn_win.cal", true},  {"CAL_DATA", true},     {"TIMEDATE", true},
+        {"MVQPLT.DAT", true},   {"DXF_CONV.TMP", true}, {"mvqplt.plt", true},   {"CW_KEKKA.DAT", true},
+        {"cwall.sik", true},    {"CW_01HAT.PDT", true}, {"CHKLST0.PFM", true},  {"KOBU", true},
+        {"VEXDRAW.EXE", true},  {"PROGSW.DAT", true},   {"TO_CAL.DXF", true},   {"MVQPLT.DXF", false},
+        {"mvqplt.dxf", false},  {"OTHER.DXF", false},  {"OUT.DXF", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        TempDir dir;
+        for (const char* name : files) dir.write(name, std::string(name) + " as it was\r\n");
+        dir.write("MVQPLT.PLT", plot);
+        std::filesystem::create_symlink("TZN_WIN.CAL", dir / "TO_CAL.DXF");
+        TempDir outside;
+        outside.write("user.txt", "the user's\r\n");
+        std::filesystem::create_symlink(outside / "user.txt", dir / "OUT.DXF");
+        const std::string order = crlf(std::string("MVQPLT.PLT\n") + c.output + "\n0\n0\n");
+        dir.write("DXF_CONV.TMP", order);
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        for (const char* name : files) EXPECT_EQ(dir.read(name), std::string(name) + " as it was\r\n") << name;
+        EXPECT_EQ(dir.read("MVQPLT.PLT"), plot);
+        EXPECT_EQ(dir.read("DXF_CONV.TMP"), order);
+        EXPECT_EQ(outside.read("user.txt"), "the user's\r\n");
+        if (c.refused) {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err, std::string("変換指示ファイル(DXF_CONV.TMP)の出力ファイル[") + c.output +
+                                 "]は計算の入力または結果のファイルです。別の名前にしてください。(2行目)\n");
+            EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+        } else {
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(read_dxf(dir, c.output).entities, expected_entities(plot, 0, 0));
+            EXPECT_FALSE(std::filesystem::is_symlink(dir / c.output));
+        }
+    }
 }
 
 // A NUL byte in a line of the order or of the plot file is damage: the run ends with code 1 and
@@ -455,15 +542,44 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
     }
 }
 
+// A drawing that cannot be written whole (the file size limit stands in for a full disk), or that
+// cannot take the name it is to have (a folder of that name): code -1, its name, and neither a
+// part of a drawing nor the temporary file left; a file of that name stays as it was.
 TEST(Outside, ConverterEndsWithMinusOneWhenTheDrawingCannotBeWritten) {
-    TempDir dir;
-    // A drawing of a name of its own: MVQPLT.DXF, an earlier run's drawing, goes before the
-    // converter starts, and the full disk with it.
-    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nFULL.DXF\n0.0\n0.0\n"));
-    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n"));
-    std::filesystem::create_symlink("/dev/full", dir / "FULL.DXF");   // a full disk
-    const RunResult r = run_program("VEXDRAW", dir.path());
-    EXPECT_EQ(r.exit_code, 255);
-    EXPECT_EQ(r.err, "ファイル[FULL.DXF]に書き込めません (VEXDRAW)\n");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "FULL.DXF")));
+    const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
+    {
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nFULL.DXF\n0.0\n0.0\n"));
+        dir.write("MVQPLT.PLT", plot);
+        dir.write("FULL.DXF", "an earlier drawing\r\n");
+        // Ignored, the signal of a file grown past the limit leaves the write to fail.
+        const std::string cmd = "cd '" + dir.path().string() + "' && trap '' XFSZ && ulimit -f 1 && '" +
+                                (bin_dir() / "VEXDRAW").string() + "' 2>../vexdraw-" + dir.path().filename().string() + ".err";
+        const int status = std::system(cmd.c_str());
+        const std::filesystem::path err = dir.path().parent_path() / ("vexdraw-" + dir.path().filename().string() + ".err");
+        std::ifstream in(err);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::filesystem::remove(err);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 255);
+        EXPECT_EQ(text, "ファイル[FULL.DXF]に書き込めません (VEXDRAW)\n");
+        EXPECT_EQ(dir.read("FULL.DXF"), "an earlier drawing\r\n");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"DXF_CONV.TMP", "FULL.DXF", "MVQPLT.PLT"}));
+    }
+    {
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nFOLDER.DXF\n0.0\n0.0\n"));
+        dir.write("MVQPLT.PLT", plot);
+        std::filesystem::create_directories(dir / "FOLDER.DXF" / "inside");
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        EXPECT_EQ(r.exit_code, 255);
+        EXPECT_EQ(r.err, "ファイル[FOLDER.DXF]に書き込めません (VEXDRAW)\n");
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "FOLDER.DXF" / "inside"));
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+        EXPECT_EQ(entries, 3);
+    }
 }

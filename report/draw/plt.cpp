@@ -142,29 +142,59 @@ void plt_soil(Plot& p, double xa, double xm) {
     }
 }
 
+namespace {
+
+// The settings' limits, generous beside any drawing yet well inside what the plot file and its
+// converter hold (coordinates up to 10 km of paper in 0.01 mm): a scale from 1:1 to 1:1,000,000,
+// which keeps a structure of a kilometre within the paper, and a character size from 0.1 mm,
+// whose height the plot writes as at least 10 of its units, to 1 m, taller than any sheet needs.
+struct Setting {
+    const char* what;   // the words of the message, with the limits
+    double low, high;
+};
+constexpr Setting kSettings[2] = {
+    {"縮尺（1:n の n）は 1～1000000 の数値", 1, 1e6},
+    {"文字の大きさは 0.1～1000 (mm) の数値", 0.1, 1000},
+};
+// The longest line the settings are read from: the fixed buffer of 128 bytes with its NUL.
+constexpr size_t kSettingLine = 127;
+
+[[noreturn]] void refuse_setting(int line, const char* why) {
+    err_exit(sj(cfmt("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(%d行目：%s)", line, why)));
+}
+
+}  // namespace
+
 void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
     LineReader in;
     in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
     // The scale and the character size, each the one number of its line (blanks around it
-    // allowed). Every plot coordinate divides by the scale and every text is as high as the
-    // character size, so both must be positive. The file holds these two lines and nothing
-    // more: a third value (a line doubled by hand) would otherwise shift what each line means
-    // unnoticed, so a further line is refused unless it is blank.
-    const auto blank = [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; };
+    // allowed), within its limits. The file holds these two lines and nothing more: a third
+    // value (a line doubled by hand) would otherwise shift what each line means unnoticed, so a
+    // further line is refused unless it is blank. A byte-order mark or DOS's end mark that an
+    // editor added is no content.
+    const auto blank = [](std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; };
     double values[2] = {};
     for (int k = 0; k < 2; ++k) {
         std::string line;
         if (!in.next(line)) malformed("MVQPLT.DAT", k + 1);
-        cut_nl(line, 128);
+        strip_edit_marks(line, in);
+        // What stands past the line's room would be cut off unread.
+        if (line.size() > kSettingLine && !blank(std::string_view(line).substr(kSettingLine)))
+            refuse_setting(k + 1, "1行は127バイトまで");
+        cut_nl(line, kSettingLine + 1);
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t");
         const std::optional<double> v =
             from == std::string::npos ? std::nullopt : c_atof_whole(std::string_view(line).substr(from, to - from + 1));
-        if (!v || !(*v > 0)) malformed("MVQPLT.DAT", k + 1);
+        // Not (v within) rather than (v outside): an infinite or an undefined value is refused too.
+        if (!v || !(*v >= kSettings[k].low && *v <= kSettings[k].high)) refuse_setting(k + 1, kSettings[k].what);
         values[k] = *v;
     }
-    for (std::string line; in.next(line);)
+    for (std::string line; in.next(line);) {
+        strip_edit_marks(line, in);
         if (!blank(line)) malformed("MVQPLT.DAT", in.line_no());
+    }
     in.close();
     Plot p{c, o, {}, values[1], {}};
     outline_box(o, 0, p.a);

@@ -172,24 +172,77 @@ TEST(Plot, BadPlotSettingsAreRefused) {
     qpx_test::TempDir dir;
     EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
               sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
-    // One line only, nothing, a scale or a character size that is not positive: refused at the
-    // line that lacks its value or holds a wrong one (no partial plot is left behind).
-    const std::pair<const char*, int> at_line[] = {
-        {"100\n", 2},    {"", 1},          {"0\n3.5\n", 1}, {"x\n3.5\n", 1},    {"-100\n3.5\n", 1},
-        {"100\n0\n", 2}, {"100\n-2\n", 2}, {"100\n\n", 2},  {"\n100\n3.5\n", 1},
-    };
-    for (const auto& [dat, line] : at_line) {
+    // One line only, nothing: refused at the line that lacks its value.
+    for (const auto& [dat, line] : {std::pair{"100\n", 2}, {"", 1}}) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
                   sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
-    // A scale or a character size so far out that a coordinate leaves the range of numbers.
-    for (const char* dat : {"1e-320\n3.5\n", "100\n1e999\n"}) {
+}
+
+// A scale or a character size that is no number, or one outside its limits, is refused at its
+// line with the limits: the scale 1:1 to 1:1,000,000, the character size 0.1 to 1000 mm. Beyond
+// them a drawing collapses to a point (1e308), leaves the range of numbers (1e400 reads as
+// infinite) or the reach of the converter (10 km of paper), or its texts lose their height.
+TEST(Plot, PlotSettingsHoldWithinTheirLimits) {
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    qpx_test::TempDir dir;
+    const std::string scale = "縮尺（1:n の n）は 1～1000000 の数値", size = "文字の大きさは 0.1～1000 (mm) の数値";
+    const std::tuple<const char*, int, const std::string&> refused[] = {
+        {"0\n3.5\n", 1, scale},       {"x\n3.5\n", 1, scale},        {"-100\n3.5\n", 1, scale},
+        {"100\n\n", 2, size},         {"\n100\n3.5\n", 1, scale},    {"100\n0\n", 2, size},
+        {"100\n-2\n", 2, size},       {"1e400\n3.5\n", 1, scale},    {"1e308\n3.5\n", 1, scale},
+        {"100\n1e400\n", 2, size},    {"100\n1e308\n", 2, size},     {"1e-320\n3.5\n", 1, scale},
+        {"0.999\n3.5\n", 1, scale},   {"1000000.5\n3.5\n", 1, scale}, {"100\n0.09\n", 2, size},
+        {"100\n1000.01\n", 2, size},
+    };
+    for (const auto& [dat, line, why] : refused) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目：" + why + ")"))
+            << dat;
+        EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+    }
+    // The limits themselves hold.
+    for (const char* dat : {"1\n0.1\n", "1000000\n1000\n"}) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        plt_main(c, o, dir.path());
+        EXPECT_TRUE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
+        std::filesystem::remove(dir / "MVQPLT.PLT");
+    }
+}
+
+// A line is read up to 127 bytes: text past them would go unread, so it is refused at its line;
+// blanks past them are nothing. A byte-order mark before the first line and DOS's end mark after
+// the last, which editors add, are no content; an end mark anywhere else is.
+TEST(Plot, PlotSettingsAreReadWholeAndEditorsMarksAreNoContent) {
+    const auto want = plot_lines(small_case(), "100\n3.5\n");
+    const std::string blanks(200, ' ');
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& dat : {bom + "100\n3.5\n", std::string("100\n3.5\n\x1A"), std::string("100\n3.5\x1A"),
+                                   bom + "100\n3.5\n\n\x1A", "100" + blanks + "\n3.5\n", "100\n3.5\n" + blanks + "\n"})
+        EXPECT_EQ(plot_lines(small_case(), dat), want) << dat;
+
+    const CwallTables c = small_case();
+    const Outline o = mk_outline(c);
+    qpx_test::TempDir dir;
+    const std::string long_value = std::string(126, ' ') + "100";   // the value itself past the room
+    const std::pair<std::string, std::string> refused[] = {
+        {"100" + std::string(197, ' ') + "x\n3.5\n", "(1行目：1行は127バイトまで)"},
+        {long_value + "\n3.5\n", "(1行目：1行は127バイトまで)"},
+        {"100\n" + std::string(130, '0') + "3.5\n", "(2行目：1行は127バイトまで)"},
+        {"100\n3.5\n" + blanks + "x\n", "(3行目)"},
+        {"100\x1A\n3.5\n", "(1行目：縮尺（1:n の n）は 1～1000000 の数値)"},
+        {"100\n3.5\n\x1A\n", "(3行目)"},
+        {"100\n" + bom + "3.5\n", "(2行目：文字の大きさは 0.1～1000 (mm) の数値)"},
+    };
+    for (const auto& [dat, at] : refused) {
+        dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。" + at))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -234,8 +287,9 @@ TEST(Plot, PlotSettingsAreWholeNumbers) {
     };
     for (const auto& [dat, line] : cases) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
+        const char* why = line == 1 ? "縮尺（1:n の n）は 1～1000000 の数値" : "文字の大きさは 0.1～1000 (mm) の数値";
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目：" + why + ")"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }

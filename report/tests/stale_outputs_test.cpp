@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -135,33 +136,58 @@ TEST(ChainByHand, ARefusedRunLeavesNoEarlierOutputOfItsOwnStepOrALaterOne) {
     }
 }
 
-// An earlier output in the folder that the program cannot remove (a folder of that name, which
-// even root cannot remove as a file): exit 1 and the name, nothing else of the run written over.
-TEST(ChainByHand, AnEarlierOutputThatCannotBeRemovedIsNamed) {
+// Earlier outputs in the folder that the program cannot remove (a folder of the name, with
+// something in it, which nobody can remove as a file): every other earlier output of its step and
+// the later ones goes all the same, nothing is written, and it ends with exit 1 naming those that
+// stayed (the first three each, more as the first and how many more).
+TEST(ChainByHand, AnEarlierOutputThatCannotBeRemovedIsNamedAndEveryOtherGoes) {
+    using run_outputs::Program;
     struct Case {
         const char* program;
-        const char* stuck;
-        const char* after;   // a file the program writes when it runs through, not yet written
+        Program step;
+        std::vector<const char*> stuck;
+        const char* named;
     };
     const Case cases[] = {
-        {"MVQIOCHK", "CHKLST7.PFM", "CW_30CHK.PDT"},
-        {"KOBU", "kj_maxb.dat", "CWALL.SIK"},
-        {"KOBU", "m_var_3z.qqq", "CWALL.SIK"},
-        {"MVQKEEKA", "CW_13HAN.PDT", "CW_KEKKA.DAT"},
-        {"MVQKEEKA", "ZM_OLD.PZK", "CW_KEKKA.DAT"},
+        {"MVQIOCHK", Program::checklist, {"CHKLST7.PFM"}, "[CHKLST7.PFM]"},
+        {"MVQIOCHK", Program::checklist, {"CW_KEKKA.DAT"}, "[CW_KEKKA.DAT]"},
+        {"KOBU", Program::engine, {"kj_maxb.dat"}, "[kj_maxb.dat]"},
+        {"KOBU", Program::engine, {"m_var_3z.qqq", "ZM_OLD.PZK"}, "[ZM_OLD.PZK][m_var_3z.qqq]"},
+        {"MVQKEEKA", Program::report, {"CW_13HAN.PDT"}, "[CW_13HAN.PDT]"},
+        {"MVQKEEKA", Program::report, {"CW_KEKKA.DAT"}, "[CW_KEKKA.DAT]"},
+        {"VEXDRAW", Program::drawing, {"MVQPLT.DXF"}, "[MVQPLT.DXF]"},
+        {"MVQIOCHK", Program::checklist, {"MVQPLT.DXF", "CWALL.SIK", "CW_01HAT.PDT", "CW_KEKKA.DAT"}, "[CWALL.SIK]ほか3個"},
     };
+    qpx_test::TempDir earlier;
+    run_chain(earlier, "port_goda_limit_seismic");
+    const auto before = folder(earlier);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.stuck);
+        SCOPED_TRACE(std::string(c.program) + " " + c.named);
         qpx_test::TempDir dir;
-        dir.write("TZN_WIN.CAL", fixture_input("fishing_kuroda_allowable"));
-        report_inputs(dir, "PROJECT1");
-        if (std::string(c.program) == "MVQKEEKA")
-            require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", "fishing_kuroda_allowable");
-        fs::create_directories(dir / c.stuck / "inside");
+        for (const auto& [name, bytes] : before) dir.write(name, bytes);
+        for (const char* name : c.stuck) {
+            fs::remove(dir / name);
+            fs::create_directories(dir / name / "inside");
+        }
         const qpx_test::RunResult r = qpx_test::run_program(c.program, dir.path());
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, std::string("前回の計算結果のファイル[") + c.stuck + "]を削除できません\n");
-        EXPECT_FALSE(dir.exists(c.after));
-        EXPECT_TRUE(fs::is_directory(dir / c.stuck / "inside"));
+        EXPECT_EQ(r.err, std::string("前回の計算結果のファイル") + c.named + "を削除できません\n");
+        for (const char* name : c.stuck) EXPECT_TRUE(fs::is_directory(dir / name / "inside")) << name;
+        const auto stuck = [&](const std::string& name) {
+            return std::find_if(c.stuck.begin(), c.stuck.end(), [&](const char* s) { return name == s; }) != c.stuck.end();
+        };
+        const auto after = folder(dir);
+        for (const auto& [name, bytes] : before) {
+            if (stuck(name)) continue;
+            const std::optional<Program> owner = run_outputs::owner(name);
+            const auto kept = after.find(name);
+            if (owner && *owner >= c.step) {
+                EXPECT_TRUE(kept == after.end()) << name << " of the earlier run stayed";
+            } else {
+                // An input, or an earlier step's output: there as it was, nothing written over it.
+                EXPECT_TRUE(kept != after.end() && kept->second == bytes) << name << " changed";
+            }
+        }
+        for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) || stuck(name)) << name << " written";
     }
 }

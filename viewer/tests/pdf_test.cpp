@@ -5,6 +5,7 @@
 #include "viewer_fixture.h"
 
 #include "cp932.h"
+#include "run_outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,35 @@ TEST(ViewerProgram, RealRunsRenderToPdf) {
                 EXPECT_NE(text.find(word), std::string::npos) << list << ": " << word;
             }
         }
+    }
+}
+
+// An earlier run's report with one of its outputs made unremovable (a folder of its name, with
+// something in it): the run's first program names it and ends with 1, every other output of the
+// earlier run is gone, and the viewer has nothing of that run to write (it says so and writes
+// no PDF).
+TEST(ViewerProgram, ARunRefusedForAnEarlierOutputThatStayedLeavesNothingToPrint) {
+    TempDir earlier;
+    ASSERT_NO_FATAL_FAILURE(generate_report(earlier, "fishing_kuroda_allowable"));
+    const std::vector<std::string> lists = viewer::section_list_names(earlier.path());
+    ASSERT_GT(lists.size(), 2u);
+    for (const std::string& stuck : {std::string("CW_KEKKA.DAT"), lists.back(), std::string("CHKLST0.PFM")}) {
+        SCOPED_TRACE(stuck);
+        TempDir d;
+        for (const auto& e : fs::directory_iterator(earlier.path())) fs::copy_file(e.path(), d / e.path().filename().string());
+        fs::remove(d / stuck);
+        fs::create_directories(d / stuck / "inside");
+        const qpx_test::RunResult run = qpx_test::run_program("MVQIOCHK", d.path());
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "前回の計算結果のファイル[" + stuck + "]を削除できません\n");
+        for (const auto& e : fs::directory_iterator(d.path())) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == stuck || !run_outputs::owner(name)) << name << " of the earlier run stayed";
+        }
+        const Shell s = run_in(d, viewer_exe() + " /NOTEDIT /PDTOPEN --pdf report.pdf");
+        EXPECT_EQ(s.code, 1);
+        EXPECT_NE(s.err.find("報告書のセクションリスト (CW_NN*.PDT) がありません"), std::string::npos) << s.err;
+        EXPECT_FALSE(d.exists("report.pdf"));
     }
 }
 

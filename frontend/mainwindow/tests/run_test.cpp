@@ -5,6 +5,7 @@
 #include "RunFiles.h"
 #include "frmKek.h"
 #include "frmMsg.h"
+#include "run_outputs.h"
 
 #include "clock.h"
 #include "cp932.h"
@@ -533,12 +534,73 @@ TEST_F(RunSteps, AnOldResultThatStaysStopsTheRun) {
     ASSERT_FALSE(m.State().CalcStale);
     run();
     ASSERT_EQ(msg.shown().size(), 1u);
-    EXPECT_EQ(msg.shown()[0].text, "b.pdt ﾌｧｲﾙを削除できません。");
+    EXPECT_EQ(msg.shown()[0].text.toStdString(), "前回の計算結果のファイル[b.pdt]を削除できません。\r\r計算用ﾌｫﾙﾀﾞ " +
+                                                     app.path().string() +
+                                                     " から削除して、計算し直してください。それまで帳票印刷と結果表示はできません。");
     EXPECT_TRUE(procs.names.empty());
     EXPECT_FALSE(fs::exists(app / "a.sik"));
     EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
     EXPECT_TRUE(m.isEnabled());
     EXPECT_TRUE(m.State().CalcStale);
+}
+
+// An earlier run's output that cannot be removed (a folder of its name, with something in it,
+// which nobody can remove as a file) stops the run with its name; every other output of the
+// earlier run is gone, and until a run has removed it, neither the print command nor the result
+// window shows anything of the folder.
+TEST_F(Run, AnEarlierOutputThatStaysLeavesNothingToPrintOrShow) {
+    TestMain& m = start();
+    run();
+    ASSERT_EQ(resultWindows, 1);
+    ASSERT_TRUE(msg.shown().empty()) << msg.shown()[0].text.toStdString();
+    std::vector<std::string> earlier;
+    for (const auto& e : fs::directory_iterator(app.path()))
+        if (run_outputs::owner(e.path().filename().string())) earlier.push_back(e.path().filename().string());
+    ASSERT_GT(earlier.size(), 100u);
+
+    fs::remove(app / "CW_KEKKA.DAT");
+    fs::create_directories(app / "CW_KEKKA.DAT" / "inside");
+    run();
+    EXPECT_EQ(resultWindows, 0);
+    ASSERT_EQ(msg.shown().size(), 1u);
+    EXPECT_EQ(msg.shown()[0].text.toStdString(), "前回の計算結果のファイル[CW_KEKKA.DAT]を削除できません。\r\r計算用ﾌｫﾙﾀﾞ " +
+                                                     app.path().string() +
+                                                     " から削除して、計算し直してください。それまで帳票印刷と結果表示はできません。");
+    for (const std::string& name : earlier) {
+        if (name != "CW_KEKKA.DAT") {
+            EXPECT_FALSE(fs::exists(app / name)) << name << " of the earlier run stayed";
+        }
+    }
+    EXPECT_TRUE(m.State().CalcStale);
+
+    const std::string refusal = "前回の計算結果のファイル[CW_KEKKA.DAT]が計算用ﾌｫﾙﾀﾞ " + app.path().string() +
+                                " に残っているため、帳票印刷と結果表示はできません。";
+    {
+        vbui::FakeProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+        vbui::FakeDialogRunner runner([](QDialog&) {});
+        vbui::ScopedService<vbui::DialogRunner> useRunner(runner);
+        for (const auto command : {&qpx::frmMain::mnuFilePrint_Click, &qpx::frmMain::mnuRunDisp_Click}) {
+            const std::size_t before = msg.shown().size();
+            (m.*command)();
+            ASSERT_EQ(msg.shown().size(), before + 1);
+            EXPECT_EQ(msg.shown().back().text.toStdString(), refusal);
+        }
+        EXPECT_TRUE(procs.calls().empty());
+        EXPECT_EQ(runner.runs(), 0);
+    }
+
+    // Once it is gone, the next run runs through and its report prints.
+    fs::remove_all(app / "CW_KEKKA.DAT");
+    run();
+    EXPECT_EQ(resultWindows, 1);
+    EXPECT_FALSE(m.State().CalcStale);
+    vbui::FakeProcesses procs;
+    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+    const std::size_t before = msg.shown().size();
+    m.mnuFilePrint_Click();
+    EXPECT_EQ(msg.shown().size(), before);
+    EXPECT_EQ(procs.calls().size(), 1u);
 }
 
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {

@@ -1,0 +1,68 @@
+#!/bin/bash
+# The README's run by hand, its lines as written there, in a home folder of the test's own: on
+# the input it names it runs through to the PDF; on an input the engine refuses it stops at the
+# engine with its message, and nothing after it runs (no plot, no drawing, no PDF).
+# usage: readme_run_test.sh PROGRAM_FOLDER
+set -uo pipefail
+bin=$1
+top=$(cd "$(dirname "$0")/../.." && pwd)
+readme=$top/README.md
+fixture=$top/frontend/model/tests/data/fishing_kuroda_allowable/TZN_WIN.CAL
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fails=0
+fail() {
+    echo "FAIL: $*" >&2
+    fails=$((fails + 1))
+}
+
+# The indented block that starts with the line src=$PWD; ...
+block=$(awk '/^    src=\$PWD; mkdir -p ~\/case/ {on = 1} on && !/^    / {exit} on {print substr($0, 5)}' "$readme")
+if [ -z "$block" ]; then
+    echo "FAIL: no run by hand found in the README" >&2
+    exit 1
+fi
+
+# A source tree of the test's own, where the block's paths lead: the programs of this build and
+# the calculation input under the test case's name.
+src=$work/src
+input=$src/frontend/model/tests/data/fishing_kuroda_allowable
+mkdir -p "$src/build" "$input"
+ln -s "$bin" "$src/build/bin"
+
+# Runs the block on the input $1, started from the top of the tree; its case folder is
+# $work/home/case afterwards.
+run_block() {
+    cp "$1" "$input/TZN_WIN.CAL"
+    rm -rf "$work/home"
+    mkdir "$work/home"
+    (cd "$src" && HOME=$work/home QT_QPA_PLATFORM=offscreen bash -c "$block") >"$work/out" 2>"$work/err"
+}
+case=$work/home/case
+
+# The input it names: every step runs, and the PDF is a PDF.
+run_block "$fixture"
+code=$?
+[ "$code" -eq 0 ] || fail "the run on the README's input ended with $code: $(cat "$work/err")"
+[ "$(head -c 5 "$case/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF after the README's run"
+[ -s "$case/MVQPLT.DXF" ] || fail "no drawing after the README's run"
+
+# The same input with piles too short to reach their bearing layer: the check list accepts it,
+# the engine refuses it.
+LC_ALL=C sed 's/^  30\.000  30\.000 \( *\$\)/   5.000   5.000 \1/' "$fixture" >"$work/short.cal"
+cmp -s "$fixture" "$work/short.cal" && fail "the fixture's pile lengths were not found"
+run_block "$work/short.cal"
+code=$?
+[ "$code" -eq 1 ] || fail "the run on an input the engine refuses ended with $code, not the engine's 1"
+grep -q '杭長が支持層に届いていません' "$work/err" || fail "the engine's message is not shown: $(cat "$work/err")"
+[ -e "$case/CW_30CHK.PDT" ] || fail "the check list, the step before the engine, did not run"
+for f in CWALL.SIK MVQPLT.PLT DXF_CONV.TMP MVQPLT.DXF report.pdf; do
+    [ -e "$case/$f" ] && fail "$f was written after the engine refused"
+done
+
+if [ "$fails" -ne 0 ]; then
+    echo "$fails failure(s)" >&2
+    exit 1
+fi
+echo "the README's run by hand: through to the PDF on its input; stopped at the engine on a refused one"
