@@ -247,7 +247,7 @@ TEST(InpChecks, ReadsPossibleDesignsAndValuesItNeverReads) {
          {{"$杭厚変化位置", 0, "  29.990   0.000"}}},
         {"negative Kh where the K method takes N", {{"$ 標高,Ｃ0", 1, " -15.000   0.000   0.000   1   3  10          -5.000"}}},
         {"raked head under the thick part of a stepped deck",
-         {{"$上部工天端", 0, "   4.000"}, {"$杭間隔", 0, "   4.300   3.000"}, {"$杭　長", 0, "  32.000  30.000"},
+         {{"$上部工天端", 0, "   4.000"}, {"$杭間隔", 0, "   4.300   2.500"}, {"$杭　長", 0, "  32.000  30.000"},
           {"$埋込長", 0, "   2.000   1.000"}, {"$傾斜角", 0, "  20.000  10.000"}, kStepOutline[0], kStepOutline[1],
           kStepOutline[2], kStepOutline[3], kStepOutline[4]}},
         {"tip N values at the top of their range", {{"$打込み鋼管", 1, "   999.9   999.9"}, {"$打込み鋼管", 2, "   999.9   999.9"}}},

@@ -716,8 +716,9 @@ std::optional<Refusal> CheckReach(const ProjectData& d) {
         const double length = held(d.PileLength[s]) - held(d.EmbedLength[s]);
         if (need > length) {
             char text[160];
-            std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s], need,
-                          length);
+            // Both lengths as the page types them, the embedment included, as the engine says it.
+            std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s],
+                          need + held(d.EmbedLength[s]), held(d.PileLength[s]));
             return inputError(text, box(5, "txt_gm8", 2 + s));
         }
     }

@@ -48,14 +48,14 @@ code=$?
 [ "$(head -c 5 "$case/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF after the README's run"
 [ -s "$case/MVQPLT.DXF" ] || fail "no drawing after the README's run"
 
-# The same input with piles too short to reach their bearing layer: the check list accepts it,
-# the engine refuses it.
+# The same input with piles too short to reach the ground: the check list accepts it, the engine
+# refuses it.
 LC_ALL=C sed 's/^  30\.000  30\.000 \( *\$\)/   5.000   5.000 \1/' "$fixture" >"$work/short.cal"
 cmp -s "$fixture" "$work/short.cal" && fail "the fixture's pile lengths were not found"
 run_block "$work/short.cal"
 code=$?
 [ "$code" -eq 1 ] || fail "the run on an input the engine refuses ended with $code, not the engine's 1"
-grep -q '杭長が支持層に届いていません' "$work/err" || fail "the engine's message is not shown: $(cat "$work/err")"
+grep -q '杭先端が地盤高より上にあります' "$work/err" || fail "the engine's message is not shown: $(cat "$work/err")"
 [ -e "$case/CW_30CHK.PDT" ] || fail "the check list, the step before the engine, did not run"
 for f in CWALL.SIK MVQPLT.PLT DXF_CONV.TMP MVQPLT.DXF report.pdf; do
     [ -e "$case/$f" ] && fail "$f was written after the engine refused"

@@ -159,7 +159,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
          "設計震度が負の値です。", box(1, "txt_gm2", 7)},
         {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
-         "後杭の杭長が支持層に届いていません（必要長さ:22.500  杭長:22.499）。", box(5, "txt_gm8", 3)},
+         "後杭の杭長が支持層に届いていません（必要長さ:23.500  杭長:23.499）。", box(5, "txt_gm8", 3)},
         {"qu divisor 0 with N from cohesion", tpl,
          [](ProjectData& d) { d.SoilProfile[0].kMethod[0] = 6; d.SoilProfile[0].n[0] = 0; d.SoilProfile[0].c0[0] = 10.0; d.QuDivisor = 0.0; },
          "粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません。",

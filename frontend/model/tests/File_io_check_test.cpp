@@ -544,6 +544,9 @@ TEST(CheckInput, RefusesBeforeARunWhatTheCalculationReadsAndCannotTake) {
         {"front pile ending above the seabed",
          [](ProjectData& d) { d.PileLength[0] = 10.0; d.ThicknessChangePos[0] = 15.0; },
          "前杭の杭先端が地盤高より上にあります（杭が地盤に届いていません）。", box(5, "txt_gm8", 2)},
+        // Past the seabed by 1 mm, the pile is judged by the next rule: it misses its bearing layer.
+        {"front pile ending 1 mm below the seabed", [](ProjectData& d) { d.PileLength[0] = 13.501; },
+         "前杭の杭長が支持層に届いていません（必要長さ:23.500  杭長:13.501）。", box(5, "txt_gm8", 2)},
         {"embedment longer than the pile", [](ProjectData& d) { d.EmbedLength[1] = 31.0; },
          "後杭の埋込長が杭長以上です。", box(5, "txt_gm8", 5)},
         {"wave moving away from the wall", [](ProjectData& d) { d.IncidentAngle[1] = 120.0; },
@@ -678,13 +681,12 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
         {"raked head under the thick part of a stepped deck (4.3 + sin 20 x 2.0 = 4.984)",
          [](ProjectData& d) {
              stepOutline(d);
-             d.PileSpacing = {4.3, 3.0, 0};
+             d.PileSpacing = {4.3, 2.5, 0};
              d.PileAngle[0] = 20.0;
              d.EmbedLength[0] = 2.0;
              d.PushEffectiveHeight[0] = 0.5;
          }, ""},
         {"an outline moved along x, entered from its lower right point", shiftedOutline, ""},
-        {"a pile ending 1 mm below the seabed", [](ProjectData& d) { d.PileLength[0] = 13.501; }, ""},
         {"ground-type factor 0 with a seismic level", [](ProjectData& d) { d.SeismicFactor[1] = 0.0; }, seismicZero},
         {"regional factor 0 with a seismic level", [](ProjectData& d) { d.SeismicFactor[0] = 0.0; }, seismicZero},
         {"factors whose product is 0.00 to two decimals",

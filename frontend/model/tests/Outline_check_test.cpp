@@ -137,7 +137,7 @@ TEST(PileHeadCheck, BothSidesJudgeAPileAlike) {
          "前杭の埋込長が上部工の高さを超えています。"},
         {"head 4.3 + sin 20 x 2.0 = 4.984 under the thick part", step,
          [](ProjectData& d) {
-             d.PileSpacing = {4.3, 3.0, 0};
+             d.PileSpacing = {4.3, 2.5, 0};   // the rear pile 0.45 m from the deck's end
              d.PileAngle[0] = 20.0;
              d.EmbedLength[0] = 2.0;
              d.PileLength[0] = 40.0;

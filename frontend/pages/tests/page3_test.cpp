@@ -319,9 +319,10 @@ TEST_F(Page3Page, PreviewOnThePicture) {
 // calculation reads.
 TEST_F(Page3Page, SavedReopenedAndCalculated) {
     TestMain& m = startPage3();
-    // The piles under the outline's 4 m deck, so that the run's checks take it.
+    // Piles of 0.8 m under the outline's bottom, 2.5 m wide, so that the run's checks take it.
     qpx::ProjectData d = withOutline(m.Project(), kFive);
-    d.PileSpacing = {1.0, 1.5, 0.0};
+    d.PileSpacing = {0.6, 1.0, 0.0};
+    d.PileDiameter = {800.0, 800.0};
     showModel(d);
     grid().userEdit(6, 1, "1.25");
     grid().userEdit(6, 2, "2.5");
