@@ -62,3 +62,37 @@ int trunc_i(double value) {
     if (value <= -bound) return -static_cast<int>(bound);
     return static_cast<int>(value);
 }
+
+double ipow(double x, int n) {
+    long long m = n < 0 ? -static_cast<long long>(n) : n;
+    double r = 1.0;
+    double b = x;
+    while (m != 0) {
+        if (m % 2 == 1) r *= b;
+        m /= 2;
+        if (m != 0) b *= b;
+    }
+    return n < 0 ? 1.0 / r : r;
+}
+
+double rnd_dec(double x, int n) {
+    if (!std::isfinite(x)) return x;  // nothing to round; never reached from the input
+    const bool neg = x < 0.0;
+    const double a = std::fabs(x);
+    if (a == 0.0) return 0.0;
+    const double p = ipow(10.0, n);
+    const double e = a * p;
+    if (!std::isfinite(e)) return x;  // far beyond the last decimal a double holds
+    // e is finite and positive: its logarithm lies well within an int.
+    const int k = static_cast<int>(std::log10(e));
+    const double bias = 1.0 / ipow(10.0, 15 - k);
+    const double f = std::floor(e + bias);
+    const double d = e - f;
+    double r;
+    if (d > 0.4999 && d < 0.5001)
+        r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+    else
+        r = std::floor((e + 0.5) + bias);
+    r /= p;
+    return neg ? -r : r;
+}

@@ -1,5 +1,6 @@
 // Rounding of a value to a whole multiple of a unit, for printed and drawn report values that
-// must agree with what a reader of the report computes by hand.
+// must agree with what a reader of the report computes by hand; and to decimals as the
+// calculation rounds, for the front end's checks that judge as the calculation does.
 #pragma once
 
 // Rounds value to a multiple of unit (unit > 0) on its magnitude; the sign is put back after.
@@ -15,3 +16,12 @@ double rnd_unit(double value, double unit, int mode);
 // compute. Never undefined: NaN gives 0, and a value beyond +-1e9 gives +-1e9, which lies far
 // outside any page yet leaves room to add offsets without overflowing an int.
 int trunc_i(double value);
+
+// x rounded to n decimals. The magnitude is rounded and the sign put back (so a tiny negative
+// value gives -0.0). A fraction strictly between 0.4999 and 0.5001 of the last place counts as a
+// half and goes to the even neighbour (2.50009 -> 2, 12.5 -> 12); otherwise to the nearest.
+// A bias of one unit in the sixteenth significant digit absorbs binary representation error.
+double rnd_dec(double x, int n);
+
+// x to the integer power n by repeated squaring; 1 / x^|n| for negative n; 1.0 for n = 0.
+double ipow(double x, int n);

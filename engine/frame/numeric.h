@@ -1,16 +1,9 @@
-// Small numeric routines the whole engine shares: decimal rounding with its wide half window,
-// an integer power, truncation, zero-filling of work areas with a size limit, interpolation that
+// Small numeric routines the whole engine shares (decimal rounding and the integer power come
+// from common): truncation, zero-filling of work areas with a size limit, interpolation that
 // refuses a vertical segment, length and direction of a segment, and levels to depths.
 #pragma once
 
-// x rounded to n decimals. The magnitude is rounded and the sign put back (so a tiny negative
-// value gives -0.0). A fraction strictly between 0.4999 and 0.5001 of the last place counts as a
-// half and goes to the even neighbour (2.50009 -> 2, 12.5 -> 12); otherwise to the nearest.
-// A bias of one unit in the sixteenth significant digit absorbs binary representation error.
-double rnd_dec(double x, int n);
-
-// x to the integer power n by repeated squaring; 1 / x^|n| for negative n; 1.0 for n = 0.
-double ipow(double x, int n);
+#include "rnd_unit.h"   // rnd_dec and ipow, which the front end shares
 
 // Every conversion of a real to a whole number in the engine: x truncated toward zero
 // (2.9 -> 2, -2.9 -> -2). A value that is not finite or whose magnitude reaches 2^30 is refused:

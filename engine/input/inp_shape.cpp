@@ -4,6 +4,7 @@
 #include "alloc.h"
 #include "cal_items.h"
 #include "cfmt.h"
+#include "chain_rules.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_gaib.h"
@@ -78,10 +79,7 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
 void kei_cw_sun(double (&cw_dim)[7]) {
     const double b = cw_dim[2];
     const double n = cw_dim[3];
-    const double w = 2.0 * (b / 2.0) * std::tan(std::atan(n) / 2.0);
-    double h = rnd_dec(2.0 * w, 1) / 2.0;
-    const int i = dbl_int(10.0 * h, "カーテン版の寸法");
-    if (i % 2 != 0) h = (i + 1) / 10.0;
+    const double h = chain_rules::ratio_plate_width(b, n);
     cw_dim[3] = h;
     if (n == 0.0) refuse_item(cal_items.cw_slope, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）");
     cw_dim[4] = b / n;

@@ -63,11 +63,11 @@ TEST(KCwOms, SectionNotLargerThanThePileStops) {
     struct Case { int type; double c, a, b, dia; const char* message; };
     const Case cases[] = {
         // 0.6 x 1.0 + (0.2 + 1.0) x 0.5 = 1.2 m2 around a 1.5 m pile (1.767 m2)
-        {1, 0.6, 1.0, 0.5, 1.5, "カーテン版の寸法から求めた断面積 1.200 m2 が杭の断面積 1.767 m2 以下なので重量を計算できません（k_cw_oms）"},
+        {1, 0.6, 1.0, 0.5, 1.5, "カーテン版の寸法から求めた断面積 1.200 m2 が前杭（杭径 1500.0 mm）の断面積 1.767 m2 以下です（カーテン版の重量が計算できません）"},
         // exactly the hole of a 1 m pile: pi / 4 - pi / 4 = 0 is no plate either
-        {2, 0.785398163397448, 1.0, 0.0, 1.0, "カーテン版の寸法から求めた断面積 0.785 m2 が杭の断面積 0.785 m2 以下なので重量を計算できません（k_cw_oms）"},
+        {2, 0.785398163397448, 1.0, 0.0, 1.0, "カーテン版の寸法から求めた断面積 0.785 m2 が前杭（杭径 1000.0 mm）の断面積 0.785 m2 以下です（カーテン版の重量が計算できません）"},
         // type 3 deducts no hole; a slab of no thickness has no weight
-        {3, 2.0, 0.0, 0.0, 1.5, "カーテン版の寸法から求めた断面積 0.000 m2 が 0 以下なので重量を計算できません（k_cw_oms）"},
+        {3, 2.0, 0.0, 0.0, 1.5, "カーテン版の寸法から求めた断面積 0.000 m2 が 0 以下です（カーテン版の重量が計算できません）"},
     };
     for (const Case& c : cases) {
         plate(c.type, c.c, c.a, c.b, 0.2, 1.0, 0.0, 0.0);

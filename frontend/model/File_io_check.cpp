@@ -736,6 +736,33 @@ std::optional<Refusal> CheckQuDivisor(const ProjectData& d) {
     return std::nullopt;
 }
 
+// The curtain plate encloses the front pile with a section left to weigh, by the calculation's
+// rule on the values as it reads them; named at the plate's first dimension, as it names it.
+std::optional<Refusal> CheckPlateSection(const ProjectData& d) {
+    const auto& v = d.CurtainDim;
+    chain_rules::Plate p{d.CurtainType, held(v[0]), held(v[1]), held(v[2]), held(v[3]), held(v[4]), held(v[5]), held(v[6])};
+    if (p.type == 3) p.b = p.d = p.e = p.n = 0.0;
+    if (p.type == 1) {
+        // A ratio of 0 is refused on its own before (e = b / n).
+        if (p.n == 0.0) return std::nullopt;
+        p.d = chain_rules::ratio_plate_width(p.b, p.n);
+        p.e = p.b / p.n;
+    }
+    const double diameter = held(d.PileDiameter[0], "#0.0") * 0.001;
+    const double section = chain_rules::plate_section(p), hole = chain_rules::plate_hole(p.type, diameter);
+    if (chain_rules::plate_has_weight(section, hole)) return std::nullopt;
+    char text[320];
+    if (hole == 0.0)
+        std::snprintf(text, sizeof text, "カーテン版の寸法から求めた断面積 %.3f m2 が 0 以下です（カーテン版の重量が計算できません）。",
+                      section);
+    else
+        std::snprintf(text, sizeof text,
+                      "カーテン版の寸法から求めた断面積 %.3f m2 が前杭（杭径 %.1f mm）の断面積 %.3f m2 以下です"
+                      "（カーテン版の重量が計算できません）。",
+                      section, diameter * 1000.0, hole);
+    return inputError(text, box(4, "txt_gm7", 0));
+}
+
 std::optional<Refusal> ChainRefusal(const ProjectData& d) {
     if (auto r = CheckTideNameAndSeismic(d)) return r;
     if (auto r = CheckWaters(d)) return r;
@@ -743,7 +770,9 @@ std::optional<Refusal> ChainRefusal(const ProjectData& d) {
     if (auto r = CheckQuDivisor(d)) return r;
     if (auto r = CheckPileLimits(d)) return r;
     if (auto r = CheckMemberLimits(d)) return r;
-    return CheckSoilN(d);
+    if (auto r = CheckSoilN(d)) return r;
+    // The calculation weighs the plate once it has read everything.
+    return CheckPlateSection(d);
 }
 
 // What a save must refuse: values the project file cannot hold as they stand, and the checks

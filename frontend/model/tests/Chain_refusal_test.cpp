@@ -66,6 +66,13 @@ void oneFatigueRank(ProjectData& d, double hd, double swl, double hb) {
     f.hb[0] = hb;
 }
 
+// A plate of type 2 of a by c alone (no second part), around the template's 1.5 m front pile
+// (its hole pi x 1.5^2 / 4 = 1.76715 m2).
+void slab(ProjectData& d, double a, double c) {
+    d.CurtainType = 2;
+    d.CurtainDim = {a, 1.6, c, 0.0, 0.0, 2.0, 0};
+}
+
 void seismicAtHwl(ProjectData& d) {
     d.StudyPattern = {1, 2, 1, 3, 0};
     d.SeismicInputMode = 0;
@@ -164,6 +171,16 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          [](ProjectData& d) { d.SoilProfile[0].kMethod[0] = 6; d.SoilProfile[0].n[0] = 0; d.SoilProfile[0].c0[0] = 10.0; d.QuDivisor = 0.0; },
          "粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、粘着力からＮ値が計算できません。",
          box(1, "txt_gm2", 13)},
+        // 1.0 x 1.767 = 1.767 m2 leaves -0.00015 m2 around the pile, 0.000 at three decimals.
+        {"plate section just short of the pile's hole", tpl, [](ProjectData& d) { slab(d, 1.0, 1.767); },
+         "カーテン版の寸法から求めた断面積 1.767 m2 が前杭（杭径 1500.0 mm）の断面積 1.767 m2 以下です（カーテン版の重量が計算できません）。",
+         box(4, "txt_gm7", 0)},
+        // Type 1 with d derived: b 0.5, n 2 give d 0.4 (0.62 to 0.6, halved 0.3, an odd tenth
+        // raised) and e 0.25: 1.0 x 0.3 + 0.65 x 0.5 = 0.625 m2.
+        {"ratio plate smaller than the pile", tpl,
+         [](ProjectData& d) { d.CurtainDim = {0.3, 0.5, 1.0, 1.0, 0.8, 2.0, 0}; },
+         "カーテン版の寸法から求めた断面積 0.625 m2 が前杭（杭径 1500.0 mm）の断面積 1.767 m2 以下です（カーテン版の重量が計算できません）。",
+         box(4, "txt_gm7", 0)},
         {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
          "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
     };
@@ -198,6 +215,8 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         {"the limit states with a fatigue rank", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
         {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }, "", {}},
+        // 1.768 m2 leaves 0.00085 m2, 0.001 at three decimals.
+        {"plate section 0.001 m2 beyond the pile's hole", tpl, [](ProjectData& d) { slab(d, 1.0, 1.768); }, "", {}},
         {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
     };
     for (const Case& c : cases) {
