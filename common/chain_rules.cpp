@@ -1,5 +1,6 @@
 #include "chain_rules.h"
 
+#include "pile_rules.h"
 #include "rnd_unit.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace chain_rules {
 
 namespace {
 
-constexpr double kDegRad = 0.01745329252;   // as the engine turns an angle
+using pile_rules::kDegRad;
 constexpr double kSameLevel = 0.00001;
 
 // Whether x rounds to 0 at two decimals as the engine rounds (a half within 0.0001 of the last

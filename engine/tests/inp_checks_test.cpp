@@ -190,9 +190,10 @@ TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
          {kLimitState, {"$ 塩化物イオンの検討", 1, "     2.000"}, {"$ 塩化物イオンの検討", 2, "     0.000"}},
          "150行目：塩化物イオンの安全係数γclが 0 以下です"},
         // A deck 0.5 m thick up to x 4, 2.5 m beyond: the front pile at 3.7 raked -20 degrees
-        // with 2.0 m embedded has its head at 3.7 - sin 20 x 2.0 = 3.016, under the thin part
-        // (the thicker part 0.684 m landward is no concrete over this head). Two more outline lines.
-        {"raked head under the thin part of a stepped deck",
+        // with 2.0 m embedded has its head at 3.7 - sin 20 x 2.0 = 3.016, under the thin step
+        // (the thicker step 0.684 m landward is no concrete over this head). The outline gets two
+        // more corners.
+        {"raked head under the thin step of a stepped deck",
          {{"$上部工天端", 0, "   4.000"}, {"$杭間隔", 0, "   3.700   3.500"}, {"$杭　長", 0, "  32.000  30.000"},
           {"$埋込長", 0, "   2.000   1.000"}, {"$傾斜角", 0, " -20.000  10.000"}, kStepOutline[0], kStepOutline[1],
           kStepOutline[2], kStepOutline[3], kStepOutline[4]},
