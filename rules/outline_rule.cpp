@@ -30,6 +30,19 @@ Verdict crossing(const double* x, const double* y, int n) {
 
 }  // namespace
 
+double bottom_width(const std::vector<double>& x, const std::vector<double>& y, double bottom) {
+    bool any = false;
+    double lo = 0.0, hi = 0.0;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        if (!(std::fabs(y[i] - bottom) < kSameLevel)) continue;
+        if (!any) lo = hi = x[i];
+        any = true;
+        if (x[i] < lo) lo = x[i];
+        if (x[i] > hi) hi = x[i];
+    }
+    return hi - lo;
+}
+
 Verdict judge(const double* x, const double* y, int n, double bottom) {
     for (int i = 0; i < n; ++i)
         if (y[i] < bottom && !(std::fabs(y[i] - bottom) < kSameLevel)) return {Fault::below_bottom, i};

@@ -6,6 +6,8 @@
 // an outline by this one rule, on the values as the calculation input holds them.
 #pragma once
 
+#include <vector>
+
 namespace outline_rule {
 
 // Two levels closer than this (m) are one level, as the engine's reader finds the bottom.
@@ -24,6 +26,10 @@ struct Verdict {
                       // the first side crossed by a later one
     int other = -1;   // of a crossing, the first corner of the later side
 };
+
+// The width of the superstructure bottom: the span of the outline's corners at the bottom level
+// (within kSameLevel), 0 without any.
+double bottom_width(const std::vector<double>& x, const std::vector<double>& y, double bottom);
 
 // Judges the n corners (x, y) against the superstructure bottom level, then the sides of the
 // closed outline against each other: two sides that are not neighbours cross when each one's

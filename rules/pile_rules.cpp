@@ -6,6 +6,16 @@
 
 namespace pile_rules {
 
+namespace {
+
+// Whether x rounds to 0 at two decimals as the engine rounds (a half within 0.0001 of the last
+// digit goes to the even neighbour, here 0).
+bool zero_at_two_decimals(double x) { return !(std::fabs(x) * 100.0 >= 0.5001); }
+
+}  // namespace
+
+bool rake_beyond(double angle_deg) { return !(std::fabs(angle_deg) <= kMaxRake); }
+
 double vertical_embedment(double embed, double angle_deg, double diameter, bool cut) {
     const double a = angle_deg * kDegRad;
     double v = std::cos(a) * embed;
@@ -40,6 +50,16 @@ int origin_corner(const std::vector<double>& x, const std::vector<double>& y, do
 }
 
 double head_abscissa(double pos, double angle_deg, double embed) { return pos + std::sin(angle_deg * kDegRad) * embed; }
+
+double edge_distance(bool rear, double pos, double diameter, double angle_deg, double width) {
+    const double half = (diameter / 2.0) / std::cos(angle_deg * kDegRad);
+    return rear ? width - pos - half : pos - half;
+}
+
+bool edge_fault(double edge, bool limit_state) {
+    if (!(edge > 0.0)) return true;
+    return limit_state && zero_at_two_decimals(edge);
+}
 
 std::optional<double> thickness_over_pile(const std::vector<double>& x, const std::vector<double>& y, double bottom,
                                           double pos, double angle_deg, double embed) {
@@ -76,6 +96,15 @@ bool axes_meet_below(double row_distance, double d_front, double d_rear, double 
 bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg) {
     // Levels typed in decimals: a tip at the seabed may come out a few bits above it.
     return bottom - std::cos(angle_deg * kDegRad) * (length - embed) > seabed + 1e-9;
+}
+
+double reach_needed(double depth, double angle_deg) { return depth / std::cos(angle_deg * kDegRad); }
+
+bool short_of_bearing(double need, double length_below_embedment) { return need > length_below_embedment; }
+
+bool wall_fits(double thickness, double diameter) {
+    const double t = thickness * 0.001, d = diameter * 0.001;
+    return t > 0.0 && 2.0 * t <= d;
 }
 
 bool change_off_pile(double pos, double length) {

@@ -1,6 +1,7 @@
-// Where the two piles of a bent stand and how their heads sit in the superstructure. The front
-// end's input checks and the engine's reader both hold a design to these rules, so that they
-// judge it alike to the last bit.
+// Where the two piles of a bent stand, how their heads sit in the superstructure, how they reach
+// the ground and their bearing layer, and the sections a pile may have. The front end's input
+// checks and the engine's reader both hold a design to these rules, so that they judge it alike
+// to the last bit.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,12 @@ namespace pile_rules {
 
 // Degrees to radians as the engine turns a pile's angle.
 constexpr double kDegRad = 0.01745329252;
+
+// The pile's spring reduction for a rake is tabled from -30 to 30 degrees.
+constexpr double kMaxRake = 30.0;
+
+// Whether a rake (degrees) lies beyond the table: |angle| > 30.
+bool rake_beyond(double angle_deg);
 
 // The vertical embedment of a pile head as the engine computes it for the joint: the embedment
 // measured along the axis, cos(angle) E, less the half-width the head loses when it is cut
@@ -33,6 +40,16 @@ int origin_corner(const std::vector<double>& x, const std::vector<double>& y, do
 // for the embedment along it; a positive angle leans the lower part seaward (to smaller x), so
 // the head lies landward of pos by sin(angle) E.
 double head_abscissa(double pos, double angle_deg, double embed);
+
+// A pile's edge distance at the superstructure bottom (m): the front pile's from the outline's
+// origin, the rear pile's from the far end of the bottom (width, outline_rule::bottom_width),
+// each less its half diameter across the rake. pos is the pile's abscissa from the origin
+// corner, diameter in m.
+double edge_distance(bool rear, double pos, double diameter, double angle_deg, double width);
+
+// Whether the joint of a pile head has no concrete beside it: the allowable-stress method
+// takes the edge distance in mm, the limit-state method in m to two decimals.
+bool edge_fault(double edge, bool limit_state);
 
 // The concrete over a pile's head: the outline's top over the head (head_abscissa) less the
 // superstructure bottom; nullopt when the head lies beyond the outline's ends, where no concrete
@@ -72,6 +89,18 @@ bool axes_meet_below(double row_distance, double d_front, double d_rear, double 
 // its parts. An embedment as long as the pile or longer is such a pile too; the readers name it
 // as such first. Values as the calculation input holds them.
 bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg);
+
+// The length along the axis, below the embedment, that a pile raked angle_deg needs to reach
+// the top of its bearing layer depth below the superstructure bottom.
+double reach_needed(double depth, double angle_deg);
+
+// Whether a pile of that length along its axis below the embedment (length less embedment)
+// falls short of its bearing layer.
+bool short_of_bearing(double need, double length_below_embedment);
+
+// Whether a wall thickness (mm) fits a pile of the diameter (mm): more than 0 and at most its
+// radius.
+bool wall_fits(double thickness, double diameter);
 
 // Whether a change of wall thickness at pos (from the head, m; 0 or less: no change) leaves no
 // section on the pile below it: the pile's stresses are checked 0.01 m below the change, so a

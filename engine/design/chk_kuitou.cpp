@@ -4,6 +4,7 @@
 
 #include "conc_allow.h"
 #include "cal_items.h"
+#include "concrete_strength.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -82,7 +83,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.m_abs = std::fabs(t.m_in);
 
     const double fck = gaibu.fck_sup;
-    if (fck > 40.0) refuse_item(cal_items.fck, "コンクリート基準強度が 40(N/mm2) よりも大きい");
+    if (fck > concrete_strength::kMaxJointConcrete) refuse_item(cal_items.fck, "コンクリート基準強度が 40(N/mm2) よりも大きい");
     double sca_table = 0.0, taua = 0.0;
     conc_allow(fck, sca_table, taua);
     t.taua = taua;

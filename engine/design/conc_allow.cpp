@@ -2,6 +2,7 @@
 #include "conc_allow.h"
 
 #include "cal_items.h"
+#include "concrete_strength.h"
 #include "winmain.h"
 
 #include <iterator>
@@ -14,7 +15,7 @@ struct allow_pt {
     double taua;   // allowable shear stress, N/mm2
 };
 
-constexpr allow_pt kAllow[] = {{18.0, 7.0, 0.8}, {24.0, 9.0, 0.9}, {30.0, 11.0, 1.0}, {40.0, 14.0, 1.1}};
+constexpr allow_pt kAllow[] = {{concrete_strength::kMinConcrete, 7.0, 0.8}, {24.0, 9.0, 0.9}, {30.0, 11.0, 1.0}, {40.0, 14.0, 1.1}};
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "cal_input.h"
 #include "cal_items.h"
 #include "cfmt.h"
-#include "chain_rules.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -22,6 +21,7 @@
 #include "namicho.h"
 #include "numeric.h"
 #include "pile_rules.h"
+#include "seismic_gate.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -194,21 +194,15 @@ void inp_seismic(CalInput& in) {
     gaibu.shindo_f2 = l.r();
     gaibu.shindo_f3 = l.r();
     const double given = l.r();
-    if (gaibu.shindo_sw != 0) {
-        gaibu.shindo = rnd_dec(gaibu.shindo_f1 * gaibu.shindo_f2 * gaibu.shindo_f3, 2);
-    } else {
-        gaibu.shindo_f1 = given;
-        gaibu.shindo = given;
-    }
+    gaibu.shindo = seismic_gate::coefficient(gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2, gaibu.shindo_f3, given);
+    gaibu.shindo_f1 = seismic_gate::regional(gaibu.shindo_sw, gaibu.shindo_f1, given);
     // A negative coefficient has no meaning and would turn the seismic loads around.
     if (gaibu.shindo < 0.0 || gaibu.shindo_f1 < 0.0)
         cal_refuse(in.name(), l.line_no(), cfmt(sj("設計震度 %f が負です").c_str(), gaibu.shindo));
     int lv = -1;
     for (int t = 0; t < 4; ++t)
         if (gaibu.kento_sw[t] == 2) lv = t;
-    const bool build = lv >= 0 && ((gaibu.kijun_sw == 1 && gaibu.shindo_f1 != 0.0) ||
-                                   (gaibu.kijun_sw == 2 && gaibu.shindo != 0.0));
-    if (build) {
+    if (seismic_gate::cases(lv >= 0, gaibu.kijun_sw, gaibu.shindo_f1, gaibu.shindo)) {
         for (int kind = 1; kind <= 2; ++kind) {
             gaibu.case_tide[gaibu.case_cnt] = lv;
             gaibu.case_kind[gaibu.case_cnt++] = kind;
@@ -361,7 +355,8 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     for (int p = 0; p < 2; ++p) hai.l_all[p] = hai.len[p] - hai.ume[p];
     CalLine dl = in.line();
     cal_items.dia = dl.line_no();
-    for (double& d : hai.dia) d = dl.r(inp_range::kPileDiameter) * 0.001;
+    double diameter[2];   // mm, as typed
+    for (int p = 0; p < 2; ++p) hai.dia[p] = (diameter[p] = dl.r(inp_range::kPileDiameter)) * 0.001;
     CalLine al = in.line();
     for (double& a : hai.ang) a = al.r();
     cal_items.ang = al.line_no();
@@ -385,25 +380,25 @@ void inp_piles(CalInput& in, kui_hai& hai) {
                        sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）"));
     // The spring reduction of a raked pile is tabled within +-30 degrees.
     for (int p = 0; p < 2; ++p)
-        if (chain_rules::rake_beyond(hai.ang[p]))
+        if (pile_rules::rake_beyond(hai.ang[p]))
             cal_refuse(in.name(), al.line_no(), sj(std::string(kPileWord[p]) + "の傾斜角が -30 度から 30 度の範囲にありません"));
     // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
     if (pile_rules::meet_along_line(gaibu.kui_pitch, hai.dia[0], hai.dia[1]))
         cal_refuse(in.name(), pitch_line, sj("杭縦断方向間隔が杭径より小さくなっています"));
     if (pile_rules::meet_in_row(row_distance, hai.dia[0], hai.dia[1]))
         cal_refuse(in.name(), cal_items.pos, sj("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています"));
-    const double c0 = std::cos(hai.ang[0] * gaibu.deg_rad);
-    const double c1 = std::cos(hai.ang[1] * gaibu.deg_rad);
-    gaibu.kui_edge[0] = hai.x[0] - (hai.dia[0] / 2.0) / c0;
-    gaibu.kui_edge[1] = gaibu.btm_width - hai.x[1] - (hai.dia[1] / 2.0) / c1;
-    hai.edge[0] = gaibu.kui_edge[0];
-    hai.edge[1] = gaibu.kui_edge[1];
+    for (int p = 0; p < 2; ++p) {
+        gaibu.kui_edge[p] = pile_rules::edge_distance(p == 1, hai.x[p], hai.dia[p], hai.ang[p], gaibu.btm_width);
+        hai.edge[p] = gaibu.kui_edge[p];
+    }
+    // The walls as typed (mm), for the rule that judges them.
+    double wall1[2], wall2[2];
     CalLine t1 = in.line();
-    for (double& t : hai.t1) t = t1.r(inp_range::kPileThickness) * 0.001;
+    for (int p = 0; p < 2; ++p) hai.t1[p] = (wall1[p] = t1.r(inp_range::kPileThickness)) * 0.001;
     CalLine t2 = in.line();
-    for (double& t : hai.t2) t = t2.r(inp_range::kPileThickness) * 0.001;
+    for (int p = 0; p < 2; ++p) hai.t2[p] = (wall2[p] = t2.r(inp_range::kPileThickness)) * 0.001;
     for (int p = 0; p < 2; ++p)
-        if (!(hai.t1[p] > 0.0) || !(2.0 * hai.t1[p] <= hai.dia[p]))
+        if (!pile_rules::wall_fits(wall1[p], diameter[p]))
             cal_refuse(in.name(), t1.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ１が杭径に合いません"));
     CalLine ch = in.line();
     cal_items.t_change = ch.line_no();
@@ -414,7 +409,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
         if (pos > 0.0) {
             hai.t_pos[p] = pos - hai.ume[p];
             gaibu.henka_sw[p] = 1;
-            if (!(hai.t2[p] > 0.0) || !(2.0 * hai.t2[p] <= hai.dia[p]))
+            if (!pile_rules::wall_fits(wall2[p], diameter[p]))
                 cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));
         } else {
             hai.t_pos[p] = 1.0e38;
@@ -590,11 +585,8 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     CalLine wt = in.line();
     for (int& k : gaibu.kui_wt_sw) k = wt.whole(cal_field::kPileWeightCorrosion);
     gaibu.kui_cut_sw = in.line().whole(cal_field::kPileHeadCut);
-    for (int p = 0; p < 2; ++p) {
-        const double a = hai.ang[p] * gaibu.deg_rad;
-        hai.ume_v[p] = std::cos(a) * hai.ume[p];
-        if (gaibu.kui_cut_sw == 1) hai.ume_v[p] -= std::fabs(std::sin(a) * hai.dia[p] / 2.0);
-    }
+    for (int p = 0; p < 2; ++p)
+        hai.ume_v[p] = pile_rules::vertical_embedment(hai.ume[p], hai.ang[p], hai.dia[p], gaibu.kui_cut_sw == 1);
     CalLine rs = in.line();
     for (int& k : gaibu.rsv_sw) k = rs.whole(cal_field::kConstructionMethod);  // 1: slip layer
     gaibu.rsv_val = in.line().r();
@@ -725,7 +717,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     f.close();
     // A pile head's edge distance, judged by the design method that comes late in the file.
     for (int p = 0; p < 2; ++p)
-        if (chain_rules::edge_fault(hai.edge[p], gaibu.sekkei_sw == 1))
+        if (pile_rules::edge_fault(hai.edge[p], gaibu.sekkei_sw == 1))
             cal_refuse(in.name(), cal_items.pos,
                        sj(std::string(kPileWord[p]) + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）"));
     chk_kh_alpha(in.name(), kh_alpha_line, soil);

@@ -4,13 +4,14 @@
 #include "alloc.h"
 #include "cal_items.h"
 #include "cfmt.h"
-#include "chain_rules.h"
+#include "curtain_plate.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "inp_parts.h"
 #include "numeric.h"
 #include "outline_rule.h"
+#include "pile_rules.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -43,22 +44,9 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
         pts.x[i] = l.r();
         pts.y[i] = l.r();
     }
-    int left = -1;  // the first of the leftmost points at the bottom
-    double xmin = 0.0, xmax = 0.0;
-    for (int i = 0; i < n; ++i) {
-        if (!(std::fabs(pts.y[i] - gaibu.jbk_btm_lv) < 0.00001)) continue;
-        if (left < 0) {
-            left = i;
-            xmin = xmax = pts.x[i];
-            continue;
-        }
-        if (pts.x[i] < xmin) {
-            left = i;
-            xmin = pts.x[i];
-        }
-        if (pts.x[i] > xmax) xmax = pts.x[i];
-    }
-    gaibu.btm_width = xmax - xmin;
+    const std::vector<double> x(pts.x.begin(), pts.x.begin() + n), y(pts.y.begin(), pts.y.begin() + n);
+    const int left = pile_rules::origin_corner(x, y, gaibu.jbk_btm_lv);   // the outline's point 0 from here on
+    gaibu.btm_width = outline_rule::bottom_width(x, y, gaibu.jbk_btm_lv);
     if (left < 0 || gaibu.btm_width < 0.0 || gaibu.btm_width > 100.0)
         cal_refuse(in.name(), count_line, sj("上部工の標高に躯体の底面と同じ高さが無い"));
     const outline_rule::Verdict v = outline_rule::judge(pts.x.data(), pts.y.data(), n, gaibu.jbk_btm_lv);
@@ -79,7 +67,7 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
 void kei_cw_sun(double (&cw_dim)[7]) {
     const double b = cw_dim[2];
     const double n = cw_dim[3];
-    const double h = chain_rules::ratio_plate_width(b, n);
+    const double h = curtain_plate::ratio_plate_width(b, n);
     cw_dim[3] = h;
     if (n == 0.0) refuse_item(cal_items.cw_slope, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）");
     cw_dim[4] = b / n;

@@ -8,6 +8,7 @@
 #include "inp_ranges.h"
 #include "numeric.h"
 #include "pile.h"
+#include "pile_rules.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -84,8 +85,8 @@ void inp_soil(CalInput& in, int s, dositu& soil) {
 int soil_layer_line(int s, int i) { return layer_line[s][i]; }
 
 void chk_reach(int s, const kui_hai& hai) {
-    const double need = gaibu.shiji_d[s] / std::cos(hai.ang[s] * gaibu.deg_rad);
-    if (need > hai.l_all[s])
+    const double need = pile_rules::reach_needed(gaibu.shiji_d[s], hai.ang[s]);
+    if (pile_rules::short_of_bearing(need, hai.l_all[s]))
         // Both lengths as the page types them, the embedment included.
         refuse_item(cal_items.len, cfmt("%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）", s == 0 ? "前杭" : "後杭",
                                         need + hai.ume[s], hai.len[s]));

@@ -5,15 +5,16 @@
 #include "File_io.h"
 
 #include "CorrosionCheck.h"
-#include "Marume.h"
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
 #include "cal_fields.h"
-#include "chain_rules.h"
+#include "concrete_strength.h"
+#include "curtain_plate.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
 #include "pile_rules.h"
+#include "seismic_gate.h"
 #include "wave_limit.h"
 
 #include <algorithm>
@@ -171,6 +172,13 @@ double held(double v, std::string_view pattern = "#0.000") {
     if (!t.empty() && *b == '+') ++b;
     std::from_chars(b, t.data() + t.size(), r);
     return r;
+}
+
+// The seismic coefficient as the calculation holds it: the given one, or the product of the
+// factors to two decimals.
+double seismicCoefficient(const ProjectData& d) {
+    return seismic_gate::coefficient(d.SeismicInputMode, held(d.SeismicFactor[0]), held(d.SeismicFactor[1]),
+                                     held(d.SeismicFactor[2]), held(d.SeismicCoefficient));
 }
 
 // The mound top the calculation uses: a mound top of 0 stands for no mound (the seabed).
@@ -498,8 +506,8 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
 
 
 // ---- What the calculation refuses on the typed values alone
-// Each rule below is the one the calculation holds a design to (shared through chain_rules where
-// the two can share a routine), so that the user meets it on the page where the value was typed,
+// Each rule below is the one the calculation holds a design to (shared through the rules library
+// where the two can share a routine), so that the user meets it on the page where the value was typed,
 // before the save question, and not as a line of the calculation input.
 
 // Levels and waters the wave and dynamic pressures need: a seabed with some depth below each
@@ -529,9 +537,8 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
     }
     for (int t = 0; t < 4; ++t) {
         if (d.StudyPattern[t] != 2) continue;
-        if (!chain_rules::seismic_cases(true, d.DesignStandard, d.SeismicInputMode, held(d.SeismicFactor[0]),
-                                        held(d.SeismicFactor[1]), held(d.SeismicFactor[2]), held(d.SeismicCoefficient)))
-            continue;
+        const double regional = seismic_gate::regional(d.SeismicInputMode, held(d.SeismicFactor[0]), held(d.SeismicCoefficient));
+        if (!seismic_gate::cases(true, d.DesignStandard, regional, seismicCoefficient(d))) continue;
         if (held(lv[2]) > held(d.TideLevel[t]))
             return inputError(std::string("カーテン版下端高が地震時を検討する") + kTideName[t] +
                                   "の潮位より上にあります（動水圧が求まりません）。",
@@ -547,20 +554,20 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     const std::vector<double> xs = outlineX(d), ys = outlineY(d);
     std::vector<double> wx(xs.size()), wy(ys.size());
     for (size_t i = 0; i < xs.size(); ++i) wx[i] = held(xs[i]), wy[i] = held(ys[i]);
-    const double width = chain_rules::bottom_width(wx, wy, held(d.StructureLevel[1]));
+    const double width = outline_rule::bottom_width(wx, wy, held(d.StructureLevel[1]));
     const double pos[2] = {held(d.PileSpacing[0]), held(d.PileSpacing[0]) + held(d.PileSpacing[1])};
     for (int p = 0; p < 2; ++p) {
         const std::string pile = kPileName[p];
         const double angle = held(d.PileAngle[p]), dia = held(d.PileDiameter[p], "#0.0");
-        if (chain_rules::rake_beyond(angle))
+        if (pile_rules::rake_beyond(angle))
             return inputError(pile + "の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 6 + p));
-        const double edge = chain_rules::edge_distance(p == 1, pos[p], dia * 0.001, angle, width);
-        if (chain_rules::edge_fault(edge, d.DesignMethod == 1))
+        const double edge = pile_rules::edge_distance(p == 1, pos[p], dia * 0.001, angle, width);
+        if (pile_rules::edge_fault(edge, d.DesignMethod == 1))
             return inputError(pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
                               box(5, "txt_gm8", p));
-        if (!chain_rules::wall_fits(held(d.PileThickness1[p], "#0.0"), dia))
+        if (!pile_rules::wall_fits(held(d.PileThickness1[p], "#0.0"), dia))
             return inputError(pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14 + p));
-        if (held(d.ThicknessChangePos[p]) > 0.0 && !chain_rules::wall_fits(held(d.PileThickness2[p], "#0.0"), dia))
+        if (held(d.ThicknessChangePos[p]) > 0.0 && !pile_rules::wall_fits(held(d.PileThickness2[p], "#0.0"), dia))
             return inputError(pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 16 + p));
     }
     // The tip values the calculation reads for the driving method (the boxes txt_gm9(k) front,
@@ -598,7 +605,7 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
 std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
     const bool limitState = d.DesignMethod == 1;
     const double fckSuper = held(d.ConcreteStrength[0]), fckPlate = held(d.ConcreteStrength[1]);
-    if (!limitState && (fckSuper < chain_rules::kMinConcrete || fckSuper > chain_rules::kMaxJointConcrete))
+    if (!limitState && (fckSuper < concrete_strength::kMinConcrete || fckSuper > concrete_strength::kMaxJointConcrete))
         return inputError("上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11));
     if (limitState && !(fckSuper > 0.0))
         return inputError("上部工のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 11));
@@ -608,7 +615,7 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
         return inputError("カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5));
     const double pitch = held(d.CurtainRebar.pitch);
     if (!limitState) {
-        if (fckPlate < chain_rules::kMinConcrete)
+        if (fckPlate < concrete_strength::kMinConcrete)
             return inputError("カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12));
         if (!(held(d.CurtainDim[0]) * 1000.0 - held(d.CurtainRebar.cover) > 0.0))
             return inputError("カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0));
@@ -712,9 +719,8 @@ std::optional<Refusal> CheckReach(const ProjectData& d) {
             if (sp.friction[i] == 3) bearing = i;
         if (bearing < 0) continue;
         const double depth = held(d.StructureLevel[1]) - held(sp.level[bearing]);
-        const double need = depth / std::cos(held(d.PileAngle[s]) * pile_rules::kDegRad);
-        const double length = held(d.PileLength[s]) - held(d.EmbedLength[s]);
-        if (need > length) {
+        const double need = pile_rules::reach_needed(depth, held(d.PileAngle[s]));
+        if (pile_rules::short_of_bearing(need, held(d.PileLength[s]) - held(d.EmbedLength[s]))) {
             char text[160];
             // Both lengths as the page types them, the embedment included, as the engine says it.
             std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s],
@@ -740,17 +746,17 @@ std::optional<Refusal> CheckQuDivisor(const ProjectData& d) {
 // rule on the values as it reads them; named at the plate's first dimension, as it names it.
 std::optional<Refusal> CheckPlateSection(const ProjectData& d) {
     const auto& v = d.CurtainDim;
-    chain_rules::Plate p{d.CurtainType, held(v[0]), held(v[1]), held(v[2]), held(v[3]), held(v[4]), held(v[5]), held(v[6])};
+    curtain_plate::Plate p{d.CurtainType, held(v[0]), held(v[1]), held(v[2]), held(v[3]), held(v[4]), held(v[5]), held(v[6])};
     if (p.type == 3) p.b = p.d = p.e = p.n = 0.0;
     if (p.type == 1) {
         // A ratio of 0 is refused on its own before (e = b / n).
         if (p.n == 0.0) return std::nullopt;
-        p.d = chain_rules::ratio_plate_width(p.b, p.n);
+        p.d = curtain_plate::ratio_plate_width(p.b, p.n);
         p.e = p.b / p.n;
     }
     const double diameter = held(d.PileDiameter[0], "#0.0") * 0.001;
-    const double section = chain_rules::plate_section(p), hole = chain_rules::plate_hole(p.type, diameter);
-    if (chain_rules::plate_has_weight(section, hole)) return std::nullopt;
+    const double section = curtain_plate::plate_section(p), hole = curtain_plate::plate_hole(p.type, diameter);
+    if (curtain_plate::plate_has_weight(section, hole)) return std::nullopt;
     char text[320];
     if (hole == 0.0)
         std::snprintf(text, sizeof text, "カーテン版の寸法から求めた断面積 %.3f m2 が 0 以下です（カーテン版の重量が計算できません）。",
@@ -833,18 +839,11 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
     // A seismic coefficient of 0 is how the calculation says "no seismic case": a level studied
     // at seismic time would then lose its case without a word. The coefficient as the engine
     // takes it: the given one, or the product of the factors to two decimals.
-    if (seismicStudied(d)) {
-        std::optional<InputItem> zero;
-        if (d.SeismicInputMode == 0) {
-            if (held(d.SeismicCoefficient) == 0.0) zero = box(1, "txt_gm2", 7);
-        } else if (Marume::RoundTo(held(d.SeismicFactor[0]) * held(d.SeismicFactor[1]) * held(d.SeismicFactor[2]),
-                                   0.01, 0) == 0.0) {
-            int k = 0;   // the first factor of 0, else the first one
-            while (k < 3 && held(d.SeismicFactor[static_cast<size_t>(k)]) != 0.0) ++k;
-            zero = box(1, "txt_gm2", 8 + (k < 3 ? k : 0));
-        }
-        if (zero)
-            q.push_back({"地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？", *zero});
+    if (seismicStudied(d) && seismicCoefficient(d) == 0.0) {
+        int k = 0;   // the first factor of 0, else the first one
+        while (k < 3 && held(d.SeismicFactor[static_cast<size_t>(k)]) != 0.0) ++k;
+        const InputItem zero = d.SeismicInputMode == 0 ? box(1, "txt_gm2", 7) : box(1, "txt_gm2", 8 + (k < 3 ? k : 0));
+        q.push_back({"地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？", zero});
     }
     return q;
 }

@@ -1,0 +1,17 @@
+#include "seismic_gate.h"
+
+#include "rnd_unit.h"
+
+namespace seismic_gate {
+
+double coefficient(int mode, double f1, double f2, double f3, double given) {
+    return mode != 0 ? rnd_dec(f1 * f2 * f3, 2) : given;
+}
+
+double regional(int mode, double f1, double given) { return mode != 0 ? f1 : given; }
+
+bool cases(bool studied, int standard, double regional, double coefficient) {
+    return studied && ((standard == 1 && regional != 0.0) || (standard == 2 && coefficient != 0.0));
+}
+
+}  // namespace seismic_gate

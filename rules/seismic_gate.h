@@ -1,0 +1,20 @@
+// When the calculation makes its seismic cases. The front end's checks before a run (the rules
+// that hold only at seismic time, the question about a coefficient of 0) and the engine's reader
+// decide it by these same calls, so that neither judges a seismic case the other does not make.
+#pragma once
+
+namespace seismic_gate {
+
+// The design seismic coefficient as the calculation holds it: input mode 0 gives it, any other
+// mode the product of the three factors (regional, ground type, importance) rounded to two
+// decimals.
+double coefficient(int mode, double f1, double f2, double f3, double given);
+
+// The regional factor as the calculation holds it: the first factor, or the coefficient given.
+double regional(int mode, double f1, double given);
+
+// Whether the seismic cases are computed: a tide level is studied at seismic time and design
+// standard 1 has a regional factor, standard 2 a coefficient, that is not 0.
+bool cases(bool studied, int standard, double regional, double coefficient);
+
+}  // namespace seismic_gate
