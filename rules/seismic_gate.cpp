@@ -10,8 +10,6 @@ double coefficient(int mode, double f1, double f2, double f3, double given) {
 
 double regional(int mode, double f1, double given) { return mode != 0 ? f1 : given; }
 
-bool cases(bool studied, int standard, double regional, double coefficient) {
-    return studied && ((standard == 1 && regional != 0.0) || (standard == 2 && coefficient != 0.0));
-}
+bool cases(bool studied, double coefficient) { return studied && coefficient != 0.0; }
 
 }  // namespace seismic_gate

@@ -13,8 +13,11 @@ double coefficient(int mode, double f1, double f2, double f3, double given);
 // The regional factor as the calculation holds it: the first factor, or the coefficient given.
 double regional(int mode, double f1, double given);
 
-// Whether the seismic cases are computed: a tide level is studied at seismic time and design
-// standard 1 has a regional factor, standard 2 a coefficient, that is not 0.
-bool cases(bool studied, int standard, double regional, double coefficient);
+// Whether the seismic cases are computed: a tide level is studied at seismic time and the
+// coefficient as the calculation holds it is not 0. Under either design standard a coefficient
+// of 0 leaves no seismic load, and the calculation then makes no seismic case (nor any dynamic
+// pressure that the curtain plate's bottom would have to lie below still water for), however
+// large the regional factor.
+bool cases(bool studied, double coefficient);
 
 }  // namespace seismic_gate

@@ -202,7 +202,7 @@ void inp_seismic(CalInput& in) {
     int lv = -1;
     for (int t = 0; t < 4; ++t)
         if (gaibu.kento_sw[t] == 2) lv = t;
-    if (seismic_gate::cases(lv >= 0, gaibu.kijun_sw, gaibu.shindo_f1, gaibu.shindo)) {
+    if (seismic_gate::cases(lv >= 0, gaibu.shindo)) {
         for (int kind = 1; kind <= 2; ++kind) {
             gaibu.case_tide[gaibu.case_cnt] = lv;
             gaibu.case_kind[gaibu.case_cnt++] = kind;

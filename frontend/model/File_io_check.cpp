@@ -537,8 +537,7 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
     }
     for (int t = 0; t < 4; ++t) {
         if (d.StudyPattern[t] != 2) continue;
-        const double regional = seismic_gate::regional(d.SeismicInputMode, held(d.SeismicFactor[0]), held(d.SeismicCoefficient));
-        if (!seismic_gate::cases(true, d.DesignStandard, regional, seismicCoefficient(d))) continue;
+        if (!seismic_gate::cases(true, seismicCoefficient(d))) continue;
         if (held(lv[2]) > held(d.TideLevel[t]))
             return inputError(std::string("カーテン版下端高が地震時を検討する") + kTideName[t] +
                                   "の潮位より上にあります（動水圧が求まりません）。",
