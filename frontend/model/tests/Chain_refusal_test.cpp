@@ -1,7 +1,12 @@
 // What the calculation chain refuses on typed values alone, the front end refuses first: each
 // case is refused by the checks before a run, naming the item and showing it, and the real
-// chain (the check list, then the calculation) refuses the same calculation input too. Designs
-// right at each limit pass the checks and run through both programs.
+// chain (the check list, then the calculation) refuses the same calculation input for the same
+// item: its message names that item (and, where its words are its own, the line of the
+// calculation input that holds it). A chain that stops for another reason fails the case.
+// Designs right at each limit pass the checks and run through both programs.
+//
+// To add a case, add a row to a table: what it is, the design it starts from, the change, and
+// for a refusal the front end's message, the box or cell it shows and what the chain says.
 #include "File_io.h"
 #include "ProjectData.h"
 #include "SampleModels.h"
@@ -83,9 +88,36 @@ struct Case {
     const char* what;
     std::function<ProjectData()> base;
     std::function<void(ProjectData&)> change;
-    std::string text;   // the front end's message ("" where the case passes)
+    std::string text;   // the front end's message
     InputItem item;
+    // What the chain says of the item it refuses: its line and words where the programs word
+    // the refusal their own way; "" where the chain says what the front end says (its message
+    // without the closing 。).
+    std::string chain = "";
 };
+
+// A design at a limit: it passes the checks before a run, with the question named (or none at
+// all), and runs through the check list and the calculation.
+struct Limit {
+    const char* what;
+    std::function<ProjectData()> base;
+    std::function<void(ProjectData&)> change;
+    std::string question = "";   // the question the checks ask first, answered yes; "" none
+};
+
+std::string chainSays(const Case& c) {
+    if (!c.chain.empty()) return c.chain;
+    const std::string stop = "。";
+    return c.text.ends_with(stop) ? c.text.substr(0, c.text.size() - stop.size()) : c.text;
+}
+
+// The port standard with the seismic coefficient from three factors at H.W.L.
+void portSeismicAtHwl(ProjectData& d, double groundFactor) {
+    seismicAtHwl(d);
+    d.DesignStandard = 1;
+    d.SeismicInputMode = 1;
+    d.SeismicFactor = {0.15, groundFactor, 1.0, 0.0};
+}
 
 }  // namespace
 
@@ -95,13 +127,16 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
     const auto tpl = [] { return qpx_test_models::TemplateProject(); };
     const Case cases[] = {
         {"negative soil N", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
-         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6)},
+         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6),
+         "93行目：Ｎ値の値 -5 が範囲 0 ～ 1000 の外です"},
         {"soil layer with neither N nor cohesion", tpl, [](ProjectData& d) { d.SoilProfile[1].n[0] = 0; },
          "N値と粘着力Co(後杭側、第1層)がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
-         cell(7, "ZFLG_Doso", 1, 1, 6)},
+         cell(7, "ZFLG_Doso", 1, 1, 6),
+         "126行目：（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません"},
         {"Kh given as 0 below the top layer", tpl,
          [](ProjectData& d) { d.SoilProfile[0].kMethod[1] = 1; d.SoilProfile[0].kh[1] = 0.0; },
-         "地盤反力係数 Kh(前杭側、第2層)が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。", cell(7, "ZFLG_Doso", 0, 2, 7)},
+         "地盤反力係数 Kh(前杭側、第2層)が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。", cell(7, "ZFLG_Doso", 0, 2, 7),
+         "94行目：（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません"},
         {"rear pile beyond the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 6.0; },
          "後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", box(5, "txt_gm8", 1)},
         {"front pile's edge at the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[0] = 0.75; },
@@ -113,46 +148,63 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "後杭の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 7)},
         {"curtain plate above the seismic still water", tpl,
          [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.801; },
-         "カーテン版下端高が地震時を検討するH.W.L.の潮位より上にあります（動水圧が求まりません）。", box(1, "txt_gm1", 3)},
+         "カーテン版下端高が地震時を検討するH.W.L.の潮位より上にあります（動水圧が求まりません）。", box(1, "txt_gm1", 3),
+         "11行目：カーテン版下端高が地震時を検討するH.W.L"},
+        // The port standard's coefficient from three factors, 0.15 x 1.2 x 1.0 = 0.18.
+        {"curtain plate above the seismic still water, port standard", tpl,
+         [](ProjectData& d) { portSeismicAtHwl(d, 1.2); d.StructureLevel[2] = 1.801; },
+         "カーテン版下端高が地震時を検討するH.W.L.の潮位より上にあります（動水圧が求まりません）。", box(1, "txt_gm1", 3),
+         "11行目：カーテン版下端高が地震時を検討するH.W.L"},
         {"seabed 0.000 and no mound", tpl,
          [](ProjectData& d) { d.StructureLevel[2] = 0.5; d.StructureLevel[4] = 0.0; },
-         "地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。", box(1, "txt_gm1", 5)},
+         "地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。", box(1, "txt_gm1", 5),
+         "13行目：海底面高さもマウンド高さも０です"},
         {"seabed above a studied tide", tpl,
          [](ProjectData& d) { d.StructureLevel[2] = 2.2; d.StructureLevel[4] = 1.8; },
-         "H.W.L.の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 7)},
+         "H.W.L.の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 7),
+         "16行目：H.W.Lの水深が0以下です"},
         {"hb level at the tide", tpl, [](ProjectData& d) { d.BreakingDepthLevel[0] = 2.0; },
-         "H.H.W.L.のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。", cell(2, "ZFLG_WV1", 0, 1, 10)},
+         "H.H.W.L.のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。", cell(2, "ZFLG_WV1", 0, 1, 10),
+         "32行目：H.H.W.LのＨbでの水深が0以下です"},
         {"wall thicker than the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.1; },
-         "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
+         "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14),
+         "79行目：前杭の杭厚さ１が杭径に合いません"},
         {"negative mean N of the driven rear pile", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = -0.1; },
-         "後杭の杭先端上に杭径４倍高さの平均Ｎ値が負の値です。", box(6, "txt_gm9", 10)},
+         "後杭の杭先端上に杭径４倍高さの平均Ｎ値が負の値です。", box(6, "txt_gm9", 10),
+         "89行目：杭先端から上方へ杭径の４倍までの範囲における平均N値(後杭)の値 -0.1"},
         {"superstructure concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 17.9; },
-         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11)},
+         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11),
+         "69行目：コンクリート基準強度が 18(N/mm2) よりも小さい"},
         {"superstructure concrete above 40", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 40.1; },
-         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11)},
+         "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11),
+         "69行目：コンクリート基準強度が 40(N/mm2) よりも大きい"},
         {"plate concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[1] = 17.9; },
-         "カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12)},
+         "カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12),
+         "69行目：コンクリート基準強度が 18(N/mm2) よりも小さい"},
         {"plate rebar pitch 0", tpl, [](ProjectData& d) { d.CurtainRebar.pitch = 0.0; },
          "カーテン版の鉄筋ピッチが 0 以下です。", box(4, "txt_gm7", 8)},
         {"plate dimension a no deeper than the cover", tpl,
          [](ProjectData& d) { d.CurtainDim[0] = d.CurtainRebar.cover / 1000.0; },
          "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0)},
         {"plate ratio n 0", tpl, [](ProjectData& d) { d.CurtainType = 1; d.CurtainDim[5] = 0.0; },
-         "カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5)},
+         "カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5),
+         "65行目：カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）"},
         {"rebar yield strength 0, limit states", LimitState, [](ProjectData& d) { d.CurtainRebar.yieldStrength = 0.0; },
          "鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11)},
         {"plate concrete 0, limit states", LimitState, [](ProjectData& d) { d.ConcreteStrength[1] = 0.0; },
          "カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12)},
         {"fatigue wave height 0", LimitState,
-         [](ProjectData& d) { oneFatigueRank(d, 0.0, 0.0, 0.0); },
-         "疲労限界の波高ランク1の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1, 1)},
+         [](ProjectData& d) { oneFatigueRank(d, 0.0, 1.8, -10.0); },
+         "疲労限界の波高ランク1の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1, 1), "119行目：波圧を計算できません：疲労限界の波 1 の波高が 0 以下です"},
         {"fatigue rank's hb level at its still water", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, 1.8); },
          "疲労限界の波高ランク1のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
-         cell(4, "ZFLG_CWhg", 0, 1, 7)},
+         cell(4, "ZFLG_CWhg", 0, 1, 7),
+         "119行目：波圧を計算できません：疲労限界の波 1 のＨbでの水深が 0 以下です"},
         {"fatigue still water at the seabed", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
-         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9)},
+         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9),
+         "119行目：波圧を計算できません：疲労限界の波 1 の水深が 0 以下です"},
         {"arbitrary tide studied without a name", tpl,
          [](ProjectData& d) {
              d.StudyPattern[3] = 1;
@@ -164,7 +216,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10)},
         {"negative seismic coefficient", tpl,
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
-         "設計震度が負の値です。", box(1, "txt_gm2", 7)},
+         "設計震度が負の値です。", box(1, "txt_gm2", 7), "40行目：設計震度 -0.100000 が負です"},
         {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
          "後杭の杭長が支持層に届いていません（必要長さ:23.500  杭長:23.499）。", box(5, "txt_gm8", 3)},
         {"qu divisor 0 with N from cohesion", tpl,
@@ -182,7 +234,8 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "カーテン版の寸法から求めた断面積 0.625 m2 が前杭（杭径 1500.0 mm）の断面積 1.767 m2 以下です（カーテン版の重量が計算できません）。",
          box(4, "txt_gm7", 0)},
         {"soil layers out of order", tpl, [](ProjectData& d) { d.SoilProfile[1].level[1] = -9.0; },
-         "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1)},
+         "土層の上限の標高(後杭側、第2層)が上の層より高くなっています。", cell(7, "ZFLG_Doso", 1, 2, 1),
+         "127行目：土質常数の層の標高が上から順になっていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,29 +250,49 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         EXPECT_EQ(ui.shownItems[0], c.item);
         const RunResult r = RunChain(d);
         EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_NE(r.err.find(chainSays(c)), std::string::npos) << "the chain says: " << r.err;
     }
 }
 
-// Designs right at each limit pass the checks (a question answered yes) and run through the
-// check list and the calculation.
+// Designs right at each limit pass the checks (the question named, if any, answered yes) and
+// run through the check list and the calculation.
 TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
     const auto tpl = [] { return qpx_test_models::TemplateProject(); };
-    const Case cases[] = {
-        {"soil N 999", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = 999; d.SoilProfile[1].n[1] = 999; }, "", {}},
-        {"rear pile 0.05 m inside the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 5.7; }, "", {}},
-        {"rear pile raked 30 degrees", tpl, [](ProjectData& d) { d.PileAngle[1] = -30.0; }, "", {}},
+    const std::string khZero = "地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？";
+    const Limit cases[] = {
+        {"soil N 999", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = 999; d.SoilProfile[1].n[1] = 999; }},
+        {"rear pile 0.05 m inside the deck's end", tpl, [](ProjectData& d) { d.PileSpacing[1] = 5.7; }},
+        {"rear pile raked 30 degrees", tpl, [](ProjectData& d) { d.PileAngle[1] = -30.0; }},
         {"curtain plate at the seismic still water", tpl,
-         [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.8; }, "", {}},
-        {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }, "", {}},
-        {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }, "", {}},
+         [](ProjectData& d) { seismicAtHwl(d); d.StructureLevel[2] = 1.8; }},
+        // The port standard reads a regional factor of 0.15, but a ground-type factor of 0 makes
+        // the coefficient 0: no seismic case, so no dynamic pressure for the plate to reach.
+        {"seismic level without a seismic case, plate above its tide", tpl,
+         [](ProjectData& d) { portSeismicAtHwl(d, 0.0); d.StructureLevel[2] = 1.9; }, khZero},
+        {"wall as thick as the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.0; }},
+        {"tip values 0", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = 0.0; }},
         {"the limit states with a fatigue rank", LimitState,
-         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }, "", {}},
-        {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }, "", {}},
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); }},
+        {"a fatigue rank of no waves", LimitState,
+         [](ProjectData& d) { oneFatigueRank(d, 2.0, 1.8, -10.0); d.FatigueWaveBlock.ni[0] = 0; }},
+        // Goda's flat-bed case: hb at the mound top, the water there as deep as at the wall.
+        {"hb at the mound top", tpl,
+         [](ProjectData& d) {
+             d.StructureLevel[3] = -6.0;
+             d.BreakingDepthLevel = {-6.0, -6.0, -6.0, -6.0, 0.0};
+         }},
+        {"soil tables from the seabed under a mound", tpl,
+         [](ProjectData& d) {
+             d.StructureLevel[3] = -8.0;
+             for (SoilProfileRec& sp : d.SoilProfile) sp.level[0] = d.StructureLevel[4];
+         }},
+        {"joint reduction 100 %", tpl, [](ProjectData& d) { d.JointReduction = 100.0; }},
+        {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }},
         // 1.768 m2 leaves 0.00085 m2, 0.001 at three decimals.
-        {"plate section 0.001 m2 beyond the pile's hole", tpl, [](ProjectData& d) { slab(d, 1.0, 1.768); }, "", {}},
-        {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }, "", {}},
+        {"plate section 0.001 m2 beyond the pile's hole", tpl, [](ProjectData& d) { slab(d, 1.0, 1.768); }},
+        {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }},
     };
-    for (const Case& c : cases) {
+    for (const Limit& c : cases) {
         SCOPED_TRACE(c.what);
         ProjectData d = c.base();
         c.change(d);
@@ -229,6 +302,12 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
         for (const auto& m : ui.messages)
             if (m.buttons != MsgButtons::YesNo) ADD_FAILURE() << m.text;
+        if (c.question.empty()) {
+            for (const auto& m : ui.messages) ADD_FAILURE() << "asked: " << m.text;
+        } else {
+            ASSERT_FALSE(ui.messages.empty());
+            EXPECT_EQ(ui.messages[0].text, c.question);
+        }
         const RunResult r = RunChain(d);
         EXPECT_EQ(r.exit_code, 0) << r.err;
     }
