@@ -171,14 +171,26 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     auto all = [](int) { return true; };
     const bool split = gaibu.mom_sw == 0;  // maxima above and below the ground apart
 
-    // Maximum moment: a shear zero.
-    int k;
-    if (!split)
-        k = sign_change(t, kS, 1, n, [&](int q) { return fix || xr(q) >= x_gl; }, all);
-    else
-        k = sign_change(t, kS, 1, n, all, [&](int q) { return xr(q) <= x_gl; });
+    // Maximum moment: a shear zero. Above the ground every sign change is a candidate and the
+    // largest moment wins, since the first may be a minimum next to the head (a small head shear
+    // turning under the wave load) with the true maximum a few metres down. Below the ground the
+    // first sign change stands.
+    auto next_change = [&](int from) {
+        if (!split) return sign_change(t, kS, from, n, [&](int q) { return fix || xr(q) >= x_gl; }, all);
+        return sign_change(t, kS, from, n, all, [&](int q) { return xr(q) <= x_gl; });
+    };
+    int k = -1;
     Point top;
-    if (k > 0) top = bisect_rows(pl, t, k, kS, 0.000001);
+    for (int q = next_change(1); q > 0; q = next_change(q + 1)) {
+        const bool below = xr(q) > x_gl;
+        if (below && k > 0) break;
+        const Point p = bisect_rows(pl, t, q, kS, 0.000001);
+        if (k < 0 || std::fabs(p.st[kM]) > std::fabs(top.st[kM])) {
+            top = p;
+            k = q;
+        }
+        if (below) break;
+    }
     if (std::fabs(top.st[kM]) > std::fabs(t.m[0])) {
         r[0] = top.st[kM];
         r[1] = top.x;

@@ -21,22 +21,25 @@ double beta() { return std::pow(kKh * pile_builder::kD / (4.0 * pile_builder::kE
 
 // One pile with its embedded part, frame and head forces, ready for the 1 m tables.
 struct PileRun {
-    kui_elm e, emb{};
+    kui_elm e;
+    tskj kj;
+    kui_elm emb{};
     kt_twm tw{};
-    tskj kj{};
     tmat tm{};
     kui_1m_tbl t;
     double r[5]{};
 
-    explicit PileRun(kui_elm pile) : e(std::move(pile)), t(ms1m_room(e.l_all)) {
-        double frm[6], m0, s0, n0;
+    double frm[6]{};  // the loads' share of the ground forces
+
+    explicit PileRun(kui_elm pile, tskj loads = {}) : e(std::move(pile)), kj(std::move(loads)), t(ms1m_room(e.l_all)) {
+        double m0, s0, n0;
         get_s0m0(0, 1.0e6, 1.0e6, kj, tw, e, emb, frm, m0, s0, n0);
     }
     // The embedded part's states and the rows above the ground under head shear s, moment m.
     void head(double s, double m) {
         make_trnsf(emb, tm);
         double q[4];
-        set_vamt(1, -(m + s * e.l_tsk), -s, tm, q);
+        set_vamt(1, -(m + frm[5] + s * e.l_tsk), -(s + frm[4]), tm, q);
         t.resize(ms1m_room(e.l_all));
         chk_twm(tw, tm.vmat[0][0], tm.vmat[0][1], s, m, t, {0, 0, false});
     }
@@ -235,4 +238,56 @@ TEST_F(Ms1m, JointSectionNodesAndMarks) {
     EXPECT_EQ(dan.mark[1][0], p.r[0]);
     EXPECT_EQ(dan.mark[2][0], p.r[3]);
     EXPECT_EQ(dan.mark[3][0], p.r[2]);
+}
+
+// A small head shear that turns under the loads just below the head, then turns back lower
+// down: the first shear zero is a minimum of the moment next to the head, the second the
+// maximum. The shear -(s + Sa) with s = -1 and 40 kN/m over 0..1, -50 kN/m over 1..4 (the
+// ground) vanishes at 0.025 and at 1.78; the moment -(s x + Ma + m) is there 0.0125 - m and
+// -34.21 - m (Ma(1.78) = 40 x 1.28 - 50 x 0.78^2 / 2 = 35.99).
+TEST_F(Ms1m, MaximumAboveTheGroundIsTheLargestShearZero) {
+    const tskj loads{2, {2, 2}, {{0.0, 1.0}, {1.0, h}}, {{40.0, 40.0}, {-50.0, -50.0}}};
+    struct Case {
+        const char* what;
+        int mom_sw;
+        bool fixed;
+        double m;         // head moment
+        double r1, r2;    // the maximum and its position
+    };
+    const Case cases[] = {
+        {"no head moment: the second zero, not the first", 0, true, 0.0, -34.21, 1.78},
+        {"the first zero is smaller than the head, the second larger", 0, true, 20.0, -54.21, 1.78},
+        {"the first zero is the larger: it stays", 0, true, -100.0, 100.0125, 0.025},
+        {"pinned head", 0, false, 0.0, -34.21, 1.78},
+        {"one table: the zeros above the ground still compete", 1, true, 20.0, -54.21, 1.78},
+    };
+    for (const Case& c : cases) {
+        gaibu.mom_sw = c.mom_sw;
+        PileRun p(long_pile(), loads);
+        kui_dan dan{};
+        if (c.fixed)
+            p.fix(-1.0, c.m, 0.0, dan);
+        else
+            p.pin(-1.0);
+        // The table's statics above the ground meet the embedded part's states at the ground
+        // (taken 0.01 mm above it).
+        ASSERT_EQ(p.t.n_top, 4) << c.what;
+        EXPECT_NEAR(p.t.s[4], -(-1.0 + 40.0 - 150.0), 0.002) << c.what;
+        EXPECT_NEAR(p.t.m[4], -(-4.0 + 40.0 * 3.5 - 150.0 * 1.5 + c.m), 0.002) << c.what;
+        EXPECT_NEAR(p.r[0], c.r1, 1e-6) << c.what;
+        EXPECT_NEAR(p.r[1], c.r2, 1e-6) << c.what;
+        const int n = p.t.n;
+        EXPECT_EQ(p.t.x[n], p.r[1]) << c.what;  // row n is the point reported
+        EXPECT_EQ(p.t.m[n], p.r[0]) << c.what;
+        if (c.mom_sw == 0) {
+            EXPECT_GT(p.r[3], h) << c.what;  // below the ground the search is its own
+        } else {
+            EXPECT_EQ(p.r[2], 0.0) << c.what;
+            EXPECT_EQ(p.r[3], 0.0) << c.what;
+        }
+        if (c.fixed) {
+            EXPECT_EQ(dan.mark[0][0], p.r[1]) << c.what;
+            EXPECT_EQ(dan.mark[1][0], p.r[0]) << c.what;
+        }
+    }
 }

@@ -10,7 +10,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -185,4 +188,82 @@ TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
     EXPECT_EQ(ls[2].rfind("モーメントによる  dlt = ", 0), 0u);
     EXPECT_EQ(ls[3].rfind(cfmt("kbf->y[%d] = ", k), 0), 0u);
     EXPECT_EQ(ls[4].rfind("kjk[", 0), 0u);
+}
+
+namespace {
+
+// One pile of one case in M_VAR_3Z.QQQ: the reported maximum moment and the fixed-head table.
+struct PileTable {
+    double m_max = 0.0, x_max = 0.0;
+    int n_top = 0;
+    std::vector<std::vector<double>> rows;   // x, y, M, S, theta, pinned x, pinned M
+};
+
+std::vector<PileTable> pile_tables(const std::string& utf8, int piles) {
+    const std::vector<std::string> ls = result_fixture::lines_of(utf8);
+    std::vector<PileTable> out;
+    size_t k = 0;
+    auto next = [&] { return k < ls.size() ? numbers(ls[k++]) : std::vector<double>{}; };
+    while (k < ls.size()) {
+        next();   // the cap's displacements
+        for (int p = 0; p < piles; ++p) {
+            next();   // the equivalent forces
+            const std::vector<double> v = next(), nn = next();
+            if (v.size() != 9 || nn.size() != 2) {
+                ADD_FAILURE() << "M_VAR_3Z.QQQ unreadable near line " << k;
+                return out;
+            }
+            PileTable t{v[3], v[4], static_cast<int>(nn[1]), {}};
+            for (int r = 0; r <= static_cast<int>(nn[0]) + 1; ++r) t.rows.push_back(next());
+            out.push_back(std::move(t));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// The maximum moment above the ground is the largest of the moments where the shear vanishes,
+// not the first. With the front pile raked 12.3 degrees the template's head shear in the H.W.L.
+// wave trough is -0.54 kN and turns within the first metre: a minimum next to the head (1,425.50
+// at 0.030 m, below the head row's 1,425.51) with the maximum 2 m down (1,444.16 tabulated at
+// 2 m); at 5.2 degrees the L.W.L. trough has 698.46 tabulated at 4 m. Every tabulated maximum
+// of |M| between the head and the ground (a row at least as large as its neighbours with the
+// shear turning beside it) is at most the one reported, within 0.001 kN m (the Gauss rule of the
+// root-shaped wave loads leaves the statics that much short of exact), with either moment table.
+TEST(PileAnalysisOnTemplate, MaximumMomentAboveTheGroundIsTheLargest) {
+    std::ifstream f(NEWFILE_QZ2, std::ios::binary);
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    const std::string base = result_fixture::utf8_text(raw.str());
+    for (const char* rake : {" 5.200", "12.300", "19.300", "19.400", "19.500"})
+        for (const char* table : {"0", "1"}) {
+            SCOPED_TRACE(std::string("front pile ") + rake + ", moment table " + table);
+            std::string text = cal_fixture::replace_line(
+                base, "$傾斜角", std::string("  ") + rake + "   0.000            $傾斜角 （鉛直方向より左回りを－）  (度)");
+            text = cal_fixture::replace_line(
+                text, "$断面変化位置",
+                std::string("       ") + table + "           $断面変化位置      0:杭頭固定Mmax/2  1:杭頭固定／ピンMmax/2");
+            qpx_test::TempDir dir;
+            cal_fixture::write(dir, text);
+            const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            const std::vector<PileTable> ts = pile_tables(result_fixture::utf8_text(dir.read("m_var_3z.qqq")), 2);
+            ASSERT_EQ(ts.size(), 16u);   // 8 cases of 2 piles
+            int maxima = 0;
+            for (size_t i = 0; i < ts.size(); ++i) {
+                const PileTable& t = ts[i];
+                auto m = [&](int q) { return std::fabs(t.rows[static_cast<size_t>(q)][2]); };
+                auto s = [&](int q) { return t.rows[static_cast<size_t>(q)][3]; };
+                ASSERT_GT(static_cast<int>(t.rows.size()), t.n_top + 1);
+                for (int q = 1; q < t.n_top; ++q) {
+                    if (m(q) < m(q - 1) || m(q) < m(q + 1) || (s(q - 1) * s(q) >= 0.0 && s(q) * s(q + 1) >= 0.0)) continue;
+                    ++maxima;
+                    EXPECT_GE(std::fabs(t.m_max) + 0.001, m(q))
+                        << "case " << i / 2 + 1 << " pile " << i % 2 + 1 << " row " << q << ": reported " << t.m_max
+                        << " at " << t.x_max;
+                }
+            }
+            EXPECT_GT(maxima, 0);
+        }
 }
