@@ -14,16 +14,26 @@
 
 namespace {
 
+// The pile as the pages name it: a line of the calculation input holds the front and the rear
+// value side by side, and a refusal names the one it is about.
+const char* pile_name(int p) { return p == 0 ? "前杭" : "後杭"; }
+
+// A footing's effective height of 0 in a direction the joint is checked in.
+std::string no_height(int p, bool push) {
+    return std::string(pile_name(p)) + (push ? "の押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
+                                             : "の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
+}
+
 // The edge distance B enters the horizontal punching shear as B (2B + 2l + D): a pile at or
 // beyond the footing edge has no concrete to resist a horizontal force, and the stress would
 // be infinite. Without a horizontal force the stress is 0 whatever B is.
-void need_edge(double b) {
-    if (!(b > 0.0)) refuse_item(cal_items.pos, "杭の位置と杭径から求めた杭の縁端距離が 0 以下です");
+void need_edge(double b, int p) {
+    if (!(b > 0.0)) refuse_item(cal_items.pos, std::string(pile_name(p)) + "の位置と杭径から求めた杭の縁端距離が 0 以下です");
 }
 
 // The pile diameter divides every stress of the joint.
-void need_dia(double d) {
-    if (!(d > 0.0)) refuse_item(cal_items.dia, "杭径が 0 以下です");
+void need_dia(double d, int p) {
+    if (!(d > 0.0)) refuse_item(cal_items.dia, std::string(pile_name(p)) + "の杭径が 0 以下です");
 }
 
 // A partial factor divides the strengths: zero or below has no meaning.
@@ -51,14 +61,12 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
         hf = hai.h_pull[p] * 1000.0;
         t.dir = 2;
     }
-    need_dia(d);
+    need_dia(d, p);
     t.blk = c < gaibu.nami_cnt ? 0 : 1;
     const bool inc = increased(c);
-    if (l <= 0.0) refuse_item(cal_items.ume, "鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません");
-    if (hf <= 0.0)
-        refuse_item(t.dir == 1 ? cal_items.push : cal_items.pull,
-                    t.dir == 1 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
-                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
+    if (l <= 0.0)
+        refuse_item(cal_items.ume, std::string(pile_name(p)) + "の鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません");
+    if (hf <= 0.0) refuse_item(t.dir == 1 ? cal_items.push : cal_items.pull, no_height(p, t.dir == 1));
 
     // The horizontal punching acts toward the edge the pile is pushed to: the front pile's
     // when it is pushed seaward (H > 0, and H = 0 is taken on its own side too), the rear
@@ -96,7 +104,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.sig_h = rnd_dec(6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l), 2);
     t.tau_h = 0.0;
     if (t.h_chk == 1 && t.h_abs > 0.0) {
-        need_edge(b);
+        need_edge(b, p);
         t.tau_h = rnd_dec(1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d)), 2);
     }
 }
@@ -104,7 +112,7 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
 void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, const kui_hai& hai, gkui_t& g) {
     const double pai = gaibu.pai;
     const double dp = hai.dia[p];
-    need_dia(dp);
+    need_dia(dp, p);
     g.fck = gaibu.fck_sup;
     if (!(g.fck > 0.0)) refuse_item(cal_items.fck, "上部工のコンクリート基準強度が 0 以下です");
     g.gm = gaibu.lsf_gm_c[0];
@@ -155,10 +163,7 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
         g.d_eff[k] = d;
         g.p_reb[k] = pr;
         const bool checked = g.sw[slot[k]] == 1 && sd[k] >= 0.0001;
-        if (checked && !(d > 0.0))
-            refuse_item(k == 0 ? cal_items.push : cal_items.pull,
-                        k == 0 ? "押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
-                               : "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません");
+        if (checked && !(d > 0.0)) refuse_item(k == 0 ? cal_items.push : cal_items.pull, no_height(p, k == 0));
         if (!(d > 0.0)) continue;
         g.bd[k] = std::min(rnd_dec(std::pow(1.0 / d, 0.25), 2), 1.5);
         g.bp[k] = std::min(rnd_dec(std::cbrt(100.0 * pr), 2), 1.5);
@@ -174,8 +179,8 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
             // No capacity under a real load (a rebar ratio of 0) cannot be expressed as a ratio.
             if (!(g.vpcd[k] > 0.0))
                 refuse_item(k == 0 ? cal_items.rebar_push : cal_items.rebar_pull,
-                            k == 0 ? "押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"
-                                   : "引き抜き時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります");
+                            std::string(pile_name(p)) + (k == 0 ? "の押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"
+                                                                : "の引き抜き時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"));
             g.ratio[k] = g.gi[s] * sd[k] / g.vpcd[k];
         } else {
             g.sw[s] = 0;
@@ -186,7 +191,7 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     if (g.sw[3] == 1) {
         g.tau_h = 0.0;
         if (g.h_dir == 1 && g.h_d > 0.0) {
-            need_edge(g.b_edge);
+            need_edge(g.b_edge, p);
             g.tau_h = rnd_dec(g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp)), 2);
         }
         need_factor(g.gb[3], "杭頭部の結合計算の部材係数", cal_items.joint[3]);

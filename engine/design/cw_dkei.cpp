@@ -61,8 +61,8 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
         ok = k.sc < sca && k.ss < ssa;
     }
     if (!ok)
-        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=%f  σca=%f  σs=%f  "
-                                              "σsa=%f、cw_dkei）",
+        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=%.1f  σca=%.1f  σs=%.1f  "
+                                              "σsa=%.1f N/mm2）",
                                               k.sc, sca, k.ss, ssa));
 
     k.sca = sca;
@@ -70,5 +70,5 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
     k.tau = k.smax * 1000.0 / 1000.0 / k.j / d;
     k.taua = taua;
     if (k.tau > taua)
-        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａではせん断応力が入りません（τ=%f  τa=%f、cw_dkei）", k.tau, taua));
+        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａではせん断応力が入りません（τ=%.2f  τa=%.2f N/mm2）", k.tau, taua));
 }

@@ -227,7 +227,7 @@ void cut_at_joint(kui_dan& d) {
 
 void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d) {
     ii = a = d = 0.0;
-    if (e.l_all < x) err_exitf("最大モーメントの位置が上部工下面から杭先端までの長さを超えました  maxl=%f > %f   (get_iad)", x, e.l_all);
+    if (e.l_all < x) err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", x, e.l_all);
     double s = 0.0;
     for (int k = 0; k < e.n; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -239,5 +239,5 @@ void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d) {
             return;
         }
     }
-    err_exitf("最大モーメントの位置が上部工下面から杭先端までの長さを超えました  maxl=%f > %f   (get_iad)", x, e.l_all);
+    err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", x, e.l_all);
 }

@@ -138,9 +138,8 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
         // Soil at the tip resists; a tip value of 0, below 0 or not a number is a missing or
         // mistyped tip input, which would lower Ru without any sign of it.
         if (!(qd > 0.0) || qd > 1e10)
-            refuse_item(cal_items.tip, cfmt("%sの杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=%f、"
-                                            "stnkbrra）",
-                                            in.p == 0 ? "前杭" : "後杭", qd));
+            refuse_item(cal_items.tip, cfmt("%sの杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（杭先端の極限支持力度が%s）",
+                                            in.p == 0 ? "前杭" : "後杭", qd > 0.0 ? "大きすぎます" : " 0 以下です"));
         r.ap = r3(pi * r.d_tip * r.d_tip / 4.0);
         r.ap_2 = r.ap;
         r.ru_push = r1(fric + r.qd * r.ap);
@@ -151,9 +150,7 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
         r.ra = r1(r.ru / r.n_sf + r.w_use + r.w_plate);
     }
     if (std::fabs(r.ru_push) > 1e10)
-        err_exitf("杭の極限支持力Ruの計算値が不正となりました Ru=%f\n"
-                  "ru[0]=%f  ru[1]=%f  ru[2]=%f  ru[3]=%f  ru[4]=%f",
-                  r.ru_push, r.qd, r.ap, r.sum_fs_s, r.sum_fs_c, r.u);
+        err_exitf("杭の極限支持力 Ru の計算値が不正となりました（Ru=%.1fkN）", r.ru_push);
 
     r.n_head = in.n_head;
     r.qd_all = qd;

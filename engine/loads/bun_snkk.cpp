@@ -41,7 +41,7 @@ struct Step {
     // x of the point of side U-V at level h.
     double x_at(int u, int v, double h) const {
         const double dy = y(v) - y(u);
-        if (dy == 0.0) refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません (bun_snkk)");
+        if (dy == 0.0) refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません");
         return x(u) + (h - y(u)) * (x(v) - x(u)) / dy;
     }
 
@@ -385,6 +385,6 @@ void bun_snkk(xy& p, const ring& block, snkk_skk& s) {
         double cut = 0.0;
         for (int i = before; i < s.n; ++i) cut += piece_area(p, s, i);
         if (w[cur].n >= 3 && !(cut > 1e-10))
-            refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません (bun_snkk)");
+            refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません");
     }
 }

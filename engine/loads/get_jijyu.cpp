@@ -141,7 +141,7 @@ void rd_jijyu(c_jijyu& cj) {
 
 void set_whm(int no, const xy& p, double gam, const snkk_skk& s, c_jijyu& cj) {
     if (cj.n + s.n > kJijyuRoom)
-        refuse_item(cal_items.outline, cfmt("上部工の形状を分割した要素数が%dを超えます (c_jijyu)", kJijyuRoom));
+        refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割した図形が多すぎます）");
     const double x0 = p.x[no], y0 = p.y[no];
     for (int i = 0; i < s.n; ++i) {
         const int k = cj.n + i;

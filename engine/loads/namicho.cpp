@@ -68,9 +68,9 @@ double root_by_halving(double t, double h, double start) {
 
 double get_namicho(double t, double h) {
     if (!(t > 0.0) || !(h > 0.0))
-        err_exitf("（波長）周期と水深は正の値でなければなりません  T=%f  h=%f", t, h);
+        err_exitf("（波長）周期と水深は正の値でなければなりません（周期 %.3fs  水深 %.3fm）", t, h);
     h = rnd_dec(h, 3);
-    if (!(h > 0.0)) err_exitf("（波長）周期と水深は正の値でなければなりません  T=%f  h=%f", t, h);
+    if (!(h > 0.0)) err_exitf("（波長）周期と水深は正の値でなければなりません（周期 %.3fs  水深 %.3fm）", t, h);
     double x0 = std::sqrt(9.8 * h) * t;
     // A start beyond the range of double (a period or a depth far outside any sea) has no
     // residual to compare, and the search below could not move from it.

@@ -83,7 +83,7 @@ void set_brk_edges(xy& p, const snkk_skk& s, const ring& outline, j_bnkt& jb) {
         for (const Seg& g : subs) {
             if (chk_cut_point(edges, g)) continue;
             if (jb.n >= kBnktRoom)
-                refuse_item(cal_items.outline, cfmt("上部工の形状を分割した分割線が%d本を超えます (j_bnkt)", kBnktRoom));
+                refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割線が多すぎます）");
             edges.push_back(g);
             jb.x[jb.n][0] = g.xs;
             jb.y[jb.n][0] = g.ys;

@@ -18,7 +18,7 @@ namespace {
 int pos_of(const ring& r, int v) {
     for (int i = 0; i < r.n; ++i)
         if (r.poi[i] == v) return i;
-    refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割中の頂点が見つかりません、bun_snkk）");
+    refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割中の頂点が見つかりません）");
 }
 
 // Vertex at position k of r, k taken modulo r.n.
@@ -160,7 +160,7 @@ namespace {
 
 void append(snkk_skk& s, int pm, int type, std::array<int, 4> poi) {
     if (s.n >= kPieceRoom)
-        refuse_item(cal_items.outline, cfmt("上部工の形状を分割した要素数が%dを超えます (snkk_skk)", kPieceRoom));
+        refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません（分割した図形が多すぎます）");
     s.pm.resize(s.n);
     s.type.resize(s.n);
     s.poi.resize(s.n);

@@ -34,14 +34,24 @@ void write_error_tzn(const kt_twm& tw, int k, double y, double s, double m) {
     f.close();
 }
 
-// The case in the words of the pages, cp932: "波圧時 H.W.L 波の山が作用", "地震時 L.W.L 港外側から作用".
+// What the user may check when a pile bends too far in case c (cp932): the pile and the soil,
+// and in a wave case the wave inputs of its tide level that make the pressure.
+std::string what_to_check(int c) {
+    if (c >= gaibu.nami_cnt)
+        return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください");
+    const std::string& tide = gaibu.tide_name[gaibu.case_tide[c]];
+    const char* waves = gaibu.wave_sw == 1 ? "の波高、hbでの地盤高と波圧の補正係数λ1、λ2" : "の有義波高と波高";
+    return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧が大きすぎます。杭長、杭径、杭厚さ、土質条件と、") + tide +
+           sj(waves) + sj("を確認してください");
+}
+
+}  // namespace
+
 std::string case_words(int c) {
     const std::string& tide = gaibu.tide_name[gaibu.case_tide[c]];
     if (c < gaibu.nami_cnt) return sj("波圧時 ") + tide + sj(crest_side(c) ? " 波の山が作用" : " 波の谷が作用");
     return sj("地震時 ") + tide + sj(crest_side(c) ? " 港外側から作用" : " 港内側から作用");
 }
-
-}  // namespace
 
 void chk_twm(const kt_twm& tw, double y_g, double th_g, double s, double m, kui_1m_tbl& t, const twm_case& at) {
     const int m3 = 3 * tw.n;
@@ -55,11 +65,10 @@ void chk_twm(const kt_twm& tw, double y_g, double th_g, double s, double m, kui_
         t.theta[static_cast<size_t>(k)] = th;
         if (std::fabs(y) > kTwmLimit) {
             write_error_tzn(tw, k, y, s, m);
-            err_exitf("%sの突出部のたわみが 4.0m を超えました（%s、杭頭%sの計算、杭頭から %.3fm 下でたわみ %.4fm）。"
-                      "杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください",
+            err_exitf("%sの突出部のたわみが 4.0m を超えました（%s、杭頭%sの計算、杭頭から %.3fm 下でたわみ %.4fm）。%s",
                       sj(at.pile == 0 ? "前杭" : "後杭").c_str(), case_words(at.c).c_str(),
                       sj(at.pinned ? "ピン" : "固定").c_str(),
-                      tw.x[0] - tw.x[static_cast<size_t>(k)], std::fabs(y));
+                      tw.x[0] - tw.x[static_cast<size_t>(k)], std::fabs(y), what_to_check(at.c).c_str());
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "kt_twm.h"
 #include "kui_1m_tbl.h"
 
+#include <string>
+
 // The largest deflection the run accepts, m; a deflection equal to it passes.
 constexpr double kTwmLimit = 4.0;
 
@@ -14,6 +16,9 @@ struct twm_case {
     int c;         // load case
     bool pinned;   // the pinned-head analysis (else the fixed-head one)
 };
+
+// Load case c in the words of the pages, cp932: "波圧時 H.W.L 波の山が作用", "地震時 L.W.L 港外側から作用".
+std::string case_words(int c);
 
 // Deflection and rotation at each station of tw (the head and every whole metre above the
 // ground) into rows 0 .. tw.np - 1 of t: the frame's own displacement under the loads, the

@@ -76,7 +76,7 @@ double road_bridge(int j, const dositu& soil, double d, double e, double i) {
         const double kh = kh0 * std::pow(bh / 0.3, -0.75);
         beta = std::pow(kh * d / 4.0 / e / i, 0.25);
         if (!std::isfinite(beta))
-            refuse_item(soil.line[j], cfmt("土質常数の第%d層のK値が求まりません（βが求まりません、cnvnek）", j + 1));
+            refuse_item(soil.line[j], cfmt("土質常数の第%d層のK値が求まりません（βが求まりません）", j + 1));
         if (std::fabs(beta - prev) < kBetaTol) break;
     }
     double k = alpha / 0.3 * e0 * std::pow(std::sqrt(d / beta) / 0.3, -0.75);
@@ -111,7 +111,7 @@ double cnvnek(int j, const dositu& soil, double d, double e, double i) {
 
 double set_kh(double ang, double k) {
     const double a = std::fabs(ang);
-    if (!(a <= 30.0)) refuse_item(cal_items.ang, cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%f 度、set_kh）", a));
+    if (!(a <= 30.0)) refuse_item(cal_items.ang, cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%.3f 度）", a));
     if (ang >= 0.0) {
         if (a <= 10.0) return k * (1.0 - 0.026 * a);
         if (a <= 20.0) return k * (0.98 - 0.024 * a);

@@ -108,9 +108,7 @@ std::vector<std::vector<Piece>> split_loads(const tskj& o, const tstb_elm& t) {
         if (std::fabs(x1 - x0) < kLoadEnd) continue;
         // The loads run down the pile from the superstructure bottom to the plate bottom.
         if (x1 < x0)
-            refuse_item(cal_items.cw_btm, cfmt("カーテン版下端高が上部工下面高より高くなっています（o_kajyu->x[%d][0]=%f  "
-                                               "o_kajyu->x[%d][1]=%f、get_s0m0）",
-                                               k, x0, k, x1));
+            refuse_item(cal_items.cw_btm, "カーテン版下端高が上部工下面高より高くなっています");
         double s0 = 0.0;
         for (int e = 0; e < t.n; ++e) {
             const double s = s0 + t.l[static_cast<size_t>(e)];
@@ -268,6 +266,6 @@ void get_s0m0(int pile, double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw,
     set_vamt(1, 0.0, 0.0, tm, q);
     m0 = -(q[0] * y + q[1] * th);
     s0 = -(q[2] * y + q[3] * th);
-    if (!(kv_g > 0.0)) err_exitf("地中部の軸方向バネ定数が正でありません kv_g=%f (get_s0m0)", kv_g);
+    if (!(kv_g > 0.0)) err_exit(sj("地中部の杭の軸方向バネ定数が正でありません"));
     n0 = -(tsk_frm[3] / kv_g + tsk_frm[0]) * kv;
 }

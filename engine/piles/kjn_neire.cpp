@@ -2,6 +2,7 @@
 // the sum of beta x length over the soil layers from the ground surface passes a limit
 // (gaibu.progsw1 for K_NEIRE.SIK, gaibu.progsw2 for K_TUGIT.SIK). One block per case and pile.
 #include "cal_items.h"
+#include "chk_twm.h"
 #include "cfmt.h"
 #include "cnvnek.h"
 #include "cp932.h"
@@ -79,8 +80,7 @@ void layer_values(neire_work& w, const kui_elm& elm, const kui_hai& hai, int p, 
         // A zero wall or modulus would give an infinite beta; it stops like a negative value.
         const double q = (e * w.ii[i] > 0.0) ? d0 * w.kh[i] / e / w.ii[i] : -1.0;
         if (q < 0.0)
-            refuse_item(w.s.line[i], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（K=%f  d=%f  e=%f  I=%f、kjn_neire）", w.layer[i] + 1,
-                                          w.kh[i], d0, e, w.ii[i]));
+            refuse_item(w.s.line[i], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（K=%.1f）", w.layer[i] + 1, w.kh[i]));
         w.beta[i] = std::pow(q / 4.0, 0.25);
     }
 }
@@ -95,16 +95,15 @@ struct walk_result {
 // an embedment length taken as the pile's own.
 [[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, double s) {
     const char* pile = p == 0 ? "前杭" : "後杭";
-    const std::string tide = to_utf8(gaibu.tide_name[gaibu.case_tide[a]]);
+    const std::string case_text = to_utf8(case_words(a));
     const int low = w.s.n - 1;
     if (low >= 0 && w.kh[low] == 0.0)
-        refuse_item(w.s.line[low], cfmt("土質常数の最下層（第%d層）のK値が 0 のため、%sの根入れ長が求まりません（ケース%d（%s）、"
-                                        "βLの合計が%fに達しません  βL=%f、kjn_neire）",
-                                        w.layer[low] + 1, pile, a + 1, tide.c_str(), lim, s));
+        refuse_item(w.s.line[low], cfmt("土質常数の最下層（第%d層）のK値が 0 のため、%sの根入れ長が求まりません（%s、"
+                                        "βLの合計 %.3f が %.3f に達しません）",
+                                        w.layer[low] + 1, pile, case_text.c_str(), s, lim));
     refuse_item(low >= 0 ? w.s.line[low] : 0,
-                cfmt("土質常数の最下層（第%d層）までで%sの根入れ長が求まりません（ケース%d（%s）、βLの合計が%fに達しません  βL=%f、"
-                     "kjn_neire）",
-                     low >= 0 ? w.layer[low] + 1 : 0, pile, a + 1, tide.c_str(), lim, s));
+                cfmt("土質常数の最下層（第%d層）までで%sの根入れ長が求まりません（%s、βLの合計 %.3f が %.3f に達しません）",
+                     low >= 0 ? w.layer[low] + 1 : 0, pile, case_text.c_str(), s, lim));
 }
 
 // Layers are taken whole while the sum stays at or below lim; the layer that passes it is cut

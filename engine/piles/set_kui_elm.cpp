@@ -131,11 +131,10 @@ double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, do
     elm.e[q] = gaibu.es_steel;
     elm.l[q] = rnd_dec(x1 - x0, 3);
     if (elm.l[q] < 0.0)
-        refuse_item(cal_items.fsk[p][0], cfmt("腐食速度(%s)の範囲上限から求めた杭の区間長が 0.0 より小さい（区間[%d]、otsk_rout）",
-                                              kSide[p], q));
+        refuse_item(cal_items.fsk[p][0], cfmt("腐食速度(%s)の範囲上限から求めた杭の区間長が 0.0 より小さい", kSide[p]));
     // A corrosion loss that eats the whole wall leaves no section: every later division by the
     // area or the stiffness would be meaningless.
-    if (!(loss < t)) err_exitf("(otsk_rout)  腐食代が杭の肉厚以上です  t=%f  腐食代=%f", t, loss);
+    if (!(loss < t)) err_exitf("腐食代が杭の肉厚以上です（肉厚 %.1fmm  腐食代 %.1fmm）", t * 1000.0, loss * 1000.0);
     elm.d[q] = hai.dia[p] - 2.0 * loss;
     set_I(elm.d[q], t - loss, elm.a[q], elm.i[q]);
     return std::min(amin, elm.a[q]);
@@ -146,8 +145,7 @@ double set_k_bet(int q, int j, double ang, double x, kui_elm& elm, const dositu&
     const double k = set_kh(ang, cnvnek(j, soil, d, e, i));
     const double v = k * d / e / i / 4.0;
     if (!(v >= 0.0) || !std::isfinite(v))
-        refuse_item(soil.line[j], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（要素[%d]  K=%f  d=%f  e=%f  I=%f、set_k_bet）", j + 1, q, k,
-                                       d, e, i));
+        refuse_item(soil.line[j], cfmt("土質常数の第%d層の地盤反力係数 Kh（K値）が負の値です（K=%.1f）", j + 1, k));
     elm.k[q] = k;
     elm.beta[q] = std::pow(v, 0.25);
     return x + elm.l[q];
@@ -183,9 +181,9 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
         l_v[static_cast<size_t>(q)] = rnd_dec(c * (x1 - x0), 3);
         if (!(loss < t))
             refuse_item(cal_items.fsk[p][k.range],
-                        cfmt("腐食速度(%s)の%d番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 t=%f  腐食代=%f、"
-                             "otsk_rout）",
-                             kSide[p], k.range + 1, t, loss));
+                        cfmt("腐食速度(%s)の%d番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 %.1fmm  "
+                             "腐食代 %.1fmm）",
+                             kSide[p], k.range + 1, t * 1000.0, loss * 1000.0));
         amin = otsk_rout(p, q, elm, hai, amin, t, loss, x0, x1);
         if (k.layer < 0) {
             clr_pair(q, elm);

@@ -44,7 +44,7 @@ void set_kv(kui_kiso& kiso) {
         }
         // A pile with no element in reacting soil has no embedded spring at all.
         if (!(le > 0.0))
-            refuse_item(cal_items.len, cfmt("%sの杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.0、set_kv）",
+            refuse_item(cal_items.len, cfmt("%sの杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.000m です）",
                                             p == 0 ? "前杭" : "後杭"));
         const double abar = al / le;
         e.d_min = dmin;

@@ -55,11 +55,9 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
     // R decides the rigid-body verdict of the report; without a spring or a pile distance it has
     // no value, and a made-up one would give a verdict all the same.
     if (x == 0.0)
-        refuse_item(cal_items.pos, cfmt("後杭の杭間隔が 0 で、前杭と後杭が同じ位置にあります（剛体の判定値が計算できません  "
-                                        "Kvm=%f  X=%f、set_mat）",
-                                        kvm, x));
+        refuse_item(cal_items.pos, "後杭の杭間隔が 0 で、前杭と後杭が同じ位置にあります（剛体の判定値が計算できません）");
     if (!(den != 0.0) || !std::isfinite(den))
-        err_exitf("剛体の判定値が計算できません  Kvm=%f  X=%f (set_mat)", kvm, x);
+        err_exit(sj("剛体の判定値が計算できません（杭の軸方向バネ定数が求まりません）"));
     const double r = 6.0 * ec * inertia / den;
     TextWriter f;
     f.open(".", "kuinkr.dat", sj("ファイル[kuinkr.dat]をオープンできません"));
@@ -76,6 +74,6 @@ void set_mat(int a, kui_kiso& kiso, double h, double ec) {
     if (a == 0) p_kuinkr(kiso, m, h, ec);
     double scale[3];
     int row[3], col[3];
-    if (gj_inv(3, m, scale, row, col, 6) != 0) err_exitf("杭群の剛性マトリックスの逆行列が求められません (set_mat)");
+    if (gj_inv(3, m, scale, row, col, 6) != 0) err_exit(sj("杭群の剛性マトリックスの逆行列が求められません"));
     std::copy(m.begin(), m.end(), kiso.mat);
 }

@@ -4,6 +4,7 @@
 // Two rows of P vanish under the tip condition; they tie the head's (M, S) to its (y, theta)
 // through a 2 x 2 head matrix. A head matrix that cannot be inverted stops the run: its springs
 // would otherwise be garbage that flows into every later result.
+#include "cp932.h"
 #include "gaibu.h"
 #include "gj_inv.h"
 #include "pile.h"
@@ -40,7 +41,7 @@ mat2 inverse2(mat2 m) {
     double scale[2];
     int row[2], col[2];
     if (gj_inv(2, m, scale, row, col, kPivotExp) != 0)
-        err_exitf("杭頭の行列の逆行列が求められません (set_vamt)");
+        err_exit(sj("杭頭の行列の逆行列が求められません"));
     return m;
 }
 
@@ -96,7 +97,7 @@ void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]) {
     const mat2 q{ci[0] * bm[0] + ci[1] * bm[2], ci[0] * bm[1] + ci[1] * bm[3],
                  ci[2] * bm[0] + ci[3] * bm[2], ci[2] * bm[1] + ci[3] * bm[3]};
     for (double v : q)
-        if (!std::isfinite(v)) err_exitf("杭頭の行列の逆行列が求められません (set_vamt)");
+        if (!std::isfinite(v)) err_exit(sj("杭頭の行列の逆行列が求められません"));
     if (sw != 1) {
         out[0] = 0.0 - q[0];  // 0.0 - v: a spring of 0 is +0, never -0
         out[1] = q[1];

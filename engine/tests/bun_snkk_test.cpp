@@ -122,7 +122,7 @@ TEST(BunSnkk, PiecesOfTypicalShapesInCuttingOrder) {
 }
 
 TEST(BunSnkk, ShapesTheStepsCannotCutAreRefused) {
-    const std::string refused = sj("上部工の形状を長方形と三角形に分割できません (bun_snkk)");
+    const std::string refused = sj("上部工の形状を長方形と三角形に分割できません");
     {  // a notch in the bottom: the steps assume a bottom without one
         xy p{};
         ring r{};
@@ -141,7 +141,7 @@ TEST(BunSnkk, ShapesTheStepsCannotCutAreRefused) {
         ring r{};
         poly::make_outline(saw, p, r);
         snkk_skk s{};
-        EXPECT_EQ(fatal_message([&] { bun_snkk(p, r, s); }), sj("上部工の形状を分割した要素数が100を超えます (snkk_skk)"));
+        EXPECT_EQ(fatal_message([&] { bun_snkk(p, r, s); }), sj("上部工の形状を長方形と三角形に分割できません（分割した図形が多すぎます）"));
     }
 }
 
@@ -255,5 +255,5 @@ TEST(SetBrkEdges, MoreLinesThanTheRecordHoldsAreRefused) {
         for (int j = 0; j < 10; ++j)
             mov_snkk2(s, set_xy(p, i, j), set_xy(p, i, j + 1), set_xy(p, i + 1, j + 1), set_xy(p, i + 1, j));
     j_bnkt jb{};
-    EXPECT_EQ(fatal_message([&] { set_brk_edges(p, s, r, jb); }), sj("上部工の形状を分割した分割線が100本を超えます (j_bnkt)"));
+    EXPECT_EQ(fatal_message([&] { set_brk_edges(p, s, r, jb); }), sj("上部工の形状を長方形と三角形に分割できません（分割線が多すぎます）"));
 }

@@ -137,14 +137,18 @@ TEST(ChkKuitou, BadInputStopsTheRun) {
 
     hai.h_pull[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, -1.0, 1.0, 1.0, hai, t); }),
-              sj("引抜き有効厚が 0 以下なので押抜きせん断の照査ができません"));
+              sj("前杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません"));
+    // The line of the calculation input holds both piles: the message names the one refused.
+    hai.h_pull[1] = 0.0;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 1, -1.0, -1.0, 1.0, hai, t); }),
+              sj("後杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません"));
     hai.ume_v[0] = -0.05;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
-              sj("鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません"));
+              sj("前杭の鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません"));
     hai = joint_piles();
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
-              sj("杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
+              sj("前杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
     chk_kuitou(0, 0, 1.0, 0.0, 1.0, hai, t);       // no horizontal force: nothing to punch
     EXPECT_EQ(t.h_chk, 1);
     EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
@@ -250,8 +254,8 @@ TEST(ChkPunchLsd, EffectiveHeightIsRequiredOnlyWhereTheCheckRuns) {
         {1, 1.5, 0.0, 900.0, 400.0, "", 1},                                      // no pull-out force
         {1, 0.0, 1.2, -400.0, -300.0, "", 0},                                    // no push-in force
         {0, 0.0, 1.2, 900.0, -300.0, "", 0},                                     // check off
-        {1, 1.5, 0.0, 900.0, -300.0, "引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", -1},  // pulled
-        {1, -0.5, 1.2, 900.0, -300.0, "押込み有効厚が 0 以下なので押抜きせん断の照査ができません", -1}, // pushed
+        {1, 1.5, 0.0, 900.0, -300.0, "前杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", -1},  // pulled
+        {1, -0.5, 1.2, 900.0, -300.0, "前杭の押込み有効厚が 0 以下なので押抜きせん断の照査ができません", -1}, // pushed
     };
     for (const Case& c : cases) {
         lsd_gaibu();
@@ -282,9 +286,9 @@ TEST(ChkPunchLsd, NoCapacityOrNoEdgeStopsInsteadOfAnInfiniteRatio) {
     gkui_t g{};
     hai.p_push[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 0.0, 0.0, hai, g); }),
-              sj("押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"));
+              sj("前杭の押し込み時の鉄筋比が 0 なので押抜きせん断耐力が 0 以下になります"));
     hai = joint_piles();
     hai.edge[0] = 0.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_punch_lsd(0, 0, 100.0, 50.0, 10.0, 0.0, hai, g); }),
-              sj("杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
+              sj("前杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
 }

@@ -120,7 +120,7 @@ TEST_F(Cnvnek, UnknownMethodStopsTheRun) {
 TEST_F(Cnvnek, BetaThatCannotBeFoundStopsTheRun) {
     const dositu s = soil_of({{3, 1.0, 4.0, 0.0}, {4, 1000.0, 0.0, 7000.0}});
     for (double e : {0.0, 1e-320}) {
-        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(1, s, kD, e, kI); }), sj("土質常数の第2層のK値が求まりません（βが求まりません、cnvnek）")) << e;
+        EXPECT_EQ(qpx_test::fatal_message([&] { cnvnek(1, s, kD, e, kI); }), sj("土質常数の第2層のK値が求まりません（βが求まりません）")) << e;
     }
 }
 
@@ -170,5 +170,5 @@ TEST(SetKh, InclinationFactorsAndTheirBreakpoints) {
 TEST(SetKh, AnglesBeyondThirtyDegreesStopTheRun) {
     for (double ang : {30.0001, -31.0, std::nan("")})
         EXPECT_EQ(qpx_test::fatal_message([&] { set_kh(ang, 1.0); }),
-                  sj(cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%f 度、set_kh）", std::fabs(ang))));
+                  sj(cfmt("杭の傾斜角が -30 度から 30 度の範囲にありません（%.3f 度）", std::fabs(ang))));
 }

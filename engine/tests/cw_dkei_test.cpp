@@ -78,7 +78,7 @@ TEST(CwDkei, FailuresStopTheRun) {
     cw_kisnk k{};
     plate_gaibu(0.4);   // short overhang under a high pressure: bending fits, shear does not
     EXPECT_EQ(qpx_test::fatal_message([&] { cw_dkei(pk, k, 3, 2000.0); }),
-              sj("カーテン版の寸法ａではせん断応力が入りません（τ=1.087081  τa=0.900000、cw_dkei）"));
+              sj("カーテン版の寸法ａではせん断応力が入りません（τ=1.09  τa=0.90 N/mm2）"));
     EXPECT_EQ(k.dia, 13);
 
     plate_gaibu(3.0);

@@ -218,12 +218,11 @@ TEST_F(S0m0, LoadEntriesWithoutLengthCarryNothing) {
 TEST_F(S0m0, BadInputsStopWithTheirMessages) {
     const kui_elm e = pile_builder::make({5.0}, {20.0}, 30000.0);
     EXPECT_EQ(qpx_test::fatal_message([&] { run(e, loads({{2, 3.0, 2.0, 1.0, 1.0}})); }),
-              sj("カーテン版下端高が上部工下面高より高くなっています（o_kajyu->x[0][0]=3.000000  o_kajyu->x[0][1]=2.000000、get_s0m0）"));
+              sj("カーテン版下端高が上部工下面高より高くなっています"));
     cal_items.file = "TZN_WIN.CAL";   // the plate bottom read at its line
     cal_items.cw_btm = 11;
     EXPECT_EQ(qpx_test::fatal_message([&] { run(e, loads({{2, 3.0, 2.0, 1.0, 1.0}})); }),
-              sj("入力データファイル[TZN_WIN.CAL]の11行目：カーテン版下端高が上部工下面高より高くなっています（o_kajyu->x[0][0]=3.000000  "
-                 "o_kajyu->x[0][1]=2.000000、get_s0m0）"));
+              sj("入力データファイル[TZN_WIN.CAL]の11行目：カーテン版下端高が上部工下面高より高くなっています"));
     cal_items = cal_item_lines{};
     EXPECT_EQ(qpx_test::fatal_message([&] { run(e, loads({{2, 0.0, 5.0, 1.0, 1.0}, {5, 1.5, 4.0, 1.0, -0.2}})); }),
               sj("動水圧処理 tsbkj[1]->q[1][1]=-0.200000\n"));

@@ -207,6 +207,7 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     gaibu.tide_name[2] = "L.W.L";
     gaibu.nami_cnt = 2;
     gaibu.case_cnt = 4;
+    gaibu.wave_sw = 1;
     const int tide[4] = {0, 0, 2, 2}, kind[4] = {1, 2, 1, 2};
     for (int c = 0; c < 4; ++c) {
         gaibu.case_tide[c] = tide[c];
@@ -227,11 +228,18 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     EXPECT_EQ(t.y[1], 4.0);
     EXPECT_FALSE(exists_ci(".", "ERROR.TZN"));
     // The message names the pile, the case with its tide and side, the head condition and the
-    // station's depth below the head, and says what it means; it does not send the user to a
-    // file of the run folder.
+    // station's depth below the head, and says what it means and what to check: in a wave case
+    // also the wave inputs of its tide level that make the pressure (Goda's hb and λ only under
+    // Goda's formula); it does not send the user to a file of the run folder.
+    const std::string pile_and_soil = "杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧が大きすぎます。杭長、杭径、杭厚さ、土質条件と、";
+    gaibu.wave_sw = 2;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, -3.0, 0.0, 2.0, -8.0, t, {1, 1, false}); }),
               sj("後杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の谷が作用、杭頭固定の計算、杭頭から 1.000m 下で"
-                 "たわみ 5.0000m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
+                 "たわみ 5.0000m）。" + pile_and_soil + "H.H.W.Lの有義波高と波高を確認してください"));
+    gaibu.wave_sw = 1;
+    EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, -3.0, 0.0, 2.0, -8.0, t, {1, 1, false}); }),
+              sj("後杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の谷が作用、杭頭固定の計算、杭頭から 1.000m 下で"
+                 "たわみ 5.0000m）。" + pile_and_soil + "H.H.W.Lの波高、hbでの地盤高と波圧の補正係数λ1、λ2を確認してください"));
     EXPECT_EQ(*read_file_ci(".", "ERROR.TZN"),
               sj("fabs(kbf->y[1]) = 5.000000\r\n"
                  "水平力による  dlt = 1.000000  alp = 0.500000\r\n"

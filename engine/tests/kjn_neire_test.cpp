@@ -43,6 +43,8 @@ PileSoil setup(const std::vector<double>& thick, const std::vector<double>& k) {
     gaibu.tide_lv[2] = 2.0;
     gaibu.tide_name[2] = "L.W.L";
     gaibu.case_tide[1] = 2;
+    gaibu.nami_cnt = 2;      // case 2 is the trough of the wave at L.W.L
+    gaibu.case_kind[1] = 2;
     PileSoil s;
     s.hai.dia[0] = kD;
     s.hai.t1[0] = kT;
@@ -137,10 +139,10 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
     // bottom of the model, has K = 0, so beta x length never reaches the limit.
     struct Short { std::vector<double> thick, k; const char* message; };
     const Short shorts[] = {
-        {{100.0}, {0.0}, "土質常数の最下層（第1層）のK値が 0 のため、前杭の根入れ長が求まりません（ケース2（L.W.L）、βLの合計が3.000000に達しません  βL=0.000000、kjn_neire）"},
+        {{100.0}, {0.0}, "土質常数の最下層（第1層）のK値が 0 のため、前杭の根入れ長が求まりません（波圧時 L.W.L 波の谷が作用、βLの合計 0.000 が 3.000 に達しません）"},
         // 4 m at beta 0.5 gives 2.0, short of 3.0, above a layer without K
         {{4.0, 100.0}, {k_for(0.5, kT), 0.0},
-         "土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（ケース2（L.W.L）、βLの合計が3.000000に達しません  βL=2.000000、kjn_neire）"},
+         "土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（波圧時 L.W.L 波の谷が作用、βLの合計 2.000 が 3.000 に達しません）"},
     };
     for (const Short& c : shorts) {
         const PileSoil s = setup(c.thick, c.k);
@@ -148,8 +150,7 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
     }
     PileSoil neg = setup({100.0}, {-1000.0});
     EXPECT_EQ(qpx_test::fatal_message([&] { block(neg, 0, 0); }),
-              sj(cfmt("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（K=-1000.000000  d=1.000000  e=200000000.000000  I=%f、kjn_neire）",
-                      pipe_i(kT))));
+              sj("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（K=-1000.0）"));
     // A limit that is no limit (unreadable switch value, or negative) is refused, not walked.
     for (const double lim : {0.0, -1.0}) {
         PileSoil bad = setup({100.0}, {k_for(0.5, kT)});

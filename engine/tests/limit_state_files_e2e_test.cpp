@@ -203,7 +203,7 @@ TEST(LimitStateFiles, NoEffectiveHeightForAComputedPunchingCheckStops) {
     dir.write("TZN_WIN.CAL", cal);
     const RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の77行目：押込み有効厚が 0 以下なので押抜きせん断の照査ができません\n");
+    EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の77行目：前杭の押込み有効厚が 0 以下なので押抜きせん断の照査ができません\n");
     for (const char* f : {"cwall.sik", "kuihan.sik", "cwall2.sik", "kuihan2.sik", "CW_SIYOU.SIK", "CW_HIROU.SIK"})
         EXPECT_FALSE(dir.exists(f)) << f;
 }

@@ -246,7 +246,7 @@ TEST(Nkrkei, MaximumMomentBeyondThePileStops) {
     Case1 k;
     k.v->x_max[1] = 25.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { k.run(); }),
-              sj("最大モーメントの位置が上部工下面から杭先端までの長さを超えました  maxl=25.010000 > 20.000000   (get_iad)"));
+              sj("最大モーメントの位置（上部工下面から 25.010m）が上部工下面から杭先端までの長さ 20.000m を超えました"));
 }
 
 TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {

@@ -177,7 +177,8 @@ TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
     const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "前杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の山が作用、杭頭ピンの計算、杭頭から 0.000m 下で"
-                     "たわみ 6.2290m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください\n");
+                     "たわみ 6.2290m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧が大きすぎます。杭長、杭径、杭厚さ、土質条件と、"
+                     "H.H.W.Lの波高、hbでの地盤高と波圧の補正係数λ1、λ2を確認してください\n");
     const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("ERROR.TZN")));
     ASSERT_EQ(ls.size(), 5u);
     double y = 0.0;

@@ -202,8 +202,7 @@ TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
         double a = 0, i = 0;
         set_I(0.97, 0.007, a, i);
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj(cfmt("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（要素[1]  K=%f  d=%f  e=%f  I=%f、set_k_bet）", -100.0,
-                          0.97, 2.0e8, i)));
+                  sj("土質常数の第1層の地盤反力係数 Kh（K値）が負の値です（K=-100.0）"));
     }
     {  // corrosion ranges that do not start at the pile head
         SetUp();
@@ -218,8 +217,7 @@ TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
         SetUp();
         gaibu.taiyo_nen = 100.0;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
-                  sj(cfmt("腐食速度(前杭側)の1番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 t=%f  腐食代=%f、"
-                          "otsk_rout）",
-                          0.022, 0.03)));
+                  sj("腐食速度(前杭側)の1番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 22.0mm  "
+                     "腐食代 30.0mm）"));
     }
 }

@@ -82,7 +82,7 @@ TEST_F(PileGroup, AxialSpringRefusals) {
     EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("杭打設工法の入力値が不正  sw=4"));
     gaibu.dasetsu_sw = 1;
     pile(1, {{0.0, 4.0, 0.03, 1.0}, {0.0, 10.0, 0.03, 1.0}});  // no reacting soil at all
-    EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("後杭の杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.0、set_kv）"));
+    EXPECT_EQ(fatal_message([&] { set_kv(kiso); }), sj("後杭の杭長の範囲にK値が 0 でない土層がありません（杭の根入れ部の長さが 0.000m です）"));
 }
 
 namespace {
@@ -154,8 +154,8 @@ TEST_F(PileGroup, GroupMatrixRefusals) {
     hai.xg[0] = 2.5;
     hai.xg[1] = -2.5;
     EXPECT_EQ(fatal_message([&] { set_mat(1, kiso, 20.0, 2.5e7); }),
-              sj("杭群の剛性マトリックスの逆行列が求められません (set_mat)"));
+              sj("杭群の剛性マトリックスの逆行列が求められません"));
     EXPECT_EQ(fatal_message([&] { set_mat(0, kiso, 20.0, 2.5e7); }),
-              sj(cfmt("剛体の判定値が計算できません  Kvm=%f  X=%f (set_mat)", 0.0, 5.0)));
+              sj("剛体の判定値が計算できません（杭の軸方向バネ定数が求まりません）"));
     EXPECT_FALSE(dir.exists("kuinkr.dat"));
 }

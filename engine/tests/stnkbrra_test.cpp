@@ -181,7 +181,7 @@ TEST(Stnkbrra, Refusals) {
         gaibu.nkbr_sri = sri;
         gaibu.nkbr_a[0] = gaibu.nkbr_b[0] = 0.0;
         EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-                  sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=0.000000、stnkbrra）"))
+                  sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（杭先端の極限支持力度が 0 以下です）"))
             << sri;
     }
     // A negative tip input (a mistyped sign) would take resistance away from Ru.
@@ -190,13 +190,13 @@ TEST(Stnkbrra, Refusals) {
         gaibu.nkbr_sri = w.sri;
         gaibu.nkbr_a[0] = w.a, gaibu.nkbr_b[0] = w.b;
         EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-                  sj(cfmt("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=%f、stnkbrra）", w.qd)))
+                  sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（杭先端の極限支持力度が 0 以下です）"))
             << w.sri;
     }
     gaibu.dasetsu_sw = 3;                           // fishing-port rules: 200 eta N
     gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = -30.0;
     EXPECT_EQ(qpx_test::fatal_message([&] { run(in, three_layers()); }),
-              sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（Ru=-4800.000000、stnkbrra）"));
+              sj("前杭の杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（杭先端の極限支持力度が 0 以下です）"));
     gaibu.dasetsu_sw = 2;
     in.n_head = -2000.0;                            // pull-out needs no tip
     EXPECT_EQ(run(in, three_layers()).pp, 1);
@@ -207,7 +207,6 @@ TEST(Stnkbrra, Refusals) {
     p_ru_nkbr r = layers<p_ru_nkbr>({{20.0, 1.0e9, 0.0, 0}});
     p_neg_f nf{};
     const std::string msg = qpx_test::fatal_message([&] { stnkbrra(in, two_elements(), r, nf); });
-    EXPECT_EQ(msg, sj(cfmt("杭の極限支持力Ruの計算値が不正となりました Ru=%f\nru[0]=%f  ru[1]=%f  ru[2]=%f  ru[3]=%f  ru[4]=%f",
-                           r.ru_push, 5000.0, 0.5, 2.0e10, 0.0, 2.507)));
+    EXPECT_EQ(msg, sj(cfmt("杭の極限支持力 Ru の計算値が不正となりました（Ru=%.1fkN）", r.ru_push)));
     EXPECT_GT(r.ru_push, 1e10);
 }

@@ -228,7 +228,7 @@ TEST(SetVamt, BadTipsAndSingularHeadsStopTheRun) {
     make_trnsf(e, tm);
     double q[4];
     EXPECT_EQ(fatal_message([&] { set_vamt(1, 1.0, 1.0, tm, q); }),
-              sj("杭頭の行列の逆行列が求められません (set_vamt)"));
+              sj("杭頭の行列の逆行列が求められません"));
 }
 
 TEST(SetK124, SpringsOfEveryPileOfTheCase) {

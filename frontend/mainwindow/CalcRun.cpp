@@ -5,6 +5,7 @@
 #include "frmMain.h"
 
 #include "File_io.h"
+#include "RefusalItem.h"
 #include "RunFiles.h"
 #include "frmKek.h"
 #include "frmMsg.h"
@@ -161,6 +162,8 @@ void frmMain::mnuRunCal_Click() {
     }
     leftOver_.clear();
     if (!File_io::WriteData(run.toStdString() + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
+    // What each line of the calculation input holds, for a refusal that names a line of it.
+    const std::vector<std::vector<File_io::LineItem>> calcLines = File_io::LineItems(project_);
     if (!writeRunFile("CAL_DATA", {RunFiles::CalDataLine(state_.ProjectFileName)})) return;
     reportProjectFolder_ = state_.ProjectFolder;
     const std::array<std::string, 2> when = RunFiles::TimeDateLines(vbui::service<vbui::ClockService>().Now());
@@ -176,8 +179,18 @@ void frmMain::mnuRunCal_Click() {
         msg.close();
     }
     if (!ok) {
-        // The batch programs say why on their standard error; that is what the user sees.
-        ui_.MsgBox(failure_, "error", MsgButtons::Ok, MsgIcon::Stop);
+        // The batch programs say why on their standard error; that is what the user sees, a
+        // refused value of the calculation input named as the pages name it, and its box
+        // selected as after the front end's own checks.
+        const File_io::PageWordsRec words = File_io::CalcMessageInPageWords(failure_, calcLines);
+        ui_.MsgBox(words.text, "error", MsgButtons::Ok, MsgIcon::Stop);
+        if (!words.item) return;
+        if (const std::optional<InputItem> at = InputItemOfField(project_, words.item->field)) {
+            // The run's own window had the front until it closed: the focus goes to the box of
+            // the main window, which takes the front again.
+            activateWindow();
+            ui_.ShowInputItem(*at);
+        }
         return;
     }
     state_.CalcStale = false;

@@ -63,6 +63,29 @@ struct FieldUse {
 // calculation input hold the same fields.
 std::vector<FieldUse> FieldUses(const ProjectData& d);
 
+// A model item as a line of the file holds it: its model name ("PileLength[1]") and the field.
+struct LineItem {
+    std::string name;
+    const void* field;
+};
+// The items of every line that RenderData writes for d, by line (element 0 the file's first
+// line), in the order they stand on the line; a label or a constant line holds none. The project
+// file and the calculation input have the same lines.
+std::vector<std::vector<LineItem>> LineItems(const ProjectData& d);
+
+// A batch program's message in the pages' words. A refusal of a value of the calculation input
+// begins "入力データファイル[TZN_WIN.CAL]のN行目："; when line N holds items, the file and the line
+// give way to the item as the pages name it (its page, box or column and row), the rest of the
+// message kept, and item is the one the user lands on. On a line of several items that is the
+// one the message names (the pile of a pile pair, the column of a soil layer); when it names
+// none, the line's row is named and its first item taken. Any other message is kept as it stands,
+// without an item.
+struct PageWordsRec {
+    std::string text;
+    std::optional<LineItem> item;
+};
+PageWordsRec CalcMessageInPageWords(std::string_view message, const std::vector<std::vector<LineItem>>& lines);
+
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the
 // complete new one. The hourglass shows meanwhile. On failure a message box (exclamation icon,

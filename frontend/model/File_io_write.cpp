@@ -31,7 +31,10 @@ namespace {
 class Writer {
 public:
     // A label line or a constant line: written as it stands.
-    void label(std::string_view text) { lines_.emplace_back(text); }
+    void label(std::string_view text) {
+        lines_.emplace_back(text);
+        items_.emplace_back();
+    }
 
     // A stored text written as its own line.
     void raw(std::string_view item, const std::string& text) {
@@ -46,11 +49,13 @@ public:
         else if (static_cast<int>(bytes->size()) > kRawTextRoom)
             fail(ItemWording(item) + " の文字列が " + std::to_string(kRawTextRoom) + " バイトを超えています。");
         lines_.push_back(text);
+        items_.push_back({{std::string(item), &text}});
     }
 
     // Starts a value line; fields and a trailing text follow.
     Writer& line() {
         lines_.emplace_back();
+        items_.emplace_back();
         return *this;
     }
 
@@ -60,6 +65,7 @@ public:
     template <class T>
     Writer& f(std::string_view item, const T& field, std::string_view pattern, int width) {
         const double value = static_cast<double>(field);
+        items_.back().push_back({std::string(item), &field});
         std::string& cur = lines_.back();
         const bool first = cur.empty();
         if (!std::isfinite(value)) {
@@ -107,6 +113,7 @@ public:
     const std::string& error() const { return error_; }
     const std::vector<std::string>& lines() const { return lines_; }
     const std::vector<FieldUse>& uses() const { return uses_; }
+    const std::vector<std::vector<LineItem>>& items() const { return items_; }
 
 private:
     void fail(std::string message) {
@@ -114,6 +121,7 @@ private:
     }
     std::vector<std::string> lines_;
     std::vector<FieldUse> uses_;
+    std::vector<std::vector<LineItem>> items_;  // per line, as written
     std::string error_;
 };
 
@@ -476,6 +484,12 @@ std::vector<FieldUse> FieldUses(const ProjectData& d) {
     Writer w;
     write_all(w, d, kCurrentFormatVersion, kSaveProject);
     return w.uses();
+}
+
+std::vector<std::vector<LineItem>> LineItems(const ProjectData& d) {
+    Writer w;
+    write_all(w, d, kCurrentFormatVersion, kCalcInput);
+    return w.items();
 }
 
 std::optional<std::string> RenderData(const ProjectData& d, int versionNumber, std::string& error, int flag) {

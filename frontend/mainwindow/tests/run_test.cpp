@@ -45,6 +45,24 @@ void stubProgram(const fs::path& dir, const std::string& name, const std::string
     fs::permissions(p, fs::perms::owner_all);
 }
 
+// The control named widget has the focus: a grid with (row, col) current, or a box (row -1)
+// with its whole value selected.
+void expectSelected(QWidget& m, const char* widget, int row, int col) {
+    QWidget* target = m.findChild<QWidget*>(widget);
+    ASSERT_NE(target, nullptr) << widget;
+    if (auto* grid = dynamic_cast<vbui::ZorGrid*>(target)) {
+        EXPECT_TRUE(grid->table()->hasFocus());
+        EXPECT_EQ(grid->table()->currentRow(), row);
+        EXPECT_EQ(grid->table()->currentColumn(), col);
+        return;
+    }
+    auto* box = dynamic_cast<vbui::TextBox*>(target);
+    ASSERT_NE(box, nullptr) << widget;
+    EXPECT_TRUE(box->hasFocus());
+    QCoreApplication::processEvents();   // the selection is made once the arrival is done
+    EXPECT_EQ(box->selectedText(), box->text());
+}
+
 class Run : public MainFixture {
 protected:
     void SetUp() override {
@@ -230,20 +248,62 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
         ASSERT_EQ(msg.shown().size(), before + 1);
         EXPECT_EQ(msg.shown().back().text.toStdString(), c.text);
         EXPECT_EQ(resultWindows, 0);
-        QWidget* target = m.findChild<QWidget*>(c.widget);
-        ASSERT_NE(target, nullptr);
-        if (auto* grid = dynamic_cast<vbui::ZorGrid*>(target)) {
-            EXPECT_TRUE(grid->table()->hasFocus());
-            EXPECT_EQ(grid->table()->currentRow(), c.row);
-            EXPECT_EQ(grid->table()->currentColumn(), c.col);
-        } else {
-            auto* box = dynamic_cast<vbui::TextBox*>(target);
-            ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(box->hasFocus());
-            QCoreApplication::processEvents();   // the selection is made once the arrival is done
-            EXPECT_EQ(box->selectedText(), box->text());
-        }
+        expectSelected(m, c.widget, c.row, c.col);
         EXPECT_EQ(m.GuidePanel().Text().toStdString(), c.guide);
+        w.reset();
+    }
+}
+
+// A value that only the calculation refuses reaches the user in the pages' words: the box (or
+// the grid row) in place of the line of the calculation input, the rest of the message kept, and
+// the value selected with its guidance, as after the front end's own checks. On a line of two
+// piles the pile the message names is the one selected; on a soil layer's line whose message
+// names no column the row is named and its first cell taken.
+TEST_F(Run, ACalculationRefusalNamesTheItemAndSelectsIt) {
+    const struct {
+        const char* what;
+        std::function<void(qpx::ProjectData&)> change;
+        const char* text;   // the message begins so (its values depend on the whole design)
+        int page;
+        const char* widget;
+        int row, col;       // a grid's cell; -1 for a box
+    } cases[] = {
+        {"plate height a too small for any bar", [](qpx::ProjectData& d) { d.CurtainDim[0] = 0.2; },
+         "〔ｶｰﾃﾝ版〕寸法 ａ（形状）：カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=", 4, "txt_gm7_0", -1, -1},
+        {"no pull-out height where the pile is pulled", [](qpx::ProjectData& d) { d.PullEffectiveHeight[1] = 0.0; },
+         "〔杭寸法〕引抜き有効厚 e（後杭）：後杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", 5, "txt_gm8_11", -1, -1},
+        {"a joint reduction of 0 %",
+         [](qpx::ProjectData& d) {
+             d.PileThickness2 = {19.0, 19.0, 0};
+             d.ThicknessChangePos = {10.0, 10.0, 0};
+             d.JointReduction = 0.0;
+         },
+         "〔杭寸法〕継手位置許容応力度低減率（％）：継手位置での許容応力度の低減率が 0% なので継手位置の許容応力度が 0 になります", 5,
+         "txt_gm8_25", -1, -1},
+        {"the lowest rear layer without K", [](qpx::ProjectData& d) { d.SoilProfile[1].c0[1] = 50.0, d.SoilProfile[1].n[1] = 0.0; },
+         "〔土質条件〕（後杭側 2行目）：土質常数の最下層（第2層）のK値が 0 のため、後杭の根入れ長が求まりません（", 7, "ZFLG_Doso_1", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMain& m = start(true, 9);
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        c.change(m.Project());
+        m.ShowPageData(m.State().CurrentPage);
+        m.GuidePanel().setText("before");
+        const std::size_t before = msg.shown().size();
+        run();
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        const std::string text = msg.shown().back().text.toStdString();
+        EXPECT_EQ(text.substr(0, std::string(c.text).size()), c.text) << text;
+        EXPECT_EQ(msg.shown().back().title, "error");
+        EXPECT_EQ(resultWindows, 0);
+        EXPECT_EQ(m.State().CurrentPage, c.page);
+        // The window was disabled while the programs ran; the box has the focus once it is
+        // active again.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        expectSelected(m, c.widget, c.row, c.col);
+        EXPECT_NE(m.GuidePanel().Text(), "before");
         w.reset();
     }
 }

@@ -7,6 +7,7 @@
 #include "ProjectData.h"
 #include "UiPortFake.h"
 
+#include "cal_items.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -664,3 +665,58 @@ TEST(CalCrossCheck, VariantsStayInStep) {
 }
 
 }  // namespace
+
+// The lines the engine records for its later refusals hold, by the writer's own record, the items
+// those refusals are about: the front end names the item of the line a refusal gives.
+TEST(CalCrossCheck, TheEnginesItemLinesHoldTheWritersItems) {
+    const ProjectData d = distinct_model();
+    inp_rec r;
+    write_and_read(d, r);
+    const std::vector<std::vector<File_io::LineItem>> lines = File_io::LineItems(d);
+    const auto names = [&](int line) {
+        std::vector<std::string> n;
+        if (line >= 1 && line <= static_cast<int>(lines.size()))
+            for (const File_io::LineItem& it : lines[static_cast<size_t>(line - 1)]) n.push_back(it.name);
+        return n;
+    };
+    using V = std::vector<std::string>;
+    const struct {
+        const char* what;
+        int line;
+        V items;
+    } cases[] = {
+        {"top", cal_items.top, {"StructureLevel[0]"}},
+        {"plate bottom", cal_items.cw_btm, {"StructureLevel[2]"}},
+        {"mound", cal_items.mound, {"StructureLevel[3]"}},
+        {"seabed", cal_items.bed, {"StructureLevel[4]"}},
+        {"wave heights", cal_items.wave_h, {"DesignWaveHeight[0]", "DesignWaveHeight[1]", "DesignWaveHeight[2]", "DesignWaveHeight[3]"}},
+        {"plate a", cal_items.cw_height, {"CurtainDim[0]"}},
+        {"plate rebar", cal_items.cw_rebar, {"CurtainRebar.pitch", "CurtainRebar.allowStress", "CurtainRebar.cover"}},
+        {"concrete", cal_items.fck, {"ConcreteStrength[0]", "ConcreteStrength[1]"}},
+        {"pile positions", cal_items.pos, {"PileSpacing[0]", "PileSpacing[1]"}},
+        {"pile lengths", cal_items.len, {"PileLength[0]", "PileLength[1]"}},
+        {"embedments", cal_items.ume, {"EmbedLength[0]", "EmbedLength[1]"}},
+        {"diameters", cal_items.dia, {"PileDiameter[0]", "PileDiameter[1]"}},
+        {"angles", cal_items.ang, {"PileAngle[0]", "PileAngle[1]"}},
+        {"push heights", cal_items.push, {"PushEffectiveHeight[0]", "PushEffectiveHeight[1]"}},
+        {"pull heights", cal_items.pull, {"PullEffectiveHeight[0]", "PullEffectiveHeight[1]"}},
+        {"change positions", cal_items.t_change, {"ThicknessChangePos[0]", "ThicknessChangePos[1]"}},
+        {"push rebar", cal_items.rebar_push, {"RebarRatioPush[0]", "RebarRatioPush[1]"}},
+        {"pull rebar", cal_items.rebar_pull, {"RebarRatioPull[0]", "RebarRatioPull[1]"}},
+        {"joint reduction", cal_items.joint_red, {"JointReduction"}},
+        {"qu divisor", cal_items.qu_div, {"QuDivisor"}},
+        {"alpha", cal_items.kh_alpha, {"KhAlpha[0]", "KhAlpha[1]"}},
+        {"chloride limit", cal_items.chloride[0], {"LimitWaveBlock.clim"}},
+        {"rear corrosion 1", cal_items.fsk[1][0], {"CorrosionTable[1].upper[0]", "CorrosionTable[1].rate[0]"}},
+        {"front layer 2", r.soil[0].line[1],
+         {"SoilProfile[0].level[1]", "SoilProfile[0].c0[1]", "SoilProfile[0].k[1]", "SoilProfile[0].friction[1]",
+          "SoilProfile[0].kMethod[1]", "SoilProfile[0].n[1]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        V got = names(c.line);
+        // A soil layer's line ends with its Kh or E0 when its method takes one.
+        if (got.size() > c.items.size()) got.resize(c.items.size());
+        EXPECT_EQ(got, c.items);
+    }
+}

@@ -1,0 +1,108 @@
+#include "RefusalItem.h"
+
+#include "Page1.h"
+#include "Page2.h"
+#include "Page3.h"
+#include "Page4.h"
+#include "Page5.h"
+#include "Page6.h"
+#include "Page7.h"
+#include "Page8.h"
+#include "WaveGrids.h"
+
+#include <variant>
+
+namespace qpx {
+
+namespace {
+
+using pages::Binding;
+using pages::WaveQty;
+using pages::WaveRowFields;
+
+// The address a binding's field stands at in d.
+const void* addressOf(const pages::FieldRef& ref) {
+    return std::visit([](auto* p) -> const void* { return p; }, ref);
+}
+
+// A box, an option group or a list whose binding row shows field.
+std::optional<InputItem> boundControl(ProjectData& d, const void* field) {
+    struct PageRows {
+        int page;
+        const std::vector<Binding>& (*rows)();
+    };
+    static const PageRows kTables[] = {
+        {1, pages::Page1Tab1},     {1, pages::Page1Tab2},          {1, pages::Page1Tab3},
+        {2, pages::Page2Options},  {2, pages::Page2Factors},       {3, pages::Page3Table},
+        {4, pages::Page4ShapeRows}, {4, pages::Page4FatigueBoxes}, {4, pages::Page4DurabilityInputs},
+        {5, pages::Page5Table},    {6, pages::Page6Table},         {6, pages::Page6ExcavationTable},
+        {7, pages::Page7Boxes},    {8, pages::Page8Boxes},
+    };
+    for (const PageRows& t : kTables)
+        for (const Binding& b : t.rows()) {
+            if (b.kind == pages::Kind::Grid || !b.field || b.index.empty()) continue;
+            if (addressOf(b.field(d)) == field) return InputItem{t.page, b.control, b.index[0]};
+        }
+    return std::nullopt;
+}
+
+// The column of a wave grid that shows field of row f, by the grid's layout.
+int waveColumn(const WaveRowFields& f, const void* field, const pages::WaveGridLayout& layout) {
+    const std::pair<const void*, WaveQty> cols[] = {
+        {f.breaking, WaveQty::Breaking}, {f.sigHeight, WaveQty::SigHeight},   {f.designHeight, WaveQty::DesignHeight},
+        {f.lengthMode, WaveQty::LengthMode}, {f.period, WaveQty::Period},     {f.length, WaveQty::Length},
+        {f.angle, WaveQty::Angle},       {f.trough, WaveQty::Trough},         {f.uplift, WaveQty::Uplift},
+        {f.hbLevel, WaveQty::HbLevel},   {f.occurrences, WaveQty::Occurrences}};
+    for (const auto& [p, q] : cols)
+        if (p && p == field) return layout.columnOf(q);
+    return -1;
+}
+
+// A grid cell that shows field: rows are counted with the heading row.
+std::optional<InputItem> gridCell(ProjectData& d, const void* field) {
+    const auto cell = [](int page, const char* grid, int index, int row, int col) {
+        return InputItem{page, grid, index, row, col};
+    };
+    for (int i = 0; i < kSuperPointRoom; ++i) {
+        if (field == &d.SuperPointX[static_cast<size_t>(i)]) return cell(3, "ZFLG_Jbk", 0, 1 + i, 1);
+        if (field == &d.SuperPointY[static_cast<size_t>(i)]) return cell(3, "ZFLG_Jbk", 0, 1 + i, 2);
+    }
+    for (int s = 0; s < 2; ++s) {
+        CorrosionTableRec& ct = d.CorrosionTable[s];
+        for (int i = 0; i < kCorrosionRangeRoom; ++i) {
+            if (field == &ct.upper[i]) return cell(1, "ZFLG_Fsk", s, 1 + i, 1);
+            if (field == &ct.rate[i]) return cell(1, "ZFLG_Fsk", s, 1 + i, 2);
+        }
+        SoilProfileRec& p = d.SoilProfile[s];
+        for (int i = 0; i < kSoilLayerRoom; ++i) {
+            const void* cols[] = {&p.level[i], &p.c0[i], &p.k[i], &p.friction[i], &p.kMethod[i], &p.n[i], &p.kh[i], &p.e0[i]};
+            for (int k = 0; k < 8; ++k)
+                if (field == cols[k]) return cell(7, "ZFLG_Doso", s, 1 + i, 1 + k);
+        }
+    }
+    const int set = d.WaveFormula == 1 ? 0 : 1;
+    // Page 2 shows the model's tide arrays through a working copy of the same shape: the column
+    // is found on a row of the model's own arrays.
+    for (int t = 0; t < 4; ++t) {
+        const WaveRowFields f{&d.BreakingEffect[t], &d.SigWaveHeight[t], &d.DesignWaveHeight[t], &d.WaveLengthMode[t],
+                              &d.WavePeriod[t],     &d.WaveLength[t],    &d.IncidentAngle[t],    &d.TroughCheck[t],
+                              &d.UpliftMode[t],     &d.BreakingDepthLevel[t], nullptr};
+        if (const int c = waveColumn(f, field, pages::WaveLayout(set)); c >= 0)
+            return cell(2, set == 0 ? "ZFLG_WV1" : "ZFLG_WV2", 0, 1 + t, c);
+        if (const int c = waveColumn(pages::RowOf(d.LimitWaveBlock, t), field, pages::LimitWaveLayout(set)); c >= 0)
+            return cell(4, "ZFLG_CWsg", 0, 1 + t, c);
+    }
+    for (int r = 0; r < kFatigueRowRoom; ++r)
+        if (const int c = waveColumn(pages::RowOf(d.FatigueWaveBlock, r), field, pages::FatigueWaveLayout(set)); c >= 0)
+            return cell(4, "ZFLG_CWhg", 0, 1 + r, c);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputItem> InputItemOfField(ProjectData& d, const void* field) {
+    if (auto box = boundControl(d, field)) return box;
+    return gridCell(d, field);
+}
+
+}  // namespace qpx
