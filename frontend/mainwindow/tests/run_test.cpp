@@ -63,6 +63,15 @@ protected:
         w->mnuRunCal_Click();
         resultWindows = runner.runs();
     }
+    // The print command starts the viewer at once, without a message.
+    void expectPrintsAtOnce(TestMain& m) {
+        vbui::FakeProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+        const std::size_t before = msg.shown().size();
+        m.mnuFilePrint_Click();
+        EXPECT_EQ(msg.shown().size(), before);
+        EXPECT_EQ(procs.calls().size(), 1u);
+    }
     vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
     vbui::ScopedService<vbui::ClockService> useClock{clock};
     int resultWindows = 0;
@@ -439,12 +448,8 @@ TEST_F(Run, ARunThroughAfterAStoppedOnePrintsWithoutAQuestion) {
     fs::copy_file(fs::path(QPX_BIN_DIR) / "MVQPLT.DAT", app / "MVQPLT.DAT", fs::copy_options::overwrite_existing);
     run();
     EXPECT_EQ(resultWindows, 1);
-    vbui::FakeProcesses procs;
-    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
-    const std::size_t before = msg.shown().size();
-    m.mnuFilePrint_Click();
-    EXPECT_EQ(msg.shown().size(), before);
-    EXPECT_EQ(procs.calls().size(), 1u);
+    EXPECT_FALSE(m.State().CalcStale);
+    expectPrintsAtOnce(m);
 }
 
 TEST_F(Run, AMissingProgramIsNamed) {
@@ -695,12 +700,7 @@ TEST_F(Run, AnEarlierOutputThatStaysLeavesNothingToPrintOrShow) {
     run();
     EXPECT_EQ(resultWindows, 1);
     EXPECT_FALSE(m.State().CalcStale);
-    vbui::FakeProcesses procs;
-    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
-    const std::size_t before = msg.shown().size();
-    m.mnuFilePrint_Click();
-    EXPECT_EQ(msg.shown().size(), before);
-    EXPECT_EQ(procs.calls().size(), 1u);
+    expectPrintsAtOnce(m);
 }
 
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
