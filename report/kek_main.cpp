@@ -18,13 +18,18 @@
 #include "plt.h"
 #include "rd_files.h"
 #include "readers.h"
+#include "run_outputs.h"
 #include "sij.h"
 #include "skj.h"
 #include "sym.h"
 #include "timedate.h"
 #include "tzn.h"
+#include "winmain.h"
 #include "yat.h"
 #include "zm_knt.h"
+
+#include <string>
+#include <vector>
 
 void rd_title_date(Report& r, const std::filesystem::path& dir) {
     LineReader cal;
@@ -36,11 +41,17 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     read_timedate(dir, r.rep_date);
 }
 
-void kek_main(Report& r, const std::filesystem::path& dir) {
+namespace {
+
+void kek_run(Report& r, const std::filesystem::path& dir) {
     // 1-3: the title, the date and the steel names.
     rd_title_date(r, dir);
     r.steel_name[1] = "SKK400";
     r.steel_name[2] = "SKK490";
+    // The plot settings, before the first file is written: no program of the run writes them,
+    // so reading them here rather than at the plot changes no output of a good run, and a
+    // setting refused stops the run before any page of it is written.
+    const PlotSettings plot = plt_settings(dir);
     // 4: the fixed page templates and drawings.
     pfm_all(r, dir);
     // 5-6: CWALL.SIK and the load chapters.
@@ -82,9 +93,31 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
         wr_cwd_limit(r, dir);
     }
     // 14: the plot file, the rigid-body check and the embedment lengths.
-    plt_main(r.cw, r.outline, dir);
+    plt_main(r.cw, r.outline, plot, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);
+}
+
+}  // namespace
+
+// The run's outputs are written stage by stage, the damage of a result file read late found after
+// many pages: a refusal then would leave a report without its last sections, or a results summary,
+// to be printed or shown as this run's. So a run that stops takes back every file of its own (by
+// the list of the report's outputs, which the start of the run emptied of earlier ones); the
+// check list, which the program before it wrote, stays.
+void kek_main(Report& r, const std::filesystem::path& dir) {
+    using run_outputs::Program;
+    try {
+        kek_run(r, dir);
+    } catch (const FatalError& e) {
+        const std::vector<std::string> stayed = run_outputs::remove_old(dir, Program::report);
+        if (stayed.empty()) throw;
+        const std::string text = run_outputs::stayed_text(stayed);
+        throw FatalError(e.what() + sj("\n今回作成したファイル") + utf8_to_cp932(text).value_or(text) + sj("を削除できません"));
+    } catch (...) {
+        run_outputs::remove_old(dir, Program::report);
+        throw;
+    }
 }
 
 void kek_main() {

@@ -9,7 +9,8 @@
 
 #include <filesystem>
 
-// The whole run in the folder dir.
+// The whole run in the folder dir. A run that ends with a fatal error (or runs out of memory)
+// first removes every output of the report's that it wrote (run_outputs.h), never the check list.
 void kek_main(Report& r, const std::filesystem::path& dir);
 // The program's main routine: the run in the current folder.
 void kek_main();

@@ -106,6 +106,7 @@ bool frmMain::writeRunFile(const char* name, const std::vector<std::string>& lin
 bool frmMain::runStep(const char* program) {
     const vbui::RunResult r = vbui::RunProgram(QString::fromLatin1(program));
     if (r.started && !r.stopped && !r.crashed && r.exitCode == 0) return true;
+    stoppedAt_ = std::string(program).substr(0, std::string_view(program).rfind(".EXE"));
     if (r.stopped) {
         failure_ = std::string(program) + " を中止しました。";
         return false;
@@ -135,6 +136,7 @@ bool frmMain::runChain(frmMsg& msg) {
     std::vector<std::string> order(RunFiles::kConverterOrder.begin(), RunFiles::kConverterOrder.end());
     if (!RunFiles::WriteLines(vbui::runPath(), "DXF_CONV.TMP", order)) {
         failure_ = "DXF_CONV.TMP ﾌｧｲﾙを作成できません。";
+        stoppedAt_ = "VEXDRAW";   // the converter's order is the converter's step
         return false;
     }
     return runStep(kConverter);
@@ -161,6 +163,7 @@ void frmMain::mnuRunCal_Click() {
         return;
     }
     leftOver_.clear();
+    stoppedAt_.clear();
     if (!File_io::WriteData(run.toStdString() + "/TZN_WIN.CAL", File_io::kCalcInput, project_, state_, ui_)) return;
     // What each line of the calculation input holds, for a refusal that names a line of it.
     const std::vector<std::vector<File_io::LineItem>> calcLines = File_io::LineItems(project_);
@@ -179,6 +182,10 @@ void frmMain::mnuRunCal_Click() {
         msg.close();
     }
     if (!ok) {
+        // The report generator takes back its files when it refuses; a crash or a stop leaves
+        // what it wrote so far, which goes now. What cannot go is named as an earlier output is.
+        QString stuck;
+        if (!RunFiles::RemoveStoppedOutputs(run, stoppedAt_ + ".EXE", stuck)) leftOver_ = stuck.toStdString();
         // The batch programs say why on their standard error; that is what the user sees, a
         // refused value of the calculation input named as the pages name it, and its box
         // selected as after the front end's own checks.
@@ -208,10 +215,50 @@ bool frmMain::refuseLeftOver() {
     return true;
 }
 
+namespace {
+
+// The programs before the results summary: a run that stopped at one of them has no results.
+bool stopsBeforeResults(const std::string& program) {
+    for (const char* p : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA"})
+        if (program == p) return true;
+    return false;
+}
+
+}  // namespace
+
+// After a run that stopped before its results summary was whole, the run folder holds no results:
+// the window would show an empty or a missing file, as if no run had been made.
+bool frmMain::refuseStoppedRunResults() {
+    if (!stopsBeforeResults(stoppedAt_)) return false;
+    ui_.MsgBox("前回の計算は " + stoppedAt_ + " で止まったため、計算結果はありません。", ProgramTitle, MsgButtons::Ok,
+               MsgIcon::Exclamation);
+    return true;
+}
+
+// After a run that stopped, the print command says at which program and what there is to print:
+// nothing before the check list was whole, the check list alone when the run stopped before the
+// report was whole, the report without its drawing file when the converter stopped. The default
+// answer is No. Returns whether to go on to the viewer; false when the run ran through (the
+// usual questions then apply).
+bool frmMain::askStoppedRunPrint() {
+    const std::string stopped = "前回の計算は " + stoppedAt_ + " で止まったため、";
+    if (stoppedAt_ == "MVQIOCHK") {
+        ui_.MsgBox(stopped + "印刷できる帳票はありません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    const std::string text =
+        stoppedAt_ == "VEXDRAW"
+            ? stopped + "図面ファイル(MVQPLT.DXF)は作成されていません。\r\r帳票印刷しますか？"
+            : stopped + "計算結果の帳票は作成されていません。印刷できるのは入力データチェックリストだけです。\r\r"
+                        "入力データチェックリストを印刷しますか？";
+    return ui_.MsgBox(text, "確認", MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
 void frmMain::mnuRunDisp_Click() {
     // A value typed and refused is corrected before anything else opens over the page.
     if (!CommitCurrentPage()) return;
     if (refuseLeftOver()) return;
+    if (refuseStoppedRunResults()) return;
     frmKek kek(vbui::runPath().toStdString(), this);
     vbui::RunModal(kek);
 }
@@ -220,10 +267,13 @@ void frmMain::mnuFilePrint_Click() {
     if (waiting_) return;
     if (!CommitCurrentPage()) return;
     if (refuseLeftOver()) return;
-    if (state_.CalcStale &&
-        ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認", MsgButtons::YesNo,
-                   MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    if (!stoppedAt_.empty()) {
+        if (!askStoppedRunPrint()) return;
+    } else if (state_.CalcStale &&
+               ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認",
+                          MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes) {
         return;
+    }
     if (readyRunFolder(ui_, state_.AppPath).isEmpty()) return;
     vbui::RunResult r;
     {

@@ -12,16 +12,34 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace qpx::RunFiles {
 
-bool RemoveOldResults(const QString& dir, QString& failed) {
-    // The first program's removal takes the outputs of every program after it.
-    const std::vector<std::string> stayed = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist);
+namespace {
+
+// The outputs of p and of the programs after it go from dir; false, with failed naming them, when
+// any stayed.
+bool removeOutputs(const QString& dir, run_outputs::Program p, QString& failed) {
+    const std::vector<std::string> stayed = run_outputs::remove_old(dir.toStdString(), p);
     if (stayed.empty()) return true;
     failed = QString::fromStdString(run_outputs::stayed_text(stayed));
     return false;
+}
+
+}  // namespace
+
+bool RemoveOldResults(const QString& dir, QString& failed) {
+    // The first program's removal takes the outputs of every program after it.
+    return removeOutputs(dir, run_outputs::Program::checklist, failed);
+}
+
+bool RemoveStoppedOutputs(const QString& dir, std::string_view program, QString& failed) {
+    std::optional<run_outputs::Program> owner;
+    if (program == "MVQKEEKA.EXE") owner = run_outputs::Program::report;
+    if (program == "VEXDRAW.EXE") owner = run_outputs::Program::drawing;
+    return !owner || removeOutputs(dir, *owner, failed);
 }
 
 std::string CalDataLine(std::string_view projectFileName) {

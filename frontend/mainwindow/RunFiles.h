@@ -22,6 +22,14 @@ namespace qpx::RunFiles {
 // (run_outputs::stayed_text).
 bool RemoveOldResults(const QString& dir, QString& failed);
 
+// Removes from dir what a program of the run that stopped part way (a refusal, a crash, the
+// user's stop) may have written: the outputs of the report generator or of the drawing converter
+// (program as the chain names it, "MVQKEEKA.EXE"), so that no report or drawing cut short is
+// printed or shown as the run's. Nothing for the other programs: the check list is this run's
+// whole or nothing to print, and the engine's files are no report (its dumps tell why it
+// stopped). False when any stayed: failed then names them.
+bool RemoveStoppedOutputs(const QString& dir, std::string_view program, QString& failed);
+
 // The report title line of "CAL_DATA": the project file name without its extension,
 // "UNTITLED" for a project that has no name yet.
 std::string CalDataLine(std::string_view projectFileName);

@@ -183,6 +183,8 @@ private:
     bool writeRunFile(const char* name, const std::vector<std::string>& lines);
     bool runStep(const char* program);
     bool refuseLeftOver();
+    bool refuseStoppedRunResults();
+    bool askStoppedRunPrint();
     bool runChain(class frmMsg& msg);
 
     ProjectData project_;
@@ -202,6 +204,10 @@ private:
     // folder then holds part of an earlier report, which neither the print command nor the
     // result window shows. "" once a run has removed them all.
     std::string leftOver_;
+    // The program (without ".EXE") at which the last run of this session stopped, by its own
+    // refusal, a crash or the user's stop; "" when it ran through or before a run. The run folder
+    // then holds that run's files up to the program before it.
+    std::string stoppedAt_;
     std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing
 };
 

@@ -1,7 +1,9 @@
 #!/bin/bash
-# The README's run by hand, its lines as written there, in a home folder of the test's own: on
-# the input it names it runs through to the PDF; on an input the engine refuses it stops at the
-# engine with its message, and nothing after it runs (no plot, no drawing, no PDF).
+# The README's run by hand, its lines as written there, in a home folder of the test's own, run
+# again in the same ~/case as a user does: on the input it names it runs through to the PDF; on an
+# input the engine refuses, after that good run, it stops at the engine with its message, nothing
+# after it runs, and nothing of the good run's report stays beside the refused input (no plot, no
+# drawing, no PDF); the good input run once more gives the PDF again.
 # usage: readme_run_test.sh PROGRAM_FOLDER
 set -uo pipefail
 bin=$1
@@ -31,22 +33,24 @@ input=$src/frontend/model/tests/data/fishing_kuroda_allowable
 mkdir -p "$src/build" "$input"
 ln -s "$bin" "$src/build/bin"
 
-# Runs the block on the input $1, started from the top of the tree; its case folder is
-# $work/home/case afterwards.
+# Runs the block on the input $1, started from the top of the tree, in the one home folder of
+# the test, whatever an earlier run left in it; its case folder is $work/home/case.
+mkdir "$work/home"
 run_block() {
     cp "$1" "$input/TZN_WIN.CAL"
-    rm -rf "$work/home"
-    mkdir "$work/home"
     (cd "$src" && HOME=$work/home QT_QPA_PLATFORM=offscreen bash -c "$block") >"$work/out" 2>"$work/err"
 }
 case=$work/home/case
 
 # The input it names: every step runs, and the PDF is a PDF.
-run_block "$fixture"
-code=$?
-[ "$code" -eq 0 ] || fail "the run on the README's input ended with $code: $(cat "$work/err")"
-[ "$(head -c 5 "$case/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF after the README's run"
-[ -s "$case/MVQPLT.DXF" ] || fail "no drawing after the README's run"
+expect_good_run() {
+    run_block "$fixture"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the $1 run on the README's input ended with $code: $(cat "$work/err")"
+    [ "$(head -c 5 "$case/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF after the $1 run on the README's input"
+    [ -s "$case/MVQPLT.DXF" ] || fail "no drawing after the $1 run on the README's input"
+}
+expect_good_run first
 
 # The same input with piles too short to reach the ground: the check list accepts it, the engine
 # refuses it.
@@ -57,12 +61,17 @@ code=$?
 [ "$code" -eq 1 ] || fail "the run on an input the engine refuses ended with $code, not the engine's 1"
 grep -q '杭先端が地盤高より上にあります' "$work/err" || fail "the engine's message is not shown: $(cat "$work/err")"
 [ -e "$case/CW_30CHK.PDT" ] || fail "the check list, the step before the engine, did not run"
-for f in CWALL.SIK MVQPLT.PLT DXF_CONV.TMP MVQPLT.DXF report.pdf; do
-    [ -e "$case/$f" ] && fail "$f was written after the engine refused"
+grep -q 'CASE1' "$case/CAL_DATA" || fail "the refused run's title was not written"
+# Each of these the good run before it left in the folder.
+for f in CWALL.SIK CW_KEKKA.DAT MVQPLT.PLT DXF_CONV.TMP MVQPLT.DXF report.pdf; do
+    [ -e "$case/$f" ] && fail "$f of the run before stayed after the engine refused"
 done
+
+# Run again on the good input, in the folder of the refused run: through to the PDF once more.
+expect_good_run second
 
 if [ "$fails" -ne 0 ]; then
     echo "$fails failure(s)" >&2
     exit 1
 fi
-echo "the README's run by hand: through to the PDF on its input; stopped at the engine on a refused one"
+echo "the README's run by hand in one home: through to the PDF on its input; stopped at the engine on a refused one, leaving no earlier PDF"

@@ -165,7 +165,7 @@ constexpr size_t kSettingLine = 127;
 
 }  // namespace
 
-void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
+PlotSettings plt_settings(const std::filesystem::path& dir) {
     LineReader in;
     in.open(dir, "MVQPLT.DAT", sj("報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"));
     // The scale and the character size, each the one number of its line (blanks around it
@@ -196,9 +196,13 @@ void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::pat
         if (!blank(line)) malformed("MVQPLT.DAT", in.line_no());
     }
     in.close();
-    Plot p{c, o, {}, values[1], {}};
+    return {values[0], values[1]};
+}
+
+void plt_main(const CwallTables& c, const Outline& o, const PlotSettings& settings, const std::filesystem::path& dir) {
+    Plot p{c, o, {}, settings.v, {}};
     outline_box(o, 0, p.a);
-    p.a.s = values[0];
+    p.a.s = settings.s;
     const double v = p.v;
     p.f.open(dir, "MVQPLT.PLT");
     try {
@@ -213,4 +217,8 @@ void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::pat
         throw;
     }
     p.f.close();
+}
+
+void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir) {
+    plt_main(c, o, plt_settings(dir), dir);
 }

@@ -21,7 +21,18 @@ struct Plot {
     void text(Pt p, const std::string& t);
 };
 
-// Reads MVQPLT.DAT of dir and writes MVQPLT.PLT there.
+// The plot settings of MVQPLT.DAT: the scale denominator and the character size in mm.
+struct PlotSettings {
+    double s = 0, v = 0;
+};
+
+// Reads and judges MVQPLT.DAT of dir; a setting out of its limits, a missing or malformed file
+// ends the run naming the file (and the line). The report reads it before it writes anything,
+// so a setting it refuses stops the run before a page of it is written.
+PlotSettings plt_settings(const std::filesystem::path& dir);
+// Writes MVQPLT.PLT in dir with the settings read before.
+void plt_main(const CwallTables& c, const Outline& o, const PlotSettings& settings, const std::filesystem::path& dir);
+// Both: reads MVQPLT.DAT of dir and writes MVQPLT.PLT there.
 void plt_main(const CwallTables& c, const Outline& o, const std::filesystem::path& dir);
 void plt_outline(Plot& p, double ox, double oy);
 void plt_levels(Plot& p, double ox);

@@ -7,6 +7,8 @@
 #include "winmain.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <new>
 #include <optional>
 
@@ -24,6 +26,14 @@ namespace {
 std::string malformed_text(std::string_view name, int line) {
     const std::string n(name);
     return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line));
+}
+
+// Whether the C library would read the whole token as an infinity or "nan" ("inf", "-Infinity",
+// "nan(1)", a hexadecimal number past the range): a token that stands for no finite number.
+bool spells_non_finite(const std::string& t) {
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size() && !std::isfinite(v);
 }
 
 }  // namespace
@@ -105,12 +115,17 @@ int ResultIn::i() {
     return *v;
 }
 
+// A number the engine wrote is finite: one past the range of a double (an exponent of 309, a
+// run of 400 digits) or spelled as an infinity or "nan" is no value of the engine's, and is
+// refused at its line as the engine refuses such a value in its own input.
 double ResultIn::d() {
     const std::string& t = field();
     if (t == "-") return 0.0;
     const std::optional<double> v = c_atof_whole(t);
-    if (!v) bad();
-    return *v;
+    if (v && std::isfinite(std::strtod(t.c_str(), nullptr))) return *v;
+    if (v) refuse_value(t, "値[%s]が大きすぎます");
+    if (spells_non_finite(t)) refuse_value(t, "値[%s]が数値ではありません");
+    bad();
 }
 
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
@@ -150,3 +165,7 @@ void ResultIn::finish() {
 }
 
 void ResultIn::bad() { malformed(name_, cur_line_no_); }
+
+void ResultIn::refuse_value(const std::string& value, const char* utf8_what) const {
+    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", name_.c_str(), cur_line_no_)) + cfmt(sj(utf8_what).c_str(), value.c_str()));
+}

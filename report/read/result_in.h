@@ -10,7 +10,10 @@
 // of the file where reading failed (a last line without its line end was cut off and counts as
 // failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
 // number, or anything after it is malformed at its line, and so is a data line after the end
-// that the file's layout fixes.
+// that the file's layout fixes. A real that does not convert to a finite double is refused at
+// its line in the words the engine uses for such a value in TZN_WIN.CAL:
+// "報告書作成用ファイル(NAME)のn行目：値[2e308]が大きすぎます" for one past the range of a double,
+// "…：値[inf]が数値ではありません" for an infinity or "nan" spelled out.
 //
 // A data line holds exactly the fields its layout gives it: a field the line lacks (a line cut
 // short or emptied) is malformed where the reader asks for it, and a field left over after the
@@ -78,6 +81,9 @@ public:
     void end_line();
     [[noreturn]] void bad();      // malformed at the current line
     int line_no() const { return cur_line_no_; }   // the line of the current data line
+    // Ends the run at the current line for the field value (cp932 bytes as read): utf8_what says
+    // what is wrong with it, its "%s" the value, in the words the engine uses for its own input.
+    [[noreturn]] void refuse_value(const std::string& value, const char* utf8_what) const;
 
 private:
     bool read_data(std::string& line);

@@ -79,7 +79,15 @@ struct Damage {
     std::string value;    // "x" inserted after the first character of the field when empty
 };
 
-void expect_refused(const TempDir& run, const Damage& d) {
+// The refusal of a field value that stands for no finite number, in the engine's words for its
+// own input: value_fault "が大きすぎます" or "が数値ではありません".
+std::string value_refused(const std::string& file, int line, const std::string& value, const char* value_fault) {
+    return "報告書作成用ファイル(" + file + ")の" + std::to_string(line) + "行目：値[" + value + "]" + value_fault + "\n";
+}
+
+// Runs MVQKEEKA on a copy of run with the damage d: refused at the damage's line, as malformed, or
+// for its value when value_fault is given.
+void expect_refused(const TempDir& run, const Damage& d, const char* value_fault = nullptr) {
     SCOPED_TRACE(std::string(d.what) + " in " + d.file);
     auto dir = copy_of(run);
     std::string text = dir->read(d.file);
@@ -100,7 +108,7 @@ void expect_refused(const TempDir& run, const Damage& d) {
     dir->write(d.file, text);
     const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, refused(d.report_name, line));
+    EXPECT_EQ(r.err, value_fault ? value_refused(d.report_name, line, d.value, value_fault) : refused(d.report_name, line));
 }
 
 TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGoldenReport) {
@@ -166,6 +174,51 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
         {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
+}
+
+// A real of the engine's files that converts to no finite double, past the range (which would
+// otherwise be read as the largest double and print as a number of 309 digits or as "inf") or
+// spelled as an infinity or "nan", is refused at its line, over the result files of both design
+// methods and the readers of the load, pile and rigid-body chapters.
+TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
+    struct Field {
+        const char* set;
+        const char* file;
+        const char* report_name;
+        std::string label;
+        int nth, field;
+    };
+    const Field fields[] = {
+        {"allow_goda_driven", "cwall.sik", "CWALL.SIK", sj("$杭の寸法"), 0, 3},
+        {"allow_goda_driven", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2},
+        {"allow_goda_driven", "kuinkr.dat", "KUINKR.DAT", "", 2, 1},
+        {"limit_kuroda_inner", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4},
+    };
+    const std::string digits400(400, '9');
+    const struct {
+        std::string value;
+        const char* fault;
+    } values[] = {
+        {"2e308", "が大きすぎます"},
+        {"-1.5E+400", "が大きすぎます"},
+        {digits400, "が大きすぎます"},
+        {"-" + digits400 + ".5", "が大きすぎます"},
+        {"inf", "が数値ではありません"},
+        {"-Infinity", "が数値ではありません"},
+        {"nan", "が数値ではありません"},
+        {"NAN(1)", "が数値ではありません"},
+    };
+    std::map<std::string, std::unique_ptr<TempDir>> runs;
+    for (const Field& f : fields) {
+        auto& run = runs[f.set];
+        if (!run) {
+            run = engine_run(f.set);
+            report_inputs(*run, "PROJECT1");
+        }
+        for (const auto& v : values)
+            expect_refused(*run, {"a value that is no finite number", f.file, f.report_name, f.label, f.nth, f.field, v.value},
+                           v.fault);
+    }
 }
 
 // A data line holds exactly the fields of its layout: a line one field short, one field more or

@@ -58,8 +58,9 @@ TEST(GtcNir, EmbedmentListWithOneReferenceFileAsGolden) {
 }
 
 // Without KUINKR.DAT the run ends at the rigid-body check with its message and exit code 1,
-// after the plot file; what was written before stays, the embedment list is not reached.
-TEST(GtcNir, MissingRigidBodyFileEndsTheRunAfterThePlotFile) {
+// after the plot file; what was written before is taken back, so that no report without its
+// last sections stays, and the embedment list is not reached.
+TEST(GtcNir, MissingRigidBodyFileEndsTheRunAfterThePlotFileAndLeavesNoPartOfIt) {
     auto dir = report_run("port_goda_allowable_seismic");
     for (const auto& e : std::filesystem::directory_iterator(dir->path())) {
         const std::string n = e.path().filename().string();
@@ -69,10 +70,8 @@ TEST(GtcNir, MissingRigidBodyFileEndsTheRunAfterThePlotFile) {
     const auto run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("報告書作成用ファイル(KUINKR.DAT)が見つかりません。"), std::string::npos) << run.err;
-    EXPECT_TRUE(dir->exists("CW_00SKJ.PDT"));
-    EXPECT_TRUE(dir->exists("CW_20KFK.PDT"));
-    EXPECT_TRUE(dir->exists("MVQPLT.PLT"));
-    EXPECT_FALSE(dir->exists("CW_31GTC.PDT"));
+    for (const char* name : {"CW_00SKJ.PDT", "CW_20KFK.PDT", "CW_KEKKA.DAT", "MVQPLT.PLT", "CW_31GTC.PDT"})
+        EXPECT_FALSE(dir->exists(name)) << name;
     EXPECT_FALSE(dir->exists("CW_33NIR.PDT"));
 }
 

@@ -2,7 +2,6 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "kek_main.h"
-#include "pfm.h"
 #include "report_run.h"
 #include "testing.h"
 
@@ -136,7 +135,7 @@ TEST(Mvqkeeka, EndsWithCode1WhenAResultFileIsMissing) {
     const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("CWALL2.SIK"), std::string::npos) << run.err;
-    EXPECT_TRUE(dir->exists("CW_KEKKA.DAT"));   // written before the third stage
+    EXPECT_FALSE(dir->exists("CW_KEKKA.DAT"));   // written before the third stage, taken back
 }
 
 }  // namespace
@@ -154,43 +153,26 @@ std::set<std::string> outputs(const std::filesystem::path& dir) {
     return out;
 }
 
-// What a missing input leaves: the message, the last outputs that must exist, those that must not.
+// What a missing input gives: the message naming it.
 struct MissingCase {
     const char* remove;
     const char* message;
-    std::set<std::string> last;
-    std::set<std::string> absent;
 };
 
 const char* const kMissing[] = {"CAL_DATA",    "TIMEDATE",     "cwall.sik",  "kuihan.sik", "kuihan2.sik",
                                 "cwall2.sik", "CW_SIYOU.SIK", "MVQPLT.DAT", "kuinkr.dat"};
 
 MissingCase missing_case(const std::string& remove) {
-    // What a whole run writes, what its template pass writes, and what comes after it.
-    const std::set<std::string> all = outputs(report_run("limit_kuroda_inner")->path());
-    TempDir pass;
-    pfm_all(Report{}, pass.path());
-    const std::set<std::string> templates = outputs(pass.path());
-    std::set<std::string> results;
-    for (const std::string& n : all)
-        if (templates.count(n) == 0) results.insert(n);
-    const std::set<std::string> stage1 = {"CW_00SKJ.PDT", "CW_01HAT.PDT", "CW_02YAT.PDT", "CW_03DSA.PDT",
-                                          "CW_04BLK.PDT", "CW_05TZN.PDT", "CW_06GAI.PDT"};
     const MissingCase cases[] = {
-        {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。", {}, all},
-        {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。", {}, all},
-        // The page templates are written before the first result file is read.
-        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。", templates, results},
-        {"kuihan.sik", "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
-        {"kuihan2.sik", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません", stage1, {"CW_07KUI.PDT", "CW_KEKKA.DAT"}},
-        {"cwall2.sik", "報告書作成用ファイル(CWALL2.SIK)が見つかりません。", {"CW_16SYM.PDT", "CW_KEKKA.DAT"},
-         {"CW_17KFK.PDT", "CW_18CWD.PDT", "MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
-        {"CW_SIYOU.SIK", "報告書作成用ファイル(CW_SIYOU.SIK)が見つかりません。", {"CW_17KFK.PDT"},
-         {"CW_18CWD.PDT", "MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
-        {"MVQPLT.DAT", "報告書作成用ファイル(MVQPLT.DAT)が見つかりません。", {"CW_18CWD.PDT"},
-         {"MVQPLT.PLT", "CW_31GTC.PDT", "CW_33NIR.PDT"}},
-        {"kuinkr.dat", "報告書作成用ファイル(KUINKR.DAT)が見つかりません。", {"MVQPLT.PLT"},
-         {"CW_31GTC.PDT", "CW_33NIR.PDT"}},
+        {"CAL_DATA", "報告書作成用ファイル(CAL_DATA)が見つかりません。"},
+        {"TIMEDATE", "報告書作成用ファイル(TIMEDATE)が見つかりません。"},
+        {"cwall.sik", "報告書作成用ファイル(CWALL.SIK)が見つかりません。"},
+        {"kuihan.sik", "報告書作成用ファイル(KUIHAN.SIK)が見つかりません。"},
+        {"kuihan2.sik", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません"},
+        {"cwall2.sik", "報告書作成用ファイル(CWALL2.SIK)が見つかりません。"},
+        {"CW_SIYOU.SIK", "報告書作成用ファイル(CW_SIYOU.SIK)が見つかりません。"},
+        {"MVQPLT.DAT", "報告書作成用ファイル(MVQPLT.DAT)が見つかりません。"},
+        {"kuinkr.dat", "報告書作成用ファイル(KUINKR.DAT)が見つかりません。"},
     };
     for (const MissingCase& c : cases)
         if (c.remove == remove) return c;
@@ -198,12 +180,13 @@ MissingCase missing_case(const std::string& remove) {
     return {};
 }
 
-// Each input missing in turn: the run ends with its message and code 1, having written what
-// comes before that point and nothing after it. One test per input, so that the runs go side
-// by side.
+// Each input missing in turn: the run ends with its message and code 1, and whatever it wrote
+// before it met the lack (up to the plot file, for the rigid-body check's file) it takes back:
+// no page, list, summary or plot of a report that stopped part way stays. One test per input,
+// so that the runs go side by side.
 class MvqkeekaMissing : public testing::TestWithParam<const char*> {};
 
-TEST_P(MvqkeekaMissing, AMissingInputEndsTheRunWhereItIsNeeded) {
+TEST_P(MvqkeekaMissing, AMissingInputEndsTheRunAndLeavesNoOutput) {
     const MissingCase c = missing_case(GetParam());
     auto dir = engine_run("limit_kuroda_inner");
     report_inputs(*dir, "PROJECT1");
@@ -211,9 +194,7 @@ TEST_P(MvqkeekaMissing, AMissingInputEndsTheRunWhereItIsNeeded) {
     const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1) << c.remove;
     EXPECT_EQ(run.err, std::string(c.message) + "\n") << c.remove;
-    const std::set<std::string> got = outputs(dir->path());
-    for (const std::string& n : c.last) EXPECT_EQ(got.count(n), 1u) << c.remove << ": " << n;
-    for (const std::string& n : c.absent) EXPECT_EQ(got.count(n), 0u) << c.remove << ": " << n;
+    for (const std::string& n : outputs(dir->path())) ADD_FAILURE() << c.remove << ": " << n << " stayed";
 }
 
 std::string missing_name(const testing::TestParamInfo<const char*>& i) {

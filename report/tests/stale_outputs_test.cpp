@@ -191,3 +191,69 @@ TEST(ChainByHand, AnEarlierOutputThatCannotBeRemovedIsNamedAndEveryOtherGoes) {
         for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) || stuck(name)) << name << " written";
     }
 }
+
+// The report generator refused, at its start by its plot settings or part way by a result file it
+// reads late (after the load chapters, the pile chapters and the results summary are written):
+// it leaves no file of its own, neither page, section list, drawing, summary nor plot, and every
+// file of the programs before it (the check list, the engine's results) and every input stays
+// as it was.
+TEST(ChainByHand, ARefusedReportLeavesNoFileOfItsOwnAndTheCheckListWhole) {
+    using run_outputs::Program;
+    const auto cut_after = [](const qpx_test::TempDir& dir, const char* name, int lines) {
+        std::string text = dir.read(name);
+        size_t at = 0;
+        for (int k = 0; k < lines; ++k) at = text.find('\n', at) + 1;
+        dir.write(name, text.substr(0, at));
+    };
+    const std::string plt = "報告書作成用ファイル(MVQPLT.DAT)";
+    struct Case {
+        const char* what;
+        std::function<void(const qpx_test::TempDir&)> damage;
+        std::string message;   // the start of the refusal
+    };
+    const Case cases[] = {
+        {"scale 0", [](const auto& d) { d.write("MVQPLT.DAT", "0\r\n3.5\r\n"); },
+         plt + "の内容が不正です。(1行目：縮尺（1:n の n）は 1～1000000 の数値)\n"},
+        {"character size 0", [](const auto& d) { d.write("MVQPLT.DAT", "100\r\n0\r\n"); },
+         plt + "の内容が不正です。(2行目：文字の大きさは 0.1～1000 (mm) の数値)\n"},
+        {"no plot settings", [](const auto& d) { fs::remove(d / "MVQPLT.DAT"); }, plt + "が見つかりません。\n"},
+        {"the pile chapters' file cut", [&](const auto& d) { cut_after(d, "kuihan2.sik", 3); },
+         "報告書作成用ファイル(KUIHAN2.SIK)の内容が不正です。"},
+        {"the last result file cut", [&](const auto& d) { cut_after(d, "cwall2.sik", 5); },
+         "報告書作成用ファイル(CWALL2.SIK)の内容が不正です。"},
+        // Read for the rigid-body check, after the plot file is written.
+        {"a rigid-body value past a double", [](const auto& d) {
+             std::string text = d.read("kuinkr.dat");
+             const size_t from = text.find_first_not_of(' '), to = text.find_first_of(" \r", from);
+             d.write("kuinkr.dat", text.replace(from, to - from, "9e999"));
+         },
+         "報告書作成用ファイル(KUINKR.DAT)の1行目：値[9e999]が大きすぎます\n"},
+    };
+    qpx_test::TempDir good;
+    run_chain(good, "fishing_kuroda_allowable");
+    const auto complete = folder(good);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qpx_test::TempDir dir;
+        for (const auto& [name, bytes] : complete) dir.write(name, bytes);
+        c.damage(dir);
+        const auto before = folder(dir);
+        const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir.path());
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        const auto after = folder(dir);
+        for (const auto& [name, bytes] : after) {
+            const std::optional<Program> owner = run_outputs::owner(name);
+            EXPECT_FALSE(owner && *owner >= Program::report) << name << " stayed after the refusal";
+        }
+        int kept = 0;
+        for (const auto& [name, bytes] : before) {
+            const std::optional<Program> owner = run_outputs::owner(name);
+            if (owner && *owner >= Program::report) continue;
+            const auto a = after.find(name);
+            EXPECT_TRUE(a != after.end() && a->second == bytes) << name << " changed";
+            kept += owner == Program::checklist;
+        }
+        EXPECT_GT(kept, 1) << "no check list to keep";
+    }
+}

@@ -81,6 +81,15 @@ protected:
         w->mnuRunCal_Click();
         resultWindows = runner.runs();
     }
+    // The print command starts the viewer at once, without a message.
+    void expectPrintsAtOnce(TestMain& m) {
+        vbui::FakeProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+        const std::size_t before = msg.shown().size();
+        m.mnuFilePrint_Click();
+        EXPECT_EQ(msg.shown().size(), before);
+        EXPECT_EQ(procs.calls().size(), 1u);
+    }
     vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
     vbui::ScopedService<vbui::ClockService> useClock{clock};
     int resultWindows = 0;
@@ -407,6 +416,102 @@ TEST_F(Run, AFailingProgramStopsTheChainAndShowsItsError) {
     }
 }
 
+// After a run that stopped at a program, whatever the way (its refusal, a code no program gives,
+// a crash), the result window is refused while no whole results summary was written, and the
+// print command says at which program the run stopped and what there is to print, No by default;
+// never that no run was made. A report generator that stopped part way leaves no page of its own:
+// the front end removes what it wrote. The real report generator refusing its plot settings at its
+// start leaves the check list alone to print.
+TEST_F(Run, AfterAStoppedRunThePrintSaysWhatThereIsAndNoResultsShow) {
+    const std::string checkListOnly = "で止まったため、計算結果の帳票は作成されていません。"
+                                      "印刷できるのは入力データチェックリストだけです。\r\r入力データチェックリストを印刷しますか？";
+    struct Case {
+        const char* program;
+        const char* script;   // the stand-in's body; "" keeps the real program
+        const char* print;    // the print command's text after "前回の計算は PROGRAM "
+        bool question;        // Yes/No, else a notice
+        bool results;         // the result window opens
+    };
+    const std::string noPrint = "で止まったため、印刷できる帳票はありません。";
+    const std::string noDrawing = "で止まったため、図面ファイル(MVQPLT.DXF)は作成されていません。\r\r帳票印刷しますか？";
+    const Case cases[] = {
+        {"MVQIOCHK", "echo refused >&2; exit 1", noPrint.c_str(), false, false},
+        {"KOBU", "echo refused >&2; exit 1", checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "echo page > CW_01HAT.PDT; echo half > CW_KEKKA.DAT; exit 2", checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "echo page > CW_01HAT.PDT; kill -KILL $$", checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "", checkListOnly.c_str(), true, false},
+        {"VEXDRAW", "echo half > MVQPLT.DXF; exit 1", noDrawing.c_str(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.script);
+        TestMain& m = start();
+        if (*c.script) {
+            const fs::path p = app / c.program;
+            std::ofstream(p, std::ios::trunc) << "#!/bin/sh\n" << c.script << "\n";
+            fs::permissions(p, fs::perms::owner_all);
+        } else {
+            app.write("MVQPLT.DAT", "0\r\n3.5\r\n");   // scale 0: refused at the generator's start
+        }
+        run();
+        EXPECT_EQ(resultWindows, 0);
+        ASSERT_FALSE(msg.shown().empty());
+        EXPECT_EQ(msg.shown().back().title, "error");
+        EXPECT_EQ(fs::exists(app / "CW_30CHK.PDT"), std::string(c.program) != "MVQIOCHK");
+        if (std::string(c.program) == "MVQKEEKA") {
+            for (const auto& e : fs::directory_iterator(app.path())) {
+                const std::string name = e.path().filename().string();
+                const std::optional<run_outputs::Program> owner = run_outputs::owner(name);
+                EXPECT_FALSE(owner && *owner >= run_outputs::Program::report) << name << " stayed";
+            }
+        }
+        EXPECT_FALSE(fs::exists(app / "MVQPLT.DXF"));
+
+        vbui::FakeProcesses procs;
+        vbui::ScopedService<vbui::ProcessService> useProcs(procs);
+        vbui::FakeDialogRunner runner([](QDialog&) {});
+        vbui::ScopedService<vbui::DialogRunner> useRunner(runner);
+        const std::string stopped = std::string("前回の計算は ") + c.program + " ";
+        std::size_t before = msg.shown().size();
+        m.mnuRunDisp_Click();
+        if (c.results) {
+            EXPECT_EQ(runner.runs(), 1);
+        } else {
+            EXPECT_EQ(runner.runs(), 0);
+            ASSERT_EQ(msg.shown().size(), before + 1);
+            EXPECT_EQ(msg.shown().back().text.toStdString(), stopped + "で止まったため、計算結果はありません。");
+        }
+
+        before = msg.shown().size();
+        m.mnuFilePrint_Click();   // no answer scripted: Enter, the default
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text.toStdString(), stopped + c.print);
+        EXPECT_EQ(msg.shown().back().style, c.question ? vbui::vbYesNo | vbui::vbExclamation | vbui::vbDefaultButton2
+                                                       : vbui::vbOKOnly | vbui::vbExclamation);
+        EXPECT_TRUE(procs.calls().empty());
+        if (c.question) {
+            msg.answerNext(vbui::vbYes);
+            m.mnuFilePrint_Click();
+            ASSERT_EQ(procs.calls().size(), 1u);
+            EXPECT_EQ(procs.calls()[0].name, "VIEWZOR2.EXE");
+        }
+        fs::copy_file(fs::path(QPX_BIN_DIR) / c.program, app / c.program, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(QPX_BIN_DIR) / "MVQPLT.DAT", app / "MVQPLT.DAT", fs::copy_options::overwrite_existing);
+    }
+}
+
+// A run that goes through after a stopped one prints and shows as any run does.
+TEST_F(Run, ARunThroughAfterAStoppedOnePrintsWithoutAQuestion) {
+    TestMain& m = start();
+    app.write("MVQPLT.DAT", "0\r\n3.5\r\n");
+    run();
+    ASSERT_EQ(resultWindows, 0);
+    fs::copy_file(fs::path(QPX_BIN_DIR) / "MVQPLT.DAT", app / "MVQPLT.DAT", fs::copy_options::overwrite_existing);
+    run();
+    EXPECT_EQ(resultWindows, 1);
+    EXPECT_FALSE(m.State().CalcStale);
+    expectPrintsAtOnce(m);
+}
+
 TEST_F(Run, AMissingProgramIsNamed) {
     TestMain& m = start();
     fs::remove(app / "MVQPRN");
@@ -655,12 +760,7 @@ TEST_F(Run, AnEarlierOutputThatStaysLeavesNothingToPrintOrShow) {
     run();
     EXPECT_EQ(resultWindows, 1);
     EXPECT_FALSE(m.State().CalcStale);
-    vbui::FakeProcesses procs;
-    vbui::ScopedService<vbui::ProcessService> useProcs(procs);
-    const std::size_t before = msg.shown().size();
-    m.mnuFilePrint_Click();
-    EXPECT_EQ(msg.shown().size(), before);
-    EXPECT_EQ(procs.calls().size(), 1u);
+    expectPrintsAtOnce(m);
 }
 
 TEST(RunFiles, OldResultsMatchTheirPatternsWithoutRegardToCase) {
