@@ -375,6 +375,10 @@ std::vector<RefusedValue> refusedValues() {
         {"emptied occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "",
          "「発生回数 (千回)（1行目）」には数値を入力して下さい。", "300",
          [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
+        // A negative count would take its rank's damage off the others'; 0 is a rank of no waves.
+        {"negative occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "-20",
+         "「発生回数 (千回)（1行目）」には 0 から 9999999 までの整数を入力して下さい。", "300",
+         [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
     };
 }
 
