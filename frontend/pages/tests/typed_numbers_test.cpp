@@ -243,8 +243,8 @@ TEST_F(TypedNumbers, RealCellTakesOneWholeNumberAndRefusesAnyOtherText) {
 
 TEST_F(TypedNumbers, WholeNumberCellRefusesAFractionAndWhatItsFieldCannotHold) {
     const TypedWhole cases[] = {
-        {"12.5", std::nullopt}, {"0.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"999999999", 999999999},
-        {"１２", 12}, {"1000000000", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
+        {"12.5", std::nullopt}, {"0.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"9999999", 9999999},
+        {"１２", 12}, {"10000000", std::nullopt}, {"1000000000", std::nullopt}, {"-1", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
         {"12回", std::nullopt}, {"", std::nullopt},
     };
     for (const TypedWhole& c : cases) {
