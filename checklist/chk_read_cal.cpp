@@ -17,6 +17,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "goda_hb.h"
 #include "pile_rules.h"
 #include "readers.h"
 #include "winmain.h"
@@ -100,6 +101,11 @@ public:
             if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(fault));
         }
     }
+    // Refuses the line read last for a value the calculation cannot take (UTF-8, as the rules
+    // word it); nothing where the fault is empty.
+    void refuse_if(const std::string& fault) const {
+        if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(fault));
+    }
     int line_whole(const CalWhole& f) { next(); const int v = whole(f); end(); return v; }
     double line_d() { next(); const double v = d(); end(); return v; }
     // A line of n values that the check list does not keep.
@@ -139,7 +145,17 @@ void read_waves(CalIn& in, ChkInp& c) {
     in.line_of(c.IncidentAngle);
     in.line_of(c.TroughCheck, kTroughCheck);
     in.line_of(c.UpliftMode, kUpliftMode);
-    if (c.WaveFormula == 1) in.line_of(c.BreakingDepthLevel);
+    if (c.WaveFormula != 1) return;
+    in.line_of(c.BreakingDepthLevel);
+    // Goda's formula takes the ground at hb no higher than the mound top at each studied level
+    // (0 in this table is the seabed).
+    const double mound = c.StructureLevel[3], bed = c.StructureLevel[4];
+    for (int t = 0; t < 4; ++t)
+        if (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2) {
+            static const char* const kTide[4] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
+            const std::string fault = goda_hb::fault(goda_hb::wave_table_level(c.BreakingDepthLevel[t], bed), mound, bed, false);
+            if (!fault.empty()) in.refuse_if(std::string(kTide[t]) + "の" + fault);
+        }
 }
 
 void read_forces(CalIn& in, ChkInp& c) {
@@ -278,10 +294,20 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     in.line_of(c.FatigueLambda);
     c.FatigueCount = in.line_whole(cal_field::kFatigueRows);
     const bool goda_limit = c.DesignMethod == 1 && c.WaveFormula == 1;
-    for (int k = 0; k < c.FatigueCount; ++k)
+    // The rows Goda's formula computes from take the ground at hb as a level as typed, no higher
+    // than the mound top: every fatigue rank, and the serviceability row of each studied level.
+    const auto hb_fault = [&c](const ChkWaveRow& r) {
+        return goda_hb::fault(r.hb, c.StructureLevel[3], c.StructureLevel[4], true);
+    };
+    for (int k = 0; k < c.FatigueCount; ++k) {
         read_wave_row(in, c.Fatigue[k], goda_limit ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
                       true);
-    for (ChkWaveRow& r : c.Limit) read_wave_row(in, r, cal_field::kBreaking, false);
+        if (goda_limit) in.refuse_if(hb_fault(c.Fatigue[k]));
+    }
+    for (int t = 0; t < 4; ++t) {
+        read_wave_row(in, c.Limit[t], cal_field::kBreaking, false);
+        if (goda_limit && (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2)) in.refuse_if(hb_fault(c.Limit[t]));
+    }
 }
 
 void read_tail(CalIn& in, ChkInp& c) {

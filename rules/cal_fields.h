@@ -80,8 +80,9 @@ constexpr CalWhole kFatigueRows{"疲労検討の波", CalWhole::count, 0, 20};
 // keeps the switch unset.
 constexpr CalWhole kFatigueBreaking{"砕波影響", CalWhole::code, 1, 2};
 constexpr CalWhole kFatigueBreakingUnread{"砕波影響", CalWhole::code, 0, 2};
-// Waves of a fatigue rank, in thousands.
-constexpr CalWhole kOccurrences{"疲労検討の波の回数", CalWhole::value, -kWholeFieldLimit, kWholeFieldLimit};
+// Waves of a fatigue rank, in thousands. A negative count would subtract the rank's damage from
+// the others' and could turn a fatigue failure into none; a rank of no waves (0) damages nothing.
+constexpr CalWhole kOccurrences{"疲労検討の波の回数", CalWhole::value, 0, kWholeFieldLimit};
 constexpr CalWhole kPileType2{"杭タイプ", CalWhole::code, 1, 2};
 constexpr CalWhole kPileWeightCorrosion{"杭重量（腐食前/腐食後）", CalWhole::code, 0, 1};
 constexpr CalWhole kPileHeadCut{"杭頭部水平カット", CalWhole::code, 0, 1};

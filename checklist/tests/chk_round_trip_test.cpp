@@ -67,7 +67,9 @@ ProjectData model_for(const Case& c) {
         d.IncidentAngle[k] = v.next();
         d.TroughCheck[k] = static_cast<i16>(1 + k % 2);
         d.UpliftMode[k] = static_cast<i16>(2 - k % 2);
-        d.BreakingDepthLevel[k] = v.next();
+        // the ground at Goda's hb below every other level: the check list refuses it above the
+        // mound top
+        d.BreakingDepthLevel[k] = v.next() - 50.0;
     }
     d.ArbitraryTideName = "M.S.L.";
     d.ExtForceName = {"防舷材", "付加荷重", ""};
@@ -155,7 +157,7 @@ ProjectData model_for(const Case& c) {
         fw.t[k] = v.next();
         fw.l[k] = v.next();
         fw.beta[k] = v.next();
-        fw.hb[k] = v.next();
+        fw.hb[k] = v.next() - 50.0;
         fw.ni[k] = 1000 + 37 * k;
     }
     LimitWaveRec& lw = d.LimitWaveBlock;
@@ -167,7 +169,7 @@ ProjectData model_for(const Case& c) {
         lw.t[k] = v.next();
         lw.l[k] = v.next();
         lw.beta[k] = v.next();
-        lw.hb[k] = v.next();
+        lw.hb[k] = v.next() - 50.0;
     }
     lw.crackMethod = 2;
     lw.chlorideCheck = 2;

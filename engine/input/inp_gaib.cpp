@@ -15,6 +15,7 @@
 #include "dositu.h"
 #include "fsk_tbl.h"
 #include "gaibu.h"
+#include "goda_hb.h"
 #include "inp_checks.h"
 #include "inp_parts.h"
 #include "inp_ranges.h"
@@ -48,6 +49,10 @@ wave_lines wave_at;
 int kh_alpha_line = 0;                // the line of the subgrade-reaction factors alpha
 int tide_at[4] = {0, 0, 0, 0};   // the line of each tide level
 int hb_at = 0;                   // the line of the seabed levels at hb
+// The mound top and the seabed as typed (a mound top of 0: no mound), for the ground at Goda's
+// hb, which is judged against them after they have become depths.
+double mound_typed = 0.0, bed_typed = 0.0;
+double hb_level[4] = {0.0, 0.0, 0.0, 0.0};   // the wave table's ground at hb as a level
 
 // ---- file head, levels, tide levels and waves
 
@@ -73,7 +78,9 @@ void inp_head(CalInput& in) {
     cal_items.bed = in.line_no();
     if (mound == 0.0 && bed == 0.0) cal_refuse(in.name(), in.line_no(), sj("海底面高さもマウンド高さも０です"));
     chk_levels(in.name(), {top, top_line}, btm, {cwb, cwb_line}, {mound, mound_line}, bed);
-    if (mound == 0.0) mound = bed;
+    mound_typed = mound;
+    bed_typed = bed;
+    mound = goda_hb::mound_level(mound, bed);
     gaibu.jbk_top = top;      // elevations until inp_depths turns them into depths
     gaibu.jbk_btm_lv = btm;
     gaibu.cw_btm = cwb;
@@ -150,7 +157,7 @@ void inp_waves(CalInput& in) {
     per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
     if (gaibu.wave_sw == 1) {
         hb_at = per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
-        for (double& hb : gaibu.hb_jiban) hb = hb == 0.0 ? gaibu.jiban_d : hb;  // still an elevation
+        for (double& hb : gaibu.hb_jiban) hb = goda_hb::wave_table_level(hb, gaibu.jiban_d);  // still an elevation
     }
     chk_steepness(in.name(), wave_at.h, wave_at.h13, wave_at.beta);
 }
@@ -240,11 +247,16 @@ void chk_wave(int t, const std::string& file) {
     if (!(gaibu.jiban_d - gaibu.tide_lv[t] > 0.0) || !(gaibu.nami_btm - gaibu.tide_lv[t] > 0.0))
         refuse(tide_at[t], "水深");
     if (gaibu.wave_sw == 1 && !(gaibu.hb_jiban[t] - gaibu.tide_lv[t] > 0.0)) refuse(hb_at, "Ｈbでの水深");
+    if (gaibu.wave_sw == 1) {
+        const std::string fault = goda_hb::fault(hb_level[t], mound_typed, bed_typed, false);
+        if (!fault.empty()) cal_refuse(file, hb_at, nm + sj("の" + fault));
+    }
     if (gaibu.namicho_sw[t] == 1 && !(gaibu.nami_t[t] > 0.0)) refuse(wave_at.t, "周期");
     if (gaibu.namicho_sw[t] == 2 && !(gaibu.nami_l[t] > 0.0)) refuse(wave_at.l, "波長");
 }
 
 void inp_depths(const std::string& file) {
+    for (int t = 0; t < 4; ++t) hb_level[t] = gaibu.hb_jiban[t];
     gaibu.kijun_lv = gaibu.jbk_btm_lv;
     gaibu.jbk_btm = to_depth(gaibu.jbk_btm_lv);
     gaibu.jbk_top = to_depth(gaibu.jbk_top);
@@ -539,6 +551,11 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
                     steepest_wave_height(tb.lmode[r] == 2, tb.t[r], tb.l[r]))
         l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
     if (used && std::fabs(tb.beta[r]) > kMaxIncidentAngle) l.refuse(sj("入射角βが90°を超えています"));
+    // These tables take the ground at hb as a level as typed.
+    if (used && gaibu.wave_sw == 1) {
+        const std::string fault = goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true);
+        if (!fault.empty()) l.refuse(sj(fault));
+    }
 }
 
 void inp_wave_tables(CalInput& in) {

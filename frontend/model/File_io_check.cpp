@@ -11,10 +11,12 @@
 #include "cal_fields.h"
 #include "concrete_strength.h"
 #include "curtain_plate.h"
+#include "goda_hb.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
 #include "pile_rules.h"
 #include "seismic_gate.h"
+#include "soil_table_top.h"
 #include "wave_limit.h"
 
 #include <algorithm>
@@ -182,7 +184,7 @@ double seismicCoefficient(const ProjectData& d) {
 }
 
 // The mound top the calculation uses: a mound top of 0 stands for no mound (the seabed).
-double moundTop(const ProjectData& d) { return d.StructureLevel[3] == 0.0 ? d.StructureLevel[4] : d.StructureLevel[3]; }
+double moundTop(const ProjectData& d) { return goda_hb::mound_level(d.StructureLevel[3], d.StructureLevel[4]); }
 
 // Levels in their physical order. The top may lie below the outline's highest point (a stepped
 // outline); only a top at or below the bottom is no superstructure.
@@ -530,7 +532,7 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
             return inputError(name + "の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
         if (!(tide > waveBottom) || (goda && !(tide > held(moundTop(d)))))
             return inputError(name + "の水深が 0 以下です（マウンド天端高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
-        const double hb = held(d.BreakingDepthLevel[t]) == 0.0 ? bed : held(d.BreakingDepthLevel[t]);
+        const double hb = goda_hb::wave_table_level(held(d.BreakingDepthLevel[t]), bed);
         if (goda && !(tide > hb))
             return inputError(name + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
                               cell(2, "ZFLG_WV1", 0, 1 + t, 10));
@@ -768,13 +770,65 @@ std::optional<Refusal> CheckPlateSection(const ProjectData& d) {
     return inputError(text, box(4, "txt_gm7", 0));
 }
 
+// Goda's formula at each row it computes from: the ground at hb no higher than the mound top
+// (the seabed where there is no mound). The wave table's rows of the studied levels; its 0 is the
+// seabed. Columns: the wave table's 10, the serviceability grid's 8, the fatigue grid's 7.
+std::optional<Refusal> CheckGodaHbWaveTable(const ProjectData& d) {
+    if (d.WaveFormula != 1) return std::nullopt;
+    const double mound = held(d.StructureLevel[3]), bed = held(d.StructureLevel[4]);
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        const double hb = goda_hb::wave_table_level(held(d.BreakingDepthLevel[t]), bed);
+        const std::string fault = goda_hb::fault(hb, mound, bed, false);
+        if (!fault.empty())
+            return inputError(std::string(kTideName[t]) + "の" + fault + "。", cell(2, "ZFLG_WV1", 0, 1 + t, 10));
+    }
+    return std::nullopt;
+}
+
+// The limit state's rows: every fatigue rank and the serviceability row of each studied level.
+// These tables take hb as a level as typed (0 is the level 0.000).
+std::optional<Refusal> CheckGodaHbLimitTables(const ProjectData& d) {
+    if (d.WaveFormula != 1 || d.DesignMethod != 1) return std::nullopt;
+    const double mound = held(d.StructureLevel[3]), bed = held(d.StructureLevel[4]);
+    const FatigueWaveRec& f = d.FatigueWaveBlock;
+    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
+        const std::string fault = goda_hb::fault(held(f.hb[r]), mound, bed, true);
+        if (!fault.empty())
+            return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の" + fault + "。",
+                              cell(4, "ZFLG_CWhg", 0, 1 + r, 7));
+    }
+    for (int t = 0; t < 4; ++t) {
+        if (!studied(d, t)) continue;
+        const std::string fault = goda_hb::fault(held(d.LimitWaveBlock.hb[t]), mound, bed, true);
+        if (!fault.empty())
+            return inputError(std::string("使用限界の") + kTideName[t] + "の" + fault + "。", cell(4, "ZFLG_CWsg", 0, 1 + t, 8));
+    }
+    return std::nullopt;
+}
+
+// The occurrence counts of the fatigue ranks: a negative count would take its rank's damage off
+// the others'. Read by the calculation whatever the method, so judged whatever the method. The
+// count's column of the fatigue grid: 8 with Goda's formula, 7 with the other.
+std::optional<Refusal> CheckFatigueCounts(const ProjectData& d) {
+    const FatigueWaveRec& f = d.FatigueWaveBlock;
+    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
+        if (f.ni[r] < cal_field::kOccurrences.lo)
+            return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の発生回数が負の値です。",
+                              cell(4, "ZFLG_CWhg", 0, 1 + r, d.WaveFormula == 1 ? 8 : 7));
+    return std::nullopt;
+}
+
 std::optional<Refusal> ChainRefusal(const ProjectData& d) {
     if (auto r = CheckTideNameAndSeismic(d)) return r;
     if (auto r = CheckWaters(d)) return r;
+    if (auto r = CheckGodaHbWaveTable(d)) return r;
     if (auto r = CheckReach(d)) return r;
     if (auto r = CheckQuDivisor(d)) return r;
     if (auto r = CheckPileLimits(d)) return r;
     if (auto r = CheckMemberLimits(d)) return r;
+    if (auto r = CheckFatigueCounts(d)) return r;
+    if (auto r = CheckGodaHbLimitTables(d)) return r;
     if (auto r = CheckSoilN(d)) return r;
     // The calculation weighs the plate once it has read everything.
     return CheckPlateSection(d);
@@ -817,6 +871,33 @@ struct Question {
     InputItem item;
 };
 
+// A soil table whose first layer starts away from the seabed and the mound top: the piles are
+// held from the table's top while the waves are computed with the seabed. One question names
+// every such table; no stops at the first one's first level.
+std::optional<Question> SoilTopQuestion(const ProjectData& d) {
+    const double bed = held(d.StructureLevel[4]), mound = held(d.StructureLevel[3]);
+    std::vector<int> sides;
+    for (int s = 0; s < 2; ++s)
+        if (d.SoilProfile[s].count > 0 && soil_table_top::differs(held(d.SoilProfile[s].level[0]), bed, mound))
+            sides.push_back(s);
+    if (sides.empty()) return std::nullopt;
+    const auto level = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", v);
+        return std::string(t);
+    };
+    std::string text;
+    for (size_t k = 0; k < sides.size(); ++k) {
+        const int s = sides[k];
+        text += std::string(k > 0 ? "、" : "") + "土質条件（" + kSideName[s] + "）の第1層の標高 " +
+                level(held(d.SoilProfile[s].level[0]));
+    }
+    text += " が海底面 " + level(bed) + (mound != 0.0 ? " ともマウンド天端高 " + level(mound) + " とも" : " と") +
+            "異なります。杭は" + (sides.size() > 1 ? "それぞれ" : "") + "この標高から地盤に支えられ、波圧は海底面 " +
+            level(bed) + " で計算します。続行しますか？";
+    return Question{text, cell(7, "ZFLG_Doso", sides[0], 1, 1)};
+}
+
 std::vector<Question> RunQuestions(const ProjectData& d) {
     std::vector<Question> q;
     // Raked piles whose axes meet below the bottom stand only when the rows are staggered along
@@ -844,6 +925,7 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
         const InputItem zero = d.SeismicInputMode == 0 ? box(1, "txt_gm2", 7) : box(1, "txt_gm2", 8 + (k < 3 ? k : 0));
         q.push_back({"地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？", zero});
     }
+    if (auto soil = SoilTopQuestion(d)) q.push_back(*soil);
     return q;
 }
 

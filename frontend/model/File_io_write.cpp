@@ -411,7 +411,7 @@ void write_wave_tables(Writer& w, const ProjectData& d) {
     const int n = std::clamp<int>(fw.count, 0, kWriteFatigueRows);
     for (int r = 0; r < n; ++r) {
         const std::string row = idx("FatigueWaveBlock", r);
-        wave_row(w, row, fw, r).f(row + ".ni", fw.ni[r], "######0", 10);
+        wave_row(w, row, fw, r).f(row + ".ni", fw.ni[r], "######0", 10).within(cal_field::kOccurrences.lo, cal_field::kOccurrences.hi);
     }
     const LimitWaveRec& lw = d.LimitWaveBlock;
     for (int t = 0; t < 4; ++t) {

@@ -46,6 +46,8 @@ TEST(CalWhole, RefusalsNameTheItemByKind) {
         {cal_field::kServiceLife, "5e1", "耐用年数の値[5e1]が整数ではありません", 0},
         {cal_field::kFatigueBreakingUnread, "0", "", 0},
         {cal_field::kFatigueBreaking, "0", "砕波影響の値 0 は使えません", 0},
+        {cal_field::kOccurrences, "0", "", 0},
+        {cal_field::kOccurrences, "-20", "疲労検討の波の回数の値 -20 が範囲 0 ～ 9999999 の外です", 0},
     };
     for (const Case& c : cases) {
         int v = -99;

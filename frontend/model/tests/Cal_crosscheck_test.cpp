@@ -629,7 +629,8 @@ TEST(CalCrossCheck, VariantsStayInStep) {
              fw.count = 20;
              for (int i = 0; i < 20; ++i) {
                  fw.hd[i] = 1.0 + 0.125 * i, fw.h13[i] = 0.5, fw.breaking[i] = 1, fw.waveLengthMode[i] = 1;
-                 fw.t[i] = 7.0, fw.l[i] = 0, fw.beta[i] = 0, fw.hb[i] = 0, fw.ni[i] = 100 + i;
+                 // the ground at hb at the seabed, a level as this table takes it
+                 fw.t[i] = 7.0, fw.l[i] = 0, fw.beta[i] = 0, fw.hb[i] = -15.5, fw.ni[i] = 100 + i;
              }
              for (CorrosionTableRec& c : d.CorrosionTable) {
                  c.count = 8;

@@ -20,6 +20,8 @@ InputItem cell(int page, const char* control, int index, int row, int col) {
     return InputItem{page, control, index, row, col};
 }
 
+// A rear soil table starting below the seabed (a bed sloping down under the rear pile) is asked
+// about and runs when the user says yes; nothing else is asked or refused.
 TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
     std::vector<qpx_test_models::NamedModel> models = qpx_test_models::CalcFixtures();
     models.push_back({"template", qpx_test_models::TemplateProject()});
@@ -28,8 +30,11 @@ TEST(CheckInput, EverySampleModelAndTheTemplatePass) {
         SCOPED_TRACE(m.name);
         FrontEndState st;
         UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes};
         EXPECT_EQ(File_io::CheckInput(m.model, st, ui), 0);
-        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+        for (const auto& msg : ui.messages)
+            if (msg.buttons != MsgButtons::YesNo || msg.text.rfind("土質条件（後杭側）の第1層の標高", 0) != 0)
+                ADD_FAILURE() << msg.text;
         EXPECT_TRUE(st.CorrosionCheckOk);
     }
 }
@@ -416,6 +421,7 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
     const struct {
         const char* what;
         std::function<void(ProjectData&)> change;
+        const char* question = nullptr;   // the one question asked (answered yes), if any
     } cases[] = {
         {"limit-state method with every factor as shipped", [](ProjectData&) {}},
         {"tide levels in no order", [](ProjectData& d) { d.TideLevel = {0.0, 1.8, 2.0, 1.0, 0.0}; }},
@@ -434,7 +440,9 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         {"service life of 0", [](ProjectData& d) { d.ServiceLife = 0; }},
         {"mound top at the seabed", [](ProjectData& d) { d.StructureLevel[3] = -10.0; }},
         {"curtain plate reaching the mound top", [](ProjectData& d) { d.StructureLevel[3] = -4.0; }},
-        {"soil top at the superstructure bottom", [](ProjectData& d) { d.SoilProfile[1].level[0] = 2.5; }},
+        {"soil top at the superstructure bottom", [](ProjectData& d) { d.SoilProfile[1].level[0] = 2.5; },
+         "土質条件（後杭側）の第1層の標高 2.500 が海底面 -10.000 と異なります。杭はこの標高から地盤に支えられ、"
+         "波圧は海底面 -10.000 で計算します。続行しますか？"},
         {"pile head as tall as the superstructure, pull-out height as long as the embedment",
          [](ProjectData& d) { d.EmbedLength[1] = 2.5; d.PushEffectiveHeight[1] = 0.0; d.PullEffectiveHeight[1] = 2.5; }},
         {"cohesion falling to 0 exactly at the pile tip, negative only below it",
@@ -456,8 +464,10 @@ TEST(CheckInput, UnusualButPossibleDesignsPass) {
         c.change(d);
         FrontEndState st;
         UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes};
         EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
-        if (!ui.messages.empty()) ADD_FAILURE() << ui.messages[0].text;
+        ASSERT_EQ(ui.messages.size(), c.question ? 1u : 0u) << (ui.messages.empty() ? "" : ui.messages[0].text);
+        if (c.question) { EXPECT_EQ(ui.messages[0].text, c.question); }
     }
 }
 

@@ -433,10 +433,12 @@ ProjectData MigrationBase() {
     d.LimitWaveBlock.c0 = 4.0;
     d.LimitWaveBlock.diffusionCoef = 0.2;
     d.LimitWaveBlock.crackConstant = 100.0;
+    // The serviceability waves' ground at hb at this case's (level) seabed, as the template's.
     for (int t = 0; t < 3; ++t) {
         d.LimitWaveBlock.hd[t] = 2.0;
         d.LimitWaveBlock.t[t] = 7.0;
         d.LimitWaveBlock.breaking[t] = 1;
+        d.LimitWaveBlock.hb[t] = -12.0;
     }
     d.DesignMethod = 1;
     limit_state_factors(d.LimitStateFactors);

@@ -55,7 +55,7 @@ ProjectData limitModel(ProjectData d, i16 formula) {
         l.t[i] = 9.0 + i;
         l.l[i] = 110.0 + i;
         l.beta[i] = 5.0 + i;
-        l.hb[i] = -9.5 - i;
+        l.hb[i] = -10.5 - i;   // below the template's seabed (-10.000), as Goda's formula needs
         l.waveLengthMode[i] = i % 2 ? 2 : 1;
         l.breaking[i] = i % 2 ? 1 : 2;
         l.spare[i] = 0;

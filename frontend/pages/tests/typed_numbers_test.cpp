@@ -243,8 +243,8 @@ TEST_F(TypedNumbers, RealCellTakesOneWholeNumberAndRefusesAnyOtherText) {
 
 TEST_F(TypedNumbers, WholeNumberCellRefusesAFractionAndWhatItsFieldCannotHold) {
     const TypedWhole cases[] = {
-        {"12.5", std::nullopt}, {"0.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"999999999", 999999999},
-        {"１２", 12}, {"1000000000", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
+        {"12.5", std::nullopt}, {"0.5", std::nullopt}, {"0.05", std::nullopt}, {"12.0", 12}, {"9999999", 9999999},
+        {"１２", 12}, {"10000000", std::nullopt}, {"1000000000", std::nullopt}, {"-1", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
         {"12回", std::nullopt}, {"", std::nullopt},
     };
     for (const TypedWhole& c : cases) {
@@ -374,6 +374,10 @@ std::vector<RefusedValue> refusedValues() {
          [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
         {"emptied occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "",
          "「発生回数 (千回)（1行目）」には数値を入力して下さい。", "300",
+         [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
+        // A negative count would take its rank's damage off the others'; 0 is a rank of no waves.
+        {"negative occurrences", "ka-ten", oneRank, {}, fatigue, 1, -1, "-20",
+         "「発生回数 (千回)（1行目）」には 0 から 9999999 までの整数を入力して下さい。", "300",
          [](const D& d) { return d.FatigueWaveBlock.ni[0]; }, 300},
     };
 }
