@@ -11,6 +11,7 @@
 #include "inp_parts.h"
 #include "numeric.h"
 #include "outline_rule.h"
+#include "outline_width.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -59,8 +60,11 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
         if (pts.x[i] > xmax) xmax = pts.x[i];
     }
     gaibu.btm_width = xmax - xmin;
-    if (left < 0 || gaibu.btm_width < 0.0 || gaibu.btm_width > 100.0)
+    if (left < 0 || gaibu.btm_width < 0.0)
         cal_refuse(in.name(), count_line, sj("上部工の標高に躯体の底面と同じ高さが無い"));
+    if (outline_width::too_wide(gaibu.btm_width))
+        cal_refuse(in.name(), count_line,
+                   cfmt(sj("上部工の底面の幅 %.3f m が 100 m を超えています").c_str(), gaibu.btm_width));
     const outline_rule::Verdict v = outline_rule::judge(pts.x.data(), pts.y.data(), n, gaibu.jbk_btm_lv);
     if (v.fault == outline_rule::Fault::below_bottom)
         cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],
