@@ -506,7 +506,8 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
                                  " m が 100 m を超えています"));
     }
     std::string hundred = set_line(t, p - 3, " 100.000   1.500");
-    EXPECT_EQ(refusal(set_line(hundred, p - 2, " 100.000   3.000")).find(sj("上部工の底面の幅")), std::string::npos);
+    Read wide;
+    EXPECT_NO_THROW(read_cal(set_line(hundred, p - 2, " 100.000   3.000"), wide));
     // the arbitrary level studied without a name
     std::string e = replace_line(t, "$検討SW", "       1       2       1       1    $検討SW");
     e = set_line(e, line_of(e, "$任意潮位名称") + 1, "");

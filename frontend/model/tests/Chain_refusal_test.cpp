@@ -95,7 +95,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
     const auto tpl = [] { return qpx_test_models::TemplateProject(); };
     const Case cases[] = {
         {"negative soil N", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
-         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6)},
+         "「〔土質条件〕N値(回)（前杭側 1行目）」には 0 から 999 までの整数を入力して下さい。", cell(7, "ZFLG_Doso", 0, 1, 6)},
         {"soil layer with neither N nor cohesion", tpl, [](ProjectData& d) { d.SoilProfile[1].n[0] = 0; },
          "N値と粘着力Co(後杭側、第1層)がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
          cell(7, "ZFLG_Doso", 1, 1, 6)},
@@ -125,7 +125,8 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         {"wall thicker than the radius", tpl, [](ProjectData& d) { d.PileThickness1[0] = 750.1; },
          "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
         {"negative mean N of the driven rear pile", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = -0.1; },
-         "後杭の杭先端上に杭径４倍高さの平均Ｎ値が負の値です。", box(6, "txt_gm9", 10)},
+         "「〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、後杭）」には 0.0 から 999.9 までの数値を入力して下さい。",
+         box(6, "txt_gm9", 10)},
         {"superstructure concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 17.9; },
          "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11)},
         {"superstructure concrete above 40", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 40.1; },
