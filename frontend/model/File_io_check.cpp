@@ -599,9 +599,10 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
     return std::nullopt;
 }
 
-// The piles as the calculation builds them: a rake within the range the spring reduction is
-// tabled for, a head with concrete beside it at the superstructure bottom, walls that fit the
-// pile, tip values that are not negative, and a joint reduction that is not negative.
+// The piles as the calculation builds them (the rake's range is judged with the diameter, before
+// any rule that reads it): a head with concrete beside it at the superstructure bottom, walls
+// that fit the pile, tip values that are not negative and leave the tip some resistance, and a
+// joint reduction that is not negative.
 std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     const std::vector<double> xs = outlineX(d), ys = outlineY(d);
     std::vector<double> wx(xs.size()), wy(ys.size());
