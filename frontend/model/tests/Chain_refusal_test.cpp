@@ -4,6 +4,7 @@
 // right at each limit pass the checks and run through both programs.
 #include "File_io.h"
 #include "ProjectData.h"
+#include "ChainRun.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
 
@@ -32,19 +33,7 @@ ProjectData LimitState() {
     return d;
 }
 
-// The calculation input of d run through the check list and the calculation, as the run does:
-// the first program ending otherwise than with 0 stops the chain.
-RunResult RunChain(const ProjectData& d) {
-    TempDir dir;
-    FrontEndState st;
-    UiPortFake ui;
-    EXPECT_TRUE(File_io::WriteData((dir.path() / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
-    std::ofstream(dir.path() / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
-    std::ofstream(dir.path() / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
-    const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
-    if (check.exit_code != 0) return check;
-    return qpx_test::run_program("KOBU", dir.path());
-}
+using qpx_test_models::RunChain;
 
 // The template's rectangle 0..8 over 2.5..5.0 crossed into a bowtie.
 void bowtie(ProjectData& d) {

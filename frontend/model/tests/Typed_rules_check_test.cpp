@@ -4,6 +4,7 @@
 // goes through the front end's check and the real check list and calculation.
 #include "File_io.h"
 #include "ProjectData.h"
+#include "ChainRun.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
 
@@ -26,17 +27,7 @@ InputItem cell(int page, const char* control, int index, int row, int col) {
     return InputItem{page, control, index, row, col};
 }
 
-RunResult RunChain(const ProjectData& d) {
-    TempDir dir;
-    FrontEndState st;
-    UiPortFake ui;
-    EXPECT_TRUE(File_io::WriteData((dir.path() / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
-    std::ofstream(dir.path() / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
-    std::ofstream(dir.path() / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
-    const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
-    if (check.exit_code != 0) return check;
-    return qpx_test::run_program("KOBU", dir.path());
-}
+using qpx_test_models::RunChain;
 
 // The template's deck, 0 .. width over 2.5 .. 5.0.
 void deck(ProjectData& d, double width) {
