@@ -12,6 +12,7 @@
 #include "neg_f.h"
 #include "numeric.h"
 #include "ru_weight.h"
+#include "tip_bearing.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -53,24 +54,6 @@ void positive_road(p_ru_nkbr& r, int i) {
     r.fs_c[i] = r.slip[i] ? r1(r.cs[i] * l) : r1((h14 ? 0.8 : 0.5) * r.cs[i] * l);
 }
 
-struct TipRow {
-    int tip_n;          // 1 when the tip is formed from N values
-    double cap;         // limit written back into the first input (0: none)
-    double fixed;       // constant tip resistance, kN/m2 (0: from the input)
-    double fac;         // qd = fac x first input (treatment 1: x second input / 5)
-};
-
-// Tip treatments 1..6 of the road-bridge rules.
-constexpr TipRow kTip[7] = {
-    {0, 0.0, 0.0, 0.0},
-    {1, 5.0, 0.0, 300.0},       // embedment ratio a (at most 5) and the mean N of the tip ground
-    {1, 50.0, 0.0, 150.0},      // N at the tip (at most 50)
-    {1, 50.0, 0.0, 200.0},      // N at the tip (at most 50)
-    {0, 0.0, 3000.0, 0.0},
-    {0, 0.0, 0.0, 3.0},         // qu
-    {0, 0.0, 5000.0, 0.0},
-};
-
 // Tip resistance qd (kN/m2) of pile p with the shown tip values; writes the limited input back.
 double tip_qd(p_ru_nkbr& r, int p) {
     double& a = gaibu.nkbr_a[p];
@@ -78,27 +61,27 @@ double tip_qd(p_ru_nkbr& r, int p) {
     if (gaibu.dasetsu_sw == 3) {
         r.tip_in1 = r3(a);
         r.tip_in2 = b;
-        r.qd_m = r3(200.0 * a * b);
+        r.qd_m = tip_bearing::excavation_qd(tip_bearing::kFishingPort, 0, a, b);
         return r.qd_m;
     }
     const int m = gaibu.nkbr_sri;
     if (m < 1 || m > 6) err_exitf("中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)", m);
-    const TipRow& t = kTip[m];
+    const tip_bearing::Treatment& t = tip_bearing::kTreatments[m];
     r.tip_n = t.tip_n;
     if (t.fixed > 0.0) {
         r.tip_val = t.fixed;
         return t.fixed;
     }
+    const double qd = tip_bearing::excavation_qd(tip_bearing::kRoadBridge, m, a, b);
     if (t.cap > 0.0) a = std::min(a, t.cap);
     r.tip_in1 = a;
     if (m == 1) {
         r.tip_in2 = b;
         r.tip_val = b;
-        r.qd_m = r3(t.fac * a / 5.0 * b);
     } else {
         r.tip_val = a;
-        r.qd_m = r3(t.fac * a);
     }
+    r.qd_m = qd;
     return r.qd_m;
 }
 

@@ -12,6 +12,7 @@
 #include "numeric.h"
 #include "outline_rule.h"
 #include "pile_rules.h"
+#include "outline_width.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -47,8 +48,11 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts) {
     const std::vector<double> x(pts.x.begin(), pts.x.begin() + n), y(pts.y.begin(), pts.y.begin() + n);
     const int left = pile_rules::origin_corner(x, y, gaibu.jbk_btm_lv);   // the outline's point 0 from here on
     gaibu.btm_width = outline_rule::bottom_width(x, y, gaibu.jbk_btm_lv);
-    if (left < 0 || gaibu.btm_width < 0.0 || gaibu.btm_width > 100.0)
+    if (left < 0 || gaibu.btm_width < 0.0)
         cal_refuse(in.name(), count_line, sj("上部工の標高に躯体の底面と同じ高さが無い"));
+    if (outline_width::too_wide(gaibu.btm_width))
+        cal_refuse(in.name(), count_line,
+                   cfmt(sj("上部工の底面の幅 %.3f m が 100 m を超えています").c_str(), gaibu.btm_width));
     const outline_rule::Verdict v = outline_rule::judge(pts.x.data(), pts.y.data(), n, gaibu.jbk_btm_lv);
     if (v.fault == outline_rule::Fault::below_bottom)
         cal_refuse(in.name(), point_line[static_cast<size_t>(v.point)],

@@ -498,6 +498,16 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
     std::string o = set_line(t, p, "   0.000   1.600");
     o = set_line(o, p - 3, "   8.000   1.600");
     EXPECT_EQ(refusal(o), sj("入力データファイル[TZN_WIN.CAL]の51行目：上部工の標高に躯体の底面と同じ高さが無い"));
+    // a bottom wider than 100 m is named as such, with its width; at 100 m it is taken
+    for (const char* far : {" 120.000", " 100.001"}) {
+        std::string w = set_line(t, p - 3, std::string(far) + "   1.500");
+        w = set_line(w, p - 2, std::string(far) + "   3.000");
+        EXPECT_EQ(refusal(w), sj(std::string("入力データファイル[TZN_WIN.CAL]の51行目：上部工の底面の幅") + far +
+                                 " m が 100 m を超えています"));
+    }
+    std::string hundred = set_line(t, p - 3, " 100.000   1.500");
+    Read wide;
+    EXPECT_NO_THROW(read_cal(set_line(hundred, p - 2, " 100.000   3.000"), wide));
     // the arbitrary level studied without a name
     std::string e = replace_line(t, "$検討SW", "       1       2       1       1    $検討SW");
     e = set_line(e, line_of(e, "$任意潮位名称") + 1, "");

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "ProjectData.h"
+#include "UiPort.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qpx {
@@ -58,6 +60,8 @@ struct FieldUse {
     std::string item;
     double chainLow = -1.0e300;
     double chainHigh = 1.0e300;
+    std::string name;     // the model name ("SoilProfile[0].n[2]")
+    double value = 0.0;   // the value as the model holds it
 };
 // Every number field that RenderData writes for d, in file order. The project file and the
 // calculation input hold the same fields.
@@ -85,6 +89,19 @@ struct PageWordsRec {
     std::optional<LineItem> item;
 };
 PageWordsRec CalcMessageInPageWords(std::string_view message, const std::vector<std::vector<LineItem>>& lines);
+
+// The rules a page holds a typed value to, in the page's words (UTF-8), so that the check
+// before a run holds a value from a file to the same rule: nullopt when the value is taken.
+// FieldFault: the value of a number field as the writer writes it (a fraction in a whole-number
+// field, a value its room or the calculation chain does not take); item names the field.
+// WordFault: a name that the calculation input carries, holding a quote or beginning with "$".
+std::optional<std::string> FieldFault(const FieldUse& use, double value, std::string_view item);
+std::optional<std::string> WordFault(std::string_view text, std::string_view item);
+// The ends of what a field takes: its room's, narrowed to the calculation chain's.
+std::pair<double, double> FieldSpan(const FieldUse& use);
+// The page's input item (box or grid cell) that shows the field of the model name, for the
+// project d (the wave grids differ by formula); nullopt for a field no page shows as one item.
+std::optional<InputItem> InputItemOf(std::string_view modelName, const ProjectData& d);
 
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the

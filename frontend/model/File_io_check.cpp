@@ -5,6 +5,8 @@
 #include "File_io.h"
 
 #include "CorrosionCheck.h"
+#include "File_io_items.h"
+#include "Marume.h"
 #include "Strtool.h"
 #include "UiPort.h"
 #include "VbNumber.h"
@@ -14,9 +16,12 @@
 #include "goda_hb.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
+#include "outline_width.h"
+#include "pile_joint.h"
 #include "pile_rules.h"
 #include "seismic_gate.h"
 #include "soil_table_top.h"
+#include "tip_bearing.h"
 #include "wave_limit.h"
 
 #include <algorithm>
@@ -41,8 +46,6 @@ constexpr std::string_view kSettingError = "設定エラー";
 constexpr double kRangeStartTolerance = 0.0001;
 constexpr double kDecimalSlack = 1e-9;
 constexpr double kPi = 3.14159265358979;
-// The largest N value the soil line's field (3 characters, whole) holds.
-constexpr int kSoilNFieldMax = 999;
 
 struct Refusal {
     std::string text;
@@ -62,6 +65,20 @@ std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
     for (int i = 0; i < n; ++i)
         if (d.SuperPointY[i] == d.StructureLevel[1]) return std::nullopt;
     return inputError("上部工下面高と上部工構成点が一致しません。", box(1, "txt_gm1", 2));
+}
+
+// The bottom's width as the calculation measures it (the span of the corners at the bottom
+// level), named at the X of the corner farthest from the first one found there.
+std::optional<Refusal> CheckBottomWidth(const std::vector<double>& x, const std::vector<double>& y, double bottom) {
+    const double width = outline_rule::bottom_width(x, y, bottom);
+    if (!outline_width::too_wide(width)) return std::nullopt;
+    int far = -1;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (std::fabs(y[i] - bottom) < outline_rule::kSameLevel && (far < 0 || x[i] > x[static_cast<size_t>(far)]))
+            far = static_cast<int>(i);
+    char text[200];
+    std::snprintf(text, sizeof text, "上部工の底面の幅 %.3f m が 100 m を超えています（上部工下面高にある構成点の範囲）。", width);
+    return inputError(text, cell(3, "ZFLG_Jbk", 0, 1 + far, 1));
 }
 
 // The outline as the calculation takes it, by the rule the engine's reader holds it to: no corner
@@ -88,7 +105,8 @@ std::optional<Refusal> CheckOutlineShape(const ProjectData& d) {
                               "が交差しています（上部工の形状を長方形と三角形に分割できません）。",
                           cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
     }
-    return std::nullopt;
+    return CheckBottomWidth(std::vector<double>(x.begin(), x.begin() + n), std::vector<double>(y.begin(), y.begin() + n),
+                            written(d.StructureLevel[1]));
 }
 
 // A side without any corrosion range has no start either: it is refused like a wrong start,
@@ -139,6 +157,23 @@ std::optional<Refusal> CheckRooms(const ProjectData& d) {
         if (Strtool::AnsiLenB(d.ExtForceName[s]) > kExtForceNameRoom)
             return Refusal{std::string("その他外力の名称(") + time[s] + ")が半角19文字（19バイト）を超えています。",
                            kInputError};
+    return std::nullopt;
+}
+
+// What the pages refuse when a value is typed, met in a project file (written by another
+// program, by hand, or before a page held the rule): each value by the page's own rule and in its
+// words, landing on its box, before any rule of the design reads it.
+std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
+    for (const FieldUse& u : FieldUses(d))
+        if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
+            return Refusal{std::move(*fault), kInputError, InputItemOf(u.name, d)};
+    if (std::optional<std::string> fault = WordFault(d.ArbitraryTideName, ItemWording("ArbitraryTideName")))
+        return inputError(std::move(*fault), box(1, "txt_gm1", 10));
+    // Page 1 lets one tide level be studied at seismic time; the second one is named.
+    int seismic = 0;
+    for (int t = 0; t < 4; ++t)
+        if (d.StudyPattern[t] == 2 && ++seismic == 2)
+            return inputError("地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", t));
     return std::nullopt;
 }
 
@@ -338,7 +373,22 @@ std::vector<double> outlineY(const ProjectData& d) {
 // Piles that reach the ground, pile heads inside the concrete over them (where a raked head
 // stands), piles that do not meet, and walls that change above the tip. Page 5's boxes: txt_gm8(2k) front, (2k + 1) rear, k 0 position, 1 length,
 // 2 embedment, 3 angle, 4 push-in height, 5 pull-out height, 6 diameter, 9 change position.
+// What a user mends first on a pile: a diameter (every rule of the pile's parts and places
+// reads it) and a rake within the range the calculation takes (the reach of the tip and the
+// bearing layer follow from it), each named at its own box before any rule that reads them.
+std::optional<Refusal> CheckPileShape(const ProjectData& d) {
+    for (int p = 0; p < 2; ++p) {
+        const std::string pile = kPileName[p];
+        if (!(held(d.PileDiameter[p], "#0.0") > 0.0))
+            return inputError(pile + "の杭径が 0 以下です。", box(5, "txt_gm8", 12 + p));
+        if (pile_rules::rake_beyond(held(d.PileAngle[p])))
+            return inputError(pile + "の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 6 + p));
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> CheckPiles(const ProjectData& d) {
+    if (auto r = CheckPileShape(d)) return r;
     // The outline and the positions as the calculation input holds them, as the engine judges them.
     std::vector<double> xs = outlineX(d), ys = outlineY(d);
     for (double& v : xs) v = held(v);
@@ -383,6 +433,16 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
             return inputError(text, box(5, "txt_gm8", (pullFault ? 10 : pushFault ? 8 : 4) + p));
         }
     }
+    // The allowable-stress joint check needs a head embedded vertically: a level cut of a raked
+    // head with a short embedment may leave none.
+    if (d.DesignMethod != 1)
+        for (int p = 0; p < 2; ++p)
+            if (pile_joint::nothing_to_join(held(d.EmbedLength[p]), held(d.PileAngle[p]),
+                                            held(d.PileDiameter[p], "#0.0") * 0.001, d.PileHeadCut == 1))
+                return inputError(std::string(kPileName[p]) +
+                                      (d.PileHeadCut == 1 ? "の鉛直方向の埋込長（杭頭を水平にカットした後）が 0 以下です（杭頭部の結合計算ができません）。"
+                                                          : "の鉛直方向の埋込長が 0 以下です（杭頭部の結合計算ができません）。"),
+                                  box(5, "txt_gm8", 4 + p));
     for (int p = 0; p < 2; ++p)
         if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
             return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
@@ -548,9 +608,10 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
     return std::nullopt;
 }
 
-// The piles as the calculation builds them: a rake within the range the spring reduction is
-// tabled for, a head with concrete beside it at the superstructure bottom, walls that fit the
-// pile, tip values that are not negative, and a joint reduction that is not negative.
+// The piles as the calculation builds them (the rake's range is judged with the diameter, before
+// any rule that reads it): a head with concrete beside it at the superstructure bottom, walls
+// that fit the pile, tip values that are not negative and leave the tip some resistance, and a
+// joint reduction that is not negative.
 std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     const std::vector<double> xs = outlineX(d), ys = outlineY(d);
     std::vector<double> wx(xs.size()), wy(ys.size());
@@ -560,8 +621,6 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     for (int p = 0; p < 2; ++p) {
         const std::string pile = kPileName[p];
         const double angle = held(d.PileAngle[p]), dia = held(d.PileDiameter[p], "#0.0");
-        if (pile_rules::rake_beyond(angle))
-            return inputError(pile + "の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 6 + p));
         const double edge = pile_rules::edge_distance(p == 1, pos[p], dia * 0.001, angle, width);
         if (pile_rules::edge_fault(edge, d.DesignMethod == 1))
             return inputError(pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
@@ -594,6 +653,17 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
         for (int p = 0; p < 2; ++p)
             if (held((*t.v)[p], "#0.0") < 0.0)
                 return inputError(std::string(kPileName[p]) + "の" + t.name + "が負の値です。", box(6, "txt_gm9", t.box + 9 * p));
+    // The in-excavation methods compute the tip resistance from these values alone: one that
+    // takes it to 0 leaves the push-in bearing without its tip, which the calculation refuses.
+    if (!tips.empty())
+        for (int p = 0; p < 2; ++p) {
+            const double a = held((*tips[0].v)[p], "#0.0"), b = tips.size() > 1 ? held((*tips[1].v)[p], "#0.0") : 0.0;
+            if (!tip_bearing::tip_without_resistance(d.DrivingMethod, d.TipTreatment, a, b)) continue;
+            const Tip& zero = tips.size() > 1 && a != 0.0 ? tips[1] : tips[0];
+            return inputError(std::string(kPileName[p]) + "の" + zero.name +
+                                  "が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
+                              box(6, "txt_gm9", zero.box + 9 * p));
+        }
     // The reduction scales the allowance at a joint; a joint is a change of the wall.
     const bool joint = held(d.ThicknessChangePos[0]) > 0.0 || held(d.ThicknessChangePos[1]) > 0.0;
     if (joint && held(d.JointReduction) < 0.0)
@@ -656,10 +726,9 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
     return std::nullopt;
 }
 
-// Soil N values within what the calculation input holds and the calculation takes: the chain
-// takes 0 to 1000, the file's field holds 999 at most.
+// The soil layers as the calculation reads them: levels in order down, and the value each K
+// method computes from (the N value's range is the page's rule, held before any of these).
 std::optional<Refusal> CheckSoilN(const ProjectData& d) {
-    const int hi = std::min(cal_field::kNValue.hi, kSoilNFieldMax);
     for (int s = 0; s < 2; ++s) {
         const SoilProfileRec& sp = d.SoilProfile[s];
         const int n = std::clamp<int>(sp.count, 0, kWriteSoilLayers);
@@ -668,10 +737,6 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
             const double nValue = held(sp.n[i], "0"), c0 = held(sp.c0[i]);
             if (i > 0 && held(sp.level[i]) > held(sp.level[i - 1]))
                 return inputError("土層の上限の標高" + layer + "が上の層より高くなっています。", cell(7, "ZFLG_Doso", s, 1 + i, 1));
-            if (nValue < cal_field::kNValue.lo || nValue > hi)
-                return inputError("N値" + layer + "が範囲 " + std::to_string(cal_field::kNValue.lo) + " ～ " +
-                                      std::to_string(hi) + " の外です。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
             // What each K method computes from: Kh or E0 as given (below the top layer), else
             // the N value or the cohesion.
             const bool given = sp.kMethod[i] == 1 || sp.kMethod[i] == 5;
@@ -847,6 +912,7 @@ std::optional<Refusal> SaveRefusal(const ProjectData& d, FrontEndState& st) {
 
 std::optional<Refusal> RunRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRooms(d)) return r;
+    if (auto r = CheckTypedValues(d)) return r;
     if (auto r = CheckWaveFormula(d)) return r;
     if (auto r = CheckSuperstructureBottom(d)) return r;
     if (auto r = CheckOutlineShape(d)) return r;

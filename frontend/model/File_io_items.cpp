@@ -269,8 +269,9 @@ std::vector<ItemWordingRec> build() {
     return t;
 }
 
-// A model name without its indices, and the indices.
-std::pair<std::string, Idx> split(std::string_view name) {
+}  // namespace
+
+std::pair<std::string, std::vector<int>> SplitModelName(std::string_view name) {
     std::string pattern;
     Idx idx;
     for (size_t i = 0; i < name.size();) {
@@ -295,8 +296,6 @@ std::pair<std::string, Idx> split(std::string_view name) {
     return {pattern, idx};
 }
 
-}  // namespace
-
 const std::vector<ItemWordingRec>& ItemWordings() {
     static const std::vector<ItemWordingRec> table = build();
     return table;
@@ -311,7 +310,7 @@ std::string ItemWording(std::string_view modelName) {
         for (const ItemWordingRec& r : ItemWordings()) m.emplace(r.pattern, &r);
         return m;
     }();
-    auto [pattern, idx] = split(modelName);
+    auto [pattern, idx] = SplitModelName(modelName);
     const auto it = byPattern.find(pattern);
     if (it == byPattern.end() || idx.size() != it->second->room.size()) return "（不明な項目）";
     return it->second->words(idx);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qpx::File_io {
@@ -20,6 +21,9 @@ struct ItemWordingRec {
     std::vector<int> room;  // the room of each index, for tests that name every element
 };
 const std::vector<ItemWordingRec>& ItemWordings();
+
+// A model name without its indices ("SoilProfile.n") and the indices in the order they stand.
+std::pair<std::string, std::vector<int>> SplitModelName(std::string_view name);
 
 // The page's wording of a model name the reader or the writer uses. A text that is no model name
 // (a label of the file, "$形状") is returned as it stands; a model name the table lacks gives

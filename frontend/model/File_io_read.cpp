@@ -19,6 +19,7 @@
 #include "files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <functional>
@@ -575,6 +576,16 @@ private:
     }
 
     void pile_pair(const std::string* l, PilePair<double>& v, const char* item) {
+        // Files before the rear side was kept hold one tip value in columns 1 to 8 and leave the
+        // 9th blank: a value running on into it is a line shifted right, and the first
+        // characters alone would read as another number (12.0 as 1.).
+        if (v_ < kRearSide && l && std::string_view(item).starts_with("TipValues.") && l->size() >= 9 &&
+            (*l)[7] != ' ' && (std::isdigit(static_cast<unsigned char>((*l)[8])) || (*l)[8] == '.')) {
+            if (l == cur_) end_ = std::max(end_, 8), rest_ = Rest::numbers;
+            const size_t stop = l->find_first_of(" \t", 8);
+            damage(l, at(item, 0), l->substr(0, stop));
+            return;
+        }
         get(l, v[0], 1, 8, at(item, 0));
         if (v_ >= kRearSide) get(l, v[1], 9, 16, at(item, 1));
         else if (l == cur_) rest_ = Rest::numbers;  // a rear value, which these files did not keep
@@ -669,7 +680,10 @@ private:
             get(l, sp.k[i], 17, 24, layer + at("k", i));
             code(l, sp.friction[i], 25, 28, layer + at("friction", i), cal_field::kFriction);
             code(l, sp.kMethod[i], 29, 32, layer + at("kMethod", i), cal_field::kKMethod);
-            get(l, sp.n[i], 33, 36, layer + at("n", i));
+            // The N value is a whole number (the writer writes its digits alone): a fraction would
+            // be written back rounded, so it is held to the whole-number rule of the reader.
+            if (const auto r = whole(l, 33, 36, layer + at("n", i), -2147483648.0, 2147483647.0))
+                taken(sp.n[i], sp.n[i], layer + at("n", i), 33), sp.n[i] = *r;
             sp.kh[i] = 0;
             sp.e0[i] = 0;
             if (sp.kMethod[i] == 1) get(l, sp.kh[i], 37, khEnd, layer + at("kh", i));

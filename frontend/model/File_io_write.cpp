@@ -10,6 +10,7 @@
 
 #include "cal_fields.h"
 #include "cal_ranges.h"
+#include "pile_rules.h"
 
 #include "Strtool.h"
 #include "UiPort.h"
@@ -70,14 +71,16 @@ public:
         const bool first = cur.empty();
         if (!std::isfinite(value)) {
             fail(ItemWording(item) + " の値が数値ではありません。");
-            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false, ItemWording(item)});
+            uses_.push_back({&field, std::string(pattern), first ? width : width - 1, "", false, ItemWording(item),
+                             -1.0e300, 1.0e300, std::string(item), value});
             return *this;
         }
         const std::string t = FormatPattern(value, pattern);
         // The first field may fill its width; a later one needs a blank to stay a separate word.
         const int room = first ? width : width - 1;
         const bool fits = static_cast<int>(t.size()) <= room;
-        uses_.push_back({&field, std::string(pattern), room, t, fits, ItemWording(item)});
+        uses_.push_back({&field, std::string(pattern), room, t, fits, ItemWording(item), -1.0e300, 1.0e300,
+                         std::string(item), value});
         if (!fits) {
             fail(uses_.back().item + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
             return *this;
@@ -159,10 +162,13 @@ void write_head(Writer& w, const ProjectData& d, int version) {
     w.label("$形状");
     static const char* const kLevelText[5] = {"    $上部工天端", "    $上部工下面", "    $ｶｰﾃﾝ版下端",
                                               "    $ﾏｳﾝﾄﾞ天端 ", "    $地盤高    "};
-    for (int i = 0; i < 5; ++i) w.line().f(idx("StructureLevel", i), d.StructureLevel[i], "##0.000", 8).text(kLevelText[i]);
+    const cal_range::Span& lv = cal_range::kLevels;
+    for (int i = 0; i < 5; ++i)
+        w.line().f(idx("StructureLevel", i), d.StructureLevel[i], "##0.000", 8).within(lv.lo, lv.hi).text(kLevelText[i]);
     w.label("$潮位");
     static const char* const kTideText[4] = {"    $H.H.W.L.", "    $H.W.L.  ", "    $L.W.L.  ", "    $任意潮位"};
-    for (int i = 0; i < 4; ++i) w.line().f(idx("TideLevel", i), d.TideLevel[i], "##0.000", 8).text(kTideText[i]);
+    for (int i = 0; i < 4; ++i)
+        w.line().f(idx("TideLevel", i), d.TideLevel[i], "##0.000", 8).within(lv.lo, lv.hi).text(kTideText[i]);
     w.label("$任意潮位名称");
     w.raw("ArbitraryTideName", d.ArbitraryTideName);
 }
@@ -186,7 +192,7 @@ void write_waves(Writer& w, const ProjectData& d) {
     tide_line(w, "IncidentAngle", d.IncidentAngle, "#0.000", "    $入射角β（補正後）");
     tide_line(w, "TroughCheck", d.TroughCheck, "0", "    $引き波SW   1:検討する  2:検討しない");
     tide_line(w, "UpliftMode", d.UpliftMode, "0", "    $揚圧力SW   1:考慮する  2:考慮しない");
-    if (goda) tide_line(w, "BreakingDepthLevel", d.BreakingDepthLevel, "#0.000", "    $Ｈbでの地盤高");
+    if (goda) tide_line(w, "BreakingDepthLevel", d.BreakingDepthLevel, "#0.000", "    $Ｈbでの地盤高", cal_range::kLevels);
 }
 
 // ---- Second section: forces, seismic coefficient, corrosion, superstructure, curtain plate,
@@ -283,6 +289,9 @@ void write_piles(Writer& w, const ProjectData& d) {
     pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)");
 }
 
+// The tip N values, held to the magnitude of a layer's N as the calculation holds them.
+constexpr cal_range::Span kTipN{0.0, pile_rules::kTipNMax};
+
 void write_installation(Writer& w, const ProjectData& d, int flag) {
     const TipValuesRec& tv = d.TipValues;
     w.label("$鋼管杭打設工法等");
@@ -299,8 +308,8 @@ void write_installation(Writer& w, const ProjectData& d, int flag) {
     switch (d.DrivingMethod) {
         case 1:
             w.label("$打込み鋼管");
-            pair_line(w, "TipValues.tipN", tv.tipN, "#0.0", "            $杭先端のＮ値                    ");
-            pair_line(w, "TipValues.meanN4D", tv.meanN4D, "#0.0", "            $杭先端上に杭径４倍高さの平均Ｎ値");
+            pair_line(w, "TipValues.tipN", tv.tipN, "#0.0", "            $杭先端のＮ値                    ", kTipN);
+            pair_line(w, "TipValues.meanN4D", tv.meanN4D, "#0.0", "            $杭先端上に杭径４倍高さの平均Ｎ値", kTipN);
             break;
         case 2:
             w.label("$中堀り鋼管（道路橋）");
@@ -309,10 +318,10 @@ void write_installation(Writer& w, const ProjectData& d, int flag) {
             switch (d.TipTreatment) {
                 case 1:
                     pair_line(w, "TipValues.embedRatio", tv.embedRatio, "#0.0", "            $支持層への換算値入れ深さ／杭径");
-                    pair_line(w, "TipValues.tipMeanN", tv.tipMeanN, "#0.0", "            $先端地盤平均Ｎ値              ");
+                    pair_line(w, "TipValues.tipMeanN", tv.tipMeanN, "#0.0", "            $先端地盤平均Ｎ値              ", kTipN);
                     break;
-                case 2: pair_line(w, "TipValues.tipN2", tv.tipN2, "#0.0", "            $杭先端位置のＮ値"); break;
-                case 3: pair_line(w, "TipValues.tipN3", tv.tipN3, "#0.0", "            $杭先端位置のＮ値"); break;
+                case 2: pair_line(w, "TipValues.tipN2", tv.tipN2, "#0.0", "            $杭先端位置のＮ値", kTipN); break;
+                case 3: pair_line(w, "TipValues.tipN3", tv.tipN3, "#0.0", "            $杭先端位置のＮ値", kTipN); break;
                 case 5: pair_line(w, "TipValues.qu", tv.qu, "#0.0", "            $qu:一軸圧縮強度 (tf/m2)"); break;
                 default: break;  // 4 and 6 have no values
             }
@@ -320,7 +329,7 @@ void write_installation(Writer& w, const ProjectData& d, int flag) {
         case 3:
             w.label("$中堀り鋼管（漁港）");
             pair_line(w, "TipValues.plugging", tv.plugging, "#0.0", "            $開端くいの閉塞効力");
-            pair_line(w, "TipValues.tipResistN", tv.tipResistN, "#0.0", "            $先端抵抗Ｎ値      ");
+            pair_line(w, "TipValues.tipResistN", tv.tipResistN, "#0.0", "            $先端抵抗Ｎ値      ", kTipN);
             break;
         default: break;  // refused above
     }
@@ -337,6 +346,7 @@ void write_soil(Writer& w, const SoilProfileRec& sp, int side) {
     for (int i = 0; i < n; ++i) {
         w.line()
             .f(idx(name + ".level", i), sp.level[i], "#0.000", 8)
+            .within(cal_range::kLevels.lo, cal_range::kLevels.hi)
             .f(idx(name + ".c0", i), sp.c0[i], "#0.000", 8)
             .f(idx(name + ".k", i), sp.k[i], "#0.000", 8)
             .f(idx(name + ".friction", i), sp.friction[i], "0", 4)
@@ -431,7 +441,8 @@ void write_corrosion_table(Writer& w, const CorrosionTableRec& ct, int side) {
 void write_tail(Writer& w, const ProjectData& d) {
     const LimitWaveRec& lw = d.LimitWaveBlock;
     w.line().f("PileType2[0]", d.PileType2[0], "0", 8).f("PileType2[1]", d.PileType2[1], "0", 8).text("            $杭タイプ  1:SKK400  2:SKK490");
-    w.line().f("JointReduction", d.JointReduction, "#0.000", 8).text("                    $継手位置での許容応力度の低減率(%)");
+    // Above 100 % the reduction would raise the allowance at the joint.
+    w.line().f("JointReduction", d.JointReduction, "#0.000", 8).within(-1.0e300, 100.0).text("                    $継手位置での許容応力度の低減率(%)");
     w.line().f("PileWeightCorrosion[0]", d.PileWeightCorrosion[0], "0", 8).f("PileWeightCorrosion[1]", d.PileWeightCorrosion[1], "0", 8);
     w.line().f("PileHeadCut", d.PileHeadCut, "0", 8);
     // ConstructionMethod and NegFrictionTau keep their places but are never stored.

@@ -328,28 +328,12 @@ void setNumber(const FieldRef& f, double v) {
     else if (auto* l = std::get_if<i32*>(&f)) **l = static_cast<i32>(v);
 }
 
-// The values a field of the pattern holds in `room` characters, narrowed to what the
-// calculation chain takes for it: the ends of "-99.999 から 999.999".
-std::pair<double, double> spanOf(const File_io::FieldUse& u) {
-    const std::string& pattern = u.pattern;
-    const size_t point = pattern.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-    const int tail = decimals ? decimals + 1 : 0;
-    const double step = std::pow(10.0, -decimals);
-    const double high = std::pow(10.0, u.room - tail) - step;
-    const double low = u.room - tail - 1 > 0 ? -(std::pow(10.0, u.room - tail - 1) - step) : 0.0;
-    return {std::max(low, u.chainLow), std::min(high, u.chainHigh)};
-}
 
 }  // namespace
 
 QString WordRefusal(const QString& text, const QString& item) {
-    if (text.contains(QLatin1Char('\'')))
-        return QStringLiteral("「%1」には「'」を使えません（計算データに書けない文字です）。").arg(item);
-    const QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char('$')))
-        return QStringLiteral("「%1」の先頭には「$」を使えません（計算データに書けない文字です）。").arg(item);
-    return {};
+    const std::optional<std::string> fault = File_io::WordFault(text.toStdString(), item.toStdString());
+    return fault ? QString::fromStdString(*fault) : QString();
 }
 
 QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, const QString& item) {
@@ -361,14 +345,8 @@ QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, co
     setNumber(field, before);
     for (const File_io::FieldUse& u : uses) {
         if (u.field != at) continue;
-        const bool whole = u.pattern.find('.') == std::string::npos;
-        if (whole && value != std::trunc(value)) return QStringLiteral("「%1」には整数を入力して下さい。").arg(item);
-        const auto [low, high] = spanOf(u);
-        if (!u.fits || value < low || value > high)
-            return QStringLiteral("「%1」には %2 から %3 までの%4を入力して下さい。")
-                .arg(item, QString::fromStdString(FormatPattern(low, u.pattern)),
-                     QString::fromStdString(FormatPattern(high, u.pattern)),
-                     whole ? QStringLiteral("整数") : QStringLiteral("数値"));
+        if (const std::optional<std::string> fault = File_io::FieldFault(u, value, item.toStdString()))
+            return QString::fromStdString(*fault);
     }
     return {};
 }

@@ -57,7 +57,6 @@ void Page5::Store() {
     double& reduction = d.JointReduction;
     // A negative reduction becomes 1 %, not 0: so the design rules of the joint have it.
     if (!(reduction >= 0.0)) reduction = 1.0;
-    if (reduction > 100.0) reduction = 100.0;
     showStored(25, reduction);
 }
 

@@ -242,7 +242,8 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
          "後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。", "txt_gm8_1", -1, -1,
          "杭間隔を入力します。 図中 a1,a2 参照"},
         {"negative soil N", [](qpx::ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
-         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", "ZFLG_Doso_0", 1, 6, "土層のN値を入力します"},
+         "「〔土質条件〕N値(回)（前杭側 1行目）」には 0 から 999 までの整数を入力して下さい。", "ZFLG_Doso_0", 1, 6,
+         "土層のN値を入力します"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 // for a refusal the front end's message, the box or cell it shows and what the chain says.
 #include "File_io.h"
 #include "ProjectData.h"
+#include "ChainRun.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
 
@@ -37,19 +38,7 @@ ProjectData LimitState() {
     return d;
 }
 
-// The calculation input of d run through the check list and the calculation, as the run does:
-// the first program ending otherwise than with 0 stops the chain.
-RunResult RunChain(const ProjectData& d) {
-    TempDir dir;
-    FrontEndState st;
-    UiPortFake ui;
-    EXPECT_TRUE(File_io::WriteData((dir.path() / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
-    std::ofstream(dir.path() / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
-    std::ofstream(dir.path() / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
-    const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
-    if (check.exit_code != 0) return check;
-    return qpx_test::run_program("KOBU", dir.path());
-}
+using qpx_test_models::RunChain;
 
 // The template's rectangle 0..8 over 2.5..5.0 crossed into a bowtie.
 void bowtie(ProjectData& d) {
@@ -127,7 +116,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
     const auto tpl = [] { return qpx_test_models::TemplateProject(); };
     const Case cases[] = {
         {"negative soil N", tpl, [](ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
-         "N値(前杭側、第1層)が範囲 0 ～ 999 の外です。", cell(7, "ZFLG_Doso", 0, 1, 6),
+         "「〔土質条件〕N値(回)（前杭側 1行目）」には 0 から 999 までの整数を入力して下さい。", cell(7, "ZFLG_Doso", 0, 1, 6),
          "93行目：Ｎ値の値 -5 が範囲 0 ～ 1000 の外です"},
         {"soil layer with neither N nor cohesion", tpl, [](ProjectData& d) { d.SoilProfile[1].n[0] = 0; },
          "N値と粘着力Co(後杭側、第1層)がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
@@ -170,7 +159,8 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14),
          "79行目：前杭の杭厚さ１が杭径に合いません"},
         {"negative mean N of the driven rear pile", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = -0.1; },
-         "後杭の杭先端上に杭径４倍高さの平均Ｎ値が負の値です。", box(6, "txt_gm9", 10),
+         "「〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、後杭）」には 0.0 から 999.9 までの数値を入力して下さい。",
+         box(6, "txt_gm9", 10),
          "89行目：杭先端から上方へ杭径の４倍までの範囲における平均N値(後杭)の値 -0.1"},
         {"superstructure concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 17.9; },
          "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11),

@@ -4,6 +4,7 @@
 #include "Golden.h"
 #include "SampleModels.h"
 #include "UiPortFake.h"
+#include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -565,5 +566,66 @@ TEST(ReadVersions, TheVersionLineIsAWholeNumberOfAnySize) {
         const File_io::ReadOutcome r = File_io::ParseData(c.line + text.substr(5), TemplateProject());
         EXPECT_EQ(r.version, c.version) << c.line;
         if (c.version >= 2145) { EXPECT_EQ(r.data, MigrationBase()) << c.line; }
+    }
+}
+
+namespace {
+
+// The bytes of a version fixture with its line `no` (from 1) given another text.
+std::string with_line(const std::string& name, int no, const std::string& text) {
+    std::string bytes = ReadBytes(kVersions + name);
+    size_t at = 0;
+    for (int i = 1; i < no; ++i) at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, text);
+    return bytes;
+}
+
+}  // namespace
+
+// A value the reader would take in a changed form is warned as a damaged field when the file
+// opens (and keeps the template's value), never taken and written back changed: a soil N with a
+// fraction (written back rounded), a soil N in a real's form where the version writes digits
+// alone, and a tip value of a file before the rear side was kept whose line is shifted right
+// (its first characters would read as another number: 12.0 as 1.).
+TEST(ReadData, ValuesTakenInAChangedFormAreWarned) {
+    struct Case { const char* file; int line; const char* text; const char* item; const char* shown; };
+    const Case damaged[] = {
+        {"v2145.qz2", 93, " -12.000   0.000   0.000   1   1 8.5         14700.0", "〔土質条件〕N値(回)（前杭側 1行目）", "8.5"},
+        {"v2145.qz2", 93, " -12.000   0.000   0.000   1   1 8.0         14700.0", "〔土質条件〕N値(回)（前杭側 1行目）", "8.0"},
+        {"v2000.qz2", 93, " -12.000   0.000   0.000   1   1 8.5         14700.0", "〔土質条件〕N値(回)（前杭側 1行目）", "8.5"},
+        {"v2000.qz2", 88, "       12.0    30.0            $杭先端のＮ値", "〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）", "12.0"},
+        {"v2100.qz2", 89, "       40.0    40.0            $杭先端上に杭径４倍高さの平均Ｎ値",
+         "〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、前杭）", "40.0"},
+        {"v2100.qz2", 88, "     .12.0    30.0            $杭先端のＮ値", "〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）", ".12.0"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        const auto bytes = utf8_to_cp932(c.text);
+        ASSERT_TRUE(bytes);
+        const File_io::ReadOutcome clean = parse_file(c.file);
+        const File_io::ReadOutcome r = File_io::ParseData(with_line(c.file, c.line, *bytes), TemplateProject());
+        ASSERT_EQ(r.damaged.size(), 1u);
+        EXPECT_EQ(r.damaged[0], (File_io::FieldDamage{c.line, c.item, c.shown}));
+        // the item keeps the template's value; everything else reads as in the clean file
+        ProjectData want = clean.data;
+        if (c.line == 93) want.SoilProfile[0].n[0] = TemplateProject().SoilProfile[0].n[0];
+        // (these files keep one tip value, which the rear pile takes too)
+        if (c.line == 88) want.TipValues.tipN[0] = want.TipValues.tipN[1] = TemplateProject().TipValues.tipN[0];
+        if (c.line == 89) want.TipValues.meanN4D[0] = want.TipValues.meanN4D[1] = TemplateProject().TipValues.meanN4D[0];
+        EXPECT_EQ(r.data, want);
+    }
+    // Taken as they stand: a real's form of a whole N where the version still wrote it so, and
+    // a tip value that fills its eight columns with a blank after it.
+    struct Taken { const char* file; int line; const char* text; double n, tip; };
+    const Taken taken[] = {
+        {"v2000.qz2", 93, " -12.000   0.000   0.000   1   1 8.0         14700.0", 8.0, 12.0},
+        {"v2000.qz2", 88, "  1234.5    30.0            $杭先端のＮ値", 10.0, 1234.5},
+    };
+    for (const Taken& c : taken) {
+        SCOPED_TRACE(c.text);
+        const File_io::ReadOutcome r = File_io::ParseData(with_line(c.file, c.line, *utf8_to_cp932(c.text)), TemplateProject());
+        EXPECT_TRUE(r.damaged.empty());
+        EXPECT_EQ(r.data.SoilProfile[0].n[0], c.n);
+        EXPECT_EQ(r.data.TipValues.tipN[0], c.tip);
     }
 }

@@ -118,8 +118,8 @@ TEST_F(Page5Bindings, EachControlReachesExactlyItsField) {
     }
 }
 
-// A joint needs a position within the pile and a second thickness; the joint reduction lies
-// between 0 and 100, a negative one becoming 1. The boxes then show what was stored, so that
+// A joint needs a position within the pile and a second thickness; a negative joint reduction
+// becomes 1 (one above 100 is refused when typed, never cut: see the typed numbers' tests). The boxes then show what was stored, so that
 // the next commit finds no change (and the save question does not come back).
 TEST_F(Page5Bindings, StoreCorrectsJointsAndShowsWhatItStored) {
     struct Case {
@@ -139,7 +139,6 @@ TEST_F(Page5Bindings, StoreCorrectsJointsAndShowsWhatItStored) {
         {"NoSecondThickness", "10", "5", "0", "20", 0, 0, 20, "0.000", "0", "20"},
         {"NoPosition", "10", "0", "9", "20", 0, 0, 20, "0", "0.0", "20"},
         {"ReductionNegative", "10", "5", "9", "-5", 5, 9, 1.0, "5", "9", "1.000"},
-        {"ReductionAbove100", "10", "5", "9", "150", 5, 9, 100.0, "5", "9", "100.000"},
         {"Reduction0", "10", "5", "9", "0", 5, 9, 0, "5", "9", "0"},
         {"Reduction100", "10", "5", "9", "100", 5, 9, 100, "5", "9", "100"},
     };

@@ -326,13 +326,21 @@ std::vector<RefusedValue> refusedValues() {
          "「ｄ：ﾏｳﾝﾄﾞ天端（形状高さ (m)）」には数値を入力して下さい。\r\n0 を入力してください（0＝マウンドなし、地盤高とする）",
          "-8.000", [](const D& d) { return d.StructureLevel[3]; }, -8},
         {"too wide a", "kihon", [](D& d) { d.StructureLevel[0] = 5; }, page1Box(1), {}, 0, 0, "99999999999",
-         "「ａ：上部工天端（形状高さ (m)）」には -999.999 から 9999.999 までの数値を入力して下さい。", "5.000",
+         "「ａ：上部工天端（形状高さ (m)）」には -999.999 から 1000.000 までの数値を入力して下さい。", "5.000",
          [](const D& d) { return d.StructureLevel[0]; }, 5},
+        // A level is held to what the calculation takes, 1000 m either way of the datum.
+        {"level beyond 1000 m", "kihon", [](D& d) { d.TideLevel[1] = 1.8; }, page1Box(7), {}, 0, 0, "1000.001",
+         "「Ｈ．Ｗ．Ｌ・潮 位 (m)（検討潮位）」には -999.999 から 1000.000 までの数値を入力して下さい。", "1.800",
+         [](const D& d) { return d.TideLevel[1]; }, 1.8},
         {"emptied second thickness", "kui_sun", [](D& d) { d.PileThickness2[0] = 12; }, page5Box(16), {}, 0, 0, "",
          "「杭厚さ ２ (mm)（前杭）」には数値を入力して下さい。\r\n0 を入力してください（0＝継手なし）", "12.0",
          [](const D& d) { return d.PileThickness2[0]; }, 12},
         {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
          "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
+         [](const D& d) { return d.JointReduction; }, 10},
+        // Above 100 % the reduction would raise the allowance at the joint: refused, never cut.
+        {"joint reduction above 100 %", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "150",
+         "「継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
         // The tip N values are held to the range of a layer's N, as the value the files keep.
         {"tip N beyond a layer's N", "dasetu", [](D& d) { d.DrivingMethod = 1; d.TipValues.tipN = {50, 45, 0}; },
