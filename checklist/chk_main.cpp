@@ -35,7 +35,7 @@ void chk_read_title(const std::filesystem::path& dir) {
     LineReader f;
     open_report_file(f, dir, "CAL_DATA");
     std::string line;
-    if (!f.next(line)) line.clear();
+    if (!f.next_cut(line, kTitleRoom - 1)) line.clear();   // a longer title is cut, not refused
     cut_nl(line, kTitleRoom);
     rep_title = line;
 }
