@@ -18,9 +18,11 @@ namespace qpx::RunFiles {
 
 bool RemoveOldResults(const QString& dir, QString& failed) {
     // The first program's removal takes the outputs of every program after it.
-    const std::vector<std::string> stayed = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist);
-    if (stayed.empty()) return true;
-    failed = QString::fromStdString(run_outputs::stayed_text(stayed));
+    const run_outputs::Leftovers left = run_outputs::remove_old(dir.toStdString(), run_outputs::Program::checklist);
+    if (left.none()) return true;
+    // A folder that cannot be listed keeps whatever it holds: every output is taken to stay.
+    failed = left.unreadable ? QStringLiteral("（ﾌｫﾙﾀﾞの中を読めません）")
+                             : QString::fromStdString(run_outputs::stayed_text(left.stayed));
     return false;
 }
 
