@@ -206,7 +206,7 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
         const fs::path out = d / "out";
         fs::create_directory(out);
         d.write("out/report.pdf", earlier);
-        const Shell s = run_in(d, "trap '' XFSZ; ulimit -f 8; " + viewer_exe() + " --pdf out/report.pdf");
+        const Shell s = run_in(d, "trap '' XFSZ; ulimit -f 4; " + viewer_exe() + " --pdf out/report.pdf");
         EXPECT_EQ(s.code, 1);
         EXPECT_EQ(s.err, "VIEWZOR2: ファイル[out/report.pdf]に書き込めません\n");
         EXPECT_EQ(d.read("out/report.pdf"), earlier);
@@ -223,7 +223,8 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
     d.write("mnt/report.pdf", earlier);
     {
         SCOPED_TRACE("full disk");
-        // What the disk holds besides the earlier report fills it to a few kB.
+        // What the disk holds besides the earlier report fills it but for a page of 4 kB, less
+        // than the smallest PDF (some 7 kB).
         std::system(("head -c 120k /dev/zero >'" + (mnt / "filler").string() + "' 2>/dev/null").c_str());
         const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
         EXPECT_EQ(s.code, 1);
@@ -237,7 +238,7 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
         ASSERT_EQ(std::system(("mount -o remount,ro '" + mnt.string() + "'").c_str()), 0);
         const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
         EXPECT_EQ(s.code, 1);
-        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]を作成できません（フォルダーが読み取り専用です）\n");
+        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（フォルダーが読み取り専用です）\n");
         EXPECT_EQ(d.read("mnt/report.pdf"), earlier);
         ASSERT_EQ(std::system(("mount -o remount,rw '" + mnt.string() + "'").c_str()), 0);
     }
