@@ -130,7 +130,9 @@ TEST(Files, ALineIsReadInBoundedMemory) {
         dir.write("LONG.DAT", c.bytes);
         LineReader r(dir.path(), "LONG.DAT");
         std::string got;
-        if (c.line == 2) ASSERT_TRUE(r.next(got));
+        if (c.line == 2) {
+            ASSERT_TRUE(r.next(got));
+        }
         EXPECT_EQ(fatal_message([&] { r.next(got); }), sj("ファイル(LONG.DAT") + cfmt(msg.c_str(), c.line));
     }
     dir.write("CAL_DATA", std::string(70, 'T') + std::string(2 * kLineLimit, ' ') + "\r\nnext\r\n" + "ab   \t \r\n" +

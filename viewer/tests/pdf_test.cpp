@@ -218,14 +218,14 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
         GTEST_SKIP() << "no tmpfs can be mounted here: the full disk and the read-only folder are not tried";
     struct Unmount {
         fs::path at;
-        ~Unmount() { std::system(("umount '" + at.string() + "'").c_str()); }
+        ~Unmount() { EXPECT_EQ(std::system(("umount '" + at.string() + "'").c_str()), 0); }
     } unmount{mnt};
     d.write("mnt/report.pdf", earlier);
     {
         SCOPED_TRACE("full disk");
         // What the disk holds besides the earlier report fills it but for a page of 4 kB, less
         // than the smallest PDF (some 7 kB).
-        std::system(("head -c 120k /dev/zero >'" + (mnt / "filler").string() + "' 2>/dev/null").c_str());
+        ASSERT_EQ(std::system(("head -c 120k /dev/zero >'" + (mnt / "filler").string() + "'").c_str()), 0);
         const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
         EXPECT_EQ(s.code, 1);
         EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（ディスクの空きがありません）\n");
