@@ -162,9 +162,11 @@ TEST(ViewerProgram, WithoutADisplayOrOnOneThatDoesNotAnswerItSaysSo) {
     // nothing reads. The check gives up after a few seconds and says so.
     const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(server, 0);
-    int port = 6077;
+    // Far from the display number above: the X library tries a local display's TCP port when
+    // its socket is missing, and a listener there would make that display a silent one.
+    int port = 6150;
     for (;; ++port) {
-        ASSERT_LT(port, 6200);
+        ASSERT_LT(port, 6250);
         sockaddr_in at{};
         at.sin_family = AF_INET;
         at.sin_port = htons(static_cast<uint16_t>(port));
@@ -194,7 +196,7 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
     TempDir d;
     put(d, "P.PFM", "P.PFM\n1\npage\n");
     put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
-    const std::string earlier = "%PDF-1.4 an earlier report, whole\n%%EOF\n";
+    const std::string earlier = "an earlier report, whole\r\n";
     const auto entries = [](const fs::path& folder) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());

@@ -59,7 +59,9 @@ import socket, sys, time
 u = socket.socket(socket.AF_UNIX)
 u.bind(sys.argv[1] + "/wayland-silent")
 u.listen()
-for n in range(77, 200):
+# Far from the display number above: the X library tries a local display's TCP port when its
+# socket is missing, and a listener there would make that display a silent one.
+for n in range(250, 350):
     t = socket.socket()
     try:
         t.bind(("127.0.0.1", 6000 + n))
