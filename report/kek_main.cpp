@@ -30,8 +30,8 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     LineReader cal;
     cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
     std::string title;
-    cal.next_cut(title, 63);   // a longer title is cut, not refused
-    cut_nl(title, 64);         // at most 63 bytes, never half a character
+    cal.next_cut(title, 64);   // a longer title is cut, not refused; the byte after the room
+    cut_nl(title, 64);         // tells the cut: at most 63 bytes, never half a character
     r.rep_title = title;
     read_timedate(dir, r.rep_date);
 }
