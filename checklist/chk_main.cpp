@@ -35,7 +35,9 @@ void chk_read_title(const std::filesystem::path& dir) {
     LineReader f;
     open_report_file(f, dir, "CAL_DATA");
     std::string line;
-    if (!f.next(line)) line.clear();
+    // A longer title is cut, not refused; the byte after the room tells cut_nl where a
+    // character ends.
+    if (!f.next_cut(line, kTitleRoom)) line.clear();
     cut_nl(line, kTitleRoom);
     rep_title = line;
 }

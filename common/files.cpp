@@ -248,28 +248,56 @@ void LineReader::close() {
     f_ = nullptr;
 }
 
-bool LineReader::next(std::string& line) {
+bool LineReader::next(std::string& line) { return read(line, kLineLimit, false, nullptr); }
+
+bool LineReader::next_cut(std::string& line, std::size_t room, bool* rest_blank) {
+    return read(line, room, true, rest_blank);
+}
+
+bool LineReader::read(std::string& line, std::size_t keep, bool drop, bool* rest_blank) {
     if (!f_) return false;
     std::string buf;
     int c;
     bool any = false;
     bool ended = false;
+    bool nul = false;
+    bool blank = true;
+    // A CR is held back one byte: it belongs to the line end when an LF follows it.
+    bool cr = false;
+    size_t length = 0;   // bytes of the line so far, the held CR not counted
+    const auto take = [&](char b) {
+        ++length;
+        if (b == '\0') nul = true;
+        if (length <= keep) {
+            buf += b;
+            return;
+        }
+        if (!drop) {
+            ++line_no_;   // the line refused, as for a NUL byte
+            err_exit(sj("ファイル(") + name_ +
+                     cfmt(sj(")の%d行目が長すぎます（1行%zuバイトまで）。ファイルが壊れています。").c_str(), line_no_,
+                          kLineLimit));
+        }
+        if (b != ' ' && b != '\t') blank = false;
+    };
     while ((c = getc_unlocked(f_)) != EOF) {  // one reader per file: no lock per byte
         any = true;
         if (c == '\n') {
             ended = true;
             break;
         }
-        buf += static_cast<char>(c);
+        if (cr) take('\r');
+        cr = c == '\r';
+        if (!cr) take(static_cast<char>(c));
     }
     if (!any) return false;
     ended_ = ended;
-    if (!buf.empty() && buf.back() == '\r') buf.pop_back();
     ++line_no_;
+    if (rest_blank) *rest_blank = blank;
     // No text of these files holds a NUL byte: one comes only from damage (a sector of zeros, a
     // write cut short). The readers take their tokens as C strings would, so a NUL would end a
     // value or a line early and what stood behind it would go unread.
-    if (buf.find('\0') != std::string::npos)
+    if (nul)
         err_exit(sj("ファイル(") + name_ +
                  cfmt(sj(")の%d行目に文字でないバイト（NUL）があります。ファイルが壊れています。").c_str(), line_no_));
     fuzz_oracle::line(&name_, line_no_);

@@ -5,6 +5,7 @@
 // through find_ci. Text lines end with CR LF on disk; readers accept LF alone as well.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -65,8 +66,15 @@ private:
     bool last_cr_ = false;
 };
 
-// A text file being read line by line, each line whole whatever its length, without its line
-// end (LF, and a CR before it). A line with no line end at the end of the file counts.
+// The longest line a reader takes, in bytes without its line end. No file of the system comes
+// near it (the widest record is some hundred bytes); a longer line is damage, or no text file at
+// all, and is refused as soon as the limit is passed, so that a file without line ends never
+// fills the memory before it is judged.
+constexpr std::size_t kLineLimit = 64 * 1024;
+
+// A text file being read line by line, each line without its line end (LF, and a CR before it).
+// A line with no line end at the end of the file counts. A line longer than kLineLimit is fatal,
+// naming the file and the line; a line the format cuts to a room is read with next_cut.
 class LineReader {
 public:
     LineReader() = default;
@@ -93,6 +101,12 @@ public:
     // The next physical line; false at the end of the file (line is then left unchanged). A line
     // holding a NUL byte is fatal, naming the file and the line.
     bool next(std::string& line);
+    // The next physical line cut to its first room bytes (and the cut never in the middle of a
+    // double-byte character is the caller's, as cut_nl makes it): the rest of the line is read
+    // and dropped, so a line of any length takes no more memory than its room. rest_blank, when
+    // given, tells whether what was dropped held nothing but blanks and tabs. A NUL byte
+    // anywhere in the line is fatal as for next().
+    bool next_cut(std::string& line, std::size_t room, bool* rest_blank = nullptr);
     // The next line, or a fatal message naming the file and the line number at the end of file.
     std::string require();
     // Number of the line last read (1-based), for messages.
@@ -103,6 +117,8 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    // Reads a line keeping at most keep bytes; the rest is dropped (drop) or fatal (limit).
+    bool read(std::string& line, std::size_t keep, bool drop, bool* rest_blank);
     std::FILE* f_ = nullptr;
     std::string name_;
     int line_no_ = 0;

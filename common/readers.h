@@ -13,7 +13,7 @@
 #include <string_view>
 
 // Reads lines into line until one whose first byte is not "$"; at the end of the file line keeps
-// what it held before the call. Lines are read whole, of any length, without their line end.
+// what it held before the call. Lines are read without their line end, up to kLineLimit bytes (files.h).
 // True when a data line was read, false at the end of the file.
 bool get_line(std::string& line, LineReader& file);
 

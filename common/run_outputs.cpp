@@ -92,18 +92,19 @@ constexpr std::array<const char*, 6> kPrograms = {"MVQIOCHK", "KOBU", "MVQPRN", 
 
 bool same_ci(std::string_view a, std::string_view b) { return a.size() == b.size() && match_from(a, b); }
 
-// Whether name is p's or a later program's, tried against those programs' patterns first: most
-// names of a used folder match none of them, and the few that match are then checked against
-// the earlier programs' patterns (a name the lists share belongs to the earlier program).
+// Whether name is p's or a later program's. Each pattern is tried once at most: those of p and
+// the programs after it first (most names of a used folder match none of them), and only for a
+// name one of them matches, the earlier programs' (a name the lists share belongs to the
+// earlier program).
 bool removed_by(std::string_view name, Program p) {
-    for (Program q : kOrder)
-        if (q >= p)
-            for (const char* pattern : patterns(q))
-                if (matches(pattern, name)) {
-                    const std::optional<Program> o = owner(name);
-                    return o && *o >= p;
-                }
-    return false;
+    const auto any_of = [&](auto keep) {
+        for (Program q : kOrder)
+            if (keep(q))
+                for (const char* pattern : patterns(q))
+                    if (matches(pattern, name)) return true;
+        return false;
+    };
+    return any_of([&](Program q) { return q >= p; }) && !any_of([&](Program q) { return q < p; });
 }
 
 }  // namespace
@@ -120,13 +121,13 @@ bool is_input(std::string_view name) {
     return false;
 }
 
-std::vector<std::string> remove_old(const fs::path& dir, Program p) {
+Leftovers remove_old(const fs::path& dir, Program p) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
     // Straight from readdir, without a path object or a remembered listing's map: this listing
     // is most of what a program that writes little (the converter) spends on the run folder.
     std::vector<std::string> mine;
     DIR* dp = ::opendir(d.c_str());
-    if (!dp) return {d.string()};
+    if (!dp) return {{}, true};
     while (const dirent* e = ::readdir(dp)) {
         const std::string_view name = e->d_name;
         if (name != "." && name != ".." && removed_by(name, p)) mine.emplace_back(name);
@@ -143,7 +144,7 @@ std::vector<std::string> remove_old(const fs::path& dir, Program p) {
         if (dir_listing::remembering()) dir_listing::removed(d, name);
     }
     std::sort(stayed.begin(), stayed.end());
-    return stayed;
+    return {stayed, false};
 }
 
 std::string stayed_text(const std::vector<std::string>& stayed) {
@@ -155,7 +156,15 @@ std::string stayed_text(const std::vector<std::string>& stayed) {
 }
 
 void remove_old_or_exit(const fs::path& dir, Program p) {
-    const std::vector<std::string> stayed = remove_old(dir, p);
+    const Leftovers left = remove_old(dir, p);
+    if (left.unreadable) {
+        std::error_code ec;
+        std::string name = fs::absolute(dir.empty() ? fs::path(".") : dir, ec).lexically_normal().string();
+        if (name.size() > 1 && name.back() == '/') name.pop_back();   // "/run/." reads "/run/"
+        err_exitf("計算用フォルダ[%s]を読めないため、前回の計算結果のファイルを削除できません",
+                  utf8_to_cp932(name).value_or(name).c_str());
+    }
+    const std::vector<std::string>& stayed = left.stayed;
     if (stayed.empty()) return;
     // Names on a Linux disk are UTF-8; the message is cp932 until WinMain prints it.
     const std::string text = stayed_text(stayed);

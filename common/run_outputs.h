@@ -43,18 +43,26 @@ std::optional<Program> owner(std::string_view name);
 // folder). No program of the run writes over one.
 bool is_input(std::string_view name);
 
+// What an removal of old outputs left: the entries that stayed, in name order, or a folder that
+// could not be listed (nothing of it removed).
+struct Leftovers {
+    std::vector<std::string> stayed;
+    bool unreadable = false;
+    bool none() const { return stayed.empty() && !unreadable; }
+};
+
 // Removes every entry of dir that belongs to p or to a program after it in the run, and goes on
 // past an entry that cannot be removed (a folder of that name is never removed), so that no
-// earlier output that could go stays. Returns the names of the entries that stayed, in name
-// order: empty when all went. When the folder cannot be listed, its own name.
+// earlier output that could go stays.
 // The folder is listed once; a remembered listing of it (dir_listing.h) is kept true.
-std::vector<std::string> remove_old(const std::filesystem::path& dir, Program p);
+Leftovers remove_old(const std::filesystem::path& dir, Program p);
 
 // The entries that stayed, for a message (UTF-8): each in brackets up to three, otherwise the
 // first and how many more.
 std::string stayed_text(const std::vector<std::string>& stayed);
 
-// remove_old for a batch program: entries that stay are a fatal error naming them.
+// remove_old for a batch program: entries that stay are a fatal error naming them, a folder that
+// cannot be listed one naming the folder.
 void remove_old_or_exit(const std::filesystem::path& dir, Program p);
 
 }  // namespace run_outputs

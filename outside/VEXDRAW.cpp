@@ -71,6 +71,9 @@ struct Pattern {
     auto operator<=>(const Pattern&) const = default;
 };
 
+// The code of the pen move that ends the plot ("PL0,0,999"): a plot without it was cut short.
+constexpr double kEndCode = 999;
+
 // The plot's line codes: 1 solid, 2 a broken line, 3 a centre line.
 constexpr int kCentreCode = 3;
 
@@ -96,20 +99,24 @@ struct Text {
 // pattern value fits an integer.
 constexpr double kFarthest = 1e9;
 
-// The first n comma-separated numbers after the two-letter code; rest gets what follows them.
+// The first n comma-separated numbers after the two-letter code; rest gets what follows them
+// (the text of a VJ record, commas included), and without rest the record holds n fields and no
+// more. Each field is a decimal number and nothing else: "29x00" or "0x10" is no coordinate.
 std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest) {
     std::vector<double> v;
     size_t pos = 2;
     while (v.size() < n) {
         const size_t comma = rec.find(',', pos);
-        const std::string field = rec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        if (field.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-        v.push_back(c_atof(field));
-        if (std::fabs(v.back()) > kFarthest) return std::nullopt;
+        const std::string_view field =
+            std::string_view(rec).substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        const std::optional<double> x = c_atof_whole(field);
+        if (!x || !(std::fabs(*x) <= kFarthest)) return std::nullopt;
+        v.push_back(*x);
         if (comma == std::string::npos) {
             if (v.size() < n || rest) return std::nullopt;
             break;
         }
+        if (v.size() == n && !rest) return std::nullopt;   // a field too many
         pos = comma + 1;
     }
     if (rest) *rest = rec.substr(pos);
@@ -304,6 +311,33 @@ bool plain_name(const std::string& name) {
     return true;
 }
 
+// What makes a plain name of the order no name of a file this run reads or writes: bytes that
+// are no cp932 text, a control byte, blanks before or after it (a file no later run finds by its
+// name, nor removes); for the drawing, a name that does not end in ".dxf" (in any case), the one
+// ending no program, data file or folder of the system has. Null when the name is sound.
+const char* name_fault(const std::string& name, bool drawing) {
+    if (!cp932_to_utf8(name)) return "文字にならないバイトがあります";
+    std::string_view first, last;   // the first and the last character
+    for (size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const size_t n = is_lead_byte(c) && i + 1 < name.size() ? 2 : 1;
+        if (n == 1 && (c < 0x20 || c == 0x7F)) return "制御文字があります";
+        last = std::string_view(name).substr(i, n);
+        if (i == 0) first = last;
+        i += n;
+    }
+    for (std::string_view end : {first, last})
+        if (end == " " || end == "\x81\x40") return "名前の前後に空白があります";   // a blank, a full-width one
+    if (drawing) {
+        const std::string_view tail = std::string_view(name).substr(name.size() >= 4 ? name.size() - 4 : 0);
+        if (tail.size() != 4 || !std::equal(tail.begin(), tail.end(), ".dxf", [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+            return "図面ファイルの名前は .dxf で終わる名前にしてください";
+    }
+    return nullptr;
+}
+
 // The next line of the order, without the marks an editor may have added; false at its end.
 bool order_line(LineReader& order, std::string& line) {
     if (!order.next(line)) return false;
@@ -389,16 +423,33 @@ int convert() {
         std::fprintf(stderr, "ファイル[DXF_CONV.TMP]が見つかりません (VEXDRAW)\n");
         return 1;
     }
-    std::string input, output, ox_text, oy_text;
-    if (!order_line(order, input) || !order_line(order, output)) {
-        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n");
+    // Four lines, none lost and none more: a line lost would shift the offset into the name.
+    std::string order_lines[4];
+    for (int k = 0; k < 4; ++k)
+        if (!order_line(order, order_lines[k])) {
+            std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が足りません (%d行目) (VEXDRAW)\n", k + 1);
+            return 1;
+        }
+    // A last line of DOS's end mark alone is no line.
+    if (std::string extra; order_line(order, extra) && !(extra.empty() && !order.line_ended())) {
+        std::fprintf(stderr, "ファイル[DXF_CONV.TMP]の行が多すぎます (%d行目) (VEXDRAW)\n", order.line_no());
         return 1;
     }
-    for (int k = 0; k < 2; ++k)
-        if (!plain_name(k == 0 ? input : output)) {
+    const std::string& input = order_lines[0];
+    const std::string& output = order_lines[1];
+    const std::string& ox_text = order_lines[2];
+    const std::string& oy_text = order_lines[3];
+    for (int k = 0; k < 2; ++k) {
+        const std::string& name = k == 0 ? input : output;
+        if (!plain_name(name)) {
             std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
             return 1;
         }
+        if (const char* why = name_fault(name, k == 1)) {
+            std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目：%s)\n", k + 1, why);
+            return 1;
+        }
+    }
     // Where the drawing goes: an entry whose name differs only in case is taken over.
     const std::filesystem::path target = create_path_ci(".", output);
     if (file_of_the_run(output, input, target)) {
@@ -408,8 +459,6 @@ int convert() {
                      to_utf8_lossy(output).c_str());
         return 1;
     }
-    order_line(order, ox_text);
-    order_line(order, oy_text);
     const std::optional<double> ox = offset(ox_text), oy = offset(oy_text);
     if (!ox || !oy) {
         std::fprintf(stderr,
@@ -428,32 +477,48 @@ int convert() {
     std::vector<Text> texts;
     std::vector<std::vector<size_t>> runs(1);   // lines between texts, for assign_layers
     std::map<Pattern, LineTypeDef> line_types{{Pattern{}, line_type(Pattern{})}};
+    // The whole plot is read and judged before a byte of the drawing is written: a plot cut
+    // short (no end record), a field that is not its number or two records run together stop
+    // the run at that record, and no drawing stands for a part of the plot.
     std::string rec;
+    bool ended = false;
     while (plot.next(rec)) {
+        const int at = plot.line_no();
+        const auto refuse = [&] {
+            std::fprintf(stderr, "ファイル[%s]の%d行目が読めません (VEXDRAW)\n", to_utf8_lossy(input).c_str(), at);
+            return 1;
+        };
+        if (rec.empty()) continue;
+        // Nothing follows the end record; a CR within a line is the end of a record whose line
+        // feed was lost, the next record run into it.
+        if (ended || rec.find('\r') != std::string::npos) return refuse();
         const std::string code = rec.substr(0, 2);
         if (code == "DL") {
             const auto v = numbers(rec, 8, nullptr);
             // A dash or a gap cannot be shorter than nothing.
-            if (v && (*v)[4] >= 0 && (*v)[5] >= 0) {
-                const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]),
-                                             static_cast<int>((*v)[6]));
-                lines.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100 + *ox, (*v)[3] / 100 + *oy, p});
-                runs.back().push_back(lines.size() - 1);
-                if (!line_types.count(p)) line_types[p] = line_type(p);
-                continue;
-            }
+            if (!v || (*v)[4] < 0 || (*v)[5] < 0) return refuse();
+            const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]), static_cast<int>((*v)[6]));
+            lines.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100 + *ox, (*v)[3] / 100 + *oy, p});
+            runs.back().push_back(lines.size() - 1);
+            if (!line_types.count(p)) line_types[p] = line_type(p);
         } else if (code == "VJ") {
             std::string text;
             const auto v = numbers(rec, 6, &text);
-            if (v && (*v)[2] > 0) {
-                texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
-                runs.emplace_back();
-                continue;
-            }
-        } else if (code == "PS" || code == "PL" || rec.empty()) {
-            continue;
+            if (!v || !((*v)[2] > 0)) return refuse();
+            texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
+            runs.emplace_back();
+        } else if (code == "PS" || code == "PL") {
+            // The pen setting, and a move of the pen; the move with the code 999 ends the plot.
+            const auto v = numbers(rec, 3, nullptr);
+            if (!v) return refuse();
+            ended = code == "PL" && (*v)[2] == kEndCode;
+        } else {
+            return refuse();
         }
-        std::fprintf(stderr, "ファイル[%s]の%d行目が読めません (VEXDRAW)\n", to_utf8_lossy(input).c_str(), plot.line_no());
+    }
+    if (!ended) {
+        std::fprintf(stderr, "ファイル[%s]が途中で終わっています。%d行目に終わりの記録 PL0,0,999 がありません (VEXDRAW)\n",
+                     to_utf8_lossy(input).c_str(), plot.line_no() + 1);
         return 1;
     }
     // A plot without a line or a text would turn into an empty drawing taken for the section.

@@ -35,8 +35,8 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     LineReader cal;
     cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
     std::string title;
-    cal.next(title);
-    cut_nl(title, 64);   // at most 63 bytes, never half a character
+    cal.next_cut(title, 64);   // a longer title is cut, not refused; the byte after the room
+    cut_nl(title, 64);         // tells the cut: at most 63 bytes, never half a character
     r.rep_title = title;
     read_timedate(dir, r.rep_date);
 }
@@ -110,9 +110,10 @@ void kek_main(Report& r, const std::filesystem::path& dir) {
     try {
         kek_run(r, dir);
     } catch (const FatalError& e) {
-        const std::vector<std::string> stayed = run_outputs::remove_old(dir, Program::report);
-        if (stayed.empty()) throw;
-        const std::string text = run_outputs::stayed_text(stayed);
+        const run_outputs::Leftovers left = run_outputs::remove_old(dir, Program::report);
+        if (left.none()) throw;
+        // A folder that can no longer be listed keeps whatever this run wrote into it.
+        const std::string text = left.unreadable ? std::string("（フォルダの中を読めません）") : run_outputs::stayed_text(left.stayed);
         throw FatalError(e.what() + sj("\n今回作成したファイル") + utf8_to_cp932(text).value_or(text) + sj("を削除できません"));
     } catch (...) {
         run_outputs::remove_old(dir, Program::report);

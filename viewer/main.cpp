@@ -96,6 +96,15 @@ int main(int argc, char** argv) {
                      display.name.c_str(), display.name.c_str());
         return 1;
     }
+    if (display.kind == vbui::DisplayCheck::Kind::silent) {
+        std::fprintf(stderr,
+                     "VIEWZOR2: 画面 %s が%d秒待っても応答しません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+                     "VIEWZOR2: the display %s gave no answer in %d seconds (VIEWZOR2 --pdf FILE writes the report to a "
+                     "PDF)\n",
+                     display.name.c_str(), vbui::kDisplayWaitSeconds, display.name.c_str(), vbui::kDisplayWaitSeconds);
+        return 1;
+    }
+    if (display.onX) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     if (!has_japanese_font())
         QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));

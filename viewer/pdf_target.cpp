@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "files.h"
+#include "winmain.h"
 #include "user_folders.h"
 
 #include <QCoreApplication>
@@ -23,21 +24,28 @@ QString same_folder(const QString& folder) {
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// The longest file name Linux file systems take, in bytes.
+constexpr std::size_t kNameMaxBytes = 255;
+
 // The first line of CAL_DATA without its blanks, as cp932 bytes; nullopt when there is none.
 // Only a regular file is read: a FIFO of that name would block the save for good.
 std::optional<std::string> cal_data_name(const QString& run) {
-    const std::optional<std::string> text = read_file_ci(run.toStdString(), "CAL_DATA");
-    if (!text) return std::nullopt;
-    std::string line = text->substr(0, text->find('\n'));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    LineReader in;
+    if (!in.try_open(run.toStdString(), "CAL_DATA")) return std::nullopt;
+    // Read bounded: a name beyond the room of a file name is refused below all the same.
+    std::string line;
+    try {
+        if (!in.next_cut(line, 4 * kNameMaxBytes)) return std::nullopt;
+    } catch (const FatalError&) {
+        return std::nullopt;   // a NUL byte: no name to propose
+    }
     const size_t a = line.find_first_not_of(" \t"), e = line.find_last_not_of(" \t");
     if (line.empty()) return std::nullopt;
     if (a == std::string::npos) return line;   // blanks only: refused below, by name
     return line.substr(a, e - a + 1);
 }
 
-// The longest file name Linux file systems take, in bytes.
-constexpr qsizetype kNameMax = 255;
+constexpr qsizetype kNameMax = kNameMaxBytes;
 
 qsizetype name_bytes(const QString& name) { return QFile::encodeName(name).size(); }
 

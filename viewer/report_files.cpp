@@ -1,7 +1,9 @@
 #include "report_files.h"
 
 #include "cfmt.h"
+#include "cp932.h"
 #include "files.h"
+#include "winmain.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,18 +17,19 @@ namespace {
 // Coordinates and sizes beyond this are not a drawing but a damaged file.
 constexpr long kMaxMagnitude = 1000000;
 
-std::optional<std::vector<std::string>> read_lines(const fs::path& dir, const std::string& name) {
-    const std::optional<std::string> bytes = read_file_ci(dir, name);
-    if (!bytes) return std::nullopt;
+// The lines of a file, each without its line end; nullopt when it is missing or no regular
+// file, or (problem then says why, naming the line) when a line holds a NUL byte or runs past
+// the readers' limit: a file without line ends is judged before it fills the memory.
+std::optional<std::vector<std::string>> read_lines(const fs::path& dir, const std::string& name, std::string& problem) {
+    problem.clear();
+    LineReader in;
+    if (!in.try_open(dir, name)) return std::nullopt;
     std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < bytes->size()) {
-        size_t end = bytes->find('\n', at);
-        if (end == std::string::npos) end = bytes->size();
-        std::string line = bytes->substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        at = end + 1;
+    try {
+        for (std::string line; in.next(line);) lines.push_back(std::move(line));
+    } catch (const FatalError& e) {
+        problem = to_utf8_lossy(e.what());
+        return std::nullopt;
     }
     return lines;
 }
@@ -255,9 +258,10 @@ std::vector<std::string> section_list_names(const fs::path& dir) {
 SectionList read_section_list(const fs::path& dir, const std::string& name) {
     SectionList list;
     list.file = name;
-    const auto lines = read_lines(dir, name);
+    std::string problem;
+    const auto lines = read_lines(dir, name, problem);
     if (!lines) {
-        list.problems.push_back(name + ": 読めません");
+        list.problems.push_back(problem.empty() ? name + ": 読めません" : problem);
         return list;
     }
     if (lines->size() < 2) {
@@ -298,9 +302,11 @@ SectionList read_section_list(const fs::path& dir, const std::string& name) {
 PageFile read_page_file(const fs::path& dir, const std::string& name) {
     PageFile p;
     p.name = name;
-    const auto lines = read_lines(dir, name);
+    std::string problem;
+    const auto lines = read_lines(dir, name, problem);
+    p.found = lines || !problem.empty();
+    p.problem = problem;
     if (!lines) return p;
-    p.found = true;
     if (lines->size() < 2) {
         p.problem = p.name + ": 頭の行がありません";
         return p;
@@ -334,9 +340,11 @@ PageFile read_page_file(const fs::path& dir, const std::string& name) {
 DrawingFile read_drawing_file(const fs::path& dir, const std::string& name) {
     DrawingFile d;
     d.name = name;
-    const auto lines = read_lines(dir, name);
+    std::string problem;
+    const auto lines = read_lines(dir, name, problem);
+    d.found = lines || !problem.empty();
+    d.problem = problem;
     if (!lines) return d;
-    d.found = true;
     const std::vector<std::string> hw = lines->size() > 1 ? words((*lines)[1]) : std::vector<std::string>{};
     const std::optional<int> height = hw.size() == 2 && whole_int(hw[0]) ? whole_int(hw[1]) : std::nullopt;
     if (!height || *height < 0 || *height > 1000) {

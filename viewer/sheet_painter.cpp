@@ -14,7 +14,15 @@
 #include <QPdfWriter>
 #include <QRawFont>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
 #include <array>
 #include <cmath>
 #include <map>
@@ -298,19 +306,34 @@ void paint_sheets(QPagedPaintDevice& device, const Report& report, const std::ve
     }
 }
 
-bool write_pdf(const Report& report, const QString& file, std::string& error, std::vector<int> sheets) {
+namespace {
+
+// Qt's PDF writer does not report a write that failed: a PDF is whole when it ends with its
+// end-of-file mark. With sync, its bytes must also have reached the disk. errno tells why not
+// (0 when the mark is missing).
+bool whole_on_disk(const std::string& path, bool sync) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    char tail[16] = {};
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t from = size > static_cast<off_t>(sizeof tail) ? size - static_cast<off_t>(sizeof tail) : 0;
+    const ssize_t n = size > 0 ? ::pread(fd, tail, static_cast<size_t>(size - from), from) : 0;
+    const std::string_view end(tail, n > 0 ? static_cast<size_t>(n) : 0);
+    errno = 0;
+    bool ok = end.find("%%EOF") != std::string_view::npos && (!sync || ::fsync(fd) == 0);
+    const int err = errno;
+    if (::close(fd) != 0) ok = false;
+    else errno = err;
+    return ok;
+}
+
+// Paints the sheets into the PDF at path and mends it (text layer, outline).
+bool paint_pdf(const Report& report, const QString& path, std::string& error, std::vector<int> sheets) {
+    const QString& file = path;
     if (sheets.empty())
         for (int s = 0; s < static_cast<int>(report.sheets.size()); ++s) sheets.push_back(s);
     std::erase_if(sheets, [&](int s) { return s < 0 || s >= static_cast<int>(report.sheets.size()); });
     {
-        // Opened here first, so that a file that cannot be made is said in the viewer's words
-        // alone (the PDF writer's painter would add a warning of its own on standard error).
-        QFile target(file);
-        if (!target.open(QIODevice::WriteOnly)) {
-            error = "ファイル[" + file.toStdString() + "]を作成できません";
-            return false;
-        }
-        target.close();
         QPdfWriter pdf(file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(1200);
@@ -331,6 +354,11 @@ bool write_pdf(const Report& report, const QString& file, std::string& error, st
             return false;
         }
     }
+    // A PDF cut short is a failed write, not a PDF of another structure for the mends below.
+    if (!whole_on_disk(QFile::encodeName(file).toStdString(), false)) {
+        error = "ファイル[" + file.toStdString() + "]に書き込めません";
+        return false;
+    }
     if (!fix_pdf_unicode(file.toStdString(), text_layer_fixes(report), error)) return false;
     std::set<std::string> twins;
     for (const bool bold : {false, true})
@@ -346,6 +374,80 @@ bool write_pdf(const Report& report, const QString& file, std::string& error, st
         outline.push_back({h.level, h.text, static_cast<int>(page - sheets.begin()), top});
     }
     return add_pdf_outline(file.toStdString(), outline, error);
+}
+
+}  // namespace
+
+namespace {
+
+// Why a file could not be made or written in its folder, from errno: the cases a user can mend.
+std::string reason(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "（ディスクの空きがありません）";
+    case EROFS: return "（フォルダーが読み取り専用です）";
+    case EACCES:
+    case EPERM: return "（フォルダーに書き込む権限がありません）";
+    default: return "";
+    }
+}
+
+// Whether the file system of folder has (almost) no room left: a write that failed there failed
+// for the full disk.
+bool disk_full(const std::string& folder) {
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0) return false;
+    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 256 * 1024;
+}
+
+}  // namespace
+
+// The PDF is written under a temporary name in the target's folder and renamed over the target
+// only when it is whole: a write that fails (a full disk, a folder made read-only) leaves an
+// earlier PDF of that name as it was, and no part of a PDF.
+bool write_pdf(const Report& report, const QString& file, std::string& error, std::vector<int> sheets) {
+    const std::string target = QFile::encodeName(file).toStdString();
+    const std::string shown = file.toStdString();
+    const std::filesystem::path where(target);
+    const std::string folder = where.has_parent_path() ? where.parent_path().string() : ".";
+    std::error_code ec;
+    // A folder of that name is no file to make; a file the user made read-only stays so.
+    if (std::filesystem::is_directory(where, ec)) {
+        error = "ファイル[" + shown + "]を作成できません";
+        return false;
+    }
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        error = "ファイル[" + shown + "]に書き込めません" + reason(errno);
+        return false;
+    }
+    std::string temp = (std::filesystem::path(folder) / ("." + where.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = "ファイル[" + shown + "]を作成できません" + reason(errno);
+        return false;
+    }
+    // mkstemp makes the file for its owner alone; the PDF gets the mode of any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    std::string failed;   // the message of a step that failed
+    int err = 0;          // errno of a write or rename that failed
+    bool ok = paint_pdf(report, QFile::decodeName(temp.c_str()), failed, std::move(sheets));
+    if (ok && !whole_on_disk(temp, true)) ok = false, err = errno;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, err = errno;
+    if (ok) return true;
+    const bool full = err == ENOSPC || err == EDQUOT || disk_full(folder);
+    ::unlink(temp.c_str());
+    if (full) {
+        error = "ファイル[" + shown + "]に書き込めません" + reason(ENOSPC);
+        return false;
+    }
+    // The step's own message, naming the file the user chose rather than the temporary one.
+    const std::string temp_shown = QFile::decodeName(temp.c_str()).toStdString();
+    error = failed.empty() ? "ファイル[" + shown + "]に書き込めません" + reason(err) : failed;
+    for (size_t at; (at = error.find(temp_shown)) != std::string::npos;) error.replace(at, temp_shown.size(), shown);
+    return false;
 }
 
 }  // namespace viewer

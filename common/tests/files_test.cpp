@@ -85,7 +85,7 @@ TEST(Files, AWriteThatDoesNotReachTheDiskIsFatalAndNamesTheFile) {
               "first");
 }
 
-TEST(Files, ReaderTakesWholeLinesOfAnyLengthWithEitherLineEnd) {
+TEST(Files, ReaderTakesWholeLinesWithEitherLineEnd) {
     TempDir dir;
     const std::string longline(300, 'x');
     dir.write("in.txt", "a\r\nb\n\r\n" + longline + "\nlast");
@@ -99,6 +99,60 @@ TEST(Files, ReaderTakesWholeLinesOfAnyLengthWithEitherLineEnd) {
     EXPECT_FALSE(r.next(line));
     EXPECT_EQ(line, "last");
     EXPECT_EQ(r.line_no(), 5);
+}
+
+// A line takes bounded memory: past kLineLimit bytes (its line end not counted) it is refused at
+// once, naming the file and the line, however much of it follows (a file without line ends).
+// A line the format cuts to a room reads its room and drops the rest, telling whether the rest
+// was blank; a NUL byte in the dropped part is damage as anywhere else.
+TEST(Files, ALineIsReadInBoundedMemory) {
+    TempDir dir;
+    const std::string full(kLineLimit, 'x');
+    dir.write("EDGE.DAT", full + "\r\n" + full + "\n" + full + "\r");
+    LineReader edge(dir.path(), "EDGE.DAT");
+    std::string line;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(edge.next(line));
+        EXPECT_EQ(line, full);
+    }
+    const std::string msg = sj(")の%d行目が長すぎます（1行65536バイトまで）。ファイルが壊れています。");
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"one byte more", full + "y\r\n", 1},
+        {"a CR that ends no line", full + "\rz\n", 1},
+        {"a second line without a line end", "first\r\n" + std::string(3 * kLineLimit, '1'), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("LONG.DAT", c.bytes);
+        LineReader r(dir.path(), "LONG.DAT");
+        std::string got;
+        if (c.line == 2) {
+            ASSERT_TRUE(r.next(got));
+        }
+        EXPECT_EQ(fatal_message([&] { r.next(got); }), sj("ファイル(LONG.DAT") + cfmt(msg.c_str(), c.line));
+    }
+    dir.write("CAL_DATA", std::string(70, 'T') + std::string(2 * kLineLimit, ' ') + "\r\nnext\r\n" + "ab   \t \r\n" +
+                              "ab" + std::string(kLineLimit, ' ') + "c\r\n" + "ab  " + std::string(1, '\0') + "\r\n");
+    LineReader cut(dir.path(), "CAL_DATA");
+    bool blank = false;
+    ASSERT_TRUE(cut.next_cut(line, 63, &blank));
+    EXPECT_EQ(line, std::string(63, 'T'));
+    EXPECT_FALSE(blank);
+    ASSERT_TRUE(cut.next(line));
+    EXPECT_EQ(line, "next");
+    ASSERT_TRUE(cut.next_cut(line, 2, &blank));
+    EXPECT_EQ(line, "ab");
+    EXPECT_TRUE(blank);
+    ASSERT_TRUE(cut.next_cut(line, 2, &blank));
+    EXPECT_EQ(line, "ab");
+    EXPECT_FALSE(blank);
+    EXPECT_EQ(fatal_message([&] { cut.next_cut(line, 2, &blank); }),
+              sj("ファイル(CAL_DATA") +
+                  cfmt(sj(")の%d行目に文字でないバイト（NUL）があります。ファイルが壊れています。").c_str(), 5));
 }
 
 TEST(Files, RequiredLinesAndMissingFilesAreFatalAndNameTheFile) {

@@ -1,4 +1,6 @@
 #include "run_outputs.h"
+#include "cp932.h"
+#include "winmain.h"
 
 #include "dir_listing.h"
 #include "testing.h"
@@ -80,8 +82,9 @@ TEST(RunOutputs, EveryOutputThatCanGoGoesAndThoseThatStayAreNamed) {
                 fs::create_directories(dir / name / "inside");
             }
             dir_listing::remember(remembered);
-            const std::vector<std::string> stayed = run_outputs::remove_old(dir.path(), c.program);
-            EXPECT_EQ(run_outputs::stayed_text(stayed), c.named);
+            const run_outputs::Leftovers left = run_outputs::remove_old(dir.path(), c.program);
+            EXPECT_FALSE(left.unreadable);
+            EXPECT_EQ(run_outputs::stayed_text(left.stayed), c.named);
             if (remembered) {
                 // The memory tells the truth for the look-ups that follow: a removed name is gone
                 // from it, a kept one is there.
@@ -105,11 +108,24 @@ TEST(RunOutputs, EveryOutputThatCanGoGoesAndThoseThatStayAreNamed) {
     }
 }
 
-// A folder that cannot be listed is named itself.
+// A folder that cannot be listed is no file that stayed: a batch program names it as a folder
+// it cannot read, by its full path (".", the run folder, would tell the user nothing).
 TEST(RunOutputs, AFolderThatCannotBeListedIsNamed) {
     qpx_test::TempDir dir;
     const fs::path missing = dir / "no-such-folder";
-    EXPECT_EQ(run_outputs::remove_old(missing, Program::checklist), std::vector<std::string>{missing.string()});
+    const run_outputs::Leftovers left = run_outputs::remove_old(missing, Program::checklist);
+    EXPECT_TRUE(left.unreadable);
+    EXPECT_TRUE(left.stayed.empty());
+    EXPECT_FALSE(left.none());
+    for (const fs::path& named : {missing, missing / "."}) {
+        try {
+            run_outputs::remove_old_or_exit(named, Program::checklist);
+            ADD_FAILURE() << named;
+        } catch (const FatalError& e) {
+            EXPECT_EQ(to_utf8(e.what()),
+                      "計算用フォルダ[" + missing.string() + "]を読めないため、前回の計算結果のファイルを削除できません");
+        }
+    }
 }
 
 // What no program of the run writes over: the inputs and the programs, in any case, with or

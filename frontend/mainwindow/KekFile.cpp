@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "files.h"
+#include "winmain.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,20 +18,23 @@ namespace {
 // Lines of the file split at single blanks; every read says whether it found what it wanted.
 class KekReader {
 public:
-    explicit KekReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit KekReader(LineReader& in) : in_(in) {}
 
+    // The next line; false at the end of the file, and at a line the reader refuses (a NUL
+    // byte, a line past the readers' limit), which is then the line where reading failed.
     bool line(std::string& out) {
-        if (pos_ >= bytes_.size()) {
+        if (ended_ || broken_) return false;
+        try {
+            if (in_.next(out)) {
+                lineNo_ = in_.line_no();
+                return true;
+            }
             ended_ = true;
-            return false;
+        } catch (const FatalError&) {
+            broken_ = true;
+            lineNo_ = in_.line_no();
         }
-        std::size_t end = bytes_.find('\n', pos_);
-        if (end == std::string::npos) end = bytes_.size();
-        out = bytes_.substr(pos_, end - pos_);
-        if (!out.empty() && out.back() == '\r') out.pop_back();
-        pos_ = end + 1;
-        ++lineNo_;
-        return true;
+        return false;
     }
     // A line of exactly n tokens.
     bool tokens(std::size_t n, std::vector<std::string>& out) {
@@ -59,10 +63,10 @@ public:
     int failedLine() const { return ended_ ? lineNo_ + 1 : std::max(lineNo_, 1); }
 
 private:
-    std::string bytes_;
-    std::size_t pos_ = 0;
+    LineReader& in_;
     int lineNo_ = 0;
     bool ended_ = false;
+    bool broken_ = false;
 };
 
 // A token the window shows or decides a colour by must be a plain finite number as the result
@@ -118,9 +122,9 @@ bool readCase(KekReader& in, KekPage& p) {
 
 KekFile ReadKekFile(const std::string& dir) {
     KekFile f;
-    std::optional<std::string> bytes = read_file_ci(dir, "CW_KEKKA.DAT");
-    if (!bytes) return f;
-    KekReader in(std::move(*bytes));
+    LineReader file;
+    if (!file.try_open(dir, "CW_KEKKA.DAT")) return f;
+    KekReader in(file);
     auto malformed = [&] {
         f.pages.clear();
         f.badLine = in.failedLine();

@@ -22,9 +22,11 @@ namespace {
 // The outputs of p and of the programs after it go from dir; false, with failed naming them, when
 // any stayed.
 bool removeOutputs(const QString& dir, run_outputs::Program p, QString& failed) {
-    const std::vector<std::string> stayed = run_outputs::remove_old(dir.toStdString(), p);
-    if (stayed.empty()) return true;
-    failed = QString::fromStdString(run_outputs::stayed_text(stayed));
+    const run_outputs::Leftovers left = run_outputs::remove_old(dir.toStdString(), p);
+    if (left.none()) return true;
+    // A folder that cannot be listed keeps whatever it holds: every output is taken to stay.
+    failed = left.unreadable ? QStringLiteral("（ﾌｫﾙﾀﾞの中を読めません）")
+                             : QString::fromStdString(run_outputs::stayed_text(left.stayed));
     return false;
 }
 

@@ -21,11 +21,21 @@ int main(int argc, char** argv) {
     }
     if (display.kind == vbui::DisplayCheck::Kind::unreachable) {
         std::fprintf(stderr,
-                     "QPX_Win: 画面 %s に接続できません。DISPLAY を確かめるか、デスクトップの端末から起動してください\n"
-                     "QPX_Win: cannot connect to the display %s: check DISPLAY, or start it from a terminal of the desktop\n",
-                     display.name.c_str(), display.name.c_str());
+                     "QPX_Win: 画面 %s に接続できません。%s を確かめるか、デスクトップの端末から起動してください\n"
+                     "QPX_Win: cannot connect to the display %s: check %s, or start it from a terminal of the desktop\n",
+                     display.name.c_str(), display.variable.c_str(), display.name.c_str(), display.variable.c_str());
         return 1;
     }
+    if (display.kind == vbui::DisplayCheck::Kind::silent) {
+        std::fprintf(stderr,
+                     "QPX_Win: 画面 %s が%d秒待っても応答しません。%s を確かめるか、デスクトップの端末から起動してください\n"
+                     "QPX_Win: the display %s gave no answer in %d seconds: check %s, or start it from a terminal of the "
+                     "desktop\n",
+                     display.name.c_str(), vbui::kDisplayWaitSeconds, display.variable.c_str(), display.name.c_str(),
+                     vbui::kDisplayWaitSeconds, display.variable.c_str());
+        return 1;
+    }
+    if (display.onX) qputenv("QT_QPA_PLATFORM", "xcb");
     vbui::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QPX_Win"));

@@ -4,7 +4,10 @@
 #include "ProjectData.h"
 #include "cp932.h"
 
-#include <fstream>
+#include "files.h"
+#include "winmain.h"
+
+#include <filesystem>
 #include <sstream>
 
 namespace qpx {
@@ -12,11 +15,16 @@ namespace qpx {
 namespace GetSysVer {
 
 std::string ReadItem(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "";
+    const std::filesystem::path p(path);
+    LineReader in;
+    if (!in.try_open(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."), p.filename().string())) return "";
+    // The first line, read bounded: no version is longer than its room.
     std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+        if (!in.next_cut(line, 1024)) return "";
+    } catch (const FatalError&) {
+        return "";   // a NUL byte: no version to show
+    }
     line = to_utf8_lossy(line);
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos) return "";

@@ -344,9 +344,15 @@ TEST(Outside, ConverterRaisesTheSuperscriptsOfATextAndKeepsWhatItCannotRead) {
 
 TEST(Outside, ConverterRefusesARecordItCannotRead) {
     // A number beyond any sheet (10 km of paper) as well: it would overflow the drawing's sums.
+    // A field holding anything but its number (a letter or a hex form read as what precedes it),
+    // a field too many, and two records run together by a CR that lost its line feed.
     for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n",
                             "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n",
-                            "DL0,0,1,1,-200,100,2,1\n", "DL0,0,1,1,200,-100,2,1\n"}) {   // a pattern shorter than nothing
+                            "DL0,0,1,1,-200,100,2,1\n", "DL0,0,1,1,200,-100,2,1\n",   // a pattern shorter than nothing
+                            "DL29x00,0,1,1,0,0,1,1\n", "DL0x10,0,1,1,0,0,1,1\n", "DL0,0,1,1,0,0,1,1,1\n",
+                            "DL0,0,1, 1,0,0,1,1\n", "DL0,0,1,1,0,0,1,\n", "DL0,0,inf,1,0,0,1,1\n", "VJ1,2,nan,350,0,1,x\n",
+                            "VJ1e,2,350,350,0,1,x\n", "PS2,2\n", "PS2,2,x\n", "PL0,0\n", "PL0,0,999,1\n",
+                            "DL0,0,1,1,0,0,1,1\rDL0,0,2,2,0,0,1,1\n", "VJ1,2,350,350,0,1,a\rDL0,0,2,2,0,0,1,1\n"}) {
         TempDir dir;
         dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
         dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
@@ -354,6 +360,64 @@ TEST(Outside, ConverterRefusesARecordItCannotRead) {
         EXPECT_EQ(r.exit_code, 1) << bad;
         EXPECT_EQ(r.err, "ファイル[MVQPLT.PLT]の3行目が読めません (VEXDRAW)\n") << bad;
         EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << bad;
+    }
+}
+
+// The plot is read whole before a byte of the drawing is written: a plot cut short, at a record's
+// end or in the middle of one, lacks its end record "PL0,0,999" and gives no drawing (an earlier
+// one of that name is gone too: the run's drawing is the only one to stand there); nothing
+// follows the end record. A blank line is no record.
+TEST(Outside, ConverterDrawsNothingFromAPlotCutShort) {
+    std::ifstream golden(std::filesystem::path(PLOT_DIR) / "goda_allowable_MVQPLT.PLT", std::ios::binary);
+    const std::string run_plot(std::istreambuf_iterator<char>(golden), {});
+    ASSERT_TRUE(run_plot.ends_with("PL0,0,999\r\n"));
+    const size_t lines = std::count(run_plot.begin(), run_plot.end(), '\n');
+    // The half of the run's plot cut at a record's end, and at its middle byte.
+    const size_t half = run_plot.find('\n', run_plot.size() / 2) + 1;
+    const size_t half_lines = std::count(run_plot.begin(), run_plot.begin() + static_cast<long>(half), '\n');
+    const std::string mid = run_plot.substr(0, run_plot.size() / 2);
+    const std::string cut = "ファイル[MVQPLT.PLT]が途中で終わっています。%zu行目に終わりの記録 PL0,0,999 がありません (VEXDRAW)\n";
+    const struct {
+        const char* what;
+        std::string plot, err;
+    } cases[] = {
+        {"half the run's plot", run_plot.substr(0, half), cfmt(cut.c_str(), half_lines + 1)},
+        {"the run's plot without its end", run_plot.substr(0, run_plot.size() - 11), cfmt(cut.c_str(), lines)},
+        {"cut in a record", mid, "either"},
+        {"empty", "", cfmt(cut.c_str(), size_t{1})},
+        {"no end, blank lines after", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n\n\n"), cfmt(cut.c_str(), size_t{5})},
+        {"an end mark of another pen move", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,998\n"), cfmt(cut.c_str(), size_t{4})},
+        {"a record after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\nDL0,0,2,2,0,0,1,1\n"),
+         "ファイル[MVQPLT.PLT]の4行目が読めません (VEXDRAW)\n"},
+        {"blank lines after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n\n\n"), ""},
+        {"the end without its line end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + "PL0,0,999", ""},
+        {"the end in another spelling of its numbers", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0.0,-0,999.0\n"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
+        dir.write("MVQPLT.PLT", c.plot);
+        dir.write("mvqplt.dxf", "an earlier drawing\r\n");
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        if (c.err == "either") {
+            // A record cut part way is refused at its line, or, when what is left of it still
+            // reads (a text cut short), the plot for its missing end.
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_TRUE(r.err.find("が読めません (VEXDRAW)") != std::string::npos ||
+                        r.err.find("が途中で終わっています") != std::string::npos) << r.err;
+        } else if (c.err.empty()) {
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(read_dxf(dir, "MVQPLT.DXF").entities.size(), 1u);
+            continue;
+        } else {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err, c.err);
+        }
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"DXF_CONV.TMP", "MVQPLT.PLT"}));
     }
 }
 
@@ -371,32 +435,46 @@ TEST(Outside, ConverterFailsWithCodeOneWhenItsInputIsMissing) {
     EXPECT_EQ(run_program("VEXDRAW", dir.path()).exit_code, 1);   // no plot file
 }
 
-// The offsets are numbers within 10 km (the reach of the plot's own coordinates), each the one
-// number of its line; a missing or blank line is no move. A byte-order mark that an editor put
-// before the first line and DOS's end mark after the last are no part of the order.
+// The order is four lines, none lost and none more (a line lost would shift an offset into the
+// drawing's name). The offsets are numbers within 10 km (the reach of the plot's own
+// coordinates), each the one number of its line; a blank line is no move. A byte-order mark that
+// an editor put before the first line and DOS's end mark after the last are no part of the order.
 TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
     const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
+    const auto offset = [](int line) {
+        return cfmt("ファイル[DXF_CONV.TMP]の原点の移動量が不正です。-10000000～10000000 (mm) の数値にしてください。(%d行目) "
+                    "(VEXDRAW)\n",
+                    line);
+    };
+    const auto lost = [](int line) { return cfmt("ファイル[DXF_CONV.TMP]の行が足りません (%d行目) (VEXDRAW)\n", line); };
+    const auto more = [](int line) { return cfmt("ファイル[DXF_CONV.TMP]の行が多すぎます (%d行目) (VEXDRAW)\n", line); };
     const struct {
         std::string order;
-        int refused_line;   // 0: converted
+        std::string err;   // empty: converted
         double ox = 0, oy = 0;
     } cases[] = {
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), 0, 10, -5},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n"), 0},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n \n\t\n"), 0},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n  1.5e1 \n-1e7\n"), 0, 15, -1e7},
-        {"\xEF\xBB\xBF" + crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), 0, 10, -5},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n") + "\x1A", 0, 10, -5},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5\x1A", 0, 10, -5},
-        {"\xEF\xBB\xBFMVQPLT.PLT\x1A", 1},   // a single line: no drawing named
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0\n"), 3},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n1e400\n"), 4},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e308\n0\n"), 3},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10000000.1\n0\n"), 3},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n10 mm\n"), 4},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0,5\n0\n"), 3},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\nx\n0\n"), 3},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\x1A\n"), 4},   // an end mark before the end is no mark
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), "", 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n \n\t\n"), ""},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n  1.5e1 \n-1e7\n"), "", 15, -1e7},
+        {"\xEF\xBB\xBF" + crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), "", 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n") + "\x1A", "", 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5\x1A", "", 10, -5},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5", "", 10, -5},
+        {"\xEF\xBB\xBFMVQPLT.PLT\x1A", lost(2)},   // a single line: no drawing named
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n"), lost(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n"), lost(4)},
+        {crlf("MVQPLT.PLT\n0.0\n0.0\n"), lost(4)},   // the drawing's line lost
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n0.0\n"), more(5)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n\n"), more(5)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n0.0\n") + "\x1A\r\n", more(5)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e999\n0\n"), offset(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n1e400\n"), offset(4)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n1e308\n0\n"), offset(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10000000.1\n0\n"), offset(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n10 mm\n"), offset(4)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0,5\n0\n"), offset(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\nx\n0\n"), offset(3)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\x1A\n"), offset(4)},   // an end mark before the end is no mark
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
@@ -404,17 +482,79 @@ TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
         dir.write("DXF_CONV.TMP", c.order);
         dir.write("MVQPLT.PLT", plot);
         const RunResult r = run_program("VEXDRAW", dir.path());
-        if (c.refused_line == 0) {
+        if (c.err.empty()) {
             ASSERT_EQ(r.exit_code, 0) << r.err;
             EXPECT_EQ(read_dxf(dir, "MVQPLT.DXF").entities, expected_entities(plot, c.ox, c.oy));
             continue;
         }
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, c.refused_line == 1 ? std::string("ファイル[DXF_CONV.TMP]の行が足りません (VEXDRAW)\n")
-                                             : cfmt("ファイル[DXF_CONV.TMP]の原点の移動量が不正です。-10000000～10000000 "
-                                                    "(mm) の数値にしてください。(%d行目) (VEXDRAW)\n",
-                                                    c.refused_line));
+        EXPECT_EQ(r.err, c.err);
         EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+    }
+}
+
+// The names of the order are names of files this run reads and writes, refused at their line
+// when they hold what no such name holds: bytes that are no cp932 text, a control byte (a CR
+// of a line end written twice, Ctrl-Z, a tab), a blank before or after (a file no later run
+// finds or removes by its name). The drawing's name ends in ".dxf", in any case: a program or
+// a data file of the system, the front end's own executable too, never ends so.
+TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
+    using namespace std::string_literals;
+    const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
+    const auto bad = [](int line, const char* why) {
+        return cfmt("変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目：%s)\n", line, why);
+    };
+    const char* const blank = "名前の前後に空白があります";
+    const char* const control = "制御文字があります";
+    const char* const broken = "文字にならないバイトがあります";
+    const char* const dxf = "図面ファイルの名前は .dxf で終わる名前にしてください";
+    const struct {
+        std::string output;   // cp932
+        std::string err;      // empty: written under that name
+        std::string input = "MVQPLT.PLT";
+    } cases[] = {
+        {"MVQPLT.DXF", ""},
+        {"drawing.Dxf", ""},
+        {sj("断面図.dxf"), ""},
+        {sj("表.DXF"), ""},   // 0x5C as the second byte of 表 is no folder
+        {"MVQPLT.DXF ", bad(2, blank)},
+        {" MVQPLT.DXF", bad(2, blank)},
+        {"MVQPLT.DXF" + sj("　"), bad(2, blank)},
+        {"MVQPLT.DXF\t", bad(2, control)},
+        {"MVQPLT.DXF\r", bad(2, control)},
+        {"MVQ\x1APLT.DXF", bad(2, control)},
+        {"MVQPLT.DXF\x7F", bad(2, control)},
+        {"MVQPLT\x82.DXF", bad(2, broken)},   // a lead byte without its partner
+        {"MVQPLT.DXF\x82", bad(2, broken)},
+        {"MVQPLT\xA0.DXF", bad(2, broken)},
+        {"0.0", bad(2, dxf)},
+        {"QPX_Win", bad(2, dxf)},
+        {"qpx_win", bad(2, dxf)},
+        {"MVQPLT.DXF.bak", bad(2, dxf)},
+        {".dxf", ""},
+        {"MVQPLT.DXF", bad(1, blank), "MVQPLT.PLT "},
+        {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x82.PLT"},
+        {"MVQPLT.DXF", bad(1, control), "MVQ\x1bPLT.PLT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input + " / " + c.output);
+        TempDir dir;
+        dir.write("MVQPLT.PLT", plot);
+        dir.write("QPX_Win", "the front end\n");
+        const std::string order = c.input + "\r\n" + c.output + "\r\n0\r\n0\r\n";
+        dir.write("DXF_CONV.TMP", order);
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        EXPECT_EQ(dir.read("QPX_Win"), "the front end\n");
+        if (c.err.empty()) {
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(read_dxf(dir, c.output).entities, expected_entities(plot, 0, 0));
+            continue;
+        }
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, c.err);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+        EXPECT_EQ(entries, 3);
     }
 }
 
@@ -453,8 +593,12 @@ TEST(Outside, ConverterRefusesToWriteOverAFileOfTheRun) {
         EXPECT_EQ(outside.read("user.txt"), "the user's\r\n");
         if (c.refused) {
             EXPECT_EQ(r.exit_code, 1);
-            EXPECT_EQ(r.err, std::string("変換指示ファイル(DXF_CONV.TMP)の出力ファイル[") + c.output +
-                                 "]は計算の入力または結果のファイルです。別の名前にしてください。(2行目)\n");
+            // No file of the run but a link ends in ".dxf": the others are refused for their name.
+            EXPECT_EQ(r.err, std::string(c.output).ends_with(".DXF")
+                                 ? std::string("変換指示ファイル(DXF_CONV.TMP)の出力ファイル[") + c.output +
+                                       "]は計算の入力または結果のファイルです。別の名前にしてください。(2行目)\n"
+                                 : "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目：図面ファイルの名前は .dxf "
+                                   "で終わる名前にしてください)\n");
             EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
         } else {
             ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -515,7 +659,8 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
          "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
         {"\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
          "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
-        {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
+        {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "",
+         "ファイル[MVQPLT.PLT]が途中で終わっています。1行目に終わりの記録 PL0,0,999 がありません (VEXDRAW)\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
         {"図面.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(図面.PLT)に図形がありません。\n", "図面.PLT"},
         // 0x5C as the second byte of 表 is no path separator

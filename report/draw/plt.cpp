@@ -177,11 +177,11 @@ PlotSettings plt_settings(const std::filesystem::path& dir) {
     double values[2] = {};
     for (int k = 0; k < 2; ++k) {
         std::string line;
-        if (!in.next(line)) malformed("MVQPLT.DAT", k + 1);
-        strip_edit_marks(line, in);
+        bool rest_blank = true;
+        if (!in.next_cut(line, kSettingLine, &rest_blank)) malformed("MVQPLT.DAT", k + 1);
         // What stands past the line's room would be cut off unread.
-        if (line.size() > kSettingLine && !blank(std::string_view(line).substr(kSettingLine)))
-            refuse_setting(k + 1, "1行は127バイトまで");
+        if (!rest_blank) refuse_setting(k + 1, "1行は127バイトまで");
+        strip_edit_marks(line, in);
         cut_nl(line, kSettingLine + 1);
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t");

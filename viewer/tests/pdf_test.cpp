@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +144,13 @@ TEST(ViewerProgram, WithoutADisplayOrOnOneThatDoesNotAnswerItSaysSo) {
         {"DISPLAY=" + display, gone},
         {"QT_QPA_PLATFORM=xcb DISPLAY=" + display, gone},
         {"WAYLAND_DISPLAY=wayland-77 DISPLAY=" + display, gone},  // no Wayland session: Qt takes X
+        // A Wayland display whose compositor is gone: said of it where Qt would take it; in a
+        // Wayland session with an X display, the X display is the one tried.
+        {"XDG_RUNTIME_DIR=" + d.path().string() + " WAYLAND_DISPLAY=wayland-77",
+         "VIEWZOR2: 画面 wayland-77 に接続できません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+         "VIEWZOR2: cannot connect to the display wayland-77 (VIEWZOR2 --pdf FILE writes the report to a PDF)\n"},
+        {"XDG_RUNTIME_DIR=" + d.path().string() + " XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY=" + display,
+         gone},
     };
     for (const auto& [environment, said] : cases) {
         const Shell s = run_in(d, "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
@@ -146,10 +158,99 @@ TEST(ViewerProgram, WithoutADisplayOrOnOneThatDoesNotAnswerItSaysSo) {
         EXPECT_EQ(s.code, 1) << environment;
         EXPECT_EQ(s.err, said) << environment;
     }
+    // An X server that takes the connection and never answers (a stopped one): its port listens,
+    // nothing reads. The check gives up after a few seconds and says so.
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    // Far from the display number above: the X library tries a local display's TCP port when
+    // its socket is missing, and a listener there would make that display a silent one.
+    int port = 6150;
+    for (;; ++port) {
+        ASSERT_LT(port, 6250);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<uint16_t>(port));
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(server, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0) break;
+    }
+    ASSERT_EQ(::listen(server, 4), 0);
+    const std::string silent = "127.0.0.1:" + std::to_string(port - 6000);
+    const Shell quiet = run_in(d, "timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=" + silent + " " +
+                                      viewer_exe() + " /NOTEDIT /PDTOPEN");
+    ::close(server);
+    EXPECT_EQ(quiet.code, 1);
+    EXPECT_EQ(quiet.err, "VIEWZOR2: 画面 " + silent + " が5秒待っても応答しません（VIEWZOR2 --pdf ファイル で PDF に書き出せます）\n"
+                         "VIEWZOR2: the display " + silent + " gave no answer in 5 seconds (VIEWZOR2 --pdf FILE writes the "
+                         "report to a PDF)\n");
     // The PDF needs no display, whatever DISPLAY names.
     const Shell s = run_in(d, "env -u QT_QPA_PLATFORM DISPLAY=" + display + " " + viewer_exe() + " --pdf out.pdf");
     EXPECT_EQ(s.code, 0) << s.err;
     EXPECT_TRUE(d.exists("out.pdf"));
+}
+
+// A PDF whose write fails leaves the earlier PDF of that name as it was and no part of a PDF
+// beside it, and the message names the file and, where it can, the failure: a full disk (a small
+// file system, mounted where the test may mount one), a folder made read-only, a write refused
+// by the file size limit (injected: the same path, whatever the machine allows).
+TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
+    TempDir d;
+    put(d, "P.PFM", "P.PFM\n1\npage\n");
+    put_list(d, "CW_00TST.PDT", "試験", "$0  P.PFM\n$E\n");
+    const std::string earlier = "an earlier report, whole\r\n";
+    const auto entries = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    {
+        SCOPED_TRACE("file size limit");
+        const fs::path out = d / "out";
+        fs::create_directory(out);
+        d.write("out/report.pdf", earlier);
+        const Shell s = run_in(d, "trap '' XFSZ; ulimit -f 4; " + viewer_exe() + " --pdf out/report.pdf");
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[out/report.pdf]に書き込めません\n");
+        EXPECT_EQ(d.read("out/report.pdf"), earlier);
+        EXPECT_EQ(entries(out), std::vector<std::string>{"report.pdf"});
+    }
+    const fs::path mnt = d / "mnt";
+    fs::create_directory(mnt);
+    if (std::system(("mount -t tmpfs -o size=128k tmpfs '" + mnt.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: the full disk and the read-only folder are not tried";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { EXPECT_EQ(std::system(("umount '" + at.string() + "'").c_str()), 0); }
+    } unmount{mnt};
+    d.write("mnt/report.pdf", earlier);
+    {
+        SCOPED_TRACE("full disk");
+        // What the disk holds besides the earlier report fills it but for a page of 4 kB, less
+        // than the smallest PDF (some 7 kB).
+        ASSERT_EQ(std::system(("head -c 120k /dev/zero >'" + (mnt / "filler").string() + "'").c_str()), 0);
+        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（ディスクの空きがありません）\n");
+        EXPECT_EQ(d.read("mnt/report.pdf"), earlier);
+        EXPECT_EQ(entries(mnt), (std::vector<std::string>{"filler", "report.pdf"}));
+        fs::remove(mnt / "filler");
+    }
+    {
+        SCOPED_TRACE("read-only folder");
+        ASSERT_EQ(std::system(("mount -o remount,ro '" + mnt.string() + "'").c_str()), 0);
+        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（フォルダーが読み取り専用です）\n");
+        EXPECT_EQ(d.read("mnt/report.pdf"), earlier);
+        ASSERT_EQ(std::system(("mount -o remount,rw '" + mnt.string() + "'").c_str()), 0);
+    }
+    {
+        SCOPED_TRACE("room enough");
+        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
+        EXPECT_EQ(s.code, 0) << s.err;
+        EXPECT_NE(d.read("mnt/report.pdf"), earlier);
+        EXPECT_EQ(entries(mnt), std::vector<std::string>{"report.pdf"});
+    }
 }
 
 // Without a font that covers Japanese the sheets would hold empty boxes: the viewer says so and

@@ -35,5 +35,53 @@ expect "a display that does not answer" "$gone_ja" "$gone_en" DISPLAY=":$n"
 expect "the X platform named, a display that does not answer" "$gone_ja" "$gone_en" QT_QPA_PLATFORM=xcb DISPLAY=":$n"
 expect "a Wayland display that is no session's, an X display that does not answer" "$gone_ja" "$gone_en" \
     WAYLAND_DISPLAY=wayland-77 DISPLAY=":$n"
+
+# A Wayland display that is not there: said of it where Qt would take it (no X display, or a
+# Wayland session); in a Wayland session with an X display, the X display is the one tried.
+runtime=$(mktemp -d)
+listener=""
+cleanup() {
+    [ -n "$listener" ] && kill "$listener" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+wl_ja="画面 wayland-77 に接続できません。WAYLAND_DISPLAY を確かめるか、デスクトップの端末から起動してください"
+wl_en="cannot connect to the display wayland-77: check WAYLAND_DISPLAY, or start it from a terminal of the desktop"
+expect "a Wayland display that is not there" "$wl_ja" "$wl_en" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-77
+expect "a Wayland session whose display is not there, an X display that does not answer" "$gone_ja" "$gone_en" \
+    XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY=":$n"
+
+# Displays that take the connection and never answer (a stopped server): a Wayland socket and an
+# X server's TCP port, both listening, neither ever reading. The check gives up after a few
+# seconds and says so.
+python3 - "$runtime" <<'PY' &
+import socket, sys, time
+u = socket.socket(socket.AF_UNIX)
+u.bind(sys.argv[1] + "/wayland-silent")
+u.listen()
+# Far from the display number above: the X library tries a local display's TCP port when its
+# socket is missing, and a listener there would make that display a silent one.
+for n in range(250, 350):
+    t = socket.socket()
+    try:
+        t.bind(("127.0.0.1", 6000 + n))
+    except OSError:
+        continue
+    t.listen()
+    open(sys.argv[1] + "/x-number", "w").write(str(n))
+    break
+time.sleep(300)
+PY
+listener=$!
+for _ in $(seq 100); do [ -s "$runtime/x-number" ] && break; sleep 0.1; done
+x="127.0.0.1:$(cat "$runtime/x-number")"
+expect "a Wayland display that never answers" \
+    "画面 wayland-silent が5秒待っても応答しません。WAYLAND_DISPLAY を確かめるか、デスクトップの端末から起動してください" \
+    "the display wayland-silent gave no answer in 5 seconds: check WAYLAND_DISPLAY, or start it from a terminal of the desktop" \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-silent
+expect "an X display that never answers" \
+    "画面 $x が5秒待っても応答しません。DISPLAY を確かめるか、デスクトップの端末から起動してください" \
+    "the display $x gave no answer in 5 seconds: check DISPLAY, or start it from a terminal of the desktop" \
+    DISPLAY="$x"
 [ "$fails" -eq 0 ] || exit 1
-echo "no display, or one that does not answer: said in two lines, exit code 1"
+echo "no display, one that is not there or one that never answers: said in two lines, exit code 1"
