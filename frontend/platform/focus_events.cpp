@@ -96,9 +96,10 @@ private:
     static void judge(QWidget* w, bool in, Qt::FocusReason reason) {
         if (takesNoCursor(w)) return;
         if (!in) {
-            if (SuppressFocusEvents::active() || !userReason(reason)) return;
+            if (!userReason(reason)) return;
             forgetCursor(*w);
-            raiseLostFocus(w);
+            // A control the program hides or disables loses the cursor without a departure.
+            if (!SuppressFocusEvents::active()) raiseLostFocus(w);
             return;
         }
         // The program's own moves are followed quietly: the cursor is where Qt put it.

@@ -178,6 +178,7 @@ TEST(TextBox, AnInactiveWindowTakesTheCursorWhereTheUserPutsIt) {
             t->setText("12.500");
             QObject::connect(t, &TextBox::GotFocus, t, &TextBox::SelectAll);
         }
+        c->setFocus(Qt::TabFocusReason);  // the window's activation gave a the focus, unreported
         a->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         ASSERT_EQ(a->selectedText(), a->Text());
