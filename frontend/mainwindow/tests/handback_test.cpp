@@ -27,11 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Answers the real message boxes with a click on a button, as the user does: each box with the
 // next answer given, later ones with their default button. Records the texts and where each box
 // stood.
@@ -65,8 +60,7 @@ class HandBack : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
-        for (const char* name : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "MVQPLT.DAT"})
-            fs::copy_file(fs::path(QPX_BIN_DIR) / name, app / name);
+        copyRunPrograms();
     }
     // Runs the calculation; the number of result windows it came to.
     int run() {
