@@ -58,7 +58,7 @@ QString readyRunFolder(UiPort& ui, const std::string& dataDir) {
 // back, quietly, when the wait is over.
 class frmMain::WaitGuard {
 public:
-    explicit WaitGuard(frmMain& m) : m_(m), focus_(m.focusWidget()) {
+    explicit WaitGuard(frmMain& m) : m_(m), focus_(vbui::CursorOf(m)) {
         m_.waiting_ = true;
         vbui::SuppressFocusEvents quiet;
         m_.setEnabled(false);
@@ -66,7 +66,7 @@ public:
     ~WaitGuard() {
         vbui::SuppressFocusEvents quiet;
         m_.setEnabled(true);
-        if (focus_ && focus_->isVisible() && focus_->isEnabled()) focus_->setFocus(Qt::OtherFocusReason);
+        if (focus_ && focus_->isVisible() && focus_->isEnabled()) vbui::RestoreFocus(*focus_);
         m_.waiting_ = false;
     }
     WaitGuard(const WaitGuard&) = delete;

@@ -62,6 +62,7 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
     i16 page = static_cast<i16>(n);
     ShowPageData(page);
     state_.CurrentPage = page;
+    giveFirstControlTheCursor(shown);
     if (n == 3) DrawSuperstructurePreview();
     if (n == 9) {
         DrawSection();
@@ -69,6 +70,28 @@ void frmMain::Toolbar2_ButtonClick(vbui::ToolButton* button) {
         clearZoomOptions();
     }
     sectionMouse({section_mouse::Event::PageSwitch});
+}
+
+namespace {
+
+// The first control of the tab on show that the Tab key would reach: a box, an option, a list or
+// a check box (a control with arrival and departure handlers).
+QWidget* firstControl(QWidget& tab) {
+    for (QWidget* w = tab.nextInFocusChain(); w && w != &tab; w = w->nextInFocusChain()) {
+        if (!tab.isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+        if (w->findChild<vbui::VbEvents*>(QString(), Qt::FindDirectChildrenOnly)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void frmMain::giveFirstControlTheCursor(vbui::TabSet& shown) {
+    // The guidance of the page left does not stay: the status bar speaks of the control that
+    // has the cursor on the page now on show, or of none.
+    StatusBar1->Panels(1).setText(QString());
+    if (state_.CurrentPage < 1 || state_.CurrentPage > kInputPages || !shown.currentWidget()) return;
+    if (QWidget* first = firstControl(*shown.currentWidget())) vbui::GiveFocus(*first);
 }
 
 void frmMain::mnuDataIn_Click(int i) {
@@ -101,12 +124,9 @@ void frmMain::ShowInputItem(const InputItem& item) {
         grid->refocus(item.row, item.col);
         return;
     }
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* box = dynamic_cast<vbui::TextBox*>(w)) box->SelectAll();
-    // The page's own arrival handler selects the value and shows the item's guidance. The focus
-    // set while a message box is still closing reaches the box only with the window's
-    // activation, which raises no arrival: so it is raised here, whichever way the focus came.
-    if (w->metaObject()->indexOfSignal("GotFocus()") >= 0) QMetaObject::invokeMethod(w, "GotFocus");
+    // The box's arrival handler selects the value and shows the item's guidance; the box the
+    // cursor leaves runs its departure.
+    vbui::GiveFocus(*w);
 }
 
 void frmMain::enableTabContainer(int k, int t) {

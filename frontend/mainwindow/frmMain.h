@@ -172,6 +172,8 @@ private:
     void chooseDataFolder();
     void endGridEdits(int page);
     void enableTabContainer(int tabSet, int tab);
+    // After a page switch: the cursor goes to the page's first control, with its guidance.
+    void giveFirstControlTheCursor(vbui::TabSet& shown);
     void buildFileCommands(QMenu* file);
     void showFirstPage();
     void storeCurrentPage();  // the commit's store: change detection, then the store

@@ -61,18 +61,14 @@ void refuse(const QString& message) {
     vbui::MsgBox(message, vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("入力エラー"));
 }
 
-const char* guideOf(const Binding& b) { return b.guide.empty() ? nullptr : b.guide[0]; }
-
 // Tells why the box's text is refused, shows the box's previous text (or, for a box never
-// shown, the field's value) again and gives it the focus, with its guidance in the status bar.
-void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallback, GridContext& ctx,
-               const char* guide) {
+// shown, the field's value) again and hands it the cursor: its arrival selects the text and
+// shows its guidance in the status bar.
+void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallback) {
     refuse(message);
     const QVariant kept = box.property(kAccepted);
     box.setText(kept.isValid() ? kept.toString() : fallback);
-    box.setFocus();
-    box.SelectAll();
-    ShowGuide(ctx.guidePanel, guide);
+    vbui::GiveFocus(box);
 }
 
 // Why the box's text of the row is refused: no number, out of the field's range, or a value the
@@ -98,7 +94,7 @@ QString boxRefusal(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
 bool refuseWord(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
     const QString message = WordRefusal(box.Text(), ItemName(box));
     if (message.isEmpty()) return false;
-    refuseBox(box, message, QString::fromStdString(*std::get<std::string*>(b.field(ctx.model))), ctx, guideOf(b));
+    refuseBox(box, message, QString::fromStdString(*std::get<std::string*>(b.field(ctx.model))));
     return true;
 }
 
@@ -110,8 +106,7 @@ void acceptRow(const Binding& b, GridContext& ctx) {
     vbui::TextBox& box = ctx.controls.texts(b.control)(idx(b.index[0]));
     const QString message = boxRefusal(b, ctx, box);
     if (message.isEmpty()) return;
-    refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)), ctx,
-              guideOf(b));
+    refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)));
 }
 
 // The code the store writes for an option group. Stored::Code: the first button of the row on
@@ -364,8 +359,7 @@ void leaveNumber(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
     const char* pattern = b.leave;
     const QString message = boxRefusal(b, ctx, box);
     if (!message.isEmpty()) {
-        refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)), ctx,
-                  guideOf(b));
+        refuseBox(box, message, QString::fromStdString(FormatPattern(numberOf(b.field(ctx.model)), b.pattern)));
         return;
     }
     if (pattern && !box.Text().trimmed().isEmpty()) {

@@ -1,8 +1,13 @@
 #include "focus_events.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <map>
 
 namespace vbui {
 
@@ -14,36 +19,165 @@ SuppressFocusEvents::SuppressFocusEvents() { ++g_suppress; }
 SuppressFocusEvents::~SuppressFocusEvents() { --g_suppress; }
 bool SuppressFocusEvents::active() { return g_suppress > 0; }
 
+namespace {
+
+// The control that holds the cursor, per window; forgotten with the window.
+std::map<const QObject*, QPointer<QWidget>>& cursors() {
+    static std::map<const QObject*, QPointer<QWidget>> c;
+    return c;
+}
+
+QPointer<QWidget>& cursorOf(const QWidget& w) {
+    const QWidget* window = w.window();
+    auto [it, added] = cursors().try_emplace(window);
+    if (added) QObject::connect(window, &QObject::destroyed, [window] { cursors().erase(window); });
+    return it->second;
+}
+
+// The cursor of w's window as far as one is remembered; a window being destroyed (whose controls
+// lose the focus on the way) gets no entry.
+QWidget* knownCursorOf(const QWidget& w) {
+    const auto it = cursors().find(w.window());
+    return it == cursors().end() ? nullptr : it->second.data();
+}
+
+void forgetCursor(const QWidget& w) {
+    const auto it = cursors().find(w.window());
+    if (it != cursors().end() && it->second == &w) it->second = nullptr;
+}
+
+VbEvents* eventsOf(QWidget* w) {
+    if (!w) return nullptr;
+    for (QObject* child : w->children())
+        if (auto* ev = qobject_cast<VbEvents*>(child)) return ev->retired() ? nullptr : ev;
+    return nullptr;
+}
+
+void raiseGotFocus(QWidget* w) {
+    if (VbEvents* ev = eventsOf(w)) emit ev->GotFocus();
+}
+
+void raiseLostFocus(QWidget* w) {
+    if (VbEvents* ev = eventsOf(w)) emit ev->LostFocus();
+}
+
+// The control that held the cursor is left without a focus event of its own (its window was
+// not active, or the program moved the cursor): it shows no selection any more, as a box left
+// by the user does, and runs its departure.
+void depart(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) line->deselect();
+    raiseLostFocus(w);
+}
+
+// A focus move the user made inside the window: not the window itself being (de)activated, a
+// popup menu or list taking the keyboard, or the Alt key putting the menu bar in charge.
+bool userReason(Qt::FocusReason r) {
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
+
+// Menus and popup lists take no cursor from a control.
+bool takesNoCursor(const QWidget* w) {
+    return qobject_cast<const QMenuBar*>(w) || w->window()->windowType() == Qt::Popup;
+}
+
+class FocusJudge : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        const QEvent::Type type = ev->type();
+        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && obj->isWidgetType())
+            judge(static_cast<QWidget*>(obj), type == QEvent::FocusIn, static_cast<QFocusEvent*>(ev)->reason());
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    static void judge(QWidget* w, bool in, Qt::FocusReason reason) {
+        if (takesNoCursor(w)) return;
+        if (!in) {
+            if (!userReason(reason)) return;
+            forgetCursor(*w);
+            // A control the program hides or disables loses the cursor without a departure.
+            if (!SuppressFocusEvents::active()) raiseLostFocus(w);
+            return;
+        }
+        // The program's own moves are followed quietly: the cursor is where Qt put it.
+        if (SuppressFocusEvents::active()) {
+            cursorOf(*w) = w;
+            return;
+        }
+        const QPointer<QWidget> was = knownCursorOf(*w);
+        const QPointer<QWidget> target = w;
+        if (was == w) {
+            if (userReason(reason)) raiseGotFocus(w);
+            return;
+        }
+        // A control on show still held the cursor: the focus came here without its leaving
+        // (a click while the window was not active, given the focus by the activation).
+        const bool leaves = was && was->isVisible();
+        if (!leaves && !userReason(reason)) {
+            cursorOf(*w) = w;  // the window has its focus back, or found one for a control that went
+            return;
+        }
+        cursorOf(*w) = nullptr;
+        if (leaves) {
+            depart(was);
+            // The departure refused its value and handed the cursor back.
+            if (!target || cursorOf(*target)) return;
+        }
+        cursorOf(*target) = target;
+        raiseGotFocus(target);
+    }
+};
+
+void watchFocus() {
+    static QPointer<FocusJudge> judge;
+    if (judge || !qApp) return;
+    judge = new FocusJudge(qApp);
+    qApp->installEventFilter(judge);
+}
+
+}  // namespace
+
+void GiveFocus(QWidget& w) {
+    watchFocus();
+    const QPointer<QWidget> target = &w;
+    const QPointer<QWidget> was = cursorOf(w);
+    {
+        SuppressFocusEvents quiet;
+        w.setFocus(Qt::OtherFocusReason);
+    }
+    cursorOf(w) = target;
+    if (was && was != target && was->isVisible()) {
+        depart(was);
+        if (!target || cursorOf(*target) != target) return;
+    }
+    raiseGotFocus(target);
+}
+
+void RestoreFocus(QWidget& w) {
+    watchFocus();
+    {
+        SuppressFocusEvents quiet;
+        w.setFocus(Qt::OtherFocusReason);
+    }
+    cursorOf(w) = &w;
+}
+
+QWidget* CursorOf(const QWidget& w) { return cursorOf(w); }
+
 VbEvents::VbEvents(QWidget* watched) : QObject(watched) {
+    watchFocus();
     watched->setMouseTracking(true);
     watched->installEventFilter(this);
 }
 
-// A focus move counts when the user moved the focus inside the window: not when the window
-// itself was (de)activated, a popup menu took the keyboard or the Alt key put the menu bar in
-// charge (menus take no focus from a control), and not under SuppressFocusEvents.
-static bool userFocusMove(const QEvent* ev) {
-    const auto reason = static_cast<const QFocusEvent*>(ev)->reason();
-    return !SuppressFocusEvents::active() && reason != Qt::ActiveWindowFocusReason &&
-           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-}
-
 bool VbEvents::eventFilter(QObject* obj, QEvent* ev) {
-    switch (ev->type()) {
-    case QEvent::FocusIn:
-        if (userFocusMove(ev)) emit GotFocus();
-        break;
-    case QEvent::FocusOut:
-        if (userFocusMove(ev)) emit LostFocus();
-        break;
-    case QEvent::MouseMove: {
+    if (ev->type() == QEvent::MouseMove && !retired_) {
         const auto* m = static_cast<const QMouseEvent*>(ev);
         const QPoint p = m->position().toPoint();
         emit MouseMove(vbButtons(m->buttons()), vbShift(m->modifiers()), p.x(), p.y());
-        break;
-    }
-    default:
-        break;
     }
     return QObject::eventFilter(obj, ev);
 }

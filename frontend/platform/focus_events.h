@@ -1,10 +1,17 @@
 // Focus and pointer events of the controls, raised the way the pages expect them.
 //
-// The page handlers (GotFocus selects and shows guidance, LostFocus rewrites the text in its
-// display pattern) must run when the user moves the focus, and only then. Qt also moves the
-// focus when the program hides or disables the focused control, when the window is
-// deactivated and when a menu opens; a LostFocus there would round a typed value at a moment
-// no user chose, and the next commit would see a change that nobody made.
+// The page handlers (GotFocus selects and shows guidance, LostFocus checks the value and
+// rewrites it in its display pattern) must run when the cursor moves from one control to
+// another, whoever moved it, and only then. Qt also moves the focus when the program hides or
+// disables the focused control, when the window is deactivated and when a menu opens; a
+// LostFocus there would round a typed value at a moment no user chose.
+//
+// Each window remembers the control that holds its cursor: the one whose GotFocus was raised
+// last and whose LostFocus has not been. A window that is not active (a message box has just
+// closed) takes a click on another control without any focus event; the focus arrives there
+// only with the window's activation. The remembered control tells that arrival apart from the
+// window merely getting its focus back: the control left runs its LostFocus and the control
+// entered its GotFocus, exactly as for a click in an active window.
 #pragma once
 
 #include <QObject>
@@ -23,13 +30,29 @@ public:
     static bool active();
 };
 
-// Watches one widget and turns its Qt focus and mouse-move events into the VB events.
+// The one way the program hands the cursor to a control (after a refusal, a question's answer,
+// or to show an item): the control that held the cursor runs its LostFocus (and shows no
+// selection any more), then this one takes the focus and runs its GotFocus, even when it held
+// the cursor already, so its text is selected and its guidance shown. Works whether or not its
+// window is active at the moment.
+void GiveFocus(QWidget& w);
+// Puts the focus back on a control without raising anything: the cursor is where it was before
+// the program took it away for a while (the window disabled during a run).
+void RestoreFocus(QWidget& w);
+// The control that holds the cursor of w's window, nullptr when none does.
+QWidget* CursorOf(const QWidget& w);
+
+// Watches one widget and turns its Qt mouse-move events into the VB event; its focus events
+// are judged for the whole application in one place (see above) and raised through it.
 // Coordinates of MouseMove are pixels of the widget; button and shift are VB's bit sets
 // (1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt).
 class VbEvents : public QObject {
     Q_OBJECT
 public:
     explicit VbEvents(QWidget* watched);
+    // The watched control is being destroyed: it raises nothing any more.
+    void retire() { retired_ = true; }
+    bool retired() const { return retired_; }
 
 signals:
     void GotFocus();
@@ -38,6 +61,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool retired_ = false;
 };
 
 int vbButtons(Qt::MouseButtons b);
@@ -54,7 +80,10 @@ public:
     // a half-destroyed object.
     ~VbWidget() override {
         for (QObject* child : this->children())
-            if (auto* ev = qobject_cast<VbEvents*>(child)) this->removeEventFilter(ev);
+            if (auto* ev = qobject_cast<VbEvents*>(child)) {
+                ev->retire();
+                this->removeEventFilter(ev);
+            }
     }
     bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
     bool Visible() const { return !this->isHidden(); }

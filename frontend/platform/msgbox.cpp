@@ -1,5 +1,6 @@
 #include "msgbox.h"
 
+#include "form.h"
 #include "services.h"
 
 #include <QApplication>
@@ -73,13 +74,41 @@ public:
     }
 };
 
+// The program's main window: the first form on show.
+QWidget* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// A message box opens centred on the main window, whichever window is active (none is, right
+// after another box closed); without a main window on show, where Qt puts it.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);  // the box takes its final size here
+        if (QWidget* main = mainWindow()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(main->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
 class QtMsgBox : public MsgBoxService {
 public:
     int show(const MsgBoxRequest& r) override {
         QString text = r.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(qtIcon(r.icon()), r.title.isEmpty() ? QApplication::applicationName() : r.title, text,
-                        QMessageBox::NoButton, QApplication::activeWindow());
+        // The box belongs to the active window, else to the main window while that takes input
+        // (a box owned by a disabled window would take none itself).
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner && mainWindow() && mainWindow()->isEnabled()) owner = mainWindow();
+        CentredBox box(qtIcon(r.icon()), r.title.isEmpty() ? QApplication::applicationName() : r.title, text,
+                       QMessageBox::NoButton, owner);
         std::vector<std::pair<QAbstractButton*, int>> map;
         for (int answer : r.buttons()) map.emplace_back(box.addButton(qtButton(answer)), answer);
         for (auto& [button, answer] : map) {

@@ -1,6 +1,7 @@
 #include "zorgrid.h"
 
 #include "bars.h"
+#include "focus_events.h"
 #include "screen.h"
 
 #include <QComboBox>
@@ -397,7 +398,7 @@ void ZorGrid::chooseFirstItems(int r) {
 
 void ZorGrid::refocus(int r, int c) {
     table_->setCurrentCell(r, c);
-    table_->setFocus();
+    GiveFocus(*table_);
     showGuide(c);
 }
 

@@ -19,6 +19,8 @@
 
 #include <QDir>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <memory>
@@ -28,6 +30,11 @@
 namespace qpx_test_main {
 
 using Log = std::vector<std::string>;
+
+inline std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // A page branch that records "show N", "detect N", "store N" and reports a difference on demand.
 class RecordingPage : public qpx::PageBranch {
@@ -84,6 +91,14 @@ protected:
         qunsetenv("QPX_APP_DIR");
         QDir::setCurrent(cwd);
     }
+
+#ifdef QPX_BIN_DIR
+    // The batch programs of a run and their data file, from the build into the program folder.
+    void copyRunPrograms() {
+        for (const char* name : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "MVQPLT.DAT"})
+            std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / name, app / name);
+    }
+#endif
 
     // Makes and starts the window; pages firstRecorded to 8 get recording branches, the pages
     // before keep their real ones.

@@ -32,11 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A program of the chain replaced by a script: what it writes to standard error and its code.
 void stubProgram(const fs::path& dir, const std::string& name, const std::string& err, int code) {
     const fs::path p = dir / name;
@@ -67,8 +62,7 @@ class Run : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
-        for (const char* name : {"MVQIOCHK", "KOBU", "MVQPRN", "MVQKEEKA", "VEXDRAW", "MVQPLT.DAT"})
-            fs::copy_file(fs::path(QPX_BIN_DIR) / name, app / name);
+        copyRunPrograms();
     }
     // Runs the calculation; the result window, when it comes, is looked at by onResult.
     void run(std::function<void(qpx::frmKek&)> onResult = {}) {

@@ -151,6 +151,71 @@ TEST(TextBox, FocusMovesCausedByTheProgramRaiseNothingUnderSuppression) {
     EXPECT_EQ(lostB.count(), 1);
 }
 
+// A window that is not active takes a click without focus events: the box clicked gets the
+// focus only with the window's activation. That arrival is the user's move all the same (the
+// box left runs LostFocus and is drawn unselected, the box entered runs GotFocus), unless it is
+// the window getting back the focus it had. The program hands the cursor on through GiveFocus,
+// which works the same whether or not the window is active.
+TEST(TextBox, AnInactiveWindowTakesTheCursorWhereTheUserPutsIt) {
+    struct Case {
+        const char* what;
+        bool clickC;      // the user clicks c while the window is inactive
+        int lostB, gotB;  // raised after GiveFocus(b)
+        int gotC;
+    };
+    const Case cases[] = {
+        {"the window gets its focus back", false, 0, 0, 0},
+        {"a click on another box", true, 1, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ShownWindow win;
+        auto* a = win.add(new TextBox);
+        auto* b = win.add(new TextBox);
+        auto* c = win.add(new TextBox);
+        ASSERT_TRUE(win.show());
+        for (TextBox* t : {a, b, c}) {
+            t->setText("12.500");
+            QObject::connect(t, &TextBox::GotFocus, t, &TextBox::SelectAll);
+        }
+        c->setFocus(Qt::TabFocusReason);  // the window's activation gave a the focus, unreported
+        a->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(a->selectedText(), a->Text());
+        // Another window (a message box) takes the activation; the program hands b the cursor
+        // as it closes, before the main window is active again.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QSignalSpy lostA(a, &TextBox::LostFocus), gotB(b, &TextBox::GotFocus);
+        GiveFocus(*b);
+        other.hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lostA.count(), 1);
+        EXPECT_FALSE(a->hasSelectedText());
+        EXPECT_EQ(gotB.count(), 1);
+        EXPECT_EQ(b->selectedText(), b->Text());
+        EXPECT_EQ(CursorOf(*a), b);
+
+        QSignalSpy lostB(b, &TextBox::LostFocus), gotB2(b, &TextBox::GotFocus), gotC(c, &TextBox::GotFocus);
+        if (k.clickC) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 3, c->height() / 2));
+        win.w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lostB.count(), k.lostB);
+        EXPECT_EQ(gotB2.count(), k.gotB);
+        EXPECT_EQ(gotC.count(), k.gotC);
+        TextBox* entered = k.clickC ? c : b;
+        EXPECT_TRUE(entered->hasFocus());
+        EXPECT_EQ(CursorOf(*a), entered);
+        if (k.clickC) {
+            EXPECT_EQ(c->selectedText(), c->Text());
+            EXPECT_FALSE(b->hasSelectedText());
+        }
+    }
+}
+
 TEST(OptionButton, SetOnClearsTheGroupAndRaisesClickEachTime) {
     Frame f;
     auto* a = new OptionButton("a", &f);
