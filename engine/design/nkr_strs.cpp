@@ -71,10 +71,17 @@ std::vector<double> section_bottoms(const kui_dan& d) {
     return x;
 }
 
-// Stresses at the maximum moment (k 0) or just below the joint (k 1) of pile p in case c.
+// Moment of the head row of pile p's fixed-head table (the head moment when there is no table).
+double head_moment(const vhm& v, int p) {
+    const kui_1m_tbl* t = v.tab_fix[p].get();
+    return t && t->n > 0 && !t->m.empty() ? t->m[0] : v.hm[p];
+}
+
+// Stresses at the maximum moment (k 0), just below the joint (k 1) or at the pile head (k 2) of
+// pile p in case c.
 void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const std::vector<kui_kiso>& kiso,
                   const kui_hai& hai, p_kui_strs& r, double zb) {
-    const double xm = k == 0 ? v.x_max[p] : hai.t_pos[p];
+    const double xm = k == 0 ? v.x_max[p] : k == 1 ? hai.t_pos[p] : 0.0;
     // The section just below the change must lie on the pile.
     if (k == 1 && kiso[0].elm[p].l_all < xm + 0.01)
         refuse_item(cal_items.t_change, cfmt("%sの杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります（変化位置 %.3fm、"
@@ -89,13 +96,56 @@ void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const
         r.w_plate[p] = w.at(xm);
         r.nf[p] += r.w_plate[p];
     }
-    r.mf[p] = std::fabs(k == 0 ? v.m_max[p] : v.m_joint[p]);
+    r.mf[p] = std::fabs(k == 0 ? v.m_max[p] : k == 1 ? v.m_joint[p] : head_moment(v, p));
     const kui_elm& e = kiso[static_cast<size_t>(c)].elm[p];
     r.lk[p] = k == 1 ? 0.0 : rnd_dec(gaibu.zakutsu_sw == 0 ? e.l_tsk : zb, 3);
     r.ri[p] = a > 0.0 ? rnd_dec(std::sqrt(ii / a), 3) : 0.0;
     r.lr[p] = r.ri[p] > 0.0 ? rnd_dec(r.lk[p] / r.ri[p], 3) : 0.0;
     r.ak[p] = a;
     r.zk[p] = d > 0.0 ? 2.0 * ii / d : 0.0;
+}
+
+// True when the pile head and the point of the maximum moment of pile p lie in sections of
+// different area or modulus.
+bool head_section_differs(int p, const vhm& v, const std::vector<kui_kiso>& kiso) {
+    if (!(v.x_max[p] > 0.0)) return false;
+    double ih = 0.0, ah = 0.0, dh = 0.0, im = 0.0, am = 0.0, dm = 0.0;
+    get_iad(0.01, kiso[0].elm[p], ih, ah, dh);
+    get_iad(v.x_max[p] + 0.01, kiso[0].elm[p], im, am, dm);
+    auto z = [](double i, double d) { return d > 0.0 ? 2.0 * i / d : 0.0; };
+    return ah != am || z(ih, dh) != z(im, dm);
+}
+
+// Pile p of the check at the maximum moment takes the head's check when that is the severer: the
+// maximum moment may lie in a stronger section than the head (a corroded head above a thicker
+// or uncorroded length), and the smaller moment in the weaker section can then govern. The
+// record stays that of one location.
+void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
+    to.nf[p] = from.nf[p];
+    to.mf[p] = from.mf[p];
+    to.lk[p] = from.lk[p];
+    to.ri[p] = from.ri[p];
+    to.lr[p] = from.lr[p];
+    to.sta[p] = from.sta[p];
+    to.sca[p] = from.sca[p];
+    to.ak[p] = from.ak[p];
+    to.zk[p] = from.zk[p];
+    to.sc[p] = from.sc[p];
+    to.sb[p] = from.sb[p];
+    to.ratio[p] = from.ratio[p];
+    to.sdif[p] = from.sdif[p];
+    to.ssum[p] = from.ssum[p];
+    for (int k = 0; k < 9; ++k) to.kst[p][k] = from.kst[p][k];
+    to.kcoef[p] = from.kcoef[p];
+    to.knum[p] = from.knum[p];
+    to.w_plate[p] = from.w_plate[p];
+}
+
+// The severer of the two checks of pile p's record: the combined ratio of a pushed pile and the
+// tension-side stress |sc - sb| against its allowable value, which governs a pulled pile.
+double severity(const p_kui_strs& r, int p) {
+    const double t = r.sta[p] > 0.0 ? r.sdif[p] / r.sta[p] : 0.0;
+    return std::max(r.ratio[p], t);
 }
 
 // Buckling length and slenderness of every section of the table, from the case record.
@@ -187,6 +237,8 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
     p_kui_strs& r0 = out.strs[static_cast<size_t>(c)];
     p_kui_strs& r1 = out.strsr[static_cast<size_t>(c)];
     std::vector<double> wn;
+    p_kui_strs head{};
+    bool head_apart[2] = {false, false};
     for (int p = 0; p < 2; ++p) {
         r0.kno[p] = r1.kno[p] = p;
         dan[p].kno = p;
@@ -195,11 +247,18 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
         point_forces(0, p, c, v, w, kiso, hai, r0, zb);
         section_slenderness(dan[p], r0.lk[p]);
         if (gaibu.henka_sw[p] == 1) point_forces(1, p, c, v, w, kiso, hai, r1, zb);
+        head_apart[p] = head_section_differs(p, v, kiso);
+        if (head_apart[p]) point_forces(2, p, c, v, w, kiso, hai, head, zb);
     }
-    r0.n = r1.n = 2;
+    r0.n = r1.n = head.n = 2;
     for (int p = 0; p < 2; ++p) node_forces(dan[p], p, c, p == 0 ? wn : std::vector<double>{});
     const bool inc = increased_of(pk, c);
     set_strs(inc, r0, gaibu.kui_type, 0);
+    if (head_apart[0] || head_apart[1]) {
+        set_strs(inc, head, gaibu.kui_type, 0);
+        for (int p = 0; p < 2; ++p)
+            if (head_apart[p] && severity(head, p) > severity(r0, p)) take_pile(r0, head, p);
+    }
     set_strs(inc, r1, gaibu.kui_type2, 1);
     for (int p = 0; p < 2; ++p) {
         kui_dan& d = dan[p];

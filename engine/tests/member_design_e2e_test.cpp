@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace cal_fixture;
 
@@ -93,5 +98,82 @@ TEST(MemberDesignE2e, PileStressesAreChecked) {
         EXPECT_GT(b[0], 0.0);      // area
         EXPECT_NEAR(b[2], a[1] / b[0] * 10.0, 1e-4 * std::abs(b[2]) + 1e-5);   // N/A in N/mm2
         EXPECT_NEAR(c[0], b[2] / a[7] + b[3] / a[6], 1e-5 + 1e-6 * std::abs(c[0]));
+    }
+}
+
+namespace {
+
+// The template project with the front pile raked by the given angle (degrees, "%6.3f").
+std::string template_raked(const char* rake) {
+    std::ifstream f(NEWFILE_QZ2, std::ios::binary);
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    const std::string base = result_fixture::utf8_text(raw.str());
+    return replace_line(base, "$傾斜角",
+                        std::string("  ") + rake + "   0.000            $傾斜角 （鉛直方向より左回りを－）  (度)");
+}
+
+}  // namespace
+
+// The check at the maximum moment: the template's front pile has a corroded head length of A
+// 786.686 cm2, Z 28,643.008 cm3 above a length of A 903.907, Z 32,913.706. Raked 5.2 degrees, its
+// L.W.L. trough maximum (699.34 kN m at 3.778 m) lies in the stronger length, where the stress
+// would be 38.35 N/mm2; the head's 660.40 kN m in the corroded section gives
+// 1,546.27 / 78.669 + 660.40 / 28.643 = 42.71 N/mm2 (the pile is pulled) and governs the record
+// and the summary. Raked 12.3 degrees, the seismic case's maximum (660.30) in the stronger length
+// outweighs the head's 307.99 in the weaker one and stands; a maximum inside the head's own length
+// is checked as it is. The record keeps the moment, the section and the stresses of one location.
+TEST(MemberDesignOnTemplate, CheckAtTheMaximumMomentKeepsTheSevererOfHeadAndPoint) {
+    struct Case {
+        const char* rake;
+        int load_case;    // index of the stability case
+        double m, a, z;   // the record's moment (kN m) and section (cm2, cm3)
+        double sig_t;     // |N/A - M/Z| of the record and the summary, N/mm2
+    };
+    const Case cases[] = {
+        {" 5.200", 5, 660.396207, 786.686216, 28643.007549, 42.711591},    // head governs
+        {"12.300", 7, 660.301836, 903.906892, 32913.706216, 8.588817},     // point governs
+        {" 5.200", 0, 2691.022592, 786.686216, 28643.007549, 101.087469},  // point in the head length
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cfmt("rake %s case %d", c.rake, c.load_case));
+        qpx_test::TempDir dir;
+        write(dir, template_raked(c.rake));
+        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        dir.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
+        dir.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
+        const qpx_test::RunResult k = qpx_test::run_program("MVQKEEKA", dir.path());
+        ASSERT_EQ(k.exit_code, 0) << k.err;
+
+        const std::string s = result_fixture::utf8_text(dir.read("kuihan.sik"));
+        const size_t at = s.find("$ 杭の応力を求める \n");
+        ASSERT_NE(at, std::string::npos);
+        const std::vector<std::string> l = result_fixture::lines_of(s.substr(at));
+        // Per case: the header, the pile count and five lines per pile, twice; the front pile first.
+        const size_t first = 1 + 23 * static_cast<size_t>(c.load_case) + 2;
+        ASSERT_LT(first + 2, l.size());
+        const std::vector<double> a = nums(l[first]), b = nums(l[first + 1]), d = nums(l[first + 2]);
+        ASSERT_EQ(a.size(), 8u);
+        ASSERT_EQ(b.size(), 4u);
+        ASSERT_EQ(d.size(), 5u);
+        EXPECT_NEAR(a[2], c.m, 1e-6);
+        EXPECT_NEAR(b[0], c.a, 1e-6);
+        EXPECT_NEAR(b[1], c.z, 1e-6);
+        EXPECT_NEAR(d[1], c.sig_t, 1e-6);
+        // One location: the stresses are those of this moment in this section.
+        EXPECT_NEAR(b[2], a[1] / b[0] * 10.0, 1e-5);
+        EXPECT_NEAR(b[3], a[2] / b[1] * 1000.0, 1e-5);
+        EXPECT_NEAR(d[1], std::abs(b[2] - b[3]), 1e-5);
+
+        // The summary: per case a rule, the name, the level line, then the stress line per pile.
+        const std::vector<std::string> k2 = result_fixture::lines_of(result_fixture::utf8_text(dir.read("CW_KEKKA.DAT")));
+        const size_t line = 1 + 9 * static_cast<size_t>(c.load_case) + 3;
+        ASSERT_LT(line, k2.size());
+        const std::vector<double> f = nums(k2[line]);
+        ASSERT_EQ(f.size(), 5u);
+        EXPECT_NEAR(f[1], d[0], 1e-6);
+        EXPECT_NEAR(f[3], c.sig_t, 1e-6);
     }
 }
