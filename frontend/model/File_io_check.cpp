@@ -872,18 +872,6 @@ std::optional<Refusal> CheckGodaHbLimitTables(const ProjectData& d) {
     return std::nullopt;
 }
 
-// The occurrence counts of the fatigue ranks: a negative count would take its rank's damage off
-// the others'. Read by the calculation whatever the method, so judged whatever the method. The
-// count's column of the fatigue grid: 8 with Goda's formula, 7 with the other.
-std::optional<Refusal> CheckFatigueCounts(const ProjectData& d) {
-    const FatigueWaveRec& f = d.FatigueWaveBlock;
-    for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
-        if (f.ni[r] < cal_field::kOccurrences.lo)
-            return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の発生回数が負の値です。",
-                              cell(4, "ZFLG_CWhg", 0, 1 + r, d.WaveFormula == 1 ? 8 : 7));
-    return std::nullopt;
-}
-
 std::optional<Refusal> ChainRefusal(const ProjectData& d) {
     if (auto r = CheckTideNameAndSeismic(d)) return r;
     if (auto r = CheckWaters(d)) return r;
@@ -892,7 +880,6 @@ std::optional<Refusal> ChainRefusal(const ProjectData& d) {
     if (auto r = CheckQuDivisor(d)) return r;
     if (auto r = CheckPileLimits(d)) return r;
     if (auto r = CheckMemberLimits(d)) return r;
-    if (auto r = CheckFatigueCounts(d)) return r;
     if (auto r = CheckGodaHbLimitTables(d)) return r;
     if (auto r = CheckSoilN(d)) return r;
     // The calculation weighs the plate once it has read everything.

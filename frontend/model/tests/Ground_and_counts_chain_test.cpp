@@ -118,12 +118,14 @@ TEST(GroundAndCounts, RefusedByTheFrontEndAndByBothBatchPrograms) {
          cell(4, "ZFLG_CWsg", 0, 2, 8), "hbでの地盤高 -9.000 が地盤高 -10.000 より高い位置です" + asLevel,
          {"2.000", "2.000", "1", "1", "7.000", "0.000", "0.000", "-9.000"}},
         {"negative count of a fatigue rank", LimitState, [](ProjectData& d) { oneFatigueRank(d, -10.0, -20); },
-         "疲労限界の波高ランク1の発生回数が負の値です。", cell(4, "ZFLG_CWhg", 0, 1, 8),
+         "「〔ｶｰﾃﾝ版〕発生回数 (千回)（波条件〔疲労限界用〕 1行目）」には 0 から 9999999 までの整数を入力して下さい。",
+         cell(4, "ZFLG_CWhg", 0, 1, 8),
          "疲労検討の波の回数の値 -20 が範囲 0 ～ 9999999 の外です",
          {"2.000", "0.000", "2", "1", "7.000", "0.000", "0.000", "-10.000", "-20"}},
         // The count is read whatever the method.
         {"negative count by the allowable stresses", Template, [](ProjectData& d) { oneFatigueRank(d, -10.0, -1); },
-         "疲労限界の波高ランク1の発生回数が負の値です。", cell(4, "ZFLG_CWhg", 0, 1, 8),
+         "「〔ｶｰﾃﾝ版〕発生回数 (千回)（波条件〔疲労限界用〕 1行目）」には 0 から 9999999 までの整数を入力して下さい。",
+         cell(4, "ZFLG_CWhg", 0, 1, 8),
          "疲労検討の波の回数の値 -1 が範囲 0 ～ 9999999 の外です",
          {"2.000", "0.000", "2", "1", "7.000", "0.000", "0.000", "-10.000", "-1"}},
     };

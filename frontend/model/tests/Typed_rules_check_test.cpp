@@ -102,7 +102,7 @@ TEST(RefusedBeforeTheCalculation, EachAtTheBoxAUserMendsFirst) {
          "上部工の底面の幅 120.000 m が 100 m を超えています"},
         {"road bridge, tip N 0 at the tip in sand", [](ProjectData& d) { excavated(d, 2); d.TipValues.tipN2[1] = 0.0; },
          "後杭の杭先端位置のＮ値が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
-         box(6, "txt_gm9", 15), "極限支持力 Ru が不正です（Ru=0.000000、stnkbrra）"},
+         box(6, "txt_gm9", 15), "極限支持力 Ru が不正です（杭先端の極限支持力度が 0 以下です）"},
         {"road bridge, tip N 0 at the tip in gravel", [](ProjectData& d) { excavated(d, 3); d.TipValues.tipN3[0] = 0.0; },
          "前杭の杭先端位置のＮ値が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
          box(6, "txt_gm9", 7), "極限支持力 Ru が不正です"},
