@@ -10,6 +10,7 @@
 #include "inp_parts.h"
 #include "limit_factors.h"
 #include "pile_rules.h"
+#include "soil_cohesion.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 const char* const kSide[2] = {"前杭側", "後杭側"};
 const char* const kPile[2] = {"前杭", "後杭"};
-
-// Levels and lengths are typed in decimals: an end point of a cohesion line that should be 0
-// may come out a few bits below it.
-constexpr double kDecimalSlack = 1e-9;
 
 [[noreturn]] void refuse(const std::string& file, int line, const std::string& utf8) { cal_refuse(file, line, sj(utf8)); }
 
@@ -100,7 +97,7 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
         if (!(z1 < z_tip)) break;
         const double z2 = i + 1 < soil.n ? std::min(soil.z[i + 1], z_tip) : z_tip;
         for (double z : {z1, z2})
-            if (soil.c0[i] + soil.k[i] * (z + ref) < -kDecimalSlack)
+            if (soil_cohesion::negative_at(soil.c0[i], soil.k[i], z + ref))
                 cal_refuse(file, soil_layer_line(s, i),
                            cfmt(sj("粘着力(%s、第%d層)が層内で負の値になります").c_str(), sj(kSide[s]).c_str(), i + 1));
     }

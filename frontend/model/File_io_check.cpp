@@ -20,6 +20,7 @@
 #include "pile_joint.h"
 #include "pile_rules.h"
 #include "seismic_gate.h"
+#include "soil_cohesion.h"
 #include "soil_table_top.h"
 #include "tip_bearing.h"
 #include "wave_limit.h"
@@ -482,7 +483,7 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
             if (!(upper > tip)) break;
             const double lower = i + 1 < n ? std::max(sp.level[i + 1], tip) : tip;
             for (double y : {upper, lower})
-                if (sp.c0[i] + sp.k[i] * (sp.cohesionRefLevel - y) < -kDecimalSlack)
+                if (soil_cohesion::negative_at(sp.c0[i], sp.k[i], sp.cohesionRefLevel - y))
                     return inputError(std::string("粘着力(") + kSideName[s] + "、第" + std::to_string(i + 1) +
                                           "層)が層内で負の値になります。",
                                       cell(7, "ZFLG_Doso", s, 1 + i, 2));
