@@ -38,6 +38,7 @@ ProjectData LimitState() {
     return d;
 }
 
+using qpx_test_models::ExpectCheckRefuses;
 using qpx_test_models::RunChain;
 
 // The template's rectangle 0..8 over 2.5..5.0 crossed into a bowtie.
@@ -231,13 +232,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         SCOPED_TRACE(c.what);
         ProjectData d = c.base();
         c.change(d);
-        FrontEndState st;
-        UiPortFake ui;
-        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, c.text);
-        ASSERT_EQ(ui.shownItems.size(), 1u);
-        EXPECT_EQ(ui.shownItems[0], c.item);
+        ExpectCheckRefuses(d, c.text, c.item);
         const RunResult r = RunChain(d);
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_NE(r.err.find(chainSays(c)), std::string::npos) << "the chain says: " << r.err;

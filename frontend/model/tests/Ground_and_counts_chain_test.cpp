@@ -5,6 +5,7 @@
 // - a negative occurrence count of a fatigue rank, which takes damage off the others;
 // - a soil table starting away from the seabed and the mound top, which is asked about, since
 //   the piles are then held from another level than the one the waves are computed with.
+#include "ChainRun.h"
 #include "File_io.h"
 #include "ProjectData.h"
 #include "SampleModels.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace qpx;
 using qpx_test::RunResult;
 using qpx_test::TempDir;
+using qpx_test_models::ExpectCheckRefuses;
 
 InputItem cell(int page, const char* control, int index, int row, int col) {
     return InputItem{page, control, index, row, col};
@@ -55,13 +57,7 @@ void oneFatigueRank(ProjectData& d, double hb, int ni) {
 // The calculation input of d written as the run writes it, in a folder of its own.
 struct CalFolder {
     TempDir dir;
-    explicit CalFolder(const ProjectData& d) {
-        FrontEndState st;
-        UiPortFake ui;
-        EXPECT_TRUE(File_io::WriteData((dir.path() / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
-        std::ofstream(dir.path() / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
-        std::ofstream(dir.path() / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
-    }
+    explicit CalFolder(const ProjectData& d) { qpx_test_models::WriteRunFolder(d, dir.path()); }
     RunResult run(const char* program) const { return qpx_test::run_program(program, dir.path()); }
     // The values of line n (1-based) of the calculation input, up to its label.
     std::vector<std::string> values(int n) const {
@@ -133,13 +129,7 @@ TEST(GroundAndCounts, RefusedByTheFrontEndAndByBothBatchPrograms) {
         SCOPED_TRACE(c.what);
         ProjectData d = c.base();
         c.change(d);
-        FrontEndState st;
-        UiPortFake ui;
-        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, c.text);
-        ASSERT_EQ(ui.shownItems.size(), 1u);
-        EXPECT_EQ(ui.shownItems[0], c.item);
+        ExpectCheckRefuses(d, c.text, c.item);
         const CalFolder cal(d);
         for (const char* program : {"MVQIOCHK", "KOBU"}) {
             SCOPED_TRACE(program);

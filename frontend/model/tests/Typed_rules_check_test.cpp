@@ -27,6 +27,7 @@ InputItem cell(int page, const char* control, int index, int row, int col) {
     return InputItem{page, control, index, row, col};
 }
 
+using qpx_test_models::ExpectCheckRefuses;
 using qpx_test_models::RunChain;
 
 // The template's deck, 0 .. width over 2.5 .. 5.0.
@@ -70,13 +71,7 @@ struct Case {
 };
 
 void expectRefused(const Case& c, const ProjectData& d) {
-    FrontEndState st;
-    UiPortFake ui;
-    EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, c.text);
-    ASSERT_EQ(ui.shownItems.size(), 1u);
-    EXPECT_EQ(ui.shownItems[0], c.item);
+    ExpectCheckRefuses(d, c.text, c.item);
     const RunResult r = RunChain(d);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     if (!c.chain.empty()) { EXPECT_NE(r.err.find(c.chain), std::string::npos) << r.err; }
