@@ -177,3 +177,83 @@ TEST(MemberDesignOnTemplate, CheckAtTheMaximumMomentKeepsTheSevererOfHeadAndPoin
         EXPECT_NEAR(f[3], c.sig_t, 1e-6);
     }
 }
+
+namespace {
+
+// The limit-state set with inner-side walls, its rake line (line 75: front, rear) replaced.
+std::string kuroda_inner_raked(const char* rakes) {
+    std::ifstream f(std::string(REPORT_SETS) + "/limit_kuroda_inner/TZN_WIN.CAL", std::ios::binary);
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    const std::string base = result_fixture::utf8_text(raw.str());
+    const std::string old = result_fixture::lines_of(base).at(74);
+    EXPECT_NE(old.find("$傾斜角"), std::string::npos);
+    return set_line(base, 75, std::string(rakes) + old.substr(16));
+}
+
+}  // namespace
+
+// The front pile's check at the maximum moment on the limit-state set (section-change method 1).
+// Rear pile raked +17.8 degrees, case 1: the fixed-head table turns from a minimum next to the
+// head (-58.16 kN m at 0.905 m) to 9,912.555 tabulated at 15 m (9,784.485 at 14, 9,748.009 at
+// 16, the ground at 12.5 m), and that maximum is the record: with N -78.464 kN, A 1,172.348 cm2
+// and Z 51,480.460 cm3 there, |N/A - M/Z| = 0.669 + 192.55 = 193.2 N/mm2 > 185, NG. Front pile
+// raked +14 degrees, case 2: the maximum 1,737.904 kN m lies 2.04 m below the head in the head's
+// own section, where the plate weight above it leaves N -848.076; the head's N -963.255 with
+// 1,721.883 gives 6.910 + 28.221 = 35.130 N/mm2 against the point's 34.567, and the head's check
+// is the record.
+TEST(MemberDesignOnSet, CheckAtTheMaximumMomentOfTheWholePile) {
+    struct Case {
+        const char* rakes;   // line 75
+        int load_case;       // index of the stability case
+        double m_lo, m_hi;   // the record's moment, kN m
+        double n, a, z;      // its axial force (kN) and section (cm2, cm3)
+        double sig_t;        // |N/A - M/Z|, N/mm2, within 0.1
+        bool ng;             // beyond the allowable tension
+    };
+    const Case cases[] = {
+        {"   0.000  17.800", 0, 9912.555, 9915.0, -78.464, 1172.348, 51480.460, 193.2, true},
+        {"  14.000   0.000", 1, 1721.882, 1721.884, -963.255, 1394.082, 61015.279, 35.130, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cfmt("rakes %s case %d", c.rakes, c.load_case + 1));
+        qpx_test::TempDir dir;
+        write(dir, kuroda_inner_raked(c.rakes));
+        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        dir.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
+        dir.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
+        const qpx_test::RunResult k = qpx_test::run_program("MVQKEEKA", dir.path());
+        ASSERT_EQ(k.exit_code, 0) << k.err;
+
+        const std::string s = result_fixture::utf8_text(dir.read("kuihan.sik"));
+        const size_t at = s.find("$ 杭の応力を求める \n");
+        ASSERT_NE(at, std::string::npos);
+        const std::vector<std::string> l = result_fixture::lines_of(s.substr(at));
+        const size_t first = 1 + 23 * static_cast<size_t>(c.load_case) + 2;
+        ASSERT_LT(first + 2, l.size());
+        const std::vector<double> a = nums(l[first]), b = nums(l[first + 1]), d = nums(l[first + 2]);
+        ASSERT_EQ(a.size(), 8u);
+        ASSERT_EQ(b.size(), 4u);
+        ASSERT_EQ(d.size(), 5u);
+        EXPECT_EQ(a[0], 0.0);   // the front pile
+        EXPECT_NEAR(a[1], c.n, 0.001);
+        EXPECT_GE(a[2], c.m_lo);
+        EXPECT_LE(a[2], c.m_hi);
+        EXPECT_NEAR(b[0], c.a, 0.001);
+        EXPECT_NEAR(b[1], c.z, 0.001);
+        EXPECT_NEAR(d[1], c.sig_t, c.ng ? 0.1 : 0.001);
+        EXPECT_NEAR(d[1], std::abs(b[2] - b[3]), 1e-5);
+        EXPECT_EQ(d[1] > a[6], c.ng) << d[1] << " against " << a[6];
+
+        // The summary's stress line of the front pile carries the same check.
+        const std::vector<std::string> k2 = result_fixture::lines_of(result_fixture::utf8_text(dir.read("CW_KEKKA.DAT")));
+        const size_t line = 1 + 9 * static_cast<size_t>(c.load_case) + 3;
+        ASSERT_LT(line, k2.size());
+        const std::vector<double> f = nums(k2[line]);
+        ASSERT_EQ(f.size(), 5u);
+        EXPECT_NEAR(f[3], d[1], 1e-6);
+        EXPECT_EQ(f[3] > f[4], c.ng);
+    }
+}
