@@ -155,6 +155,13 @@ FrontCheck front_check(const std::string& cal_text, int load_case) {
     EXPECT_EQ(c.d.size(), 5u);
     EXPECT_EQ(c.summary.size(), 5u);
     if (c.a.size() != 8u || c.b.size() != 4u || c.d.size() != 5u || c.summary.size() != 5u) return {};
+    // One location: the stresses are those of the record's moment and force in its section, and
+    // the summary carries them.
+    EXPECT_NEAR(c.b[2], c.a[1] / c.b[0] * 10.0, 1e-5);
+    EXPECT_NEAR(c.b[3], c.a[2] / c.b[1] * 1000.0, 1e-5);
+    EXPECT_NEAR(c.d[1], std::abs(c.b[2] - c.b[3]), 1e-5);
+    EXPECT_NEAR(c.summary[1], c.d[0], 1e-6);
+    EXPECT_NEAR(c.summary[3], c.d[1], 1e-6);
     return c;
 }
 
@@ -184,20 +191,10 @@ TEST(MemberDesignOnTemplate, CheckAtTheMaximumMomentKeepsTheSevererOfHeadAndPoin
         SCOPED_TRACE(cfmt("rake %s case %d", c.rake, c.load_case));
         const FrontCheck k = front_check(template_raked(c.rake), c.load_case);
         ASSERT_FALSE(k.a.empty());
-        const std::vector<double>& a = k.a;
-        const std::vector<double>& b = k.b;
-        const std::vector<double>& d = k.d;
-        const std::vector<double>& f = k.summary;
-        EXPECT_NEAR(a[2], c.m, 1e-6);
-        EXPECT_NEAR(b[0], c.a, 1e-6);
-        EXPECT_NEAR(b[1], c.z, 1e-6);
-        EXPECT_NEAR(d[1], c.sig_t, 1e-6);
-        // One location: the stresses are those of this moment in this section.
-        EXPECT_NEAR(b[2], a[1] / b[0] * 10.0, 1e-5);
-        EXPECT_NEAR(b[3], a[2] / b[1] * 1000.0, 1e-5);
-        EXPECT_NEAR(d[1], std::abs(b[2] - b[3]), 1e-5);
-        EXPECT_NEAR(f[1], d[0], 1e-6);
-        EXPECT_NEAR(f[3], c.sig_t, 1e-6);
+        EXPECT_NEAR(k.a[2], c.m, 1e-6);
+        EXPECT_NEAR(k.b[0], c.a, 1e-6);
+        EXPECT_NEAR(k.b[1], c.z, 1e-6);
+        EXPECT_NEAR(k.d[1], c.sig_t, 1e-6);
     }
 }
 
@@ -239,21 +236,14 @@ TEST(MemberDesignOnSet, CheckAtTheMaximumMomentOfTheWholePile) {
         SCOPED_TRACE(cfmt("rakes %s case %d", c.rakes, c.load_case + 1));
         const FrontCheck k = front_check(kuroda_inner_raked(c.rakes), c.load_case);
         ASSERT_FALSE(k.a.empty());
-        const std::vector<double>& a = k.a;
-        const std::vector<double>& b = k.b;
-        const std::vector<double>& d = k.d;
-        const std::vector<double>& f = k.summary;
-        EXPECT_EQ(a[0], 0.0);   // the front pile
-        EXPECT_NEAR(a[1], c.n, 0.001);
-        EXPECT_GE(a[2], c.m_lo);
-        EXPECT_LE(a[2], c.m_hi);
-        EXPECT_NEAR(b[0], c.a, 0.001);
-        EXPECT_NEAR(b[1], c.z, 0.001);
-        EXPECT_NEAR(d[1], c.sig_t, c.ng ? 0.1 : 0.001);
-        EXPECT_NEAR(d[1], std::abs(b[2] - b[3]), 1e-5);
-        EXPECT_EQ(d[1] > a[6], c.ng) << d[1] << " against " << a[6];
-        // The summary's stress line of the front pile carries the same check.
-        EXPECT_NEAR(f[3], d[1], 1e-6);
-        EXPECT_EQ(f[3] > f[4], c.ng);
+        EXPECT_EQ(k.a[0], 0.0);   // the front pile
+        EXPECT_NEAR(k.a[1], c.n, 0.001);
+        EXPECT_GE(k.a[2], c.m_lo);
+        EXPECT_LE(k.a[2], c.m_hi);
+        EXPECT_NEAR(k.b[0], c.a, 0.001);
+        EXPECT_NEAR(k.b[1], c.z, 0.001);
+        EXPECT_NEAR(k.d[1], c.sig_t, c.ng ? 0.1 : 0.001);
+        EXPECT_EQ(k.d[1] > k.a[6], c.ng) << k.d[1] << " against " << k.a[6];
+        EXPECT_EQ(k.summary[3] > k.summary[4], c.ng);   // the summary's allowable too
     }
 }
