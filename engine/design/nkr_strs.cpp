@@ -105,21 +105,11 @@ void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const
     r.zk[p] = d > 0.0 ? 2.0 * ii / d : 0.0;
 }
 
-// True when the pile head and the point of the maximum moment of pile p lie in sections of
-// different area or modulus.
-bool head_section_differs(int p, const vhm& v, const std::vector<kui_kiso>& kiso) {
-    if (!(v.x_max[p] > 0.0)) return false;
-    double ih = 0.0, ah = 0.0, dh = 0.0, im = 0.0, am = 0.0, dm = 0.0;
-    get_iad(0.01, kiso[0].elm[p], ih, ah, dh);
-    get_iad(v.x_max[p] + 0.01, kiso[0].elm[p], im, am, dm);
-    auto z = [](double i, double d) { return d > 0.0 ? 2.0 * i / d : 0.0; };
-    return ah != am || z(ih, dh) != z(im, dm);
-}
-
-// Pile p of the check at the maximum moment takes the head's check when that is the severer: the
+// Pile p of the check at the maximum moment takes the head's check when that is the severer. The
 // maximum moment may lie in a stronger section than the head (a corroded head above a thicker
-// or uncorroded length), and the smaller moment in the weaker section can then govern. The
-// record stays that of one location.
+// or uncorroded length), where the smaller moment in the weaker section can govern; and in the
+// same section the point carries the curtain-plate weight above it, so a pulled pile's head has
+// the larger tension. The record stays that of one location.
 void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
     to.nf[p] = from.nf[p];
     to.mf[p] = from.mf[p];
@@ -238,7 +228,7 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
     p_kui_strs& r1 = out.strsr[static_cast<size_t>(c)];
     std::vector<double> wn;
     p_kui_strs head{};
-    bool head_apart[2] = {false, false};
+    bool head_above[2] = {false, false};   // the maximum lies below the head: the head is checked too
     for (int p = 0; p < 2; ++p) {
         r0.kno[p] = r1.kno[p] = p;
         dan[p].kno = p;
@@ -247,17 +237,17 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
         point_forces(0, p, c, v, w, kiso, hai, r0, zb);
         section_slenderness(dan[p], r0.lk[p]);
         if (gaibu.henka_sw[p] == 1) point_forces(1, p, c, v, w, kiso, hai, r1, zb);
-        head_apart[p] = head_section_differs(p, v, kiso);
-        if (head_apart[p]) point_forces(2, p, c, v, w, kiso, hai, head, zb);
+        head_above[p] = v.x_max[p] > 0.0;
+        if (head_above[p]) point_forces(2, p, c, v, w, kiso, hai, head, zb);
     }
     r0.n = r1.n = head.n = 2;
     for (int p = 0; p < 2; ++p) node_forces(dan[p], p, c, p == 0 ? wn : std::vector<double>{});
     const bool inc = increased_of(pk, c);
     set_strs(inc, r0, gaibu.kui_type, 0);
-    if (head_apart[0] || head_apart[1]) {
+    if (head_above[0] || head_above[1]) {
         set_strs(inc, head, gaibu.kui_type, 0);
         for (int p = 0; p < 2; ++p)
-            if (head_apart[p] && severity(head, p) > severity(r0, p)) take_pile(r0, head, p);
+            if (head_above[p] && severity(head, p) > severity(r0, p)) take_pile(r0, head, p);
     }
     set_strs(inc, r1, gaibu.kui_type2, 1);
     for (int p = 0; p < 2; ++p) {

@@ -171,10 +171,12 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     auto all = [](int) { return true; };
     const bool split = gaibu.mom_sw == 0;  // maxima above and below the ground apart
 
-    // Maximum moment: a shear zero. Above the ground every sign change is a candidate and the
+    // Maximum moment: a shear zero. Every sign change the walk covers is a candidate and the
     // largest moment wins, since the first may be a minimum next to the head (a small head shear
-    // turning under the wave load) with the true maximum a few metres down. Below the ground the
-    // first sign change stands.
+    // turning under the wave load) with the true maximum metres further down, above the ground or
+    // below it. With the maxima apart the walk ends at the ground (the first sign change below it
+    // is the second maximum); with one maximum it covers the fixed-head table whole and the
+    // pinned-head table from the ground down.
     auto next_change = [&](int from) {
         if (!split) return sign_change(t, kS, from, n, [&](int q) { return fix || xr(q) >= x_gl; }, all);
         return sign_change(t, kS, from, n, all, [&](int q) { return xr(q) <= x_gl; });
@@ -182,14 +184,11 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     int k = -1;
     Point top;
     for (int q = next_change(1); q > 0; q = next_change(q + 1)) {
-        const bool below = xr(q) > x_gl;
-        if (below && k > 0) break;
         const Point p = bisect_rows(pl, t, q, kS, 0.000001);
         if (k < 0 || std::fabs(p.st[kM]) > std::fabs(top.st[kM])) {
             top = p;
             k = q;
         }
-        if (below) break;
     }
     if (std::fabs(top.st[kM]) > std::fabs(t.m[0])) {
         r[0] = top.st[kM];

@@ -259,7 +259,6 @@ TEST_F(Ms1m, MaximumAboveTheGroundIsTheLargestShearZero) {
         {"the first zero is smaller than the head, the second larger", 0, true, 20.0, -54.21, 1.78},
         {"the first zero is the larger: it stays", 0, true, -100.0, 100.0125, 0.025},
         {"pinned head", 0, false, 0.0, -34.21, 1.78},
-        {"one table: the zeros above the ground still compete", 1, true, 20.0, -54.21, 1.78},
     };
     for (const Case& c : cases) {
         gaibu.mom_sw = c.mom_sw;
@@ -279,15 +278,100 @@ TEST_F(Ms1m, MaximumAboveTheGroundIsTheLargestShearZero) {
         const int n = p.t.n;
         EXPECT_EQ(p.t.x[n], p.r[1]) << c.what;  // row n is the point reported
         EXPECT_EQ(p.t.m[n], p.r[0]) << c.what;
-        if (c.mom_sw == 0) {
-            EXPECT_GT(p.r[3], h) << c.what;  // below the ground the search is its own
-        } else {
-            EXPECT_EQ(p.r[2], 0.0) << c.what;
-            EXPECT_EQ(p.r[3], 0.0) << c.what;
-        }
+        EXPECT_GT(p.r[3], h) << c.what;  // below the ground the search is its own
         if (c.fixed) {
             EXPECT_EQ(dan.mark[0][0], p.r[1]) << c.what;
             EXPECT_EQ(dan.mark[1][0], p.r[0]) << c.what;
+        }
+    }
+}
+
+namespace {
+
+// The largest moment below the ground of a long pile in uniform soil whose embedded part takes
+// the shear s0 and the moment m0 of the table at the ground, both of one sign (the moment grows
+// into the ground): where tan(bz) = s0 / (s0 + 2 b m0), e^-bz / b (s0 sin bz + b m0 (cos bz +
+// sin bz)). Its depth below the ground and its value, of m0's sign.
+struct BelowMax {
+    double z, m;
+};
+BelowMax below_max(double s0, double m0) {
+    const double b = beta(), hs = std::fabs(s0), hm = std::fabs(m0);
+    const double z = std::atan(hs / (hs + 2.0 * b * hm)) / b;
+    const double bz = b * z;
+    return {z, std::copysign(std::exp(-bz) / b * (hs * std::sin(bz) + b * hm * (std::cos(bz) + std::sin(bz))), m0)};
+}
+
+}  // namespace
+
+// With one maximum for the whole pile (the section-change method 1) every shear zero the walk
+// covers competes, below the ground too: a minimum next to the head or a smaller maximum above
+// the ground no longer ends the search. Head shear -1 kN; the loads "near" are 40 kN/m over the
+// first metre only (the shear turns at 0.025 m, a minimum of 0.0125 - m, then the moment grows
+// to the ground at 4 m: S -39, M -136 - m); "two" are those of the test above (zeros at 0.025
+// and 1.78 m above the ground; at the ground S 111, M 89 - m). The pinned-head table looks from
+// the ground down only. With the maxima apart (method 0) the one above the ground stays its own.
+TEST_F(Ms1m, MaximumWithOneTableIsTheLargestShearZeroAlongThePile) {
+    const tskj near{1, {2}, {{0.0, 1.0}}, {{40.0, 40.0}}};
+    const tskj two{2, {2, 2}, {{0.0, 1.0}, {1.0, h}}, {{40.0, 40.0}, {-50.0, -50.0}}};
+    struct Case {
+        const char* what;
+        const tskj* loads;
+        int mom_sw;
+        bool fixed;
+        double m;           // head moment
+        double s0, m0;      // shear and moment at the ground
+        bool below;         // the maximum is the one below the ground
+        double r1, r2;      // else the maximum and its position
+    };
+    const Case cases[] = {
+        {"a minimum next to the head, the maximum below the ground", &near, 1, true, 0.0, -39.0, -136.0, true, 0, 0},
+        {"the same on the pinned head", &near, 1, false, 0.0, -39.0, -136.0, true, 0, 0},
+        {"two zeros above the ground, a larger one below", &two, 1, true, 20.0, 111.0, 69.0, true, 0, 0},
+        {"pinned: the zeros above the ground do not count", &two, 1, false, 0.0, 111.0, 89.0, true, 0, 0},
+        {"the zero next to the head is the largest: it stays", &near, 1, true, -1000.0, -39.0, 864.0, false,
+         1000.0125, 0.025},
+        {"maxima apart: the minimum above the ground is its own", &near, 0, true, 0.0, -39.0, -136.0, false,
+         0.0125, 0.025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gaibu.mom_sw = c.mom_sw;
+        PileRun p(long_pile(), *c.loads);
+        kui_dan dan{};
+        if (c.fixed)
+            p.fix(-1.0, c.m, 0.0, dan);
+        else
+            p.pin(-1.0);
+        ASSERT_EQ(p.t.n_top, 4);
+        ASSERT_NEAR(p.t.s[4], c.s0, 0.002);
+        ASSERT_NEAR(p.t.m[4], c.m0, 0.002);
+        const BelowMax g = std::signbit(c.s0) == std::signbit(c.m0) ? below_max(c.s0, c.m0) : BelowMax{0.0, 0.0};
+        if (c.below) {
+            EXPECT_NEAR(p.r[0], g.m, 1e-3 * std::fabs(g.m));
+            EXPECT_NEAR(p.r[1], h + g.z, 1e-3);
+        } else {
+            EXPECT_NEAR(p.r[0], c.r1, 1e-6);
+            EXPECT_NEAR(p.r[1], c.r2, 1e-6);
+        }
+        if (c.mom_sw == 0) {   // the second maximum, below the ground
+            EXPECT_NEAR(p.r[2], g.m, 1e-3 * std::fabs(g.m));
+            EXPECT_NEAR(p.r[3], h + g.z, 1e-3);
+        } else {
+            EXPECT_EQ(p.r[2], 0.0);
+            EXPECT_EQ(p.r[3], 0.0);
+        }
+        const int n = p.t.n;
+        EXPECT_EQ(p.t.x[n], p.r[1]);   // row n is the point reported
+        EXPECT_EQ(p.t.m[n], p.r[0]);
+        // With one maximum no tabulated moment exceeds it (the bisection finds the peak between
+        // two rows).
+        if (c.mom_sw == 1) {
+            for (int q = 0; q < n; ++q) EXPECT_LE(std::fabs(p.t.m[static_cast<size_t>(q)]), std::fabs(p.r[0]) + 1e-9) << q;
+        }
+        if (c.fixed) {
+            EXPECT_EQ(dan.mark[0][0], p.r[1]);
+            EXPECT_EQ(dan.mark[1][0], p.r[0]);
         }
     }
 }

@@ -103,14 +103,66 @@ TEST(MemberDesignE2e, PileStressesAreChecked) {
 
 namespace {
 
-// The template project with the front pile raked by the given angle (degrees, "%6.3f").
-std::string template_raked(const char* rake) {
-    std::ifstream f(NEWFILE_QZ2, std::ios::binary);
+// The UTF-8 text of an input file as the front end writes it (cp932, CR LF).
+std::string input_text(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    EXPECT_TRUE(f.good()) << "no input " << path;
     std::ostringstream raw;
     raw << f.rdbuf();
-    const std::string base = result_fixture::utf8_text(raw.str());
-    return replace_line(base, "$傾斜角",
+    return result_fixture::utf8_text(raw.str());
+}
+
+// The template project with the front pile raked by the given angle (degrees, "%6.3f").
+std::string template_raked(const char* rake) {
+    return replace_line(input_text(NEWFILE_QZ2), "$傾斜角",
                         std::string("  ") + rake + "   0.000            $傾斜角 （鉛直方向より左回りを－）  (度)");
+}
+
+// The front pile's check at the maximum moment of one stability case, after KOBU and MVQKEEKA on
+// the input: its record in KUIHAN.SIK (N M lk r lr sta sca / A Z sc sb / ratio |sc-sb| ...) and
+// its stress line in the summary. Empty when a step fails (the test has failed then).
+struct FrontCheck {
+    std::vector<double> a, b, d, summary;
+};
+FrontCheck front_check(const std::string& cal_text, int load_case) {
+    qpx_test::TempDir dir;
+    write(dir, cal_text);
+    const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    dir.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
+    dir.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
+    std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
+    const qpx_test::RunResult k = qpx_test::run_program("MVQKEEKA", dir.path());
+    EXPECT_EQ(k.exit_code, 0) << k.err;
+    if (r.exit_code != 0 || k.exit_code != 0) return {};
+
+    const std::string s = result_fixture::utf8_text(dir.read("kuihan.sik"));
+    const size_t at = s.find("$ 杭の応力を求める \n");
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return {};
+    const std::vector<std::string> l = result_fixture::lines_of(s.substr(at));
+    // Per case: the header, the pile count and five lines per pile, twice; the front pile first.
+    const size_t first = 1 + 23 * static_cast<size_t>(load_case) + 2;
+    // The summary: per case a rule, the name, the level line, then the stress line per pile.
+    const std::vector<std::string> k2 = result_fixture::lines_of(result_fixture::utf8_text(dir.read("CW_KEKKA.DAT")));
+    const size_t line = 1 + 9 * static_cast<size_t>(load_case) + 3;
+    EXPECT_LT(first + 2, l.size());
+    EXPECT_LT(line, k2.size());
+    if (first + 2 >= l.size() || line >= k2.size()) return {};
+    FrontCheck c{nums(l[first]), nums(l[first + 1]), nums(l[first + 2]), nums(k2[line])};
+    EXPECT_EQ(c.a.size(), 8u);
+    EXPECT_EQ(c.b.size(), 4u);
+    EXPECT_EQ(c.d.size(), 5u);
+    EXPECT_EQ(c.summary.size(), 5u);
+    if (c.a.size() != 8u || c.b.size() != 4u || c.d.size() != 5u || c.summary.size() != 5u) return {};
+    // One location: the stresses are those of the record's moment and force in its section, and
+    // the summary carries them.
+    EXPECT_NEAR(c.b[2], c.a[1] / c.b[0] * 10.0, 1e-5);
+    EXPECT_NEAR(c.b[3], c.a[2] / c.b[1] * 1000.0, 1e-5);
+    EXPECT_NEAR(c.d[1], std::abs(c.b[2] - c.b[3]), 1e-5);
+    EXPECT_NEAR(c.summary[1], c.d[0], 1e-6);
+    EXPECT_NEAR(c.summary[3], c.d[1], 1e-6);
+    return c;
 }
 
 }  // namespace
@@ -137,43 +189,61 @@ TEST(MemberDesignOnTemplate, CheckAtTheMaximumMomentKeepsTheSevererOfHeadAndPoin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(cfmt("rake %s case %d", c.rake, c.load_case));
-        qpx_test::TempDir dir;
-        write(dir, template_raked(c.rake));
-        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
-        ASSERT_EQ(r.exit_code, 0) << r.err;
-        dir.write("CAL_DATA", qpx_test::crlf("PROJECT1\n"));
-        dir.write("TIMEDATE", qpx_test::crlf("24/05/17\n14:03:09\n"));
-        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
-        const qpx_test::RunResult k = qpx_test::run_program("MVQKEEKA", dir.path());
-        ASSERT_EQ(k.exit_code, 0) << k.err;
+        const FrontCheck k = front_check(template_raked(c.rake), c.load_case);
+        ASSERT_FALSE(k.a.empty());
+        EXPECT_NEAR(k.a[2], c.m, 1e-6);
+        EXPECT_NEAR(k.b[0], c.a, 1e-6);
+        EXPECT_NEAR(k.b[1], c.z, 1e-6);
+        EXPECT_NEAR(k.d[1], c.sig_t, 1e-6);
+    }
+}
 
-        const std::string s = result_fixture::utf8_text(dir.read("kuihan.sik"));
-        const size_t at = s.find("$ 杭の応力を求める \n");
-        ASSERT_NE(at, std::string::npos);
-        const std::vector<std::string> l = result_fixture::lines_of(s.substr(at));
-        // Per case: the header, the pile count and five lines per pile, twice; the front pile first.
-        const size_t first = 1 + 23 * static_cast<size_t>(c.load_case) + 2;
-        ASSERT_LT(first + 2, l.size());
-        const std::vector<double> a = nums(l[first]), b = nums(l[first + 1]), d = nums(l[first + 2]);
-        ASSERT_EQ(a.size(), 8u);
-        ASSERT_EQ(b.size(), 4u);
-        ASSERT_EQ(d.size(), 5u);
-        EXPECT_NEAR(a[2], c.m, 1e-6);
-        EXPECT_NEAR(b[0], c.a, 1e-6);
-        EXPECT_NEAR(b[1], c.z, 1e-6);
-        EXPECT_NEAR(d[1], c.sig_t, 1e-6);
-        // One location: the stresses are those of this moment in this section.
-        EXPECT_NEAR(b[2], a[1] / b[0] * 10.0, 1e-5);
-        EXPECT_NEAR(b[3], a[2] / b[1] * 1000.0, 1e-5);
-        EXPECT_NEAR(d[1], std::abs(b[2] - b[3]), 1e-5);
+namespace {
 
-        // The summary: per case a rule, the name, the level line, then the stress line per pile.
-        const std::vector<std::string> k2 = result_fixture::lines_of(result_fixture::utf8_text(dir.read("CW_KEKKA.DAT")));
-        const size_t line = 1 + 9 * static_cast<size_t>(c.load_case) + 3;
-        ASSERT_LT(line, k2.size());
-        const std::vector<double> f = nums(k2[line]);
-        ASSERT_EQ(f.size(), 5u);
-        EXPECT_NEAR(f[1], d[0], 1e-6);
-        EXPECT_NEAR(f[3], c.sig_t, 1e-6);
+// The limit-state set with inner-side walls, its rake line (line 75: front, rear) replaced.
+std::string kuroda_inner_raked(const char* rakes) {
+    const std::string base = input_text(std::string(REPORT_SETS) + "/limit_kuroda_inner/TZN_WIN.CAL");
+    const std::string old = result_fixture::lines_of(base).at(74);
+    EXPECT_NE(old.find("$傾斜角"), std::string::npos);
+    return set_line(base, 75, std::string(rakes) + old.substr(16));
+}
+
+}  // namespace
+
+// The front pile's check at the maximum moment on the limit-state set (section-change method 1).
+// Rear pile raked +17.8 degrees, case 1: the fixed-head table turns from a minimum next to the
+// head (-58.16 kN m at 0.905 m) to 9,912.555 tabulated at 15 m (9,784.485 at 14, 9,748.009 at
+// 16, the ground at 12.5 m), and that maximum is the record: with N -78.464 kN, A 1,172.348 cm2
+// and Z 51,480.460 cm3 there, |N/A - M/Z| = 0.669 + 192.55 = 193.2 N/mm2 > 185, NG. Front pile
+// raked +14 degrees, case 2: the maximum 1,737.904 kN m lies 2.04 m below the head in the head's
+// own section, where the plate weight above it leaves N -848.076; the head's N -963.255 with
+// 1,721.883 gives 6.910 + 28.221 = 35.130 N/mm2 against the point's 34.567, and the head's check
+// is the record.
+TEST(MemberDesignOnSet, CheckAtTheMaximumMomentOfTheWholePile) {
+    struct Case {
+        const char* rakes;   // line 75
+        int load_case;       // index of the stability case
+        double m_lo, m_hi;   // the record's moment, kN m
+        double n, a, z;      // its axial force (kN) and section (cm2, cm3)
+        double sig_t;        // |N/A - M/Z|, N/mm2, within 0.1
+        bool ng;             // beyond the allowable tension
+    };
+    const Case cases[] = {
+        {"   0.000  17.800", 0, 9912.555, 9915.0, -78.464, 1172.348, 51480.460, 193.2, true},
+        {"  14.000   0.000", 1, 1721.882, 1721.884, -963.255, 1394.082, 61015.279, 35.130, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cfmt("rakes %s case %d", c.rakes, c.load_case + 1));
+        const FrontCheck k = front_check(kuroda_inner_raked(c.rakes), c.load_case);
+        ASSERT_FALSE(k.a.empty());
+        EXPECT_EQ(k.a[0], 0.0);   // the front pile
+        EXPECT_NEAR(k.a[1], c.n, 0.001);
+        EXPECT_GE(k.a[2], c.m_lo);
+        EXPECT_LE(k.a[2], c.m_hi);
+        EXPECT_NEAR(k.b[0], c.a, 0.001);
+        EXPECT_NEAR(k.b[1], c.z, 0.001);
+        EXPECT_NEAR(k.d[1], c.sig_t, c.ng ? 0.1 : 0.001);
+        EXPECT_EQ(k.d[1] > k.a[6], c.ng) << k.d[1] << " against " << k.a[6];
+        EXPECT_EQ(k.summary[3] > k.summary[4], c.ng);   // the summary's allowable too
     }
 }

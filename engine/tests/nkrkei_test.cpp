@@ -169,32 +169,39 @@ TEST(Nkrkei, StressesAtTheMaximumMomentAndNoneBelowAMissingJoint) {
     EXPECT_EQ(k.dan[0].kno, 0);
 }
 
-// The check at the maximum moment when the head lies in another section than the maximum: the
-// head's moment in the head's section is checked too, and the severer of the two is the record,
-// whole (moment, axial force with the plate weight above it, section, stresses). The front pile's
-// maximum of 500 lies at 6 m; its head moment is 480 (or 100), its first 5 m have the section
-// scaled by f (a corroded head). The plate adds 44 kN above 6 m, 26 kN above 3 m and nothing
-// above the head.
-TEST(Nkrkei, HeadInAWeakerSectionIsCheckedWithTheMaximumMoment) {
+// The check at the maximum moment when the maximum lies below the head: the head's moment in the
+// head's section is checked too, and the severer of the two is the record, whole (moment, axial
+// force with the plate weight above it, section, stresses). The front pile's maximum of 500 lies
+// at 6 m; its head moment is 480 (or 100, or 495), its first 5 m have the section scaled by f (a
+// corroded head). The plate adds 44 kN above 6 m, 26 kN above 3 m and nothing above the head, so
+// a pulled pile's head carries the larger tension even in the maximum's own section.
+TEST(Nkrkei, HeadIsCheckedWithTheMaximumMomentBelowIt) {
     struct Row {
         double f;        // head section (A and I) against the rest
+        double hn;       // axial force at the head, kN (pushed +)
         double head_m;   // head moment, kN m
         double x_max;    // position of the maximum, m
         bool head;       // the head's check is the record
     };
     const Row rows[] = {
-        {0.7, -480.0, 6.0, true},    // weaker head, nearly the maximum's moment: the head governs
-        {0.7, -100.0, 6.0, false},   // weaker head, small moment: the maximum stands
-        {1.0, -480.0, 6.0, false},   // one section all along: the maximum as it is
-        {0.7, -480.0, 3.0, false},   // the maximum inside the head's own length
-        {1.3, -480.0, 6.0, false},   // a stronger head
-        {0.7, -480.0, 0.0, false},   // the maximum is the head row itself
+        {0.7, 1000.0, -480.0, 6.0, true},    // weaker head, nearly the maximum's moment: the head governs
+        {0.7, 1000.0, -100.0, 6.0, false},   // weaker head, small moment: the maximum stands
+        {1.0, 1000.0, -480.0, 6.0, false},   // one section all along, pushed: the maximum as it is
+        {0.7, 1000.0, -480.0, 3.0, false},   // the maximum inside the head's own length, pushed
+        {1.3, 1000.0, -480.0, 6.0, false},   // a stronger head
+        {0.7, 1000.0, -480.0, 0.0, false},   // the maximum is the head row itself
+        // Pulled: |N/A - M/Z| at the head 1000/A + 495/Z against 956/A + 500/Z at 6 m (974/A +
+        // 500/Z at 3 m); 44/A (26/A) outweighs 5/Z.
+        {1.0, -1000.0, -495.0, 6.0, true},   // one section all along
+        {0.7, -1000.0, -495.0, 3.0, true},   // the maximum inside the head's own length
+        {1.0, -1000.0, -450.0, 6.0, false},  // a smaller head moment: the maximum stands
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "f " << r.f << " head " << r.head_m << " x_max " << r.x_max);
+        SCOPED_TRACE(testing::Message() << "f " << r.f << " N " << r.hn << " head " << r.head_m << " x_max " << r.x_max);
         Case1 k;
         k.kiso[0].elm[0].a[0] = kA * r.f;
         k.kiso[0].elm[0].i[0] = kI * r.f;
+        k.v->hn[0] = r.hn;
         k.v->hm[0] = r.head_m;
         k.v->x_max[0] = r.x_max;
         if (r.x_max == 0.0) k.v->m_max[0] = r.head_m;
@@ -208,13 +215,15 @@ TEST(Nkrkei, HeadInAWeakerSectionIsCheckedWithTheMaximumMoment) {
         EXPECT_DOUBLE_EQ(s.ak[0], a);
         EXPECT_DOUBLE_EQ(s.zk[0], z);
         EXPECT_DOUBLE_EQ(s.w_plate[0], w);
-        EXPECT_DOUBLE_EQ(s.nf[0], 1000.0 + w);
+        EXPECT_DOUBLE_EQ(s.nf[0], r.hn + w);
         EXPECT_DOUBLE_EQ(s.sb[0], m / z);
-        EXPECT_DOUBLE_EQ(s.sc[0], (1000.0 + w) / a);
+        EXPECT_DOUBLE_EQ(s.sc[0], (r.hn + w) / a);
+        EXPECT_DOUBLE_EQ(s.sdif[0], std::fabs(s.sc[0] - s.sb[0]));
         EXPECT_DOUBLE_EQ(s.ratio[0], s.sc[0] / s.sca[0] + s.sb[0] / s.sta[0]);
-        // The rear pile, one section all along, is untouched.
+        // The rear pile, pushed, one section all along, keeps its maximum.
         EXPECT_EQ(s.mf[1], 400.0);
         EXPECT_DOUBLE_EQ(s.ak[1], kA);
+        EXPECT_EQ(s.w_plate[1], 0.0);
     }
 }
 

@@ -231,7 +231,8 @@ std::vector<PileTable> pile_tables(const std::string& utf8, int piles) {
 // 2 m); at 5.2 degrees the L.W.L. trough has 698.46 tabulated at 4 m. Every tabulated maximum
 // of |M| between the head and the ground (a row at least as large as its neighbours with the
 // shear turning beside it) is at most the one reported, within 0.001 kN m (the Gauss rule of the
-// root-shaped wave loads leaves the statics that much short of exact), with either moment table.
+// root-shaped wave loads leaves the statics that much short of exact), with either moment table;
+// with the one maximum of table 1, every tabulated maximum down to the tip.
 TEST(PileAnalysisOnTemplate, MaximumMomentAboveTheGroundIsTheLargest) {
     std::ifstream f(NEWFILE_QZ2, std::ios::binary);
     std::ostringstream raw;
@@ -257,7 +258,9 @@ TEST(PileAnalysisOnTemplate, MaximumMomentAboveTheGroundIsTheLargest) {
                 auto m = [&](int q) { return std::fabs(t.rows[static_cast<size_t>(q)][2]); };
                 auto s = [&](int q) { return t.rows[static_cast<size_t>(q)][3]; };
                 ASSERT_GT(static_cast<int>(t.rows.size()), t.n_top + 1);
-                for (int q = 1; q < t.n_top; ++q) {
+                // With one maximum for the pile (table 1) the whole table counts, below the ground too.
+                const int n = static_cast<int>(t.rows.size()) - 2, last = *table == '1' ? n - 1 : t.n_top;
+                for (int q = 1; q < last; ++q) {
                     if (m(q) < m(q - 1) || m(q) < m(q + 1) || (s(q - 1) * s(q) >= 0.0 && s(q) * s(q + 1) >= 0.0)) continue;
                     ++maxima;
                     EXPECT_GE(std::fabs(t.m_max) + 0.001, m(q))
