@@ -93,9 +93,15 @@ bool axes_meet_below(double row_distance, double d_front, double d_rear, double 
     return gap < (d_front + d_rear) / 2.0;
 }
 
+double axis_depth(double below_embed, double angle_deg) { return std::cos(angle_deg * kDegRad) * below_embed; }
+
+double tip_level(double bottom, double length, double embed, double angle_deg) {
+    return bottom - axis_depth(length - embed, angle_deg);
+}
+
 bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg) {
     // Levels typed in decimals: a tip at the seabed may come out a few bits above it.
-    return bottom - std::cos(angle_deg * kDegRad) * (length - embed) > seabed + 1e-9;
+    return tip_level(bottom, length, embed, angle_deg) > seabed + 1e-9;
 }
 
 double reach_needed(double depth, double angle_deg) { return depth / std::cos(angle_deg * kDegRad); }

@@ -10,7 +10,8 @@
 
 namespace pile_rules {
 
-// Degrees to radians as the engine turns a pile's angle.
+// Degrees to radians as every program turns a pile's angle: the calculation's literal, which
+// differs from pi / 180 in the last bits of a cosine, and so of a tip level.
 constexpr double kDegRad = 0.01745329252;
 
 // The pile's spring reduction for a rake is tabled from -30 to 30 degrees.
@@ -84,10 +85,21 @@ bool meet_in_row(double row_distance, double d_front, double d_rear);
 bool axes_meet_below(double row_distance, double d_front, double d_rear, double angle_front, double angle_rear,
                      double depth_front_tip, double depth_rear_tip);
 
-// Whether a pile ends above the seabed level (its tip level bottom - cos(angle) (length -
-// embed) higher than seabed): it stands in no ground at all, which is said before any rule about
-// its parts. An embedment as long as the pile or longer is such a pile too; the readers name it
-// as such first. Values as the calculation input holds them.
+// The depth below the superstructure bottom of a point on a pile's axis that lies below_embed m
+// along the axis below the embedment: cos(angle) below_embed. The tip lies length - embed below
+// it, the change of the wall thickness its position less the embedment. Every depth the rules
+// are fed along a raked pile is this one product, so that the front end, the check list and the
+// calculation put the tip at the same level to the last bit.
+double axis_depth(double below_embed, double angle_deg);
+
+// The level of a pile's tip: the superstructure bottom less the tip's depth (axis_depth of the
+// length less the embedment). Values as the calculation input holds them.
+double tip_level(double bottom, double length, double embed, double angle_deg);
+
+// Whether a pile ends above the seabed level (its tip_level higher than seabed): it stands in no
+// ground at all, which is said before any rule about its parts. An embedment as long as the pile
+// or longer is such a pile too; the readers name it as such first. Values as the calculation
+// input holds them.
 bool tip_above_seabed(double bottom, double seabed, double length, double embed, double angle_deg);
 
 // The length along the axis, below the embedment, that a pile raked angle_deg needs to reach

@@ -90,7 +90,7 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, d
 }
 
 void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_hai& hai) {
-    const double z_tip = std::cos(hai.ang[s] * gaibu.deg_rad) * hai.l_all[s];
+    const double z_tip = pile_rules::axis_depth(hai.l_all[s], hai.ang[s]);
     const double ref = soil.coh_lv - gaibu.kijun_lv;   // as n_lin takes it
     for (int i = 0; i < soil.n; ++i) {
         const double z1 = soil.z[i];

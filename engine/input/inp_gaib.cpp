@@ -701,7 +701,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     CalInput in(f);
     cal_items = cal_item_lines{};
     cal_items.file = f.name();
-    gaibu.deg_rad = 0.01745329252;
+    gaibu.deg_rad = pile_rules::kDegRad;   // as the shared rules turn a pile's angle
     for (int& t : gaibu.case_tide) t = 0;
 
     inp_head(in);

@@ -93,7 +93,7 @@ void chk_reach(int s, const kui_hai& hai) {
 }
 
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai) {
-    const double z_tip = std::cos(hai.ang[s] * gaibu.deg_rad) * hai.l_all[s];
+    const double z_tip = pile_rules::axis_depth(hai.l_all[s], hai.ang[s]);
     gaibu.coh_ref = soil.coh_lv - gaibu.kijun_lv;
     for (int i = 0; i < soil.n; ++i) {
         if (soil.kmeth[i] != 5 || soil.n_use[i] != 0.0) continue;

@@ -14,6 +14,7 @@
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
+#include "pile_rules.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void insert_between(std::vector<Cut>& cut, double z) {
 }
 
 // The division list of pile p (vertical depths, ascending) with what each cut lies in.
-std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu& soil) {
+std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
     const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
     // The list starts at the first corrosion top, which must be the pile head: otherwise the
     // model would leave out the top of the pile or reach into the superstructure.
@@ -73,12 +74,13 @@ std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu
                         cfmt("腐食速度(%s)の%d番目の範囲上限が%d番目の範囲上限より高くなっています", kSide[p], r + 1, r));
     // A range that starts below the tip (a table written for longer piles) has no part of this
     // pile: it adds no cut, or the list would run back up from it to the tip.
-    const double tip = c * hai.l_all[p];
+    const double tip = pile_rules::axis_depth(hai.l_all[p], hai.ang[p]);
+    const double joint = pile_rules::axis_depth(hai.t_pos[p], hai.ang[p]);
     std::vector<Cut> cut;
     for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
     cut.push_back(Cut{tip, kTipRate});
     for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
-    if (hai.t_pos[p] != 0.0) insert_between(cut, c * hai.t_pos[p]);
+    if (hai.t_pos[p] != 0.0) insert_between(cut, joint);
 
     const bool two_parts = hai.l_all[p] > hai.t_pos[p];
     for (Cut& k : cut) {
@@ -90,9 +92,9 @@ std::vector<Cut> division_list(int p, double c, const kui_hai& hai, const dositu
         for (int j = 0; j < soil.n; ++j)
             if (within(k.z, soil.z[j], soil.z[j] + soil.t[j])) k.layer = j;
         if (two_parts) {
-            if (within(k.z, 0.0, c * hai.t_pos[p])) k.part = 0;
-            if (within(k.z, c * hai.t_pos[p], c * hai.l_all[p])) k.part = 1;
-        } else if (within(k.z, 0.0, c * hai.l_all[p])) {
+            if (within(k.z, 0.0, joint)) k.part = 0;
+            if (within(k.z, joint, tip)) k.part = 1;
+        } else if (within(k.z, 0.0, tip)) {
             k.part = 0;
         }
     }
@@ -158,7 +160,7 @@ void clr_pair(int q, kui_elm& elm) {
 
 void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
-    const std::vector<Cut> cut = division_list(p, c, hai, soil);
+    const std::vector<Cut> cut = division_list(p, hai, soil);
     const int n = static_cast<int>(cut.size()) - 1;
     const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];
 

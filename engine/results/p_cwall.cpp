@@ -6,6 +6,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
+#include "pile_rules.h"
 #include "set_kui_elm.h"
 #include "winmain.h"
 
@@ -119,7 +120,7 @@ void p_corrosion(TextWriter& f, const kui_hai& h, int p) {
     f.put(sj(p == 0 ? "$海側の杭の処理\n" : "$陸側の杭の処理\n"));
     f.printf("%f %f\n", h.l_all[p], h.ang[p]);
     const fsk_tbl_rec& t = gaibu.fsk_tbl[p];
-    const double tip = std::cos(h.ang[p] * gaibu.deg_rad) * h.l_all[p];
+    const double tip = pile_rules::axis_depth(h.l_all[p], h.ang[p]);
     const int n = fsk_ranges_on_pile(p, tip);
     f.printf("%d\n", n);
     for (int k = 0; k < n - 1; ++k) f.printf("%f %f %f\n", t.upper[k], t.lower[k], t.rate[k]);

@@ -3,18 +3,15 @@
 #include "CorrosionCheck.h"
 
 #include "VbNumber.h"
+#include "pile_rules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
 namespace qpx {
 
 namespace {
-
-// pi as the design's formula writes it, so that a joint exactly at a range top stays exact.
-constexpr double kPi = 3.14159265358979;
 
 // A joint depth and a range depth are differences of levels typed in decimals: a joint typed at
 // the top of a range may miss it in the last bit, which would test the wall below the joint
@@ -42,8 +39,8 @@ public:
         const double t1 = d_.PileThickness1[side_];
         const double t2 = d_.PileThickness2[side_];
         const bool joint = d_.ThicknessChangePos[side_] > 0;
-        const double z = joint ? (d_.ThicknessChangePos[side_] - d_.EmbedLength[side_]) *
-                                     std::cos(d_.PileAngle[side_] * kPi / 180.0)
+        const double z = joint ? pile_rules::axis_depth(d_.ThicknessChangePos[side_] - d_.EmbedLength[side_],
+                                                        d_.PileAngle[side_])
                                : 0.0;
         for (int r = 0; r < count_; ++r) {
             const double depth = d_.StructureLevel[1] - table_.upper[r];

@@ -46,7 +46,6 @@ constexpr std::string_view kSettingError = "設定エラー";
 // difference of two levels 0.0001 apart may fall short of 0.0001 in its last bits.
 constexpr double kRangeStartTolerance = 0.0001;
 constexpr double kDecimalSlack = 1e-9;
-constexpr double kPi = 3.14159265358979;
 
 struct Refusal {
     std::string text;
@@ -476,8 +475,9 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
                               cell(7, "ZFLG_Doso", s, 1, 1));
         if (std::none_of(sp.friction.begin(), sp.friction.begin() + n, [](i16 f) { return f == 3; }))
             return inputError(std::string("土質条件(") + kSideName[s] + ")に支持層がありません。", cell(7, "ZFLG_Doso", s, 1, 4));
-        const double tip = d.StructureLevel[1] -
-                           std::cos(d.PileAngle[s] * kPi / 180.0) * (d.PileLength[s] - d.EmbedLength[s]);
+        // The tip as the calculation places it, from the values its input holds.
+        const double tip = pile_rules::tip_level(held(d.StructureLevel[1]), held(d.PileLength[s]),
+                                                 held(d.EmbedLength[s]), held(d.PileAngle[s]));
         for (int i = 0; i < n; ++i) {
             const double upper = sp.level[i];
             if (!(upper > tip)) break;
@@ -766,12 +766,12 @@ std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
         if (held(d.SeismicCoefficient) < 0.0) return inputError("設計震度が負の値です。", box(1, "txt_gm2", 7));
         return std::nullopt;
     }
-    const double f1 = held(d.SeismicFactor[0]), f2 = held(d.SeismicFactor[1]), f3 = held(d.SeismicFactor[2]);
-    // The coefficient is the product at two decimals: a negative one has an odd count of
-    // negative factors; the first of them is named.
-    const bool productNegative = f1 * f2 * f3 * 100.0 <= -0.5001;
+    // A negative regional factor is refused by itself; a negative coefficient (the product at
+    // two decimals, as the calculation rounds it) has an odd count of negative factors, and the
+    // first of them is named.
+    const bool productNegative = seismicCoefficient(d) < 0.0;
     for (int k = 0; k < 3; ++k)
-        if ((k == 0 && f1 < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
+        if ((k == 0 && held(d.SeismicFactor[0]) < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
             return inputError("設計震度が負の値です。", box(1, "txt_gm2", 8 + k));
     return std::nullopt;
 }
@@ -959,7 +959,7 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
     const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
     double tip[2];
     for (int p = 0; p < 2; ++p)
-        tip[p] = std::cos(held(d.PileAngle[p]) * pile_rules::kDegRad) * (held(d.PileLength[p]) - held(d.EmbedLength[p]));
+        tip[p] = pile_rules::axis_depth(held(d.PileLength[p]) - held(d.EmbedLength[p]), held(d.PileAngle[p]));
     if (pile_rules::axes_meet_below(held(d.PileSpacing[1]), d0, d1, held(d.PileAngle[0]), held(d.PileAngle[1]), tip[0],
                                     tip[1]))
         // The angle of the raked pile: the rear's when only the rear is raked, else the front's.

@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "list_writer.h"
+#include "pile_rules.h"
 #include "result_in.h"
 
 #include <cmath>
@@ -141,7 +142,7 @@ void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPar
         // superstructure bottom.
         const double ang = std::fabs(cw.kui_ang[p]);
         const double len = R.n_xgl + R.n_lreq;
-        const double tip = cw.sup_btm - len * std::cos(ang * 3.141592653589793 / 180);
+        const double tip = cw.sup_btm - pile_rules::axis_depth(len, ang);
         w.page(0, part.last_page);
         w.field(0, "%8.3f", R.n_xgl);
         w.field(1, "%8.3f", cw.sup_btm);

@@ -26,3 +26,24 @@ TEST(SeismicGate, CasesOnlyWithALevelAndACoefficient) {
     EXPECT_FALSE(seismic_gate::cases(true, seismic_gate::coefficient(1, 0.15, 0.0, 1.0, 0.0)));
     EXPECT_FALSE(seismic_gate::cases(false, 0.18));
 }
+
+// A negative factor makes a negative coefficient only where the product rounds away from 0 at two
+// decimals; the rounding is the calculation's, halves to the even neighbour on the magnitude.
+TEST(SeismicGate, ANegativeProductCountsOnlyAsItRounds) {
+    struct Case { double f1, f2, f3, want; };
+    const Case cases[] = {
+        {0.05, -0.1, 1.0, 0.0},       // -0.005: a half, to the even 0.00
+        {0.004, 1.0, -1.0, 0.0},      // -0.004
+        {0.0051, 1.0, -1.0, -0.01},   // past the half
+        {0.015, -1.0, 1.0, -0.02},    // a half, to the even -0.02
+        {0.025, 1.0, -1.0, -0.02},    // a half, to the even -0.02
+        {0.15, -1.2, 1.0, -0.18},
+        {-0.15, -1.2, 1.0, 0.18},     // two negative factors
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << " x " << c.f2 << " x " << c.f3);
+        const double k = seismic_gate::coefficient(1, c.f1, c.f2, c.f3, 0.0);
+        EXPECT_DOUBLE_EQ(k, c.want);
+        EXPECT_EQ(k < 0.0, c.want < 0.0);
+    }
+}

@@ -208,6 +208,10 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         {"negative seismic coefficient", tpl,
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
          "設計震度が負の値です。", box(1, "txt_gm2", 7), "40行目：設計震度 -0.100000 が負です"},
+        // 0.051 x 0.1 x -1 = -0.0051, -0.01 at two decimals: the negative factor is named.
+        {"product of the seismic factors negative past the half", tpl,
+         [](ProjectData& d) { d.SeismicFactor = {0.051, 0.1, -1.0, 0}; },
+         "設計震度が負の値です。", box(1, "txt_gm2", 10), "40行目：設計震度 -0.010000 が負です"},
         {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
          "後杭の杭長が支持層に届いていません（必要長さ:23.500  杭長:23.499）。", box(5, "txt_gm8", 3)},
         {"qu divisor 0 with N from cohesion", tpl,
@@ -273,6 +277,17 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
          }},
         {"joint reduction 100 %", tpl, [](ProjectData& d) { d.JointReduction = 100.0; }},
         {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }},
+        // -0.005 is a half: 0.00 at two decimals, no negative coefficient but none at all.
+        {"product of the seismic factors -0.005", tpl, [](ProjectData& d) { d.SeismicFactor = {0.05, -0.1, 1.0, 0}; },
+         khZero},
+        // The input holds 30.000 m: the tip at -26.5, where the clay's cohesion 16.5 - 1.0 x 16.5
+        // comes to 0; the length as kept, 0.4 mm longer, would reach below that.
+        {"front pile tip at the level where the cohesion reaches 0", tpl,
+         [](ProjectData& d) {
+             d.PileLength[0] = 30.0004;
+             d.SoilProfile[0].c0[1] = 16.5;
+             d.SoilProfile[0].k[1] = -1.0;
+         }},
         // 1.768 m2 leaves 0.00085 m2, 0.001 at three decimals.
         {"plate section 0.001 m2 beyond the pile's hole", tpl, [](ProjectData& d) { slab(d, 1.0, 1.768); }},
         {"superstructure concrete 40, plate concrete 18", tpl, [](ProjectData& d) { d.ConcreteStrength = {40.0, 18.0, 0.0}; }},
