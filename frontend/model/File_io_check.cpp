@@ -168,8 +168,18 @@ std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
     for (const FieldUse& u : FieldUses(d))
         if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
             return Refusal{std::move(*fault), kInputError, InputItemOf(u.name, d)};
-    if (std::optional<std::string> fault = WordFault(d.ArbitraryTideName, ItemWording("ArbitraryTideName")))
-        return inputError(std::move(*fault), box(1, "txt_gm1", 10));
+    // The names the calculation input carries: the arbitrary tide's, the other forces'.
+    struct Name {
+        const std::string& text;
+        const char* item;
+        InputItem at;
+    };
+    const Name names[] = {{d.ArbitraryTideName, "ArbitraryTideName", box(1, "txt_gm1", 10)},
+                          {d.ExtForceName[0], "ExtForceName[0]", box(8, "txt_gm11", 0)},
+                          {d.ExtForceName[1], "ExtForceName[1]", box(8, "txt_gm11", 5)}};
+    for (const Name& n : names)
+        if (std::optional<std::string> fault = WordFault(n.text, ItemWording(n.item)))
+            return inputError(std::move(*fault), n.at);
     // Page 1 lets one tide level be studied at seismic time; the second one is named.
     int seismic = 0;
     for (int t = 0; t < 4; ++t)

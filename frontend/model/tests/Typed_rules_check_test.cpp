@@ -182,6 +182,13 @@ TEST(RefusedBeforeTheCalculation, ValuesFromAProjectFileMeetThePagesRules) {
          "地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", 1), ""},
         {"a quote in the arbitrary tide's name", [](ProjectData& d) { d.ArbitraryTideName = "M'SL"; },
          "「〔基本条件〕任意潮位名称」には「'」を使えません（計算データに書けない文字です）。", box(1, "txt_gm1", 10), ""},
+        {"a quote in the other force's name at wave time", [](ProjectData& d) { d.ExtForceName[0] = "係船力'"; },
+         "「〔その他外力〕名称（波圧時）」には「'」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 0),
+         "外力の名称[係船力']は使えません"},
+        {"a quote in the other force's name at seismic time, with its forces",
+         [](ProjectData& d) { d.ExtForceName[1] = "地震時'付加"; d.ExtForceH[1] = 10.0; d.ExtForceY[1] = 3.0; },
+         "「〔その他外力〕名称（地震時）」には「'」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 5),
+         "外力の名称[地震時'付加]は使えません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
