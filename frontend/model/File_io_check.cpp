@@ -675,10 +675,6 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
                                   "が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
                               box(6, "txt_gm9", zero.box + 9 * p));
         }
-    // The reduction scales the allowance at a joint; a joint is a change of the wall.
-    const bool joint = held(d.ThicknessChangePos[0]) > 0.0 || held(d.ThicknessChangePos[1]) > 0.0;
-    if (joint && held(d.JointReduction) < 0.0)
-        return inputError("継手位置での許容応力度の低減率が負の値です。", box(5, "txt_gm8", 25));
     return std::nullopt;
 }
 

@@ -238,6 +238,12 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
         {"negative soil N", [](qpx::ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
          "「〔土質条件〕N値(回)（前杭側 1行目）」には 0 から 999 までの整数を入力して下さい。", "ZFLG_Doso_0", 1, 6,
          "土層のN値を入力します"},
+        {"a quote in the seismic-time force's name", [](qpx::ProjectData& d) { d.ExtForceName[1] = "地震時'付加"; },
+         "「〔その他外力〕名称（地震時）」には「'」を使えません（計算データに書けない文字です）。", "txt_gm11_5", -1, -1,
+         "外力の名称を入力します。（半角12文字まで）"},
+        {"a negative joint reduction with the template's joints", [](qpx::ProjectData& d) { d.JointReduction = -5.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "txt_gm8_25", -1,
+         -1, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,6 +56,12 @@ void excavated(ProjectData& d, i16 treatment) {
     d.TipValues.qu = {100.0, 100.0, 0};
 }
 
+// Piles of one wall each: no joint.
+void noJoint(ProjectData& d) {
+    d.ThicknessChangePos = {0.0, 0.0, 0.0};
+    d.PileThickness2 = {0.0, 0.0, 0.0};
+}
+
 void fishingPort(ProjectData& d) {
     d.DrivingMethod = 3;
     d.TipValues.plugging = {1.0, 1.0, 0};
@@ -117,8 +123,16 @@ TEST(RefusedBeforeTheCalculation, EachAtTheBoxAUserMendsFirst) {
          "後杭の開端くいの閉塞効力が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
          box(6, "txt_gm9", 11), "極限支持力 Ru が不正です"},
         {"joint reduction 150 %", [](ProjectData& d) { d.JointReduction = 150.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
+         "継手位置での許容応力度の低減率が100%を超えています"},
+        {"joint reduction 150 % without a joint", [](ProjectData& d) { noJoint(d); d.JointReduction = 150.0; },
          "「〔杭寸法〕継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
          "継手位置での許容応力度の低減率が100%を超えています"},
+        // A negative reduction turns the allowance at a joint round: the range said is the one held.
+        {"joint reduction -5 % with the rear pile's joint alone",
+         [](ProjectData& d) { d.ThicknessChangePos[0] = 0.0; d.PileThickness2[0] = 0.0; d.JointReduction = -5.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +160,7 @@ TEST(RefusedBeforeTheCalculation, DesignsBesideEachRuleRun) {
         {"raked head cut, embedded 0.3 m", [](ProjectData& d) { rakedShortHead(d, 1); d.EmbedLength[0] = 0.3; }},
         {"deck 100 m wide", [](ProjectData& d) { deck(d, 100.0); }},
         {"joint reduction 100 %", [](ProjectData& d) { d.JointReduction = 100.0; }},
+        {"joint reduction -5 % without a joint", [](ProjectData& d) { noJoint(d); d.JointReduction = -5.0; }},
     };
     for (const Run& c : runs) {
         SCOPED_TRACE(c.what);
