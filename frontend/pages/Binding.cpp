@@ -343,12 +343,11 @@ QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, co
     };
     std::vector<File_io::FieldUse> uses = usesWith(value);
     // A negative that the page stores as a value of its own is judged as that value.
-    for (const File_io::FieldUse& u : uses)
-        if (u.field == at && u.negativeStoredAs && value < 0.0) {
-            value = *u.negativeStoredAs;
-            uses = usesWith(value);
-            break;
-        }
+    const auto own = std::find_if(uses.begin(), uses.end(), [at](const File_io::FieldUse& u) { return u.field == at; });
+    if (own != uses.end() && own->negativeStoredAs && value < 0.0) {
+        value = *own->negativeStoredAs;
+        uses = usesWith(value);
+    }
     for (const File_io::FieldUse& u : uses) {
         if (u.field != at) continue;
         if (const std::optional<std::string> fault = File_io::FieldFault(u, value, item.toStdString()))
