@@ -26,18 +26,21 @@ namespace qpx {
 
 namespace {
 
-// A step of the chain: the program and the message shown while it and the later ones run.
+// A step of the chain: the program, the message shown while it and the later ones run, and the
+// step as the user knows it (a message about a stopped run names the step, the program after it).
 struct ChainStep {
     const char* program;
     const char* message;  // "" keeps the message on show
+    const char* step;
 };
 const ChainStep kBatchSteps[] = {
-    {"MVQIOCHK.EXE", "計  算  中"},
-    {"KOBU.EXE", ""},
-    {"MVQPRN.EXE", "帳票データ作成中"},
-    {"MVQKEEKA.EXE", ""},
+    {"MVQIOCHK.EXE", "計  算  中", "入力データチェックリスト作成"},
+    {"KOBU.EXE", "", "計算"},
+    {"MVQPRN.EXE", "帳票データ作成中", "帳票データ作成"},
+    {"MVQKEEKA.EXE", "", "帳票作成"},
 };
-const char* const kConverter = "VEXDRAW.EXE";
+const ChainStep kConverterStep = {"VEXDRAW.EXE", "", "図面作成"};
+const char* const kConverter = kConverterStep.program;
 const char* const kViewer = "VIEWZOR2.EXE";
 const char* const kViewerName = "VIEWZOR2";
 
@@ -224,14 +227,24 @@ bool stopsBeforeResults(const std::string& program) {
     return false;
 }
 
+// "前回の計算は計算（KOBU）で止まったため、": the step in the words of the run's own messages.
+std::string stoppedRunOpening(const std::string& program) {
+    std::string step = program;
+    const auto name = [&](const ChainStep& s) {
+        if (program + ".EXE" == s.program) step = std::string(s.step) + "（" + program + "）";
+    };
+    for (const ChainStep& s : kBatchSteps) name(s);
+    name(kConverterStep);
+    return "前回の計算は" + step + "で止まったため、";
+}
+
 }  // namespace
 
 // After a run that stopped before its results summary was whole, the run folder holds no results:
 // the window would show an empty or a missing file, as if no run had been made.
 bool frmMain::refuseStoppedRunResults() {
     if (!stopsBeforeResults(stoppedAt_)) return false;
-    ui_.MsgBox("前回の計算は " + stoppedAt_ + " で止まったため、計算結果はありません。", ProgramTitle, MsgButtons::Ok,
-               MsgIcon::Exclamation);
+    ui_.MsgBox(stoppedRunOpening(stoppedAt_) + "計算結果はありません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
 }
 
@@ -241,7 +254,7 @@ bool frmMain::refuseStoppedRunResults() {
 // answer is No. Returns whether to go on to the viewer; false when the run ran through (the
 // usual questions then apply).
 bool frmMain::askStoppedRunPrint() {
-    const std::string stopped = "前回の計算は " + stoppedAt_ + " で止まったため、";
+    const std::string stopped = stoppedRunOpening(stoppedAt_);
     if (stoppedAt_ == "MVQIOCHK") {
         ui_.MsgBox(stopped + "印刷できる帳票はありません。", ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

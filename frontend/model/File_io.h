@@ -62,7 +62,12 @@ struct FieldUse {
     double chainHigh = 1.0e300;
     std::string name;     // the model name ("SoilProfile[0].n[2]")
     double value = 0.0;   // the value as the model holds it
+    // What the page stores for a typed negative, where it stores one as a value of its own
+    // rather than refusing it (the joint reduction); a typed negative is judged as that value.
+    std::optional<double> negativeStoredAs = std::nullopt;
 };
+// The joint reduction (%) that page 5 stores for a typed negative.
+constexpr double kNegativeJointReductionStored = 1.0;
 // Every number field that RenderData writes for d, in file order. The project file and the
 // calculation input hold the same fields.
 std::vector<FieldUse> FieldUses(const ProjectData& d);

@@ -167,8 +167,18 @@ std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
     for (const FieldUse& u : FieldUses(d))
         if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
             return Refusal{std::move(*fault), kInputError, InputItemOf(u.name, d)};
-    if (std::optional<std::string> fault = WordFault(d.ArbitraryTideName, ItemWording("ArbitraryTideName")))
-        return inputError(std::move(*fault), box(1, "txt_gm1", 10));
+    // The names the calculation input carries: the arbitrary tide's, the other forces'.
+    struct Name {
+        const std::string& text;
+        const char* item;
+        InputItem at;
+    };
+    const Name names[] = {{d.ArbitraryTideName, "ArbitraryTideName", box(1, "txt_gm1", 10)},
+                          {d.ExtForceName[0], "ExtForceName[0]", box(8, "txt_gm11", 0)},
+                          {d.ExtForceName[1], "ExtForceName[1]", box(8, "txt_gm11", 5)}};
+    for (const Name& n : names)
+        if (std::optional<std::string> fault = WordFault(n.text, ItemWording(n.item)))
+            return inputError(std::move(*fault), n.at);
     // Page 1 lets one tide level be studied at seismic time; the second one is named.
     int seismic = 0;
     for (int t = 0; t < 4; ++t)
@@ -665,10 +675,6 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
                                   "が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
                               box(6, "txt_gm9", zero.box + 9 * p));
         }
-    // The reduction scales the allowance at a joint; a joint is a change of the wall.
-    const bool joint = held(d.ThicknessChangePos[0]) > 0.0 || held(d.ThicknessChangePos[1]) > 0.0;
-    if (joint && held(d.JointReduction) < 0.0)
-        return inputError("継手位置での許容応力度の低減率が負の値です。", box(5, "txt_gm8", 25));
     return std::nullopt;
 }
 

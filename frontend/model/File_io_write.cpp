@@ -95,6 +95,12 @@ public:
         return *this;
     }
 
+    // What a page stores for a typed negative of the field written last.
+    Writer& negativeStoredAs(double v) {
+        if (!uses_.empty()) uses_.back().negativeStoredAs = v;
+        return *this;
+    }
+
     // The text after the fields.
     Writer& text(std::string_view t) {
         lines_.back() += t;
@@ -441,8 +447,13 @@ void write_corrosion_table(Writer& w, const CorrosionTableRec& ct, int side) {
 void write_tail(Writer& w, const ProjectData& d) {
     const LimitWaveRec& lw = d.LimitWaveBlock;
     w.line().f("PileType2[0]", d.PileType2[0], "0", 8).f("PileType2[1]", d.PileType2[1], "0", 8).text("            $杭タイプ  1:SKK400  2:SKK490");
-    // Above 100 % the reduction would raise the allowance at the joint.
-    w.line().f("JointReduction", d.JointReduction, "#0.000", 8).within(-1.0e300, 100.0).text("                    $継手位置での許容応力度の低減率(%)");
+    // Above 100 % the reduction would raise the allowance at the joint; below 0 it would turn it
+    // round, which matters only where a pile has a joint (a change of its wall).
+    // The positions as written: one of 0.0004 m is no joint for the calculation.
+    const auto changes = [](double pos) { return Val(FormatPattern(pos, "#0.000")) > 0.0; };
+    const bool joint = changes(d.ThicknessChangePos[0]) || changes(d.ThicknessChangePos[1]);
+    w.line().f("JointReduction", d.JointReduction, "#0.000", 8).within(joint ? 0.0 : -1.0e300, 100.0)
+        .negativeStoredAs(kNegativeJointReductionStored).text("                    $継手位置での許容応力度の低減率(%)");
     w.line().f("PileWeightCorrosion[0]", d.PileWeightCorrosion[0], "0", 8).f("PileWeightCorrosion[1]", d.PileWeightCorrosion[1], "0", 8);
     w.line().f("PileHeadCut", d.PileHeadCut, "0", 8);
     // ConstructionMethod and NegFrictionTau keep their places but are never stored.

@@ -334,10 +334,20 @@ QString WordRefusal(const QString& text, const QString& item) {
 QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, const QString& item) {
     const void* at = addressOf(field);
     if (!at) return {};
-    const double before = numberOf(field);
-    setNumber(field, value);
-    const std::vector<File_io::FieldUse> uses = File_io::FieldUses(model);
-    setNumber(field, before);
+    const auto usesWith = [&](double v) {
+        const double before = numberOf(field);
+        setNumber(field, v);
+        std::vector<File_io::FieldUse> uses = File_io::FieldUses(model);
+        setNumber(field, before);
+        return uses;
+    };
+    std::vector<File_io::FieldUse> uses = usesWith(value);
+    // A negative that the page stores as a value of its own is judged as that value.
+    const auto own = std::find_if(uses.begin(), uses.end(), [at](const File_io::FieldUse& u) { return u.field == at; });
+    if (own != uses.end() && own->negativeStoredAs && value < 0.0) {
+        value = *own->negativeStoredAs;
+        uses = usesWith(value);
+    }
     for (const File_io::FieldUse& u : uses) {
         if (u.field != at) continue;
         if (const std::optional<std::string> fault = File_io::FieldFault(u, value, item.toStdString()))

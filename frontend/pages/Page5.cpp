@@ -3,6 +3,7 @@
 // on leaving it, and the guidance in the status bar.
 #include "Page5.h"
 
+#include "File_io.h"
 #include "VbNumber.h"
 
 #include "focus_events.h"
@@ -56,7 +57,7 @@ void Page5::Store() {
     }
     double& reduction = d.JointReduction;
     // A negative reduction becomes 1 %, not 0: so the design rules of the joint have it.
-    if (!(reduction >= 0.0)) reduction = 1.0;
+    if (!(reduction >= 0.0)) reduction = File_io::kNegativeJointReductionStored;
     showStored(25, reduction);
 }
 

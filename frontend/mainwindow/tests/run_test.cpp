@@ -238,6 +238,12 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
         {"negative soil N", [](qpx::ProjectData& d) { d.SoilProfile[0].n[0] = -5; },
          "「〔土質条件〕N値(回)（前杭側 1行目）」には 0 から 999 までの整数を入力して下さい。", "ZFLG_Doso_0", 1, 6,
          "土層のN値を入力します"},
+        {"a quote in the seismic-time force's name", [](qpx::ProjectData& d) { d.ExtForceName[1] = "地震時'付加"; },
+         "「〔その他外力〕名称（地震時）」には「'」を使えません（計算データに書けない文字です）。", "txt_gm11_5", -1, -1,
+         "外力の名称を入力します。（半角12文字まで）"},
+        {"a negative joint reduction with the template's joints", [](qpx::ProjectData& d) { d.JointReduction = -5.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "txt_gm8_25", -1,
+         -1, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -413,7 +419,8 @@ TEST_F(Run, AFailingProgramStopsTheChainAndShowsItsError) {
 
 // After a run that stopped at a program, whatever the way (its refusal, a code no program gives,
 // a crash), the result window is refused while no whole results summary was written, and the
-// print command says at which program the run stopped and what there is to print, No by default;
+// print command says at which step the run stopped (as the run's own messages name it, with its
+// program) and what there is to print, No by default;
 // never that no run was made. A report generator that stopped part way leaves no page of its own:
 // the front end removes what it wrote. The real report generator refusing its plot settings at its
 // start leaves the check list alone to print.
@@ -422,20 +429,23 @@ TEST_F(Run, AfterAStoppedRunThePrintSaysWhatThereIsAndNoResultsShow) {
                                       "印刷できるのは入力データチェックリストだけです。\r\r入力データチェックリストを印刷しますか？";
     struct Case {
         const char* program;
+        const char* step;     // how the messages name the step
         const char* script;   // the stand-in's body; "" keeps the real program
-        const char* print;    // the print command's text after "前回の計算は PROGRAM "
+        const char* print;    // the print command's text after "前回の計算は" and the step
         bool question;        // Yes/No, else a notice
         bool results;         // the result window opens
     };
     const std::string noPrint = "で止まったため、印刷できる帳票はありません。";
     const std::string noDrawing = "で止まったため、図面ファイル(MVQPLT.DXF)は作成されていません。\r\r帳票印刷しますか？";
     const Case cases[] = {
-        {"MVQIOCHK", "echo refused >&2; exit 1", noPrint.c_str(), false, false},
-        {"KOBU", "echo refused >&2; exit 1", checkListOnly.c_str(), true, false},
-        {"MVQKEEKA", "echo page > CW_01HAT.PDT; echo half > CW_KEKKA.DAT; exit 2", checkListOnly.c_str(), true, false},
-        {"MVQKEEKA", "echo page > CW_01HAT.PDT; kill -KILL $$", checkListOnly.c_str(), true, false},
-        {"MVQKEEKA", "", checkListOnly.c_str(), true, false},
-        {"VEXDRAW", "echo half > MVQPLT.DXF; exit 1", noDrawing.c_str(), true, true},
+        {"MVQIOCHK", "入力データチェックリスト作成（MVQIOCHK）", "echo refused >&2; exit 1", noPrint.c_str(), false, false},
+        {"KOBU", "計算（KOBU）", "echo refused >&2; exit 1", checkListOnly.c_str(), true, false},
+        {"MVQPRN", "帳票データ作成（MVQPRN）", "exit 1", checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "帳票作成（MVQKEEKA）", "echo page > CW_01HAT.PDT; echo half > CW_KEKKA.DAT; exit 2",
+         checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "帳票作成（MVQKEEKA）", "echo page > CW_01HAT.PDT; kill -KILL $$", checkListOnly.c_str(), true, false},
+        {"MVQKEEKA", "帳票作成（MVQKEEKA）", "", checkListOnly.c_str(), true, false},
+        {"VEXDRAW", "図面作成（VEXDRAW）", "echo half > MVQPLT.DXF; exit 1", noDrawing.c_str(), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.script);
@@ -465,7 +475,7 @@ TEST_F(Run, AfterAStoppedRunThePrintSaysWhatThereIsAndNoResultsShow) {
         vbui::ScopedService<vbui::ProcessService> useProcs(procs);
         vbui::FakeDialogRunner runner([](QDialog&) {});
         vbui::ScopedService<vbui::DialogRunner> useRunner(runner);
-        const std::string stopped = std::string("前回の計算は ") + c.program + " ";
+        const std::string stopped = std::string("前回の計算は") + c.step;
         std::size_t before = msg.shown().size();
         m.mnuRunDisp_Click();
         if (c.results) {

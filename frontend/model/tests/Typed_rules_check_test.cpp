@@ -56,6 +56,12 @@ void excavated(ProjectData& d, i16 treatment) {
     d.TipValues.qu = {100.0, 100.0, 0};
 }
 
+// Piles of one wall each: no joint.
+void noJoint(ProjectData& d) {
+    d.ThicknessChangePos = {0.0, 0.0, 0.0};
+    d.PileThickness2 = {0.0, 0.0, 0.0};
+}
+
 void fishingPort(ProjectData& d) {
     d.DrivingMethod = 3;
     d.TipValues.plugging = {1.0, 1.0, 0};
@@ -117,8 +123,16 @@ TEST(RefusedBeforeTheCalculation, EachAtTheBoxAUserMendsFirst) {
          "後杭の開端くいの閉塞効力が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
          box(6, "txt_gm9", 11), "極限支持力 Ru が不正です"},
         {"joint reduction 150 %", [](ProjectData& d) { d.JointReduction = 150.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
+         "継手位置での許容応力度の低減率が100%を超えています"},
+        {"joint reduction 150 % without a joint", [](ProjectData& d) { noJoint(d); d.JointReduction = 150.0; },
          "「〔杭寸法〕継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
          "継手位置での許容応力度の低減率が100%を超えています"},
+        // A negative reduction turns the allowance at a joint round: the range said is the one held.
+        {"joint reduction -5 % with the rear pile's joint alone",
+         [](ProjectData& d) { d.ThicknessChangePos[0] = 0.0; d.PileThickness2[0] = 0.0; d.JointReduction = -5.0; },
+         "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", box(5, "txt_gm8", 25),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +160,7 @@ TEST(RefusedBeforeTheCalculation, DesignsBesideEachRuleRun) {
         {"raked head cut, embedded 0.3 m", [](ProjectData& d) { rakedShortHead(d, 1); d.EmbedLength[0] = 0.3; }},
         {"deck 100 m wide", [](ProjectData& d) { deck(d, 100.0); }},
         {"joint reduction 100 %", [](ProjectData& d) { d.JointReduction = 100.0; }},
+        {"joint reduction -5 % without a joint", [](ProjectData& d) { noJoint(d); d.JointReduction = -5.0; }},
     };
     for (const Run& c : runs) {
         SCOPED_TRACE(c.what);
@@ -182,6 +197,13 @@ TEST(RefusedBeforeTheCalculation, ValuesFromAProjectFileMeetThePagesRules) {
          "地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", 1), ""},
         {"a quote in the arbitrary tide's name", [](ProjectData& d) { d.ArbitraryTideName = "M'SL"; },
          "「〔基本条件〕任意潮位名称」には「'」を使えません（計算データに書けない文字です）。", box(1, "txt_gm1", 10), ""},
+        {"a quote in the other force's name at wave time", [](ProjectData& d) { d.ExtForceName[0] = "係船力'"; },
+         "「〔その他外力〕名称（波圧時）」には「'」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 0),
+         "外力の名称[係船力']は使えません"},
+        {"a quote in the other force's name at seismic time, with its forces",
+         [](ProjectData& d) { d.ExtForceName[1] = "地震時'付加"; d.ExtForceH[1] = 10.0; d.ExtForceY[1] = 3.0; },
+         "「〔その他外力〕名称（地震時）」には「'」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 5),
+         "外力の名称[地震時'付加]は使えません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

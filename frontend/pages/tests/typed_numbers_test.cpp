@@ -338,9 +338,20 @@ std::vector<RefusedValue> refusedValues() {
         {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
          "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
-        // Above 100 % the reduction would raise the allowance at the joint: refused, never cut.
+        // Above 100 % the reduction would raise the allowance at the joint: refused, never cut. Where
+        // a pile has a joint (the template's piles change their wall at 12 m) a negative would turn
+        // the allowance round, and the range said is 0 to 100; without one the reduction is unused
+        // below 100.
         {"joint reduction above 100 %", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "150",
-         "「継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", "10.000",
+         "「継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "10.000",
+         [](const D& d) { return d.JointReduction; }, 10},
+        {"joint reduction above 100 % with the rear pile's joint alone", "kui_sun",
+         [](D& d) { d.JointReduction = 10; d.ThicknessChangePos[0] = 0; d.PileThickness2[0] = 0; }, page5Box(25), {}, 0, 0,
+         "100.001", "「継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "10.000",
+         [](const D& d) { return d.JointReduction; }, 10},
+        {"joint reduction above 100 % without a joint", "kui_sun",
+         [](D& d) { d.JointReduction = 10; d.ThicknessChangePos = {0, 0, 0}; d.PileThickness2 = {0, 0, 0}; }, page5Box(25),
+         {}, 0, 0, "150", "「継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
         // The tip N values are held to the range of a layer's N, as the value the files keep.
         {"tip N beyond a layer's N", "dasetu", [](D& d) { d.DrivingMethod = 1; d.TipValues.tipN = {50, 45, 0}; },
