@@ -266,7 +266,7 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
         if (c.kept)
             EXPECT_EQ(pdf, earlier);
         else
-            EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+            EXPECT_EQ(pdf_pages(d, name + ".pdf"), 1);
         std::string listing;
         for (const auto& e : c.entries) listing += e + "\n";
         EXPECT_EQ(d.read(name + ".ls"), listing);
