@@ -189,9 +189,9 @@ TEST(ViewerProgram, WithoutADisplayOrOnOneThatDoesNotAnswerItSaysSo) {
 }
 
 // A PDF whose write fails leaves the earlier PDF of that name as it was and no part of a PDF
-// beside it, and the message names the file and, where it can, the failure: a full disk (a small
-// file system, mounted where the test may mount one), a folder made read-only, a write refused
-// by the file size limit (injected: the same path, whatever the machine allows).
+// beside it, and the message names the file and, where it can, the failure: a write refused by
+// the file size limit (injected: the same path, whatever the machine allows), a full disk and a
+// folder made read-only (a small file system of the test's own, see below).
 TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
     TempDir d;
     put(d, "P.PFM", "P.PFM\n1\npage\n");
@@ -214,42 +214,62 @@ TEST(ViewerProgram, AFailedPdfLeavesTheEarlierOneWhole) {
         EXPECT_EQ(d.read("out/report.pdf"), earlier);
         EXPECT_EQ(entries(out), std::vector<std::string>{"report.pdf"});
     }
-    const fs::path mnt = d / "mnt";
-    fs::create_directory(mnt);
-    if (std::system(("mount -t tmpfs -o size=128k tmpfs '" + mnt.string() + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here: the full disk and the read-only folder are not tried";
-    struct Unmount {
-        fs::path at;
-        ~Unmount() { EXPECT_EQ(std::system(("umount '" + at.string() + "'").c_str()), 0); }
-    } unmount{mnt};
-    d.write("mnt/report.pdf", earlier);
-    {
-        SCOPED_TRACE("full disk");
-        // What the disk holds besides the earlier report fills it but for a page of 4 kB, less
-        // than the smallest PDF (some 7 kB).
-        ASSERT_EQ(std::system(("head -c 120k /dev/zero >'" + (mnt / "filler").string() + "'").c_str()), 0);
-        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
-        EXPECT_EQ(s.code, 1);
-        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（ディスクの空きがありません）\n");
-        EXPECT_EQ(d.read("mnt/report.pdf"), earlier);
-        EXPECT_EQ(entries(mnt), (std::vector<std::string>{"filler", "report.pdf"}));
-        fs::remove(mnt / "filler");
-    }
-    {
-        SCOPED_TRACE("read-only folder");
-        ASSERT_EQ(std::system(("mount -o remount,ro '" + mnt.string() + "'").c_str()), 0);
-        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
-        EXPECT_EQ(s.code, 1);
-        EXPECT_EQ(s.err, "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません（フォルダーが読み取り専用です）\n");
-        EXPECT_EQ(d.read("mnt/report.pdf"), earlier);
-        ASSERT_EQ(std::system(("mount -o remount,rw '" + mnt.string() + "'").c_str()), 0);
-    }
-    {
-        SCOPED_TRACE("room enough");
-        const Shell s = run_in(d, viewer_exe() + " --pdf mnt/report.pdf");
-        EXPECT_EQ(s.code, 0) << s.err;
-        EXPECT_NE(d.read("mnt/report.pdf"), earlier);
-        EXPECT_EQ(entries(mnt), std::vector<std::string>{"report.pdf"});
+    // The small file system is mounted in a mount namespace of the test's own, so that whoever
+    // runs the tests can: a normal user in a user namespace of their own (which Debian allows by
+    // default), root without one where a container forbids them. Inside, the user is root of
+    // the namespace, to whom folder permissions mean nothing, so the read-only folder is the
+    // file system made read-only, for root and user alike. The mount ends with the namespace;
+    // after each case the script copies out the PDF of that name and the listing of the folder.
+    fs::create_directory(d / "mnt");
+    std::string unshare;
+    for (const char* way : {"unshare --user --map-root-user --mount", "unshare --mount"})
+        if (run_in(d, std::string(way) + " mount -t tmpfs -o size=16k tmpfs mnt").code == 0) {
+            unshare = way;
+            break;
+        }
+    if (unshare.empty())
+        GTEST_SKIP() << "no mount namespace can be made here (user namespaces are turned off, and the tests do not "
+                        "run as root): the full disk and the read-only folder are not tried";
+    d.write("earlier.pdf", earlier);
+    // What the disk holds besides the earlier report fills it but for a page of 4 kB, less than
+    // the smallest PDF (some 7 kB).
+    const std::string viewer = viewer_exe() + " --pdf mnt/report.pdf";
+    d.write("cases.sh", "keep() { echo $? >$1.code; cp mnt/report.pdf $1.pdf; ls mnt >$1.ls; }\n"
+                        "mount -t tmpfs -o size=128k tmpfs mnt && cp earlier.pdf mnt/report.pdf &&\n"
+                        "  head -c 120k /dev/zero >mnt/filler || exit 2\n" +
+                        viewer + " 2>full.err; keep full\n"
+                        "rm mnt/filler\n"
+                        "mount -o remount,bind,ro mnt || exit 3\n" +
+                        viewer + " 2>ro.err; keep ro\n"
+                        "mount -o remount,bind,rw mnt || exit 4\n" +
+                        viewer + " 2>room.err; keep room\n");
+    const Shell ns = run_in(d, unshare + " sh cases.sh");
+    ASSERT_EQ(ns.code, 0) << "the small file system could not be set up with " << unshare << ": " << ns.err;
+    const std::string refused = "VIEWZOR2: ファイル[mnt/report.pdf]に書き込めません";
+    const struct {
+        const char* name;
+        int code;
+        std::string err;
+        bool kept;                              // the earlier PDF is there as it was
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"full", 1, refused + "（ディスクの空きがありません）\n", true, {"filler", "report.pdf"}},
+        {"ro", 1, refused + "（フォルダーが読み取り専用です）\n", true, {"report.pdf"}},
+        {"room", 0, "", false, {"report.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        EXPECT_EQ(d.read(name + ".code"), std::to_string(c.code) + "\n");
+        EXPECT_EQ(d.read(name + ".err"), c.err);
+        const std::string pdf = d.read(name + ".pdf");
+        if (c.kept)
+            EXPECT_EQ(pdf, earlier);
+        else
+            EXPECT_EQ(pdf_pages(d, name + ".pdf"), 1);
+        std::string listing;
+        for (const auto& e : c.entries) listing += e + "\n";
+        EXPECT_EQ(d.read(name + ".ls"), listing);
     }
 }
 
