@@ -825,12 +825,12 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
          [](ProjectData& d) { d.LimitStateFactors.materialConcrete[1] = 1.0e6; }, "", box(1, "txt_gm13", 1)},
         {"Goda: a serviceability H1/3 of 1e6", "port_goda_limit_seismic",
          [](ProjectData& d) { d.LimitWaveBlock.h13[1] = 1.0e6; }, "（黒田/広井式で入力します）。", box(2, "opt_gm3", 1)},
-        {"Goda: a fatigue H1/3 of 100", "port_goda_limit_fatigue_ng",
-         [](ProjectData& d) { d.FatigueWaveBlock.h13[0] = 100.0; }, "（黒田/広井式で入力します）。", box(2, "opt_gm3", 1)},
+        {"Goda: a fatigue H1/3 of 100.5", "port_goda_limit_fatigue_ng",
+         [](ProjectData& d) { d.FatigueWaveBlock.h13[0] = 100.5; }, "（黒田/広井式で入力します）。", box(2, "opt_gm3", 1)},
         {"Kuroda/Hiroi: a serviceability hb that no line can hold", "port_kuroda_limit_noseismic",
          [](ProjectData& d) { d.LimitWaveBlock.hb[0] = 1.0e7; }, "（合田式で入力します）。", box(2, "opt_gm3", 0)},
-        {"Kuroda/Hiroi: a serviceability H1/3 of 100 in its cell", "port_kuroda_limit_noseismic",
-         [](ProjectData& d) { d.LimitWaveBlock.h13[0] = 100.0; }, "", cell(4, "ZFLG_CWsg", 0, 1, 2)},
+        {"Kuroda/Hiroi: a serviceability H1/3 of 100.5 in its cell", "port_kuroda_limit_noseismic",
+         [](ProjectData& d) { d.LimitWaveBlock.h13[0] = 100.5; }, "", cell(4, "ZFLG_CWsg", 0, 1, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,8 @@
 // The look-up from a model item to its box against the pages themselves, over every item of every
 // line of the calculation input of the template and of the calculation fixtures: the item's value
 // is changed and its page shown again; the box (or grid cell) the look-up names must be one whose
-// content changed. An item for which it names no box changes nothing on any page.
+// content changed. An item for which it names no box changes nothing on any page (a count of
+// rows aside).
 #include "PageFixture.h"
 #include "SampleModels.h"
 
@@ -90,7 +91,7 @@ protected:
 };
 
 TEST_F(InputItems, EachItemWithABoxSelectsItAndNoneLacksOne) {
-    start();
+    start(true, 9);   // every page the real one
     std::vector<qpx_test_models::NamedModel> models = qpx_test_models::CalcFixtures();
     models.insert(models.begin(), {"template", qpx_test_models::TemplateProject()});
     int named = 0;
@@ -99,6 +100,8 @@ TEST_F(InputItems, EachItemWithABoxSelectsItAndNoneLacksOne) {
         for (const std::vector<LineItem>& line : qpx::File_io::LineItems(d))
             for (const LineItem& it : line) {
                 SCOPED_TRACE(it.name);
+                // A count is shown by the rows its grid fills: it has no box of its own.
+                if (it.name.ends_with(".count") || it.name == "SuperPointCount") continue;
                 const std::optional<qpx::InputItem> item = qpx::InputItemOfField(d, it.field);
                 // A code is tried at 1 and at 0, so that a pair of buttons for 0 and anything
                 // else and a pair for 1 and 2 both show the change.
