@@ -124,9 +124,13 @@ std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& s
     // verdict of an earlier run.
     CheckCorrosionThickness(d, st);
     if (st.CorrosionCheckOk) return std::nullopt;
+    // The message ends with the wall it found: that wall's thickness box is selected.
+    const std::optional<CorrodedWall> wall = FirstCorrodedWall(d);
+    std::optional<InputItem> item;
+    if (wall) item = box(5, "txt_gm8", (wall->second ? 16 : 14) + wall->side);
     return Refusal{"腐食後の杭の厚みが 0 以下になる部分があります。\r" + st.CorrosionCheckMsg[0] + "\r" +
                        st.CorrosionCheckMsg[1],
-                   kInputError};
+                   kInputError, item};
 }
 
 std::optional<Refusal> CheckTideStudied(const ProjectData& d) {

@@ -793,7 +793,8 @@ ProjectData fixture(const std::string& name) {
 }  // namespace
 
 // Each refusal before a run takes the user to the box that mends it: a wall of 0 at its own
-// thickness box (before the corrosion would call it eaten through), no tide studied at the first
+// thickness box (before the corrosion would call it eaten through), a wall eaten through at the
+// thickness the message names, no tide studied at the first
 // study choice, a name the calculation cannot carry at its box, a value in a wave column that the
 // chosen formula does not show at the formula under which it is typed (the message names it).
 TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
@@ -811,6 +812,10 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
          "後杭の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 17)},
         {"front wall 1 of 0 with a diameter of 0", "", [](ProjectData& d) { d.PileThickness1[0] = 0.0, d.PileDiameter[0] = 0.0; },
          "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
+        {"front wall 1 eaten through in the first range", "", [](ProjectData& d) { d.CorrosionTable[0].rate[0] = 0.44; },
+         "", box(5, "txt_gm8", 14)},
+        {"rear wall 2 eaten through below its joint", "", [](ProjectData& d) { d.PileThickness2[1] = 2.5; },
+         "", box(5, "txt_gm8", 17)},
         {"no tide level studied", "", [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; },
          "潮位が検討されていません。", box(1, "cbo_gm1", 0)},
         {"a seismic-time force name starting with $", "", [](ProjectData& d) { d.ExtForceName[1] = "$付加"; },
