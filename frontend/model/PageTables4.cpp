@@ -17,8 +17,8 @@ Binding shapeNumber(int i, FieldOf field, const char* shown, const char* leave, 
             {}, leave, {guide}};
 }
 Binding dim(int i, int element) {
-    return shapeNumber(i, [element](ProjectData& d) { return f(d.CurtainDim[static_cast<size_t>(element)]); }, "##0.000",
-                  "0.000", kDimGuide);
+    return shapeNumber(i, [element](ProjectData& d) { return f(d.CurtainDim[static_cast<size_t>(element)]); },
+                       "##0.000", "0.000", kDimGuide);
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ const std::vector<Binding>& Page4ShapeRows() {
         shapeNumber(9, [](ProjectData& d) { return f(d.CurtainRebar.allowStress); }, "##0.0", "0.0", kRebarGuide),
         shapeNumber(10, [](ProjectData& d) { return f(d.CurtainRebar.cover); }, "##0.0", "0.0", kRebarGuide),
         shapeNumber(11, [](ProjectData& d) { return f(d.CurtainRebar.yieldStrength); }, "##0.0", "0.0",
-               "使用鉄筋の引張降伏強度の特性値fyk(N/mm2)を入力します。"),
+                    "使用鉄筋の引張降伏強度の特性値fyk(N/mm2)を入力します。"),
         shapeNumber(12, [](ProjectData& d) { return f(d.CurtainRebar.tensileStrength); }, "##0.0", "0.0",
-               "使用鉄筋の引張強度の特性値fuk(N/mm2)を入力します。"),
+                    "使用鉄筋の引張強度の特性値fuk(N/mm2)を入力します。"),
         // Types 1-4 turn on their own button, any other code the last one; the store writes 5
         // unless one of the first four is on.
         {Kind::Options, "opt_gm7", {0, 1, 2, 3, 4}, [](ProjectData& d) -> FieldRef { return &d.CurtainType; },

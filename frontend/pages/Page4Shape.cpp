@@ -1,5 +1,5 @@
-// Page 4's shape tab: the rules of the shape type and the handlers of its
-// boxes, and what the shape check reads from the tab.
+// Page 4's shape tab: the rules of the shape type, the handlers of its boxes, and what the shape
+// check reads from the tab.
 #include "Page4.h"
 
 #include "VbNumber.h"
