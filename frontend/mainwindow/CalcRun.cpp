@@ -5,7 +5,7 @@
 #include "frmMain.h"
 
 #include "File_io.h"
-#include "RefusalItem.h"
+#include "InputItems.h"
 #include "RunFiles.h"
 #include "frmKek.h"
 #include "frmMsg.h"

@@ -91,6 +91,12 @@ std::string ThicknessText(const Finding& f) {
 
 }  // namespace
 
+std::optional<CorrodedWall> FirstCorrodedWall(const ProjectData& d) {
+    for (int side = 0; side < 2; ++side)
+        if (const auto f = SideCheck(d, side).Run()) return CorrodedWall{f->side, f->second};
+    return std::nullopt;
+}
+
 void CheckCorrosionThickness(const ProjectData& d, FrontEndState& st) {
     st.CorrosionCheckOk = true;
     for (int side = 0; side < 2; ++side) {

@@ -4,6 +4,8 @@
 
 #include "ProjectData.h"
 
+#include <optional>
+
 namespace qpx {
 
 // Sets CorrosionCheckOk (false on a finding) and, on a finding, CorrosionCheckMsg: the range
@@ -13,5 +15,13 @@ namespace qpx {
 // it PileThickness2 holds. A joint at or above the superstructure bottom leaves every range
 // below the joint, so PileThickness2 is tested against each of them.
 void CheckCorrosionThickness(const ProjectData& d, FrontEndState& st);
+
+// The wall of the first finding, as the check above finds it: the side (0 front, 1 rear) and
+// whether it is PileThickness2. nullopt when no wall is eaten through.
+struct CorrodedWall {
+    int side;
+    bool second;
+};
+std::optional<CorrodedWall> FirstCorrodedWall(const ProjectData& d);
 
 }  // namespace qpx

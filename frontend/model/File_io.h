@@ -72,10 +72,13 @@ constexpr double kNegativeJointReductionStored = 1.0;
 // calculation input hold the same fields.
 std::vector<FieldUse> FieldUses(const ProjectData& d);
 
-// A model item as a line of the file holds it: its model name ("PileLength[1]") and the field.
+// A model item as a line of the file holds it: its model name ("PileLength[1]"), the field and
+// the field's type.
 struct LineItem {
+    enum class Type { Real, Int16, Int32, Text };
     std::string name;
     const void* field;
+    Type type = Type::Real;
 };
 // The items of every line that RenderData writes for d, by line (element 0 the file's first
 // line), in the order they stand on the line; a label or a constant line holds none. The project
@@ -104,9 +107,6 @@ std::optional<std::string> FieldFault(const FieldUse& use, double value, std::st
 std::optional<std::string> WordFault(std::string_view text, std::string_view item);
 // The ends of what a field takes: its room's, narrowed to the calculation chain's.
 std::pair<double, double> FieldSpan(const FieldUse& use);
-// The page's input item (box or grid cell) that shows the field of the model name, for the
-// project d (the wave grids differ by formula); nullopt for a field no page shows as one item.
-std::optional<InputItem> InputItemOf(std::string_view modelName, const ProjectData& d);
 
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the

@@ -6,6 +6,7 @@
 
 #include "CorrosionCheck.h"
 #include "File_io_items.h"
+#include "InputItems.h"
 #include "Marume.h"
 #include "Strtool.h"
 #include "UiPort.h"
@@ -122,15 +123,19 @@ std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& s
     // verdict of an earlier run.
     CheckCorrosionThickness(d, st);
     if (st.CorrosionCheckOk) return std::nullopt;
+    // The message ends with the wall it found: that wall's thickness box is selected.
+    const std::optional<CorrodedWall> wall = FirstCorrodedWall(d);
+    std::optional<InputItem> item;
+    if (wall) item = box(5, "txt_gm8", (wall->second ? 16 : 14) + wall->side);
     return Refusal{"腐食後の杭の厚みが 0 以下になる部分があります。\r" + st.CorrosionCheckMsg[0] + "\r" +
                        st.CorrosionCheckMsg[1],
-                   kInputError};
+                   kInputError, item};
 }
 
 std::optional<Refusal> CheckTideStudied(const ProjectData& d) {
     for (int k = 0; k < 4; ++k)
         if (d.StudyPattern[k] == 1 || d.StudyPattern[k] == 2) return std::nullopt;
-    return Refusal{"潮位が検討されていません。", kSettingError};
+    return Refusal{"潮位が検討されていません。", kSettingError, box(1, "cbo_gm1", 0)};
 }
 
 // Values a project file may bring that the page would not let the user type: they are refused
@@ -160,25 +165,35 @@ std::optional<Refusal> CheckRooms(const ProjectData& d) {
     return std::nullopt;
 }
 
+// The wave formula's name as page 2 offers it (code 1 Goda, any other Kuroda/Hiroi).
+std::string formulaName(int formula) { return formula == 1 ? "合田式" : "黒田/広井式"; }
+
 // What the pages refuse when a value is typed, met in a project file (written by another
 // program, by hand, or before a page held the rule): each value by the page's own rule and in its
-// words, landing on its box, before any rule of the design reads it.
+// words, landing on its box, before any rule of the design reads it. A value in a wave column
+// that the chosen formula does not show is still written and read by the calculation: it is
+// refused naming the formula under which it is typed, at that formula's button.
 std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
-    for (const FieldUse& u : FieldUses(d))
-        if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
-            return Refusal{std::move(*fault), kInputError, InputItemOf(u.name, d)};
-    // The names the calculation input carries: the arbitrary tide's, the other forces'.
-    struct Name {
-        const std::string& text;
-        const char* item;
-        InputItem at;
-    };
-    const Name names[] = {{d.ArbitraryTideName, "ArbitraryTideName", box(1, "txt_gm1", 10)},
-                          {d.ExtForceName[0], "ExtForceName[0]", box(8, "txt_gm11", 0)},
-                          {d.ExtForceName[1], "ExtForceName[1]", box(8, "txt_gm11", 5)}};
-    for (const Name& n : names)
-        if (std::optional<std::string> fault = WordFault(n.text, ItemWording(n.item)))
-            return inputError(std::move(*fault), n.at);
+    for (const FieldUse& u : FieldUses(d)) {
+        std::optional<std::string> fault = FieldFault(u, u.value, u.item);
+        if (!fault) continue;
+        if (std::optional<InputItem> item = InputItemOfField(d, u.field))
+            return Refusal{std::move(*fault), kInputError, std::move(item)};
+        const int other = d.WaveFormula == 1 ? 2 : 1;
+        if (InputItemOfField(d, u.field, other)) {
+            if (fault->ends_with("。")) fault->resize(fault->size() - std::string_view("。").size());
+            return inputError(*fault + "（" + formulaName(other) + "で入力します）。", box(2, "opt_gm3", other == 1 ? 0 : 1));
+        }
+        return Refusal{std::move(*fault), kInputError};
+    }
+    // The names the calculation input carries (the arbitrary tide's, the other forces'), held to
+    // the rule their boxes hold a typed name to.
+    for (const std::vector<LineItem>& line : LineItems(d))
+        for (const LineItem& it : line)
+            if (NameField(d, it.field))
+                if (std::optional<std::string> fault =
+                        WordFault(*static_cast<const std::string*>(it.field), ItemWording(it.name)))
+                    return Refusal{std::move(*fault), kInputError, InputItemOfField(d, it.field)};
     // Page 1 lets one tide level be studied at seismic time; the second one is named.
     int seismic = 0;
     for (int t = 0; t < 4; ++t)
@@ -259,6 +274,23 @@ std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
                 return inputError(std::string("腐食速度の範囲上限(") + kSideName[s] + ")が上の範囲の上限より高くなっています。",
                                   cell(1, "ZFLG_Fsk", s, 1 + i, 1));
         }
+    }
+    return std::nullopt;
+}
+
+// The walls of each pile: more than 0 and no thicker than the radius (the second one only below
+// a joint). Judged before the corrosion of the walls, which would otherwise report a wall of 0 as
+// eaten through; a diameter of 0 or less is refused on its own later, so then only a wall of 0 or
+// less is named here.
+std::optional<Refusal> CheckWalls(const ProjectData& d) {
+    for (int p = 0; p < 2; ++p) {
+        const double dia = held(d.PileDiameter[p], "#0.0");
+        const auto fits = [dia](double t) { return dia > 0.0 ? pile_rules::wall_fits(t, dia) : t > 0.0; };
+        const std::string pile = kPileName[p];
+        if (!fits(held(d.PileThickness1[p], "#0.0")))
+            return inputError(pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14 + p));
+        if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p], "#0.0")))
+            return inputError(pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 16 + p));
     }
     return std::nullopt;
 }
@@ -620,9 +652,9 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
 }
 
 // The piles as the calculation builds them (the rake's range is judged with the diameter, before
-// any rule that reads it): a head with concrete beside it at the superstructure bottom, walls
-// that fit the pile, tip values that are not negative and leave the tip some resistance, and a
-// joint reduction that is not negative.
+// any rule that reads it): a head with concrete beside it at the superstructure bottom, tip
+// values that are not negative and leave the tip some resistance, and a joint reduction that is
+// not negative. The walls are judged before the corrosion (CheckWalls).
 std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     const std::vector<double> xs = outlineX(d), ys = outlineY(d);
     std::vector<double> wx(xs.size()), wy(ys.size());
@@ -636,10 +668,6 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
         if (pile_rules::edge_fault(edge, d.DesignMethod == 1))
             return inputError(pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
                               box(5, "txt_gm8", p));
-        if (!pile_rules::wall_fits(held(d.PileThickness1[p], "#0.0"), dia))
-            return inputError(pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14 + p));
-        if (held(d.ThicknessChangePos[p]) > 0.0 && !pile_rules::wall_fits(held(d.PileThickness2[p], "#0.0"), dia))
-            return inputError(pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 16 + p));
     }
     // The tip values the calculation reads for the driving method (the boxes txt_gm9(k) front,
     // (k + 9) rear).
@@ -913,6 +941,7 @@ std::optional<Refusal> RunRefusal(const ProjectData& d, FrontEndState& st) {
     if (auto r = CheckRangeStart(d, 0, "腐食速度の開始位置(前杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckRangeStart(d, 1, "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。")) return r;
     if (auto r = CheckCorrosionInputs(d)) return r;
+    if (auto r = CheckWalls(d)) return r;
     if (auto r = CheckCorrosionLoss(d, st)) return r;
     if (auto r = CheckTideStudied(d)) return r;
     if (auto r = CheckLevelOrder(d)) return r;

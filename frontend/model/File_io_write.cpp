@@ -22,6 +22,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qpx::File_io {
@@ -50,7 +51,7 @@ public:
         else if (static_cast<int>(bytes->size()) > kRawTextRoom)
             fail(ItemWording(item) + " の文字列が " + std::to_string(kRawTextRoom) + " バイトを超えています。");
         lines_.push_back(text);
-        items_.push_back({{std::string(item), &text}});
+        items_.push_back({{std::string(item), &text, LineItem::Type::Text}});
     }
 
     // Starts a value line; fields and a trailing text follow.
@@ -66,7 +67,9 @@ public:
     template <class T>
     Writer& f(std::string_view item, const T& field, std::string_view pattern, int width) {
         const double value = static_cast<double>(field);
-        items_.back().push_back({std::string(item), &field});
+        using Type = LineItem::Type;
+        items_.back().push_back({std::string(item), &field,
+                                 std::is_same_v<T, double> ? Type::Real : sizeof(T) == 2 ? Type::Int16 : Type::Int32});
         std::string& cur = lines_.back();
         const bool first = cur.empty();
         if (!std::isfinite(value)) {

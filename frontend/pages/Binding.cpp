@@ -1,6 +1,9 @@
 #include "Binding.h"
+#include "CorrosionGrids.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "File_io.h"
 #include "VbNumber.h"
@@ -15,6 +18,14 @@
 #include <map>
 
 namespace qpx::pages {
+
+GridRoutines GridRoutinesOf(const char* control) {
+    // The tables' only grid row: the corrosion grids of page 1. The other grids pass through
+    // their pages' working copies and are no rows of a table.
+    if (std::strcmp(control, "ZFLG_Fsk") == 0) return CorrosionGridRoutines();
+    assert(!"a grid row of the tables without routines");
+    return {[](GridContext&) {}, [](GridContext&) { return false; }, [](GridContext&) {}};
+}
 
 vbui::ControlArray<vbui::TextBox>& PageControls::texts(const char* name) { return in(texts_, name); }
 vbui::ControlArray<vbui::OptionButton>& PageControls::options(const char* name) { return in(options_, name); }
@@ -168,7 +179,7 @@ void showRow(const Binding& b, GridContext& ctx) {
         c.checks(b.control)(idx(b.index[0])).setValue(codeOf(b.field(ctx.model)) != 0 ? 1 : 0);
         break;
     case Kind::Grid:
-        b.grid.load(ctx);
+        GridRoutinesOf(b.control).load(ctx);
         break;
     }
 }
@@ -192,7 +203,7 @@ bool rowDiffers(const Binding& b, GridContext& ctx) {
     case Kind::CheckBox:
         return c.checks(b.control)(idx(b.index[0])).Value() != codeOf(b.field(ctx.model));
     case Kind::Grid:
-        return b.grid.differs(ctx);
+        return GridRoutinesOf(b.control).differs(ctx);
     }
     return false;
 }
@@ -229,7 +240,7 @@ void storeRow(const Binding& b, GridContext& ctx) {
         setCode(b.field(ctx.model), c.checks(b.control)(idx(b.index[0])).Value());
         break;
     case Kind::Grid:
-        b.grid.store(ctx);
+        GridRoutinesOf(b.control).store(ctx);
         break;
     }
 }

@@ -1,12 +1,9 @@
-// Binding tables: one row per control of a page, saying which model field the control shows,
-// how it is shown, stored and compared, and its guidance sentence. One engine runs show, store
-// and compare from the same rows, so the three can never disagree about a control.
-//
-// Rows run in table order; a page lists its rows in the order in which they must be filled
-// (setting an option or a list position runs the control's rules, and a later rule may read an
-// earlier control).
+// The binding engine: show sets each control of a page from the model by the page's binding
+// tables (BindingTables.h), compare and store read the controls back, and the rules of a typed
+// value refuse what the model or the calculation cannot take.
 #pragma once
 
+#include "BindingTables.h"
 #include "ProjectData.h"
 
 #include "control_array.h"
@@ -25,41 +22,6 @@ class Panel;
 }
 
 namespace qpx::pages {
-
-// A model field a control binds: a real, a 16-bit whole number or a text (a grid cell may also
-// stand for a 32-bit whole number).
-using FieldRef = std::variant<double*, i16*, std::string*, i32*>;
-using FieldOf = std::function<FieldRef(ProjectData&)>;
-
-enum class Shown {
-    Pattern,         // the number in a display pattern
-    Text,            // the text as it stands
-    OnWhenEq,        // each button on exactly when the field equals its code: none on for another code
-    OnWhen0Else,     // the first button on when the field is 0, the second otherwise
-    OnWhenEqOrBelow, // as OnWhenEq, and the first button on for any code below its own too
-    OnWhenEqElseLast,// as OnWhenEq, and the last button on for a code of no button
-    ItemMinus1,      // list position field - 1 (none outside the list)
-    Item,            // list position field (none outside the list)
-    Check,           // check state = field
-    Grid,            // the page's grid routine
-};
-enum class Stored {
-    Number,          // the number rule
-    Integer,         // the number rounded half to even into 16 bits (saturated at the ends)
-    Text,            // the text as it stands: no trimming, no cut
-    Code,            // the first button on gives the first code, anything else the second
-    CodeOfOn,        // the code of the button that is on; with none on the field keeps its value
-    ItemPlus1,       // list position + 1, 0 for none
-    Item,            // list position, -1 for none
-    Check,           // check state 0 or 1
-    Grid,            // the page's grid read routine
-};
-enum class Compared {
-    Number,          // the number rule against the field, exactly
-    Text,            // exact, blanks and case included
-    Code,            // the code the store would write against the field
-    Grid,            // what the grid read routine would store against the model
-};
 
 // The controls of a page by array name, so that table rows can name them.
 class PageControls {
@@ -99,32 +61,8 @@ struct GridRoutines {
     void (*store)(GridContext&);
 };
 
-// Kinds of control a row binds.
-enum class Kind { TextBox, Options, ComboBox, CheckBox, Grid };
-
-struct Binding {
-    Kind kind;
-    const char* control;      // control array name ("txt_gm1")
-    std::vector<int> index;   // the control's index; an option pair's two buttons
-    FieldOf field;            // unused for grids
-    Shown shown;
-    const char* pattern;      // Shown::Pattern: the display pattern
-    Stored stored;
-    Compared compared;
-    std::vector<i16> codes;   // Options: the codes of the buttons, in index order
-    const char* leave;        // TextBox: pattern of the rewrite on leaving; nullptr: kept as typed
-    std::vector<const char*> guide;  // per index (one for all when a single one); nullptr: none
-    GridRoutines grid{};      // Grid only
-    // A number box whose 0 has a meaning of its own ("0＝継手なし"): emptied, it is refused with a
-    // message saying so, since the user may have meant either the meaning or no value at all.
-    const char* zeroMeans = nullptr;
-    // A text box whose text the calculation input carries as a name that the engine refuses with
-    // a quote or a leading "$": such characters are refused when typed.
-    bool word = false;
-    // A number box held to a range narrower than its field's (low <= high; the default none):
-    // a value beyond it, as the field keeps it (the leave pattern), is refused naming the range.
-    double low = 1.0, high = 0.0;
-};
+// The routines of the grid (or pair of grids) that a Grid row of the tables names by its control.
+GridRoutines GridRoutinesOf(const char* control);
 
 // The engine. Show sets each control from the model, Differs compares, Store writes back.
 void ShowBindings(const std::vector<Binding>& rows, GridContext& ctx);

@@ -11,7 +11,6 @@
 
 namespace qpx::pages {
 
-inline constexpr const char* kCorrosionGuide = "範囲上限位置を標高で入力して下さい。";
 inline constexpr int kCorrosionRowsInView = 5;
 
 // Sets both grids up and fills them from CorrosionTable.

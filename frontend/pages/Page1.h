@@ -15,23 +15,6 @@
 
 namespace qpx::pages {
 
-// The three binding tables of the page, each in the order in which its rows are filled, and
-// the 38-factor index table from which the third is made.
-const std::vector<Binding>& Page1Tab1();
-const std::vector<Binding>& Page1Tab2();
-const std::vector<Binding>& Page1Tab3();
-
-// One row of partial factors on the tab "条件その３": the indices of txt_gm13 that hold it under
-// ultimate at wave time, ultimate at seismic time, serviceability and fatigue (-1: no box).
-struct FactorRow {
-    const char* frame;
-    const char* label;
-    int ultimateWave, ultimateSeismic, serviceability, fatigue;
-    const char* guide;
-    double& (*at)(LimitStateFactorsRec&, int limitState, int loadCase);
-};
-const std::vector<FactorRow>& Page1Factors();
-
 class Page1 : public PageBranch {
     // First, as the control arrays below refer into it.
     mutable PageControls controls_;

@@ -18,11 +18,6 @@
 
 namespace qpx::pages {
 
-// The binding tables: the two option groups, set while WaveShowGuard is raised, and the two
-// correction-factor boxes.
-const std::vector<Binding>& Page2Options();
-const std::vector<Binding>& Page2Factors();
-
 class Page2 : public PageBranch {
     // First, as the control arrays below refer into it.
     mutable PageControls controls_;

@@ -18,10 +18,6 @@
 
 namespace qpx::pages {
 
-// The unit-weight boxes, in the order in which they are filled. The outline is not a row of the
-// table: it travels through PointWork (see Page3::Show, Differs and Store).
-const std::vector<Binding>& Page3Table();
-
 class Page3 : public PageBranch {
     // First, as the control arrays below refer into it.
     mutable PageControls controls_;

@@ -8,59 +8,6 @@
 
 namespace qpx::pages {
 
-namespace {
-
-FieldRef f(double& v) { return &v; }
-FieldRef f(i16& v) { return &v; }
-
-constexpr const char* kLambdaGuide = "波圧の補正係数λを入力します。（黒田／広井式で使用）";
-constexpr const char* kLevel = "##0.000";
-
-Binding number(const char* box, int i, FieldOf field, const char* shown, const char* leave, const char* guide) {
-    return {Kind::TextBox, box, {i}, std::move(field), Shown::Pattern, shown, Stored::Number, Compared::Number, {},
-            leave, {guide}};
-}
-
-// The first button stands for code 1, the second for code 2; a code outside the two turns on
-// neither, and the store then writes 2.
-Binding pair(int i, FieldOf field, const char* guide) {
-    return {Kind::Options, "opt_gm15", {i, i + 1}, std::move(field), Shown::OnWhenEq, nullptr, Stored::Code,
-            Compared::Code, {1, 2}, nullptr, {guide}};
-}
-
-}  // namespace
-
-const std::vector<Binding>& Page4FatigueBoxes() {
-    // The correction factors keep three decimals like page 2's: a factor of 0.85 must not
-    // become 0.9 because the page was visited.
-    static const std::vector<Binding> rows = {
-        number("txt_gm14", 7, [](ProjectData& d) { return f(d.FatigueWaveBlock.lambda1); }, "#0.000", "#0.000",
-               kLambdaGuide),
-        number("txt_gm14", 8, [](ProjectData& d) { return f(d.FatigueWaveBlock.lambda2); }, "#0.000", "#0.000",
-               kLambdaGuide),
-        number("txt_gm14", 9, [](ProjectData& d) { return f(d.FatigueWaveBlock.studyTideLevel); }, kLevel, kLevel,
-               "疲労限界状態で検討する潮位を入力します。"),
-    };
-    return rows;
-}
-
-const std::vector<Binding>& Page4DurabilityInputs() {
-    static const std::vector<Binding> rows = {
-        number("txt_gm15", 6, [](ProjectData& d) { return f(d.LimitWaveBlock.clim); }, kLevel, kLevel,
-               "鋼材腐食発生限界濃度を入力します。"),
-        number("txt_gm15", 7, [](ProjectData& d) { return f(d.LimitWaveBlock.c0); }, kLevel, kLevel,
-               "コンクリート表面における塩化物イオン濃度を入力します。"),
-        number("txt_gm15", 8, [](ProjectData& d) { return f(d.LimitWaveBlock.diffusionCoef); }, kLevel, kLevel,
-               "コンクリートの塩化物イオンに対する拡散係数の特性値を入力します。"),
-        number("txt_gm15", 9, [](ProjectData& d) { return f(d.LimitWaveBlock.crackConstant); }, "##0", "##0",
-               "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数を入力します。"),
-        pair(4, [](ProjectData& d) { return f(d.LimitWaveBlock.crackMethod); }, "曲げひび割れの計算方法を指定します。"),
-        pair(6, [](ProjectData& d) { return f(d.LimitWaveBlock.chlorideCheck); },
-             "塩化物イオン濃度の検討を行うかどうか指定します。"),
-    };
-    return rows;
-}
-
 Page4::Page4(PageHost& host)
     : txt_gm7(controls_.texts("txt_gm7")),
       opt_gm7(controls_.options("opt_gm7")),

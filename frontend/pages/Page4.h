@@ -32,10 +32,6 @@
 
 namespace qpx::pages {
 
-// The binding table of the shape tab, in the order in which it is shown: the boxes, then the
-// type, whose button applies the type's rules.
-const std::vector<Binding>& Page4ShapeRows();
-
 // The dimension boxes of the shape tab (txt_gm7 0-5 and 14, with the label of each) that take
 // input under curtain type 1-5; any other type counts as 5.
 struct ShapeBoxState {
@@ -46,11 +42,6 @@ struct ShapeBoxState {
 std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type);
 // The letter of the sixth dimension: "ｆ" for types 4 and 5, "ｎ" for the others.
 const char* SixthDimensionCaption(int type);
-
-// The binding tables of the limit-state tab, each in the order in which it is shown: the boxes
-// of the fatigue block, then the chloride inputs and the two option pairs of the other block.
-const std::vector<Binding>& Page4FatigueBoxes();
-const std::vector<Binding>& Page4DurabilityInputs();
 
 class Page4 : public PageBranch {
     // First, as the control arrays below refer into it.

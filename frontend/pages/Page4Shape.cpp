@@ -1,53 +1,11 @@
-// Page 4's shape tab: its binding table, the rules of the shape type and the handlers of its
-// boxes, and what the shape check reads from the tab.
+// Page 4's shape tab: the rules of the shape type, the handlers of its boxes, and what the shape
+// check reads from the tab.
 #include "Page4.h"
 
 #include "VbNumber.h"
 #include "focus_events.h"
 
 namespace qpx::pages {
-
-namespace {
-
-FieldRef f(double& v) { return &v; }
-
-constexpr const char* kDimGuide = "各部の寸法を入力します。";
-constexpr const char* kWeightGuide = "単位体積重量(kN/m3)を入力します。";
-constexpr const char* kRebarGuide = "鉄筋ピッチ、鉄筋の許容応力度、鉄筋のかぶりを入力します。ｶｰﾃﾝｳｫｰﾙ断面計算で使用します。";
-
-Binding number(int i, FieldOf field, const char* shown, const char* leave, const char* guide) {
-    return {Kind::TextBox, "txt_gm7", {i}, std::move(field), Shown::Pattern, shown, Stored::Number, Compared::Number,
-            {}, leave, {guide}};
-}
-Binding dim(int i, int element) {
-    return number(i, [element](ProjectData& d) { return f(d.CurtainDim[static_cast<size_t>(element)]); }, "##0.000",
-                  "0.000", kDimGuide);
-}
-
-}  // namespace
-
-const std::vector<Binding>& Page4ShapeRows() {
-    static const std::vector<Binding> rows = {
-        dim(0, 0), dim(1, 1), dim(2, 2), dim(3, 3), dim(4, 4), dim(5, 5),
-        number(13, [](ProjectData& d) { return f(d.CurtainPileOffset); }, "##0.000", "0.000", nullptr),
-        dim(14, 6),
-        number(6, [](ProjectData& d) { return f(d.CurtainUnitWeight[0]); }, "##0.000", "0.000", kWeightGuide),
-        number(7, [](ProjectData& d) { return f(d.CurtainUnitWeight[1]); }, "##0.000", "0.000", kWeightGuide),
-        number(8, [](ProjectData& d) { return f(d.CurtainRebar.pitch); }, "##0.0", "0.0", kRebarGuide),
-        number(9, [](ProjectData& d) { return f(d.CurtainRebar.allowStress); }, "##0.0", "0.0", kRebarGuide),
-        number(10, [](ProjectData& d) { return f(d.CurtainRebar.cover); }, "##0.0", "0.0", kRebarGuide),
-        number(11, [](ProjectData& d) { return f(d.CurtainRebar.yieldStrength); }, "##0.0", "0.0",
-               "使用鉄筋の引張降伏強度の特性値fyk(N/mm2)を入力します。"),
-        number(12, [](ProjectData& d) { return f(d.CurtainRebar.tensileStrength); }, "##0.0", "0.0",
-               "使用鉄筋の引張強度の特性値fuk(N/mm2)を入力します。"),
-        // Types 1-4 turn on their own button, any other code the last one; the store writes 5
-        // unless one of the first four is on.
-        {Kind::Options, "opt_gm7", {0, 1, 2, 3, 4}, [](ProjectData& d) -> FieldRef { return &d.CurtainType; },
-         Shown::OnWhenEqElseLast, nullptr, Stored::Code, Compared::Code, {1, 2, 3, 4, 5}, nullptr,
-         {"形状タイプを指定します。type-1の場合、寸法ｄを自動計算します。"}},
-    };
-    return rows;
-}
 
 std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type) {
     if (type < 1 || type > 4) type = 5;

@@ -13,9 +13,6 @@
 
 namespace qpx::pages {
 
-// The page's binding table, in the order in which its rows are filled.
-const std::vector<Binding>& Page5Table();
-
 class Page5 : public PageBranch {
     // First, as the control arrays below refer into it.
     mutable PageControls controls_;

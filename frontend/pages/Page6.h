@@ -15,12 +15,6 @@
 
 namespace qpx::pages {
 
-// The page's binding tables in the order of the show: the rows stored and compared always, and
-// the tip treatment and the friction estimate, stored and compared only while the
-// inner-excavation method is on.
-const std::vector<Binding>& Page6Table();
-const std::vector<Binding>& Page6ExcavationTable();
-
 // One row of the enabled states: its controls take input exactly when all the option buttons
 // `needs` are on.
 struct EnableRow {

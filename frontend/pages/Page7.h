@@ -19,8 +19,6 @@
 
 namespace qpx::pages {
 
-// The two reference-height boxes, txt_gm10(6) front and txt_gm16(6) rear.
-const std::vector<Binding>& Page7Boxes();
 // The legend of the K methods, lines 1 to 6.
 const std::array<const char*, 6>& KMethodLegend();
 

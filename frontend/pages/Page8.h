@@ -14,10 +14,6 @@
 
 namespace qpx::pages {
 
-// The ten boxes txt_gm11(0) to (9): index 5 s + k for time s (0 wave, 1 seismic) and quantity k
-// (0 name, 1 V, 2 X, 3 H, 4 Y).
-const std::vector<Binding>& Page8Boxes();
-
 class Page8 : public PageBranch {
     // First, as the control array below refers into it.
     mutable PageControls controls_;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ProjectData.h"
+#include "WaveLayouts.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,36 +26,6 @@ class ZorGrid;
 }  // namespace vbui
 
 namespace qpx::pages {
-
-// What a column holds.
-enum class WaveQty {
-    Breaking,      // code: 1 "受けず" (highest wave not affected by breaking), 2 "受ける"
-    SigHeight,     // H1/3, m
-    DesignHeight,  // HD, m
-    LengthMode,    // code: 1 "Ｔ→Ｌ" (L from T and the depth), 2 "直接入力"
-    Period,        // T, s
-    Length,        // L, m
-    Angle,         // corrected angle of incidence β, degrees
-    Trough,        // code: 1 "検討する", 2 "検討せず"
-    Uplift,        // code: 1 "考慮する", 2 "考慮せず"
-    HbLevel,       // ground level at hb, m
-    Occurrences,   // occurrences of the rank's wave, thousands (whole number)
-};
-
-// The fields of one grid row in a working copy; nullptr where the copy has no such field.
-struct WaveRowFields {
-    i16* breaking = nullptr;
-    double* sigHeight = nullptr;
-    double* designHeight = nullptr;
-    i16* lengthMode = nullptr;
-    double* period = nullptr;
-    double* length = nullptr;
-    double* angle = nullptr;
-    i16* trough = nullptr;
-    i16* uplift = nullptr;
-    double* hbLevel = nullptr;
-    i32* occurrences = nullptr;
-};
 
 // Page 2's working copy of the per-tide-level wave arrays (WaveWork); elements 0-3 are used.
 struct WaveWorkRec {
@@ -76,30 +47,6 @@ void CopyWavesToWork(const ProjectData& d, WaveWorkRec& w);
 void CopyWavesToModel(const WaveWorkRec& w, ProjectData& d);
 
 WaveRowFields RowOf(WaveWorkRec& w, int tide);
-WaveRowFields RowOf(LimitWaveRec& w, int tide);
-WaveRowFields RowOf(FatigueWaveRec& w, int rank);
-
-// A grid's layout: the fixed columns before the data (the tide name and level, or one empty
-// column) and the quantity of each later column.
-struct WaveGridLayout {
-    const char* name;
-    int dataRows;      // rows below the heading row
-    int rowsInView;    // data rows in view; the rest are reached by scrolling
-    int dataRowTwips;  // height of a data row; 0 the grid's standard height
-    int fixedCols;     // 2: tide name and tide level; 1: an empty column
-    bool goda;
-    std::vector<WaveQty> columns;  // column fixedCols + k holds columns[k]
-    int columnOf(WaveQty q) const;  // -1 when the layout has no such column
-};
-
-inline constexpr int kTideRows = 4;
-// The fatigue grid offers every rank the block has room for; the page was made for 15.
-inline constexpr int kFatigueRanksInView = 15;
-
-// Set 0 is the Goda column set, any other set the Kuroda/Hiroi one.
-const WaveGridLayout& WaveLayout(int set);         // page 2, "0Wave" and "1Wave"
-const WaveGridLayout& LimitWaveLayout(int set);    // page 4, serviceability, "CWsg"
-const WaveGridLayout& FatigueWaveLayout(int set);  // page 4, fatigue, "CWhg"
 
 // The column's heading, pattern, list, guidance (the design height's depends on the set).
 QString ColumnHeader(WaveQty q);

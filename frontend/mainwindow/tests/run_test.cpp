@@ -1102,3 +1102,36 @@ TEST_F(RunSteps, ProgrammaticHidesAndDisablesRaiseNoLostFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project file holding a concrete strength of the superstructure beyond the range the pile-head
+// joint takes, opened from the file menu and run from another page: the check refuses it before
+// any program, with page 1 brought back and the strength's box selected.
+TEST_F(Run, AProjectFileWithAConcreteStrengthOutOfRangeIsRefusedAtItsBox) {
+    TestMain& m = start(true, 9);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    std::string bytes = app.read("NEWFILE.QZ2");
+    const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
+    const size_t at = bytes.find(strengths);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, strengths.size(), "    50.000    30.000");
+    app.write("strength.qz2", bytes);
+    dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
+    m.mnuFileOpen->trigger();
+    EXPECT_EQ(m.Project().ConcreteStrength[0], 50.0);
+    m.mnuDataIn_Click(4);
+    ASSERT_EQ(m.State().CurrentPage, 5);
+    const std::size_t before = msg.shown().size();
+    run();
+    ASSERT_EQ(msg.shown().size(), before + 1);
+    EXPECT_EQ(msg.shown().back().text.toStdString(), "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。");
+    EXPECT_EQ(msg.shown().back().title, "入力値エラー");
+    EXPECT_EQ(resultWindows, 0);
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_EQ(m.State().CurrentPage, 1);
+    expectSelected(m, "txt_gm2_11", -1, -1);
+}
+
+}  // namespace

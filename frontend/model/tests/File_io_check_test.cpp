@@ -779,3 +779,104 @@ TEST(CheckInput, AQuestionAnsweredNoStopsTheRunAtItsItem) {
     ASSERT_EQ(ui.shownItems.size(), 1u);
     EXPECT_EQ(ui.shownItems[0], (InputItem{1, "txt_gm1", 1}));
 }
+
+namespace {
+
+// A calculation fixture by its folder name.
+ProjectData fixture(const std::string& name) {
+    for (const qpx_test_models::NamedModel& m : qpx_test_models::CalcFixtures())
+        if (m.name == name) return m.model;
+    ADD_FAILURE() << "no fixture " << name;
+    return {};
+}
+
+}  // namespace
+
+// Each refusal before a run takes the user to the box that mends it: a wall of 0 at its own
+// thickness box (before the corrosion would call it eaten through), a wall eaten through at the
+// thickness the message names, no tide studied at the first
+// study choice, a name the calculation cannot carry at its box, a value in a wave column that the
+// chosen formula does not show at the formula under which it is typed (the message names it).
+TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
+    struct Case {
+        const char* what;
+        const char* fixture;  // "" the template
+        std::function<void(ProjectData&)> breakIt;
+        std::string text;
+        InputItem item;
+    };
+    const Case cases[] = {
+        {"front wall 1 of 0", "", [](ProjectData& d) { d.PileThickness1[0] = 0.0; },
+         "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
+        {"rear wall 2 of 0 below its joint", "", [](ProjectData& d) { d.PileThickness2[1] = 0.0; },
+         "後杭の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 17)},
+        {"front wall 1 of 0 with a diameter of 0", "", [](ProjectData& d) { d.PileThickness1[0] = 0.0, d.PileDiameter[0] = 0.0; },
+         "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14)},
+        {"front wall 1 eaten through in the first range", "", [](ProjectData& d) { d.CorrosionTable[0].rate[0] = 0.44; },
+         "", box(5, "txt_gm8", 14)},
+        {"rear wall 2 eaten through below its joint", "", [](ProjectData& d) { d.PileThickness2[1] = 2.5; },
+         "", box(5, "txt_gm8", 17)},
+        {"no tide level studied", "", [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; },
+         "潮位が検討されていません。", box(1, "cbo_gm1", 0)},
+        {"a seismic-time force name starting with $", "", [](ProjectData& d) { d.ExtForceName[1] = "$付加"; },
+         "「〔その他外力〕名称（地震時）」の先頭には「$」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 5)},
+        {"a wave-time force name starting with $ after blanks", "", [](ProjectData& d) { d.ExtForceName[0] = "  $付加"; },
+         "「〔その他外力〕名称（波圧時）」の先頭には「$」を使えません（計算データに書けない文字です）。", box(8, "txt_gm11", 0)},
+        {"superstructure concrete wider than its line", "", [](ProjectData& d) { d.ConcreteStrength[0] = 1.0e6; },
+         "", box(1, "txt_gm2", 11)},
+        {"curtain plate concrete wider than its line", "", [](ProjectData& d) { d.ConcreteStrength[1] = -1.0e6; },
+         "", box(1, "txt_gm2", 12)},
+        {"a limit-state factor wider than its line", "port_goda_limit_seismic",
+         [](ProjectData& d) { d.LimitStateFactors.materialConcrete[1] = 1.0e6; }, "", box(1, "txt_gm13", 1)},
+        {"Goda: a serviceability H1/3 of 1e6", "port_goda_limit_seismic",
+         [](ProjectData& d) { d.LimitWaveBlock.h13[1] = 1.0e6; }, "（黒田/広井式で入力します）。", box(2, "opt_gm3", 1)},
+        {"Goda: a fatigue H1/3 of 100.5", "port_goda_limit_fatigue_ng",
+         [](ProjectData& d) { d.FatigueWaveBlock.h13[0] = 100.5; }, "（黒田/広井式で入力します）。", box(2, "opt_gm3", 1)},
+        {"Kuroda/Hiroi: a serviceability hb that no line can hold", "port_kuroda_limit_noseismic",
+         [](ProjectData& d) { d.LimitWaveBlock.hb[0] = 1.0e7; }, "（合田式で入力します）。", box(2, "opt_gm3", 0)},
+        {"Kuroda/Hiroi: a serviceability H1/3 of 100.5 in its cell", "port_kuroda_limit_noseismic",
+         [](ProjectData& d) { d.LimitWaveBlock.h13[0] = 100.5; }, "", cell(4, "ZFLG_CWsg", 0, 1, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = *c.fixture ? fixture(c.fixture) : qpx_test_models::TemplateProject();
+        c.breakIt(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        // A message given in part is the end of the whole one.
+        if (c.text.starts_with("（")) {
+            EXPECT_TRUE(ui.messages[0].text.ends_with(c.text)) << ui.messages[0].text;
+        } else if (!c.text.empty()) {
+            EXPECT_EQ(ui.messages[0].text, c.text);
+        }
+        ASSERT_EQ(ui.shownItems.size(), 1u) << ui.messages[0].text;
+        EXPECT_EQ(ui.shownItems[0], c.item) << ui.messages[0].text;
+    }
+}
+
+// A value of a column that the chosen formula neither shows nor writes is not judged: Goda's
+// tide grid has no H1/3, Kuroda/Hiroi's none of the breaking switch or hb.
+TEST(CheckInput, AValueNoProgramReadsUnderTheFormulaIsNotJudged) {
+    struct Case {
+        const char* what;
+        const char* fixture;
+        std::function<void(ProjectData&)> change;
+    };
+    const Case cases[] = {
+        {"Goda: H1/3 of 1e6", "port_goda_allowable_seismic", [](ProjectData& d) { d.SigWaveHeight[0] = 1.0e6; }},
+        {"Kuroda/Hiroi: hb of 1e7", "port_kuroda_limit_noseismic", [](ProjectData& d) { d.BreakingDepthLevel[0] = 1.0e7; }},
+        {"Kuroda/Hiroi: breaking switch 9999", "port_kuroda_limit_noseismic", [](ProjectData& d) { d.BreakingEffect[1] = 9999; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = fixture(c.fixture);
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+    }
+}

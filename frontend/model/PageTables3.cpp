@@ -1,5 +1,5 @@
 // Page 3's binding table, as data.
-#include "Page3.h"
+#include "BindingTables.h"
 
 namespace qpx::pages {
 

@@ -1,14 +1,10 @@
-#include "RefusalItem.h"
+// The look-up is made from the pages' binding tables and the wave grids' layouts, the data the
+// pages are built from; the grids that pass through a page's working copy (the outline, the
+// corrosion ranges, the soil layers) have their cells here.
+#include "InputItems.h"
 
-#include "Page1.h"
-#include "Page2.h"
-#include "Page3.h"
-#include "Page4.h"
-#include "Page5.h"
-#include "Page6.h"
-#include "Page7.h"
-#include "Page8.h"
-#include "WaveGrids.h"
+#include "BindingTables.h"
+#include "WaveLayouts.h"
 
 #include <variant>
 
@@ -27,18 +23,7 @@ const void* addressOf(const pages::FieldRef& ref) {
 
 // A box, an option group or a list whose binding row shows field.
 std::optional<InputItem> boundControl(ProjectData& d, const void* field) {
-    struct PageRows {
-        int page;
-        const std::vector<Binding>& (*rows)();
-    };
-    static const PageRows kTables[] = {
-        {1, pages::Page1Tab1},     {1, pages::Page1Tab2},          {1, pages::Page1Tab3},
-        {2, pages::Page2Options},  {2, pages::Page2Factors},       {3, pages::Page3Table},
-        {4, pages::Page4ShapeRows}, {4, pages::Page4FatigueBoxes}, {4, pages::Page4DurabilityInputs},
-        {5, pages::Page5Table},    {6, pages::Page6Table},         {6, pages::Page6ExcavationTable},
-        {7, pages::Page7Boxes},    {8, pages::Page8Boxes},
-    };
-    for (const PageRows& t : kTables)
+    for (const pages::PageTable& t : pages::AllPageTables())
         for (const Binding& b : t.rows()) {
             if (b.kind == pages::Kind::Grid || !b.field || b.index.empty()) continue;
             if (addressOf(b.field(d)) == field) return InputItem{t.page, b.control, b.index[0]};
@@ -59,7 +44,7 @@ int waveColumn(const WaveRowFields& f, const void* field, const pages::WaveGridL
 }
 
 // A grid cell that shows field: rows are counted with the heading row.
-std::optional<InputItem> gridCell(ProjectData& d, const void* field) {
+std::optional<InputItem> gridCell(ProjectData& d, const void* field, int formula) {
     const auto cell = [](int page, const char* grid, int index, int row, int col) {
         return InputItem{page, grid, index, row, col};
     };
@@ -80,14 +65,11 @@ std::optional<InputItem> gridCell(ProjectData& d, const void* field) {
                 if (field == cols[k]) return cell(7, "ZFLG_Doso", s, 1 + i, 1 + k);
         }
     }
-    const int set = d.WaveFormula == 1 ? 0 : 1;
+    const int set = formula == 1 ? 0 : 1;
     // Page 2 shows the model's tide arrays through a working copy of the same shape: the column
     // is found on a row of the model's own arrays.
-    for (int t = 0; t < 4; ++t) {
-        const WaveRowFields f{&d.BreakingEffect[t], &d.SigWaveHeight[t], &d.DesignWaveHeight[t], &d.WaveLengthMode[t],
-                              &d.WavePeriod[t],     &d.WaveLength[t],    &d.IncidentAngle[t],    &d.TroughCheck[t],
-                              &d.UpliftMode[t],     &d.BreakingDepthLevel[t], nullptr};
-        if (const int c = waveColumn(f, field, pages::WaveLayout(set)); c >= 0)
+    for (int t = 0; t < pages::kTideRows; ++t) {
+        if (const int c = waveColumn(pages::RowOf(d, t), field, pages::WaveLayout(set)); c >= 0)
             return cell(2, set == 0 ? "ZFLG_WV1" : "ZFLG_WV2", 0, 1 + t, c);
         if (const int c = waveColumn(pages::RowOf(d.LimitWaveBlock, t), field, pages::LimitWaveLayout(set)); c >= 0)
             return cell(4, "ZFLG_CWsg", 0, 1 + t, c);
@@ -100,9 +82,34 @@ std::optional<InputItem> gridCell(ProjectData& d, const void* field) {
 
 }  // namespace
 
-std::optional<InputItem> InputItemOfField(ProjectData& d, const void* field) {
-    if (auto box = boundControl(d, field)) return box;
-    return gridCell(d, field);
+const std::vector<pages::PageTable>& pages::AllPageTables() {
+    static const std::vector<PageTable> tables = {
+        {1, Page1Tab1},      {1, Page1Tab2},        {1, Page1Tab3},
+        {2, Page2Options},   {2, Page2Factors},     {3, Page3Table},
+        {4, Page4ShapeRows}, {4, Page4FatigueBoxes}, {4, Page4DurabilityInputs},
+        {5, Page5Table},     {6, Page6Table},       {6, Page6ExcavationTable},
+        {7, Page7Boxes},     {8, Page8Boxes},
+    };
+    return tables;
+}
+
+std::optional<InputItem> InputItemOfField(const ProjectData& d, const void* field, int formula) {
+    // Only the addresses of the fields are taken: the model is not changed.
+    ProjectData& m = const_cast<ProjectData&>(d);
+    if (auto box = boundControl(m, field)) return box;
+    return gridCell(m, field, formula);
+}
+
+std::optional<InputItem> InputItemOfField(const ProjectData& d, const void* field) {
+    return InputItemOfField(d, field, d.WaveFormula);
+}
+
+bool NameField(const ProjectData& d, const void* field) {
+    ProjectData& m = const_cast<ProjectData&>(d);
+    for (const pages::PageTable& t : pages::AllPageTables())
+        for (const Binding& b : t.rows())
+            if (b.word && b.field && addressOf(b.field(m)) == field) return true;
+    return false;
 }
 
 }  // namespace qpx

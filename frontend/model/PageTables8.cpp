@@ -1,5 +1,5 @@
 // Page 8's binding table, as data.
-#include "Page8.h"
+#include "BindingTables.h"
 
 namespace qpx::pages {
 
@@ -19,13 +19,13 @@ const std::vector<Binding>& Page8Boxes() {
             // The name is kept exactly as typed: no trimming, never rewritten.
             r.push_back({Kind::TextBox, "txt_gm11", {5 * s},
                          [s](ProjectData& d) -> FieldRef { return &d.ExtForceName[s]; }, Shown::Text, nullptr,
-                         Stored::Text, Compared::Text, {}, nullptr, {"外力の名称を入力します。（半角12文字まで）"}, {},
+                         Stored::Text, Compared::Text, {}, nullptr, {"外力の名称を入力します。（半角12文字まで）"},
                          nullptr, true});
             for (int k = 0; k < 4; ++k) {
                 const Field field = quantities[k].field;
                 r.push_back({Kind::TextBox, "txt_gm11", {5 * s + 1 + k},
                              [s, field](ProjectData& d) -> FieldRef { return &(d.*field)[s]; }, Shown::Pattern, kForce,
-                             Stored::Number, Compared::Number, {}, kForce, {quantities[k].guide}, {}, "外力なし"});
+                             Stored::Number, Compared::Number, {}, kForce, {quantities[k].guide}, "外力なし"});
             }
         }
         return r;

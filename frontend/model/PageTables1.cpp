@@ -1,7 +1,5 @@
 // Page 1's binding tables and its table of partial factors, as data.
-#include "BindingRows.h"
-#include "CorrosionGrids.h"
-#include "Page1.h"
+#include "BindingTables.h"
 
 #include <algorithm>
 
@@ -9,9 +7,7 @@ namespace qpx::pages {
 
 namespace {
 
-FieldRef f(double& v) { return &v; }
-FieldRef f(i16& v) { return &v; }
-FieldRef f(std::string& v) { return &v; }
+using rows::f;
 
 // A number box: shown and rewritten on leaving with its pattern, stored and compared as a number.
 Binding number(const char* box, int i, FieldOf field, const char* shown, const char* leave, const char* guide) {
@@ -109,7 +105,7 @@ const std::vector<Binding>& Page1Tab2() {
         r.push_back(number("txt_gm2", 1, [](ProjectData& d) { return f(d.KhAlpha[1]); }, "0.0", "#0.0",
                            "地盤反力係数の推定に用いる係数α（E0値→kh値）を入力します。（0.0 の場合は道路橋示方書に従う）"));
         r.push_back({Kind::Grid, "ZFLG_Fsk", {0, 1}, {}, Shown::Grid, nullptr, Stored::Grid, Compared::Grid, {},
-                     nullptr, {kCorrosionGuide}, CorrosionGridRoutines()});
+                     nullptr, {kCorrosionGuide}});
         r.push_back(zeroOrElse("opt_gm2", 0, 1, [](ProjectData& d) { return f(d.AxialSpringMethod); },
                                {"杭の軸方向バネ定数の算定方法を選択します。"}));
         return r;

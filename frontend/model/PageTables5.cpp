@@ -1,6 +1,5 @@
 // Page 5's binding table, as data.
-#include "BindingRows.h"
-#include "Page5.h"
+#include "BindingTables.h"
 
 namespace qpx::pages {
 
