@@ -104,18 +104,8 @@ const char* const kSeismicGuide = "設計震度を計算するための係数を
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AfterABox : public MainFixture, public ::testing::WithParamInterface<Case> {
+class AfterABox : public RealBoxFixture, public ::testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        copyRunPrograms();
-    }
-    int run() {
-        vbui::FakeDialogRunner runner([](QDialog&) {});
-        vbui::ScopedService<vbui::DialogRunner> use(runner);
-        w->mnuRunCal_Click();
-        return runner.runs();
-    }
     QWidget& control(const std::string& name) {
         auto* c = w->findChild<QWidget*>(QString::fromStdString(name));
         if (!c) throw std::runtime_error("no control " + name);
@@ -151,10 +141,6 @@ protected:
         if (auto* box = qobject_cast<QLineEdit*>(&c)) return box->text().toStdString();
         return "(not a box)";
     }
-    std::unique_ptr<vbui::MsgBoxService> realBoxes = vbui::MsgBoxService::production();
-    vbui::ScopedService<vbui::MsgBoxService> useRealBoxes{*realBoxes};
-    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
-    vbui::ScopedService<vbui::ClockService> useClock{clock};
 };
 
 // After each kind of message box, each way of moving on: the box left is judged and rewritten,

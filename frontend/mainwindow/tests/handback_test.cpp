@@ -57,19 +57,8 @@ private:
     QTimer timer_;
 };
 
-class HandBack : public MainFixture {
+class HandBack : public RealBoxFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        copyRunPrograms();
-    }
-    // Runs the calculation; the number of result windows it came to.
-    int run() {
-        vbui::FakeDialogRunner runner([](QDialog&) {});
-        vbui::ScopedService<vbui::DialogRunner> use(runner);
-        w->mnuRunCal_Click();
-        return runner.runs();
-    }
     // A click of the left button at a point of the widget. The window system activates the window
     // clicked; the activation reaches the widget after the click itself.
     void clickAt(QWidget& target, QPoint at) {
@@ -90,10 +79,6 @@ protected:
         if (!b) throw std::runtime_error(std::string("no box ") + name);
         return *b;
     }
-    std::unique_ptr<vbui::MsgBoxService> realBoxes = vbui::MsgBoxService::production();
-    vbui::ScopedService<vbui::MsgBoxService> useRealBoxes{*realBoxes};
-    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
-    vbui::ScopedService<vbui::ClockService> useClock{clock};
 };
 
 // For each way the program hands the cursor back: the box it selected takes what is typed, and so
