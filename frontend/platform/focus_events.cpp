@@ -1,11 +1,14 @@
 #include "focus_events.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 
@@ -13,6 +16,7 @@ namespace vbui {
 
 namespace {
 int g_suppress = 0;
+int g_returning = 0;  // inside ReturnTo: the focus events of an activation are no cursor move
 }
 
 SuppressFocusEvents::SuppressFocusEvents() { ++g_suppress; }
@@ -94,7 +98,7 @@ protected:
 
 private:
     static void judge(QWidget* w, bool in, Qt::FocusReason reason) {
-        if (takesNoCursor(w)) return;
+        if (takesNoCursor(w) || g_returning) return;
         if (!in) {
             if (!userReason(reason)) return;
             forgetCursor(*w);
@@ -166,6 +170,24 @@ void RestoreFocus(QWidget& w) {
 }
 
 QWidget* CursorOf(const QWidget& w) { return cursorOf(w); }
+
+void ReturnTo(QWidget& window) {
+    const QPointer<QWidget> target = window.window();
+    if (!target->isVisible() || target->isActiveWindow()) return;
+    ++g_returning;
+    // On X without a window manager this sets the input focus on the window itself.
+    target->activateWindow();
+    QEventLoop wait;
+    QTimer poll;
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!target || target->isActiveWindow() || since.elapsed() > 2000) wait.quit();
+    });
+    poll.start(5);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    --g_returning;
+}
 
 VbEvents::VbEvents(QWidget* watched) : QObject(watched) {
     watchFocus();

@@ -41,6 +41,13 @@ void GiveFocus(QWidget& w);
 void RestoreFocus(QWidget& w);
 // The control that holds the cursor of w's window, nullptr when none does.
 QWidget* CursorOf(const QWidget& w);
+// Makes the window the active one again after a window of the program's own that took the
+// activation (a message box) has closed, and waits for that, up to two seconds. Without a window
+// manager nothing else would: the window stayed inactive, and Qt moves the focus inside an
+// inactive window without any focus event, so Tab would enter and leave boxes without their
+// handlers. The activation is no move of the cursor: it raises no GotFocus or LostFocus, and the
+// user's input that comes meanwhile waits until it is done.
+void ReturnTo(QWidget& window);
 
 // Watches one widget and turns its Qt mouse-move events into the VB event; its focus events
 // are judged for the whole application in one place (see above) and raised through it.

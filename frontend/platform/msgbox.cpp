@@ -1,11 +1,13 @@
 #include "msgbox.h"
 
+#include "focus_events.h"
 #include "form.h"
 #include "services.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -117,7 +119,9 @@ public:
         }
         NoEscape noEscape;
         if (!r.escapeAnswer()) box.installEventFilter(&noEscape);
+        const QPointer<QWidget> back = owner;
         box.exec();
+        if (back) ReturnTo(*back);
         for (auto& [button, answer] : map)
             if (box.clickedButton() == button) return answer;
         return r.escapeAnswer() ? r.escapeAnswer() : r.defaultAnswer();

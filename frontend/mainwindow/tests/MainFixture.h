@@ -5,6 +5,7 @@
 
 #include "frmMain.h"
 
+#include "clock.h"
 #include "dialog_runner.h"
 #include "file_dialog.h"
 #include "instance_guard.h"
@@ -148,5 +149,28 @@ protected:
     std::unique_ptr<TestMain> w;
     bool loaded = false;
 };
+
+#ifdef QPX_BIN_DIR
+// The main window with the real message boxes (a test answers them as a user would), the run's
+// programs in the program folder, and a clock that stands still.
+class RealBoxFixture : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        copyRunPrograms();
+    }
+    // Runs the calculation; the number of result windows it came to.
+    int run() {
+        vbui::FakeDialogRunner runner([](QDialog&) {});
+        vbui::ScopedService<vbui::DialogRunner> use(runner);
+        w->mnuRunCal_Click();
+        return runner.runs();
+    }
+    std::unique_ptr<vbui::MsgBoxService> realBoxes = vbui::MsgBoxService::production();
+    vbui::ScopedService<vbui::MsgBoxService> useRealBoxes{*realBoxes};
+    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
+    vbui::ScopedService<vbui::ClockService> useClock{clock};
+};
+#endif
 
 }  // namespace qpx_test_main

@@ -1,8 +1,9 @@
 // What the user types after the program has handed the cursor back to a box (a refusal, a no to
 // a question before a run) is what is kept, with real message boxes, real keys and real clicks.
-// A message box takes the activation from the main window; when it closes the main window is
-// not active until the user clicks into it, and that click reaches the box it lands on only with
-// the window's activation. The box entered so must select its text as after any other click.
+// A message box takes the activation from the main window and gives it back when it closes.
+// Where the main window is not active (another window of the program took the activation), a
+// click reaches the box it lands on only with the window's activation: the box entered so must
+// select its text as after any other click.
 #include "MainFixture.h"
 
 #include "File_io.h"
@@ -56,19 +57,8 @@ private:
     QTimer timer_;
 };
 
-class HandBack : public MainFixture {
+class HandBack : public RealBoxFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        copyRunPrograms();
-    }
-    // Runs the calculation; the number of result windows it came to.
-    int run() {
-        vbui::FakeDialogRunner runner([](QDialog&) {});
-        vbui::ScopedService<vbui::DialogRunner> use(runner);
-        w->mnuRunCal_Click();
-        return runner.runs();
-    }
     // A click of the left button at a point of the widget. The window system activates the window
     // clicked; the activation reaches the widget after the click itself.
     void clickAt(QWidget& target, QPoint at) {
@@ -89,10 +79,6 @@ protected:
         if (!b) throw std::runtime_error(std::string("no box ") + name);
         return *b;
     }
-    std::unique_ptr<vbui::MsgBoxService> realBoxes = vbui::MsgBoxService::production();
-    vbui::ScopedService<vbui::MsgBoxService> useRealBoxes{*realBoxes};
-    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
-    vbui::ScopedService<vbui::ClockService> useClock{clock};
 };
 
 // For each way the program hands the cursor back: the box it selected takes what is typed, and so
@@ -214,8 +200,9 @@ TEST_F(HandBack, WhatIsTypedAfterTheCursorIsHandedBackIsKept) {
 
 namespace {
 
-// A message box opens centred on the main window, also when no window is active (right after
-// another box closed), where it would otherwise stand in the middle of the screen.
+// A message box opens centred on the main window, also when no window is active (another window
+// of the program took the activation and closed), where it would otherwise stand in the middle of
+// the screen; and the window it belongs to is the active one again when it has closed.
 TEST_F(HandBack, MessageBoxesOpenCentredOnTheMainWindow) {
     TestMain& m = start();
     m.show();
@@ -223,12 +210,22 @@ TEST_F(HandBack, MessageBoxesOpenCentredOnTheMainWindow) {
     m.move(150, 100);  // the window's centre is not the screen's
     QCoreApplication::processEvents();
     const QPoint centre = m.frameGeometry().center();
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+    QCoreApplication::processEvents();
+    const bool noneActive = QApplication::activeWindow() == nullptr;
     BoxAnswers answers({});
     vbui::MsgBox("一つ目", vbui::vbOKOnly, "確認");
-    const bool noneActive = QApplication::activeWindow() == nullptr;
+    const bool mainActiveAfterBox = m.isActiveWindow();
     vbui::MsgBox("二つ目", vbui::vbYesNo | vbui::vbQuestion, "確認");
     ASSERT_EQ(answers.centres.size(), 2u);
     EXPECT_TRUE(noneActive);
+    EXPECT_TRUE(mainActiveAfterBox);
+    EXPECT_TRUE(m.isActiveWindow());
     for (const QPoint& at : answers.centres) {
         EXPECT_LE((at - centre).manhattanLength(), 2) << at.x() << "," << at.y();
     }
