@@ -1,13 +1,23 @@
 #include "dialog_runner.h"
 
+#include "focus_events.h"
 #include "services.h"
+
+#include <QPointer>
 
 namespace vbui {
 
 namespace {
 class ExecRunner : public DialogRunner {
 public:
-    int runModal(QDialog& d) override { return d.exec(); }
+    int runModal(QDialog& d) override {
+        const QPointer<QWidget> back = d.parentWidget();
+        const int result = d.exec();
+        // As after a message box: without a window manager nothing else makes the owner the
+        // active window again, and the keyboard would not move the cursor as it should.
+        if (back) ReturnTo(*back);
+        return result;
+    }
 };
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "file_dialog.h"
 
+#include "focus_events.h"
 #include "services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace vbui {
@@ -37,9 +39,13 @@ public:
         const QString filter = qtFilterFromVb(r.vbFilter);
         const QString start = r.proposedName.isEmpty() ? r.initialDir : QDir(r.initialDir).filePath(r.proposedName);
         QWidget* owner = QApplication::activeWindow();
+        const QPointer<QWidget> back = owner;
         const QString path =
             r.save ? QFileDialog::getSaveFileName(owner, r.title, start, filter, nullptr, QFileDialog::DontConfirmOverwrite)
                    : QFileDialog::getOpenFileName(owner, r.title, start, filter);
+        // As after a message box: without a window manager nothing else makes the window the
+        // active one again, and the keyboard would not move the cursor as it should.
+        if (back) ReturnTo(*back);
         return resultOf(path);
     }
 };
