@@ -168,6 +168,8 @@ std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
     for (const FieldUse& u : FieldUses(d))
         if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
             return Refusal{std::move(*fault), kInputError, InputItemOf(u.name, d)};
+    if (std::optional<std::string> fault = TextFault(d.ProjectTitle, ItemWording("ProjectTitle")))
+        return inputError(std::move(*fault), box(1, "txt_gm1", 0));
     if (std::optional<std::string> fault = WordFault(d.ArbitraryTideName, ItemWording("ArbitraryTideName")))
         return inputError(std::move(*fault), box(1, "txt_gm1", 10));
     // Page 1 lets one tide level be studied at seismic time; the second one is named.
