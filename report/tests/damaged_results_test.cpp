@@ -251,7 +251,7 @@ TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
 TEST(DamagedResults, AValueWhoseUseOverflowsIsRefusedAtItsLine) {
     auto run = engine_run("allow_goda_driven");
     report_inputs(*run, "PROJECT1");
-    expect_refused(*run, {"an outline point 9e49 m high", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 1, 1, "9e49"},
+    expect_refused(*run, {"an outline point 9e49 m high", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 0, 1, "9e49"},
                    "が大きすぎます");
 }
 
