@@ -39,7 +39,7 @@ bool spells_non_finite(const std::string& t) {
 // The value read so far that lies farthest from 1 in orders of magnitude (the largest |binary
 // exponent|), where it was read: the value a computation that overflowed must have come from.
 struct Extreme {
-    int exponent = 0;
+    int exponent = 0;   // its binary exponent: positive for a large value, negative for a small one
     std::string file, token;
     int line = 0;
 };
@@ -53,10 +53,6 @@ Extreme extreme;
     err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", extreme.file.c_str(), extreme.line)) +
              cfmt(sj(what).c_str(), extreme.token.c_str()));
 }
-
-namespace {
-
-}  // namespace
 
 void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
 
@@ -144,8 +140,8 @@ double ResultIn::d() {
     const std::optional<double> v = c_atof_whole(t);
     if (v && std::fabs(*v) < kResultLimit) {
         if (*v != 0.0) {
-            const int e = std::abs(std::ilogb(*v));
-            if (e > extreme.exponent) extreme = {e, name_, t, cur_line_no_};
+            const int e = std::ilogb(*v);
+            if (std::abs(e) > std::abs(extreme.exponent)) extreme = {e, name_, t, cur_line_no_};
         }
         return *v;
     }
