@@ -77,9 +77,14 @@ public:
         get_tok(line_, t);
         if (!(t.empty() || t == "-" || t[0] == '$')) malformed();
     }
-    // A data line taken whole as a text, cut to room bytes on a character boundary.
-    std::string text(std::size_t room) {
-        next();
+    // A data line taken whole as a text, cut to room bytes on a character boundary. A control
+    // byte anywhere on the line (a tab, an editor's Ctrl-Z at its end) is refused at the line,
+    // naming the item (UTF-8), as every reader of a text field refuses it.
+    std::string text(std::size_t room, const char* item) {
+        if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
+        if (control_byte_at(line_) != std::string::npos)
+            chk_malformed(kCalName, cfmt(sj("%d行目：%sに制御文字があります").c_str(), file_.line_no(), sj(item).c_str()));
+        cut_nl(line_, kLineRoom);
         return cut_bytes(line_, room);
     }
     // Whole lines of values.
@@ -159,7 +164,7 @@ void read_waves(CalIn& in, ChkInp& c) {
 }
 
 void read_forces(CalIn& in, ChkInp& c) {
-    for (std::string& name : c.ExtForceName) name = in.text(kChkForceNameRoom);
+    for (std::string& name : c.ExtForceName) name = in.text(kChkForceNameRoom, "外力の名称");
     for (int k = 0; k < 2; ++k) {
         in.next();
         c.ExtForceV[k] = in.d();
@@ -352,13 +357,13 @@ void chk_read_cal(const std::filesystem::path& dir) {
     CalIn in(dir);
     in.next();   // the version number: readers take the first number of the line
     in.d();
-    c.title = in.text(kChkTitleRoom);
+    c.title = in.text(kChkTitleRoom, "業務名称");
     c.DesignStandard = in.line_whole(cal_field::kDesignStandard);
     c.WaveFormula = in.line_whole(cal_field::kWaveFormula);
     c.WaveActionRange = in.line_whole(cal_field::kWaveActionRange);
     for (double& v : c.StructureLevel) v = in.line_d();
     for (double& v : c.TideLevel) v = in.line_d();
-    c.ArbitraryTideName = in.text(kChkTideNameRoom);
+    c.ArbitraryTideName = in.text(kChkTideNameRoom, "任意潮位名称");
     read_waves(in, c);
     read_forces(in, c);
     read_super_and_plate(in, c);

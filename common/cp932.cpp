@@ -166,3 +166,19 @@ std::string cut_bytes(std::string_view s, std::size_t room) {
     }
     return std::string(s.substr(0, i));
 }
+
+std::size_t control_byte_at(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        // A lead byte takes the next byte as its second only where that can be one (0x40 and
+        // above, DEL not): a control byte after a broken character is still found.
+        const unsigned char t = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if (is_lead_byte(c) && t >= 0x40 && t != 0x7F) {
+            i += 2;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F) return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}

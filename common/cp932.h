@@ -34,5 +34,14 @@ std::string to_utf8_lossy(std::string_view cp932);
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
 inline bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// Where the first control byte of the cp932 text s stands (a byte below 0x20, the tab among
+// them, or DEL 0x7F); npos when it has none. s is read character by character, as every reader
+// of a text field reads it, so the second byte of a double-byte character is never taken for
+// one. A text field of the system's files (a name, a title, a plot's text) holds characters a
+// reader shows: a control byte, such as the end-of-file mark Ctrl-Z an editor leaves at a line's
+// end, would reach a report or a drawing as a byte no reader shows. Every reader of such a field
+// refuses it at its line by this one rule.
+std::size_t control_byte_at(std::string_view s);
+
 // The longest prefix of s of at most room bytes that does not split a double-byte character.
 std::string cut_bytes(std::string_view s, std::size_t room);

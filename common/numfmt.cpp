@@ -13,6 +13,10 @@
 namespace {
 
 std::atomic<unsigned long> fallback_count{0};
+std::atomic<void (*)()> non_finite_hook{nullptr};
+// Whether the call being written met a value that is not finite; the hook runs when the call
+// is done, never from inside the walk over its arguments.
+thread_local bool non_finite_met = false;
 
 // One conversion as written: flags, width, precision, length and the conversion letter.
 struct Spec {
@@ -190,6 +194,7 @@ bool put_double(std::string& out, const Spec& s, double v) {
     const char* prefix = &sign;
     const size_t prefix_len = sign ? 1 : 0;
     if (!std::isfinite(v)) {
+        non_finite_met = true;
         const char* t = std::isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
         put_field(out, s, prefix, prefix_len, 0, t, 3, false);
         return true;
@@ -325,8 +330,13 @@ void numfmt_append(std::string& out, const char* format, va_list ap) {
     const size_t start = out.size();
     va_list copy;
     va_copy(copy, ap);
+    non_finite_met = false;
     const bool done = format_into(out, format, copy);
     va_end(copy);
+    if (non_finite_met) {
+        non_finite_met = false;
+        if (void (*hook)() = non_finite_hook.load()) hook();
+    }
     if (done) return;
     ++fallback_count;
     out.resize(start);
@@ -378,3 +388,5 @@ bool numfmt_supported(const char* p) {
 }
 
 unsigned long numfmt_fallbacks() { return fallback_count.load(); }
+
+void numfmt_on_non_finite(void (*hook)()) { non_finite_hook.store(hook); }

@@ -29,3 +29,9 @@ bool numfmt_supported(const char* format);
 
 // How many calls have been handed to vsnprintf since the program started.
 unsigned long numfmt_fallbacks();
+
+// Sets the function that runs after a call of numfmt_append (and so of cfmt and every
+// TextWriter::printf) has written a value that is not finite as "inf" or "nan"; nullptr (the
+// default) lets the text stand. A program that must never write such a text into a file installs
+// one that ends the run (it may throw: the call's text is then dropped).
+void numfmt_on_non_finite(void (*hook)());

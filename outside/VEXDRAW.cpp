@@ -12,9 +12,9 @@
 // Exit codes as the run expects them: 0 done, 1 when the order or the input is missing or holds a
 // line with a NUL byte, the order names a file outside the run folder or a file of the run as its
 // output (an input, the plot file, another program's output), its offsets are no numbers within
-// 10 km, or the plot file holds no line or text or a record that does not parse (nothing is
-// written then), -1 (255) when the output cannot be written. The drawing is written under a
-// temporary name and renamed over the output when it is whole.
+// 10 km, or the plot file holds no line or text or a record that does not parse or a text with a
+// control byte (nothing is written then), -1 (255) when the output cannot be written. The
+// drawing is written under a temporary name and renamed over the output when it is whole.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
@@ -317,11 +317,11 @@ bool plain_name(const std::string& name) {
 // ending no program, data file or folder of the system has. Null when the name is sound.
 const char* name_fault(const std::string& name, bool drawing) {
     if (!cp932_to_utf8(name)) return "文字にならないバイトがあります";
+    if (control_byte_at(name) != std::string_view::npos) return "制御文字があります";
     std::string_view first, last;   // the first and the last character
     for (size_t i = 0; i < name.size();) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         const size_t n = is_lead_byte(c) && i + 1 < name.size() ? 2 : 1;
-        if (n == 1 && (c < 0x20 || c == 0x7F)) return "制御文字があります";
         last = std::string_view(name).substr(i, n);
         if (i == 0) first = last;
         i += n;
@@ -505,6 +505,13 @@ int convert() {
             std::string text;
             const auto v = numbers(rec, 6, &text);
             if (!v || !((*v)[2] > 0)) return refuse();
+            // The drawing's text is the plot's as it stands: a control byte (a Ctrl-Z an editor
+            // left at the end, a tab) is refused by the rule of every text field of the run.
+            if (control_byte_at(text) != std::string::npos) {
+                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に制御文字があります） (VEXDRAW)\n",
+                             to_utf8_lossy(input).c_str(), at);
+                return 1;
+            }
             texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
             runs.emplace_back();
         } else if (code == "PS" || code == "PL") {

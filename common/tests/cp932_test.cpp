@@ -49,3 +49,24 @@ TEST(Cp932, FrontEndConversionsReportFailureInsteadOfEndingTheRun) {
     EXPECT_EQ(cp932_to_utf8("a\x81"), std::nullopt);     // a lead byte with no trail byte
     EXPECT_EQ(utf8_to_cp932(""), std::optional<std::string>(""));
 }
+
+// Each control byte is found where it stands; a byte of a double-byte character is never taken
+// for one (the trail bytes of cp932 lie at 0x40 and above), nor does a broken character hide one.
+TEST(Cp932, ControlBytesOfATextField) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t at;
+    } cases[] = {
+        {"a Ctrl-Z at the end", "H.W.L\x1A", 5},
+        {"an escape inside", sj("杭") + "\x1B" + sj("頭"), 2},
+        {"a tab", "A\tB", 1},
+        {"a carriage return", "AB\r", 2},
+        {"DEL", "\x7F", 0},
+        {"a lead byte before a control byte", std::string("\x81\x1A", 2), 1},
+        {"a lead byte before DEL", "\x81\x7F", 1},
+        {"text alone", sj("表ソ十 ｶｰﾃﾝ ~ ～"), std::string_view::npos},
+        {"nothing", "", std::string_view::npos},
+    };
+    for (const auto& c : cases) EXPECT_EQ(control_byte_at(c.text), c.at) << c.what;
+}

@@ -368,3 +368,42 @@ TEST(Numfmt, ConversionsItDoesNotWriteGoToPrintf) {
     for (const char* f : {"%a", "%1$d", "%#g", "%Lf", "%05s", "%lc", "%p", "%n", "%m", "%"}) EXPECT_FALSE(numfmt_supported(f)) << f;
     for (const char* f : {"%d %s %f", "100%%", "%*.*e", "%-64s", "%+8.3f"}) EXPECT_TRUE(numfmt_supported(f)) << f;
 }
+
+namespace {
+int non_finite_calls = 0;
+void count_non_finite() { ++non_finite_calls; }
+struct NonFiniteStop {};
+[[noreturn]] void stop_non_finite() { throw NonFiniteStop{}; }
+}  // namespace
+
+// A program that must never write "inf" or "nan" learns of every such value once per call,
+// after the call's text is made; a hook that throws leaves no text; without a hook the text is
+// printf's.
+TEST(Numfmt, AValueThatIsNotFiniteRunsTheProgramsHook) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::string (*write)(double, double);
+        std::string text;
+        int calls;
+    } cases[] = {
+        {"finite values", [](double, double) { return cfmt("%10.3f %e", 1.5, -0.0); }, "     1.500 -0.000000e+00", 0},
+        {"an infinity", [](double i, double) { return cfmt("%10.3f %e", 1.5, -i); }, "     1.500 -inf", 1},
+        {"two in one call", [](double i, double n) { return cfmt("%g %5.2F", n, i); }, "nan   INF", 1},
+        {"an overflow", [](double, double) { return cfmt("%.0f", 1e308 * 10); }, "inf", 1},
+        {"the word in a text", [](double, double) { return cfmt("%d %s", 1, "inf"); }, "1 inf", 0},
+    };
+    numfmt_on_non_finite(count_non_finite);
+    for (const auto& c : cases) {
+        non_finite_calls = 0;
+        EXPECT_EQ(c.write(inf, nan), c.text) << c.what;
+        EXPECT_EQ(non_finite_calls, c.calls) << c.what;
+    }
+    numfmt_on_non_finite(stop_non_finite);
+    std::string out = "before";
+    EXPECT_THROW(out = cfmt("%f", nan), NonFiniteStop);
+    EXPECT_EQ(out, "before");
+    EXPECT_EQ(cfmt("%5.1f", 2.25), "  2.2");
+    numfmt_on_non_finite(nullptr);
+    EXPECT_EQ(cfmt("%f", nan), "nan");
+}

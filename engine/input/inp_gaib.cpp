@@ -60,7 +60,9 @@ void inp_head(CalInput& in) {
     CalLine version = in.line();                     // version number, not used
     version.r();
     version.text_follows();
-    in.raw_after(sj("$業務名称"));                    // title, not used
+    // The title is not used, but it is a text of the file like the names.
+    const std::string title = in.raw_after(sj("$業務名称"));
+    inp_text(title, "業務名称", in.name(), in.line_no());
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
     gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
     gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);

@@ -1,10 +1,16 @@
-// The names of the input (arbitrary tide level, other forces) as the result files can carry them.
+// The texts of the input (the title, the names of the arbitrary tide level and of the other
+// forces), the names as the result files can carry them.
 #include "cp932.h"
 #include "inp_parts.h"
 
 #include <algorithm>
 
+void inp_text(const std::string& raw, const char* item, const std::string& file, int line_no) {
+    if (control_byte_at(raw) != std::string::npos) cal_refuse(file, line_no, sj(item) + sj("に制御文字があります"));
+}
+
 std::string inp_name(const std::string& raw, size_t room, const char* item, const std::string& file, int line_no) {
+    inp_text(raw, item, file, line_no);
     size_t b = raw.find_first_not_of(' ');
     if (b == std::string::npos) b = raw.size();
     const size_t e = std::min(raw.find(' ', b), raw.size());

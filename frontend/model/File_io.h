@@ -102,8 +102,12 @@ PageWordsRec CalcMessageInPageWords(std::string_view message, const std::vector<
 // before a run holds a value from a file to the same rule: nullopt when the value is taken.
 // FieldFault: the value of a number field as the writer writes it (a fraction in a whole-number
 // field, a value its room or the calculation chain does not take); item names the field.
-// WordFault: a name that the calculation input carries, holding a quote or beginning with "$".
+// TextFault: a text that the calculation input carries (the title, a name), holding a control
+// byte, which every program's reader refuses.
+// WordFault: a name that the calculation input carries, by TextFault, holding a quote or
+// beginning with "$".
 std::optional<std::string> FieldFault(const FieldUse& use, double value, std::string_view item);
+std::optional<std::string> TextFault(std::string_view text, std::string_view item);
 std::optional<std::string> WordFault(std::string_view text, std::string_view item);
 // The ends of what a field takes: its room's, narrowed to the calculation chain's.
 std::pair<double, double> FieldSpan(const FieldUse& use);

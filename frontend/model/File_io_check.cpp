@@ -186,6 +186,8 @@ std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
         }
         return Refusal{std::move(*fault), kInputError};
     }
+    if (std::optional<std::string> fault = TextFault(d.ProjectTitle, ItemWording("ProjectTitle")))
+        return inputError(std::move(*fault), box(1, "txt_gm1", 0));
     // The names the calculation input carries (the arbitrary tide's, the other forces'), held to
     // the rule their boxes hold a typed name to.
     for (const std::vector<LineItem>& line : LineItems(d))

@@ -5,6 +5,7 @@
 #include "File_io_items.h"
 
 #include "VbNumber.h"
+#include "cp932.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,17 @@ std::optional<std::string> FieldFault(const FieldUse& u, double value, std::stri
            (whole ? "整数" : "数値") + "を入力して下さい。";
 }
 
+std::optional<std::string> TextFault(std::string_view text, std::string_view item) {
+    // Judged on the bytes the calculation input gets; a text with no cp932 form is the writer's
+    // to refuse.
+    const std::optional<std::string> bytes = utf8_to_cp932(text);
+    if (bytes && control_byte_at(*bytes) != std::string::npos)
+        return "「" + std::string(item) + "」には制御文字（タブなど）を使えません（計算データに書けない文字です）。";
+    return std::nullopt;
+}
+
 std::optional<std::string> WordFault(std::string_view text, std::string_view item) {
+    if (std::optional<std::string> fault = TextFault(text, item)) return fault;
     const std::string name(item);
     if (text.find('\'') != std::string_view::npos)
         return "「" + name + "」には「'」を使えません（計算データに書けない文字です）。";

@@ -363,6 +363,23 @@ TEST(Outside, ConverterRefusesARecordItCannotRead) {
     }
 }
 
+// A text of the plot holds characters a drawing shows: a control byte in it (an editor's Ctrl-Z
+// at the end, an escape, a tab; also after a double-byte character) is refused at its line by
+// the rule the order's names follow, and no drawing holds it.
+TEST(Outside, ConverterRefusesATextWithAControlByte) {
+    for (const std::string& text : {std::string("H.W.L.     +1.800\x1A"), std::string("H.W\x1B.L."), std::string("a\tb"),
+                                    std::string("\x7F"), sj("砂質土") + "\x01", std::string("\x1A")}) {
+        SCOPED_TRACE(to_utf8_lossy(text));
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
+        dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nVJ100,200,350,350,0,1," + text + "\nPL0,0,999\n"));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, "ファイル[MVQPLT.PLT]の3行目が読めません（文字列に制御文字があります） (VEXDRAW)\n");
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+    }
+}
+
 // The plot is read whole before a byte of the drawing is written: a plot cut short, at a record's
 // end or in the middle of one, lacks its end record "PL0,0,999" and gives no drawing (an earlier
 // one of that name is gone too: the run's drawing is the only one to stand there); nothing

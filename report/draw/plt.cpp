@@ -29,11 +29,12 @@ const LineStyle styles[] = {{0, 0, 1}, {2, 1, 2}, {1, 1, 2}, {3, 1, 3}, {4, 1, 4
 
 namespace {
 
-// A scale or a character size far out of the ordinary can carry a coordinate past the range
-// of a double; the converter must never read "inf" or "nan".
+// The settings are held to their limits, so a coordinate past the range of a double comes from
+// a value of the results out of all proportion: the run is refused for it, at its file and line.
+// The converter must never read "inf" or "nan".
 void finite_or_refuse(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v * 100)) err_exit(sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。"));
+        if (!std::isfinite(v * 100)) refuse_non_finite_result();
 }
 
 }  // namespace

@@ -36,7 +36,23 @@ bool spells_non_finite(const std::string& t) {
     return end == t.c_str() + t.size() && !std::isfinite(v);
 }
 
+// The value read so far that lies farthest from 1 in orders of magnitude (the largest |binary
+// exponent|), where it was read: the value a computation that overflowed must have come from.
+struct Extreme {
+    int exponent = 0;   // its binary exponent: positive for a large value, negative for a small one
+    std::string file, token;
+    int line = 0;
+};
+Extreme extreme;
+
 }  // namespace
+
+[[noreturn]] void refuse_non_finite_result() {
+    if (extreme.file.empty()) err_exitf("報告書に書く値が数値になりません。");
+    const char* what = extreme.exponent > 0 ? "値[%s]が大きすぎます" : "値[%s]が小さすぎます";
+    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", extreme.file.c_str(), extreme.line)) +
+             cfmt(sj(what).c_str(), extreme.token.c_str()));
+}
 
 void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
 
@@ -115,14 +131,20 @@ int ResultIn::i() {
     return *v;
 }
 
-// A number the engine wrote is finite: one past the range of a double (an exponent of 309, a
-// run of 400 digits) or spelled as an infinity or "nan" is no value of the engine's, and is
-// refused at its line as the engine refuses such a value in its own input.
+// A number the engine wrote is finite and below kResultLimit: one at or past it (1e308, an
+// exponent of 309, a run of 400 digits) or spelled as an infinity or "nan" is no value of the
+// engine's, and is refused at its line as the engine refuses such a value in its own input.
 double ResultIn::d() {
     const std::string& t = field();
     if (t == "-") return 0.0;
     const std::optional<double> v = c_atof_whole(t);
-    if (v && std::isfinite(std::strtod(t.c_str(), nullptr))) return *v;
+    if (v && std::fabs(*v) < kResultLimit) {
+        if (*v != 0.0) {
+            const int e = std::ilogb(*v);
+            if (std::abs(e) > std::abs(extreme.exponent)) extreme = {e, name_, t, cur_line_no_};
+        }
+        return *v;
+    }
     if (v) refuse_value(t, "値[%s]が大きすぎます");
     if (spells_non_finite(t)) refuse_value(t, "値[%s]が数値ではありません");
     bad();

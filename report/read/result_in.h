@@ -10,10 +10,11 @@
 // of the file where reading failed (a last line without its line end was cut off and counts as
 // failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
 // number, or anything after it is malformed at its line, and so is a data line after the end
-// that the file's layout fixes. A real that does not convert to a finite double is refused at
-// its line in the words the engine uses for such a value in TZN_WIN.CAL:
-// "報告書作成用ファイル(NAME)のn行目：値[2e308]が大きすぎます" for one past the range of a double,
-// "…：値[inf]が数値ではありません" for an infinity or "nan" spelled out.
+// that the file's layout fixes. A real whose magnitude reaches kResultLimit, or that does not
+// convert to a finite double, is refused at its line in the words the engine uses for such a
+// value in TZN_WIN.CAL: "報告書作成用ファイル(NAME)のn行目：値[1e308]が大きすぎます" for one
+// at the limit or past the range of a double, "…：値[inf]が数値ではありません" for an infinity or
+// "nan" spelled out.
 //
 // A data line holds exactly the fields its layout gives it: a field the line lacks (a line cut
 // short or emptied) is malformed where the reader asks for it, and a field left over after the
@@ -31,6 +32,22 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+// The least magnitude of a real that no result file holds. The engine's own values stay far
+// below it (its input is held below 1e7 and its largest marker of "none" is 1e38), and a product
+// of six values below it is still a finite double: a value that reads as a finite double but is
+// far too large for any use (1e308) is refused where it stands instead of overflowing in the
+// report's arithmetic. What a value out of all proportion below the limit still makes of the
+// arithmetic (a division by 1e-300) is caught where it would be written:
+// refuse_non_finite_result.
+constexpr double kResultLimit = 1.0e50;
+
+// Ends the run when a value the report is writing is not finite (numfmt_on_non_finite): such a
+// value can only come from a value of a result file out of all proportion, too large or too
+// small, so the run is refused for the value read that lies farthest from 1 in orders of
+// magnitude, at its file and line: "報告書作成用ファイル(NAME)のn行目：値[1e-300]が小さすぎます"
+// (or "が大きすぎます"). No report then holds "inf" or "nan".
+[[noreturn]] void refuse_non_finite_result();
 
 // Runs alloc, which sizes the report table named table; when memory runs out the run ends with
 // "メモリー(table)を確保できません。".

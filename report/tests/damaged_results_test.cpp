@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "engine_run.h"
 #include "report_run.h"
+#include "run_outputs.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -85,8 +87,18 @@ std::string value_refused(const std::string& file, int line, const std::string& 
     return "報告書作成用ファイル(" + file + ")の" + std::to_string(line) + "行目：値[" + value + "]" + value_fault + "\n";
 }
 
+// No file the report wrote holds a value that is not finite, as printf writes one.
+void expect_no_non_finite(const TempDir& dir) {
+    static const std::regex non_finite("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (run_outputs::owner(name) != run_outputs::Program::report) continue;
+        EXPECT_FALSE(std::regex_search(dir.read(name), non_finite)) << name;
+    }
+}
+
 // Runs MVQKEEKA on a copy of run with the damage d: refused at the damage's line, as malformed, or
-// for its value when value_fault is given.
+// for its value when value_fault is given; no file it wrote before the refusal holds "inf" or "nan".
 void expect_refused(const TempDir& run, const Damage& d, const char* value_fault = nullptr) {
     SCOPED_TRACE(std::string(d.what) + " in " + d.file);
     auto dir = copy_of(run);
@@ -109,6 +121,7 @@ void expect_refused(const TempDir& run, const Damage& d, const char* value_fault
     const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, value_fault ? value_refused(d.report_name, line, d.value, value_fault) : refused(d.report_name, line));
+    expect_no_non_finite(*dir);
 }
 
 TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGoldenReport) {
@@ -179,7 +192,10 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
 // A real of the engine's files that converts to no finite double, past the range (which would
 // otherwise be read as the largest double and print as a number of 309 digits or as "inf") or
 // spelled as an infinity or "nan", is refused at its line, over the result files of both design
-// methods and the readers of the load, pile and rigid-body chapters.
+// methods and the readers of the load, pile and rigid-body chapters. So is a real that reads as a
+// finite double at or past the limit no result reaches (1e308 and the largest double itself,
+// whose products overflowed into an "inf" of the curtain plate's and the embedment's pages, or
+// as a soil layer's level moved the plot's coordinates past the range).
 TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
     struct Field {
         const char* set;
@@ -193,6 +209,10 @@ TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
         {"allow_goda_driven", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2},
         {"allow_goda_driven", "kuinkr.dat", "KUINKR.DAT", "", 2, 1},
         {"limit_kuroda_inner", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4},
+        {"allow_goda_driven", "cwall2.sik", "CWALL2.SIK", sj("$cwdk.h"), 0, 6},
+        {"allow_goda_driven", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 3, 2},
+        {"allow_goda_driven", "cwall.sik", "CWALL.SIK", sj("$土質常数　　杭の支持層の標高"), 1, 0},
+        {"limit_kuroda_inner", "cwall2.sik", "CWALL2.SIK", sj("$cwdk_g.h"), 2, 0},
     };
     const std::string digits400(400, '9');
     const struct {
@@ -201,6 +221,9 @@ TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
     } values[] = {
         {"2e308", "が大きすぎます"},
         {"-1.5E+400", "が大きすぎます"},
+        {"1e308", "が大きすぎます"},
+        {"1.7976931348623157e308", "が大きすぎます"},
+        {"-1e50", "が大きすぎます"},
         {digits400, "が大きすぎます"},
         {"-" + digits400 + ".5", "が大きすぎます"},
         {"inf", "が数値ではありません"},
@@ -219,6 +242,17 @@ TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
             expect_refused(*run, {"a value that is no finite number", f.file, f.report_name, f.label, f.nth, f.field, v.value},
                            v.fault);
     }
+}
+
+// A value below the limit but out of all proportion still overflows where the report computes
+// with it (an outline point 9e49 m away squares past the range of a double): the run is refused
+// where a value that is not finite would be written, for the value read that lies farthest from 1
+// in orders of magnitude, at its file and line, and no page holds "inf" or "nan".
+TEST(DamagedResults, AValueWhoseUseOverflowsIsRefusedAtItsLine) {
+    auto run = engine_run("allow_goda_driven");
+    report_inputs(*run, "PROJECT1");
+    expect_refused(*run, {"an outline point 9e49 m high", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 0, 1, "9e49"},
+                   "が大きすぎます");
 }
 
 // A data line holds exactly the fields of its layout: a line one field short, one field more or

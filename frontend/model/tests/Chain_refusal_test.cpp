@@ -13,12 +13,14 @@
 #include "SampleModels.h"
 #include "UiPortFake.h"
 
+#include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -241,6 +243,65 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_NE(r.err.find(chainSays(c)), std::string::npos) << "the chain says: " << r.err;
     }
+}
+
+// A control byte in a text of the calculation input (an editor's Ctrl-Z at the end of the line, an
+// escape, a tab) is refused at its line by one rule in every reader: the check list and the
+// calculation each name the line and the item; the front end's check refuses the title and the
+// arbitrary tide level's name first, on their boxes. The bytes reach a project through its file,
+// which keeps a text line as it stands.
+TEST(ChainRefusals, AControlByteInATextIsRefusedAtItsLineByEveryReader) {
+    struct Text {
+        const char* what;
+        std::function<std::string&(ProjectData&)> field;
+        const char* label;    // the label line the text follows in the calculation input
+        const char* item;     // as the programs name it
+        std::optional<InputItem> box;
+        const char* wording;  // as the front end names it
+    };
+    const Text texts[] = {
+        {"title", [](ProjectData& d) -> std::string& { return d.ProjectTitle; }, "$業務名称", "業務名称",
+         box(1, "txt_gm1", 0), "〔基本条件〕業務名称"},
+        {"arbitrary tide level's name", [](ProjectData& d) -> std::string& { return d.ArbitraryTideName; },
+         "$任意潮位名称", "任意潮位名称", box(1, "txt_gm1", 10), "〔基本条件〕任意潮位名称"},
+        {"name of the first other force", [](ProjectData& d) -> std::string& { return d.ExtForceName[0]; }, "$外力",
+         "外力の名称", std::nullopt, ""},
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } bytes[] = {
+        {"a Ctrl-Z at the end", "PORT\x1A"},
+        {"an escape inside", "PO\x1BRT"},
+        {"a tab inside", "PO\tRT"},
+        {"a Ctrl-Z after a double-byte character", "港\x1A"},
+    };
+    for (const Text& t : texts)
+        for (const auto& b : bytes) {
+            SCOPED_TRACE(std::string(t.what) + ", " + b.what);
+            ProjectData d = qpx_test_models::TemplateProject();
+            t.field(d) = b.text;
+            if (t.box)
+                ExpectCheckRefuses(d, std::string("「") + t.wording + "」には制御文字（タブなど）を使えません（計算データに書けない文字です）。",
+                                   *t.box);
+            TempDir dir;
+            qpx_test_models::WriteRunFolder(d, dir.path());
+            // The line of the text: the one after its label.
+            std::ifstream cal(dir.path() / "TZN_WIN.CAL", std::ios::binary);
+            int line = 0;
+            for (std::string l; std::getline(cal, l);) {
+                ++line;
+                if (l.rfind(sj(t.label), 0) == 0) break;
+            }
+            ++line;
+            const std::string at = std::to_string(line) + "行目：" + t.item + "に制御文字があります";
+            const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
+            EXPECT_EQ(check.exit_code, 1);
+            EXPECT_EQ(check.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + at + ")\n");
+            const RunResult calc = qpx_test::run_program("KOBU", dir.path());
+            EXPECT_EQ(calc.exit_code, 1);
+            EXPECT_EQ(calc.err, "入力データファイル[TZN_WIN.CAL]の" + at + "\n");
+        }
 }
 
 // Designs right at each limit pass the checks (the question named, if any, answered yes) and
