@@ -43,18 +43,7 @@ int WaveGridLayout::columnOf(WaveQty q) const {
 }
 
 WaveRowFields RowOf(ProjectData& d, int i) {
-    WaveRowFields f;
-    f.breaking = &d.BreakingEffect[i];
-    f.sigHeight = &d.SigWaveHeight[i];
-    f.designHeight = &d.DesignWaveHeight[i];
-    f.lengthMode = &d.WaveLengthMode[i];
-    f.period = &d.WavePeriod[i];
-    f.length = &d.WaveLength[i];
-    f.angle = &d.IncidentAngle[i];
-    f.trough = &d.TroughCheck[i];
-    f.uplift = &d.UpliftMode[i];
-    f.hbLevel = &d.BreakingDepthLevel[i];
-    return f;
+    return TideRowOf(d, i);
 }
 
 WaveRowFields RowOf(LimitWaveRec& w, int i) { return blockRow(w, i); }

@@ -41,6 +41,24 @@ struct WaveRowFields {
     i32* occurrences = nullptr;
 };
 
+// The fields of row (tide level) t of a record that keeps the tides' waves under the model's
+// names: the model itself, or a page's working copy of it.
+template <class Tides>
+WaveRowFields TideRowOf(Tides& w, int tide) {
+    WaveRowFields f;
+    f.breaking = &w.BreakingEffect[tide];
+    f.sigHeight = &w.SigWaveHeight[tide];
+    f.designHeight = &w.DesignWaveHeight[tide];
+    f.lengthMode = &w.WaveLengthMode[tide];
+    f.period = &w.WavePeriod[tide];
+    f.length = &w.WaveLength[tide];
+    f.angle = &w.IncidentAngle[tide];
+    f.trough = &w.TroughCheck[tide];
+    f.uplift = &w.UpliftMode[tide];
+    f.hbLevel = &w.BreakingDepthLevel[tide];
+    return f;
+}
+
 // The fields of the model's own tide arrays of row (tide level) t.
 WaveRowFields RowOf(ProjectData& d, int tide);
 WaveRowFields RowOf(LimitWaveRec& w, int tide);

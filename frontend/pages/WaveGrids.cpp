@@ -158,18 +158,7 @@ void CopyWavesToWork(const ProjectData& d, WaveWorkRec& w) { copyWaves(d, w); }
 void CopyWavesToModel(const WaveWorkRec& w, ProjectData& d) { copyWaves(w, d); }
 
 WaveRowFields RowOf(WaveWorkRec& w, int i) {
-    WaveRowFields f;
-    f.breaking = &w.BreakingEffect[i];
-    f.sigHeight = &w.SigWaveHeight[i];
-    f.designHeight = &w.DesignWaveHeight[i];
-    f.lengthMode = &w.WaveLengthMode[i];
-    f.period = &w.WavePeriod[i];
-    f.length = &w.WaveLength[i];
-    f.angle = &w.IncidentAngle[i];
-    f.trough = &w.TroughCheck[i];
-    f.uplift = &w.UpliftMode[i];
-    f.hbLevel = &w.BreakingDepthLevel[i];
-    return f;
+    return TideRowOf(w, i);
 }
 
 QString ColumnHeader(WaveQty q) { return u8(textOf(q).header); }
