@@ -204,6 +204,8 @@ const Steps kEmbed1200 = {"click txt_gm8_5", "key ctrl+a", "type 1200", "key Tab
 
 void rearAngle35(qpx::ProjectData& d) { d.PileAngle[1] = 35.0; }
 void seismicFactor0(qpx::ProjectData& d) { d.SeismicFactor[1] = 0.0; }
+// The front soil table starts a metre below the template's seabed of -10.
+void soilTopBelowSeabed(qpx::ProjectData& d) { d.SoilProfile[0].level[0] = -11.0; }
 
 const Case kCases[] = {
     // The check before a run refuses the rear angle; the rear pile length is then typed.
@@ -265,6 +267,17 @@ const Case kCases[] = {
      [](const qpx::ProjectData& d) {
          EXPECT_EQ(d.SoilProfile[0].n[0], 14.0);
          EXPECT_EQ(d.SoilProfile[0].n[1], 44.0);
+     }},
+    // いいえ to the question before a run selects a grid cell: the grid takes Enter and the
+    // arrows that follow.
+    {"GridQuestionNo_RightEnter", soilTopBelowSeabed, 7, "ZFLG_Doso_0", {}, QMessageBox::No, "土質条件（前杭側）",
+     "ZFLG_Doso_0", {"type -10.0", "key Return", "key Right", "key Right", "key Right", "key Right", "key Right",
+                     "type 17", "key Return"},
+     {{"ZFLG_Doso_0 1 6", "17"}},
+     {},
+     [](const qpx::ProjectData& d) {
+         EXPECT_EQ(d.SoilProfile[0].level[0], -10.0);
+         EXPECT_EQ(d.SoilProfile[0].n[0], 17.0);
      }},
 };
 
