@@ -19,6 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
+#include <QTest>
+#include <QMessageBox>
+#include <QApplication>
+#include <QAbstractButton>
 
 #include <filesystem>
 #include <fstream>
@@ -151,6 +156,39 @@ protected:
 };
 
 #ifdef QPX_BIN_DIR
+// Answers the real message boxes with a click on a button, as the user does: each box with the
+// next answer given, later ones with their default button. Records the texts and where each box
+// stood. The click is Qt's own by default; a test on a real display clicks through its server.
+class BoxAnswers {
+public:
+    using Click = std::function<void(QAbstractButton&)>;
+    explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers, Click click = {}, int everyMs = 10)
+        : answers_(std::move(answers)), click_(std::move(click)) {
+        if (!click_) click_ = [](QAbstractButton& b) { QTest::mouseClick(&b, Qt::LeftButton); };
+        timer_.setInterval(everyMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    std::vector<QString> texts;
+    std::vector<QPoint> centres;  // of each box's frame
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        texts.push_back(box->text());
+        centres.push_back(box->frameGeometry().center());
+        QAbstractButton* b = next_ < answers_.size() ? box->button(answers_[next_++]) : box->defaultButton();
+        if (!b) b = box->buttons().front();
+        click_(*b);
+    }
+    std::vector<QMessageBox::StandardButton> answers_;
+    Click click_;
+    size_t next_ = 0;
+    QTimer timer_;
+};
+
 // The main window with the real message boxes (a test answers them as a user would), the run's
 // programs in the program folder, and a clock that stands still.
 class RealBoxFixture : public MainFixture {

@@ -49,31 +49,10 @@ void clickGlobal(QPoint at) {
          QStringLiteral("1")});
 }
 
-// Answers the real message boxes by a click on a button through the X server: each box with the
-// next answer given. Records the texts.
-class BoxClicks {
-public:
-    explicit BoxClicks(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-    std::vector<QString> texts;
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        texts.push_back(box->text());
-        QAbstractButton* b = next_ < answers_.size() ? box->button(answers_[next_++]) : box->defaultButton();
-        if (!b) b = box->buttons().front();
-        clickGlobal(b->mapToGlobal(b->rect().center()));
-    }
-    std::vector<QMessageBox::StandardButton> answers_;
-    size_t next_ = 0;
-    QTimer timer_;
-};
+// The real message boxes are answered by a click through the X server.
+BoxAnswers::Click clickThroughTheServer() {
+    return [](QAbstractButton& b) { clickGlobal(b.mapToGlobal(b.rect().center())); };
+}
 
 // What the user does, one X input each: "type TEXT", "key KEYS" (xdotool's key names, such as
 // Tab, shift+Tab, Down, Return), "click NAME" (the end of the named box's text) or
@@ -161,7 +140,7 @@ TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     QWidget& before = control(c.before);
     ASSERT_TRUE(before.isVisible());
     {
-        BoxClicks answers({c.answer});
+        BoxAnswers answers({c.answer}, clickThroughTheServer(), 20);
         for (const std::string& s : c.trigger) step(s);
         if (c.trigger.empty()) {
             EXPECT_EQ(run(), 0);
@@ -189,7 +168,7 @@ TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     EXPECT_EQ(arrived, c.arrivals.size()) << "boxes entered with their arrival";
     for (const auto& [name, text] : c.shown) EXPECT_EQ(textOf(name), text) << name;
     {
-        BoxClicks save({QMessageBox::No});  // only the question whether to save the change first
+        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);  // only the question whether to save the change first
         EXPECT_EQ(run(), 1);
     }
     c.check(m.Project());

@@ -28,35 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the real message boxes with a click on a button, as the user does: each box with the
-// next answer given, later ones with their default button. Records the texts and where each box
-// stood.
-class BoxAnswers {
-public:
-    explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-    std::vector<QString> texts;
-    std::vector<QPoint> centres;  // of each box's frame
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        texts.push_back(box->text());
-        centres.push_back(box->frameGeometry().center());
-        QAbstractButton* b = next_ < answers_.size() ? box->button(answers_[next_++]) : box->defaultButton();
-        if (!b) b = box->buttons().front();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    std::vector<QMessageBox::StandardButton> answers_;
-    size_t next_ = 0;
-    QTimer timer_;
-};
-
 class HandBack : public RealBoxFixture {
 protected:
     // A click of the left button at a point of the widget. The window system activates the window
