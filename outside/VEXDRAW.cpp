@@ -101,6 +101,12 @@ struct Text {
 // pattern value fits an integer.
 constexpr double kFarthest = 1e9;
 
+// The refusal of a value that is not finite where the drawing would hold it (the formatter's
+// hook); unlike a failed write, which ends the drawing with -1, it ends the run with 1.
+struct NotFiniteValue : FatalError {
+    using FatalError::FatalError;
+};
+
 // The least height of a text: the plot holds whole 0.01 mm, so a height below half of one is
 // none its writer wrote (it would have written 0), and the width divided by it could pass any
 // range of the drawing's numbers.
@@ -625,8 +631,8 @@ int convert() {
         }
         dxf.put("0\nENDSEC\n0\nEOF\n");
         if (drawing.commit()) return 0;
-    } catch (const FatalError&) {
-        throw;   // a value that is not finite (the hook in main): the drawing goes unwritten
+    } catch (const NotFiniteValue&) {
+        throw;   // the hook in main: the drawing goes unwritten, and main says why
     } catch (const std::exception&) {
         // A full disk shows only when the file is closed: the drawing is then incomplete, and
         // goes with its temporary name.
@@ -645,9 +651,9 @@ int main() {
     // keep every one finite, and should one not be, the run ends at the value read farthest from 1.
     numfmt_on_non_finite([] {
         const FarthestRead& r = farthest_read();
-        if (r.file.empty()) err_exitf("図面に書く値が数値になりません。");
-        err_exit(cfmt(sj("ファイル[%s]の%d行目が読めません（").c_str(), r.file.c_str(), r.line) + farthest_read_words(r) +
-                 sj("） (VEXDRAW)"));
+        if (r.file.empty()) throw NotFiniteValue(sj("図面に書く値が数値になりません。"));
+        throw NotFiniteValue(cfmt(sj("ファイル[%s]の%d行目が読めません（").c_str(), r.file.c_str(), r.line) +
+                             farthest_read_words(r) + sj("） (VEXDRAW)"));
     });
     try {
         return convert();
