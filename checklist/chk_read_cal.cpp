@@ -17,6 +17,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "farthest_read.h"
 #include "goda_hb.h"
 #include "pile_rules.h"
 #include "readers.h"
@@ -70,7 +71,12 @@ public:
         if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
         return v;
     }
-    double d() { return c_atof(value_token()); }
+    double d() {
+        const std::string t = value_token();
+        const double v = c_atof(t);
+        note_read(v, kCalName, file_.line_no(), t);
+        return v;
+    }
     // After the last value of a line only its label text may follow.
     void end() {
         std::string t;

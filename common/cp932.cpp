@@ -72,7 +72,9 @@ std::string convert_pinned(std::string_view utf8) {
         if (run.empty()) return;
         std::string part;
         if (!convert("CP932", "UTF-8", run, part)) {
-            err_exit("text does not convert to cp932: " + std::string(run));
+            // A text of the program's own source, never one read: the source holds a character
+            // that cp932 lacks.
+            err_exit(sj("プログラムの文字列を cp932 にできません"));
         }
         out += part;
         run.clear();
@@ -119,7 +121,7 @@ const std::string& sj(std::string_view utf8) {
 
 std::string to_utf8(std::string_view cp932) {
     std::string out;
-    if (!convert("UTF-8", "CP932", cp932, out)) err_exit("text is not cp932");
+    if (!convert("UTF-8", "CP932", cp932, out)) err_exit(sj("文字列が cp932 の文字になっていません：" + to_utf8_lossy(cp932)));
     return out;
 }
 

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "files.h"
+#include "result_range.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,14 +34,10 @@
 #include <string>
 #include <string_view>
 
-// The least magnitude of a real that no result file holds. The engine's own values stay far
-// below it (its input is held below 1e7 and its largest marker of "none" is 1e38), and a product
-// of six values below it is still a finite double: a value that reads as a finite double but is
-// far too large for any use (1e308) is refused where it stands instead of overflowing in the
-// report's arithmetic. What a value out of all proportion below the limit still makes of the
-// arithmetic (a division by 1e-300) is caught where it would be written:
-// refuse_non_finite_result.
-constexpr double kResultLimit = 1.0e50;
+// A value that reads as a finite double but is far too large for any use (1e308) is refused
+// where it stands (kResultLimit) instead of overflowing in the report's arithmetic. What a value
+// out of all proportion below the limit still makes of the arithmetic (a division by 1e-300) is
+// caught where it would be written: refuse_non_finite_result.
 
 // Ends the run when a value the report is writing is not finite (numfmt_on_non_finite): such a
 // value can only come from a value of a result file out of all proportion, too large or too
