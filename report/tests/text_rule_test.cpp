@@ -138,8 +138,8 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
     };
     const std::string set = "allow_goda_driven";
     const Row rows[] = {
-        {"the title", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("○○港防波堤（カーテン"), check + "業務名称に{fault})\n"},
-        {"the title", Stage::input, "KOBU", "TZN_WIN.CAL", sj("○○港防波堤（カーテン"), calc + "業務名称に{fault}\n"},
+        {"the title", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("○○港防波堤（カーテンウォール）設計"), check + "業務名称に{fault})\n"},
+        {"the title", Stage::input, "KOBU", "TZN_WIN.CAL", sj("○○港防波堤（カーテンウォール）設計"), calc + "業務名称に{fault}\n"},
         {"the arbitrary tide's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", "M.S.L.", check + "任意潮位名称に{fault})\n"},
         {"the arbitrary tide's name", Stage::input, "KOBU", "TZN_WIN.CAL", "M.S.L.", calc + "任意潮位名称に{fault}\n"},
         {"an other force's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("防舷材反力"), check + "外力の名称に{fault})\n"},
