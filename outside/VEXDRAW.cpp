@@ -344,8 +344,7 @@ bool plain_name(const std::string& name) {
 // name, nor removes); for the drawing, a name that does not end in ".dxf" (in any case), the one
 // ending no program, data file or folder of the system has. Null when the name is sound.
 const char* name_fault(const std::string& name, bool drawing) {
-    if (!cp932_to_utf8(name)) return "文字にならないバイトがあります";
-    if (control_byte_at(name) != std::string_view::npos) return "制御文字があります";
+    if (const TextFault f = text_fault(name)) return f.words();
     std::string_view first, last;   // the first and the last character
     for (size_t i = 0; i < name.size();) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -539,10 +538,11 @@ int convert() {
                 return 1;
             }
             // The drawing's text is the plot's as it stands: a control byte (a Ctrl-Z an editor
-            // left at the end, a tab) is refused by the rule of every text field of the run.
-            if (control_byte_at(text) != std::string::npos) {
-                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に制御文字があります） (VEXDRAW)\n",
-                             to_utf8_lossy(input).c_str(), at);
+            // left at the end, a tab) or a character cut in half is refused by the rule of every
+            // text field of the run.
+            if (const TextFault f = text_fault(text)) {
+                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に%s） (VEXDRAW)\n",
+                             to_utf8_lossy(input).c_str(), at, f.words());
                 return 1;
             }
             texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});

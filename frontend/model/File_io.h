@@ -109,6 +109,14 @@ PageWordsRec CalcMessageInPageWords(std::string_view message, const std::vector<
 std::optional<std::string> FieldFault(const FieldUse& use, double value, std::string_view item);
 std::optional<std::string> TextFault(std::string_view text, std::string_view item);
 std::optional<std::string> WordFault(std::string_view text, std::string_view item);
+// The text (UTF-8) with each control byte shown as \xNN, for a message that names a text and
+// must stay one line.
+std::string ShownText(std::string_view utf8);
+// Why the project file name `name` (UTF-8) cannot name a project: its stem is the run's title,
+// which CAL_DATA carries into every page head, so it must have a cp932 form that keeps the text
+// rule of every program's reader (no tab, no line end, ...). One line ending in `verb`
+// ("保存できません"); "" when the name can be used.
+std::string TitleNameProblem(const std::string& name, std::string_view verb);
 // The ends of what a field takes: its room's, narrowed to the calculation chain's.
 std::pair<double, double> FieldSpan(const FieldUse& use);
 

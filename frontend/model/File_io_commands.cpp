@@ -58,7 +58,7 @@ std::string FileNameProblem(const std::string& name) {
     std::string stem = FileStem(name);
     for (size_t at; (at = stem.find("　")) != std::string::npos;) stem.erase(at, std::string("　").size());
     if (stem.find_first_not_of(" \t") == std::string::npos) return "ﾌｧｲﾙ名「" + name + "」は空白だけのため保存できません。";
-    return "";
+    return TitleNameProblem(name, "保存できません");
 }
 
 // The save dialog, proposing name, until the user settles on a file: a new one, or an existing
@@ -116,6 +116,16 @@ int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& 
     if (given == 0) {
         chosen = ui.ShowFileDialog({false, DialogFolder(st), std::string(kOpenFilter), ""});
         if (chosen.empty()) return -1;
+    }
+    // The name becomes the run's title: one that no run could carry is refused before the file
+    // is read, and the project on show stays.
+    {
+        std::string dir, file;
+        SplitPath(chosen, dir, file);
+        if (const std::string problem = TitleNameProblem(file, "開けません"); !problem.empty()) {
+            ui.MsgBox(problem, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            return 0;
+        }
     }
     // The folder and name belong to the project on show: a file that cannot be read must not
     // become the target of the next save, nor the top of the recent list.

@@ -554,6 +554,7 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
     const char* const blank = "名前の前後に空白があります";
     const char* const control = "制御文字があります";
     const char* const broken = "文字にならないバイトがあります";
+    const char* const cut = "２バイト目の欠けた文字があります";
     const char* const dxf = "図面ファイルの名前は .dxf で終わる名前にしてください";
     const struct {
         std::string output;   // cp932
@@ -571,8 +572,8 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF\r", bad(2, control)},
         {"MVQ\x1APLT.DXF", bad(2, control)},
         {"MVQPLT.DXF\x7F", bad(2, control)},
-        {"MVQPLT\x82.DXF", bad(2, broken)},   // a lead byte without its partner
-        {"MVQPLT.DXF\x82", bad(2, broken)},
+        {"MVQPLT\x82.DXF", bad(2, cut)},   // a lead byte without its partner
+        {"MVQPLT.DXF\x82", bad(2, cut)},
         {"MVQPLT\xA0.DXF", bad(2, broken)},
         {"0.0", bad(2, dxf)},
         {"QPX_Win", bad(2, dxf)},
@@ -580,7 +581,8 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF.bak", bad(2, dxf)},
         {".dxf", ""},
         {"MVQPLT.DXF", bad(1, blank), "MVQPLT.PLT "},
-        {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x82.PLT"},
+        {"MVQPLT.DXF", bad(1, cut), "MVQPLT\x82.PLT"},
+        {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x85\x40.PLT"},   // a pair cp932 gives no character
         {"MVQPLT.DXF", bad(1, control), "MVQ\x1bPLT.PLT"},
     };
     for (const auto& c : cases) {

@@ -103,13 +103,19 @@ const std::string& ResultIn::field() {
     return tok_;
 }
 
-std::string ResultIn::s() { return field(); }
+std::string ResultIn::s() { return text_rule(field()); }
 
 std::string ResultIn::s_opt() {
     taken_ = true;
     fuzz_oracle::optional_field();
     take(line_, tok_);
-    return tok_;
+    return text_rule(tok_);
+}
+
+const std::string& ResultIn::text_rule(const std::string& t) const {
+    if (const TextFault f = text_fault(t))
+        err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：文字列に%s", name_.c_str(), cur_line_no_, f.words())));
+    return t;
 }
 
 // A lone "-" reads as 0, as the format has always read it; any other token must be a number from

@@ -67,10 +67,14 @@ public:
     // The next data line when the file has one; false at the end of the file.
     bool try_next();
     void skip_lines(int n);       // n data lines read and dropped
-    const std::string& whole() const { return whole_; }   // the current data line as it stands
+    // The current data line as it stands, taken as a text (text_rule).
+    const std::string& whole() const { return text_rule(whole_); }
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
-    std::string s();              // the next field as text; malformed when the line has no more
+    // The next field as text; malformed when the line has no more. A text field (a name of a tide
+    // or a force, a caption) holds the engine's copy of a text of its input, so it keeps the text
+    // rule of every text the programs read (text_rule).
+    std::string s();
     // A last text field that the writer leaves out when it is empty: empty when the line has no
     // more.
     std::string s_opt();
@@ -100,6 +104,10 @@ public:
     [[noreturn]] void refuse_value(const std::string& value, const char* utf8_what) const;
 
 private:
+    // t, a text of the current line, when it keeps the text rule (text_fault); else the run ends
+    // at the line: "報告書作成用ファイル(NAME)のn行目：文字列に制御文字があります" (or the rule's
+    // other words).
+    const std::string& text_rule(const std::string& t) const;
     bool read_data(std::string& line);
     // The next token of the current line; a field the line lacks is malformed.
     const std::string& field();
