@@ -34,6 +34,8 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
+
+public:  // the moves of a user, which the table's rows make
     Page2& page2() { return dynamic_cast<Page2&>(w->Branch(2)); }
     Page6& page6() { return dynamic_cast<Page6&>(w->Branch(6)); }
 
@@ -64,6 +66,8 @@ protected:
     }
     // Pressing another page's button commits the page on show.
     void commit() { user::press(*w->Toolbar2, "kihon"); }
+
+protected:
     // The texts of the boxes shown from the first'th on.
     std::vector<std::string> textsFrom(size_t first) const {
         std::vector<std::string> out;
@@ -175,8 +179,8 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
 }
 
 // The method switch round trip, saved over its file: Cancel, the default, writes nothing and leaves the
-// project changed, at 上書き保存, at the save question before a run and at the one before closing;
-// OK writes the design without the values named.
+// project changed, at 上書き保存 and at the save question before a run, before closing and before
+// opening another project; OK writes the design without the values named.
 TEST_F(SaveUnkept, CancelKeepsTheFileAndTheProject) {
     fresh();
     const std::string path = (app / "pier.qz2").string();
@@ -223,8 +227,9 @@ TEST_F(SaveUnkept, CancelKeepsTheFileAndTheProject) {
     msg.answerNext(vbui::vbOK);
     w->mnuFileOver->trigger();
     EXPECT_EQ(msg.shown().back().text.toStdString(), line);
-    EXPECT_NE(qpx_test_user::readFile(path), saved);
     EXPECT_FALSE(w->State().ProjectDirty);
+    // Saved, and without the values named: the design is the template's again, as first saved.
+    EXPECT_EQ(qpx_test_user::readFile(path), saved);
 }
 
 }  // namespace
