@@ -254,6 +254,13 @@ int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // refuse never stops a save, so that any project a user wants to keep can be kept.
 int CheckBeforeSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
+// The values a save of d cannot keep: those of a wave formula, an installation method or a tip
+// treatment other than d's, which the file has no place for, where they differ (at their pages'
+// patterns) from what reopening the saved file on templ, the template, shows. Each element as
+// the pages name it ("〔波条件〕砕波の影響（H.H.W.L.）"), in file order; empty when nothing is
+// lost, or when d cannot be written at all (the writer then says why).
+std::vector<std::string> UnkeptBranchValues(const ProjectData& d, const ProjectData& templ);
+
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData
 // and leaves the project as it was; the caption, ProjectFolder (UserProjectFolder) and
@@ -268,7 +275,8 @@ int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& 
 
 // The save question: 0 saved or nothing to save, 1 the user chose not to save (No),
 // 2 cancel (Cancel, closing the box, the input check refused the project, or the save asked
-// for did not happen: no file chosen or the write failed).
+// for did not happen: the question about values the file cannot keep cancelled, no file chosen
+// or the write failed).
 int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under the current name (the caption's, with ".QZ2", over the file of that name in
@@ -276,10 +284,15 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // is untitled. When that file is not the one the project was read from (an older ".cdt" beside
 // it), or is the one whose reading warned (ReadWarned), it is written over only after the
 // overwrite question: No shows the save dialog proposing the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
+// Before any of that, when the file cannot keep values of a choice the design no longer uses
+// (UnkeptBranchValues), one question names them (OK/Cancel, title "保存確認", Cancel the
+// default): Cancel writes nothing and gives false.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
-// Saves under a name chosen in the save dialog and puts it at the top of the recent list.
-// False when the checks refused, no name was chosen or the write failed.
+// Saves under a name chosen in the save dialog and puts it at the top of the recent list,
+// after the same question as SaveFile about values the file cannot keep.
+// False when the checks refused, the question was cancelled, no name was chosen or the write
+// failed.
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // The save dialog proposing name, starting in ProjectFolder; the chosen full path or "".

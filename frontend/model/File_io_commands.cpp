@@ -6,8 +6,10 @@
 
 #include "files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qpx::File_io {
 
@@ -86,6 +88,22 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
     }
 }
 
+// Before a save writes: the values of a wave formula, an installation method or a tip treatment
+// the design no longer uses, which the file has no place for, are named in one line. OK saves
+// without them; Cancel, the default (a reflexive Enter must not drop them), writes nothing and
+// leaves the project as it is, so that the user can switch back and keep them.
+bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& ui) {
+    const std::vector<std::string> unkept = UnkeptBranchValues(d, LoadTemplate(st));
+    if (unkept.empty()) return true;
+    // Enough to recognise what goes; a box is no place for a long list.
+    constexpr size_t kNamed = 8;
+    std::string list;
+    for (size_t i = 0; i < std::min(kNamed, unkept.size()); ++i) list += (i ? "、" : "") + unkept[i];
+    if (unkept.size() > kNamed) list += " ほか " + std::to_string(unkept.size() - kNamed) + " 項目";
+    return ui.MsgBox("選ばれていない波圧算定式・打設工法の値は保存されません：" + list + "。このまま保存しますか？",
+                     "保存確認", MsgButtons::OkCancel, MsgIcon::Warning, MsgAnswer::Cancel) == MsgAnswer::Ok;
+}
+
 // The folder a file dialog starts in. The user's project folder is made when a dialog first
 // needs it: a user who never opens a dialog gets no empty folder in the documents. A folder
 // that cannot be made leaves the dialog to start where it can.
@@ -155,7 +173,7 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckBeforeSave(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1 || !AgreeToUnkeptValues(d, st, ui)) return false;
     const std::string name = CaptionName(ui);
     std::string path;
     bool chosen = name.empty();  // the path comes from the save dialog
@@ -192,7 +210,7 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckBeforeSave(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1 || !AgreeToUnkeptValues(d, st, ui)) return false;
     const std::string name = CaptionName(ui);
     const std::string path = ChooseSavePath(name.empty() ? std::string(kProposedName) : name, st, ui);
     if (path.empty() || !WriteData(path, kSaveProject, d, st, ui)) return false;
