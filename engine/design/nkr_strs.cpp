@@ -1,6 +1,7 @@
 // The stress checks of the member design: the design forces at the maximum moment and below
-// the joint with the curtain-plate weight the front pile carries, the buckling length, and the
-// node forces of the section tables, then the allowable-stress checks of all of them.
+// the joint with the curtain-plate weight the front pile carries, the buckling length, and every
+// section of the section tables at its own severest place; the record at the maximum stands for
+// the severest check of the whole pile.
 #include "nkr_strs.h"
 
 #include "cal_items.h"
@@ -63,14 +64,6 @@ double z_beta(const kui_elm& e) {
     return e.l_all;
 }
 
-// Axis position of the bottom of section i of a section table.
-std::vector<double> section_bottoms(const kui_dan& d) {
-    std::vector<double> x(static_cast<size_t>(std::max(d.n, 0)));
-    double s = 0.0;
-    for (size_t i = 0; i < x.size(); ++i) x[i] = (s += d.elm.l[i]);
-    return x;
-}
-
 // Moment of the head row of pile p's fixed-head table (the head moment when there is no table).
 double head_moment(const vhm& v, int p) {
     const kui_1m_tbl* t = v.tab_fix[p].get();
@@ -131,12 +124,13 @@ void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
     to.w_plate[p] = from.w_plate[p];
 }
 
-// The severer of the two checks of pile p's record: the combined ratio of a pushed pile and the
+// The severer of the two checks of a record: the combined ratio of a pushed pile and the
 // tension-side stress |sc - sb| against its allowable value, which governs a pulled pile.
-double severity(const p_kui_strs& r, int p) {
-    const double t = r.sta[p] > 0.0 ? r.sdif[p] / r.sta[p] : 0.0;
-    return std::max(r.ratio[p], t);
-}
+double severity_of(double ratio, double sdif, double sta) { return std::max(ratio, sta > 0.0 ? sdif / sta : 0.0); }
+
+double severity(const p_kui_strs& r, int p) { return severity_of(r.ratio[p], r.sdif[p], r.sta[p]); }
+
+double node_severity(const sect_node& a) { return severity_of(a.ratio, a.sdif, a.sta); }
 
 // Buckling length and slenderness of every section of the table, from the case record.
 void section_slenderness(kui_dan& d, double lk) {
@@ -148,62 +142,110 @@ void section_slenderness(kui_dan& d, double lk) {
     }
 }
 
-// Node moments and axial forces of case c: each section takes the larger moment of its two
-// nodes and the marked points that fall inside it; the front pile adds the plate weight at the
-// point whose moment the section took.
-void node_forces(kui_dan& d, int p, int c, const std::vector<double>& wn) {
+// The steel grade of pile p at the axis position x: the grade below the thickness change where
+// x lies below it, else the head's.
+int grade_at(int p, double x, double t_pos) {
+    return gaibu.henka_sw[p] == 1 && x > t_pos ? gaibu.kui_type2[p] : gaibu.kui_type[p];
+}
+
+// One place along a section where its check may govern: the position and |M|.
+struct Candidate {
+    double x;
+    double m;
+};
+
+// The places of section j (from x0 to x1 along the axis) of case c whose moments can be its
+// largest: its two nodes, the rows of the fixed-head table and its shear zeros inside it, and the
+// marked points inside it.
+std::vector<Candidate> section_candidates(const kui_dan& d, int c, const kui_1m_tbl* t, const std::vector<double>& node_m,
+                                          int j, double x0, double x1) {
+    const size_t s = static_cast<size_t>(j);
+    std::vector<Candidate> out{{x0, node_m[s]}, {x1, node_m[s + 1]}};
+    auto inside = [&](double x) { return x0 <= x && x <= x1; };
+    if (t) {
+        const int rows = std::min(t->n, t->room());
+        for (int r = 0; r < rows; ++r) {
+            const size_t u = static_cast<size_t>(r);
+            if (inside(t->x[u])) out.push_back({t->x[u], std::fabs(t->m[u])});
+        }
+        for (size_t k = 0; k < t->zero_x.size() && k < t->zero_m.size(); ++k)
+            if (inside(t->zero_x[k])) out.push_back({t->zero_x[k], std::fabs(t->zero_m[k])});
+    }
+    // The marked points belong to the section that holds them from its top (the lower node is the
+    // next section's top).
+    for (int k = 0; k < 2; ++k) {
+        const double x = d.mark[2 * k][c];
+        if (x0 <= x && x < x1) out.push_back({x, std::fabs(d.mark[2 * k + 1][c])});
+    }
+    return out;
+}
+
+// The check of every section of pile p's table in case c at its severest place: each place is
+// checked in the section's own area, modulus, slenderness and steel, with the axial force there
+// (the front pile carries the plate weight above the place), and the severer by severity() is
+// the section's record (the first of equal ones, from the top node down). mflag is set when the
+// record is not at the section's top node.
+void section_checks(kui_dan& d, int p, int c, const vhm& v, const PlateWeight& w, bool inc) {
+    if (c < 0 || c >= kDanCaseRoom) return;
     std::vector<sect_node>& nd = d.node[c];
-    const double x1 = d.mark[0][c], m1 = d.mark[1][c];
-    const double x2 = d.mark[2][c], m2 = d.mark[3][c];
-    const size_t n_w = wn.empty() ? 0 : wn.size() - 1;
-    int state = 0;
-    double x_prev = 0.0;
-    for (int j = 0; j < d.n && static_cast<size_t>(j + 1) < nd.size(); ++j) {
+    if (d.n < 1 || nd.size() < static_cast<size_t>(d.n) + 1) return;
+    std::vector<double> node_m(nd.size());
+    for (size_t k = 0; k < nd.size(); ++k) node_m[k] = std::fabs(nd[k].mf);
+    const kui_1m_tbl* t = v.tab_fix[p].get();
+    const double jp = d.t_pos;
+    double x0 = 0.0;
+    for (int j = 0; j < d.n; ++j) {
         const size_t s = static_cast<size_t>(j);
-        const double x = x_prev + d.elm.l[s];
-        sect_node& a = nd[s];
-        a.mflag = 0;
-        if (std::fabs(a.mf) < std::fabs(nd[s + 1].mf)) {
-            a.mf = nd[s + 1].mf;
-            a.mflag = 1;
-        }
-        bool first_here = false;
-        bool first_taken = false;
-        if (state == 0 && x_prev <= x1 && x1 < x) {
-            if (a.mf < std::fabs(m1)) {
-                a.mf = std::fabs(m1);
-                first_taken = true;
+        const double x1 = x0 + d.elm.l[s];
+        // A section takes the steel below the change when its bottom lies below it.
+        const int grade = (x1 > jp && jp != 0.0) ? gaibu.kui_type2[p] : gaibu.kui_type[p];
+        sect_node best{};
+        double best_sev = 0.0;
+        bool have = false;
+        int k = 0;
+        for (const Candidate& q : section_candidates(d, c, t, node_m, j, x0, x1)) {
+            sect_node& a = nd[s];
+            a.mf = q.m;
+            a.w_plate = p == 0 ? w.at(q.x) : 0.0;
+            a.nf = v.hn[p] + a.w_plate;
+            set_strs2(inc, d, grade, c, j);
+            const double sev = node_severity(a);
+            if (!have || sev > best_sev) {
+                best = a;
+                best.mflag = k == 0 ? 0 : 1;
+                best_sev = sev;
+                have = true;
             }
-            first_here = true;
-            state = 1;
+            ++k;
         }
-        if (state == 1 && x_prev <= x2 && x2 < x) {
-            if (a.mf < std::fabs(m2)) a.mf = std::fabs(m2);
-            state = 2;
-        }
-        // The weight goes with the moment the section keeps: at the marked point when its moment
-        // was taken, else at the node whose moment stands, so that nf and w_plate agree.
-        a.w_plate = 0.0;
-        if (p == 0 && !wn.empty()) {
-            if (first_here && first_taken)
-                a.w_plate = wn[n_w];
-            else if (a.mflag == 1)
-                a.w_plate = wn[s];
-            else if (j > 0)
-                a.w_plate = wn[s - 1];
-            a.nf += a.w_plate;
-        }
-        x_prev = x;
+        nd[s] = best;
+        x0 = x1;
     }
 }
 
-// Plate weights at the bottoms of the front pile's sections and, last, at its first marked
-// point of case c.
-std::vector<double> node_weights(const kui_dan& d, int c, const PlateWeight& w) {
-    std::vector<double> wn;
-    for (double x : section_bottoms(d)) wn.push_back(w.at(x));
-    wn.push_back(w.at(d.mark[0][c]));
-    return wn;
+// Pile p of the record r takes section j of table d's check of case c.
+void take_section(p_kui_strs& r, const kui_dan& d, int c, int j, int p) {
+    const size_t s = static_cast<size_t>(j);
+    const sect_node& a = d.node[c][s];
+    r.nf[p] = a.nf;
+    r.mf[p] = a.mf;
+    r.lk[p] = d.lk[s];
+    r.ri[p] = d.ri[s];
+    r.lr[p] = d.lr[s];
+    r.sta[p] = a.sta;
+    r.sca[p] = a.sca;
+    r.ak[p] = d.a[s];
+    r.zk[p] = d.z[s];
+    r.sc[p] = a.sc;
+    r.sb[p] = a.sb;
+    // The record at the maximum keeps 0 where sc + sb is not positive, as set_strs leaves it.
+    r.ratio[p] = std::max(a.ratio, 0.0);
+    r.sdif[p] = a.sdif;
+    r.ssum[p] = a.ssum;
+    for (int k = 0; k < 9; ++k) r.kst[p][k] = a.kst[k];
+    r.kcoef[p] = a.kcoef;
+    r.knum[p] = a.knum;
+    r.w_plate[p] = a.w_plate;
 }
 
 }  // namespace
@@ -226,51 +268,39 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
     const PlateWeight w(hai, c);
     p_kui_strs& r0 = out.strs[static_cast<size_t>(c)];
     p_kui_strs& r1 = out.strsr[static_cast<size_t>(c)];
-    std::vector<double> wn;
     p_kui_strs head{};
     bool head_above[2] = {false, false};   // the maximum lies below the head: the head is checked too
+    // The steel where the maximum lies (the section get_iad takes, just below the point) and the
+    // head's steel.
+    int grade_max[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
     for (int p = 0; p < 2; ++p) {
         r0.kno[p] = r1.kno[p] = p;
         dan[p].kno = p;
         const double zb = z_beta(kiso[static_cast<size_t>(c)].elm[p]);
-        if (p == 0) wn = node_weights(dan[0], c, w);
         point_forces(0, p, c, v, w, kiso, hai, r0, zb);
+        grade_max[p] = grade_at(p, v.x_max[p] + 0.01, hai.t_pos[p]);
         section_slenderness(dan[p], r0.lk[p]);
         if (gaibu.henka_sw[p] == 1) point_forces(1, p, c, v, w, kiso, hai, r1, zb);
         head_above[p] = v.x_max[p] > 0.0;
         if (head_above[p]) point_forces(2, p, c, v, w, kiso, hai, head, zb);
     }
     r0.n = r1.n = head.n = 2;
-    for (int p = 0; p < 2; ++p) node_forces(dan[p], p, c, p == 0 ? wn : std::vector<double>{});
     const bool inc = increased_of(pk, c);
-    set_strs(inc, r0, gaibu.kui_type, 0);
+    set_strs(inc, r0, grade_max, 0);
     if (head_above[0] || head_above[1]) {
         set_strs(inc, head, gaibu.kui_type, 0);
         for (int p = 0; p < 2; ++p)
             if (head_above[p] && severity(head, p) > severity(r0, p)) take_pile(r0, head, p);
     }
     set_strs(inc, r1, gaibu.kui_type2, 1);
+    // Every section at its own severest place; a section severer than the maximum point and the
+    // head stands for the whole pile in the record at the maximum.
     for (int p = 0; p < 2; ++p) {
         kui_dan& d = dan[p];
-        const double jp = d.t_pos;
-        double z = 0.0;
-        for (int j = 0; j < d.n; ++j) {
-            z += d.elm.l[static_cast<size_t>(j)];
-            const int grade = (z > jp && jp != 0.0) ? gaibu.kui_type2[p] : gaibu.kui_type[p];
-            set_strs2(inc, d, grade, c, j);
-        }
-    }
-}
-
-void cut_at_joint(kui_dan& d) {
-    if (d.t_pos == 0.0) return;
-    double z = 0.0;
-    for (int j = 0; j < d.n; ++j) {
-        z += d.elm.l[static_cast<size_t>(j)];
-        if (d.t_pos <= z) {
-            d.n = j + 1;
-            return;
-        }
+        section_checks(d, p, c, v, w, inc);
+        if (c >= kDanCaseRoom || d.node[c].size() < static_cast<size_t>(std::max(d.n, 0)) + 1) continue;
+        for (int j = 0; j < d.n; ++j)
+            if (node_severity(d.node[c][static_cast<size_t>(j)]) > severity(r0, p)) take_section(r0, d, c, j, p);
     }
 }
 

@@ -1,5 +1,6 @@
 // The stress checks of the member design, per stability case: the pile body at the maximum
-// moment and below the wall-thickness change, and every node of the section tables; and the
+// moment and below the wall-thickness change, and every section of the section tables down to
+// the tip, the severest check of a pile standing in the record at the maximum; and the
 // helpers the rest of the member design shares with them.
 #pragma once
 
@@ -13,9 +14,6 @@ bool increased_of(const p_ki_case& pk, int c);
 const vhm& vhm_of(const ka_case& kc, int c);
 
 // Fills out.strs[c] and out.strsr[c] (allocated by the caller), the buckling lengths and
-// slendernesses of both section tables and the nodes of case c in them.
+// slendernesses of both section tables and the checks of case c in them.
 void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui_hai& hai, ka_case& kc,
               nkr_out& out, kui_dan (&dan)[2]);
-
-// Shortens the section table to the section that holds the joint (none: unchanged).
-void cut_at_joint(kui_dan& d);

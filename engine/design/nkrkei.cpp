@@ -128,7 +128,6 @@ void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, kui_h
     out.neg.assign(n, {});
     out.tou.assign(n, {});
     for (int c = 0; c < cnt; ++c) nkr_strs(c, pk, kiso, hai, kc, out, dan);
-    for (kui_dan& d : dan) cut_at_joint(d);
     for (int c = 0; c < cnt; ++c) bearing(c, pk, kiso, hai, soil, kc, out);
     // The joint checks read the edge distances in cm.
     for (double& e : hai.edge) e *= 100.0;

@@ -241,6 +241,18 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     }
 }
 
+// Every shear zero between rows 0..n-1 of the table, each bisected between its two rows.
+void shear_zeros(const Pile& pl, kui_1m_tbl& t) {
+    t.zero_x.clear();
+    t.zero_m.clear();
+    auto all = [](int) { return true; };
+    for (int q = sign_change(t, kS, 1, t.n, all, all); q > 0; q = sign_change(t, kS, q + 1, t.n, all, all)) {
+        const Point p = bisect_rows(pl, t, q, kS, 0.000001);
+        t.zero_x.push_back(p.x);
+        t.zero_m.push_back(p.st[kM]);
+    }
+}
+
 void give(const double (&r)[5], double& r1, double& r2, double& r3, double& r4, double& r5) {
     r1 = r[0];
     r2 = r[1];
@@ -260,6 +272,8 @@ int ms1m_room(double l_all) {
 void kui_1m_tbl::resize(int rows) {
     const size_t k = static_cast<size_t>(std::max(rows, kOneMRoom));
     for (auto* v : {&x, &y, &theta, &m, &s}) v->assign(k, 0.0);
+    zero_x.clear();
+    zero_m.clear();
     n = n_top = 0;
 }
 
@@ -312,7 +326,9 @@ void kui_ms1m_fix(int /*sw*/, const tskj& kj, const kui_elm& emb, const tmat& tm
                   kui_1m_tbl& t, double joint, double& r1, double& r2, double& r3, double& r4, double& r5,
                   kui_dan& dan, int c) {
     double r[5];
-    ms1m(true, Pile{kj, emb, tm, n, s, m}, t, joint, r, &dan, c);
+    const Pile pl{kj, emb, tm, n, s, m};
+    ms1m(true, pl, t, joint, r, &dan, c);
+    shear_zeros(pl, t);
     give(r, r1, r2, r3, r4, r5);
 }
 

@@ -26,8 +26,9 @@ void tsk_state(const tskj& kj, const std::vector<vec4>& vmat, double n, double s
 
 // The 1 m table of the fixed head into t (rows above the ground keep the y and theta the
 // deflection check stored), the results r1..r5 (maximum moment and its position, the maximum
-// moment below the ground and its position, the moment at the joint; see kui_ms1m.cpp), the
-// moments of the section nodes of case c of dan and the case's two marked points. joint: the
+// moment below the ground and its position, the moment at the joint; see kui_ms1m.cpp), every
+// shear zero of the table (t.zero_x, t.zero_m), the moments of the section nodes of case c of dan
+// and the case's two marked points. joint: the
 // thickness-change position along the pile, 0.0 for none. sw: 0, the head switch of the caller.
 void kui_ms1m_fix(int sw, const tskj& kj, const kui_elm& emb, const tmat& tm, double n, double s, double m,
                   kui_1m_tbl& t, double joint, double& r1, double& r2, double& r3, double& r4, double& r5,

@@ -21,9 +21,13 @@ struct kui_1m_tbl {
     std::vector<double> theta;  // rotation, rad
     std::vector<double> m;      // moment, kN m
     std::vector<double> s;      // shear, kN
+    // Every shear zero between two rows of the fixed-head table, bisected as the maximum search
+    // bisects: the local extremes of the moment that the member design checks besides the rows.
+    std::vector<double> zero_x;  // position along the pile from the head, m
+    std::vector<double> zero_m;  // moment there, kN m
 
     explicit kui_1m_tbl(int room = kOneMRoom) { resize(room); }
-    // Room for rows rows (at least kOneMRoom), all 0; n and n_top 0.
+    // Room for rows rows (at least kOneMRoom), all 0; n and n_top 0, no shear zeros.
     void resize(int rows);
     int room() const { return static_cast<int>(x.size()); }
 };

@@ -286,6 +286,43 @@ TEST_F(Ms1m, MaximumAboveTheGroundIsTheLargestShearZero) {
     }
 }
 
+// The fixed-head table keeps every shear zero for the member design, each between the two rows
+// whose shears differ in sign and bisected as the maximum search bisects (the maximum is one of
+// them, to the bit); the loads of the test above give two zeros above the ground (0.025 m and
+// 1.78 m) and the embedded part its own. The pinned-head table keeps none.
+TEST_F(Ms1m, FixedTableKeepsEveryShearZero) {
+    const tskj loads{2, {2, 2}, {{0.0, 1.0}, {1.0, h}}, {{40.0, 40.0}, {-50.0, -50.0}}};
+    for (int mom_sw : {0, 1}) {
+        SCOPED_TRACE(mom_sw);
+        gaibu.mom_sw = mom_sw;
+        PileRun p(long_pile(), loads);
+        kui_dan dan{};
+        p.fix(-1.0, 20.0, 0.0, dan);
+        const kui_1m_tbl& t = p.t;
+        int changes = 0;
+        for (int q = 1; q < t.n; ++q) changes += t.s[static_cast<size_t>(q - 1)] * t.s[static_cast<size_t>(q)] < 0.0;
+        ASSERT_EQ(t.zero_x.size(), static_cast<size_t>(changes));
+        ASSERT_EQ(t.zero_m.size(), t.zero_x.size());
+        ASSERT_GE(changes, 3);
+        EXPECT_NEAR(t.zero_x[0], 0.025, 1e-5);
+        EXPECT_NEAR(t.zero_m[0], 0.0125 - 20.0, 1e-4);
+        EXPECT_NEAR(t.zero_x[1], 1.78, 1e-5);
+        EXPECT_NEAR(t.zero_m[1], -34.21 - 20.0, 1e-2);
+        EXPECT_GT(t.zero_x[2], h);
+        int same = 0;
+        for (size_t k = 0; k < t.zero_x.size(); ++k) {
+            int q = 1;
+            while (q < t.n && t.x[static_cast<size_t>(q)] < t.zero_x[k]) ++q;
+            ASSERT_LT(q, t.n) << k;
+            EXPECT_LT(t.s[static_cast<size_t>(q - 1)] * t.s[static_cast<size_t>(q)], 0.0) << k;
+            same += t.zero_x[k] == p.r[1] && t.zero_m[k] == p.r[0];
+        }
+        EXPECT_EQ(same, 1);
+        p.pin(-1.0);
+        EXPECT_TRUE(p.t.zero_x.empty());
+    }
+}
+
 namespace {
 
 // The largest moment below the ground of a long pile in uniform soil whose embedded part takes

@@ -1,6 +1,7 @@
 // The member design's stress checks on a hand-built two-pile case: the curtain-plate weight
-// carried by the front pile, the forces at the maximum moment and below the joint, the section
-// nodes and the table cut at the joint.
+// carried by the front pile, the forces at the maximum moment and below the joint, the sections
+// at their severest places down to the tip, and the record at the maximum standing for the
+// severest check of the pile.
 #include "alloc.h"
 #include "cal_fixture.h"
 #include "cw_fixture.h"
@@ -85,7 +86,7 @@ struct Case1 {
                 for (int j = 0; j < 4; ++j) d.node[c][static_cast<size_t>(j)].mf = mf[j];
                 for (int j = 0; j < 3; ++j) d.node[c][static_cast<size_t>(j)].nf = p == 0 ? 1000.0 : 800.0;
                 d.mark[0][c] = 6.0;
-                d.mark[1][c] = 500.0;
+                d.mark[1][c] = p == 0 ? 500.0 : 400.0;   // each pile's own maximum
                 d.mark[2][c] = 12.0;
                 d.mark[3][c] = -250.0;
             }
@@ -248,7 +249,7 @@ TEST(Nkrkei, SectionNodesTakeTheLargerMomentAndItsPlateWeight) {
     EXPECT_DOUBLE_EQ(n[0].nf, 1038.0);
     // Section 1 holds the maximum (6 m): its moment and the weight above it.
     EXPECT_EQ(n[1].mf, 500.0);
-    EXPECT_EQ(n[1].mflag, 0);
+    EXPECT_EQ(n[1].mflag, 1);
     EXPECT_DOUBLE_EQ(n[1].w_plate, 44.0);
     // Section 2 holds the second marked point; the weight of its top node (10 m).
     EXPECT_EQ(n[2].mf, 250.0);
@@ -270,7 +271,7 @@ TEST(Nkrkei, MarkedPointBelowTheNodeMomentLeavesTheNodeWeight) {
     EXPECT_DOUBLE_EQ(n.nf, 1038.0);
 }
 
-TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableEndsThere) {
+TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableReachesTheTip) {
     Case1 k;
     gaibu.henka_sw[1] = 1;
     k.hai.t_pos[1] = 8.0;
@@ -285,12 +286,93 @@ TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableEndsThere) {
     EXPECT_DOUBLE_EQ(r.sta[1], 185000.0 * 0.9);
     EXPECT_DOUBLE_EQ(r.sca[1], 185000.0 * 0.9);
     EXPECT_EQ(r.ak[0], 0.0);
-    // Sections whose bottom lies below the joint take the lower grade; the table ends with the
-    // section holding the joint.
+    // Sections whose bottom lies below the joint take the lower grade; the table keeps every
+    // section down to the tip.
     EXPECT_EQ(k.dan[1].node[0][0].kst[1], 140);
     EXPECT_EQ(k.dan[1].node[0][1].kst[1], 185);
-    EXPECT_EQ(k.dan[1].n, 2);
+    EXPECT_EQ(k.dan[1].node[0][2].kst[1], 185);
+    EXPECT_EQ(k.dan[1].n, 3);
     EXPECT_EQ(k.dan[0].n, 3);
+}
+
+// Each section is checked at its severest place: its nodes, the fixed-head table's rows and
+// shear zeros inside it and the marked points, with the plate weight above that place and the
+// steel of its part of the pile; the record at the maximum is the severest check of the whole
+// pile, the maximum's own point judged in the steel where it lies. The front pile's table has
+// rows at 0, 5, 10, 15 and 20 m (moments 100, 300, 200, m15, 0 as the nodes have them), its
+// maximum 500 at 6 m and its second marked point 250 at 12 m; the plate (bottom 8 m, water at
+// 2 m) weighs 10 kN/m in air and 6 under water.
+TEST(Nkrkei, SectionsAtTheirSeverestPlaceAndTheRecordAtTheSeverestOfThePile) {
+    struct Row {
+        const char* what;
+        double m15;                 // the table row at 15 m
+        double zero_x, zero_m;      // one shear zero of the table (x < 0: none)
+        double t_pos;               // thickness change along the axis (0: none)
+        int grade, grade2;          // steel above and below it (1 SKK400, 2 SKK490)
+        int sec;                    // the section whose record is looked at
+        double sec_m, sec_w;        // its moment and plate weight
+        int sec_steel;              // its base allowable, N/mm2
+        double rec_m, rec_w;        // the record at the maximum: moment and plate weight
+        int rec_steel;
+    };
+    const Row rows[] = {
+        {"a row inside the deepest section outweighs the maximum", 700.0, -1.0, 0.0, 0.0, 1, 1, 2, 700.0, 56.0, 140,
+         700.0, 56.0, 140},
+        {"a shear zero inside the top section", 150.0, 2.5, -450.0, 0.0, 1, 1, 0, 450.0, 23.0, 140, 500.0, 44.0, 140},
+        {"a shear zero next to the head outweighs the maximum", 150.0, 2.5, -520.0, 0.0, 1, 1, 0, 520.0, 23.0, 140,
+         520.0, 23.0, 140},
+        {"the weaker steel below the change governs with a smaller moment", 450.0, -1.0, 0.0, 10.0, 2, 1, 2, 450.0,
+         56.0, 140, 450.0, 56.0, 140},
+        {"the maximum below the change is judged in the steel there", 150.0, -1.0, 0.0, 5.0, 2, 1, 1, 500.0, 44.0,
+         140, 500.0, 44.0, 140},
+        {"the maximum above the change keeps the head's steel", 150.0, -1.0, 0.0, 10.0, 1, 2, 1, 500.0, 44.0, 140,
+         500.0, 44.0, 140},
+        {"nothing severer than the maximum", 150.0, -1.0, 0.0, 0.0, 2, 2, 2, 250.0, 56.0, 185, 500.0, 44.0, 185},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Case1 k;
+        gaibu.kui_type[0] = r.grade;
+        gaibu.kui_type2[0] = r.grade2;
+        if (r.t_pos > 0.0) {
+            gaibu.henka_sw[0] = 1;
+            k.hai.t_pos[0] = k.dan[0].t_pos = r.t_pos;
+        } else {
+            k.dan[0].t_pos = 0.0;
+        }
+        auto t = std::make_unique<kui_1m_tbl>();
+        const double x[5] = {0.0, 5.0, 10.0, 15.0, 20.0};
+        const double m[5] = {-100.0, 300.0, -200.0, r.m15, 0.0};
+        t->n = 5;
+        for (size_t i = 0; i < 5; ++i) {
+            t->x[i] = x[i];
+            t->m[i] = m[i];
+        }
+        if (r.zero_x >= 0.0) {
+            t->zero_x = {r.zero_x};
+            t->zero_m = {r.zero_m};
+        }
+        k.v->tab_fix[0] = std::move(t);
+        k.run();
+        const sect_node& n = k.dan[0].node[0][static_cast<size_t>(r.sec)];
+        EXPECT_DOUBLE_EQ(n.mf, r.sec_m);
+        EXPECT_DOUBLE_EQ(n.w_plate, r.sec_w);
+        EXPECT_DOUBLE_EQ(n.nf, 1000.0 + r.sec_w);
+        EXPECT_EQ(n.kst[1], r.sec_steel);
+        EXPECT_DOUBLE_EQ(n.sb, r.sec_m / k.dan[0].z[static_cast<size_t>(r.sec)]);
+        const p_kui_strs& s = k.out.strs[0];
+        EXPECT_DOUBLE_EQ(s.mf[0], r.rec_m);
+        EXPECT_DOUBLE_EQ(s.w_plate[0], r.rec_w);
+        EXPECT_DOUBLE_EQ(s.nf[0], 1000.0 + r.rec_w);
+        EXPECT_EQ(s.kst[0][1], r.rec_steel);
+        EXPECT_DOUBLE_EQ(s.sta[0], r.rec_steel * 1000.0);
+        EXPECT_DOUBLE_EQ(s.ratio[0], s.sc[0] / s.sca[0] + s.sb[0] / s.sta[0]);
+        // No section of the pile is severer than the record.
+        for (int j = 0; j < k.dan[0].n; ++j) {
+            const sect_node& a = k.dan[0].node[0][static_cast<size_t>(j)];
+            EXPECT_LE(std::max(a.ratio, a.sdif / a.sta), std::max(s.ratio[0], s.sdif[0] / s.sta[0])) << j;
+        }
+    }
 }
 
 TEST(Nkrkei, EdgeDistancesEndInCentimetres) {

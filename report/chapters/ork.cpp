@@ -111,6 +111,16 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
 }
 
+// The name of the steel a row was checked in: the grade below the pile's thickness change where
+// the row carries that grade's allowable stress (a section or a maximum below the change), else
+// the pile's own grade.
+const std::string& grade_of(const Report& r, int p, const Row& s) {
+    const int g2 = r.cw.steel_gr2[uz(p)];
+    const bool lower = r.cw.joint_sw[uz(p)] != 0 && g2 != r.cw.steel_gr[uz(p)];
+    if (lower && s.ck && s.ck[1] == (g2 == 1 ? 140 : 185)) return r.steel_name[g2];
+    return r.pile_grade[uz(p)];
+}
+
 // A wave case without uplift; every other case has the increased allowable stresses.
 bool plain_case(const Report& r, int c) {
     const CaseKey& k = r.kh.kou[uz(c)].key;
@@ -155,7 +165,10 @@ void ork_max(ListWriter& w, const Report& r, int c) {
         w.field(1, "%8.3f", k.p[0].cw_wt);
     }
     w.page(0, "CW_KORK09.PFM");
-    for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain_case(r, c), of(k.p[uz(p)]));
+    for (int p = 0; p < r.kh.kui_cnt; ++p) {
+        const Row s = of(k.p[uz(p)]);
+        allow_page(w, p, grade_of(r, p, s), plain_case(r, c), s);
+    }
     below_joint(w, r, c);
 }
 
@@ -188,7 +201,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
             w.field(1, "%8.3f", row(0, s).cw_wt);
         }
         w.page(0, "CW_KORK09.PFM");
-        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, r.pile_grade[p], plain, row(p, s));
+        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, grade_of(r, p, row(p, s)), plain, row(p, s));
         for (int p = 0; p < 2; ++p) top[p] = lo[p];
     }
     const int q = nf > nr ? 0 : 1;
@@ -208,7 +221,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
                 w.field(1, "%8.3f", row(q, s).cw_wt);
             }
             w.page(0, "CW_KORK09.PFM");
-            allow_page(w, q, r.pile_grade[q], plain, row(q, s));
+            allow_page(w, q, grade_of(r, q, row(q, s)), plain, row(q, s));
             top[q] = lo;
         }
     }

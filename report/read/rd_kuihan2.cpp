@@ -3,6 +3,8 @@
 #include "rd_files.h"
 #include "result_in.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSectionMax = 500;
@@ -38,15 +40,29 @@ void rd_section(ResultIn& f, PileSections& k, SectionCheck& e, size_t j) {
     e.cw_wt = f.d();
 }
 
+// The severer of a section's two checks: the combined ratio of a pushed pile and the
+// tension-side stress against its allowable value, which governs a pulled pile.
+double severity(const SectionCheck& e) { return std::max(e.chk, e.sig_ba > 0.0 ? e.sig_t / e.sig_ba : 0.0); }
+
+// Sections j and kept are one: equal area and, in every case, the same steel (a thickness change
+// whose wall stays as thick may still change the steel).
+bool same_section(const PileSections& k, size_t kept, size_t j, int cases) {
+    if (k.s_area[j] != k.s_area[kept]) return false;
+    for (size_t c = 0; c < uz(cases); ++c)
+        if (k.rec[c][j].ck[1] != k.rec[c][kept].ck[1]) return false;
+    return true;
+}
+
 }  // namespace
 
 void merge_sections(PileSections& k, int cases) {
     size_t kept = 0;
     for (size_t j = 1; j < uz(k.n_sec); ++j) {
-        if (k.s_area[j] == k.s_area[kept]) {
+        if (same_section(k, kept, j, cases)) {
             k.s_len[kept] += k.s_len[j];
+            // The joined section shows its severest check.
             for (size_t c = 0; c < uz(cases); ++c)
-                if (k.rec[c][j].m_bd > k.rec[c][kept].m_bd) k.rec[c][kept] = k.rec[c][j];
+                if (severity(k.rec[c][j]) > severity(k.rec[c][kept])) k.rec[c][kept] = k.rec[c][j];
             continue;
         }
         ++kept;

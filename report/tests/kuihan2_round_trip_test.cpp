@@ -94,14 +94,19 @@ TEST(Kuihan2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     }
 }
 
-// The rear pile's sections 1 and 2 of equal area are one section of their added length, and in
-// each case it keeps the check of the one with the larger moment.
+// The rear pile's sections 1 and 2 of equal area and steel are one section of their added
+// length, and in each case it keeps the severer check of the two.
 TEST(Kuihan2RoundTrip, NeighbouringSectionsOfEqualAreaAreJoined) {
     Sections e;
     kui_dan& d = e.dan[1];
     d.a[2] = d.a[1];
-    d.node[0][2].mf = d.node[0][1].mf + 1;   // case 0: the lower section's moment is larger
-    d.node[1][2].mf = d.node[1][1].mf - 1;   // case 1: the upper section's
+    for (int c = 0; c < kCases; ++c)
+        for (size_t j : {1u, 2u}) {
+            d.node[c][j].kst[1] = 185;
+            d.node[c][j].sdif = 0.0;   // the ratios decide
+        }
+    d.node[0][2].ratio = d.node[0][1].ratio + 1;   // case 0: the lower section's check is severer
+    d.node[1][2].ratio = d.node[1][1].ratio - 1;   // case 1: the upper section's
     const Report r = e.read();
     const PileSections& k = r.k2.kdn[1];
     ASSERT_EQ(k.n_sec, 3);

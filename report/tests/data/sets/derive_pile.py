@@ -130,6 +130,21 @@ class Kuihan:
             self.case[c]['kour'] = [stress_rows(w) for _ in range(self.piles)]
 
 
+def severity(r):
+    """The severer of a record's two checks: the combined ratio and |sigma_t - sigma_bt| against
+    the allowable bending stress."""
+    return max(r['chk'], r['sig_t'] / r['sig_ba'] if r['sig_ba'] > 0 else 0.0)
+
+
+def grade_of(cw, p, r):
+    """The steel a record was checked in: the grade below the pile's thickness change where the
+    record carries that grade's allowable stress, else the pile's own grade."""
+    g2 = cw.steel_gr2[p]
+    if cw.joint_sw[p] and g2 != cw.steel_gr[p] and r['ck'][1] == (140 if g2 == 1 else 185):
+        return GRADE[g2]
+    return GRADE[cw.steel_gr[p]]
+
+
 class Kuihan2:
     """The section checks, with consecutive sections of equal area merged."""
 
@@ -154,10 +169,13 @@ class Kuihan2:
         for p in range(2):
             ks, kr = [], [[] for _ in range(cases)]
             for j in range(counts[p]):
-                if ks and secs[p][j]['s_area'] == ks[-1]['s_area']:
+                # One section: equal area and, in every case, the same steel; the joined section
+                # shows its severest check.
+                if ks and secs[p][j]['s_area'] == ks[-1]['s_area'] and \
+                        all(recs[p][c][j]['ck'][1] == kr[c][-1]['ck'][1] for c in range(cases)):
                     ks[-1]['s_len'] += secs[p][j]['s_len']
                     for c in range(cases):
-                        if recs[p][c][j]['m_bd'] > kr[c][-1]['m_bd']:
+                        if severity(recs[p][c][j]) > severity(kr[c][-1]):
                             kr[c][-1] = recs[p][c][j]
                 else:
                     ks.append(dict(secs[p][j]))
@@ -406,7 +424,6 @@ def han_list(cw, k, k2, c):
         L.add('$1' + ' ' * 18 + 'ZM_MT%02d%1d.PZK' % (c, b))
     # stresses
     plain = h['kind2'] == 0 and h['uplift'] == 2
-    grade = [GRADE[g] for g in cw.steel_gr]
     L.add('$M3 杭応力の算定', '$1  BLANK00.PFM')
     if k2.ork_sw == 0:
         L.add('$0  CW_KORK08.PFM')
@@ -416,7 +433,7 @@ def han_list(cw, k, k2, c):
             L.add('$0  CW_KORKA.PFM', '01  %8.3f' % h['kou'][0]['cw_wt'])
         L.add('$0  CW_KORK09.PFM')
         for p in range(2):
-            allow(L, p, grade[p], plain, h['kou'][p], None)
+            allow(L, p, grade_of(cw, p, h['kou'][p]), plain, h['kou'][p], None)
     else:
         top = list(cw.z_top)
 
@@ -440,7 +457,7 @@ def han_list(cw, k, k2, c):
                 L.add('$0  CW_KORKA.PFM', '01  %8.3f' % row(0, s)['cw_wt'])
             L.add('$0  CW_KORK09.PFM')
             for p in range(2):
-                allow(L, p, grade[p], plain, row(p, s), None)
+                allow(L, p, grade_of(cw, p, row(p, s)), plain, row(p, s), None)
             top = lo
         q = 0 if n[0] > n[1] else 1
         if n[0] != n[1] and (q == 0 or cw.pile_rows != 1):
@@ -453,7 +470,7 @@ def han_list(cw, k, k2, c):
                 if cw.cwwt_sw == 1 and q == 0:
                     L.add('$0  CW_KORKA.PFM', '01  %8.3f' % row(q, s)['cw_wt'])
                 L.add('$0  CW_KORK09.PFM')
-                allow(L, q, grade[q], plain, row(q, s), None)
+                allow(L, q, grade_of(cw, q, row(q, s)), plain, row(q, s), None)
                 top[q] = lo
     below_joint(L, cw, k, c, plain)
     return L
