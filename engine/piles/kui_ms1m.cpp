@@ -2,9 +2,9 @@
 //
 // The table holds a row at every whole metre from the head, one at the ground surface (unless a
 // whole metre lies there) and one at the tip; after its n rows come the found points: row n the
-// maximum moment (a shear zero, or the ground row of a pinned head), n + 1 the first deflection zero below the ground, n + 2 the
-// deepest rotation zero, n + 3 the joint. A point is found between two rows whose values change
-// sign and refined by at most 20 bisections.
+// maximum moment (a shear zero, or the ground row of a pinned head), n + 1 the first deflection
+// zero below the ground, n + 2 the deepest rotation zero, n + 3 the joint. A point is found
+// between two rows whose values change sign and refined by at most 20 bisections.
 #include "kui_ms1m.h"
 
 #include "gaibu.h"
@@ -194,9 +194,12 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
             k = q;
         }
     }
-    if (pin_one && t.n_top < n && std::fabs(t.m[static_cast<size_t>(t.n_top)]) > (k < 0 ? 0.0 : std::fabs(top.st[kM]))) {
-        top = pl.at(xr(t.n_top));
-        k = t.n_top;
+    if (pin_one && t.n_top < n) {
+        const double ground = std::fabs(t.m[static_cast<size_t>(t.n_top)]);
+        if (ground > (k < 0 ? 0.0 : std::fabs(top.st[kM]))) {
+            top = pl.at(xr(t.n_top));
+            k = t.n_top;
+        }
     }
     if (std::fabs(top.st[kM]) > std::fabs(t.m[0])) {
         r[0] = top.st[kM];

@@ -436,14 +436,15 @@ TEST_F(Ms1m, PinnedMaximumAndSectionChangeWithOneMaximum) {
         {"rising from the ground, then falling", rise, -50.0, 0.0, 150.0, 300.0, 3.0, 4.5},
         {"the same with negative moments", {{0, -100}, {1, -300}, {2, -200}, {3, -100}, {4, 0}}, 50.0, 0.0, -150.0,
          -300.0, 3.0, 4.5},
-        // Above the ground M = 500 x - 150 x^2: 400 at the ground with the shear -100 there, its
-        // turn at 1.667 m above the ground; below, small swings down to -10 at 7 m.
+        // Above the ground M = 500 x - 150 x^2: 400 at the ground with the shear -100 there; the
+        // shear turns at 1.667 m, above the ground row (416.7 there, outside the search); below,
+        // small swings down to -10 at 7 m.
         {"falling from the ground row itself", {{0, 400}, {1, 300}, {2, 150}, {3, 50}, {4, 0}, {5, -10}, {6, 0}},
          -500.0, 300.0, 200.0, 400.0, 2.0, 3.0 + 100.0 / 150.0},
         {"the fall in the metre that holds the maximum", {{0, 100}, {0.5, 400}, {1, 100}, {2, 0}}, -50.0, 0.0, 200.0,
          400.0, 2.5, 2.5 + 200.0 / 600.0},
-        {"the moment turns its sign between two rows beyond the target", {{0, 100}, {1, 400}, {2, 300}, {3, -300}, {4, 0}},
-         -50.0, 0.0, 150.0, 400.0, 3.0, 4.25},
+        {"the moment turns its sign between two rows beyond the target",
+         {{0, 100}, {1, 400}, {2, 300}, {3, -300}, {4, 0}}, -50.0, 0.0, 150.0, 400.0, 3.0, 4.25},
         {"a fall and a rise above the maximum do not count",
          {{0, 200}, {1, 50}, {2, 400}, {3, 300}, {4, 100}, {5, 0}}, -100.0, 0.0, 150.0, 400.0, 4.0, 5.75},
         {"no fall: the target above the maximum", rise, -50.0, 0.0, 350.0, 300.0, 3.0, 0.0},
