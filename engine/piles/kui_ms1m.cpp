@@ -2,9 +2,9 @@
 //
 // The table holds a row at every whole metre from the head, one at the ground surface (unless a
 // whole metre lies there) and one at the tip; after its n rows come the found points: row n the
-// maximum moment (a shear zero), n + 1 the first deflection zero below the ground, n + 2 the
-// deepest rotation zero, n + 3 the joint. A point is found between two rows whose values change
-// sign and refined by at most 20 bisections.
+// maximum moment (a shear zero, or the ground row of a pinned head), n + 1 the first deflection
+// zero below the ground, n + 2 the deepest rotation zero, n + 3 the joint. A point is found
+// between two rows whose values change sign and refined by at most 20 bisections.
 #include "kui_ms1m.h"
 
 #include "cal_items.h"
@@ -177,9 +177,13 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
     // turning under the wave load) with the true maximum metres further down, above the ground or
     // below it. With the maxima apart the walk ends at the ground (the first sign change below it
     // is the second maximum); with one maximum it covers the fixed-head table whole and the
-    // pinned-head table from the ground down.
+    // pinned-head table from the ground row down. There the ground row competes as well: a
+    // pinned moment that falls from the ground into the soil has its maximum at the ground, and
+    // the shear zeros below are only the small swings of the deep part.
+    const bool pin_one = !fix && !split;
     auto next_change = [&](int from) {
-        if (!split) return sign_change(t, kS, from, n, [&](int q) { return fix || xr(q) >= x_gl; }, all);
+        if (pin_one) return sign_change(t, kS, from, n, [&](int q) { return q > t.n_top; }, all);
+        if (!split) return sign_change(t, kS, from, n, all, all);
         return sign_change(t, kS, from, n, all, [&](int q) { return xr(q) <= x_gl; });
     };
     int k = -1;
@@ -189,6 +193,13 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
         if (k < 0 || std::fabs(p.st[kM]) > std::fabs(top.st[kM])) {
             top = p;
             k = q;
+        }
+    }
+    if (pin_one && t.n_top < n) {
+        const double ground = std::fabs(t.m[static_cast<size_t>(t.n_top)]);
+        if (ground > (k < 0 ? 0.0 : std::fabs(top.st[kM]))) {
+            top = pl.at(xr(t.n_top));
+            k = t.n_top;
         }
     }
     if (std::fabs(top.st[kM]) > std::fabs(t.m[0])) {
@@ -343,6 +354,58 @@ void srch_zero(const kui_elm& emb, const tmat& tm, const kui_1m_tbl& t, double t
     pos = 0.0;
     const double x_gl = emb.l_tsk, tg = std::fabs(target);
     auto xr = [&](int k) { return t.x[static_cast<size_t>(k)]; };
+    auto mr = [&](int k) { return t.m[static_cast<size_t>(k)]; };
+    auto f = [&](int k) { return std::fabs(mr(k)) - tg; };
+    // The moment at a point below the ground from the transfer matrices of the embedded layers.
+    auto moment_at = [&](double x) {
+        double cum = x_gl;
+        int q = 0;
+        while (q < emb.n - 1 && x - cum > emb.l[static_cast<size_t>(q)] && std::fabs(cum - x) >= kShift)
+            cum += emb.l[static_cast<size_t>(q++)];
+        vec4 v;
+        trns_vec(emb.beta[static_cast<size_t>(q)], x - cum, emb.e[static_cast<size_t>(q)] * emb.i[static_cast<size_t>(q)],
+                 tm.vmat[static_cast<size_t>(q)], v);
+        return v[2];
+    };
+    // The searched function g(M) at x in the moment's place of a state, for the bisection (0.0
+    // without embedded layers).
+    auto searched = [&](auto g) {
+        return [&, g](double x) {
+            Point p;
+            p.x = x;
+            if (emb.n >= 1 && !tm.vmat.empty()) p.st[kM] = g(moment_at(x));
+            return p;
+        };
+    };
+    constexpr double kTol = 0.0005;  // |M| within this of the target ends the bisection, kN m
+
+    if (gaibu.mom_sw != 0) {
+        // One maximum: the first fall of |M| through the target below the table's maximum (row
+        // n, at or below the ground), from the maximum itself down, so that a fall inside the
+        // metre that holds the maximum is found and one above the maximum never counts. A
+        // maximum not above the target has no fall below it. Between two rows whose moments
+        // differ in sign |M| passes 0, so the fall lies there even where both rows are above the
+        // target: the moment is followed with the sign of the upper row.
+        const int n = t.n;
+        if (n < 1 || n >= t.room()) return;
+        double xa = xr(n), ma = t.m[static_cast<size_t>(n)];
+        if (!(std::fabs(ma) > tg)) return;
+        for (int k = 0; k < n; ++k) {
+            if (xr(k) <= xa) continue;
+            const double sign = ma < 0.0 ? -1.0 : 1.0;
+            auto g = [sign, tg](double m) { return sign * m - tg; };
+            const double gb = g(mr(k));
+            if (gb <= 0.0) {
+                pos = gb == 0.0 ? xr(k) : bisect(searched(g), xa, xr(k), g(ma), kM, kTol).x;
+                return;
+            }
+            xa = xr(k);
+            ma = mr(k);
+        }
+        return;
+    }
+
+    // Maxima apart: from the first shear zero below the ground (or the last row above it).
     int start = 1, last_above = 1;
     bool found = false;
     for (int k = 1; k < t.n; ++k) {
@@ -354,7 +417,6 @@ void srch_zero(const kui_elm& emb, const tmat& tm, const kui_1m_tbl& t, double t
         }
     }
     if (!found) start = last_above;
-    auto f = [&](int k) { return std::fabs(t.m[static_cast<size_t>(k)]) - tg; };
     int j = -1;
     for (int k = std::max(start, 1); k < t.n; ++k)
         if (f(k - 1) * f(k) < 0.0) {
@@ -362,20 +424,5 @@ void srch_zero(const kui_elm& emb, const tmat& tm, const kui_1m_tbl& t, double t
             break;
         }
     if (j < 0) return;
-    // The moment at a midpoint from the transfer matrices of the embedded layers.
-    auto at = [&](double x) {
-        Point p;
-        p.x = x;
-        if (emb.n < 1 || tm.vmat.empty()) return p;
-        double cum = x_gl;
-        int q = 0;
-        while (q < emb.n - 1 && x - cum > emb.l[static_cast<size_t>(q)] && std::fabs(cum - x) >= kShift)
-            cum += emb.l[static_cast<size_t>(q++)];
-        vec4 v;
-        trns_vec(emb.beta[static_cast<size_t>(q)], x - cum, emb.e[static_cast<size_t>(q)] * emb.i[static_cast<size_t>(q)],
-                 tm.vmat[static_cast<size_t>(q)], v);
-        p.st[kM] = std::fabs(v[2]) - tg;  // the searched function in the moment's place
-        return p;
-    };
-    pos = bisect(at, xr(j - 1), xr(j), f(j - 1), kM, 0.0005).x;
+    pos = bisect(searched([tg](double m) { return std::fabs(m) - tg; }), xr(j - 1), xr(j), f(j - 1), kM, kTol).x;
 }

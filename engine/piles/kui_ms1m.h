@@ -35,9 +35,13 @@ void kui_ms1m_fix(int sw, const tskj& kj, const kui_elm& emb, const tmat& tm, do
                   kui_dan& dan, int c);
 
 // The same for the pinned head (the caller passes sw 1 and m 0.0), without the section table.
+// With one maximum (gaibu.mom_sw 1) its maximum is looked for from the ground row down, the
+// ground row competing with the shear zeros below it.
 void kui_ms1m_pin(int sw, const tskj& kj, const kui_elm& emb, const tmat& tm, double n, double s, double m,
                   kui_1m_tbl& t, double joint, double& r1, double& r2, double& r3, double& r4, double& r5);
 
 // The section-change position: where, below the ground, the moment of table t falls to the
-// magnitude of target (m along the pile; 0.0 when it never does).
+// magnitude of target (m along the pile; 0.0 when it never does). With the maxima apart
+// (gaibu.mom_sw 0) the search starts at the first shear zero below the ground; with one maximum
+// it is the first fall below the table's maximum (row n).
 void srch_zero(const kui_elm& emb, const tmat& tm, const kui_1m_tbl& t, double target, double& pos);

@@ -1,5 +1,6 @@
 // Section forces along the pile: statics above the ground, the 1 m table and its found points
 // against Chang's closed forms for a long pile with a free length in uniform soil.
+#include "alloc.h"
 #include "chk_twm.h"
 #include "gaibu.h"
 #include "get_s0m0.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -410,5 +412,93 @@ TEST_F(Ms1m, MaximumWithOneTableIsTheLargestShearZeroAlongThePile) {
             EXPECT_EQ(dan.mark[0][0], p.r[1]);
             EXPECT_EQ(dan.mark[1][0], p.r[0]);
         }
+    }
+}
+
+namespace {
+
+// A pinned pile whose embedded moment is a broken line, so that its 1 m table and every crossing
+// can be written down by hand: layers without subgrade (beta 0, a plain beam) between the given
+// points (depth below the ground, moment), whose states at the layer tops are set directly. Above
+// the ground the head shear s and a uniform lateral load q (kN/m) over the whole protrusion.
+struct BrokenLine {
+    kui_elm emb{};
+    tmat tm{};
+    tskj kj{};
+    kui_1m_tbl t;
+    double r[5]{};
+
+    BrokenLine(double x_gl, const std::vector<std::pair<double, double>>& pts, double s, double q)
+        : t(ms1m_room(x_gl + pts.back().first)) {
+        const int n = static_cast<int>(pts.size()) - 1;
+        mlkuielm(emb, n);
+        emb.n = n;
+        emb.tip = 1;
+        emb.l_tsk = x_gl;
+        emb.l_all = x_gl + pts.back().first;
+        tm.vmat.assign(static_cast<size_t>(n) + 1, vec4{});
+        for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+            const double len = pts[k + 1].first - pts[k].first;
+            emb.e[k] = pile_builder::kE;
+            emb.i[k] = pile_builder::kI;
+            emb.l[k] = len;
+            tm.vmat[k] = {0.0, 0.0, pts[k].second, (pts[k + 1].second - pts[k].second) / len};
+        }
+        tm.vmat.back() = {0.0, 0.0, pts.back().second, tm.vmat[static_cast<size_t>(n) - 1][3]};
+        if (q != 0.0) kj = tskj{1, {2}, {{0.0, x_gl}}, {{q, q}}};
+        kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, 0.0, r[0], r[1], r[2], r[3], r[4]);
+    }
+};
+
+}  // namespace
+
+// With one maximum (the section-change method 1) the pinned-head table's maximum is looked for
+// from the ground row down, the ground row competing, and the section-change position is the
+// first fall of |M| through the target below that maximum, from the maximum itself: found in the
+// metre that holds the maximum too, never above it, 0.0 only where |M| never falls through it.
+// Ground at 2 m; the embedded moment straight between the points (depth below the ground, kN m).
+TEST_F(Ms1m, PinnedMaximumAndSectionChangeWithOneMaximum) {
+    gaibu.mom_sw = 1;
+    using Pts = std::vector<std::pair<double, double>>;
+    const Pts rise = {{0, 100}, {1, 300}, {2, 200}, {3, 100}, {4, 0}};
+    struct Case {
+        const char* what;
+        Pts pts;
+        double s, q;          // head shear (kN) and load above the ground (kN/m)
+        double target;        // the moment whose fall is sought
+        double mmax, xmax;    // the maximum and its position, m from the head
+        double pos;           // the section-change position (0.0 none)
+    };
+    const Case cases[] = {
+        {"rising from the ground, then falling", rise, -50.0, 0.0, 150.0, 300.0, 3.0, 4.5},
+        {"the same with negative moments", {{0, -100}, {1, -300}, {2, -200}, {3, -100}, {4, 0}}, 50.0, 0.0, -150.0,
+         -300.0, 3.0, 4.5},
+        // Above the ground M = 500 x - 150 x^2: 400 at the ground with the shear -100 there; the
+        // shear turns at 1.667 m, above the ground row (416.7 there, outside the search); below,
+        // small swings down to -10 at 7 m.
+        {"falling from the ground row itself", {{0, 400}, {1, 300}, {2, 150}, {3, 50}, {4, 0}, {5, -10}, {6, 0}},
+         -500.0, 300.0, 200.0, 400.0, 2.0, 3.0 + 100.0 / 150.0},
+        {"the fall in the metre that holds the maximum", {{0, 100}, {0.5, 400}, {1, 100}, {2, 0}}, -50.0, 0.0, 200.0,
+         400.0, 2.5, 2.5 + 200.0 / 600.0},
+        {"the moment turns its sign between two rows beyond the target",
+         {{0, 100}, {1, 400}, {2, 300}, {3, -300}, {4, 0}}, -50.0, 0.0, 150.0, 400.0, 3.0, 4.25},
+        {"a fall and a rise above the maximum do not count",
+         {{0, 200}, {1, 50}, {2, 400}, {3, 300}, {4, 100}, {5, 0}}, -100.0, 0.0, 150.0, 400.0, 4.0, 5.75},
+        {"no fall: the target above the maximum", rise, -50.0, 0.0, 350.0, 300.0, 3.0, 0.0},
+        {"no fall: the moment stays above the target to the tip", {{0, 100}, {1, 300}, {2, 250}, {3, 200}}, -50.0, 0.0,
+         150.0, 300.0, 3.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrokenLine p(2.0, c.pts, c.s, c.q);
+        ASSERT_EQ(p.t.n_top, 2);
+        EXPECT_NEAR(p.r[0], c.mmax, 0.01);
+        EXPECT_NEAR(p.r[1], c.xmax, 1e-4);
+        const int n = p.t.n;
+        EXPECT_EQ(p.t.x[n], p.r[1]);   // row n is the point reported
+        EXPECT_EQ(p.t.m[n], p.r[0]);
+        double pos = -1.0;
+        srch_zero(p.emb, p.tm, p.t, c.target, pos);
+        EXPECT_NEAR(pos, c.pos, 1e-4);
     }
 }

@@ -2,6 +2,7 @@
 // golden files (derived independently from the engine's result files by data/sets/
 // derive_pile.py), and the run check over what they name and fill.
 #include "cp932.h"
+#include "engine_run.h"
 #include "list_grammar.h"
 #include "pfm_validate.h"
 #include "report_run.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -101,6 +105,54 @@ TEST(PileLists, PileLayoutFigureAsGolden) {
     auto dir = report_run("limit_kuroda_inner");
     const std::string got = dir->read("ZM_KGR00.PZK");
     EXPECT_EQ(got, golden("limit_kuroda_inner_ZM_KGR00.PZK", got));
+}
+
+// limit_kuroda_inner with the rear pile raked +17.8 degrees, case 4, front pile, under the
+// section-change method 1: the pinned moment is largest at the ground (588.953 kN m at 12.5 m)
+// and falls from there (425.364 at 15 m, 357.829 at 16 m), with only small swings below (-3.610
+// at 26.365 m). Half the fixed-head maximum, 379.377, is passed between 15 and 16 m. The table's
+// starred row, the drawing's Max= and the section-change position follow the ground's maximum.
+TEST(PileLists, PinnedMaximumAtTheGroundAndTheFallBelowIt) {
+    qpx_test::TempDir dir;
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "limit_kuroda_inner" / "TZN_WIN.CAL",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string cal = text.str();
+    const size_t label = cal.find(sj("$傾斜角"));
+    ASSERT_NE(label, std::string::npos);
+    const size_t start = cal.rfind('\n', label) + 1;
+    cal.replace(start, 16, "   0.000  17.800");
+    dir.write("TZN_WIN.CAL", cal);
+    require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", "limit_kuroda_inner rear 17.8");
+    report_inputs(dir, "PROJECT1");
+    require_run(qpx_test::run_program("MVQKEEKA", dir.path()), "MVQKEEKA", "limit_kuroda_inner rear 17.8");
+
+    const auto l = crlf_lines(dir.read("CW_11HAN.PDT"));
+    const auto front = std::find(l.begin(), l.end(), "$0  CW_PMS00.PFM");
+    const auto head = std::find(front, l.end(), "$0  CW_PMS02.PFM");
+    ASSERT_NE(head, l.end());
+    // The pinned maximum's own row follows the ground row, starred.
+    const std::vector<std::string> ground = {"$0  CW_PMS01.PFM", "00     12.500 ", "01      0.185 ",
+                                             "02   -169.800 ", "03    -61.042 ", "04    588.953 ",
+                                             "$0  CW_PMS01.PFM", "00     12.500*", "04    588.953*",
+                                             "05  *Mmax "};
+    EXPECT_NE(std::search(front, head, ground.begin(), ground.end()), head);
+    EXPECT_EQ(std::count(front, head, "05  *Mmax "), 2);   // the fixed head's and the pinned head's
+    // The section-change position: between 15 and 16 m, below the maximum; the rows there are
+    // nearly straight (-67.2, -67.5 and -66.7 a metre), by straight interpolation 15.681.
+    ASSERT_GE(l.end() - head, 6);
+    EXPECT_EQ(head[5], "04   -379.377");
+    ASSERT_EQ(head[3].substr(0, 4), "02  ");
+    const double pos = std::stod(head[3].substr(4));
+    EXPECT_GT(pos, 15.0);
+    EXPECT_LT(pos, 16.0);
+    EXPECT_NEAR(pos, 15.681, 0.01);
+    const auto fig = crlf_lines(dir.read("ZM_MT030.PZK"));
+    const std::string max_at_ground = "Max=+588.953(kN" + sj("・") + "m)";
+    EXPECT_TRUE(std::any_of(fig.begin(), fig.end(), [&](const std::string& s) {
+        return s.find(max_at_ground) != std::string::npos;
+    }));
 }
 
 }  // namespace
