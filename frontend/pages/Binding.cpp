@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 
 #include <cmath>
 #include <map>
@@ -55,6 +56,7 @@ void setCode(const FieldRef& f, int code) {
 double valOf(const QString& text) { return TypedValue(text); }
 
 int refusals = 0;
+QPointer<QWidget> lastRefused;
 constexpr const char* kAccepted = "acceptedText";
 constexpr const char* kItemName = "itemName";
 
@@ -79,6 +81,7 @@ void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallba
     refuse(message);
     const QVariant kept = box.property(kAccepted);
     box.setText(kept.isValid() ? kept.toString() : fallback);
+    lastRefused = &box;
     vbui::GiveFocus(box);
 }
 
@@ -370,6 +373,8 @@ QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, co
 void KeepAcceptedText(vbui::TextBox& box) { box.setProperty(kAccepted, box.Text()); }
 
 int NumberRefusals() { return refusals; }
+
+QWidget* LastRefusedBox() { return lastRefused.data(); }
 
 namespace {
 
