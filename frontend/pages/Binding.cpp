@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "File_io.h"
+#include "InputItems.h"
 #include "VbNumber.h"
 
 #include "bars.h"
@@ -38,6 +39,11 @@ vbui::ControlArray<vbui::Label>& PageControls::labels(const char* name) { return
 namespace {
 
 i16 idx(int i) { return static_cast<i16>(i); }
+
+// Where the field stands in the model.
+const void* addressOf(const FieldRef& f) {
+    return std::visit([](auto* p) -> const void* { return p; }, f);
+}
 
 double numberOf(const FieldRef& f) {
     if (auto* d = std::get_if<double*>(&f)) return **d;
@@ -113,10 +119,14 @@ bool refuseWord(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
 }
 
 // A number row's box whose text is refused is told, restored and focused: what the commit then
-// compares and stores is the previous value.
+// compares and stores is the previous value. A box that the design's own choices leave without
+// input (the limit-state factors of an allowable-stress design) holds what the model holds, never
+// a typed text: the check before a run judges it, naming the choice, at the choice's button.
 void acceptRow(const Binding& b, GridContext& ctx) {
-    if (b.kind == Kind::TextBox && b.word) refuseWord(b, ctx, ctx.controls.texts(b.control)(idx(b.index[0])));
-    if (b.kind != Kind::TextBox || b.compared != Compared::Number) return;
+    if (b.kind != Kind::TextBox) return;
+    if (b.field && ChoiceShowing(ctx.model, addressOf(b.field(ctx.model)))) return;
+    if (b.word) refuseWord(b, ctx, ctx.controls.texts(b.control)(idx(b.index[0])));
+    if (b.compared != Compared::Number) return;
     vbui::TextBox& box = ctx.controls.texts(b.control)(idx(b.index[0]));
     const QString message = boxRefusal(b, ctx, box);
     if (message.isEmpty()) return;
@@ -323,13 +333,6 @@ QString NumberRefusal(const QString& text, NumberRange range, const QString& ite
 double TypedValue(const QString& text) { return TypedNumber(text.toStdString()).value_or(0.0); }
 
 namespace {
-
-const void* addressOf(const FieldRef& f) {
-    if (auto* d = std::get_if<double*>(&f)) return *d;
-    if (auto* s = std::get_if<i16*>(&f)) return *s;
-    if (auto* l = std::get_if<i32*>(&f)) return *l;
-    return nullptr;
-}
 
 void setNumber(const FieldRef& f, double v) {
     if (auto* d = std::get_if<double*>(&f)) **d = v;

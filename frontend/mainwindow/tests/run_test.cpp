@@ -69,6 +69,18 @@ protected:
         MainFixture::SetUp();
         copyRunPrograms();
     }
+    // Opens from the file menu the template whose superstructure concrete strength reads field
+    // (the 10 characters of its column).
+    void openTemplateWithStrength(TestMain& m, const char* field) {
+        std::string bytes = app.read("NEWFILE.QZ2");
+        const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
+        const size_t at = bytes.find(strengths);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 10, field);
+        app.write("strength.qz2", bytes);
+        dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
+        m.mnuFileOpen->trigger();
+    }
     // Runs the calculation; the result window, when it comes, is looked at by onResult.
     void run(std::function<void(qpx::frmKek&)> onResult = {}) {
         vbui::FakeDialogRunner runner([&](QDialog& d) {
@@ -1134,14 +1146,7 @@ TEST_F(Run, AProjectFileWithAConcreteStrengthOutOfRangeIsRefusedAtItsBox) {
     TestMain& m = start(true, 9);
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    std::string bytes = app.read("NEWFILE.QZ2");
-    const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
-    const size_t at = bytes.find(strengths);
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, strengths.size(), "    50.000    30.000");
-    app.write("strength.qz2", bytes);
-    dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
-    m.mnuFileOpen->trigger();
+    openTemplateWithStrength(m, "    50.000");
     EXPECT_EQ(m.Project().ConcreteStrength[0], 50.0);
     m.mnuDataIn_Click(4);
     ASSERT_EQ(m.State().CurrentPage, 5);
@@ -1165,14 +1170,7 @@ TEST_F(Run, AValueThePageOnShowRefusesIsSelectedOnItsOwnTab) {
     TestMain& m = start(true, 9);
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    std::string bytes = app.read("NEWFILE.QZ2");
-    const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
-    const size_t at = bytes.find(strengths);
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, strengths.size(), " 9999999.0    30.000");
-    app.write("strength.qz2", bytes);
-    dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
-    m.mnuFileOpen->trigger();
+    openTemplateWithStrength(m, " 9999999.0");
     ASSERT_EQ(m.Project().ConcreteStrength[0], 9999999.0);
     m.mnuDataIn_Click(0);
     ASSERT_EQ(m.State().CurrentPage, 1);
