@@ -14,4 +14,20 @@ constexpr double kDecimalSlack = 1e-9;
 // Whether C = c0 + k depth is negative at depth (m below the cohesion's reference level).
 inline bool negative_at(double c0, double k, double depth) { return c0 + k * depth < -kDecimalSlack; }
 
+// The first of n layers whose cohesion line turns negative on the part the pile passes, or -1.
+// Layer i starts at depth z[i] (m below the base level, growing down) with c0[i] and k[i]; the tip
+// lies at depth z_tip and the cohesion's reference level at ref below the base level's depth
+// origin (reference level - base level, as the calculation takes it: depth + ref is the depth
+// below the reference level). Both the calculation's reader and the front end's check before a
+// run ask this, on the values of the calculation input, so that the two agree at the limit.
+inline int first_negative_layer(const double* z, const double* c0, const double* k, int n, double z_tip, double ref) {
+    for (int i = 0; i < n; ++i) {
+        const double z1 = z[i];
+        if (!(z1 < z_tip)) break;
+        const double z2 = i + 1 < n ? (z[i + 1] < z_tip ? z[i + 1] : z_tip) : z_tip;
+        if (negative_at(c0[i], k[i], z1 + ref) || negative_at(c0[i], k[i], z2 + ref)) return i;
+    }
+    return -1;
+}
+
 }  // namespace soil_cohesion

@@ -92,15 +92,10 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, d
 void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_hai& hai) {
     const double z_tip = pile_rules::axis_depth(hai.l_all[s], hai.ang[s]);
     const double ref = soil.coh_lv - gaibu.kijun_lv;   // as n_lin takes it
-    for (int i = 0; i < soil.n; ++i) {
-        const double z1 = soil.z[i];
-        if (!(z1 < z_tip)) break;
-        const double z2 = i + 1 < soil.n ? std::min(soil.z[i + 1], z_tip) : z_tip;
-        for (double z : {z1, z2})
-            if (soil_cohesion::negative_at(soil.c0[i], soil.k[i], z + ref))
-                cal_refuse(file, soil_layer_line(s, i),
-                           cfmt(sj("粘着力(%s、第%d層)が層内で負の値になります").c_str(), sj(kSide[s]).c_str(), i + 1));
-    }
+    const int i = soil_cohesion::first_negative_layer(soil.z, soil.c0, soil.k, soil.n, z_tip, ref);
+    if (i >= 0)
+        cal_refuse(file, soil_layer_line(s, i),
+                   cfmt(sj("粘着力(%s、第%d層)が層内で負の値になります").c_str(), sj(kSide[s]).c_str(), i + 1));
 }
 
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so) {

@@ -28,7 +28,12 @@ bool frmMain::PageAccepted() {
     const int before = pages::NumberRefusals();
     endGridEdits(page);
     Branch(page).Judge();
-    if (pages::NumberRefusals() != before) return false;
+    if (pages::NumberRefusals() != before) {
+        // A refused box on a tab not on show (a value a project file brought) gets its tab shown
+        // and the cursor there.
+        if (QWidget* box = pages::LastRefusedBox(); box && !box->hasFocus()) showControl(page, *box);
+        return false;
+    }
     return pages::KeepListsWhole(tab_gm(static_cast<int16_t>(page - 1)));
 }
 
@@ -105,28 +110,37 @@ void frmMain::ShowInputItem(const InputItem& item) {
     if (item.page < 1 || item.page > kInputPages) return;
     if (state_.CurrentPage != item.page) mnuDataIn_Click(item.page - 1);
     if (state_.CurrentPage != item.page) return;  // the page on show kept a refused value
-    vbui::TabSet& tabs = tab_gm(static_cast<int16_t>(item.page - 1));
     const QString name = QString::fromStdString(item.control);
     // A control of an array is named "array_index"; a single one by its own name.
     QWidget* w = findChild<QWidget*>(name + QLatin1Char('_') + QString::number(item.index));
     if (!w) w = findChild<QWidget*>(name);
     if (!w) return;
-    const std::vector<TabSpec>& specs = Pages()[static_cast<size_t>(item.page - 1)].tabs;
+    if (auto* grid = dynamic_cast<vbui::ZorGrid*>(w); grid && item.row >= 0) {
+        showTabOf(item.page, *w);
+        grid->refocus(item.row, item.col);
+        return;
+    }
+    showControl(item.page, *w);
+}
+
+void frmMain::showTabOf(int page, QWidget& w) {
+    vbui::TabSet& tabs = tab_gm(static_cast<int16_t>(page - 1));
+    const std::vector<TabSpec>& specs = Pages()[static_cast<size_t>(page - 1)].tabs;
     for (int t = 0; t < tabs.Tabs(); ++t) {
-        const bool here = tabs.widget(t)->isAncestorOf(w) ||
+        const bool here = tabs.widget(t)->isAncestorOf(&w) ||
                           (t < static_cast<int>(specs.size()) && specs[static_cast<size_t>(t)].container &&
-                           Container(specs[static_cast<size_t>(t)].container, specs[static_cast<size_t>(t)].index).isAncestorOf(w));
+                           Container(specs[static_cast<size_t>(t)].container, specs[static_cast<size_t>(t)].index).isAncestorOf(&w));
         if (!here) continue;
         if (tabs.Tab() != t) tabs.setTab(t);
         break;
     }
-    if (auto* grid = dynamic_cast<vbui::ZorGrid*>(w); grid && item.row >= 0) {
-        grid->refocus(item.row, item.col);
-        return;
-    }
+}
+
+void frmMain::showControl(int page, QWidget& w) {
+    showTabOf(page, w);
     // The box's arrival handler selects the value and shows the item's guidance; the box the
     // cursor leaves runs its departure.
-    vbui::GiveFocus(*w);
+    vbui::GiveFocus(w);
 }
 
 void frmMain::enableTabContainer(int k, int t) {

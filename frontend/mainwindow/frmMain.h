@@ -172,6 +172,9 @@ private:
     void chooseDataFolder();
     void endGridEdits(int page);
     void enableTabContainer(int tabSet, int tab);
+    // Shows the tab of input page `page` that holds w; then gives w the cursor.
+    void showTabOf(int page, QWidget& w);
+    void showControl(int page, QWidget& w);
     // After a page switch: the cursor goes to the page's first control, with its guidance.
     void giveFirstControlTheCursor(vbui::TabSet& shown);
     void buildFileCommands(QMenu* file);

@@ -10,6 +10,7 @@
 
 #include "ProjectData.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -95,6 +96,14 @@ const std::vector<Binding>& Page3Table();
 const std::vector<Binding>& Page4ShapeRows();
 const std::vector<Binding>& Page4FatigueBoxes();
 const std::vector<Binding>& Page4DurabilityInputs();
+// The dimension boxes of the shape tab (txt_gm7 0-5 and 14, with the label of each) that take
+// input under curtain type 1-5; any other type counts as 5.
+struct ShapeBoxState {
+    int box;
+    int label;
+    bool enabled;
+};
+std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type);
 // Page 5.
 const std::vector<Binding>& Page5Table();
 // Page 6: the rows stored and compared always, and the tip treatment and the friction

@@ -65,6 +65,11 @@ struct FieldUse {
     // What the page stores for a typed negative, where it stores one as a value of its own
     // rather than refusing it (the joint reduction); a typed negative is judged as that value.
     std::optional<double> negativeStoredAs = std::nullopt;
+    // Whether a program reads the field under the design's own choices (the design method, the
+    // seismic level studied, the input mode of the seismic coefficient). A field no program reads
+    // is judged only by whether its line can hold it: it is written with the trailing zeros of its
+    // decimals left out where the full pattern would not fit, which loses nothing.
+    bool read = true;
 };
 // The joint reduction (%) that page 5 stores for a typed negative.
 constexpr double kNegativeJointReductionStored = 1.0;

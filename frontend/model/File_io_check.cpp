@@ -54,10 +54,15 @@ struct Refusal {
     std::optional<InputItem> item = std::nullopt;
 };
 
-Refusal inputError(std::string text, InputItem item) { return Refusal{std::move(text), kInputError, std::move(item)}; }
-InputItem box(int page, const char* control, int index) { return InputItem{page, control, index}; }
-InputItem cell(int page, const char* control, int index, int row, int col) {
-    return InputItem{page, control, index, row, col};
+// A refusal of the value of field (an address inside d) at the box or cell that shows it, found by
+// the pages' one look-up. Where the design's own choices leave that box without input, the
+// refusal lands on the button of the choice that gives it one, and the message says which.
+Refusal refusedAt(const ProjectData& d, std::string text, const void* field, std::string_view title = kInputError) {
+    if (std::optional<ChoiceRec> choice = ChoiceShowing(d, field)) {
+        if (text.ends_with("。")) text.resize(text.size() - std::string_view("。").size());
+        return Refusal{text + "（" + choice->name + "で入力します）。", title, choice->button};
+    }
+    return Refusal{std::move(text), title, InputItemOfField(d, field)};
 }
 
 std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
@@ -65,12 +70,13 @@ std::optional<Refusal> CheckSuperstructureBottom(const ProjectData& d) {
     // Exact: the outline point is typed as the same number as the bottom level.
     for (int i = 0; i < n; ++i)
         if (d.SuperPointY[i] == d.StructureLevel[1]) return std::nullopt;
-    return inputError("上部工下面高と上部工構成点が一致しません。", box(1, "txt_gm1", 2));
+    return refusedAt(d, "上部工下面高と上部工構成点が一致しません。", &d.StructureLevel[1]);
 }
 
 // The bottom's width as the calculation measures it (the span of the corners at the bottom
 // level), named at the X of the corner farthest from the first one found there.
-std::optional<Refusal> CheckBottomWidth(const std::vector<double>& x, const std::vector<double>& y, double bottom) {
+std::optional<Refusal> CheckBottomWidth(const ProjectData& d, const std::vector<double>& x, const std::vector<double>& y,
+                                        double bottom) {
     const double width = outline_rule::bottom_width(x, y, bottom);
     if (!outline_width::too_wide(width)) return std::nullopt;
     int far = -1;
@@ -79,7 +85,7 @@ std::optional<Refusal> CheckBottomWidth(const std::vector<double>& x, const std:
             far = static_cast<int>(i);
     char text[200];
     std::snprintf(text, sizeof text, "上部工の底面の幅 %.3f m が 100 m を超えています（上部工下面高にある構成点の範囲）。", width);
-    return inputError(text, cell(3, "ZFLG_Jbk", 0, 1 + far, 1));
+    return refusedAt(d, text, &d.SuperPointX[static_cast<size_t>(far)]);
 }
 
 // The outline as the calculation takes it, by the rule the engine's reader holds it to: no corner
@@ -95,18 +101,18 @@ std::optional<Refusal> CheckOutlineShape(const ProjectData& d) {
     }
     const outline_rule::Verdict v = outline_rule::judge(x.data(), y.data(), n, written(d.StructureLevel[1]));
     if (v.fault == outline_rule::Fault::below_bottom)
-        return inputError("上部工構成点の" + std::to_string(v.point + 1) + "点目が上部工下面高より低い位置にあります。",
-                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 2));
+        return refusedAt(d, "上部工構成点の" + std::to_string(v.point + 1) + "点目が上部工下面高より低い位置にあります。",
+                         &d.SuperPointY[static_cast<size_t>(v.point)]);
     if (v.fault == outline_rule::Fault::no_width)
-        return inputError("上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。",
-                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
+        return refusedAt(d, "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。",
+                         &d.SuperPointX[static_cast<size_t>(v.point)]);
     if (v.fault == outline_rule::Fault::crossing) {
         const auto side = [n](int i) { return std::to_string(i + 1) + "点目から" + std::to_string((i + 1) % n + 1) + "点目への辺"; };
-        return inputError("上部工構成点の" + side(v.point) + "と" + side(v.other) +
-                              "が交差しています（上部工の形状を長方形と三角形に分割できません）。",
-                          cell(3, "ZFLG_Jbk", 0, 1 + v.point, 1));
+        return refusedAt(d, "上部工構成点の" + side(v.point) + "と" + side(v.other) +
+                                "が交差しています（上部工の形状を長方形と三角形に分割できません）。",
+                         &d.SuperPointX[static_cast<size_t>(v.point)]);
     }
-    return CheckBottomWidth(std::vector<double>(x.begin(), x.begin() + n), std::vector<double>(y.begin(), y.begin() + n),
+    return CheckBottomWidth(d, std::vector<double>(x.begin(), x.begin() + n), std::vector<double>(y.begin(), y.begin() + n),
                             written(d.StructureLevel[1]));
 }
 
@@ -115,7 +121,7 @@ std::optional<Refusal> CheckOutlineShape(const ProjectData& d) {
 std::optional<Refusal> CheckRangeStart(const ProjectData& d, int side, std::string_view text) {
     const CorrosionTableRec& t = d.CorrosionTable[side];
     if (t.count > 0 && std::fabs(t.upper[0] - d.StructureLevel[1]) < kRangeStartTolerance - kDecimalSlack) return std::nullopt;
-    return inputError(std::string(text), cell(1, "ZFLG_Fsk", side, 1, 1));
+    return refusedAt(d, std::string(text), &t.upper[0]);
 }
 
 std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& st) {
@@ -126,7 +132,7 @@ std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& s
     // The message ends with the wall it found: that wall's thickness box is selected.
     const std::optional<CorrodedWall> wall = FirstCorrodedWall(d);
     std::optional<InputItem> item;
-    if (wall) item = box(5, "txt_gm8", (wall->second ? 16 : 14) + wall->side);
+    if (wall) item = InputItemOfField(d, wall->second ? &d.PileThickness2[wall->side] : &d.PileThickness1[wall->side]);
     return Refusal{"腐食後の杭の厚みが 0 以下になる部分があります。\r" + st.CorrosionCheckMsg[0] + "\r" +
                        st.CorrosionCheckMsg[1],
                    kInputError, item};
@@ -135,59 +141,56 @@ std::optional<Refusal> CheckCorrosionLoss(const ProjectData& d, FrontEndState& s
 std::optional<Refusal> CheckTideStudied(const ProjectData& d) {
     for (int k = 0; k < 4; ++k)
         if (d.StudyPattern[k] == 1 || d.StudyPattern[k] == 2) return std::nullopt;
-    return Refusal{"潮位が検討されていません。", kSettingError, box(1, "cbo_gm1", 0)};
+    return refusedAt(d, "潮位が検討されていません。", &d.StudyPattern[0], kSettingError);
 }
 
 // Values a project file may bring that the page would not let the user type: they are refused
-// before they reach a file or a run, never cut.
+// before they reach a file or a run, never cut, at the name's box or the first row past a count's
+// room. The room is the file's whatever the design's choices, so no choice is named.
 std::optional<Refusal> CheckRooms(const ProjectData& d) {
+    const auto atItsBox = [&d](std::string text, const void* field) {
+        return Refusal{std::move(text), kInputError, InputItemOfField(d, field)};
+    };
     if (Strtool::AnsiLenB(d.ProjectTitle) > kTitleRoom)
-        return Refusal{"業務名称が半角60文字（60バイト）を超えています。", kInputError};
+        return atItsBox("業務名称が半角60文字（60バイト）を超えています。", &d.ProjectTitle);
     if (Strtool::AnsiLenB(d.ArbitraryTideName) > kTideNameRoom)
-        return Refusal{"任意潮位名称が半角15文字（15バイト）を超えています。", kInputError};
+        return atItsBox("任意潮位名称が半角15文字（15バイト）を超えています。", &d.ArbitraryTideName);
     // The page takes 51 points, the model's room, so that such a file is shown and kept whole;
     // the project file and the calculation input hold 50.
-    if (d.SuperPointCount > kWriteSuperPoints) return Refusal{"上部工構成点が50点を超えています。", kInputError};
+    if (d.SuperPointCount > kWriteSuperPoints)
+        return atItsBox("上部工構成点が50点を超えています。", &d.SuperPointX[kWriteSuperPoints]);
     const char* side[] = {"前杭側", "後杭側"};
     for (int s = 0; s < 2; ++s)
         if (d.CorrosionTable[s].count > kWriteCorrosionRanges)
-            return Refusal{std::string("腐食速度の範囲(") + side[s] + ")が8つを超えています。", kInputError};
+            return atItsBox(std::string("腐食速度の範囲(") + side[s] + ")が8つを超えています。",
+                             &d.CorrosionTable[s].upper[kWriteCorrosionRanges]);
     if (d.FatigueWaveBlock.count > kWriteFatigueRows)
-        return Refusal{"疲労限界用の波高ランクが20を超えています。", kInputError};
+        return atItsBox("疲労限界用の波高ランクが20を超えています。", &d.FatigueWaveBlock.hd[kWriteFatigueRows]);
     for (int s = 0; s < 2; ++s)
         if (d.SoilProfile[s].count > kWriteSoilLayers)
-            return Refusal{std::string("土層数(") + side[s] + ")が15を超えています。", kInputError};
+            return atItsBox(std::string("土層数(") + side[s] + ")が15を超えています。",
+                             &d.SoilProfile[s].level[kWriteSoilLayers]);
     const char* time[] = {"波圧時", "地震時"};
     for (int s = 0; s < 2; ++s)
         if (Strtool::AnsiLenB(d.ExtForceName[s]) > kExtForceNameRoom)
-            return Refusal{std::string("その他外力の名称(") + time[s] + ")が半角19文字（19バイト）を超えています。",
-                           kInputError};
+            return atItsBox(std::string("その他外力の名称(") + time[s] + ")が半角19文字（19バイト）を超えています。",
+                             &d.ExtForceName[s]);
     return std::nullopt;
 }
 
-// The wave formula's name as page 2 offers it (code 1 Goda, any other Kuroda/Hiroi).
-std::string formulaName(int formula) { return formula == 1 ? "合田式" : "黒田/広井式"; }
-
 // What the pages refuse when a value is typed, met in a project file (written by another
 // program, by hand, or before a page held the rule): each value by the page's own rule and in its
-// words, landing on its box, before any rule of the design reads it. A value in a wave column
-// that the chosen formula does not show is still written and read by the calculation: it is
-// refused naming the formula under which it is typed, at that formula's button.
+// words, landing on its box, before any rule of the design reads it. A value whose box takes
+// input only under another choice (a wave column of the other formula, a limit-state input of an
+// allowable-stress design, a dimension of another plate type) and that the calculation still
+// judges is refused naming that choice, at its button. A value that no program reads under the
+// design's choices is judged only by whether its line holds it (FieldUse::read).
 std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
-    for (const FieldUse& u : FieldUses(d)) {
-        std::optional<std::string> fault = FieldFault(u, u.value, u.item);
-        if (!fault) continue;
-        if (std::optional<InputItem> item = InputItemOfField(d, u.field))
-            return Refusal{std::move(*fault), kInputError, std::move(item)};
-        const int other = d.WaveFormula == 1 ? 2 : 1;
-        if (InputItemOfField(d, u.field, other)) {
-            if (fault->ends_with("。")) fault->resize(fault->size() - std::string_view("。").size());
-            return inputError(*fault + "（" + formulaName(other) + "で入力します）。", box(2, "opt_gm3", other == 1 ? 0 : 1));
-        }
-        return Refusal{std::move(*fault), kInputError};
-    }
+    for (const FieldUse& u : FieldUses(d))
+        if (std::optional<std::string> fault = FieldFault(u, u.value, u.item))
+            return refusedAt(d, std::move(*fault), u.field);
     if (std::optional<std::string> fault = TextFault(d.ProjectTitle, ItemWording("ProjectTitle")))
-        return inputError(std::move(*fault), box(1, "txt_gm1", 0));
+        return refusedAt(d, std::move(*fault), &d.ProjectTitle);
     // The names the calculation input carries (the arbitrary tide's, the other forces'), held to
     // the rule their boxes hold a typed name to.
     for (const std::vector<LineItem>& line : LineItems(d))
@@ -195,12 +198,12 @@ std::optional<Refusal> CheckTypedValues(const ProjectData& d) {
             if (NameField(d, it.field))
                 if (std::optional<std::string> fault =
                         WordFault(*static_cast<const std::string*>(it.field), ItemWording(it.name)))
-                    return Refusal{std::move(*fault), kInputError, InputItemOfField(d, it.field)};
+                    return refusedAt(d, std::move(*fault), it.field);
     // Page 1 lets one tide level be studied at seismic time; the second one is named.
     int seismic = 0;
     for (int t = 0; t < 4; ++t)
         if (d.StudyPattern[t] == 2 && ++seismic == 2)
-            return inputError("地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", t));
+            return refusedAt(d, "地震時の検討は１潮位のみ指定可能です。", &d.StudyPattern[t]);
     return std::nullopt;
 }
 
@@ -246,35 +249,35 @@ double seismicCoefficient(const ProjectData& d) {
 }
 
 // The mound top the calculation uses: a mound top of 0 stands for no mound (the seabed).
-double moundTop(const ProjectData& d) { return goda_hb::mound_level(d.StructureLevel[3], d.StructureLevel[4]); }
+double moundTop(const ProjectData& d) { return goda_hb::mound_level(held(d.StructureLevel[3]), held(d.StructureLevel[4])); }
 
 // Levels in their physical order. The top may lie below the outline's highest point (a stepped
 // outline); only a top at or below the bottom is no superstructure.
 std::optional<Refusal> CheckLevelOrder(const ProjectData& d) {
-    const auto& lv = d.StructureLevel;
-    if (!(lv[0] > lv[1])) return inputError("上部工天端高が上部工下面高以下になっています。", box(1, "txt_gm1", 1));
+    std::array<double, 5> lv{};
+    for (size_t k = 0; k < lv.size(); ++k) lv[k] = held(d.StructureLevel[k]);
+    if (!(lv[0] > lv[1])) return refusedAt(d, "上部工天端高が上部工下面高以下になっています。", &d.StructureLevel[0]);
     if (lv[3] != 0.0 && lv[3] < lv[4])
-        return inputError("マウンド天端高が地盤高より低くなっています。", box(1, "txt_gm1", 4));
+        return refusedAt(d, "マウンド天端高が地盤高より低くなっています。", &d.StructureLevel[3]);
     if (lv[2] < moundTop(d))
-        return inputError("カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", box(1, "txt_gm1", 3));
+        return refusedAt(d, "カーテン版下端高が地盤高（マウンド天端高）より低くなっています。", &d.StructureLevel[2]);
     // A plate hangs from the superstructure; its bottom at the superstructure bottom is no plate.
     if (lv[2] > lv[1])
-        return inputError("カーテン版下端高が上部工下面高より高くなっています。", box(1, "txt_gm1", 3));
+        return refusedAt(d, "カーテン版下端高が上部工下面高より高くなっています。", &d.StructureLevel[2]);
     return std::nullopt;
 }
 
 std::optional<Refusal> CheckCorrosionInputs(const ProjectData& d) {
-    if (d.ServiceLife < 0) return inputError("耐用年数が負の値です。", box(1, "txt_gm2", 6));
+    if (d.ServiceLife < 0) return refusedAt(d, "耐用年数が負の値です。", &d.ServiceLife);
     for (int s = 0; s < 2; ++s) {
         const CorrosionTableRec& t = d.CorrosionTable[s];
         for (int i = 0; i < std::clamp<int>(t.count, 0, kCorrosionRangeRoom); ++i) {
-            if (t.rate[i] < 0.0)
-                return inputError(std::string("腐食速度(") + kSideName[s] + ")が負の値です。",
-                                  cell(1, "ZFLG_Fsk", s, 1 + i, 2));
+            if (held(t.rate[i], "0.000") < 0.0)
+                return refusedAt(d, std::string("腐食速度(") + kSideName[s] + ")が負の値です。", &t.rate[i]);
             // Ranges follow each other down the pile; an equal level is a range of no height.
             if (i > 0 && held(t.upper[i], "0.000") > held(t.upper[i - 1], "0.000"))
-                return inputError(std::string("腐食速度の範囲上限(") + kSideName[s] + ")が上の範囲の上限より高くなっています。",
-                                  cell(1, "ZFLG_Fsk", s, 1 + i, 1));
+                return refusedAt(d, std::string("腐食速度の範囲上限(") + kSideName[s] + ")が上の範囲の上限より高くなっています。",
+                                 &t.upper[i]);
         }
     }
     return std::nullopt;
@@ -290,9 +293,9 @@ std::optional<Refusal> CheckWalls(const ProjectData& d) {
         const auto fits = [dia](double t) { return dia > 0.0 ? pile_rules::wall_fits(t, dia) : t > 0.0; };
         const std::string pile = kPileName[p];
         if (!fits(held(d.PileThickness1[p], "#0.0")))
-            return inputError(pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14 + p));
+            return refusedAt(d, pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", &d.PileThickness1[p]);
         if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p], "#0.0")))
-            return inputError(pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 16 + p));
+            return refusedAt(d, pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", &d.PileThickness2[p]);
     }
     return std::nullopt;
 }
@@ -306,69 +309,60 @@ namespace {
 // or wavelength of 0 or less, a wave steeper than the deep-water breaking limit (the height the
 // pressure is computed from, against the wavelength the calculation uses: from the period, or as
 // given), or one moving away from the wall.
-// Columns of the tide grids: 2 H1/3 (or the breaking switch), 3 the design height, 5 T, 6 L,
-// 7 the angle; of the fatigue grid: 1 the design height, 4 T, 5 L, 6 the angle.
 std::optional<Refusal> CheckWaves(const ProjectData& d) {
     // Whether height h is steeper than the limit of its wave (mode 2: wavelength l given, else
     // from period t); a period or wavelength of 0 or less is refused before this is asked.
     const auto steeper = [](double h, i16 mode, double t, double l) {
         return held(h) > steepest_wave_height(mode == 2, held(t), held(l));
     };
-    // The column of the period or wavelength the row's mode reads, when it is 0 or less.
-    const auto noLength = [](i16 mode, double t, double l, int tCol) -> std::optional<int> {
-        if (mode == 2) return held(l) > 0.0 ? std::nullopt : std::optional<int>(tCol + 1);
-        return held(t) > 0.0 ? std::nullopt : std::optional<int>(tCol);
+    // The period or the wavelength the row's mode reads, when it is 0 or less.
+    const auto noLength = [](i16 mode, const double& t, const double& l) -> const double* {
+        if (mode == 2) return held(l) > 0.0 ? nullptr : &l;
+        return held(t) > 0.0 ? nullptr : &t;
     };
     const auto away = [](double beta) { return std::fabs(held(beta)) > kMaxIncidentAngle; };
     const bool goda = d.WaveFormula == 1;
-    const char* grid = goda ? "ZFLG_WV1" : "ZFLG_WV2";
     for (int t = 0; t < 4; ++t) {
         if (!studied(d, t)) continue;
         const std::string tide = kTideName[t];
         const i16 mode = d.WaveLengthMode[t];
-        if (!(held(d.DesignWaveHeight[t]) > 0.0))
-            return inputError(tide + "の波高が 0 以下です。", cell(2, grid, 0, 1 + t, 3));
-        if (const auto col = noLength(mode, d.WavePeriod[t], d.WaveLength[t], 5))
-            return inputError(tide + (*col == 5 ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
-                              cell(2, grid, 0, 1 + t, *col));
+        if (!(held(d.DesignWaveHeight[t]) > 0.0)) return refusedAt(d, tide + "の波高が 0 以下です。", &d.DesignWaveHeight[t]);
+        if (const double* zero = noLength(mode, d.WavePeriod[t], d.WaveLength[t]))
+            return refusedAt(d, tide + (zero == &d.WavePeriod[t] ? "の周期が 0 以下です。" : "の波長が 0 以下です。"), zero);
         const double used = wave_height_used(goda, d.BreakingEffect[t] == 2, d.DesignWaveHeight[t]);
         if (steeper(used, mode, d.WavePeriod[t], d.WaveLength[t]))
-            return inputError(tide + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, grid, 0, 1 + t, 3));
+            return refusedAt(d, tide + "の波高が砕波限界（波形勾配 0.142）を超えています。", &d.DesignWaveHeight[t]);
         if (!goda && steeper(d.SigWaveHeight[t], mode, d.WavePeriod[t], d.WaveLength[t]))
-            return inputError(tide + "の有義波高が砕波限界（波形勾配 0.142）を超えています。", cell(2, grid, 0, 1 + t, 2));
-        if (away(d.IncidentAngle[t]))
-            return inputError(tide + "の入射角βが90°を超えています。", cell(2, grid, 0, 1 + t, 7));
+            return refusedAt(d, tide + "の有義波高が砕波限界（波形勾配 0.142）を超えています。", &d.SigWaveHeight[t]);
+        if (away(d.IncidentAngle[t])) return refusedAt(d, tide + "の入射角βが90°を超えています。", &d.IncidentAngle[t]);
     }
     // The curtain plate's waves of the limit-state checks: each row used, by the same rules.
     if (d.DesignMethod == 1) {
-        // One row of a grid: its name, its values and the columns of its period, height and angle
-        // (the wavelength stands right of the period).
-        auto row = [&](const std::string& name, int mode, double t, double l, int breaking, double hd, double beta,
-                       const char* grid, int r, int tCol, int hCol, int betaCol) -> std::optional<Refusal> {
-            if (const auto col = noLength(mode, t, l, tCol))
-                return inputError(name + (*col == tCol ? "の周期が 0 以下です。" : "の波長が 0 以下です。"),
-                                  cell(4, grid, 0, r, *col));
-            if (steeper(wave_height_used(goda, breaking != 1, hd), mode, t, l))
-                return inputError(name + "の波高が砕波限界（波形勾配 0.142）を超えています。", cell(4, grid, 0, r, hCol));
-            if (away(beta)) return inputError(name + "の入射角βが90°を超えています。", cell(4, grid, 0, r, betaCol));
+        // One row of a grid: its name and its values.
+        auto row = [&](const std::string& name, int mode, const double& t, const double& l, int breaking,
+                       const double& hd, const double& beta) -> std::optional<Refusal> {
+            if (const double* zero = noLength(static_cast<i16>(mode), t, l))
+                return refusedAt(d, name + (zero == &t ? "の周期が 0 以下です。" : "の波長が 0 以下です。"), zero);
+            if (steeper(wave_height_used(goda, breaking != 1, hd), static_cast<i16>(mode), t, l))
+                return refusedAt(d, name + "の波高が砕波限界（波形勾配 0.142）を超えています。", &hd);
+            if (away(beta)) return refusedAt(d, name + "の入射角βが90°を超えています。", &beta);
             return std::nullopt;
         };
         const FatigueWaveRec& f = d.FatigueWaveBlock;
         for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r)
             if (auto e = row("疲労限界の波高ランク" + std::to_string(r + 1), f.waveLengthMode[r], f.t[r], f.l[r],
-                             f.breaking[r], f.hd[r], f.beta[r], "ZFLG_CWhg", 1 + r, 4, 1, 6))
+                             f.breaking[r], f.hd[r], f.beta[r]))
                 return e;
         const LimitWaveRec& w = d.LimitWaveBlock;
         for (int t = 0; t < 4; ++t)
             if (studied(d, t))
                 if (auto e = row(std::string("使用限界の") + kTideName[t], w.waveLengthMode[t], w.t[t], w.l[t],
-                                 w.breaking[t], w.hd[t], w.beta[t], "ZFLG_CWsg", 1 + t, 5, 3, 7))
+                                 w.breaking[t], w.hd[t], w.beta[t]))
                     return e;
     }
     for (int k = 0; k < 2; ++k)
         if (held(d.PressureLambda[k]) < 0.0)
-            return inputError(std::string("波圧の補正係数λ") + (k == 0 ? "1" : "2") + "が負の値です。",
-                              box(2, "txt_gm4", 5 + k));
+            return refusedAt(d, std::string("波圧の補正係数λ") + (k == 0 ? "1" : "2") + "が負の値です。", &d.PressureLambda[k]);
     return std::nullopt;
 }
 
@@ -379,28 +373,21 @@ std::optional<Refusal> CheckUnitWeights(const ProjectData& d) {
     struct Material {
         const char* name;
         const std::array<double, 3>& w;
-        int page;
-        const char* control;
-        int air, water;
         bool exists, submerged;
     };
     bool superSubmerged = false;
     for (int t = 0; t < 4; ++t)
-        if (studied(d, t) && d.TideLevel[t] > d.StructureLevel[1]) superSubmerged = true;
-    const bool curtain = d.StructureLevel[2] < d.StructureLevel[1];
-    const Material materials[] = {{"上部工", d.SuperUnitWeight, 3, "txt_gm6", 2, 3, true, superSubmerged},
-                                  {"カーテン版", d.CurtainUnitWeight, 4, "txt_gm7", 6, 7, curtain, curtain}};
+        if (studied(d, t) && held(d.TideLevel[t]) > held(d.StructureLevel[1])) superSubmerged = true;
+    const bool curtain = held(d.StructureLevel[2]) < held(d.StructureLevel[1]);
+    const Material materials[] = {{"上部工", d.SuperUnitWeight, true, superSubmerged},
+                                  {"カーテン版", d.CurtainUnitWeight, curtain, curtain}};
     for (const Material& m : materials) {
         if (!m.exists) continue;
         const double air = held(m.w[0]), water = held(m.w[1]);
-        if (!(air > 0.0))
-            return inputError(std::string(m.name) + "の単位体積重量が 0 以下です。", box(m.page, m.control, m.air));
+        if (!(air > 0.0)) return refusedAt(d, std::string(m.name) + "の単位体積重量が 0 以下です。", &m.w[0]);
         if (!m.submerged) continue;
-        if (!(water > 0.0))
-            return inputError(std::string(m.name) + "の水中単位体積重量が 0 以下です。", box(m.page, m.control, m.water));
-        if (!(water < air))
-            return inputError(std::string(m.name) + "の水中単位体積重量が単位体積重量以上です。",
-                              box(m.page, m.control, m.water));
+        if (!(water > 0.0)) return refusedAt(d, std::string(m.name) + "の水中単位体積重量が 0 以下です。", &m.w[1]);
+        if (!(water < air)) return refusedAt(d, std::string(m.name) + "の水中単位体積重量が単位体積重量以上です。", &m.w[1]);
     }
     return std::nullopt;
 }
@@ -424,9 +411,9 @@ std::optional<Refusal> CheckPileShape(const ProjectData& d) {
     for (int p = 0; p < 2; ++p) {
         const std::string pile = kPileName[p];
         if (!(held(d.PileDiameter[p], "#0.0") > 0.0))
-            return inputError(pile + "の杭径が 0 以下です。", box(5, "txt_gm8", 12 + p));
+            return refusedAt(d, pile + "の杭径が 0 以下です。", &d.PileDiameter[p]);
         if (pile_rules::rake_beyond(held(d.PileAngle[p])))
-            return inputError(pile + "の傾斜角が -30 度から 30 度の範囲にありません。", box(5, "txt_gm8", 6 + p));
+            return refusedAt(d, pile + "の傾斜角が -30 度から 30 度の範囲にありません。", &d.PileAngle[p]);
     }
     return std::nullopt;
 }
@@ -441,22 +428,22 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
     const int origin = pile_rules::origin_corner(xs, ys, bottom);
     const double x0 = origin < 0 ? 0.0 : xs[static_cast<size_t>(origin)];
     const double pos[2] = {x0 + held(d.PileSpacing[0]), x0 + held(d.PileSpacing[0]) + held(d.PileSpacing[1])};
-    if (!(held(d.PileRowSpacing) > 0.0)) return inputError("杭縦断方向間隔が 0 以下です。", box(5, "txt_gm8", 20));
+    if (!(held(d.PileRowSpacing) > 0.0)) return refusedAt(d, "杭縦断方向間隔が 0 以下です。", &d.PileRowSpacing);
     // A pile that stands in no ground is named as such before any rule about its parts.
     for (int p = 0; p < 2; ++p) {
         if (!(held(d.EmbedLength[p]) < held(d.PileLength[p])))
-            return inputError(std::string(kPileName[p]) + "の埋込長が杭長以上です。", box(5, "txt_gm8", 4 + p));
+            return refusedAt(d, std::string(kPileName[p]) + "の埋込長が杭長以上です。", &d.EmbedLength[p]);
         if (pile_rules::tip_above_seabed(bottom, held(d.StructureLevel[4]), held(d.PileLength[p]), held(d.EmbedLength[p]),
                                          held(d.PileAngle[p])))
-            return inputError(std::string(kPileName[p]) + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）。",
-                              box(5, "txt_gm8", 2 + p));
+            return refusedAt(d, std::string(kPileName[p]) + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）。",
+                             &d.PileLength[p]);
     }
     // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
     const double d0 = held(d.PileDiameter[0], "#0.0") * 0.001, d1 = held(d.PileDiameter[1], "#0.0") * 0.001;
     if (pile_rules::meet_along_line(held(d.PileRowSpacing), d0, d1))
-        return inputError("杭縦断方向間隔が杭径より小さくなっています。", box(5, "txt_gm8", 20));
+        return refusedAt(d, "杭縦断方向間隔が杭径より小さくなっています。", &d.PileRowSpacing);
     if (pile_rules::meet_in_row(held(d.PileSpacing[1]), d0, d1))
-        return inputError("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", box(5, "txt_gm8", 1));
+        return refusedAt(d, "後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています。", &d.PileSpacing[1]);
     for (int p = 0; p < 2; ++p) {
         const double dia = held(d.PileDiameter[p], "#0.0") * 0.001;
         const double embedV = pile_rules::vertical_embedment(held(d.EmbedLength[p]), held(d.PileAngle[p]), dia,
@@ -466,15 +453,18 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
         if (!thickness) {
             // Beyond the ends already at the bottom: the position is wrong; else the rake takes it out.
             const bool placedOut = !pile_rules::thickness_over_pile(xs, ys, bottom, pos[p], 0.0, 0.0);
-            return inputError(std::string(kPileName[p]) + pile_rules::kHeadOutside + "。",
-                              box(5, "txt_gm8", (placedOut ? 0 : 6) + p));
+            return refusedAt(d, std::string(kPileName[p]) + pile_rules::kHeadOutside + "。",
+                             placedOut ? &d.PileSpacing[p] : &d.PileAngle[p]);
         }
         const double push = held(d.PushEffectiveHeight[p]), pull = held(d.PullEffectiveHeight[p]);
         if (const char* fault = pile_rules::head_fault(held(d.EmbedLength[p]), embedV, push, pull, *thickness)) {
             const std::string text = std::string(kPileName[p]) + fault + "。";
             const bool pullFault = std::string_view(fault).find("引抜き") != std::string_view::npos;
             const bool pushFault = std::string_view(fault).find("押込み有効厚が") != std::string_view::npos;
-            return inputError(text, box(5, "txt_gm8", (pullFault ? 10 : pushFault ? 8 : 4) + p));
+            return refusedAt(d, text,
+                             pullFault   ? &d.PullEffectiveHeight[p]
+                             : pushFault ? &d.PushEffectiveHeight[p]
+                                         : &d.EmbedLength[p]);
         }
     }
     // The allowable-stress joint check needs a head embedded vertically: a level cut of a raked
@@ -483,23 +473,23 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
         for (int p = 0; p < 2; ++p)
             if (pile_joint::nothing_to_join(held(d.EmbedLength[p]), held(d.PileAngle[p]),
                                             held(d.PileDiameter[p], "#0.0") * 0.001, d.PileHeadCut == 1))
-                return inputError(std::string(kPileName[p]) +
-                                      (d.PileHeadCut == 1 ? "の鉛直方向の埋込長（杭頭を水平にカットした後）が 0 以下です（杭頭部の結合計算ができません）。"
-                                                          : "の鉛直方向の埋込長が 0 以下です（杭頭部の結合計算ができません）。"),
-                                  box(5, "txt_gm8", 4 + p));
+                return refusedAt(d, std::string(kPileName[p]) +
+                                        (d.PileHeadCut == 1 ? "の鉛直方向の埋込長（杭頭を水平にカットした後）が 0 以下です（杭頭部の結合計算ができません）。"
+                                                            : "の鉛直方向の埋込長が 0 以下です（杭頭部の結合計算ができません）。"),
+                                 &d.EmbedLength[p]);
     for (int p = 0; p < 2; ++p)
         if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
-            return inputError(std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
-                              box(5, "txt_gm8", 18 + p));
+            return refusedAt(d, std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
+                             &d.ThicknessChangePos[p]);
     return std::nullopt;
 }
 
 // The curtain plate's rebar: a cover is not negative, and the allowable stress the
 // allowable-stress method designs the plate with is positive.
 std::optional<Refusal> CheckCurtainRebar(const ProjectData& d) {
-    if (held(d.CurtainRebar.cover) < 0.0) return inputError("カーテン版の鉄筋のかぶりが負の値です。", box(4, "txt_gm7", 10));
+    if (held(d.CurtainRebar.cover) < 0.0) return refusedAt(d, "カーテン版の鉄筋のかぶりが負の値です。", &d.CurtainRebar.cover);
     if (d.DesignMethod != 1 && !(held(d.CurtainRebar.allowStress) > 0.0))
-        return inputError("カーテン版の鉄筋の許容応力度が 0 以下です。", box(4, "txt_gm7", 9));
+        return refusedAt(d, "カーテン版の鉄筋の許容応力度が 0 以下です。", &d.CurtainRebar.allowStress);
     return std::nullopt;
 }
 
@@ -507,48 +497,49 @@ std::optional<Refusal> CheckCurtainRebar(const ProjectData& d) {
 // each side has its bearing layer, the cohesion C = C0 + k (reference level - level) is nowhere
 // negative in a layer above the pile tip (the ends of the layer's part above the tip are its
 // extremes), and a subgrade reaction or deformation modulus its K method reads is not negative.
-// Columns of the soil grid: 1 level, 2 C0, 4 skin friction, 7 Kh, 8 E0.
 std::optional<Refusal> CheckSoil(const ProjectData& d) {
     bool roadBridge = false, fromE0 = false;
+    // Every value as the calculation input holds it, and the cohesion judged in depths below the
+    // superstructure bottom as the calculation judges it, so that the two agree at the limit.
+    const double base = held(d.StructureLevel[1]);
     for (int s = 0; s < 2; ++s) {
         const SoilProfileRec& sp = d.SoilProfile[s];
         const int n = std::clamp<int>(sp.count, 0, kSoilLayerRoom);
         if (n == 0) continue;
-        if (sp.level[0] > d.StructureLevel[1])
-            return inputError(std::string("土層の上限の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
-                              cell(7, "ZFLG_Doso", s, 1, 1));
+        if (held(sp.level[0]) > base)
+            return refusedAt(d, std::string("土層の上限の標高(") + kSideName[s] + ")が上部工下面高より高くなっています。",
+                             &sp.level[0]);
         if (std::none_of(sp.friction.begin(), sp.friction.begin() + n, [](i16 f) { return f == 3; }))
-            return inputError(std::string("土質条件(") + kSideName[s] + ")に支持層がありません。", cell(7, "ZFLG_Doso", s, 1, 4));
-        // The tip as the calculation places it, from the values its input holds.
-        const double tip = pile_rules::tip_level(held(d.StructureLevel[1]), held(d.PileLength[s]),
-                                                 held(d.EmbedLength[s]), held(d.PileAngle[s]));
+            return refusedAt(d, std::string("土質条件(") + kSideName[s] + ")に支持層がありません。", &sp.friction[0]);
+        std::array<double, kSoilLayerRoom> z{}, c0{}, k{};
         for (int i = 0; i < n; ++i) {
-            const double upper = sp.level[i];
-            if (!(upper > tip)) break;
-            const double lower = i + 1 < n ? std::max(sp.level[i + 1], tip) : tip;
-            for (double y : {upper, lower})
-                if (soil_cohesion::negative_at(sp.c0[i], sp.k[i], sp.cohesionRefLevel - y))
-                    return inputError(std::string("粘着力(") + kSideName[s] + "、第" + std::to_string(i + 1) +
-                                          "層)が層内で負の値になります。",
-                                      cell(7, "ZFLG_Doso", s, 1 + i, 2));
+            z[static_cast<size_t>(i)] = base - held(sp.level[i]);
+            c0[static_cast<size_t>(i)] = held(sp.c0[i]);
+            k[static_cast<size_t>(i)] = held(sp.k[i]);
         }
+        // The tip as the calculation places it, from the values its input holds.
+        const double tip = pile_rules::axis_depth(held(d.PileLength[s]) - held(d.EmbedLength[s]), held(d.PileAngle[s]));
+        const int negative = soil_cohesion::first_negative_layer(z.data(), c0.data(), k.data(), n, tip,
+                                                                 held(sp.cohesionRefLevel) - base);
+        if (negative >= 0)
+            return refusedAt(d, std::string("粘着力(") + kSideName[s] + "、第" + std::to_string(negative + 1) +
+                                    "層)が層内で負の値になります。",
+                             &sp.c0[negative]);
         const std::string layer = std::string("(") + kSideName[s] + "、第";
         for (int i = 0; i < n; ++i) {
             if (sp.kMethod[i] == 1 && held(sp.kh[i], "#0.0") < 0.0)
-                return inputError("横方向地盤反力係数kh" + layer + std::to_string(i + 1) + "層)が負の値です。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, 7));
+                return refusedAt(d, "横方向地盤反力係数kh" + layer + std::to_string(i + 1) + "層)が負の値です。", &sp.kh[i]);
             if (sp.kMethod[i] == 5 && held(sp.e0[i], "#0.0") < 0.0)
-                return inputError("地盤の変形係数E0" + layer + std::to_string(i + 1) + "層)が負の値です。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, 8));
+                return refusedAt(d, "地盤の変形係数E0" + layer + std::to_string(i + 1) + "層)が負の値です。", &sp.e0[i]);
             roadBridge = roadBridge || sp.kMethod[i] == 4 || sp.kMethod[i] == 5;
             fromE0 = fromE0 || sp.kMethod[i] == 5;
         }
     }
     // The factors α of the road-bridge K methods (0 stands for the code's value).
     if (roadBridge && held(d.KhAlpha[0], "0.0") < 0.0)
-        return inputError("地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です。", box(1, "txt_gm2", 0));
+        return refusedAt(d, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です。", &d.KhAlpha[0]);
     if (fromE0 && held(d.KhAlpha[1], "0.0") < 0.0)
-        return inputError("地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です。", box(1, "txt_gm2", 1));
+        return refusedAt(d, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です。", &d.KhAlpha[1]);
     return std::nullopt;
 }
 
@@ -560,53 +551,44 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
     if (d.DesignMethod != 1) return std::nullopt;
     const LimitStateFactorsRec& f = d.LimitStateFactors;
     const bool fatigue = d.FatigueWaveBlock.count > 0;
-    const auto rows = limit_factors::rows(seismicStudied(d), d.ExtForceV[0] != 0.0 || d.ExtForceH[0] != 0.0,
-                                          d.ExtForceV[1] != 0.0 || d.ExtForceH[1] != 0.0, fatigue);
-    // Per row, its values and the box of page 1's factor table of each state (-1: none).
-    struct Values {
-        const FactorTable* table;             // nullptr: a material factor of one value per state
-        const std::array<double, 4>* material;
-        int box[limit_factors::kStates];
-    };
-    const Values values[10] = {
-        {nullptr, &f.materialConcrete, {0, -1, 1, 2}},    {nullptr, &f.materialSteel, {3, -1, 4, 5}},
-        {&f.loadFactor[0], nullptr, {6, 9, 7, 8}},        {&f.loadFactor[1], nullptr, {10, 13, 11, 12}},
-        {&f.loadFactor[2], nullptr, {14, 17, 15, 16}},    {&f.loadFactor[3], nullptr, {18, 21, 19, 20}},
-        {&f.loadFactor[4], nullptr, {22, 25, 23, 24}},    {&f.memberFactor[0], nullptr, {26, 29, 27, 28}},
-        {&f.memberFactor[1], nullptr, {30, 33, 31, 32}},  {&f.structureFactor, nullptr, {34, 37, 35, 36}},
-    };
-    for (int k = 0; k < 10; ++k) {
-        const Values& r = values[k];
-        for (int c = 0; c < limit_factors::kStates; ++c) {
-            if (r.box[c] < 0) continue;
-            // Columns: [0][0] ultimate at wave time, [0][1] at seismic time, [1][0]
-            // serviceability, [2][0] fatigue.
-            const int ls = c == 0 || c == 1 ? 0 : c - 1;
-            const double v = r.table ? r.table->v[ls][c == 1 ? 1 : 0] : (*r.material)[ls];
-            if (const char* fault = limit_factors::fault(rows[k], c, held(v)))
-                return inputError(std::string(rows[k].name) + fault + "。", box(1, "txt_gm13", r.box[c]));
+    const auto acts = [&](int s) { return held(d.ExtForceV[s]) != 0.0 || held(d.ExtForceH[s]) != 0.0; };
+    const auto rows = limit_factors::rows(seismicStudied(d), acts(0), acts(1), fatigue);
+    // Per row of the table, the value of each state: [0][0] ultimate at wave time, [0][1] at
+    // seismic time, [1][0] serviceability, [2][0] fatigue; a material factor has one value per
+    // limit state and none at seismic time.
+    const auto value = [&](int k, int c) -> const double* {
+        if (k < 2) {
+            const std::array<double, 4>& m = k == 0 ? f.materialConcrete : f.materialSteel;
+            return c == 1 ? nullptr : &m[static_cast<size_t>(c == 0 ? 0 : c - 1)];
         }
-    }
+        const FactorTable& t = k < 7 ? f.loadFactor[k - 2] : k < 9 ? f.memberFactor[k - 7] : f.structureFactor;
+        return c == 0 ? &t.v[0][0] : c == 1 ? &t.v[0][1] : &t.v[c - 1][0];
+    };
+    for (int k = 0; k < 10; ++k)
+        for (int c = 0; c < limit_factors::kStates; ++c)
+            if (const double* v = value(k, c))
+                if (const char* fault = limit_factors::fault(rows[k], c, held(*v)))
+                    return refusedAt(d, std::string(rows[k].name) + fault + "。", v);
     for (int k = 0; k < 4; ++k)
         if (f.jointCheck[k] != 0 && !(held(f.jointFactor[k]) > 0.0))
-            return inputError("杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 38 + k));
+            return refusedAt(d, "杭頭部の結合計算の部材係数が 0 以下です。", &f.jointFactor[k]);
     if (held(d.CurtainRebar.yieldStrength) > held(d.CurtainRebar.tensileStrength))
-        return inputError("鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11));
+        return refusedAt(d, "鉄筋の引張降伏強度が引張強度を超えています。", &d.CurtainRebar.yieldStrength);
     if (fatigue && held(d.FatigueWaveBlock.lambda1) < 0.0)
-        return inputError("疲労照査の波圧の補正係数λ1が負の値です。", box(4, "txt_gm14", 7));
+        return refusedAt(d, "疲労照査の波圧の補正係数λ1が負の値です。", &d.FatigueWaveBlock.lambda1);
     if (fatigue && held(d.FatigueWaveBlock.lambda2) < 0.0)
-        return inputError("疲労照査の波圧の補正係数λ2が負の値です。", box(4, "txt_gm14", 8));
+        return refusedAt(d, "疲労照査の波圧の補正係数λ2が負の値です。", &d.FatigueWaveBlock.lambda2);
     if (d.LimitWaveBlock.chlorideCheck == 2) {
         const LimitWaveRec& w = d.LimitWaveBlock;
         // The critical concentration is what the chloride reaching the steel is measured against;
         // the safety factor divides it.
-        if (!(held(w.clim) > 0.0)) return inputError("塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", box(4, "txt_gm15", 6));
-        if (held(w.c0) < 0.0) return inputError("塩化物イオンの表面濃度が負の値です。", box(4, "txt_gm15", 7));
-        if (held(w.diffusionCoef) < 0.0) return inputError("塩化物イオンの拡散係数が負の値です。", box(4, "txt_gm15", 8));
+        if (!(held(w.clim) > 0.0)) return refusedAt(d, "塩化物イオンの鋼材腐食発生限界濃度が 0 以下です。", &w.clim);
+        if (held(w.c0) < 0.0) return refusedAt(d, "塩化物イオンの表面濃度が負の値です。", &w.c0);
+        if (held(w.diffusionCoef) < 0.0) return refusedAt(d, "塩化物イオンの拡散係数が負の値です。", &w.diffusionCoef);
         if (held(w.crackConstant) < 0.0)
-            return inputError("ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です。", box(4, "txt_gm15", 9));
+            return refusedAt(d, "ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です。", &w.crackConstant);
         if (!(held(d.ChlorideSafetyFactor) > 0.0))
-            return inputError("塩化物イオンの安全係数γclが 0 以下です。", box(1, "txt_gm13", 42));
+            return refusedAt(d, "塩化物イオンの安全係数γclが 0 以下です。", &d.ChlorideSafetyFactor);
     }
     return std::nullopt;
 }
@@ -623,8 +605,8 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
 std::optional<Refusal> CheckWaters(const ProjectData& d) {
     const auto& lv = d.StructureLevel;
     if (held(lv[3]) == 0.0 && held(lv[4]) == 0.0)
-        return inputError("地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。",
-                          box(1, "txt_gm1", 5));
+        return refusedAt(d, "地盤高とマウンド天端高がともに 0.000 です（マウンドがなければ地盤高の値を入力します）。",
+                         &d.StructureLevel[4]);
     const bool goda = d.WaveFormula == 1;
     const double bed = held(lv[4]);
     // The bottom the waves act down to: Kuroda/Hiroi's down to the mound top when so chosen.
@@ -634,21 +616,21 @@ std::optional<Refusal> CheckWaters(const ProjectData& d) {
         const double tide = held(d.TideLevel[t]);
         const std::string name = kTideName[t];
         if (!(tide > bed))
-            return inputError(name + "の水深が 0 以下です（地盤高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
+            return refusedAt(d, name + "の水深が 0 以下です（地盤高が潮位以上の高さです）。", &d.TideLevel[t]);
         if (!(tide > waveBottom) || (goda && !(tide > held(moundTop(d)))))
-            return inputError(name + "の水深が 0 以下です（マウンド天端高が潮位以上の高さです）。", box(1, "txt_gm1", 6 + t));
+            return refusedAt(d, name + "の水深が 0 以下です（マウンド天端高が潮位以上の高さです）。", &d.TideLevel[t]);
         const double hb = goda_hb::wave_table_level(held(d.BreakingDepthLevel[t]), bed);
         if (goda && !(tide > hb))
-            return inputError(name + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
-                              cell(2, "ZFLG_WV1", 0, 1 + t, 10));
+            return refusedAt(d, name + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
+                             &d.BreakingDepthLevel[t]);
     }
     for (int t = 0; t < 4; ++t) {
         if (d.StudyPattern[t] != 2) continue;
         if (!seismic_gate::cases(true, seismicCoefficient(d))) continue;
         if (held(lv[2]) > held(d.TideLevel[t]))
-            return inputError(std::string("カーテン版下端高が地震時を検討する") + kTideName[t] +
+            return refusedAt(d, std::string("カーテン版下端高が地震時を検討する") + kTideName[t] +
                                   "の潮位より上にあります（動水圧が求まりません）。",
-                              box(1, "txt_gm1", 3));
+                             &d.StructureLevel[2]);
     }
     return std::nullopt;
 }
@@ -668,32 +650,30 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
         const double angle = held(d.PileAngle[p]), dia = held(d.PileDiameter[p], "#0.0");
         const double edge = pile_rules::edge_distance(p == 1, pos[p], dia * 0.001, angle, width);
         if (pile_rules::edge_fault(edge, d.DesignMethod == 1))
-            return inputError(pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
-                              box(5, "txt_gm8", p));
+            return refusedAt(d, pile + "が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）。",
+                             &d.PileSpacing[p]);
     }
-    // The tip values the calculation reads for the driving method (the boxes txt_gm9(k) front,
-    // (k + 9) rear).
+    // The tip values the calculation reads for the driving method.
     struct Tip {
         const PilePair<double>* v;
-        int box;
         const char* name;
     };
     const TipValuesRec& tv = d.TipValues;
     std::vector<Tip> tips;
     if (d.DrivingMethod == 1) {
-        tips = {{&tv.tipN, 0, "杭先端のＮ値"}, {&tv.meanN4D, 1, "杭先端上に杭径４倍高さの平均Ｎ値"}};
+        tips = {{&tv.tipN, "杭先端のＮ値"}, {&tv.meanN4D, "杭先端上に杭径４倍高さの平均Ｎ値"}};
     } else if (d.DrivingMethod == 2) {
-        if (d.TipTreatment == 1) tips = {{&tv.embedRatio, 4, "支持層への換算根入れ深さ／杭径"}, {&tv.tipMeanN, 5, "先端地盤平均Ｎ値"}};
-        if (d.TipTreatment == 2) tips = {{&tv.tipN2, 6, "杭先端位置のＮ値"}};
-        if (d.TipTreatment == 3) tips = {{&tv.tipN3, 7, "杭先端位置のＮ値"}};
-        if (d.TipTreatment == 5) tips = {{&tv.qu, 8, "一軸圧縮強度qu"}};
+        if (d.TipTreatment == 1) tips = {{&tv.embedRatio, "支持層への換算根入れ深さ／杭径"}, {&tv.tipMeanN, "先端地盤平均Ｎ値"}};
+        if (d.TipTreatment == 2) tips = {{&tv.tipN2, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 3) tips = {{&tv.tipN3, "杭先端位置のＮ値"}};
+        if (d.TipTreatment == 5) tips = {{&tv.qu, "一軸圧縮強度qu"}};
     } else if (d.DrivingMethod == 3) {
-        tips = {{&tv.plugging, 2, "開端くいの閉塞効力"}, {&tv.tipResistN, 3, "先端抵抗Ｎ値"}};
+        tips = {{&tv.plugging, "開端くいの閉塞効力"}, {&tv.tipResistN, "先端抵抗Ｎ値"}};
     }
     for (const Tip& t : tips)
         for (int p = 0; p < 2; ++p)
             if (held((*t.v)[p], "#0.0") < 0.0)
-                return inputError(std::string(kPileName[p]) + "の" + t.name + "が負の値です。", box(6, "txt_gm9", t.box + 9 * p));
+                return refusedAt(d, std::string(kPileName[p]) + "の" + t.name + "が負の値です。", &(*t.v)[p]);
     // The in-excavation methods compute the tip resistance from these values alone: one that
     // takes it to 0 leaves the push-in bearing without its tip, which the calculation refuses.
     if (!tips.empty())
@@ -701,9 +681,9 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
             const double a = held((*tips[0].v)[p], "#0.0"), b = tips.size() > 1 ? held((*tips[1].v)[p], "#0.0") : 0.0;
             if (!tip_bearing::tip_without_resistance(d.DrivingMethod, d.TipTreatment, a, b)) continue;
             const Tip& zero = tips.size() > 1 && a != 0.0 ? tips[1] : tips[0];
-            return inputError(std::string(kPileName[p]) + "の" + zero.name +
+            return refusedAt(d, std::string(kPileName[p]) + "の" + zero.name +
                                   "が 0 です（杭先端の極限支持力度 qd が 0 になり、杭の極限支持力が求まりません）。",
-                              box(6, "txt_gm9", zero.box + 9 * p));
+                             &(*zero.v)[p]);
         }
     return std::nullopt;
 }
@@ -714,27 +694,27 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
     const bool limitState = d.DesignMethod == 1;
     const double fckSuper = held(d.ConcreteStrength[0]), fckPlate = held(d.ConcreteStrength[1]);
     if (!limitState && (fckSuper < concrete_strength::kMinConcrete || fckSuper > concrete_strength::kMaxJointConcrete))
-        return inputError("上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", box(1, "txt_gm2", 11));
+        return refusedAt(d, "上部工のコンクリート基準強度が 18 から 40(N/mm2) の範囲にありません。", &d.ConcreteStrength[0]);
     if (limitState && !(fckSuper > 0.0))
-        return inputError("上部工のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 11));
-    const bool plate = d.StructureLevel[2] < d.StructureLevel[1];
+        return refusedAt(d, "上部工のコンクリート基準強度が 0 以下です。", &d.ConcreteStrength[0]);
+    const bool plate = held(d.StructureLevel[2]) < held(d.StructureLevel[1]);
     if (!plate) return std::nullopt;
     if (d.CurtainType == 1 && held(d.CurtainDim[5]) == 0.0)
-        return inputError("カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", box(4, "txt_gm7", 5));
+        return refusedAt(d, "カーテン版の比率ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）。", &d.CurtainDim[5]);
     const double pitch = held(d.CurtainRebar.pitch);
     if (!limitState) {
         if (fckPlate < concrete_strength::kMinConcrete)
-            return inputError("カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", box(1, "txt_gm2", 12));
+            return refusedAt(d, "カーテン版のコンクリート基準強度が 18(N/mm2) より小さくなっています。", &d.ConcreteStrength[1]);
         if (!(held(d.CurtainDim[0]) * 1000.0 - held(d.CurtainRebar.cover) > 0.0))
-            return inputError("カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0));
-        if (!(pitch > 0.0)) return inputError("カーテン版の鉄筋ピッチが 0 以下です。", box(4, "txt_gm7", 8));
+            return refusedAt(d, "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", &d.CurtainDim[0]);
+        if (!(pitch > 0.0)) return refusedAt(d, "カーテン版の鉄筋ピッチが 0 以下です。", &d.CurtainRebar.pitch);
         return std::nullopt;
     }
     if (!(pitch > 0.0 && std::trunc(1000.0 / pitch) > 0.0))
-        return inputError("カーテン版の鉄筋ピッチが 0 以下か 1m を超えています。", box(4, "txt_gm7", 8));
-    if (!(fckPlate > 0.0)) return inputError("カーテン版のコンクリート基準強度が 0 以下です。", box(1, "txt_gm2", 12));
+        return refusedAt(d, "カーテン版の鉄筋ピッチが 0 以下か 1m を超えています。", &d.CurtainRebar.pitch);
+    if (!(fckPlate > 0.0)) return refusedAt(d, "カーテン版のコンクリート基準強度が 0 以下です。", &d.ConcreteStrength[1]);
     if (!(held(d.CurtainRebar.yieldStrength) > 0.0))
-        return inputError("鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11));
+        return refusedAt(d, "鉄筋の引張降伏強度が 0 以下です。", &d.CurtainRebar.yieldStrength);
     // The waves of the plate's limit-state checks: a height to compute a pressure from, and
     // (Goda's) water over the seabed, the mound and the seabed at hb (as typed: 0 is a level).
     const bool goda = d.WaveFormula == 1;
@@ -743,22 +723,22 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
     const double fatigueSwl = held(f.studyTideLevel);
     for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
         const std::string rank = "疲労限界の波高ランク" + std::to_string(r + 1);
-        if (!(held(f.hd[r]) > 0.0)) return inputError(rank + "の波高が 0 以下です。", cell(4, "ZFLG_CWhg", 0, 1 + r, 1));
+        if (!(held(f.hd[r]) > 0.0)) return refusedAt(d, rank + "の波高が 0 以下です。", &f.hd[r]);
         if (!(fatigueSwl > bed) || (goda && !(fatigueSwl > mound)))
-            return inputError("疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。",
-                              box(4, "txt_gm14", 9));
+            return refusedAt(d, "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。",
+                             &f.studyTideLevel);
         if (goda && !(fatigueSwl > held(f.hb[r])))
-            return inputError(rank + "のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
-                              cell(4, "ZFLG_CWhg", 0, 1 + r, 7));
+            return refusedAt(d, rank + "のhbでの地盤高が疲労照査の検討潮位以上の高さです（hbでの水深が 0 以下です）。",
+                             &f.hb[r]);
     }
     for (int t = 0; t < 4; ++t) {
         if (!studied(d, t)) continue;
         const std::string level = std::string("使用限界の") + kTideName[t];
         if (!(held(d.LimitWaveBlock.hd[t]) > 0.0))
-            return inputError(level + "の波高が 0 以下です。", cell(4, "ZFLG_CWsg", 0, 1 + t, 3));
+            return refusedAt(d, level + "の波高が 0 以下です。", &d.LimitWaveBlock.hd[t]);
         if (goda && !(held(d.TideLevel[t]) > held(d.LimitWaveBlock.hb[t])))
-            return inputError(level + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
-                              cell(4, "ZFLG_CWsg", 0, 1 + t, 8));
+            return refusedAt(d, level + "のhbでの地盤高が潮位以上の高さです（hbでの水深が 0 以下です）。",
+                             &d.LimitWaveBlock.hb[t]);
     }
     return std::nullopt;
 }
@@ -773,21 +753,20 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
             const std::string layer = std::string("(") + kSideName[s] + "、第" + std::to_string(i + 1) + "層)";
             const double nValue = held(sp.n[i], "0"), c0 = held(sp.c0[i]);
             if (i > 0 && held(sp.level[i]) > held(sp.level[i - 1]))
-                return inputError("土層の上限の標高" + layer + "が上の層より高くなっています。", cell(7, "ZFLG_Doso", s, 1 + i, 1));
+                return refusedAt(d, "土層の上限の標高" + layer + "が上の層より高くなっています。", &sp.level[i]);
             // What each K method computes from: Kh or E0 as given (below the top layer), else
             // the N value or the cohesion.
             const bool given = sp.kMethod[i] == 1 || sp.kMethod[i] == 5;
-            const int givenCol = sp.kMethod[i] == 1 ? 7 : 8;
             if (given && i > 0 && held(sp.kMethod[i] == 1 ? sp.kh[i] : sp.e0[i], "#0.0") == 0.0)
-                return inputError(std::string(sp.kMethod[i] == 1 ? "地盤反力係数 Kh" : "地盤の変形係数E0") + layer +
+                return refusedAt(d, std::string(sp.kMethod[i] == 1 ? "地盤反力係数 Kh" : "地盤の変形係数E0") + layer +
                                       "が 0 です（Kh値の計算方法 1 と 5 では値を入力します）。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, givenCol));
+                                 sp.kMethod[i] == 1 ? &sp.kh[i] : &sp.e0[i]);
             if (!given && nValue == 0.0 && c0 == 0.0)
-                return inputError("N値と粘着力Co" + layer + "がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+                return refusedAt(d, "N値と粘着力Co" + layer + "がともに 0 です（Kh値の計算方法 2 から 4 と 6 では N値か粘着力を入力します）。",
+                                 &sp.n[i]);
             if (i == n - 1 && nValue == 0.0 && c0 == 0.0)
-                return inputError("N値と粘着力Co" + layer + "がともに 0 です（最下層は支持層として N値か粘着力を入力します）。",
-                                  cell(7, "ZFLG_Doso", s, 1 + i, 6));
+                return refusedAt(d, "N値と粘着力Co" + layer + "がともに 0 です（最下層は支持層として N値か粘着力を入力します）。",
+                                 &sp.n[i]);
         }
     }
     return std::nullopt;
@@ -797,9 +776,9 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
 // the seismic loads around.
 std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
     const bool blank = d.ArbitraryTideName.find_first_not_of(' ') == std::string::npos;
-    if (studied(d, 3) && blank) return inputError("検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10));
+    if (studied(d, 3) && blank) return refusedAt(d, "検討する任意潮位の名称がありません。", &d.ArbitraryTideName);
     if (d.SeismicInputMode == 0) {
-        if (held(d.SeismicCoefficient) < 0.0) return inputError("設計震度が負の値です。", box(1, "txt_gm2", 7));
+        if (held(d.SeismicCoefficient) < 0.0) return refusedAt(d, "設計震度が負の値です。", &d.SeismicCoefficient);
         return std::nullopt;
     }
     // A negative regional factor is refused by itself; a negative coefficient (the product at
@@ -808,7 +787,7 @@ std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
     const bool productNegative = seismicCoefficient(d) < 0.0;
     for (int k = 0; k < 3; ++k)
         if ((k == 0 && held(d.SeismicFactor[0]) < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
-            return inputError("設計震度が負の値です。", box(1, "txt_gm2", 8 + k));
+            return refusedAt(d, "設計震度が負の値です。", &d.SeismicFactor[k]);
     return std::nullopt;
 }
 
@@ -828,7 +807,7 @@ std::optional<Refusal> CheckReach(const ProjectData& d) {
             // Both lengths as the page types them, the embedment included, as the engine says it.
             std::snprintf(text, sizeof text, "%sの杭長が支持層に届いていません（必要長さ:%1.3f  杭長:%1.3f）。", kPileName[s],
                           need + held(d.EmbedLength[s]), held(d.PileLength[s]));
-            return inputError(text, box(5, "txt_gm8", 2 + s));
+            return refusedAt(d, text, &d.PileLength[s]);
         }
     }
     return std::nullopt;
@@ -839,9 +818,9 @@ std::optional<Refusal> CheckQuDivisor(const ProjectData& d) {
     for (const SoilProfileRec& sp : d.SoilProfile)
         for (int i = 0; i < std::clamp<int>(sp.count, 0, kWriteSoilLayers); ++i)
             if (sp.kMethod[i] == 6 && held(sp.n[i], "0") == 0.0 && held(d.QuDivisor, "0.0") < 0.001)
-                return inputError("粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、"
+                return refusedAt(d, "粘性土Ｃ→Ｎ値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値（X）が 0.001 より小さいため、"
                                   "粘着力からＮ値が計算できません。",
-                                  box(1, "txt_gm2", 13));
+                                 &d.QuDivisor);
     return std::nullopt;
 }
 
@@ -869,7 +848,7 @@ std::optional<Refusal> CheckPlateSection(const ProjectData& d) {
                       "カーテン版の寸法から求めた断面積 %.3f m2 が前杭（杭径 %.1f mm）の断面積 %.3f m2 以下です"
                       "（カーテン版の重量が計算できません）。",
                       section, diameter * 1000.0, hole);
-    return inputError(text, box(4, "txt_gm7", 0));
+    return refusedAt(d, text, &d.CurtainDim[0]);
 }
 
 // Goda's formula at each row it computes from: the ground at hb no higher than the mound top
@@ -883,7 +862,7 @@ std::optional<Refusal> CheckGodaHbWaveTable(const ProjectData& d) {
         const double hb = goda_hb::wave_table_level(held(d.BreakingDepthLevel[t]), bed);
         const std::string fault = goda_hb::fault(hb, mound, bed, false);
         if (!fault.empty())
-            return inputError(std::string(kTideName[t]) + "の" + fault + "。", cell(2, "ZFLG_WV1", 0, 1 + t, 10));
+            return refusedAt(d, std::string(kTideName[t]) + "の" + fault + "。", &d.BreakingDepthLevel[t]);
     }
     return std::nullopt;
 }
@@ -897,14 +876,13 @@ std::optional<Refusal> CheckGodaHbLimitTables(const ProjectData& d) {
     for (int r = 0; r < std::clamp<int>(f.count, 0, kFatigueRowRoom); ++r) {
         const std::string fault = goda_hb::fault(held(f.hb[r]), mound, bed, true);
         if (!fault.empty())
-            return inputError("疲労限界の波高ランク" + std::to_string(r + 1) + "の" + fault + "。",
-                              cell(4, "ZFLG_CWhg", 0, 1 + r, 7));
+            return refusedAt(d, "疲労限界の波高ランク" + std::to_string(r + 1) + "の" + fault + "。", &f.hb[r]);
     }
     for (int t = 0; t < 4; ++t) {
         if (!studied(d, t)) continue;
         const std::string fault = goda_hb::fault(held(d.LimitWaveBlock.hb[t]), mound, bed, true);
         if (!fault.empty())
-            return inputError(std::string("使用限界の") + kTideName[t] + "の" + fault + "。", cell(4, "ZFLG_CWsg", 0, 1 + t, 8));
+            return refusedAt(d, std::string("使用限界の") + kTideName[t] + "の" + fault + "。", &d.LimitWaveBlock.hb[t]);
     }
     return std::nullopt;
 }
@@ -986,7 +964,7 @@ std::optional<Question> SoilTopQuestion(const ProjectData& d) {
     text += " が海底面 " + level(bed) + (mound != 0.0 ? " ともマウンド天端高 " + level(mound) + " とも" : " と") +
             "異なります。杭は" + (sides.size() > 1 ? "それぞれ" : "") + "この標高から地盤に支えられ、波圧は海底面 " +
             level(bed) + " で計算します。続行しますか？";
-    return Question{text, cell(7, "ZFLG_Doso", sides[0], 1, 1)};
+    return Question{text, *InputItemOfField(d, &d.SoilProfile[sides[0]].level[0])};
 }
 
 std::vector<Question> RunQuestions(const ProjectData& d) {
@@ -1001,19 +979,20 @@ std::vector<Question> RunQuestions(const ProjectData& d) {
                                     tip[1]))
         // The angle of the raked pile: the rear's when only the rear is raked, else the front's.
         q.push_back({"前杭と後杭が上部工下面より下で交わる傾斜角です。杭が縦断方向に交互に配置されている場合のみ成り立ちます。続行しますか？",
-                     box(5, "txt_gm8", held(d.PileAngle[0]) == 0.0 && held(d.PileAngle[1]) != 0.0 ? 7 : 6)});
+                     *InputItemOfField(d, &d.PileAngle[held(d.PileAngle[0]) == 0.0 && held(d.PileAngle[1]) != 0.0 ? 1 : 0])});
     // A top above the outline: the wave acts up to the top (a parapet entered as another force).
     const std::vector<double> ys = outlineY(d);
     if (!ys.empty() && held(d.StructureLevel[0]) > *std::max_element(ys.begin(), ys.end()))
         q.push_back({"上部工天端（a）が上部工形状の最高点より高い位置です。波圧は天端まで作用させます。続行しますか？",
-                     box(1, "txt_gm1", 1)});
+                     *InputItemOfField(d, &d.StructureLevel[0])});
     // A seismic coefficient of 0 is how the calculation says "no seismic case": a level studied
     // at seismic time would then lose its case without a word. The coefficient as the engine
     // takes it: the given one, or the product of the factors to two decimals.
     if (seismicStudied(d) && seismicCoefficient(d) == 0.0) {
         int k = 0;   // the first factor of 0, else the first one
         while (k < 3 && held(d.SeismicFactor[static_cast<size_t>(k)]) != 0.0) ++k;
-        const InputItem zero = d.SeismicInputMode == 0 ? box(1, "txt_gm2", 7) : box(1, "txt_gm2", 8 + (k < 3 ? k : 0));
+        const InputItem zero = *InputItemOfField(
+            d, d.SeismicInputMode == 0 ? &d.SeismicCoefficient : &d.SeismicFactor[static_cast<size_t>(k < 3 ? k : 0)]);
         q.push_back({"地震時を検討する潮位がありますが、設計震度が 0 のため地震時の検討は行われません。続行しますか？", zero});
     }
     if (auto soil = SoilTopQuestion(d)) q.push_back(*soil);

@@ -58,6 +58,13 @@ public:
     Writer& line() {
         lines_.emplace_back();
         items_.emplace_back();
+        read_ = true;
+        return *this;
+    }
+
+    // Whether a program reads the fields that follow on the current line (see FieldUse::read).
+    Writer& readIf(bool read) {
+        read_ = read;
         return *this;
     }
 
@@ -78,17 +85,19 @@ public:
                              -1.0e300, 1.0e300, std::string(item), value});
             return *this;
         }
-        const std::string t = FormatPattern(value, pattern);
+        std::string t = FormatPattern(value, pattern);
         // The first field may fill its width; a later one needs a blank to stay a separate word.
         const int room = first ? width : width - 1;
+        if (!read_ && static_cast<int>(t.size()) > room) t = withoutTrailingZeros(t);
         const bool fits = static_cast<int>(t.size()) <= room;
         uses_.push_back({&field, std::string(pattern), room, t, fits, ItemWording(item), -1.0e300, 1.0e300,
                          std::string(item), value});
+        uses_.back().read = read_;
         if (!fits) {
             fail(uses_.back().item + " の値 " + t + " が幅 " + std::to_string(width) + " の欄に収まりません。");
             return *this;
         }
-        cur += *Strtool::FormatRight(value, pattern, width);
+        cur += std::string(static_cast<size_t>(width) - t.size(), ' ') + t;
         return *this;
     }
 
@@ -128,6 +137,15 @@ public:
     const std::vector<std::vector<LineItem>>& items() const { return items_; }
 
 private:
+    // A number's text without the zeros that end its decimals (and a point left bare): the same
+    // value in fewer characters.
+    static std::string withoutTrailingZeros(std::string t) {
+        if (t.find('.') == std::string::npos) return t;
+        while (t.ends_with('0')) t.pop_back();
+        if (t.ends_with('.')) t.pop_back();
+        return t;
+    }
+
     void fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
     }
@@ -135,6 +153,7 @@ private:
     std::vector<FieldUse> uses_;
     std::vector<std::vector<LineItem>> items_;  // per line, as written
     std::string error_;
+    bool read_ = true;  // see readIf
 };
 
 std::string idx(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
@@ -220,11 +239,17 @@ void write_forces(Writer& w, const ProjectData& d) {
             .f(idx("ExtForceY", s), d.ExtForceY[s], "#0.000", 11)
             .text(kStateText[s]);
     w.label("$震度");
+    // The factors and the given coefficient are read only where a level is studied at seismic
+    // time, each under its own input mode (their signs are judged in any case).
+    bool seismic = false;
+    for (int t = 0; t < 4; ++t) seismic = seismic || d.StudyPattern[t] == 2;
     w.line()
         .f("SeismicInputMode", d.SeismicInputMode, "0", 8)
+        .readIf(seismic && d.SeismicInputMode != 0)
         .f("SeismicFactor[0]", d.SeismicFactor[0], "#0.000", 8)
         .f("SeismicFactor[1]", d.SeismicFactor[1], "#0.000", 8)
         .f("SeismicFactor[2]", d.SeismicFactor[2], "#0.000", 8)
+        .readIf(seismic && d.SeismicInputMode == 0)
         .f("SeismicCoefficient", d.SeismicCoefficient, "#0.000", 8);
 }
 
@@ -378,12 +403,15 @@ void write_factors(Writer& w, const ProjectData& d) {
     w.line().f("CurtainWeightInPile", d.CurtainWeightInPile, "0", 8).text("           $杭の断面/支持力計算  0:ｶｰﾃﾝ版重量考慮しない  1:ｶｰﾃﾝ版重量考慮する");
     w.line().f("PressureLambda[0]", d.PressureLambda[0], "#0.000", 8).f("PressureLambda[1]", d.PressureLambda[1], "#0.000", 8);
     w.line().f("DesignMethod", d.DesignMethod, "0", 8);
-    w.line();
+    // The partial factors are read by the limit-state method alone.
+    const bool limitState = d.DesignMethod == 1;
+    w.line().readIf(limitState);
     for (int i = 0; i < 3; ++i) w.f(idx("LimitStateFactors.materialConcrete", i), lf.materialConcrete[i], "#0.000", 8);
-    w.line();
+    w.line().readIf(limitState);
     for (int i = 0; i < 3; ++i) w.f(idx("LimitStateFactors.materialSteel", i), lf.materialSteel[i], "#0.000", 8);
     auto table = [&](const std::string& name, const FactorTable& t) {
         w.line()
+            .readIf(limitState)
             .f(name + "[0][0]", t.v[0][0], "#0.000", 8)
             .f(name + "[0][1]", t.v[0][1], "#0.000", 8)
             .f(name + "[1][0]", t.v[1][0], "#0.000", 8)
@@ -395,6 +423,7 @@ void write_factors(Writer& w, const ProjectData& d) {
     for (int j = 0; j < 4; ++j)
         w.line()
             .f(idx("LimitStateFactors.jointCheck", j), lf.jointCheck[j], "0", 8)
+            .readIf(limitState)
             .f(idx("LimitStateFactors.jointFactor", j), lf.jointFactor[j], "#0.000", 8);
     w.line().f("RebarRatioPush[0]", d.RebarRatioPush[0], "#0.0000000", 16).f("RebarRatioPush[1]", d.RebarRatioPush[1], "#0.0000000", 16);
     w.line().f("RebarRatioPull[0]", d.RebarRatioPull[0], "#0.0000000", 16).f("RebarRatioPull[1]", d.RebarRatioPull[1], "#0.0000000", 16);

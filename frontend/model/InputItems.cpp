@@ -104,6 +104,60 @@ std::optional<InputItem> InputItemOfField(const ProjectData& d, const void* fiel
     return InputItemOfField(d, field, d.WaveFormula);
 }
 
+std::optional<InputItem> InputItemOfCode(const ProjectData& d, const void* field, int code) {
+    ProjectData& m = const_cast<ProjectData&>(d);
+    for (const pages::PageTable& t : pages::AllPageTables())
+        for (const Binding& b : t.rows()) {
+            if (b.kind != pages::Kind::Options || !b.field || addressOf(b.field(m)) != field) continue;
+            for (size_t k = 0; k < b.codes.size() && k < b.index.size(); ++k)
+                if (b.codes[k] == code) return InputItem{t.page, b.control, b.index[k]};
+        }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether field lies inside the record rec.
+template <class Rec>
+bool inside(const void* field, const Rec& rec) {
+    const auto* p = static_cast<const unsigned char*>(field);
+    const auto* r = reinterpret_cast<const unsigned char*>(&rec);
+    return p >= r && p < r + sizeof(Rec);
+}
+
+}  // namespace
+
+std::optional<ChoiceRec> ChoiceShowing(const ProjectData& d, const void* field) {
+    const auto choice = [&](std::string name, const void* chooser, int code) -> std::optional<ChoiceRec> {
+        if (std::optional<InputItem> button = InputItemOfCode(d, chooser, code)) return ChoiceRec{std::move(name), *button};
+        return std::nullopt;
+    };
+    if (!InputItemOfField(d, field)) {
+        const int other = d.WaveFormula == 1 ? 2 : 1;
+        if (InputItemOfField(d, field, other)) return choice(other == 1 ? "合田式" : "黒田/広井式", &d.WaveFormula, other);
+        return std::nullopt;
+    }
+    // Page 1's partial factors and page 4's limit-state waves and durability inputs take input
+    // under the limit-state method alone.
+    const bool limitStateInput = inside(field, d.LimitStateFactors) || inside(field, d.LimitWaveBlock) ||
+                                 inside(field, d.FatigueWaveBlock) || field == &d.ChlorideSafetyFactor;
+    if (limitStateInput && d.DesignMethod != 1) return choice("限界状態設計法", &d.DesignMethod, 1);
+    // The plate's dimension boxes follow the plate type: the first type that takes the box.
+    for (size_t k = 0; k < d.CurtainDim.size(); ++k) {
+        if (field != &d.CurtainDim[k]) continue;
+        const std::optional<InputItem> box = InputItemOfField(d, field);
+        const auto takes = [&](int type) {
+            for (const pages::ShapeBoxState& s : pages::ShapeBoxesEnabled(type))
+                if (s.box == box->index) return s.enabled;
+            return true;
+        };
+        if (takes(d.CurtainType)) return std::nullopt;
+        for (int type = 1; type <= 5; ++type)
+            if (takes(type)) return choice("形状 type-" + std::to_string(type), &d.CurtainType, type);
+    }
+    return std::nullopt;
+}
+
 bool NameField(const ProjectData& d, const void* field) {
     ProjectData& m = const_cast<ProjectData&>(d);
     for (const pages::PageTable& t : pages::AllPageTables())

@@ -7,6 +7,7 @@
 #include "UiPort.h"
 
 #include <optional>
+#include <string>
 
 namespace qpx {
 
@@ -15,6 +16,21 @@ namespace qpx {
 std::optional<InputItem> InputItemOfField(const ProjectData& d, const void* field);
 // The same under the wave formula code `formula` (1 Goda, any other Kuroda/Hiroi).
 std::optional<InputItem> InputItemOfField(const ProjectData& d, const void* field, int formula);
+
+// The button of the option group that shows field (an address inside d) for code: the button a
+// user presses to choose it. nullopt when no option group shows field or none stands for code.
+std::optional<InputItem> InputItemOfCode(const ProjectData& d, const void* field, int code);
+
+// The choice under which the box of field (an address inside d) takes input, where the design's
+// own choices leave it without one: a wave column of the other formula, a limit-state input of an
+// allowable-stress design, a plate dimension the plate type derives or does without. Its name as
+// the pages name it ("合田式", "限界状態設計法", "形状 type-2") and the button that chooses it.
+// nullopt when the box takes input as the design stands, or when no page shows field.
+struct ChoiceRec {
+    std::string name;
+    InputItem button;
+};
+std::optional<ChoiceRec> ChoiceShowing(const ProjectData& d, const void* field);
 
 // Whether field (an address inside d) is a text that its box holds as a name the calculation
 // input carries (see pages::Binding::word).

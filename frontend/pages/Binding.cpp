@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "File_io.h"
+#include "InputItems.h"
 #include "VbNumber.h"
 
 #include "bars.h"
@@ -13,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 
 #include <cmath>
 #include <map>
@@ -38,6 +40,11 @@ namespace {
 
 i16 idx(int i) { return static_cast<i16>(i); }
 
+// Where the field stands in the model.
+const void* addressOf(const FieldRef& f) {
+    return std::visit([](auto* p) -> const void* { return p; }, f);
+}
+
 double numberOf(const FieldRef& f) {
     if (auto* d = std::get_if<double*>(&f)) return **d;
     if (auto* s = std::get_if<i16*>(&f)) return **s;
@@ -55,6 +62,7 @@ void setCode(const FieldRef& f, int code) {
 double valOf(const QString& text) { return TypedValue(text); }
 
 int refusals = 0;
+QPointer<QWidget> lastRefused;
 constexpr const char* kAccepted = "acceptedText";
 constexpr const char* kItemName = "itemName";
 
@@ -79,6 +87,7 @@ void refuseBox(vbui::TextBox& box, const QString& message, const QString& fallba
     refuse(message);
     const QVariant kept = box.property(kAccepted);
     box.setText(kept.isValid() ? kept.toString() : fallback);
+    lastRefused = &box;
     vbui::GiveFocus(box);
 }
 
@@ -110,10 +119,14 @@ bool refuseWord(const Binding& b, GridContext& ctx, vbui::TextBox& box) {
 }
 
 // A number row's box whose text is refused is told, restored and focused: what the commit then
-// compares and stores is the previous value.
+// compares and stores is the previous value. A box that the design's own choices leave without
+// input (the limit-state factors of an allowable-stress design) holds what the model holds, never
+// a typed text: the check before a run judges it, naming the choice, at the choice's button.
 void acceptRow(const Binding& b, GridContext& ctx) {
-    if (b.kind == Kind::TextBox && b.word) refuseWord(b, ctx, ctx.controls.texts(b.control)(idx(b.index[0])));
-    if (b.kind != Kind::TextBox || b.compared != Compared::Number) return;
+    if (b.kind != Kind::TextBox) return;
+    if (b.field && ChoiceShowing(ctx.model, addressOf(b.field(ctx.model)))) return;
+    if (b.word) refuseWord(b, ctx, ctx.controls.texts(b.control)(idx(b.index[0])));
+    if (b.compared != Compared::Number) return;
     vbui::TextBox& box = ctx.controls.texts(b.control)(idx(b.index[0]));
     const QString message = boxRefusal(b, ctx, box);
     if (message.isEmpty()) return;
@@ -321,13 +334,6 @@ double TypedValue(const QString& text) { return TypedNumber(text.toStdString()).
 
 namespace {
 
-const void* addressOf(const FieldRef& f) {
-    if (auto* d = std::get_if<double*>(&f)) return *d;
-    if (auto* s = std::get_if<i16*>(&f)) return *s;
-    if (auto* l = std::get_if<i32*>(&f)) return *l;
-    return nullptr;
-}
-
 void setNumber(const FieldRef& f, double v) {
     if (auto* d = std::get_if<double*>(&f)) **d = v;
     else if (auto* s = std::get_if<i16*>(&f)) **s = static_cast<i16>(v);
@@ -370,6 +376,8 @@ QString FieldRefusal(ProjectData& model, const FieldRef& field, double value, co
 void KeepAcceptedText(vbui::TextBox& box) { box.setProperty(kAccepted, box.Text()); }
 
 int NumberRefusals() { return refusals; }
+
+QWidget* LastRefusedBox() { return lastRefused.data(); }
 
 namespace {
 

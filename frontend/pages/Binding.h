@@ -107,6 +107,9 @@ void KeepAcceptedText(vbui::TextBox& box);
 // How many texts have been refused since the program started: a caller that must not go on
 // after a refusal (the page switch) compares the count before and after.
 int NumberRefusals();
+// The box of the latest refusal (nullptr once it is gone): a box on a tab not on show cannot take
+// the cursor, so the caller that shows the tab gives it the cursor then.
+QWidget* LastRefusedBox();
 
 // The name of the item a box or a grid cell stands for, as the user reads it on the page: the
 // label beside the box (or above it) with its frame's caption; the column heading and the row

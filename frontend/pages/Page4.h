@@ -32,14 +32,6 @@
 
 namespace qpx::pages {
 
-// The dimension boxes of the shape tab (txt_gm7 0-5 and 14, with the label of each) that take
-// input under curtain type 1-5; any other type counts as 5.
-struct ShapeBoxState {
-    int box;
-    int label;
-    bool enabled;
-};
-std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type);
 // The letter of the sixth dimension: "ｆ" for types 4 and 5, "ｎ" for the others.
 const char* SixthDimensionCaption(int type);
 

@@ -7,20 +7,6 @@
 
 namespace qpx::pages {
 
-std::array<ShapeBoxState, 7> ShapeBoxesEnabled(int type) {
-    if (type < 1 || type > 4) type = 5;
-    const bool t1 = type == 1, t2 = type == 2, t3 = type == 3, t4 = type == 4, t5 = type == 5;
-    return {{
-        {0, 0, true},                      // a
-        {1, 1, !t3},                       // b
-        {2, 2, true},                      // c
-        {3, 3, t2 || t4 || t5},            // d
-        {4, 4, t2 || t4 || t5},            // e
-        {5, 5, t1 || t4 || t5},            // n or f
-        {14, 15, t5},                      // g
-    }};
-}
-
 const char* SixthDimensionCaption(int type) { return type == 4 || type < 1 || type > 4 ? "ｆ" : "ｎ"; }
 
 int Page4::ShapeType() const {

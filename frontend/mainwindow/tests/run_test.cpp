@@ -14,6 +14,7 @@
 #include "user_input.h"
 #include "zorgrid.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
@@ -51,6 +52,10 @@ void expectSelected(QWidget& m, const char* widget, int row, int col) {
         EXPECT_EQ(grid->table()->currentColumn(), col);
         return;
     }
+    if (auto* button = dynamic_cast<QAbstractButton*>(target)) {
+        EXPECT_TRUE(button->hasFocus()) << widget;
+        return;
+    }
     auto* box = dynamic_cast<vbui::TextBox*>(target);
     ASSERT_NE(box, nullptr) << widget;
     EXPECT_TRUE(box->hasFocus());
@@ -63,6 +68,18 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         copyRunPrograms();
+    }
+    // Opens from the file menu the template whose superstructure concrete strength reads field
+    // (the 10 characters of its column).
+    void openTemplateWithStrength(TestMain& m, const char* field) {
+        std::string bytes = app.read("NEWFILE.QZ2");
+        const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
+        const size_t at = bytes.find(strengths);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 10, field);
+        app.write("strength.qz2", bytes);
+        dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
+        m.mnuFileOpen->trigger();
     }
     // Runs the calculation; the result window, when it comes, is looked at by onResult.
     void run(std::function<void(qpx::frmKek&)> onResult = {}) {
@@ -244,6 +261,23 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
         {"a negative joint reduction with the template's joints", [](qpx::ProjectData& d) { d.JointReduction = -5.0; },
          "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "txt_gm8_25", -1,
          -1, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"},
+        // The room of a name, at the name's box.
+        {"an arbitrary tide name of 16 bytes", [](qpx::ProjectData& d) { d.ArbitraryTideName = "ABCDEFGHIJKLMNOP"; },
+         "任意潮位名称が半角15文字（15バイト）を超えています。", "txt_gm1_10", -1, -1,
+         "任意潮位の名称を入力します。（半角８文字まで）"},
+        {"an other force's name of 20 bytes", [](qpx::ProjectData& d) { d.ExtForceName[0] = "ABCDEFGHIJKLMNOPQRST"; },
+         "その他外力の名称(波圧時)が半角19文字（19バイト）を超えています。", "txt_gm11_0", -1, -1,
+         "外力の名称を入力します。（半角12文字まで）"},
+        // A value the calculation judges whose box takes input only under another choice: the
+        // choice's button, on its own tab.
+        {"an allowable-stress design's limit-state factor that no line holds",
+         [](qpx::ProjectData& d) { d.LimitStateFactors.structureFactor.v[1][0] = 1.0e9; },
+         "「〔基本条件〕構造物係数 γi（使用限界）」には -99.999 から 999.999 までの数値を入力して下さい（限界状態設計法で入力します）。",
+         "opt_gm1_3", -1, -1, "杭頭部の結合計算／カーテン版の断面計算に使用する計算法を指定します。"},
+        {"a type-1 plate's dimension e beyond the calculation's range",
+         [](qpx::ProjectData& d) { d.CurtainType = 1; d.CurtainDim[5] = 2.0; d.CurtainDim[4] = -0.5; },
+         "「〔ｶｰﾃﾝ版〕寸法 ｅ（形状）」には 0.000 から 1000.000 までの数値を入力して下さい（形状 type-2で入力します）。",
+         "opt_gm7_1", -1, -1, "形状タイプを指定します。type-1の場合、寸法ｄを自動計算します。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1116,14 +1150,7 @@ TEST_F(Run, AProjectFileWithAConcreteStrengthOutOfRangeIsRefusedAtItsBox) {
     TestMain& m = start(true, 9);
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    std::string bytes = app.read("NEWFILE.QZ2");
-    const std::string strengths = "    24.000    30.000";   // superstructure, curtain plate
-    const size_t at = bytes.find(strengths);
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, strengths.size(), "    50.000    30.000");
-    app.write("strength.qz2", bytes);
-    dialogs.chooseNext(QString::fromStdString((app / "strength.qz2").string()));
-    m.mnuFileOpen->trigger();
+    openTemplateWithStrength(m, "    50.000");
     EXPECT_EQ(m.Project().ConcreteStrength[0], 50.0);
     m.mnuDataIn_Click(4);
     ASSERT_EQ(m.State().CurrentPage, 5);
@@ -1136,6 +1163,34 @@ TEST_F(Run, AProjectFileWithAConcreteStrengthOutOfRangeIsRefusedAtItsBox) {
     EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
     EXPECT_EQ(m.State().CurrentPage, 1);
     expectSelected(m, "txt_gm2_11", -1, -1);
+}
+
+
+// A value from a project file that the page on show refuses as it commits (beyond what its field
+// holds) lands on its box on its own tab, shown and selected with its guidance, whatever tab was
+// on show: the superstructure's concrete strength of 9999999.0 on 条件その２, page 1 showing
+// 条件その１.
+TEST_F(Run, AValueThePageOnShowRefusesIsSelectedOnItsOwnTab) {
+    TestMain& m = start(true, 9);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    openTemplateWithStrength(m, " 9999999.0");
+    ASSERT_EQ(m.Project().ConcreteStrength[0], 9999999.0);
+    m.mnuDataIn_Click(0);
+    ASSERT_EQ(m.State().CurrentPage, 1);
+    ASSERT_EQ(m.tab_gm(0).Tab(), 0);
+    const std::size_t before = msg.shown().size();
+    run();
+    ASSERT_EQ(msg.shown().size(), before + 1);
+    const std::string text = msg.shown().back().text.toStdString();
+    EXPECT_NE(text.find("ｺﾝｸﾘｰﾄ基準強度"), std::string::npos) << text;
+    EXPECT_NE(text.find("-99999.999 から 999999.999 までの数値"), std::string::npos) << text;
+    EXPECT_EQ(resultWindows, 0);
+    EXPECT_FALSE(fs::exists(app / "TZN_WIN.CAL"));
+    EXPECT_EQ(m.State().CurrentPage, 1);
+    EXPECT_EQ(m.tab_gm(0).Tab(), 1);
+    expectSelected(m, "txt_gm2_11", -1, -1);
+    EXPECT_EQ(m.GuidePanel().Text().toStdString(), "ｺﾝｸﾘｰﾄの基準強度(N/mm2)を入力します。");
 }
 
 }  // namespace

@@ -18,8 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 #include <optional>
 #include <string>
 
@@ -371,5 +375,143 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
         }
         const RunResult r = RunChain(d);
         EXPECT_EQ(r.exit_code, 0) << r.err;
+    }
+}
+
+// At the cohesion limit the front end judges the values the calculation input holds (C0, k, the
+// layer levels, the reference level and the tip, each at the file's digits), so its verdict is
+// the calculation's on each side of the limit. The front layer 2 of the template runs from -20.0
+// down to the tip at -26.5, 10.0 to 16.5 m below the cohesion's reference level -10.0.
+TEST(ChainRefusals, AtTheCohesionLimitTheFrontEndJudgesAsTheCalculation) {
+    struct Cohesion {
+        const char* what;
+        std::function<void(SoilProfileRec&)> change;
+        bool runs;
+    };
+    const auto clay = [](SoilProfileRec& sp, double c0, double k) { sp.c0[1] = c0, sp.k[1] = k; };
+    const Cohesion cases[] = {
+        // 16.500 in the input: C is 0 at the tip, which passes.
+        {"C0 16.4996", [&](SoilProfileRec& sp) { clay(sp, 16.4996, -1.0); }, true},
+        {"C0 16.4994", [&](SoilProfileRec& sp) { clay(sp, 16.4994, -1.0); }, false},
+        {"k -1.0004", [&](SoilProfileRec& sp) { clay(sp, 16.5, -1.0004); }, true},
+        // -1.000 in the input: 16.499 - 16.5 < 0, though 16.499 - 0.9996 x 16.5 is not.
+        {"k -0.9996 with C0 16.499", [&](SoilProfileRec& sp) { clay(sp, 16.499, -0.9996); }, false},
+        {"reference level -9.9996", [&](SoilProfileRec& sp) { clay(sp, 16.5, -1.0); sp.cohesionRefLevel = -9.9996; }, true},
+        // C grows down from 0 at the layer's top, which the input holds at -20.000.
+        {"layer top -19.9996", [&](SoilProfileRec& sp) { clay(sp, -10.0, 1.0); sp.level[1] = -19.9996; }, true},
+    };
+    for (const Cohesion& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        c.change(d.SoilProfile[0]);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        const int refused = File_io::CheckInput(d, st, ui);
+        const RunResult r = RunChain(d);
+        EXPECT_EQ(refused == 0, c.runs) << (ui.messages.empty() ? "" : ui.messages[0].text);
+        EXPECT_EQ(r.exit_code == 0, c.runs) << r.err;
+        if (c.runs) continue;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "粘着力(前杭側、第2層)が層内で負の値になります。");
+        ASSERT_EQ(ui.shownItems.size(), 1u);
+        EXPECT_EQ(ui.shownItems[0], cell(7, "ZFLG_Doso", 0, 2, 2));
+        EXPECT_NE(r.err.find("粘着力(前杭側、第2層)が層内で負の値になります"), std::string::npos) << r.err;
+    }
+}
+
+// An allowable-stress design that studies no level at seismic time: a limit-state factor or a
+// seismic value of 9999 is read by no program. The front end passes it and writes it, the check
+// list takes it, and the calculation's results and the results summary are the fixture's own,
+// file for file.
+TEST(ChainRefusals, ValuesNoProgramReadsRunWithTheFixturesResults) {
+    const std::filesystem::path fixture = std::filesystem::path(REPORT_SETS_DIR) / "allow_goda_driven" / "TZN_WIN.CAL";
+    std::ifstream in(fixture, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const File_io::ReadOutcome read = File_io::ParseData(bytes, qpx_test_models::TemplateProject());
+    ASSERT_TRUE(read.damaged.empty());
+    ASSERT_EQ(read.data.DesignMethod, 0);
+    using Files = std::map<std::string, std::string>;
+    const auto files = [](const std::filesystem::path& dir) {
+        Files all;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            std::ifstream f(e.path(), std::ios::binary);
+            all[e.path().filename().string()] = std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        }
+        return all;
+    };
+    // The chain in dir, holding its calculation input: every file the programs after the check
+    // list wrote or changed (the check list prints the values as they stand). The calculation's
+    // joint-check files, which the report reads under the limit-state method alone, are left out:
+    // the calculation fills them from the factors whatever the method.
+    const auto results = [&](const std::filesystem::path& dir) {
+        std::ofstream(dir / "CAL_DATA", std::ios::binary) << "CHAIN\r\n";
+        std::ofstream(dir / "TIMEDATE", std::ios::binary) << "09/01/08\r\n05:07:03\r\n";
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir / "MVQPLT.DAT");
+        const RunResult check = qpx_test::run_program("MVQIOCHK", dir);
+        EXPECT_EQ(check.exit_code, 0) << check.err;
+        const Files before = files(dir);
+        for (const char* program : {"KOBU", "MVQPRN", "MVQKEEKA"}) {
+            const RunResult r = qpx_test::run_program(program, dir);
+            EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
+        }
+        const std::set<std::string> limitStateOnly = {"KJ_PTN.CSV", "KJ_MAX.CSV", "KJ_MAXA.DAT", "KJ_MAXB.DAT", "KJ_MAX.DAT"};
+        Files out;
+        for (const auto& [name, content] : files(dir))
+            if ((!before.count(name) || before.at(name) != content) && !limitStateOnly.count(name)) out[name] = content;
+        return out;
+    };
+    TempDir ref;
+    std::filesystem::copy_file(fixture, ref / "TZN_WIN.CAL");
+    const Files expected = results(ref.path());
+    ASSERT_FALSE(expected.at("CW_KEKKA.DAT").empty());
+
+    // Every value of the factor lines and of the seismic line.
+    struct Case {
+        std::string what;
+        std::function<double&(ProjectData&)> value;
+    };
+    std::vector<Case> cases;
+    const char* const states[] = {"ultimate at wave time", "ultimate at seismic time", "serviceability", "fatigue"};
+    for (int i = 0; i < 3; ++i) {
+        cases.push_back({"concrete's material factor " + std::to_string(i),
+                         [i](ProjectData& d) -> double& { return d.LimitStateFactors.materialConcrete[static_cast<size_t>(i)]; }});
+        cases.push_back({"steel's material factor " + std::to_string(i),
+                         [i](ProjectData& d) -> double& { return d.LimitStateFactors.materialSteel[static_cast<size_t>(i)]; }});
+    }
+    const auto table = [](ProjectData& d, int t) -> FactorTable& {
+        LimitStateFactorsRec& f = d.LimitStateFactors;
+        return t < 5 ? f.loadFactor[static_cast<size_t>(t)] : t < 7 ? f.memberFactor[static_cast<size_t>(t - 5)] : f.structureFactor;
+    };
+    for (int t = 0; t < 8; ++t)
+        for (int c = 0; c < 4; ++c)
+            cases.push_back({"factor table " + std::to_string(t) + ", " + states[c], [=](ProjectData& d) -> double& {
+                                 FactorTable& ft = table(d, t);
+                                 return c == 0 ? ft.v[0][0] : c == 1 ? ft.v[0][1] : ft.v[static_cast<size_t>(c - 1)][0];
+                             }});
+    for (int j = 0; j < 4; ++j)
+        cases.push_back({"joint member factor " + std::to_string(j),
+                         [j](ProjectData& d) -> double& { return d.LimitStateFactors.jointFactor[static_cast<size_t>(j)]; }});
+    for (int k = 0; k < 3; ++k)
+        cases.push_back({"seismic factor " + std::to_string(k),
+                         [k](ProjectData& d) -> double& { return d.SeismicFactor[static_cast<size_t>(k)]; }});
+    cases.push_back({"the given seismic coefficient", [](ProjectData& d) -> double& { return d.SeismicCoefficient; }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = read.data;
+        c.value(d) = 9999.0;
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+        TempDir dir;
+        ASSERT_TRUE(File_io::WriteData((dir / "TZN_WIN.CAL").string(), File_io::kCalcInput, d, st, ui));
+        const Files got = results(dir.path());
+        EXPECT_EQ(got.size(), expected.size());
+        for (const auto& [name, content] : expected) {
+            const auto it = got.find(name);
+            EXPECT_TRUE(it != got.end() && it->second == content) << name << " differs";
+        }
     }
 }

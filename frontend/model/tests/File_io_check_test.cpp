@@ -836,6 +836,28 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
          [](ProjectData& d) { d.LimitWaveBlock.hb[0] = 1.0e7; }, "（合田式で入力します）。", box(2, "opt_gm3", 0)},
         {"Kuroda/Hiroi: a serviceability H1/3 of 100.5 in its cell", "port_kuroda_limit_noseismic",
          [](ProjectData& d) { d.LimitWaveBlock.h13[0] = 100.5; }, "", cell(4, "ZFLG_CWsg", 0, 1, 2)},
+        // The rooms of the names and the counts, at the box or the first row past the room.
+        {"a title of 61 bytes", "", [](ProjectData& d) { d.ProjectTitle = std::string(61, 'A'); },
+         "業務名称が半角60文字（60バイト）を超えています。", box(1, "txt_gm1", 0)},
+        {"an arbitrary tide name of 16 bytes", "", [](ProjectData& d) { d.ArbitraryTideName = "ABCDEFGHIJKLMNOP"; },
+         "任意潮位名称が半角15文字（15バイト）を超えています。", box(1, "txt_gm1", 10)},
+        {"an other force's name of 20 bytes at seismic time", "",
+         [](ProjectData& d) { d.ExtForceName[1] = "地震時付加荷重ABCDEF"; },
+         "その他外力の名称(地震時)が半角19文字（19バイト）を超えています。", box(8, "txt_gm11", 5)},
+        {"51 outline points", "", [](ProjectData& d) { d.SuperPointCount = 51; },
+         "上部工構成点が50点を超えています。", cell(3, "ZFLG_Jbk", 0, 51, 1)},
+        // A value the calculation still judges, whose box takes input only under another choice.
+        {"an allowable-stress design's limit-state factor that no line holds", "",
+         [](ProjectData& d) { d.LimitStateFactors.loadFactor[1].v[0][1] = 1.0e9; }, "（限界状態設計法で入力します）。",
+         box(1, "opt_gm1", 3)},
+        {"a type-1 plate's dimension d beyond the calculation's range", "",
+         [](ProjectData& d) { d.CurtainType = 1; d.CurtainDim[5] = 2.0; d.CurtainDim[3] = 1000.5; },
+         "「〔ｶｰﾃﾝ版〕寸法 ｄ（形状）」には 0.000 から 1000.000 までの数値を入力して下さい（形状 type-2で入力します）。",
+         box(4, "opt_gm7", 1)},
+        // Read and judged by its sign although no level is studied at seismic time.
+        {"a negative regional factor without a seismic level", "",
+         [](ProjectData& d) { d.StudyPattern = {1, 1, 1, 3, 0}; d.SeismicFactor = {-0.1, 1.0, 1.0, 0}; },
+         "設計震度が負の値です。", box(1, "txt_gm2", 8)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -878,5 +900,55 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheFormulaIsNotJudged) {
         ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
         EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
         for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+    }
+}
+
+// A value that no program reads under the design's own choices is not judged before a run, and
+// the calculation input holds it as it stands: the limit-state factors of an allowable-stress
+// design, the seismic values where no level is studied at seismic time, and the factors or the
+// given coefficient that the chosen input mode of the coefficient does not read. A value its
+// field cannot hold in the full pattern is written without the zeros that end its decimals.
+TEST(CheckInput, AValueNoProgramReadsUnderTheDesignsChoicesIsNotJudged) {
+    const auto noSeismicLevel = [](ProjectData& d) { d.StudyPattern = {1, 1, 1, 3, 0}; };
+    struct Case {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+        const char* line;  // the line of the calculation input that holds the value
+    };
+    const Case cases[] = {
+        {"concrete's material factor at serviceability",
+         [](ProjectData& d) { d.LimitStateFactors.materialConcrete[1] = 9999.0; }, "   1.300    9999   1.300"},
+        {"steel's material factor at fatigue", [](ProjectData& d) { d.LimitStateFactors.materialSteel[2] = 9999.0; },
+         "   1.000   1.000    9999"},
+        {"the seismic load factor at seismic time",
+         [](ProjectData& d) { d.LimitStateFactors.loadFactor[2].v[0][1] = 9999.0; }, nullptr},
+        {"the shear member factor at fatigue",
+         [](ProjectData& d) { d.LimitStateFactors.memberFactor[1].v[2][0] = 9999.0; }, nullptr},
+        {"the structure factor at serviceability, negative",
+         [](ProjectData& d) { d.LimitStateFactors.structureFactor.v[1][0] = -5.0; }, nullptr},
+        {"a joint's member factor", [](ProjectData& d) { d.LimitStateFactors.jointFactor[3] = 9999.5; }, nullptr},
+        {"the ground-type factor without a seismic level",
+         [&](ProjectData& d) { noSeismicLevel(d); d.SeismicFactor[1] = 9999.0; }, nullptr},
+        {"the given coefficient without a seismic level",
+         [&](ProjectData& d) { noSeismicLevel(d); d.SeismicInputMode = 0; d.SeismicCoefficient = 9999.0; }, nullptr},
+        {"the given coefficient under the factors", [](ProjectData& d) { d.SeismicCoefficient = 9999.0; }, nullptr},
+        {"the importance factor under a given coefficient",
+         [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicFactor[2] = 9999.0; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        c.change(d);
+        FrontEndState st;
+        UiPortFake ui;
+        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+        for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+        std::string error;
+        const std::optional<std::string> cal = File_io::RenderData(d, 0, error, File_io::kCalcInput);
+        ASSERT_TRUE(cal) << error;
+        if (c.line) {
+            EXPECT_NE(cal->find(std::string(c.line) + "\r\n"), std::string::npos);
+        }
     }
 }

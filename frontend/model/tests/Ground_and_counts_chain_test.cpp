@@ -29,6 +29,7 @@ using qpx_test::RunResult;
 using qpx_test::TempDir;
 using qpx_test_models::ExpectCheckRefuses;
 
+InputItem box(int page, const char* control, int index) { return InputItem{page, control, index}; }
 InputItem cell(int page, const char* control, int index, int row, int col) {
     return InputItem{page, control, index, row, col};
 }
@@ -118,10 +119,12 @@ TEST(GroundAndCounts, RefusedByTheFrontEndAndByBothBatchPrograms) {
          cell(4, "ZFLG_CWhg", 0, 1, 8),
          "疲労検討の波の回数の値 -20 が範囲 0 ～ 9999999 の外です",
          {"2.000", "0.000", "2", "1", "7.000", "0.000", "0.000", "-10.000", "-20"}},
-        // The count is read whatever the method.
+        // The count is read whatever the method; its grid takes input under the limit states, which
+        // the refusal names, at their button.
         {"negative count by the allowable stresses", Template, [](ProjectData& d) { oneFatigueRank(d, -10.0, -1); },
-         "「〔ｶｰﾃﾝ版〕発生回数 (千回)（波条件〔疲労限界用〕 1行目）」には 0 から 9999999 までの整数を入力して下さい。",
-         cell(4, "ZFLG_CWhg", 0, 1, 8),
+         "「〔ｶｰﾃﾝ版〕発生回数 (千回)（波条件〔疲労限界用〕 1行目）」には 0 から 9999999 までの整数を入力して下さい"
+         "（限界状態設計法で入力します）。",
+         box(1, "opt_gm1", 3),
          "疲労検討の波の回数の値 -1 が範囲 0 ～ 9999999 の外です",
          {"2.000", "0.000", "2", "1", "7.000", "0.000", "0.000", "-10.000", "-1"}},
     };
