@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -109,6 +110,7 @@ protected:
         auto* window = static_cast<QWindow*>(obj);
         if (held_.empty() && window->isVisible()) return false;
         const auto* k = static_cast<QKeyEvent*>(ev);
+        if (held_.empty()) waiting_.start();
         held_.push_back({t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count())});
         QTimer::singleShot(0, this, [this] { release(); });
         return true;
@@ -134,6 +136,13 @@ private:
     void release() {
         if (held_.empty()) return;
         QWindow* to = g_closing > 0 || ReturningActivation() ? nullptr : keyboardWindow();
+        // The keys go to an active window, where its menus and shortcuts take them; one that is
+        // not (nothing gave it the activation) is asked to become active first, for up to two
+        // seconds.
+        if (to && to != QGuiApplication::focusWindow() && waiting_.elapsed() < 2000) {
+            to->requestActivate();
+            to = nullptr;
+        }
         if (!to) {
             QTimer::singleShot(5, this, [this] { release(); });
             return;
@@ -147,6 +156,7 @@ private:
     }
 
     std::deque<HeldKey> held_;
+    QElapsedTimer waiting_;  // since the first of the keys held now
     std::set<unsigned> gone_;
     // A held key on its way: it passes the window once, or is taken as a shortcut.
     bool passing_ = false;
