@@ -13,6 +13,7 @@
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 #include "viewer_window.h"
+#include "window_keys.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     }
     if (display.onX) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    viewer::ignore_unused_alt_letters(app);
     if (!has_japanese_font())
         QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));
     viewer::ViewerWindow window(report);

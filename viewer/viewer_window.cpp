@@ -3,6 +3,7 @@
 #include "pdf_target.h"
 #include "sheet_painter.h"
 #include "user_folders.h"
+#include "window_keys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -114,8 +115,9 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
     QAction* printAct = bar->addAction(QStringLiteral("印刷..."), this, &ViewerWindow::print);
     printAct->setShortcut(QKeySequence::Print);
     bar->addAction(QStringLiteral("PDF保存..."), this, &ViewerWindow::savePdf);
+    // Ctrl+Q and Ctrl+W close the viewer, whatever the desktop's own keys for quit and close are.
     QAction* quit = new QAction(this);
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
 
@@ -151,6 +153,11 @@ void ViewerWindow::fitFirstWindow() {
                      std::min(kFirstSize.height(), room.height() - kFrameAllowance.height()));
     resize(size.expandedTo(minimumSizeHint()).boundedTo(room.size()));
     move(room.x() + std::max(0, (room.width() - width() - kFrameAllowance.width()) / 2), room.y());
+}
+
+void ViewerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    take_keyboard(*this);
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -275,6 +282,7 @@ void finish_japanese(QPrintDialog& dialog) {
 // runs) writes the PDF that PDF保存 writes, outline, title and text layer included, and the dialog
 // proposes PDF保存's file for it: a file beside the project, never one in the run folder.
 void ViewerWindow::print() {
+    const KeyboardBack back(*this);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
@@ -313,6 +321,7 @@ void ViewerWindow::print() {
 }
 
 void ViewerWindow::savePdf() {
+    const KeyboardBack back(*this);
     const PdfProposal proposal = propose_pdf(pdf_folders(), QString::fromStdString(report_.title));
     if (!proposal.problems.isEmpty())
         QMessageBox::warning(this, QStringLiteral("VIEWZOR2"), proposal.problems.join(QLatin1Char('\n')));

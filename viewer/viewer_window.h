@@ -7,7 +7,7 @@
 // Zoom: the window opens with the sheet fitted to the width beside the contents list, and keeps
 // a fit (width or whole page) as the window changes size until a zoom of its own is chosen.
 // Ctrl++ and Ctrl+- (and Ctrl with the wheel) step through the zooms of the list, Ctrl+0 shows
-// the sheet at its paper size.
+// the sheet at its paper size. Ctrl+Q and Ctrl+W close the window.
 #pragma once
 
 #include "display.h"
@@ -46,6 +46,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window takes the keyboard when it opens (see window_keys.h).
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildContents();

@@ -42,5 +42,8 @@ int main(int argc, char** argv) {
     qpx::frmMain w;
     if (!w.Form_Load()) return 0;
     w.show();
+    // Without a window manager nothing else gives the window the keyboard: until a click, Tab
+    // would move nothing and Alt+letter would type its letter instead of opening the menu.
+    w.activateWindow();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "dialog_runner.h"
 
+#include "closing_keys.h"
 #include "focus_events.h"
 #include "services.h"
 
@@ -12,6 +13,7 @@ class ExecRunner : public DialogRunner {
 public:
     int runModal(QDialog& d) override {
         const QPointer<QWidget> back = d.parentWidget();
+        const ClosingWindow closing(d);
         const int result = d.exec();
         // As after a message box: without a window manager nothing else makes the owner the
         // active window again, and the keyboard would not move the cursor as it should.

@@ -1,5 +1,6 @@
 #include "file_dialog.h"
 
+#include "closing_keys.h"
 #include "focus_events.h"
 #include "services.h"
 
@@ -40,6 +41,7 @@ public:
         const QString start = r.proposedName.isEmpty() ? r.initialDir : QDir(r.initialDir).filePath(r.proposedName);
         QWidget* owner = QApplication::activeWindow();
         const QPointer<QWidget> back = owner;
+        WatchClosingKeys();
         const QString path =
             r.save ? QFileDialog::getSaveFileName(owner, r.title, start, filter, nullptr, QFileDialog::DontConfirmOverwrite)
                    : QFileDialog::getOpenFileName(owner, r.title, start, filter);

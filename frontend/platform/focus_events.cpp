@@ -65,10 +65,56 @@ void raiseLostFocus(QWidget* w) {
     if (VbEvents* ev = eventsOf(w)) emit ev->LostFocus();
 }
 
+// A box's selection across a focus loss that is no move of the user's. Qt's line edit drops its
+// selection when the focus goes to the menu bar or when the program disables its window (a
+// run), and shows none when the focus comes back: the digits typed next would be appended to
+// the old value instead of replacing it. The selection is taken before the box sees its focus
+// loss and given back when the same box gets the focus again without the user moving it, as
+// long as its text is still what it was.
+struct KeptSelection {
+    QPointer<QLineEdit> box;
+    QString text;
+    int start = -1;
+    int length = 0;
+    int cursor = 0;
+};
+
+std::map<const QLineEdit*, KeptSelection>& keptSelections() {
+    static std::map<const QLineEdit*, KeptSelection> k;
+    return k;
+}
+
+void keepSelection(QWidget* w) {
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line) return;
+    auto& kept = keptSelections();
+    std::erase_if(kept, [](const auto& e) { return e.second.box.isNull(); });  // boxes gone
+    kept[line] = KeptSelection{line, line->text(), line->selectionStart(), line->selectionLength(), line->cursorPosition()};
+}
+
+void dropSelection(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) keptSelections().erase(line);
+}
+
+// The box gets the focus back: what it had selected is selected again (the cursor at the same
+// end), unless its text changed meanwhile or it has a selection of its own.
+void giveSelectionBack(QWidget* w) {
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line) return;
+    const auto it = keptSelections().find(line);
+    if (it == keptSelections().end()) return;
+    const KeptSelection k = it->second;
+    keptSelections().erase(it);
+    if (k.box != line || line->text() != k.text || line->hasSelectedText() || k.start < 0 || k.length <= 0) return;
+    if (k.cursor == k.start) line->setSelection(k.start + k.length, -k.length);
+    else line->setSelection(k.start, k.length);
+}
+
 // The control that held the cursor is left without a focus event of its own (its window was
 // not active, or the program moved the cursor): it shows no selection any more, as a box left
 // by the user does, and runs its departure.
 void depart(QWidget* w) {
+    dropSelection(w);
     if (auto* line = qobject_cast<QLineEdit*>(w)) line->deselect();
     raiseLostFocus(w);
 }
@@ -98,7 +144,17 @@ protected:
 
 private:
     static void judge(QWidget* w, bool in, Qt::FocusReason reason) {
-        if (takesNoCursor(w) || g_returning) return;
+        if (takesNoCursor(w)) return;
+        // The cursor stays in the box while a menu, a window or the program has the focus.
+        const bool userMove = userReason(reason) && !SuppressFocusEvents::active() && !g_returning;
+        if (in) {
+            if (userMove) dropSelection(w);
+            else giveSelectionBack(w);
+        } else {
+            if (userMove) dropSelection(w);
+            else if (knownCursorOf(*w) == w) keepSelection(w);
+        }
+        if (g_returning) return;
         if (!in) {
             if (!userReason(reason)) return;
             forgetCursor(*w);
@@ -188,6 +244,8 @@ void ReturnTo(QWidget& window) {
     wait.exec(QEventLoop::ExcludeUserInputEvents);
     --g_returning;
 }
+
+bool ReturningActivation() { return g_returning > 0; }
 
 VbEvents::VbEvents(QWidget* watched) : QObject(watched) {
     watchFocus();

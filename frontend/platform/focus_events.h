@@ -48,6 +48,8 @@ QWidget* CursorOf(const QWidget& w);
 // handlers. The activation is no move of the cursor: it raises no GotFocus or LostFocus, and the
 // user's input that comes meanwhile waits until it is done.
 void ReturnTo(QWidget& window);
+// Whether a ReturnTo waits for its activation now.
+bool ReturningActivation();
 
 // Watches one widget and turns its Qt mouse-move events into the VB event; its focus events
 // are judged for the whole application in one place (see above) and raised through it.

@@ -1,5 +1,6 @@
 #include "msgbox.h"
 
+#include "closing_keys.h"
 #include "focus_events.h"
 #include "form.h"
 #include "services.h"
@@ -120,6 +121,7 @@ public:
         NoEscape noEscape;
         if (!r.escapeAnswer()) box.installEventFilter(&noEscape);
         const QPointer<QWidget> back = owner;
+        const ClosingWindow closing(box);
         box.exec();
         if (back) ReturnTo(*back);
         for (auto& [button, answer] : map)

@@ -5,12 +5,14 @@
 // be entered without its arrival (no selection, no guidance) and the box left without its
 // departure (not judged, not rewritten), and typed digits would be appended to the old value.
 // These tests run on an X server of their own (see the test main) and type and click through
-// the X server itself, as a user does, with the real message boxes answered by a click.
+// the X server itself, as a user does, with the real message boxes answered by a click or by
+// keys typed at typing speed; some also with a window manager.
 #include "MainFixture.h"
 
 #include "File_io.h"
 
 #include "clock.h"
+#include "x_server_input.h"
 #include "zorgrid.h"
 
 #include <QApplication>
@@ -24,30 +26,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
 using namespace qpx_test_main;
+using namespace vbui_test;
 
 namespace {
-
-// Runs xdotool on the test's display and lets the window system's events arrive.
-void xdo(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    ASSERT_TRUE(p.waitForFinished(10000)) << "xdotool " << args.join(' ').toStdString();
-    ASSERT_EQ(p.exitCode(), 0) << "xdotool " << args.join(' ').toStdString() << ": " << p.readAllStandardError().toStdString();
-    // The X server has the input; let it reach the windows and their handlers run.
-    for (int i = 0; i < 15; ++i) {
-        QGuiApplication::sync();
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void clickGlobal(QPoint at) {
-    xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-         QStringLiteral("1")});
-}
 
 // The real message boxes are answered by a click through the X server.
 BoxAnswers::Click clickThroughTheServer() {
@@ -55,8 +41,8 @@ BoxAnswers::Click clickThroughTheServer() {
 }
 
 // What the user does, one X input each: "type TEXT", "key KEYS" (xdotool's key names, such as
-// Tab, shift+Tab, Down, Return), "click NAME" (the end of the named box's text) or
-// "cell NAME ROW COL" (the middle of a grid's cell).
+// Tab, shift+Tab, Down, Return), "keys KEY KEY ..." (at typing speed, in one call), "click NAME"
+// (the end of the named box's text) or "cell NAME ROW COL" (the middle of a grid's cell).
 using Steps = std::vector<std::string>;
 
 struct Case {
@@ -83,7 +69,8 @@ const char* const kSeismicGuide = "設計震度を計算するための係数を
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AfterABox : public RealBoxFixture, public ::testing::WithParamInterface<Case> {
+// The main window on the test's X server, with what a user does through the server.
+class OnTheServer : public RealBoxFixture {
 protected:
     QWidget& control(const std::string& name) {
         auto* c = w->findChild<QWidget*>(QString::fromStdString(name));
@@ -97,6 +84,8 @@ protected:
         if (what == "type") return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), QStringLiteral("--"),
                                         QString::fromStdString(arg)});
         if (what == "key") return xdo({QStringLiteral("key"), QString::fromStdString(arg)});
+        // Keys at typing speed, in one call: 40 ms from one to the next.
+        if (what == "keys") return xdo(typingSpeed(QString::fromStdString(arg)));
         if (what == "click") return clickAtEnd(control(arg));
         if (what == "cell") {
             std::istringstream in(arg);
@@ -120,23 +109,41 @@ protected:
         if (auto* box = qobject_cast<QLineEdit*>(&c)) return box->text().toStdString();
         return "(not a box)";
     }
+    TestMain& showAt(int page, const char* name, const std::function<void(qpx::ProjectData&)>& setup) {
+        TestMain& m = start(true, 9);
+        m.show();
+        m.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
+        if (setup) setup(m.Project());
+        m.ShowPageData(m.State().CurrentPage);
+        qpx::InputItem item;
+        item.page = page;
+        item.control = name;
+        m.ShowInputItem(item);
+        return m;
+    }
+    // What was typed reaches the model and the calculation input: a run (no to the question
+    // whether to save first) writes it.
+    void expectRunInputHoldsTheModel(TestMain& m) {
+        {
+            BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
+            EXPECT_EQ(run(), 1);
+        }
+        std::string error;
+        const auto written = qpx::File_io::RenderData(m.Project(), m.State().VersionNumber, error, qpx::File_io::kCalcInput);
+        ASSERT_TRUE(written) << error;
+        EXPECT_EQ(readAll(app / "TZN_WIN.CAL"), *written);
+    }
 };
+
+class AfterABox : public OnTheServer, public ::testing::WithParamInterface<Case> {};
 
 // After each kind of message box, each way of moving on: the box left is judged and rewritten,
 // the box entered selects its text and shows its guidance, a grid takes its keys, and what was
 // typed reaches the model and the calculation input.
 TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     const Case& c = GetParam();
-    TestMain& m = start(true, 9);
-    m.show();
-    m.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    if (c.setup) c.setup(m.Project());
-    m.ShowPageData(m.State().CurrentPage);
-    qpx::InputItem item;
-    item.page = c.page;
-    item.control = c.before;
-    m.ShowInputItem(item);
+    TestMain& m = showAt(c.page, c.before, c.setup);
     QWidget& before = control(c.before);
     ASSERT_TRUE(before.isVisible());
     {
@@ -167,15 +174,8 @@ TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     }
     EXPECT_EQ(arrived, c.arrivals.size()) << "boxes entered with their arrival";
     for (const auto& [name, text] : c.shown) EXPECT_EQ(textOf(name), text) << name;
-    {
-        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);  // only the question whether to save the change first
-        EXPECT_EQ(run(), 1);
-    }
+    expectRunInputHoldsTheModel(m);
     c.check(m.Project());
-    std::string error;
-    const auto written = qpx::File_io::RenderData(m.Project(), m.State().VersionNumber, error, qpx::File_io::kCalcInput);
-    ASSERT_TRUE(written) << error;
-    EXPECT_EQ(readAll(app / "TZN_WIN.CAL"), *written);
     w.reset();
 }
 
@@ -262,5 +262,148 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, AfterABox, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// Answers each window that comes modally (a message box, the result window), in turn: "click
+// NAME" clicks the box's button (No, Yes, Ok) through the server; "keys KEYS" types the keys in
+// one call, 40 ms apart, starting while the window is open, so that the keys after the one
+// that closes it are typed while it goes.
+class WindowAnswers {
+public:
+    explicit WindowAnswers(std::vector<std::string> answers) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    ~WindowAnswers() {
+        waitForTheTypist();
+        timer_.stop();
+    }
+    // The keys typed have all been given and their handlers have run.
+    void waitForTheTypist() {
+        if (typist_.state() != QProcess::NotRunning) typist_.waitForStarted(5000);
+        for (int i = 0; i < 1000 && typist_.state() == QProcess::Running; ++i) QTest::qWait(10);
+        QTest::qWait(300);
+    }
+    std::vector<QString> windows;  // the window title or box text of each window answered
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
+        if (!modal->isActiveWindow()) return;  // not yet taking the keys
+        modal->setProperty("answered", true);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        windows.push_back(box ? box->text() : modal->objectName());
+        // A window no answer was given for (a refusal of what was typed) is closed with its
+        // default, so that the test goes on to say what it found.
+        const std::string a = next_ < answers_.size() ? answers_[next_++] : box ? "default" : "close";
+        if (a == "close") {
+            modal->close();
+            return;
+        }
+        const auto space = a.find(' ');
+        const std::string what = a.substr(0, space), arg = a.substr(space + 1);
+        if (what == "keys") {
+            typist_.start(QStringLiteral("xdotool"), typingSpeed(QString::fromStdString(arg)));
+            return;
+        }
+        const std::map<std::string, QMessageBox::StandardButton> buttons = {
+            {"Yes", QMessageBox::Yes}, {"No", QMessageBox::No}, {"Ok", QMessageBox::Ok}};
+        QAbstractButton* b = a == "default" ? box->defaultButton() : box && buttons.count(arg) ? box->button(buttons.at(arg)) : nullptr;
+        if (!b && a == "default") b = box->buttons().front();
+        ASSERT_TRUE(b) << a << " in " << modal->metaObject()->className() << " " << windows.back().toStdString();
+        clickGlobal(b->mapToGlobal(b->rect().center()));
+    }
+    std::vector<std::string> answers_;
+    size_t next_ = 0;
+    QTimer timer_;
+    QProcess typist_;
+};
+
+struct Typed {
+    const char* name;
+    std::function<void(qpx::ProjectData&)> setup;  // the design before the page is shown
+    int page;
+    const char* before;  // the control shown first
+    Steps start;         // what brings the cursor to its box before the window comes
+    bool run;            // then the run command
+    std::vector<std::string> answers;  // one for each window that comes (see WindowAnswers)
+    Steps then;          // what the user then does
+    std::vector<std::pair<const char*, const char*>> shown;  // controls and what each reads at the end
+    std::function<void(const qpx::ProjectData&)> check;
+};
+
+void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
+
+class KeysAfterAWindow : public OnTheServer, public ::testing::WithParamInterface<std::tuple<Typed, bool>> {};
+
+// After a menu, a run with its progress and result windows, or a message box, the box that gets
+// the cursor back has the selection it had, so that what is typed replaces its value; and keys
+// typed at typing speed while a box or window closes reach the main window in their order, none
+// lost to the window that goes. With and without a window manager.
+TEST_P(KeysAfterAWindow, WhatIsTypedIsWhatIsStored) {
+    const auto& [c, managed] = GetParam();
+    std::optional<WindowManager> wm;
+    if (managed) {
+        wm.emplace();
+        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
+    }
+    TestMain& m = showAt(c.page, c.before, c.setup);
+    for (const std::string& s : c.start) step(s);
+    if (!c.start.empty()) {
+        auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+        ASSERT_TRUE(box);
+        ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << "the box is selected before the window comes";
+    }
+    {
+        WindowAnswers answers(c.answers);
+        if (c.run) {
+            // The real result window, which the answers close.
+            std::unique_ptr<vbui::DialogRunner> modal = vbui::DialogRunner::production();
+            vbui::ScopedService<vbui::DialogRunner> use(*modal);
+            w->mnuRunCal_Click();
+        }
+        for (const std::string& s : c.then) step(s);
+        answers.waitForTheTypist();
+        EXPECT_EQ(answers.windows.size(), c.answers.size());
+        for (size_t i = c.answers.size(); i < answers.windows.size(); ++i)
+            ADD_FAILURE() << "a window no answer was given for: " << answers.windows[i].toStdString();
+    }
+    for (const auto& [name, text] : c.shown) EXPECT_EQ(textOf(name), text) << name;
+    expectRunInputHoldsTheModel(m);
+    c.check(m.Project());
+    w.reset();
+}
+
+// The template's rear embedment, 1.000, typed over and selected again, so that the project has a
+// change to save.
+const Steps kEmbedChanged = {"click txt_gm8_5", "key ctrl+a", "type 1.4", "key Tab", "key shift+Tab"};
+
+// Digits typed into a box whose selection was lost are appended: 1.000 and 1.2 become 1.0001.2,
+// which is no number.
+const Typed kTyped[] = {
+    // The rear embedment entered with Tab (selected), a menu opened from the keyboard and left.
+    {"Menu", {}, 5, "txt_gm8_5", {"click txt_gm8_3", "key Tab"}, false, {}, {"keys alt+c Escape Escape 1 period 2 Tab"},
+     {{"txt_gm8_5", "1.200"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.2); }},
+    // A run (no to saving first), its progress window, then the result window closed by Escape
+    // with 1.2 and Tab typed at once.
+    {"RunAndResultWindow", {}, 5, "txt_gm8_5", kEmbedChanged, true, {"click No", "keys Escape 1 period 2 Tab"}, {},
+     {{"txt_gm8_5", "1.200"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.2); }},
+    // No to the question before a run by its letter, with 1 2 Tab typed at once.
+    {"QuestionNoByLetter", seismicFactor0, 1, "txt_gm2_10", {}, true, {"keys alt+n 1 2 Tab"}, {},
+     {{"txt_gm2_9", "12.00"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.SeismicFactor[1], 12.0); }},
+    // A value refused as typed: Enter on the refusal, then 1.5 and Tab at once.
+    {"TypedRefusalEnter", {}, 5, "txt_gm8_5", {}, false, {"keys Return 1 period 5 Tab"}, kEmbed1200,
+     {{"txt_gm8_5", "1.500"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.5); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeysAfterAWindow, ::testing::Combine(::testing::ValuesIn(kTyped), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Typed, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+                         });
 
 }  // namespace

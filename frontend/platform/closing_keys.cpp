@@ -1,0 +1,188 @@
+#include "closing_keys.h"
+
+#include "focus_events.h"
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <xcb/xproto.h>
+
+#include <deque>
+#include <set>
+
+// Qt's own entry for a key as the window system gives it (shortcuts first, then the focus
+// widget), exported by Qt Gui for its test library; declared there the same way.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+namespace vbui {
+
+namespace {
+
+int g_closing = 0;  // windows answered whose door has not handed the cursor back yet
+
+struct HeldKey {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool autoRepeat;
+    ushort count;
+};
+
+// The window that takes the keyboard now: the active one while it is on show, else the modal
+// window on show, else the main window.
+QWindow* keyboardWindow() {
+    if (QWindow* f = QGuiApplication::focusWindow(); f && f->isVisible()) return f;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal->windowHandle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(w) && w->isVisible()) return w->windowHandle();
+    return nullptr;
+}
+
+// A button of a dialog answers at once when its letter is typed, not after Qt's tenth of a
+// second of a pressed look, during which the next keys would reach the button and be lost.
+QAbstractButton* buttonOfLetter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::Shortcut) {
+        auto* b = qobject_cast<QAbstractButton*>(obj);
+        if (!b || static_cast<QShortcutEvent*>(ev)->isAmbiguous() || !qobject_cast<QDialog*>(b->window())) return nullptr;
+        return b;
+    }
+    // A message box also takes a button's letter without Alt.
+    if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return nullptr;
+    auto* box = qobject_cast<QMessageBox*>(static_cast<QWidget*>(obj)->window());
+    const auto* k = static_cast<QKeyEvent*>(ev);
+    if (!box || (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) || !k->key()) return nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+        const QKeySequence letter = b->shortcut();
+        if (!letter.isEmpty() && letter[0].key() == k->key()) return b;
+    }
+    return nullptr;
+}
+
+class ClosingKeys : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* ev = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = ev->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+        // Both events share one layout.
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(ev);
+        if (!gone_.count(key->event) || isLive(key->event)) return false;
+        if (QWindow* to = keyboardWindow()) key->event = static_cast<xcb_window_t>(to->winId());
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (QAbstractButton* b = buttonOfLetter(obj, ev)) {
+            if (b->isEnabled() && b->isVisible()) {
+                b->setFocus(Qt::ShortcutFocusReason);
+                b->click();
+                return true;
+            }
+            return false;
+        }
+        const QEvent::Type t = ev->type();
+        if (obj->isWindowType() && (t == QEvent::Hide || t == QEvent::PlatformSurface)) {
+            remember(static_cast<QWindow*>(obj));
+            return false;
+        }
+        if (passing_ && t == QEvent::Shortcut) passing_ = false;
+        if ((t != QEvent::KeyPress && t != QEvent::KeyRelease) || !obj->isWindowType()) return false;
+        if (passing_) {
+            passing_ = false;
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(obj);
+        if (held_.empty() && window->isVisible()) return false;
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        if (held_.empty()) waiting_.start();
+        held_.push_back({t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count())});
+        QTimer::singleShot(0, this, [this] { release(); });
+        return true;
+    }
+
+private:
+    // The X window of a window of ours that is hidden or goes: keys addressed to it later are
+    // readdressed (a few windows are remembered; a window shown again is live again).
+    void remember(QWindow* w) {
+        if (!w->handle()) return;
+        gone_.insert(static_cast<unsigned>(w->winId()));
+        while (gone_.size() > 32) gone_.erase(gone_.begin());
+    }
+    static bool isLive(unsigned xid) {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && w->isVisible() && w->winId() == xid) return true;
+        return false;
+    }
+
+    // Gives the held keys, in order, to the window that has the keyboard, once the window that
+    // closed has handed the activation back. One key at a time: a key may open a box, which then
+    // takes the keys after it, as it would have taken them typed.
+    void release() {
+        if (held_.empty()) return;
+        QWindow* to = g_closing > 0 || ReturningActivation() ? nullptr : keyboardWindow();
+        // The keys go to an active window, where its menus and shortcuts take them; one that is
+        // not (nothing gave it the activation) is asked to become active first, for up to two
+        // seconds.
+        if (to && to != QGuiApplication::focusWindow() && waiting_.elapsed() < 2000) {
+            to->requestActivate();
+            to = nullptr;
+        }
+        if (!to) {
+            QTimer::singleShot(5, this, [this] { release(); });
+            return;
+        }
+        const HeldKey k = held_.front();
+        held_.pop_front();
+        if (!held_.empty()) QTimer::singleShot(0, this, [this] { release(); });
+        passing_ = true;
+        qt_handleKeyEvent(to, k.type, k.key, k.modifiers, k.text, k.autoRepeat, k.count);
+        passing_ = false;
+    }
+
+    std::deque<HeldKey> held_;
+    QElapsedTimer waiting_;  // since the first of the keys held now
+    std::set<unsigned> gone_;
+    // A held key on its way: it passes the window once, or is taken as a shortcut.
+    bool passing_ = false;
+};
+
+}  // namespace
+
+ClosingWindow::ClosingWindow(QDialog& d) {
+    WatchClosingKeys();
+    answered_ = QObject::connect(&d, &QDialog::finished, [this] {
+        if (!counted_) ++g_closing;
+        counted_ = true;
+    });
+}
+
+ClosingWindow::~ClosingWindow() {
+    QObject::disconnect(answered_);
+    if (counted_) --g_closing;
+}
+
+void WatchClosingKeys() {
+    static QPointer<ClosingKeys> watch;
+    if (watch || !qApp) return;
+    watch = new ClosingKeys(qApp);
+    qApp->installEventFilter(watch);
+    qApp->installNativeEventFilter(watch);
+}
+
+}  // namespace vbui

@@ -1,0 +1,35 @@
+// Input through a real X server, for the tests that run on one of their own (see the bare X
+// test main): keys and clicks by xdotool, as a user gives them, and a window manager on demand.
+#pragma once
+
+#include <QPoint>
+#include <QProcess>
+#include <QStringList>
+
+namespace vbui_test {
+
+// Runs xdotool on the test's display (a failure is a test failure) and lets the window
+// system's events arrive and their handlers run.
+void xdo(const QStringList& args);
+
+void clickGlobal(QPoint at);
+
+// Keys at typing speed in one xdotool call: 40 ms from one to the next.
+QStringList typingSpeed(const QString& keys);
+
+// A window manager (openbox, which tools/install-deps installs) on the test's server for as
+// long as this lives; windows then get their activation from it.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool started() const { return started_ && wm_.state() == QProcess::Running; }
+
+private:
+    QProcess wm_;
+    bool started_ = false;
+};
+
+}  // namespace vbui_test
