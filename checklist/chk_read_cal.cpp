@@ -79,7 +79,7 @@ public:
     }
     // A data line taken whole as a text, cut to room bytes on a character boundary. A control
     // byte anywhere on the line (a tab, an editor's Ctrl-Z at its end) is refused at the line,
-    // naming the item (UTF-8), as every reader of a text field refuses it.
+    // naming the item (UTF-8), by the same rule (control_byte_at) as KOBU's reader of the line.
     std::string text(std::size_t room, const char* item) {
         if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
         if (control_byte_at(line_) != std::string::npos)

@@ -39,8 +39,8 @@ inline bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (
 // of a text field reads it, so the second byte of a double-byte character is never taken for
 // one. A text field of the system's files (a name, a title, a plot's text) holds characters a
 // reader shows: a control byte, such as the end-of-file mark Ctrl-Z an editor leaves at a line's
-// end, would reach a report or a drawing as a byte no reader shows. Every reader of such a field
-// refuses it at its line by this one rule.
+// end, would reach a report or a drawing as a byte no reader shows. A reader that refuses it at
+// its line does so by this one rule.
 std::size_t control_byte_at(std::string_view s);
 
 // The longest prefix of s of at most room bytes that does not split a double-byte character.

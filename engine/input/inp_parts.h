@@ -26,7 +26,7 @@ void chk_reach(int s, const kui_hai& hai);
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai);
 
 // A text line of the input (raw, cp932) must hold no control byte (a tab, an editor's Ctrl-Z at
-// its end): fatal at its line, naming the item (UTF-8), as every reader of a text field refuses it.
+// its end): fatal at its line, naming the item (UTF-8), by the rule control_byte_at of common/.
 void inp_text(const std::string& raw, const char* item, const std::string& file, int line_no);
 
 // A name of the input (raw text line): its first word, cut to room bytes on a character
