@@ -15,9 +15,9 @@ fail() {
     fails=$((fails + 1))
 }
 
-# The Depends as the target deb writes them: with dpkg-shlibdeps (a build of today's main on
+# The Depends as the target deb writes them: with dpkg-shlibdeps (a build on
 # Debian 12), and without it (the packages by name).
-shlibdeps='fonts-noto-cjk, qt6-translations-l10n, libc6 (>= 2.34), libgcc-s1 (>= 3.3.1), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6printsupport6 (>= 6.2.0), libqt6widgets6 (>= 6.2.0), libstdc++6 (>= 12)'
+shlibdeps='fonts-noto-cjk, qt6-translations-l10n, libc6 (>= 2.35), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6printsupport6 (>= 6.1.2), libqt6widgets6 (>= 6.3.0), libstdc++6 (>= 11)'
 bare='libc6, libgcc-s1, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6printsupport6, fonts-noto-cjk, qt6-translations-l10n'
 
 # A package of the given Depends (and Recommends, if a third field is given).
@@ -39,13 +39,13 @@ make_deb() {
 # expect; Depends; Recommends; what the refusal names (empty for a pass)
 cases=(
     "pass;$shlibdeps;;"
-    "pass;libc6 (>= 2.34) | libc6.1 (>= 2.34), libstdc++6:amd64 (>= 12), libqt6core6 (= 6.4.2), libqt6gui6 (>> 6.1), libqt6widgets6 (>= 6.2.0), libqt6printsupport6 (>= 6.2.0), fonts-noto-cjk, qt6-translations-l10n;;"
+    "pass;libc6 (>= 2.35) | libc6.1 (>= 2.35), libstdc++6:amd64 (>= 12), libqt6core6 (= 6.4.2), libqt6gui6 (>> 6.1), libqt6widgets6 (>= 6.2.0), libqt6printsupport6 (>= 6.2.0), fonts-noto-cjk, qt6-translations-l10n;;"
     "fail;$bare;;libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libstdc++6 without the least version"
-    "fail;${shlibdeps/libqt6printsupport6 (>= 6.2.0)/libqt6printsupport6};;libqt6printsupport6 without the least version"
+    "fail;${shlibdeps/libqt6printsupport6 (>= 6.1.2)/libqt6printsupport6};;libqt6printsupport6 without the least version"
     "fail;$shlibdeps, libdouble-conversion3;;libdouble-conversion3 without the least version"
-    "fail;${shlibdeps/libstdc++6 (>= 12)/libstdc++6:amd64};;libstdc++6 without the least version"
-    "fail;libc6 (>= 2.34) | libc6.1, $shlibdeps;;libc6.1 without the least version"
-    "fail;${shlibdeps/, libqt6widgets6 (>= 6.2.0)/};;lacks libqt6widgets6"
+    "fail;${shlibdeps/libstdc++6 (>= 11)/libstdc++6:amd64};;libstdc++6 without the least version"
+    "fail;libc6 (>= 2.35) | libc6.1, $shlibdeps;;libc6.1 without the least version"
+    "fail;${shlibdeps/, libqt6widgets6 (>= 6.3.0)/};;lacks libqt6widgets6"
     "fail;${shlibdeps/fonts-noto-cjk, /};fonts-noto-cjk;lacks fonts-noto-cjk"
     "fail;$shlibdeps;fonts-noto-cjk;recommended"
 )
