@@ -9,11 +9,7 @@
 # usage: depends_check.sh DEB
 set -euo pipefail
 deb=$1
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 

@@ -9,11 +9,7 @@ set -uo pipefail
 check=$(cd "$(dirname "$0")" && pwd)/depends_check.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 # The Depends as the target deb writes them: with dpkg-shlibdeps (a build on
 # Debian 12), and without it (the packages by name).
@@ -61,8 +57,4 @@ for c in "${cases[@]}"; do
     fi
 done
 
-if [ "$fails" -ne 0 ]; then
-    echo "$fails failure(s)" >&2
-    exit 1
-fi
-echo "the package check passes versioned library Depends and refuses bare or missing ones"
+finish "the package check passes versioned library Depends and refuses bare or missing ones"

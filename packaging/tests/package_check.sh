@@ -20,11 +20,7 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 bare=(env -i PATH="$PATH" HOME="$work")
 
 # Directly in the C locale: a message that says what to do, not libarchive's "Can't lstat".
@@ -128,9 +124,5 @@ else
     echo "package: lintian not installed, the package is not checked by it"
 fi
 
-if [ "$fails" -ne 0 ]; then
-    echo "$info" >&2
-    echo "$fails failure(s)" >&2
-    exit 1
-fi
-echo "package: $(basename "$deb"), Depends: $depends"
+[ "$fails" -eq 0 ] || echo "$info" >&2
+finish "package: $(basename "$deb"), Depends: $depends"

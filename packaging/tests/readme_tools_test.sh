@@ -9,11 +9,7 @@ set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 # The lines of the indented blocks (four spaces or more, inside a list item six) that start one
 # of the tools.
@@ -30,8 +26,4 @@ for command in "${commands[@]}"; do
     fi
 done
 
-if [ "$fails" -ne 0 ]; then
-    echo "$fails failure(s)" >&2
-    exit 1
-fi
-echo "the README's tool commands take their options as pasted: ${commands[*]}"
+finish "the README's tool commands take their options as pasted: ${commands[*]}"
