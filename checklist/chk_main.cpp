@@ -10,6 +10,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "readers.h"
+#include "run_title.h"
 #include "text_page.h"
 #include "timedate.h"
 #include "winmain.h"
@@ -23,24 +24,10 @@ namespace {
 
 constexpr const char* kList = "CHKLIST.TMP";
 constexpr const char* kCount = "CHKCNT.TMP";
-constexpr std::size_t kTitleRoom = 64;   // 63 bytes and the terminating NUL of the old buffer
-
-void open_report_file(LineReader& f, const std::filesystem::path& dir, const char* name) {
-    f.open(dir, name, cfmt(sj("報告書作成用ファイル(%s)が見つかりません。").c_str(), name));
-}
-
 }  // namespace
 
-void chk_read_title(const std::filesystem::path& dir) {
-    LineReader f;
-    open_report_file(f, dir, "CAL_DATA");
-    std::string line;
-    // A longer title is cut, not refused; the byte after the room tells cut_nl where a
-    // character ends.
-    if (!f.next_cut(line, kTitleRoom)) line.clear();
-    cut_nl(line, kTitleRoom);
-    rep_title = line;
-}
+// The reader the report uses too: a title the report would refuse is refused here.
+void chk_read_title(const std::filesystem::path& dir) { rep_title = read_run_title(dir); }
 
 // The reader the report uses too: a line the report would refuse is refused here, so the check
 // list never prints a stamp the report does not.

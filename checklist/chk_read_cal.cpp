@@ -17,6 +17,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "farthest_read.h"
 #include "goda_hb.h"
 #include "pile_rules.h"
 #include "readers.h"
@@ -70,20 +71,26 @@ public:
         if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
         return v;
     }
-    double d() { return c_atof(value_token()); }
+    double d() {
+        const std::string t = value_token();
+        const double v = c_atof(t);
+        note_read(v, kCalName, file_.line_no(), t);
+        return v;
+    }
     // After the last value of a line only its label text may follow.
     void end() {
         std::string t;
         get_tok(line_, t);
         if (!(t.empty() || t == "-" || t[0] == '$')) malformed();
     }
-    // A data line taken whole as a text, cut to room bytes on a character boundary. A control
-    // byte anywhere on the line (a tab, an editor's Ctrl-Z at its end) is refused at the line,
-    // naming the item (UTF-8), by the same rule (control_byte_at) as KOBU's reader of the line.
+    // A data line taken whole as a text, cut to room bytes on a character boundary. A fault of
+    // the text rule anywhere on the line (a tab, an editor's Ctrl-Z at its end, a lead byte
+    // without its second byte) is refused at the line, naming the item (UTF-8), as every reader
+    // of a text field refuses it.
     std::string text(std::size_t room, const char* item) {
         if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
-        if (control_byte_at(line_) != std::string::npos)
-            chk_malformed(kCalName, cfmt(sj("%d行目：%sに制御文字があります").c_str(), file_.line_no(), sj(item).c_str()));
+        if (const TextFault f = text_fault(line_))
+            chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), file_.line_no(), sj(item).c_str(), sj(f.words()).c_str()));
         cut_nl(line_, kLineRoom);
         return cut_bytes(line_, room);
     }

@@ -72,7 +72,9 @@ std::string convert_pinned(std::string_view utf8) {
         if (run.empty()) return;
         std::string part;
         if (!convert("CP932", "UTF-8", run, part)) {
-            err_exit("text does not convert to cp932: " + std::string(run));
+            // A text of the program's own source, never one read: the source holds a character
+            // that cp932 lacks.
+            err_exit(sj("プログラムの文字列を cp932 にできません"));
         }
         out += part;
         run.clear();
@@ -119,7 +121,7 @@ const std::string& sj(std::string_view utf8) {
 
 std::string to_utf8(std::string_view cp932) {
     std::string out;
-    if (!convert("UTF-8", "CP932", cp932, out)) err_exit("text is not cp932");
+    if (!convert("UTF-8", "CP932", cp932, out)) err_exit(sj("文字列が cp932 の文字になっていません：" + to_utf8_lossy(cp932)));
     return out;
 }
 
@@ -167,18 +169,36 @@ std::string cut_bytes(std::string_view s, std::size_t room) {
     return std::string(s.substr(0, i));
 }
 
-std::size_t control_byte_at(std::string_view s) {
+TextFault text_fault(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        // A lead byte takes the next byte as its second only where that can be one (0x40 and
-        // above, DEL not): a control byte after a broken character is still found.
-        const unsigned char t = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-        if (is_lead_byte(c) && t >= 0x40 && t != 0x7F) {
-            i += 2;
-            continue;
+        if (is_lead_byte(c)) {
+            if (i + 1 < s.size() && is_trail_byte(static_cast<unsigned char>(s[i + 1]))) {
+                i += 2;
+                continue;
+            }
+            return {TextFault::Kind::lone_lead_byte, i};
         }
-        if (c < 0x20 || c == 0x7F) return i;
+        if (c < 0x20 || c == 0x7F) return {TextFault::Kind::control_byte, i};
         ++i;
     }
-    return std::string_view::npos;
+    std::string utf8;
+    if (convert("UTF-8", "CP932", s, utf8)) return {};
+    // Only now, character by character, to find the one that does not convert.
+    for (size_t i = 0; i < s.size();) {
+        const size_t len = is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        if (!convert("UTF-8", "CP932", s.substr(i, len), utf8)) return {TextFault::Kind::not_cp932, i};
+        i += len;
+    }
+    return {TextFault::Kind::not_cp932, 0};
+}
+
+const char* TextFault::words() const {
+    switch (kind) {
+    case Kind::control_byte: return "制御文字があります";
+    case Kind::lone_lead_byte: return "２バイト目の欠けた文字があります";
+    case Kind::not_cp932: return "文字にならないバイトがあります";
+    case Kind::none: break;
+    }
+    return "";
 }

@@ -34,14 +34,35 @@ std::string to_utf8_lossy(std::string_view cp932);
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
 inline bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-// Where the first control byte of the cp932 text s stands (a byte below 0x20, the tab among
-// them, or DEL 0x7F); npos when it has none. s is read character by character, as every reader
-// of a text field reads it, so the second byte of a double-byte character is never taken for
-// one. A text field of the system's files (a name, a title, a plot's text) holds characters a
-// reader shows: a control byte, such as the end-of-file mark Ctrl-Z an editor leaves at a line's
-// end, would reach a report or a drawing as a byte no reader shows. A reader that refuses it at
-// its line does so by this one rule.
-std::size_t control_byte_at(std::string_view s);
+// True for a byte that can follow a lead byte as the second byte of its character (0x40-0x7E,
+// 0x80-0xFC).
+inline bool is_trail_byte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// The one rule for every text field of the system's files (a name, a title, a plot's text, a
+// file name of an order): it holds characters a reader shows. Three faults break it:
+//  - a control byte: a byte below 0x20, the tab among them, or DEL 0x7F (the end-of-file mark
+//    Ctrl-Z an editor leaves at a line's end would reach a report or a drawing as a byte no
+//    reader shows);
+//  - a lone lead byte: the first byte of a double-byte character with no second byte after it,
+//    at the end of the text or before a byte that cannot be one (a text cut in the middle of a
+//    character, which every later reader would take together with the byte after it);
+//  - bytes that are no cp932 character (a pair of bytes cp932 gives no character), which no
+//    reader can show and no message can name.
+// The text is read character by character, as every reader of a text field reads it, so the
+// second byte of a double-byte character is never taken for a control byte. Every reader of
+// such a field refuses it at its file and line by this one rule, in its own words around
+// words().
+struct TextFault {
+    enum class Kind { none, control_byte, lone_lead_byte, not_cp932 };
+    Kind kind = Kind::none;
+    std::size_t at = std::string_view::npos;   // the offending byte's offset in the text
+    explicit operator bool() const { return kind != Kind::none; }
+    // The fault as the readers word it, UTF-8: "制御文字があります" or
+    // "２バイト目の欠けた文字があります" or "文字にならないバイトがあります"; empty for none.
+    const char* words() const;
+};
+// The first fault of the cp932 text s.
+TextFault text_fault(std::string_view s);
 
 // The longest prefix of s of at most room bytes that does not split a double-byte character.
 std::string cut_bytes(std::string_view s, std::size_t room);

@@ -17,7 +17,9 @@
 // drawing is written under a temporary name and renamed over the output when it is whole.
 #include "cfmt.h"
 #include "cp932.h"
+#include "farthest_read.h"
 #include "files.h"
+#include "numfmt.h"
 #include "run_outputs.h"
 #include "winmain.h"
 
@@ -99,10 +101,35 @@ struct Text {
 // pattern value fits an integer.
 constexpr double kFarthest = 1e9;
 
+// The refusal of a value that is not finite where the drawing would hold it (the formatter's
+// hook); unlike a failed write, which ends the drawing with -1, it ends the run with 1.
+struct NotFiniteValue : FatalError {
+    using FatalError::FatalError;
+};
+
+// The least height of a text: the plot holds whole 0.01 mm, so a height below half of one is
+// none its writer wrote (it would have written 0), and the width divided by it could pass any
+// range of the drawing's numbers.
+constexpr double kLeastHeight = 0.5;
+
+// The field i (from 0) of a record as it stands, after the two-letter code.
+std::string field_text(const std::string& rec, size_t i) {
+    size_t from = 2;
+    for (size_t k = 0; k < i && from != std::string::npos; ++k) {
+        from = rec.find(',', from);
+        if (from != std::string::npos) ++from;
+    }
+    if (from == std::string::npos) return "";
+    const size_t comma = rec.find(',', from);
+    return rec.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+}
+
 // The first n comma-separated numbers after the two-letter code; rest gets what follows them
 // (the text of a VJ record, commas included), and without rest the record holds n fields and no
 // more. Each field is a decimal number and nothing else: "29x00" or "0x10" is no coordinate.
-std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest) {
+// Each is noted as read at line of file (note_read).
+std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest, const std::string& file,
+                                           int line) {
     std::vector<double> v;
     size_t pos = 2;
     while (v.size() < n) {
@@ -111,6 +138,7 @@ std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std
             std::string_view(rec).substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         const std::optional<double> x = c_atof_whole(field);
         if (!x || !(std::fabs(*x) <= kFarthest)) return std::nullopt;
+        note_read(*x, file, line, field);
         v.push_back(*x);
         if (comma == std::string::npos) {
             if (v.size() < n || rest) return std::nullopt;
@@ -316,8 +344,7 @@ bool plain_name(const std::string& name) {
 // name, nor removes); for the drawing, a name that does not end in ".dxf" (in any case), the one
 // ending no program, data file or folder of the system has. Null when the name is sound.
 const char* name_fault(const std::string& name, bool drawing) {
-    if (!cp932_to_utf8(name)) return "文字にならないバイトがあります";
-    if (control_byte_at(name) != std::string_view::npos) return "制御文字があります";
+    if (const TextFault f = text_fault(name)) return f.words();
     std::string_view first, last;   // the first and the last character
     for (size_t i = 0; i < name.size();) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -494,7 +521,7 @@ int convert() {
         if (ended || rec.find('\r') != std::string::npos) return refuse();
         const std::string code = rec.substr(0, 2);
         if (code == "DL") {
-            const auto v = numbers(rec, 8, nullptr);
+            const auto v = numbers(rec, 8, nullptr, input, at);
             // A dash or a gap cannot be shorter than nothing.
             if (!v || (*v)[4] < 0 || (*v)[5] < 0) return refuse();
             const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]), static_cast<int>((*v)[6]));
@@ -503,20 +530,26 @@ int convert() {
             if (!line_types.count(p)) line_types[p] = line_type(p);
         } else if (code == "VJ") {
             std::string text;
-            const auto v = numbers(rec, 6, &text);
+            const auto v = numbers(rec, 6, &text, input, at);
             if (!v || !((*v)[2] > 0)) return refuse();
+            if ((*v)[2] < kLeastHeight) {
+                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字の高さ[%s]が小さすぎます） (VEXDRAW)\n",
+                             to_utf8_lossy(input).c_str(), at, field_text(rec, 2).c_str());
+                return 1;
+            }
             // The drawing's text is the plot's as it stands: a control byte (a Ctrl-Z an editor
-            // left at the end, a tab) is refused by the rule of every text field of the run.
-            if (control_byte_at(text) != std::string::npos) {
-                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に制御文字があります） (VEXDRAW)\n",
-                             to_utf8_lossy(input).c_str(), at);
+            // left at the end, a tab) or a character cut in half is refused by the rule of every
+            // text field of the run.
+            if (const TextFault f = text_fault(text)) {
+                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に%s） (VEXDRAW)\n",
+                             to_utf8_lossy(input).c_str(), at, f.words());
                 return 1;
             }
             texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
             runs.emplace_back();
         } else if (code == "PS" || code == "PL") {
             // The pen setting, and a move of the pen; the move with the code 999 ends the plot.
-            const auto v = numbers(rec, 3, nullptr);
+            const auto v = numbers(rec, 3, nullptr, input, at);
             if (!v) return refuse();
             ended = code == "PL" && (*v)[2] == kEndCode;
         } else {
@@ -598,6 +631,8 @@ int convert() {
         }
         dxf.put("0\nENDSEC\n0\nEOF\n");
         if (drawing.commit()) return 0;
+    } catch (const NotFiniteValue&) {
+        throw;   // the hook in main: the drawing goes unwritten, and main says why
     } catch (const std::exception&) {
         // A full disk shows only when the file is closed: the drawing is then incomplete, and
         // goes with its temporary name.
@@ -612,6 +647,14 @@ int convert() {
 // its message goes to standard error in UTF-8, as the front end reads it, with code 1, as for
 // any other input that cannot be read. Running out of memory ends it the same way.
 int main() {
+    // No drawing holds "inf" or "nan": the numbers the plot may hold and the least text height
+    // keep every one finite, and should one not be, the run ends at the value read farthest from 1.
+    numfmt_on_non_finite([] {
+        const FarthestRead& r = farthest_read();
+        if (r.file.empty()) throw NotFiniteValue(sj("図面に書く値が数値になりません。"));
+        throw NotFiniteValue(cfmt(sj("ファイル[%s]の%d行目が読めません（").c_str(), r.file.c_str(), r.line) +
+                             farthest_read_words(r) + sj("） (VEXDRAW)"));
+    });
     try {
         return convert();
     } catch (const FatalError& e) {

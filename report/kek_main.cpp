@@ -19,6 +19,7 @@
 #include "rd_files.h"
 #include "readers.h"
 #include "run_outputs.h"
+#include "run_title.h"
 #include "sij.h"
 #include "skj.h"
 #include "sym.h"
@@ -32,12 +33,7 @@
 #include <vector>
 
 void rd_title_date(Report& r, const std::filesystem::path& dir) {
-    LineReader cal;
-    cal.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
-    std::string title;
-    cal.next_cut(title, 64);   // a longer title is cut, not refused; the byte after the room
-    cut_nl(title, 64);         // tells the cut: at most 63 bytes, never half a character
-    r.rep_title = title;
+    r.rep_title = read_run_title(dir);
     read_timedate(dir, r.rep_date);
 }
 

@@ -11,6 +11,11 @@
 // Largest magnitude of any number of the file (exclusive): no quantity comes near it in the
 // file's units.
 constexpr double kRealLimit = 1.0e7;
+// Least magnitude of a number of the file other than 0: the finest digits the front end writes
+// are seven decimals (the joint's rebar ratios), so a smaller value (1e-300, a subnormal) was
+// never typed. Held to it, a value that must be positive keeps every quotient and product of the
+// calculation finite, as kRealLimit keeps the large ones.
+constexpr double kRealLeast = 1.0e-7;
 constexpr int kWholeFieldLimit = static_cast<int>(kRealLimit) - 1;
 
 // A whole-number token: an optional sign and digits, or the same with a point and zeros after

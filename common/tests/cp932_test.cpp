@@ -50,23 +50,47 @@ TEST(Cp932, FrontEndConversionsReportFailureInsteadOfEndingTheRun) {
     EXPECT_EQ(utf8_to_cp932(""), std::optional<std::string>(""));
 }
 
-// Each control byte is found where it stands; a byte of a double-byte character is never taken
-// for one (the trail bytes of cp932 lie at 0x40 and above), nor does a broken character hide one.
+// Each fault of the text rule is found where it stands: a control byte, and a lead byte whose
+// character has no second byte. A byte of a double-byte character is never taken for a control
+// byte (the trail bytes of cp932 lie at 0x40 and above), nor does a broken character hide one.
 TEST(Cp932, ControlBytesOfATextField) {
+    using K = TextFault::Kind;
     const struct {
         const char* what;
         std::string text;
+        K kind;
         std::size_t at;
     } cases[] = {
-        {"a Ctrl-Z at the end", "H.W.L\x1A", 5},
-        {"an escape inside", sj("杭") + "\x1B" + sj("頭"), 2},
-        {"a tab", "A\tB", 1},
-        {"a carriage return", "AB\r", 2},
-        {"DEL", "\x7F", 0},
-        {"a lead byte before a control byte", std::string("\x81\x1A", 2), 1},
-        {"a lead byte before DEL", "\x81\x7F", 1},
-        {"text alone", sj("表ソ十 ｶｰﾃﾝ ~ ～"), std::string_view::npos},
-        {"nothing", "", std::string_view::npos},
+        {"a Ctrl-Z at the end", "H.W.L\x1A", K::control_byte, 5},
+        {"an escape inside", sj("杭") + "\x1B" + sj("頭"), K::control_byte, 2},
+        {"a tab", "A\tB", K::control_byte, 1},
+        {"a carriage return", "AB\r", K::control_byte, 2},
+        {"DEL", "\x7F", K::control_byte, 0},
+        {"a NUL", std::string("A\0", 2), K::control_byte, 1},
+        // A lead byte before a byte that cannot end its character is the first fault.
+        {"a lead byte before a control byte", std::string("\x81\x1A", 2), K::lone_lead_byte, 0},
+        {"a lead byte before DEL", "\x81\x7F", K::lone_lead_byte, 0},
+        {"a lead byte at the end", sj("業務") + "\x88", K::lone_lead_byte, 4},
+        {"a lead byte before a blank", "AB\xE0 C", K::lone_lead_byte, 2},
+        {"a lead byte before a digit", "\x9F" "1", K::lone_lead_byte, 0},
+        {"a lead byte before 0xFD", "\xFC\xFD", K::lone_lead_byte, 0},
+        {"a lead byte alone", "\x81", K::lone_lead_byte, 0},
+        {"trail bytes at both ends of their range", "\x81\x40\x81\x7E\x81\x80\x81\xFC", K::none, std::string_view::npos},
+        {"a trail byte 0x5C", sj("表ソ十"), K::none, std::string_view::npos},
+        {"a lead byte as a second byte", "\x81\x81\x81", K::lone_lead_byte, 2},
+        {"a pair cp932 gives no character", sj("杭") + "\x85\x40", K::not_cp932, 2},
+        {"half-width kana are single bytes", sj("ｶｰﾃﾝ"), K::none, std::string_view::npos},
+        {"text alone", sj("表ソ十 ｶｰﾃﾝ ~ ～"), K::none, std::string_view::npos},
+        {"nothing", "", K::none, std::string_view::npos},
     };
-    for (const auto& c : cases) EXPECT_EQ(control_byte_at(c.text), c.at) << c.what;
+    for (const auto& c : cases) {
+        const TextFault f = text_fault(c.text);
+        EXPECT_EQ(f.kind, c.kind) << c.what;
+        EXPECT_EQ(f.at, c.at) << c.what;
+        EXPECT_EQ(static_cast<bool>(f), c.kind != K::none) << c.what;
+    }
+    EXPECT_STREQ(text_fault("A\t").words(), "制御文字があります");
+    EXPECT_STREQ(text_fault("A\x81").words(), "２バイト目の欠けた文字があります");
+    EXPECT_STREQ(text_fault("\x85\x40").words(), "文字にならないバイトがあります");
+    EXPECT_STREQ(text_fault("A").words(), "");
 }

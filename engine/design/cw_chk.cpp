@@ -112,7 +112,7 @@ double erf_simp(double x) {
     // Beyond 6 the quadrature equals 1 to far below its own error; a huge argument would
     // otherwise take a near endless number of panels.
     if (x >= 6.0) return 1.0;
-    int n = dbl_int(rnd_dec(x * 100.0, 0), "ひび割れ幅の積分");
+    int n = dbl_int(rnd_dec(x * 100.0, 0), "ひび割れ幅の積分", cal_items.chloride[2]);
     if (n % 2 != 0) n += 1;
     if (n <= 0) return 0.0;
     const double hs = x / n;

@@ -80,7 +80,7 @@ void section(cw_kg& k) {
     k.pitch = gaibu.cw_pitch;
     // Fewer than one bar per metre leaves no steel to design with.
     need_pos(k.pitch > 0.0 ? std::trunc(1000.0 / k.pitch) : 0.0, "カーテン版の鉄筋ピッチから求めた 1m あたりの鉄筋の本数", cal_items.cw_rebar);
-    k.nb = dbl_int(1000.0 / k.pitch, "鉄筋の本数");
+    k.nb = dbl_int(1000.0 / k.pitch, "鉄筋の本数", cal_items.cw_rebar);
     k.fck = gaibu.fck_cw;
     k.fy = gaibu.cw_fy;
     need_pos(k.fck, "カーテン版のコンクリート基準強度", cal_items.fck);

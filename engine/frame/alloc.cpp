@@ -2,6 +2,7 @@
 // rooms, the clearing and the failure messages of the records' design.
 #include "alloc.h"
 
+#include "cal_items.h"
 #include "cp932.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -104,7 +105,7 @@ void mlkttwm(kt_twm& t, int n) {
 }
 
 int mltstbel(tstb_elm& t, int m, double length) {
-    const long long big = static_cast<long long>(m) + dbl_int(length, "杭の突出長") + 1;
+    const long long big = static_cast<long long>(m) + dbl_int(length, "杭の突出長", cal_items.len) + 1;
     if (big > kZeroClrLimit) err_exit(sj("tstb_elmのエリアを確保できません(mltstbel)"));
     const int n = static_cast<int>(big);
     take("tstb_elmのエリアを確保できません(mltstbel)", [&] {

@@ -1,6 +1,8 @@
 // Numeric helpers of the engine: dbl_int, zero_clr, lin_intp, seg_ang, to_depth.
 #include "numeric.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
 #include "gaibu.h"
 #include "cp932.h"
 #include "winmain.h"
@@ -8,8 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-int dbl_int(double x, const char* item) {
-    if (!(std::fabs(x) < kWholeLimit)) err_exitf("（%s）実数 %g を整数にできません", sj(item).c_str(), x);
+int dbl_int(double x, const char* item, int line) {
+    if (!(std::fabs(x) < kWholeLimit)) refuse_item(line, cfmt("（%s）実数 %g を整数にできません", item, x));
     return static_cast<int>(x);
 }
 

@@ -7,10 +7,11 @@
 
 // Every conversion of a real to a whole number in the engine: x truncated toward zero
 // (2.9 -> 2, -2.9 -> -2). A value that is not finite or whose magnitude reaches 2^30 is refused:
-// fatal "（item）実数 x を整数にできません", item naming the quantity (UTF-8). The margin below
+// fatal "（item）実数 x を整数にできません", item naming the quantity (UTF-8), at line, the line
+// of TZN_WIN.CAL that holds the input the quantity comes from (refuse_item). The margin below
 // the range of int keeps a step or a doubling of the result (i + 1, 2 n) inside it.
 constexpr double kWholeLimit = 1073741824.0;  // 2^30
-int dbl_int(double x, const char* item);
+int dbl_int(double x, const char* item, int line);
 
 // Largest work area (bytes) the engine clears: 65000 bytes, for instance 8125 doubles.
 constexpr int kZeroClrLimit = 65000;

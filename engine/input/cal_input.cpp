@@ -3,6 +3,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "farthest_read.h"
 #include "rd_line.h"
 #include "winmain.h"
 
@@ -37,7 +38,10 @@ std::string CalLine::word() {
 double CalLine::number(std::string& w) {
     w = word();
     if (!is_number(w)) not_a_number(*file_, no_, w);
-    return c_atof(w);
+    const double v = c_atof(w);
+    if (v != 0.0 && std::fabs(v) < kRealLeast) refuse(cfmt(sj("値[%s]が小さすぎます").c_str(), w.c_str()));
+    note_read(v, *file_, no_, w);
+    return v;
 }
 
 double CalLine::r() {
@@ -129,7 +133,9 @@ std::string CalInput::raw_next() {
 double opt_real(const std::string& word, const LineReader& f) {
     if (word.empty() || word == "-") return 0.0;
     if (!is_real_token(word)) not_a_number(f.name(), f.line_no(), word);
-    return c_atof(word);
+    const double v = c_atof(word);
+    note_read(v, f.name(), f.line_no(), word);
+    return v;
 }
 
 int opt_int(const std::string& word, const LineReader& f) {

@@ -31,9 +31,11 @@ public:
     // "1.5-2.0") is fatal naming the line and the word ("-" alone reads as 0). Every real is finite and of a
     // magnitude below kRealLimit: no quantity of the file comes near it in the file's units, and
     // a value beyond it (1e308, or 1e999 that reads as infinity) would overflow the arithmetic
-    // after.
+    // after. A real other than 0 is at least kRealLeast in magnitude ("値[1e-300]が小さすぎます"):
+    // a value that must be positive and is divided by must not make a quotient past any range.
     double r();
-    // A real of a quantity with a known range; fatal naming the item outside it.
+    // A real of a quantity with a known range; fatal naming the item outside it (and, as every
+    // real, below kRealLeast other than 0).
     double r(const Quantity& q);
     // The next word as a whole-number field of the file (an integer token, or "1.000"): an
     // exponent, a fraction or a value outside the field's set is fatal naming the line and the

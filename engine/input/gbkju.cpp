@@ -3,6 +3,7 @@
 
 #include "cal_input.h"
 #include "cfmt.h"
+#include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -16,7 +17,7 @@ namespace {
 // loads of the later cases undefined: that stops the run.
 std::string next_word(OptInput& f) {
     std::string w;
-    if (!f.next(w)) err_exitf("ファイル[GbKju.kj]の行が足りません");
+    if (!f.next(w)) cal_refuse(f.file().name(), f.file().line_no() + 1, sj("行が足りません"));
     return w;
 }
 
@@ -44,7 +45,8 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     if (!f.open("GbKju.kj")) return;
     const int n = next_int(f);
     if (n < n_cases)
-        err_exitf("ファイル[GbKju.kj]の荷重グループ数 %d が安定計算のケース数 %d より少ない", n, n_cases);
+        cal_refuse(f.file().name(), f.file().line_no(),
+                   cfmt(sj("荷重グループ数 %d が安定計算のケース数 %d より少ない").c_str(), n, n_cases));
     // Groups are taken as their lines come, so a count far beyond the lines fails on the
     // first missing line rather than on memory.
     for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back());

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 void inp_text(const std::string& raw, const char* item, const std::string& file, int line_no) {
-    if (control_byte_at(raw) != std::string::npos) cal_refuse(file, line_no, sj(item) + sj("に制御文字があります"));
+    if (const TextFault f = text_fault(raw)) cal_refuse(file, line_no, sj(item) + sj("に") + sj(f.words()));
 }
 
 std::string inp_name(const std::string& raw, size_t room, const char* item, const std::string& file, int line_no) {

@@ -25,11 +25,12 @@ void chk_reach(int s, const kui_hai& hai);
 // N values of the K method 6 layers of side s from their cohesion.
 void soil_n_from_cohesion(int s, dositu& soil, const kui_hai& hai);
 
-// A text line of the input (raw, cp932) must hold no control byte (a tab, an editor's Ctrl-Z at
-// its end): fatal at its line, naming the item (UTF-8), by the rule control_byte_at of common/.
+// A text line of the input (raw, cp932) must keep the text rule (text_fault: no control byte such
+// as a tab or an editor's Ctrl-Z at its end, no lead byte without its second byte): fatal at its
+// line, naming the item (UTF-8), as every reader of a text field refuses it.
 void inp_text(const std::string& raw, const char* item, const std::string& file, int line_no);
 
 // A name of the input (raw text line): its first word, cut to room bytes on a character
 // boundary. Fatal when it begins with "$" or holds "'": either would break the result files;
-// fatal as inp_text for a control byte anywhere on the line.
+// fatal as inp_text for a fault of the text rule anywhere on the line.
 std::string inp_name(const std::string& raw, size_t room, const char* item, const std::string& file, int line_no);

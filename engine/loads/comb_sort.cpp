@@ -10,7 +10,7 @@ void comb_sort(const double* keys, int* order, int count) {
     int gap = count;
     int swaps;
     do {
-        gap = dbl_int(gap / 1.3, "並べ替え");
+        gap = dbl_int(gap / 1.3, "並べ替え", 0);
         if (gap == 0) gap = 1;
         if (gap == 9 || gap == 10) gap = 11;
         swaps = 0;

@@ -116,7 +116,7 @@ void check_cover(const xy& p, const ring& outline, const snkk_skk& s, const std:
         size = std::max({size, std::fabs(p.x[outline.poi[i]]), std::fabs(p.y[outline.poi[i]])});
     const double tol = 0.001 * ra + 1e-6;
     if (std::fabs(area - ra) > tol || std::fabs(sx - rx) > tol * size || std::fabs(sy - ry) > tol * size)
-        refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません (ブロック" + to_utf8(name) + ")");
+        refuse_item(cal_items.outline, "上部工の形状を長方形と三角形に分割できません (ブロック" + to_utf8_lossy(name) + ")");
 }
 
 // JIJYU.DAT: switch 1 and a count equal to the record's pieces give the unit weight of each
@@ -129,9 +129,10 @@ void rd_jijyu(c_jijyu& cj) {
     if (!f.next(word) || opt_int(word, f.file()) != 1) return;
     if (!f.next(word) || opt_int(word, f.file()) != cj.n) return;
     for (int i = 0; i < cj.n; ++i) {
-        if (!f.next(word)) err_exitf("JIJYU.DATの単位体積重量が%d個に足りません", cj.n);
+        if (!f.next(word))
+            cal_refuse(f.file().name(), f.file().line_no() + 1, cfmt(sj("単位体積重量が%d個に足りません").c_str(), cj.n));
         const double g = opt_real(word, f.file());
-        if (g < 0.0) err_exitf("JIJYU.DATの%d番目の単位体積重量が負です", i + 1);
+        if (g < 0.0) cal_refuse(f.file().name(), f.file().line_no(), cfmt(sj("%d番目の単位体積重量が負です").c_str(), i + 1));
         cj.gam[i] = g;
     }
     f.finish();

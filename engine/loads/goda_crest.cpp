@@ -33,7 +33,7 @@ void goda_params(aid& a, int t, double wl) {
     a.hb = hb;
     const double hmax = g.saiha_sw[t] == 1 ? r3(h_in) : r3(1.8 * h_in);
     a.hmax = hmax;
-    const std::string tide = to_utf8(g.tide_name[t]);
+    const std::string tide = to_utf8_lossy(g.tide_name[t]);
     chk_den(d, "マウンド天端の水深", cfmt("%sの潮位とマウンド天端高（水深 %.3fm）", tide.c_str(), d), cal_items.mound);
     chk_den(hb, "Ｈbでの水深", tide + "のＨbでの地盤高");
     chk_den(hmax, "最高波高", tide + "の波高", cal_items.wave_h);

@@ -74,11 +74,11 @@ void set_thats(int i, per_case<aid>& ar, per_case<kajyu>& kr) {
     a.p3 = pn;
     const char* msg = "波圧モーメントのエリアを確保できません";
     if (wl < top) {
-        chk_den(a.eta, "最高波高", to_utf8(gaibu.tide_name[t]) + "の波高", cal_items.wave_h);
+        chk_den(a.eta, "最高波高", to_utf8_lossy(gaibu.tide_name[t]) + "の波高", cal_items.wave_h);
         kajyu& k = new_kajyu(kr, i, 3, msg);
         fin_kajyu(k, from_top(k, wl, top, a.eta, pn));
     } else if (wl < 0.0) {
-        chk_den(a.eta, "最高波高", to_utf8(gaibu.tide_name[t]) + "の波高", cal_items.wave_h);
+        chk_den(a.eta, "最高波高", to_utf8_lossy(gaibu.tide_name[t]) + "の波高", cal_items.wave_h);
         kajyu& k = new_kajyu(kr, i, 3, msg);
         fin_kajyu(k, from_swl(k, wl, a.eta, pn));
     } else {

@@ -32,7 +32,7 @@ void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char*
     }
     const double wl = gaibu.tide_lv[gaibu.case_tide[i]];
     // Tested first: above still water there is no dynamic pressure to take the square root of.
-    const std::string tide = to_utf8(gaibu.tide_name[gaibu.case_tide[i]]);
+    const std::string tide = to_utf8_lossy(gaibu.tide_name[gaibu.case_tide[i]]);
     if (c - wl < 0.0) refuse_item(plate_line, cfmt(below_msg, tide.c_str()));
     if (b - wl < 0.0)
         refuse_item(cal_items.mound, cfmt("地盤高（マウンド天端高）が地震時を検討する%sの潮位より上にあります（（動水圧）水底が静水面より上にあります）",

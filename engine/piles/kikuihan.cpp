@@ -7,6 +7,7 @@
 // displacement plus its own equivalent forces. Each pile is then followed down to its tip with a
 // fixed and with a pinned head.
 #include "alloc.h"
+#include "cal_items.h"
 #include "chk_twm.h"
 #include "gaibu.h"
 #include "get_s0m0.h"
@@ -14,6 +15,7 @@
 #include "p_kttwm.h"
 #include "pile.h"
 #include "rd_katamo.h"
+#include "result_range.h"
 #include "tmat.h"
 #include "winmain.h"
 
@@ -21,6 +23,8 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,21 @@ void embedded(const kui_elm& emb, double mg, double sg, tmat& tm) {
     set_vamt(1, -mg, -sg, tm, q);
 }
 
+// The state of a pile is carried down from its head through the embedded layers, and over a
+// length far beyond any pile of a breakwater it grows past what a result file may hold (a 999 m
+// pile reaches 1e50 and more): the report could not print it, so the design is refused at the
+// pile lengths, in the pages' words, before any result is written. y is written in cm.
+void within_report(const kui_1m_tbl& t, const double (&r)[5], int i) {
+    bool past = false;
+    for (double v : r) past = past || !(std::fabs(v) < kResultLimit);
+    for (double v : t.y) past = past || !(std::fabs(v * 100.0) < kResultLimit);
+    for (const std::vector<double>* col : {&t.x, &t.theta, &t.m, &t.s})
+        for (double v : *col) past = past || !(std::fabs(v) < kResultLimit);
+    if (past)
+        refuse_item(cal_items.len, std::string(i == 0 ? "前杭" : "後杭") +
+                                       "の杭長が長すぎます（杭の変位と断面力が 1e50 以上になり、報告書に書けません）");
+}
+
 // Fixed and pinned head analyses of pile i of case c with the head forces of v.
 void along_pile(int c, int i, const kui_kiso& k, const double (&frm)[6], const tskj& kj, const kt_twm& tw,
                 vhm& v, kui_dan& dan) {
@@ -63,6 +82,8 @@ void along_pile(int c, int i, const kui_kiso& k, const double (&frm)[6], const t
     chk_twm(tw, tp.vmat[0][0], tp.vmat[0][1], s, 0.0, *v.tab_pin[i], {i, c, true});
     double rp[5];
     kui_ms1m_pin(1, kj, emb, tp, v.hn[i], s, 0.0, *v.tab_pin[i], joint, rp[0], rp[1], rp[2], rp[3], rp[4]);
+    within_report(*v.tab_fix[i], r, i);
+    within_report(*v.tab_pin[i], rp, i);
 
     v.m_max[i] = r[0];
     v.x_max[i] = r[1];

@@ -95,7 +95,7 @@ struct walk_result {
 // an embedment length taken as the pile's own.
 [[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, double s) {
     const char* pile = p == 0 ? "前杭" : "後杭";
-    const std::string case_text = to_utf8(case_words(a));
+    const std::string case_text = to_utf8_lossy(case_words(a));
     const int low = w.s.n - 1;
     if (low >= 0 && w.kh[low] == 0.0)
         refuse_item(w.s.line[low], cfmt("土質常数の最下層（第%d層）のK値が 0 のため、%sの根入れ長が求まりません（%s、"

@@ -7,6 +7,7 @@
 // sign and refined by at most 20 bisections.
 #include "kui_ms1m.h"
 
+#include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -253,7 +254,7 @@ void give(const double (&r)[5], double& r1, double& r2, double& r3, double& r4, 
 int ms1m_room(double l_all) {
     const double whole = std::floor(std::max(l_all, 0.0));
     if (!(whole < 1.0e6)) err_exitf("(kui_ms1m) 上部工下面から杭先端までの長さが長すぎます  l=%f", l_all);
-    return std::max(kOneMRoom, dbl_int(whole, "杭長") + 8);
+    return std::max(kOneMRoom, dbl_int(whole, "杭長", cal_items.len) + 8);
 }
 
 void kui_1m_tbl::resize(int rows) {

@@ -41,7 +41,7 @@ void p_soil(TextWriter& f, const dositu& s, int side) {
     f.put(sj("$土質常数　　杭の支持層の標高\n"));
     for (int k = 0; k < std::clamp(s.n, 0, kDosoRoom); ++k)
         f.printf("%f %f %f %d %d %d %f\n", to_depth(s.z[k]), s.c0[k], s.k[k], s.fric[k], s.kmeth[k],
-                 dbl_int(s.n_use[k], "Ｎ値"), s.kh[k]);
+                 dbl_int(s.n_use[k], "Ｎ値", 0), s.kh[k]);
 }
 
 // Division lines of a block group after their label; the count is tested against the room.

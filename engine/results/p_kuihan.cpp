@@ -208,7 +208,7 @@ void p_kuihan(TextWriter& f, const kui_hai& hai, const ka_case& kc, const std::v
     f.put(sj("$ケース数と杭本数\n"));
     f.printf("%d %d\n", kc.cnt, hai.n);
     f.put(sj("$変形法による杭反力　　　設計条件\n"));
-    f.printf("%d %d %d\n", gaibu.sentan_sw, gaibu.dasetsu_sw, dbl_int(gaibu.taiyo_nen, "耐用年数"));
+    f.printf("%d %d %d\n", gaibu.sentan_sw, gaibu.dasetsu_sw, dbl_int(gaibu.taiyo_nen, "耐用年数", 0));
     p_sections(f, hai, kiso[0]);
     p_layers(f, hai, kiso[0]);
     f.put(sj("$***********  検討パターン毎の杭反力データ  *******\n"));

@@ -170,9 +170,9 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     cal_fixture::InDir in(dir.path());
     Super s(trapezoid);
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n");
-    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("JIJYU.DATの単位体積重量が2個に足りません"));
+    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：単位体積重量が2個に足りません"));
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n-1\r\n");
-    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("JIJYU.DATの2番目の単位体積重量が負です"));
+    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：2番目の単位体積重量が負です"));
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n2O.0\r\n");   // a letter O for a zero
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：値[2O.0]が数値ではありません"));
     dir.write("JIJYU.DAT", "1.0\r\n2\r\n23.0\r\n20.0\r\n");   // the switch is a whole number

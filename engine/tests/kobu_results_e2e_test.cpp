@@ -186,7 +186,7 @@ TEST(KobuResults, GivenPileLoadsOfARunWhoseSeismicCoefficientIsZero) {
     dir.write("GbKju.kj", "4\r\n0\r\n0\r\n0\r\n0\r\n-15.0\r\n");
     const RunResult r = run(dir, t);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "ファイル[GbKju.kj]の荷重グループ数 4 が安定計算のケース数 5 より少ない\n");
+    EXPECT_EQ(r.err, "入力データファイル[GbKju.kj]の1行目：荷重グループ数 4 が安定計算のケース数 5 より少ない\n");
 }
 
 // A folder under the scratch file's name: the engine, which removes its outputs of an earlier

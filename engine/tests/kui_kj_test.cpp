@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -270,11 +271,15 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
     std::vector<tskj> grp;
     dir.write("GbKju.kj", kGood);
     EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 4); }),
-              sj("ファイル[GbKju.kj]の荷重グループ数 3 が安定計算のケース数 4 より少ない"));
+              sj("入力データファイル[GbKju.kj]の2行目：荷重グループ数 3 が安定計算のケース数 4 より少ない"));
     const std::string text = kGood;
     for (size_t cut : {text.find("-9.0"), text.find("20\n"), text.find("3\n")}) {
         dir.write("GbKju.kj", text.substr(0, cut));
-        EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 3); }), sj("ファイル[GbKju.kj]の行が足りません")) << cut;
+        // The line that should follow the last one the file holds.
+        const long missing = std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n') + 1;
+        EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 3); }),
+                  sj("入力データファイル[GbKju.kj]の" + std::to_string(missing) + "行目：行が足りません"))
+            << cut;
     }
 }
 

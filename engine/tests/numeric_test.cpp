@@ -48,11 +48,11 @@ TEST(Ipow, PowersAndTruncation) {
 TEST(DblInt, TruncatesInsideTheLimitAndRefusesBeyondIt) {
     struct Case { double x; int want; };
     const Case ok[] = {{2.9, 2}, {-2.9, -2}, {0.0, 0}, {1073741823.9, 1073741823}, {-1073741823.9, -1073741823}};
-    for (const Case& c : ok) EXPECT_EQ(dbl_int(c.x, "x"), c.want) << c.x;
+    for (const Case& c : ok) EXPECT_EQ(dbl_int(c.x, "x", 0), c.want) << c.x;
     const double bad[] = {1073741824.0, -1073741824.0, 1e300, INFINITY, -INFINITY, NAN};
     for (double x : bad)
-        EXPECT_EQ(fatal_message([&] { dbl_int(x, "Ｎ値"); }).rfind(sj("（Ｎ値）実数 "), 0), 0u) << x;
-    EXPECT_EQ(fatal_message([] { dbl_int(2147483648.0, "Ｎ値"); }), sj("（Ｎ値）実数 2.14748e+09 を整数にできません"));
+        EXPECT_EQ(fatal_message([&] { dbl_int(x, "Ｎ値", 0); }).rfind(sj("（Ｎ値）実数 "), 0), 0u) << x;
+    EXPECT_EQ(fatal_message([] { dbl_int(2147483648.0, "Ｎ値", 0); }), sj("（Ｎ値）実数 2.14748e+09 を整数にできません"));
 }
 
 TEST(ZeroClr, ClearsUpToTheLimitAndRefusesOneByteMore) {

@@ -109,6 +109,14 @@ PageWordsRec CalcMessageInPageWords(std::string_view message, const std::vector<
 std::optional<std::string> FieldFault(const FieldUse& use, double value, std::string_view item);
 std::optional<std::string> TextFault(std::string_view text, std::string_view item);
 std::optional<std::string> WordFault(std::string_view text, std::string_view item);
+// The text (UTF-8) with each control byte shown as \xNN, for a message that names a text and
+// must stay one line.
+std::string ShownText(std::string_view utf8);
+// Why the project file name `name` (UTF-8) cannot name a project: its stem is the run's title,
+// which CAL_DATA carries into every page head, so it must have a cp932 form that keeps the text
+// rule of every program's reader (no tab, no line end, ...). One line ending in `verb`
+// ("保存できません"); "" when the name can be used.
+std::string TitleNameProblem(const std::string& name, std::string_view verb);
 // The ends of what a field takes: its room's, narrowed to the calculation chain's.
 std::pair<double, double> FieldSpan(const FieldUse& use);
 
@@ -246,6 +254,13 @@ int CheckInput(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // refuse never stops a save, so that any project a user wants to keep can be kept.
 int CheckBeforeSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
+// The values a save of d cannot keep: those of a wave formula, an installation method or a tip
+// treatment other than d's, which the file has no place for, where they differ (at their pages'
+// patterns) from what reopening the saved file on templ, the template, shows. Each element as
+// the pages name it ("〔波条件〕砕波の影響（H.H.W.L.）"), in file order; empty when nothing is
+// lost, or when d cannot be written at all (the writer then says why).
+std::vector<std::string> UnkeptBranchValues(const ProjectData& d, const ProjectData& templ);
+
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData
 // and leaves the project as it was; the caption, ProjectFolder (UserProjectFolder) and
@@ -260,7 +275,8 @@ int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& 
 
 // The save question: 0 saved or nothing to save, 1 the user chose not to save (No),
 // 2 cancel (Cancel, closing the box, the input check refused the project, or the save asked
-// for did not happen: no file chosen or the write failed).
+// for did not happen: the question about values the file cannot keep cancelled, no file chosen
+// or the write failed).
 int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under the current name (the caption's, with ".QZ2", over the file of that name in
@@ -268,10 +284,15 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // is untitled. When that file is not the one the project was read from (an older ".cdt" beside
 // it), or is the one whose reading warned (ReadWarned), it is written over only after the
 // overwrite question: No shows the save dialog proposing the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
+// Before any of that, when the file cannot keep values of a choice the design no longer uses
+// (UnkeptBranchValues), one question names them (OK/Cancel, title "保存確認", Cancel the
+// default): Cancel writes nothing and gives false.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
-// Saves under a name chosen in the save dialog and puts it at the top of the recent list.
-// False when the checks refused, no name was chosen or the write failed.
+// Saves under a name chosen in the save dialog and puts it at the top of the recent list,
+// after the same question as SaveFile about values the file cannot keep.
+// False when the checks refused, the question was cancelled, no name was chosen or the write
+// failed.
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // The save dialog proposing name, starting in ProjectFolder; the chosen full path or "".

@@ -6,8 +6,10 @@
 
 #include "files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qpx::File_io {
 
@@ -58,7 +60,7 @@ std::string FileNameProblem(const std::string& name) {
     std::string stem = FileStem(name);
     for (size_t at; (at = stem.find("　")) != std::string::npos;) stem.erase(at, std::string("　").size());
     if (stem.find_first_not_of(" \t") == std::string::npos) return "ﾌｧｲﾙ名「" + name + "」は空白だけのため保存できません。";
-    return "";
+    return TitleNameProblem(name, "保存できません");
 }
 
 // The save dialog, proposing name, until the user settles on a file: a new one, or an existing
@@ -84,6 +86,22 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
         default: return "";
         }
     }
+}
+
+// Before a save writes: the values of a wave formula, an installation method or a tip treatment
+// the design no longer uses, which the file has no place for, are named in one line. OK saves
+// without them; Cancel, the default (a reflexive Enter must not drop them), writes nothing and
+// leaves the project as it is, so that the user can switch back and keep them.
+bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& ui) {
+    const std::vector<std::string> unkept = UnkeptBranchValues(d, LoadTemplate(st));
+    if (unkept.empty()) return true;
+    // Enough to recognise what goes; a box is no place for a long list.
+    constexpr size_t kNamed = 8;
+    std::string list;
+    for (size_t i = 0; i < std::min(kNamed, unkept.size()); ++i) list += (i ? "、" : "") + unkept[i];
+    if (unkept.size() > kNamed) list += " ほか " + std::to_string(unkept.size() - kNamed) + " 項目";
+    return ui.MsgBox("選ばれていない波圧算定式・打設工法の値は保存されません：" + list + "。このまま保存しますか？",
+                     "保存確認", MsgButtons::OkCancel, MsgIcon::Warning, MsgAnswer::Cancel) == MsgAnswer::Ok;
 }
 
 // The folder a file dialog starts in. The user's project folder is made when a dialog first
@@ -117,6 +135,16 @@ int OpenFile(int given, const std::string& path, ProjectData& d, FrontEndState& 
         chosen = ui.ShowFileDialog({false, DialogFolder(st), std::string(kOpenFilter), ""});
         if (chosen.empty()) return -1;
     }
+    // The name becomes the run's title: one that no run could carry is refused before the file
+    // is read, and the project on show stays.
+    {
+        std::string dir, file;
+        SplitPath(chosen, dir, file);
+        if (const std::string problem = TitleNameProblem(file, "開けません"); !problem.empty()) {
+            ui.MsgBox(problem, ProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            return 0;
+        }
+    }
     // The folder and name belong to the project on show: a file that cannot be read must not
     // become the target of the next save, nor the top of the recent list.
     const std::string folder = st.ProjectFolder, name = st.ProjectFileName;
@@ -145,7 +173,7 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckBeforeSave(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1 || !AgreeToUnkeptValues(d, st, ui)) return false;
     const std::string name = CaptionName(ui);
     std::string path;
     bool chosen = name.empty();  // the path comes from the save dialog
@@ -182,7 +210,7 @@ bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui) {
 }
 
 bool SaveFileAs(const ProjectData& d, FrontEndState& st, UiPort& ui) {
-    if (CheckBeforeSave(d, st, ui) == 1) return false;
+    if (CheckBeforeSave(d, st, ui) == 1 || !AgreeToUnkeptValues(d, st, ui)) return false;
     const std::string name = CaptionName(ui);
     const std::string path = ChooseSavePath(name.empty() ? std::string(kProposedName) : name, st, ui);
     if (path.empty() || !WriteData(path, kSaveProject, d, st, ui)) return false;

@@ -57,9 +57,14 @@ public:
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             auto utf8 = cp932_to_utf8(line);
             lines_.push_back(utf8 ? *utf8 : to_utf8_lossy(line));
+            broken_.push_back(static_cast<bool>(text_fault(line)));
             pos = end + 1;
         }
     }
+    // Whether a line this cursor gave, as the file holds it, breaks the text rule of every text
+    // the programs read (a control byte, a character without its second byte, bytes that are no
+    // cp932): such a line holds no text any program could take.
+    bool breaks_text_rule(const std::string* l) const { return broken_[static_cast<size_t>(number_of(l) - 1)]; }
     // The next line; nullptr (and ended()) past the end.
     const std::string* next() {
         if (at_ < lines_.size()) return &lines_[at_++];
@@ -80,6 +85,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::vector<bool> broken_;
     size_t at_ = 0;
     bool ended_ = false;
 };
@@ -336,6 +342,18 @@ private:
         if (!l) out_.endedEarly = true;
         return l;
     }
+    // A stored text, its line taken whole. A line that breaks the text rule is a damaged field:
+    // the item keeps the base's text, since the calculation would refuse the text the file holds.
+    // The note shows a control byte as \xNN, which a message box shows no better than a blank.
+    void text(std::string& v, const std::string& item) {
+        const std::string* l = text_line();
+        if (!l) return;
+        if (!in_.breaks_text_rule(l)) {
+            v = *l;
+            return;
+        }
+        damage(l, item, ShownText(*l));
+    }
     // A line the layout puts a label on: it must begin with "$". The first that does not is
     // noted; a file whose labels stand elsewhere is not in this layout, whatever its numbers say.
     // Once a field of the file was found damaged, the file has shown that it is a project file:
@@ -428,7 +446,7 @@ private:
             }
         }
         label(Label("業務名称"));
-        if (auto l = text_line()) d.ProjectTitle = *l;
+        text(d.ProjectTitle, "ProjectTitle");
         label(Label("設計条件"));
         code(line(Label("設計基準")), d.DesignStandard, 1, 8, "DesignStandard", cal_field::kDesignStandard);
         code(line(Label("波圧公式")), d.WaveFormula, 1, 8, "WaveFormula", cal_field::kWaveFormula);
@@ -447,7 +465,7 @@ private:
         label(Label("潮位"));
         for (int i = 0; i < 4; ++i) get(line(kTide[i]), d.TideLevel[i], 1, 8, at("TideLevel", i));
         label(Label("任意潮位名称"));
-        if (auto l = text_line()) d.ArbitraryTideName = *l;
+        text(d.ArbitraryTideName, "ArbitraryTideName");
     }
 
     void tide_line(TideArray<double>& v, const char* item, std::string_view own) {
@@ -479,8 +497,8 @@ private:
 
     void forces_and_seismic(ProjectData& d) {
         label(Label("外力"));
-        if (auto l = text_line()) d.ExtForceName[0] = *l;
-        if (auto l = text_line()) d.ExtForceName[1] = *l;
+        text(d.ExtForceName[0], at("ExtForceName", 0));
+        text(d.ExtForceName[1], at("ExtForceName", 1));
         label(Label("鉛直力V"));  // the column label
         const int w = v_ >= kWideForces ? 11 : 8;
         static constexpr std::string_view kState[2] = {Label("波圧時"), Label("地震時")};

@@ -38,10 +38,30 @@ std::optional<std::string> FieldFault(const FieldUse& u, double value, std::stri
 std::optional<std::string> TextFault(std::string_view text, std::string_view item) {
     // Judged on the bytes the calculation input gets; a text with no cp932 form is the writer's
     // to refuse.
+    // The bytes iconv makes are whole characters: of the text rule only a control byte is left.
     const std::optional<std::string> bytes = utf8_to_cp932(text);
-    if (bytes && control_byte_at(*bytes) != std::string::npos)
+    if (bytes && text_fault(*bytes))
         return "「" + std::string(item) + "」には制御文字（タブなど）を使えません（計算データに書けない文字です）。";
     return std::nullopt;
+}
+
+std::string ShownText(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : utf8) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) shown += std::string("\\x") + kHex[b >> 4] + kHex[b & 0xF];
+        else shown += c;
+    }
+    return shown;
+}
+
+std::string TitleNameProblem(const std::string& name, std::string_view verb) {
+    const std::optional<std::string> title = utf8_to_cp932(FileStem(name));
+    const std::string head = "ﾌｧｲﾙ名「" + ShownText(name) + "」は";
+    if (!title) return head + "帳票の表題に書けない文字を含むため" + std::string(verb) + "。";
+    if (text_fault(*title)) return head + "制御文字（タブなど）を含むため" + std::string(verb) + "。";
+    return "";
 }
 
 std::optional<std::string> WordFault(std::string_view text, std::string_view item) {

@@ -363,6 +363,36 @@ TEST(Outside, ConverterRefusesARecordItCannotRead) {
     }
 }
 
+// A text's height is a whole number of 0.01 mm in the plot: one below half of that (a subnormal,
+// 1e-300) is none the plot's writer wrote, and its width divided by it would put "inf" or a
+// number of 300 digits into the drawing; it is refused at its line, and no drawing is written.
+// Half of 0.01 mm is the least height taken, and its drawing holds finite numbers only.
+TEST(Outside, ConverterRefusesATextTooLowForThePlotsDigits) {
+    const struct {
+        const char* height;
+        bool taken;
+    } cases[] = {{"1e-320", false}, {"4.9e-324", false}, {"1e-300", false}, {"0.4999", false}, {"0.5", true}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        TempDir dir;
+        dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
+        dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\nVJ100,200,") + c.height +
+                                     ",350,0,1,H.W.L.\nPL0,0,999\n"));
+        const RunResult r = run_program("VEXDRAW", dir.path());
+        if (!c.taken) {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err, std::string("ファイル[MVQPLT.PLT]の3行目が読めません（文字の高さ[") + c.height +
+                                 "]が小さすぎます） (VEXDRAW)\n");
+            EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
+            continue;
+        }
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string dxf = dir.read("MVQPLT.DXF");
+        EXPECT_EQ(dxf.find("inf"), std::string::npos);
+        EXPECT_EQ(dxf.find("nan"), std::string::npos);
+    }
+}
+
 // A text of the plot holds characters a drawing shows: a control byte in it (an editor's Ctrl-Z
 // at the end, an escape, a tab; also after a double-byte character) is refused at its line by
 // the rule the order's names follow, and no drawing holds it.
@@ -524,6 +554,7 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
     const char* const blank = "名前の前後に空白があります";
     const char* const control = "制御文字があります";
     const char* const broken = "文字にならないバイトがあります";
+    const char* const cut = "２バイト目の欠けた文字があります";
     const char* const dxf = "図面ファイルの名前は .dxf で終わる名前にしてください";
     const struct {
         std::string output;   // cp932
@@ -541,8 +572,8 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF\r", bad(2, control)},
         {"MVQ\x1APLT.DXF", bad(2, control)},
         {"MVQPLT.DXF\x7F", bad(2, control)},
-        {"MVQPLT\x82.DXF", bad(2, broken)},   // a lead byte without its partner
-        {"MVQPLT.DXF\x82", bad(2, broken)},
+        {"MVQPLT\x82.DXF", bad(2, cut)},   // a lead byte without its partner
+        {"MVQPLT.DXF\x82", bad(2, cut)},
         {"MVQPLT\xA0.DXF", bad(2, broken)},
         {"0.0", bad(2, dxf)},
         {"QPX_Win", bad(2, dxf)},
@@ -550,7 +581,8 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF.bak", bad(2, dxf)},
         {".dxf", ""},
         {"MVQPLT.DXF", bad(1, blank), "MVQPLT.PLT "},
-        {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x82.PLT"},
+        {"MVQPLT.DXF", bad(1, cut), "MVQPLT\x82.PLT"},
+        {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x85\x40.PLT"},   // a pair cp932 gives no character
         {"MVQPLT.DXF", bad(1, control), "MVQ\x1bPLT.PLT"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "rd_cwbin.h"
 
 #include "binbuf.h"
+#include "cp932.h"
 #include "files.h"
 #include "result_in.h"
 #include "winmain.h"
@@ -38,11 +39,13 @@ public:
     void i32s(std::size_t off, std::array<std::array<int, 2>, N>& v) const {
         for (std::size_t k = 0; k < N; ++k) i32s(off + 8 * k, v[k]);
     }
-    // A NUL-terminated text in a field of room bytes; the text ends at the first NUL.
+    // A NUL-terminated text in a field of room bytes; the text ends at the first NUL. It keeps
+    // the text rule of every text the programs read (text_fault), or the file is malformed: a
+    // file without lines has no line to name.
     std::string text(std::string_view bytes, std::size_t off, std::size_t room) const {
         const std::string_view f = bytes.substr(off, room);
         const std::size_t end = f.find('\0');
-        if (end == std::string_view::npos) malformed_file(name_);
+        if (end == std::string_view::npos || text_fault(f.substr(0, end))) malformed_file(name_);
         return std::string(f.substr(0, end));
     }
     void check(bool ok) const {

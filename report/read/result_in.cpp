@@ -2,6 +2,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "farthest_read.h"
 #include "fuzz_oracle.h"
 #include "readers.h"
 #include "winmain.h"
@@ -36,22 +37,12 @@ bool spells_non_finite(const std::string& t) {
     return end == t.c_str() + t.size() && !std::isfinite(v);
 }
 
-// The value read so far that lies farthest from 1 in orders of magnitude (the largest |binary
-// exponent|), where it was read: the value a computation that overflowed must have come from.
-struct Extreme {
-    int exponent = 0;   // its binary exponent: positive for a large value, negative for a small one
-    std::string file, token;
-    int line = 0;
-};
-Extreme extreme;
-
 }  // namespace
 
 [[noreturn]] void refuse_non_finite_result() {
-    if (extreme.file.empty()) err_exitf("報告書に書く値が数値になりません。");
-    const char* what = extreme.exponent > 0 ? "値[%s]が大きすぎます" : "値[%s]が小さすぎます";
-    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", extreme.file.c_str(), extreme.line)) +
-             cfmt(sj(what).c_str(), extreme.token.c_str()));
+    const FarthestRead& r = farthest_read();
+    if (r.file.empty()) err_exitf("報告書に書く値が数値になりません。");
+    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", r.file.c_str(), r.line)) + farthest_read_words(r));
 }
 
 void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
@@ -112,13 +103,19 @@ const std::string& ResultIn::field() {
     return tok_;
 }
 
-std::string ResultIn::s() { return field(); }
+std::string ResultIn::s() { return text_rule(field()); }
 
 std::string ResultIn::s_opt() {
     taken_ = true;
     fuzz_oracle::optional_field();
     take(line_, tok_);
-    return tok_;
+    return text_rule(tok_);
+}
+
+const std::string& ResultIn::text_rule(const std::string& t) const {
+    if (const TextFault f = text_fault(t))
+        err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：文字列に%s", name_.c_str(), cur_line_no_, f.words())));
+    return t;
 }
 
 // A lone "-" reads as 0, as the format has always read it; any other token must be a number from
@@ -139,10 +136,7 @@ double ResultIn::d() {
     if (t == "-") return 0.0;
     const std::optional<double> v = c_atof_whole(t);
     if (v && std::fabs(*v) < kResultLimit) {
-        if (*v != 0.0) {
-            const int e = std::ilogb(*v);
-            if (std::abs(e) > std::abs(extreme.exponent)) extreme = {e, name_, t, cur_line_no_};
-        }
+        note_read(*v, name_, cur_line_no_, t);
         return *v;
     }
     if (v) refuse_value(t, "値[%s]が大きすぎます");

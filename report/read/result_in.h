@@ -26,6 +26,7 @@
 #pragma once
 
 #include "files.h"
+#include "result_range.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,14 +34,10 @@
 #include <string>
 #include <string_view>
 
-// The least magnitude of a real that no result file holds. The engine's own values stay far
-// below it (its input is held below 1e7 and its largest marker of "none" is 1e38), and a product
-// of six values below it is still a finite double: a value that reads as a finite double but is
-// far too large for any use (1e308) is refused where it stands instead of overflowing in the
-// report's arithmetic. What a value out of all proportion below the limit still makes of the
-// arithmetic (a division by 1e-300) is caught where it would be written:
-// refuse_non_finite_result.
-constexpr double kResultLimit = 1.0e50;
+// A value that reads as a finite double but is far too large for any use (1e308) is refused
+// where it stands (kResultLimit) instead of overflowing in the report's arithmetic. What a value
+// out of all proportion below the limit still makes of the arithmetic (a division by 1e-300) is
+// caught where it would be written: refuse_non_finite_result.
 
 // Ends the run when a value the report is writing is not finite (numfmt_on_non_finite): such a
 // value can only come from a value of a result file out of all proportion, too large or too
@@ -70,10 +67,14 @@ public:
     // The next data line when the file has one; false at the end of the file.
     bool try_next();
     void skip_lines(int n);       // n data lines read and dropped
-    const std::string& whole() const { return whole_; }   // the current data line as it stands
+    // The current data line as it stands, taken as a text (text_rule).
+    const std::string& whole() const { return text_rule(whole_); }
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
-    std::string s();              // the next field as text; malformed when the line has no more
+    // The next field as text; malformed when the line has no more. A text field (a name of a tide
+    // or a force, a caption) holds the engine's copy of a text of its input, so it keeps the text
+    // rule of every text the programs read (text_rule).
+    std::string s();
     // A last text field that the writer leaves out when it is empty: empty when the line has no
     // more.
     std::string s_opt();
@@ -103,6 +104,10 @@ public:
     [[noreturn]] void refuse_value(const std::string& value, const char* utf8_what) const;
 
 private:
+    // t, a text of the current line, when it keeps the text rule (text_fault); else the run ends
+    // at the line: "報告書作成用ファイル(NAME)のn行目：文字列に制御文字があります" (or the rule's
+    // other words).
+    const std::string& text_rule(const std::string& t) const;
     bool read_data(std::string& line);
     // The next token of the current line; a field the line lacks is malformed.
     const std::string& field();

@@ -421,3 +421,98 @@ TEST(RecentFiles, LoadShowsTheStoredPathsOnly) {
 }
 
 }  // namespace
+
+// What the save names as not kept: only values of a choice the design no longer uses that the
+// reopened project would show otherwise; a difference the page's digits do not show, a value of
+// the chosen branch (whatever its digits) and a design the writer refuses name nothing.
+TEST_F(Commands, SaveNamesOnlyValuesAReopenWouldShowOtherwise) {
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> change;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"the template", [](ProjectData&) {}, {}},
+        {"Kuroda/Hiroi's H1/3 under Goda", [](ProjectData& p) { p.SigWaveHeight[3] = 1.5; },
+         {"〔波条件〕有義波高H1/3(m)（任意潮位）"}},
+        {"Goda's hb and breaking under Kuroda/Hiroi",
+         [](ProjectData& p) {
+             p.WaveFormula = 2;
+             p.BreakingDepthLevel[1] = -3.0;
+             p.BreakingEffect[2] = 2;
+         },
+         {"〔波条件〕砕波の影響（L.W.L.）", "〔波条件〕hbでの地盤高(m)（H.W.L.）"}},
+        {"Goda's values as a reopen of a Kuroda/Hiroi file gives them",
+         [](ProjectData& p) {
+             p.WaveFormula = 2;
+             p.SigWaveHeight[0] = 2.0;
+         },
+         {}},
+        {"a treatment code below 1, shown as the first treatment", [](ProjectData& p) { p.TipTreatment = 1; }, {}},
+        {"a treatment chosen, driven piles", [](ProjectData& p) { p.TipTreatment = 3; }, {"〔打設条件〕中堀り鋼管の先端処理方法"}},
+        {"another method's value below the shown digit", [](ProjectData& p) { p.TipValues.qu[1] = 0.04; }, {}},
+        {"the chosen method's value beyond the file's digit",
+         [](ProjectData& p) {
+             p.DrivingMethod = 3;
+             p.TipValues.plugging[0] = 0.85;
+         },
+         {}},
+        {"the driven piles' values as the template holds them, the fishing ports' method",
+         [](ProjectData& p) { p.DrivingMethod = 3; }, {}},
+        {"a driven pile's tip N typed, the fishing ports' method",
+         [](ProjectData& p) {
+             p.TipValues.tipN[1] = 45.0;
+             p.TipValues.meanN4D[0] = 30.0;
+             p.DrivingMethod = 3;
+         },
+         {"〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、後杭）",
+          "〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、前杭）"}},
+        {"a method the writer refuses",
+         [](ProjectData& p) {
+             p.DrivingMethod = 4;
+             p.SigWaveHeight[0] = 2.0;
+         },
+         {}},
+    };
+    const ProjectData templ = File_io::LoadTemplate(st);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData p = d;
+        c.change(p);
+        EXPECT_EQ(File_io::UnkeptBranchValues(p, templ), c.named);
+    }
+}
+
+// The line before the save: the first eight values and how many more; Cancel, the default,
+// writes nothing and fails the save, the save question's yes included; OK writes.
+TEST_F(Commands, SaveAsksBeforeDroppingValuesCancelWritesNothing) {
+    ProjectData p = d;
+    p.DrivingMethod = 2;
+    p.TipTreatment = 5;
+    for (PilePair<double>* v : {&p.TipValues.tipN, &p.TipValues.meanN4D, &p.TipValues.embedRatio, &p.TipValues.tipMeanN,
+                                &p.TipValues.tipN2, &p.TipValues.tipN3, &p.TipValues.qu, &p.TipValues.plugging,
+                                &p.TipValues.tipResistN})
+        *v = {7.0, 7.0};
+    ASSERT_EQ(File_io::UnkeptBranchValues(p, File_io::LoadTemplate(st)).size(), 16u);
+    const std::string path = (app / "plan.qz2").string();
+    ui.chosenPaths = {path};
+    EXPECT_FALSE(File_io::SaveFileAs(p, st, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0].text;
+    EXPECT_TRUE(text.starts_with("選ばれていない波圧算定式・打設工法の値は保存されません：〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）、"))
+        << text;
+    EXPECT_TRUE(text.ends_with("〔打設条件〕N：先端地盤平均N値（最終打撃方式、後杭） ほか 8 項目。このまま保存しますか？")) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ui.chosenPaths.size(), 1u);  // asked before the dialog
+
+    st.ProjectDirty = true;
+    ui.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(File_io::ConfirmSave(p, st, ui), 2);
+    EXPECT_TRUE(st.ProjectDirty);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    ui.answers = {MsgAnswer::Ok};
+    EXPECT_TRUE(File_io::SaveFileAs(p, st, ui));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}

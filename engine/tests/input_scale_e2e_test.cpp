@@ -1,0 +1,118 @@
+// A value of the calculation input out of all proportion to any structure (a subnormal, 1e-300
+// where the value must be positive) is refused by KOBU at its own line, as 0 is there, and no
+// program of the chain writes "inf" or "nan" on the way; the least value the front end writes
+// (seven decimals) runs through. Through the real programs, on the report's sets.
+#include "cp932.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+using qpx_test::RunResult;
+using qpx_test::TempDir;
+
+namespace {
+
+std::string set_input(const std::string& set) {
+    std::ifstream in(std::string(REPORT_SETS) + "/" + set + "/TZN_WIN.CAL", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The input with field (from 0) of line (from 1) replaced by value.
+std::string with_field(const std::string& text, int line, int field, const std::string& value) {
+    size_t at = 0;
+    for (int k = 1; k < line; ++k) at = text.find('\n', at) + 1;
+    size_t p = at;
+    for (int f = 0;; ++f) {
+        p = text.find_first_not_of(' ', p);
+        const size_t end = text.find_first_of(" \r\n", p);
+        if (f == field) return text.substr(0, p) + value + text.substr(end);
+        p = end;
+    }
+}
+
+// The files of dir that hold a number that is not one.
+std::string files_with_inf_or_nan(const TempDir& dir) {
+    static const std::regex no_number("(^|[^A-Za-z])(inf|nan|INF|NAN)([^A-Za-z]|$)");
+    std::string found;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name == "TZN_WIN.CAL") continue;
+        if (std::regex_search(dir.read(name), no_number)) found += name + " ";
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
+    const struct {
+        const char* what;
+        const char* set;
+        int line, field;
+        const char* value;
+        const char* refusal;   // KOBU's words after the line; "" where the chain runs to its end
+    } cases[] = {
+        {"material factor of the rebar", "limit_goda_fatigue", 102, 0, "4.9e-324", "値[4.9e-324]が小さすぎます"},
+        {"material factor of the rebar", "limit_goda_fatigue", 102, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"member factor of the joint", "port_breaking", 109, 1, "1e-320", "値[1e-320]が小さすぎます"},
+        {"wave period", "limit_goda_fatigue", 27, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"unit weight in air", "limit_goda_fatigue", 57, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"concrete strength", "limit_goda_fatigue", 69, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"pile pitch", "limit_goda_fatigue", 70, 0, "1e-320", "値[1e-320]が小さすぎます"},
+        {"pile diameter", "limit_goda_fatigue", 75, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"tip N", "limit_goda_fatigue", 90, 0, "1e-300", "値[1e-300]が小さすぎます"},
+        {"a level, negative", "limit_goda_fatigue", 13, 0, "-1e-300", "値[-1e-300]が小さすぎます"},
+        {"rebar ratio finer than seven decimals", "limit_goda_fatigue", 115, 0, "0.00000009",
+         "値[0.00000009]が小さすぎます"},
+        {"rebar ratio at the seventh decimal", "limit_goda_fatigue", 115, 0, "0.0000001", ""},
+        // The least value taken still gives no bar count: refused at the line of the pitch.
+        {"rebar pitch at the seventh decimal", "limit_goda_fatigue", 67, 0, "0.0000001",
+         "（鉄筋の本数）実数 1e+10 を整数にできません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.value);
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", with_field(set_input(c.set), c.line, c.field, c.value));
+        dir.write("CAL_DATA", "CASE1\r\n");
+        dir.write("TIMEDATE", "26/12/14\r\n08:00:00\r\n");
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
+        const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
+        EXPECT_EQ(check.exit_code, 0) << check.err;
+        const RunResult calc = qpx_test::run_program("KOBU", dir.path());
+        if (*c.refusal) {
+            EXPECT_EQ(calc.exit_code, 1);
+            EXPECT_EQ(calc.err, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(c.line) + "行目：" + c.refusal + "\n");
+        } else {
+            ASSERT_EQ(calc.exit_code, 0) << calc.err;
+            const RunResult report = qpx_test::run_program("MVQKEEKA", dir.path());
+            EXPECT_EQ(report.exit_code, 0) << report.err;
+        }
+        EXPECT_EQ(files_with_inf_or_nan(dir), "");
+    }
+}
+
+// A pile so long that its state along the length grows past what a result file may hold (the
+// report refuses 1e50 and more) is refused by KOBU at the pile lengths, naming the pile, before
+// the report reads any of it; the front end shows it at that pile's box.
+TEST(InputScale, APileWhoseResultsTheReportCannotPrintIsRefusedAtItsLength) {
+    const struct {
+        const char* what;
+        int field;
+        const char* pile;
+    } cases[] = {{"front pile", 0, "前杭"}, {"rear pile", 1, "後杭"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", with_field(set_input("allow_goda_driven"), 73, c.field, "999.000"));
+        const RunResult calc = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(calc.exit_code, 1);
+        EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の73行目：") + c.pile +
+                                "の杭長が長すぎます（杭の変位と断面力が 1e50 以上になり、報告書に書けません）\n");
+    }
+}

@@ -1,0 +1,75 @@
+// What a save cannot keep: the project file holds only the values of the chosen wave formula and
+// of the chosen installation method (and, for the inner excavation, of the chosen tip treatment),
+// while the model keeps what was typed under the others, so that a switch back shows it. A save
+// names those values before it writes, so that none goes without a word.
+#include "File_io.h"
+#include "File_io_items.h"
+
+#include "VbNumber.h"
+#include "Version.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qpx::File_io {
+
+namespace {
+
+// A value whose presence in the file depends on a choice, as its page shows it.
+struct BranchValue {
+    std::string name;   // the model name, as the writer names it
+    const void* field;  // where the model holds it
+    std::string shown;  // the value at its page's pattern
+};
+
+std::string at(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+// Every value the wave formula, the installation method or the tip treatment decides whether the
+// file holds, in file order.
+std::vector<BranchValue> BranchValues(const ProjectData& d) {
+    std::vector<BranchValue> v;
+    const auto tide = [&](std::string_view name, const auto& a, std::string_view pattern) {
+        for (int t = 0; t < 4; ++t) v.push_back({at(name, t), &a[t], FormatPattern(static_cast<double>(a[t]), pattern)});
+    };
+    const auto pair = [&](std::string_view name, const PilePair<double>& p) {
+        for (int i = 0; i < 2; ++i) v.push_back({at(name, i), &p[i], FormatPattern(p[i], "#0.0")});
+    };
+    tide("BreakingEffect", d.BreakingEffect, "0");
+    tide("SigWaveHeight", d.SigWaveHeight, "#0.000");
+    tide("BreakingDepthLevel", d.BreakingDepthLevel, "#0.000");
+    // Page 6 shows a treatment code below 1 as the first treatment: the same choice on screen.
+    v.push_back({"TipTreatment", &d.TipTreatment, std::to_string(std::max<int>(d.TipTreatment, 1))});
+    const TipValuesRec& tv = d.TipValues;
+    pair("TipValues.tipN", tv.tipN);
+    pair("TipValues.meanN4D", tv.meanN4D);
+    pair("TipValues.embedRatio", tv.embedRatio);
+    pair("TipValues.tipMeanN", tv.tipMeanN);
+    pair("TipValues.tipN2", tv.tipN2);
+    pair("TipValues.tipN3", tv.tipN3);
+    pair("TipValues.qu", tv.qu);
+    pair("TipValues.plugging", tv.plugging);
+    pair("TipValues.tipResistN", tv.tipResistN);
+    return v;
+}
+
+}  // namespace
+
+std::vector<std::string> UnkeptBranchValues(const ProjectData& d, const ProjectData& templ) {
+    std::string error;
+    const std::optional<std::string> bytes = RenderData(d, kCurrentFormatVersion, error);
+    if (!bytes) return {};  // nothing is written; the writer says why
+    // What a reopen shows is what reading the saved file on the template gives, not a guess at
+    // it: the reader fills what the file lacks from the template, or clears it.
+    const ProjectData reopened = ParseData(*bytes, templ).data;
+    std::set<const void*> written;
+    for (const FieldUse& u : FieldUses(d)) written.insert(u.field);
+    const std::vector<BranchValue> mine = BranchValues(d), theirs = BranchValues(reopened);
+    std::vector<std::string> unkept;
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (!written.count(mine[i].field) && mine[i].shown != theirs[i].shown) unkept.push_back(ItemWording(mine[i].name));
+    return unkept;
+}
+
+}  // namespace qpx::File_io

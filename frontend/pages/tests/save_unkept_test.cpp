@@ -1,0 +1,235 @@
+// A save whose file cannot hold what was typed under a wave formula or an installation method
+// the design no longer uses: one line names each value before anything is written, OK saves
+// without them, Cancel (the default) writes nothing; a design whose file keeps everything it
+// shows is saved without a word. Through the real pages 2 and 6 and the file menu, the save
+// question before a run and the one before closing.
+#include "PageFixture.h"
+
+#include "File_io.h"
+#include "UserHelpers.h"
+#include "Page2.h"
+#include "Page6.h"
+
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace qpx_test_pages;
+using qpx::pages::Page2;
+using qpx::pages::Page6;
+
+namespace {
+
+const std::string kAsk = "選ばれていない波圧算定式・打設工法の値は保存されません：";
+const std::string kTail = "。このまま保存しますか？";
+
+class SaveUnkept : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        start(true, 9);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+public:  // the moves of a user, which the table's rows make
+    Page2& page2() { return dynamic_cast<Page2&>(w->Branch(2)); }
+    Page6& page6() { return dynamic_cast<Page6&>(w->Branch(6)); }
+
+    // The template on page 1, as after File > New: Goda's formula, driven piles.
+    void fresh() {
+        showAsOpened(*w, "kihon", qpx::File_io::LoadTemplate(w->State()));
+    }
+    // Page 2 shown; the formula chosen (0 Goda, 1 Kuroda/Hiroi) by its button.
+    void formula(int button) {
+        user::press(*w->Toolbar2, "nami");
+        user::click(page2().opt_gm3(static_cast<int16_t>(button)));
+    }
+    // A cell of the formula's grid edited as the user edits it.
+    void cell(int button, int row, int col, const char* text) {
+        formula(button);
+        vbui::ZorGrid& g = button == 0 ? *page2().ZFLG_WV1 : *page2().ZFLG_WV2;
+        EXPECT_TRUE(g.userEdit(row, col, QString::fromUtf8(text)));
+    }
+    // Page 6 shown; the method (0 driven, 1 inner excavation of the road bridges, 2 of the
+    // fishing ports) or a treatment (3 onwards) chosen by its button.
+    void option(int button) {
+        user::press(*w->Toolbar2, "dasetu");
+        user::click(page6().opt_gm9(static_cast<int16_t>(button)));
+    }
+    void box(int index, const char* text) {
+        user::press(*w->Toolbar2, "dasetu");
+        typeAndLeave(page6().txt_gm9(static_cast<int16_t>(index)), QString::fromUtf8(text));
+    }
+    // Pressing another page's button commits the page on show.
+    void commit() { user::press(*w->Toolbar2, "kihon"); }
+
+protected:
+    // The texts of the boxes shown from the first'th on.
+    std::vector<std::string> textsFrom(size_t first) const {
+        std::vector<std::string> out;
+        for (size_t i = first; i < msg.shown().size(); ++i) out.push_back(msg.shown()[i].text.toStdString());
+        return out;
+    }
+};
+
+// What the user does, and the one line the save then shows (none: the save asks nothing).
+struct Row {
+    const char* what;
+    std::function<void(SaveUnkept&)> moves;
+    std::string named;  // the values the line names; "" for no line
+};
+
+TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
+    const std::vector<Row> rows = {
+        {"Goda's breaking and hb, then Kuroda/Hiroi",
+         [](SaveUnkept& t) {
+             t.cell(0, 1, 2, "受ける");
+             t.cell(0, 1, 10, "-12.5");
+             t.formula(1);
+         },
+         "〔波条件〕砕波の影響（H.H.W.L.）、〔波条件〕hbでの地盤高(m)（H.H.W.L.）"},
+        {"Kuroda/Hiroi's H1/3, then Goda",
+         [](SaveUnkept& t) {
+             t.cell(1, 1, 2, "3.2");
+             t.formula(0);
+         },
+         "〔波条件〕有義波高H1/3(m)（H.H.W.L.）"},
+        {"the fishing ports' inner excavation, then driven piles",
+         [](SaveUnkept& t) {
+             t.option(2);
+             t.box(2, "0.8");
+             t.box(12, "40");
+             t.option(0);
+         },
+         "〔打設条件〕η：開端くいの閉塞効力（埋め込みくい、前杭）、〔打設条件〕N：先端抵抗N値（埋め込みくい、後杭）"},
+        {"driven piles' tip N, then the fishing ports' inner excavation",
+         [](SaveUnkept& t) {
+             t.box(0, "45");
+             t.option(2);
+         },
+         "〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）"},
+        {"a treatment's value, then another treatment",
+         [](SaveUnkept& t) {
+             t.option(1);
+             t.option(3);
+             t.box(4, "2.5");
+             t.option(4);
+         },
+         "〔打設条件〕a：支持層への換算根入れ／杭径（最終打撃方式、前杭）"},
+        {"a treatment chosen, then driven piles",
+         [](SaveUnkept& t) {
+             t.option(1);
+             t.option(7);
+             t.commit();
+             t.option(0);
+         },
+         "〔打設条件〕中堀り鋼管の先端処理方法"},
+        {"untouched", [](SaveUnkept&) {}, ""},
+        {"formula and method switched, nothing typed",
+         [](SaveUnkept& t) {
+             t.formula(1);
+             t.option(2);
+             t.option(1);
+         },
+         ""},
+        {"switched back before the save",
+         [](SaveUnkept& t) {
+             t.cell(0, 2, 2, "受ける");
+             t.formula(1);
+             t.formula(0);
+             t.option(2);
+             t.box(2, "0.8");
+             t.option(0);
+             t.option(2);
+         },
+         ""},
+        {"typed under the chosen branch only",
+         [](SaveUnkept& t) {
+             t.cell(0, 1, 10, "-12.5");
+             t.box(9, "35");
+         },
+         ""},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        fresh();
+        r.moves(*this);
+        const size_t before = msg.shown().size();
+        const std::string path = (app / ("unkept" + std::to_string(++n) + ".qz2")).string();
+        dialogs.chooseNext(QString::fromStdString(path));
+        if (!r.named.empty()) msg.answerNext(vbui::vbOK);
+        w->mnuFileSaveAs->trigger();
+        const std::vector<std::string> shown = textsFrom(before);
+        if (r.named.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0], kAsk + r.named + kTail);
+            EXPECT_EQ(msg.shown().back().title, "保存確認");
+            EXPECT_EQ(msg.shown().back().defaultAnswer(), vbui::vbCancel);
+        }
+        EXPECT_TRUE(std::filesystem::exists(path));  // OK saves: the user can still keep the design
+        EXPECT_FALSE(w->State().ProjectDirty);
+    }
+}
+
+// The method switch round trip, saved over its file: Cancel, the default, writes nothing and leaves the
+// project changed, at 上書き保存 and at the save question before a run, before closing and before
+// opening another project; OK writes the design without the values named.
+TEST_F(SaveUnkept, CancelKeepsTheFileAndTheProject) {
+    fresh();
+    const std::string path = (app / "pier.qz2").string();
+    dialogs.chooseNext(QString::fromStdString(path));
+    w->mnuFileSaveAs->trigger();
+    const std::string saved = qpx_test_user::readFile(path);
+    ASSERT_FALSE(saved.empty());
+    option(2);
+    box(2, "0.8");
+    box(3, "40");
+    option(0);
+    const std::string line =
+        kAsk + "〔打設条件〕η：開端くいの閉塞効力（埋め込みくい、前杭）、〔打設条件〕N：先端抵抗N値（埋め込みくい、前杭）" + kTail;
+
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::vector<int> answers;  // before the line's own; the line takes the default, Cancel
+        std::vector<std::string> boxes;
+    };
+    const std::string ask = "データは更新されています。保存しますか？";
+    const std::vector<Case> cases = {
+        {"上書き保存", [&] { w->mnuFileOver->trigger(); }, {}, {line}},
+        {"計算実行", [&] { w->mnuRunCal_Click(); }, {vbui::vbYes}, {ask, line}},
+        {"close", [&] { EXPECT_FALSE(w->close()); }, {vbui::vbYes}, {ask, line}},
+        {"開く", [&] { w->mnuFileOpen->trigger(); }, {vbui::vbYes}, {ask, line}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = msg.shown().size();
+        for (int a : c.answers) msg.answerNext(a);
+        c.command();
+        const std::vector<std::string> shown = textsFrom(before);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(qpx_test_user::readFile(path), saved);
+        EXPECT_TRUE(w->State().ProjectDirty);
+        EXPECT_EQ(w->Project().DrivingMethod, 1);
+        EXPECT_EQ(w->Project().TipValues.plugging[0], 0.8);
+        EXPECT_FALSE(std::filesystem::exists(app / "TZN_WIN.CAL"));  // no run started
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(dialogs.requests().size() == 1u);  // only the first save's
+    }
+
+    msg.answerNext(vbui::vbOK);
+    w->mnuFileOver->trigger();
+    EXPECT_EQ(msg.shown().back().text.toStdString(), line);
+    EXPECT_FALSE(w->State().ProjectDirty);
+    // Saved, and without the values named: the design is the template's again, as first saved.
+    EXPECT_EQ(qpx_test_user::readFile(path), saved);
+}
+
+}  // namespace
