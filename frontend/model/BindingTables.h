@@ -1,7 +1,9 @@
 // The pages' binding tables as data: one row per control of a page, saying which model field the
 // control shows, how it is shown, stored and compared, and its guidance sentence. The tables know
-// nothing of the widgets: the pages run them through their binding engine, and the check before a
-// run finds from the same rows the box that shows a field, so that the two can never disagree.
+// nothing of the widgets: the pages run them through their binding engine, and the look-up
+// InputItemOfField (InputItems.h) finds from the same rows the box that shows a field. A refusal
+// that names its box through that look-up lands on the box the page shows the field in; one that
+// names a box by hand is not held to these rows.
 //
 // Rows run in table order; a page lists its rows in the order in which they must be filled
 // (setting an option or a list position runs the control's rules, and a later rule may read an

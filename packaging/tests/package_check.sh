@@ -3,8 +3,8 @@
 # search path), out of a finished build; then what it holds and what it asks for.
 #   - cpack run directly in the C locale stops at once with a message that names the locale;
 #   - the target deb makes the package all the same;
-#   - its control data: name, version from SYSVER.DAT, the libraries and the Japanese font in
-#     Depends;
+#   - its control data: name, version from SYSVER.DAT, the libraries, each with its least
+#     version, and the Japanese font in Depends (depends_check.sh);
 #   - its files: every program, data file and help file of the installation under /usr, nothing
 #     else, nothing of the build or its tests;
 #   - its menu entry validates (when desktop-file-validate is installed);
@@ -20,11 +20,7 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 bare=(env -i PATH="$PATH" HOME="$work")
 
 # Directly in the C locale: a message that says what to do, not libarchive's "Can't lstat".
@@ -49,10 +45,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = qpx ] || fail "package name: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), SYSVER.DAT says $version"
 depends=$(field Depends)
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-noto-cjk qt6-translations-l10n; do
-    [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
-done
-[ -z "$(field Recommends)" ] || fail "the font is recommended, not required: $(field Recommends)"
+"$src/packaging/tests/depends_check.sh" "$deb" || fail "what the package asks apt for (above)"
 maintainer=$(field Maintainer)
 [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "maintainer field is no name and address: $maintainer"
 [[ "$maintainer" != *@localhost* ]] || fail "maintainer field names no one: $maintainer"
@@ -131,9 +124,5 @@ else
     echo "package: lintian not installed, the package is not checked by it"
 fi
 
-if [ "$fails" -ne 0 ]; then
-    echo "$info" >&2
-    echo "$fails failure(s)" >&2
-    exit 1
-fi
-echo "package: $(basename "$deb"), Depends: $depends"
+[ "$fails" -eq 0 ] || echo "$info" >&2
+finish "package: $(basename "$deb"), Depends: $depends"

@@ -14,11 +14,7 @@ fixture=$top/frontend/model/tests/data/fishing_kuroda_allowable/TZN_WIN.CAL
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-    echo "FAIL: $*" >&2
-    fails=$((fails + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 # The indented block that starts with the line (src=$PWD; ...
 block=$(awk '/^    \(src=\$PWD; mkdir -p ~\/case/ {on = 1} on && !/^    / {exit} on {print substr($0, 5)}' "$readme")
@@ -79,8 +75,4 @@ done
 # through to the PDF each time.
 expect_good_run "second (pasted twice)" 2
 
-if [ "$fails" -ne 0 ]; then
-    echo "$fails failure(s)" >&2
-    exit 1
-fi
-echo "the README's run by hand in one home: through to the PDF on its input, pasted once and twice into one shell; stopped at the engine on a refused one, leaving no earlier PDF"
+finish "the README's run by hand in one home: through to the PDF on its input, pasted once and twice into one shell; stopped at the engine on a refused one, leaving no earlier PDF"
