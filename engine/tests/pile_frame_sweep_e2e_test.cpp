@@ -157,6 +157,24 @@ void compare_rows(const std::string& head, const std::vector<double>& a, const s
     }
 }
 
+// The stress records of the block that holds the record at the maximum moment keep the severest
+// place of the pile, so when two places are about equally severe a millimetre can move the record
+// from one to the other: its moment, section and forces jump while its severity does not. That
+// block is compared by the severity of each record, max(ratio, |sc - sb| / sta), from the one
+// line a record has of five numbers (ratio, sdif, sta, ssum, sta); the joint's record, whose place
+// is fixed, is compared field by field in its own block.
+bool severest_place_block(const std::string& head) {
+    const std::string h = sj("$ 杭の応力を求める");
+    return head.rfind(h, 0) == 0 && head.find('(') == std::string::npos;
+}
+
+std::vector<std::vector<double>> severities(const std::vector<std::vector<double>>& rows) {
+    std::vector<std::vector<double>> out;
+    for (const auto& r : rows)
+        if (r.size() == 5) out.push_back({std::max(r[0], r[2] > 0.0 ? r[1] / r[2] : 0.0)});
+    return out;
+}
+
 Excess neighbours(const std::string& x, const std::string& y) {
     const std::vector<Block> a = parse(x), b = parse(y);
     Excess e;
@@ -166,8 +184,19 @@ Excess neighbours(const std::string& x, const std::string& y) {
         return e;
     }
     for (size_t k = 0; k < a.size(); ++k) {
-        const auto &ra = a[k].rows, &rb = b[k].rows;
         const std::string& head = a[k].head;
+        if (severest_place_block(head)) {
+            const auto sa = severities(a[k].rows), sb = severities(b[k].rows);
+            const std::vector<double> col = column_max(sa);
+            if (sa.size() != sb.size()) {
+                e.ratio = 1e9;
+                e.where = to_utf8_lossy(head) + ": the blocks hold different records";
+                return e;
+            }
+            for (size_t i = 0; i < sa.size(); ++i) compare_rows(head + " severity", sa[i], sb[i], col, e);
+            continue;
+        }
+        const auto &ra = a[k].rows, &rb = b[k].rows;
         const std::vector<double> col = column_max(ra);
         if (ra.size() == rb.size()) {
             for (size_t i = 0; i < ra.size(); ++i) compare_rows(head, ra[i], rb[i], col, e);
