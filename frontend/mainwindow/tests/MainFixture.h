@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QTest>
 #include <QMessageBox>
@@ -173,20 +174,41 @@ public:
     std::vector<QPoint> centres;  // of each box's frame
 
 private:
+    // A box is answered once it takes the keys, as a user answers it; one that a window manager
+    // leaves inactive for a while is answered all the same (the click gives it the activation).
+    // A click that did not close its box (one given while the window manager still placed it)
+    // is given again, so that a test never waits for a box nobody answers.
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        texts.push_back(box->text());
-        centres.push_back(box->frameGeometry().center());
-        QAbstractButton* b = next_ < answers_.size() ? box->button(answers_[next_++]) : box->defaultButton();
-        if (!b) b = box->buttons().front();
+        if (!box || !box->isVisible()) return;
+        if (box != seen_) {
+            seen_ = box;
+            since_.start();
+        }
+        QAbstractButton* b = nullptr;
+        if (!box->property("answered").toBool()) {
+            if (!box->isActiveWindow() && since_.elapsed() < 1500) return;
+            box->setProperty("answered", true);
+            texts.push_back(box->text());
+            centres.push_back(box->frameGeometry().center());
+            b = next_ < answers_.size() ? box->button(answers_[next_++]) : box->defaultButton();
+            if (!b) b = box->buttons().front();
+            box->setProperty("answerButton", QVariant::fromValue(static_cast<QObject*>(b)));
+        } else if (since_.elapsed() > 3000) {
+            b = qobject_cast<QAbstractButton*>(box->property("answerButton").value<QObject*>());
+            if (!b) return;
+        } else {
+            return;
+        }
+        since_.start();
         click_(*b);
     }
     std::vector<QMessageBox::StandardButton> answers_;
     Click click_;
     size_t next_ = 0;
     QTimer timer_;
+    QMessageBox* seen_ = nullptr;
+    QElapsedTimer since_;
 };
 
 // The main window with the real message boxes (a test answers them as a user would), the run's

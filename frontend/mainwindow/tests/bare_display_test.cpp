@@ -16,6 +16,7 @@
 #include "zorgrid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -289,7 +290,13 @@ private:
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
-        if (!modal->isActiveWindow()) return;  // not yet taking the keys
+        if (modal != seen_) {
+            seen_ = modal;
+            since_.start();
+        }
+        // Not yet taking the keys; one that a window manager leaves inactive is answered after
+        // a while all the same, so that the test says what it found rather than waiting.
+        if (!modal->isActiveWindow() && since_.elapsed() < 3000) return;
         modal->setProperty("answered", true);
         auto* box = qobject_cast<QMessageBox*>(modal);
         windows.push_back(box ? box->text() : modal->objectName());
@@ -317,6 +324,8 @@ private:
     size_t next_ = 0;
     QTimer timer_;
     QProcess typist_;
+    QWidget* seen_ = nullptr;
+    QElapsedTimer since_;
 };
 
 struct Typed {
