@@ -880,6 +880,19 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
 
 // A value of a column that the chosen formula neither shows nor writes is not judged: Goda's
 // tide grid has no H1/3, Kuroda/Hiroi's none of the breaking switch or hb.
+namespace {
+
+// The check lets the design run: it may ask questions (answered yes) but refuses nothing.
+void expectPassesAnsweringYes(ProjectData& d) {
+    FrontEndState st;
+    UiPortFake ui;
+    ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
+    for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+}
+
+}  // namespace
+
 TEST(CheckInput, AValueNoProgramReadsUnderTheFormulaIsNotJudged) {
     struct Case {
         const char* what;
@@ -895,11 +908,7 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheFormulaIsNotJudged) {
         SCOPED_TRACE(c.what);
         ProjectData d = fixture(c.fixture);
         c.change(d);
-        FrontEndState st;
-        UiPortFake ui;
-        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
-        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
-        for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+        expectPassesAnsweringYes(d);
     }
 }
 
@@ -939,11 +948,7 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheDesignsChoicesIsNotJudged) {
         SCOPED_TRACE(c.what);
         ProjectData d = qpx_test_models::TemplateProject();
         c.change(d);
-        FrontEndState st;
-        UiPortFake ui;
-        ui.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
-        EXPECT_EQ(File_io::CheckInput(d, st, ui), 0);
-        for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text;
+        expectPassesAnsweringYes(d);
         std::string error;
         const std::optional<std::string> cal = File_io::RenderData(d, 0, error, File_io::kCalcInput);
         ASSERT_TRUE(cal) << error;
