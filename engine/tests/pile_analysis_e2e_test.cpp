@@ -339,7 +339,8 @@ std::vector<PrintedEmbedded> printed_piles(const std::vector<std::string>& ls, i
 // Long piles in dense ground: every embedded row of both 1 m tables of every case and pile against
 // the whole embedded pile solved at once from the printed layers and the printed forces at the
 // ground (the pinned head has the fixed head's shear there), within 1e-6 of the table's largest
-// |M|. stress.cal at its own 150 m (bL about 40 in its layered soil) and the template at 122 m.
+// |M|. stress.cal at its own 150 m (bL 30 to 39 in its layered soil) and the template at 122 m
+// (bL up to 37).
 TEST(PileAnalysisOnFixtures, LongPileTablesAgreeWithTheWholePileSolvedAtOnce) {
     std::ifstream f(NEWFILE_QZ2, std::ios::binary);
     std::ostringstream raw;
