@@ -258,7 +258,8 @@ void get_s0m0(int pile, double kv, double kv_g, const tskj& o_kajyu, kt_twm& tw,
     make_trnsf(emb, tm2);
     double q[4];
     set_vamt(1, -tsk_frm[5], -tsk_frm[4], tm2, q);
-    const double y_g = tm2.vmat[0][0], th_g = tm2.vmat[0][1];
+    const vec4 ground = state_at(tm2, 0.0);
+    const double y_g = ground[0], th_g = ground[1];
     const double y = th_g * elm.l_tsk + tsk_frm[1] + y_g;
     const double th = tsk_frm[2] + th_g;
     tmat tm{};

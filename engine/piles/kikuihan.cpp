@@ -47,10 +47,11 @@ void embedded(const kui_elm& emb, double mg, double sg, tmat& tm) {
     set_vamt(1, -mg, -sg, tm, q);
 }
 
-// The state of a pile is carried down from its head through the embedded layers, and over a
-// length far beyond any pile of a breakwater it grows past what a result file may hold (a 999 m
-// pile reaches 1e50 and more): the report could not print it, so the design is refused at the
-// pile lengths, in the pages' words, before any result is written. y is written in cm.
+// A guard against values no result file may hold. The states along a pile are solved at any
+// length without growing with depth, so a long pile is computed like a short one; what remains
+// is a state that is itself that large (loads and soil so far out of proportion that the pile
+// deflects or bends by 1e50 or more): the report could not print it, so the design is refused
+// at the pile lengths, in the pages' words, before any result is written. y is written in cm.
 void within_report(const kui_1m_tbl& t, const double (&r)[5], int i) {
     bool past = false;
     for (double v : r) past = past || !(std::fabs(v) < kResultLimit);
@@ -73,13 +74,15 @@ void along_pile(int c, int i, const kui_kiso& k, const double (&frm)[6], const t
     v.tab_fix[i] = std::make_unique<kui_1m_tbl>(ms1m_room(emb.l_all));
     tmat tf{};
     embedded(emb, m + frm[5] + s * x_gl, s + frm[4], tf);
-    chk_twm(tw, tf.vmat[0][0], tf.vmat[0][1], s, m, *v.tab_fix[i], {i, c, false});
+    const vec4 gf = state_at(tf, 0.0);
+    chk_twm(tw, gf[0], gf[1], s, m, *v.tab_fix[i], {i, c, false});
     kui_ms1m_fix(0, kj, emb, tf, v.hn[i], s, m, *v.tab_fix[i], joint, r[0], r[1], r[2], r[3], r[4], dan, c);
 
     v.tab_pin[i] = std::make_unique<kui_1m_tbl>(ms1m_room(emb.l_all));
     tmat tp{};
     embedded(emb, s * x_gl + frm[5], s + frm[4], tp);
-    chk_twm(tw, tp.vmat[0][0], tp.vmat[0][1], s, 0.0, *v.tab_pin[i], {i, c, true});
+    const vec4 gp = state_at(tp, 0.0);
+    chk_twm(tw, gp[0], gp[1], s, 0.0, *v.tab_pin[i], {i, c, true});
     double rp[5];
     kui_ms1m_pin(1, kj, emb, tp, v.hn[i], s, 0.0, *v.tab_pin[i], joint, rp[0], rp[1], rp[2], rp[3], rp[4]);
     within_report(*v.tab_fix[i], r, i);

@@ -66,7 +66,7 @@ struct Pile {
         p.x = x;
         p.st[kN] = n;
         int layer;
-        tsk_state(kj, tm.vmat, n, s, m, x, emb, p.st, layer);
+        tsk_state(kj, tm, n, s, m, x, emb, p.st, layer);
         return p;
     }
 };
@@ -288,13 +288,7 @@ void kui_1m_tbl::resize(int rows) {
     n = n_top = 0;
 }
 
-void trns_vec(double beta, double z, double ei, const vec4& v, vec4& out) {
-    mat4 f;
-    mk_fldmat(beta, z, ei, f);
-    for (int i = 0; i < 4; ++i) out[i] = f[i * 4] * v[0] + f[i * 4 + 1] * v[1] + f[i * 4 + 2] * v[2] + f[i * 4 + 3] * v[3];
-}
-
-void tsk_state(const tskj& kj, const std::vector<vec4>& vmat, double n, double s, double m, double x,
+void tsk_state(const tskj& kj, const tmat& tm, double n, double s, double m, double x,
                const kui_elm& emb, double (&out)[5], int& layer) {
     const double x_gl = emb.l_tsk;
     layer = 0;
@@ -319,17 +313,13 @@ void tsk_state(const tskj& kj, const std::vector<vec4>& vmat, double n, double s
         out[kN] = n + na;
         return;
     }
-    if (emb.n < 1 || vmat.empty()) {
+    if (emb.n < 1 || tm.along.empty()) {
         std::fill(std::begin(out), std::begin(out) + 4, 0.0);
         return;
     }
     double xs = x - kShift;
     if (std::fabs(x_gl - xs) < kShift) xs = x_gl;
-    double cum = x_gl;
-    while (layer < emb.n - 1 && xs - cum > emb.l[static_cast<size_t>(layer)]) cum += emb.l[static_cast<size_t>(layer++)];
-    const size_t q = static_cast<size_t>(layer);
-    vec4 v;
-    trns_vec(emb.beta[q], xs - cum, emb.e[q] * emb.i[q], vmat[q], v);
+    const vec4 v = state_at(tm, xs - x_gl, &layer);
     std::copy(v.begin(), v.end(), std::begin(out));
 }
 
@@ -356,24 +346,15 @@ void srch_zero(const kui_elm& emb, const tmat& tm, const kui_1m_tbl& t, double t
     auto xr = [&](int k) { return t.x[static_cast<size_t>(k)]; };
     auto mr = [&](int k) { return t.m[static_cast<size_t>(k)]; };
     auto f = [&](int k) { return std::fabs(mr(k)) - tg; };
-    // The moment at a point below the ground from the transfer matrices of the embedded layers.
-    auto moment_at = [&](double x) {
-        double cum = x_gl;
-        int q = 0;
-        while (q < emb.n - 1 && x - cum > emb.l[static_cast<size_t>(q)] && std::fabs(cum - x) >= kShift)
-            cum += emb.l[static_cast<size_t>(q++)];
-        vec4 v;
-        trns_vec(emb.beta[static_cast<size_t>(q)], x - cum, emb.e[static_cast<size_t>(q)] * emb.i[static_cast<size_t>(q)],
-                 tm.vmat[static_cast<size_t>(q)], v);
-        return v[2];
-    };
+    // The moment at a point below the ground.
+    auto moment_at = [&](double x) { return state_at(tm, x - x_gl)[2]; };
     // The searched function g(M) at x in the moment's place of a state, for the bisection (0.0
     // without embedded layers).
     auto searched = [&](auto g) {
         return [&, g](double x) {
             Point p;
             p.x = x;
-            if (emb.n >= 1 && !tm.vmat.empty()) p.st[kM] = g(moment_at(x));
+            if (emb.n >= 1 && !tm.along.empty()) p.st[kM] = g(moment_at(x));
             return p;
         };
     };

@@ -2,9 +2,8 @@
 // head forces are known, tabulated every metre (the 1 m table) with the points the design needs.
 //
 // Positions x run along the pile axis from the head (m). Above the ground surface the state comes
-// from statics of the head forces and the loads above the point; below it from the transfer
-// matrices of the embedded layers (tmat.h), whose state vectors at the layer tops set_vamt has
-// left in the record. Signs are those of the transfer matrices.
+// from statics of the head forces and the loads above the point; below it from the states that
+// set_vamt solved along the embedded layers (tmat.h, state_at). Signs are those of the transfer matrices.
 #pragma once
 
 #include "kui_1m_tbl.h"
@@ -15,13 +14,10 @@
 
 #include <vector>
 
-// The state z below the state v inside one layer (beta 1/m, bending stiffness ei kN m2).
-void trns_vec(double beta, double z, double ei, const vec4& v, vec4& out);
-
 // The state at x under the head forces n, s, m (kN, kN, kN m): out = y, theta, M, S, N. Above the
 // ground (x < x_gl - 0.001) y and theta are 0 and N is the head force plus the axial loads
 // above x; below it N is left as it is. layer: the embedded layer of x (0 above the ground).
-void tsk_state(const tskj& kj, const std::vector<vec4>& vmat, double n, double s, double m, double x,
+void tsk_state(const tskj& kj, const tmat& tm, double n, double s, double m, double x,
                const kui_elm& emb, double (&out)[5], int& layer);
 
 // The 1 m table of the fixed head into t (rows above the ground keep the y and theta the

@@ -13,13 +13,24 @@
 using mat4 = std::array<double, 16>;   // 4 x 4, row-major
 using vec4 = std::array<double, 4>;    // y, theta, M, S
 
+// A piece of an element, short enough (beta h <= 1, or as short for a plain beam) that the state
+// anywhere inside it follows from the state at its top without losing digits.
+struct tpiece {
+    double top;    // distance of its top below the first element's top, m
+    double beta;   // characteristic value of its element, 1/m
+    double ei;     // bending stiffness of its element, kN m2
+    int elem;      // its element
+    vec4 z;        // the state at its top
+};
+
 struct tmat {
     int n;                       // number of elements (from the layer model)
     int tip;                     // tip support: 1 free, 2 hinged, 3 fixed
     double x_gl;                 // protruding length along the axis, m
     double l_all;                // pile head to tip along the axis, m
     std::vector<mat4> t;         // transfer matrix of each element, from the pile head down (n)
-    std::vector<vec4> vmat;      // state vectors at the element boundaries 0 .. n (set_vamt, switch 1)
+    std::vector<double> beta, ei, l;  // each element's beta (1/m), bending stiffness (kN m2), length (m)
+    std::vector<tpiece> along;   // the pieces of the elements with their states, from the head (set_vamt, switch 1)
 };
 
 // Transfer matrix of one element of length l, bending stiffness ei (kN m2) and characteristic
@@ -31,7 +42,13 @@ void make_trnsf(const kui_elm& elm, tmat& tm);
 
 // Head stiffness of the pile of tm under the tip condition. With sw other than 1, out holds the
 // head springs K3, K4, K1, K2 (the order of kui_kiso.k1234); with sw 1 it holds the matrix Q of
-// (M, S) = -Q (y, theta) at the head, unnegated, and tm.vmat the state vectors along the pile
-// under the head moment m and shear s (kN m, kN). Fatal for a tip code other than 1..3, and
-// when a head matrix cannot be inverted.
+// (M, S) = -Q (y, theta) at the head, unnegated, and tm.along the states along the pile under
+// the head moment m and shear s (kN m, kN), solved so that their error does not grow with the
+// pile's length. Fatal for a tip code other than 1..3, and when a head matrix cannot be
+// inverted.
 void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]);
+
+// The state at distance d (m) below the first element's top, from the states set_vamt left in
+// tm (a point on a piece's top takes that piece; beyond the tip the last piece goes on). elem,
+// when given, receives the element of d. Zero when tm holds no states.
+vec4 state_at(const tmat& tm, double d, int* elem = nullptr);

@@ -180,7 +180,8 @@ TEST_F(S0m0, EquivalentHeadForcesHoldTheHeadStill) {
     double q[4];
     set_vamt(1, -(f.m0 + f.frm[5] + f.s0 * e.l_tsk), -(f.s0 + f.frm[4]), tm, q);
     kui_1m_tbl t(ms1m_room(e.l_all));
-    chk_twm(f.tw, tm.vmat[0][0], tm.vmat[0][1], f.s0, f.m0, t, {0, 0, false});
+    const vec4 g = state_at(tm, 0.0);
+    chk_twm(f.tw, g[0], g[1], f.s0, f.m0, t, {0, 0, false});
     EXPECT_NEAR(t.y[0], 0.0, 1e-12);
     EXPECT_NEAR(t.theta[0], 0.0, 1e-12);
     EXPECT_NE(t.y[3], 0.0);

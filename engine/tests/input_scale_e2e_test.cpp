@@ -97,22 +97,21 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
     }
 }
 
-// A pile so long that its state along the length grows past what a result file may hold (the
-// report refuses 1e50 and more) is refused by KOBU at the pile lengths, naming the pile, before
-// the report reads any of it; the front end shows it at that pile's box.
-TEST(InputScale, APileWhoseResultsTheReportCannotPrintIsRefusedAtItsLength) {
-    const struct {
-        const char* what;
-        int field;
-        const char* pile;
-    } cases[] = {{"front pile", 0, "前杭"}, {"rear pile", 1, "後杭"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+// A pile of 999 m in the soil of a report's set: its
+// tip no longer matters, and it is computed like any pile, front or rear, through the report,
+// with no number in any file that is not one.
+TEST(InputScale, APileOfTheLongestLengthIsComputed) {
+    for (int field : {0, 1}) {
+        SCOPED_TRACE(field == 0 ? "front pile" : "rear pile");
         TempDir dir;
-        dir.write("TZN_WIN.CAL", with_field(set_input("allow_goda_driven"), 73, c.field, "999.000"));
+        dir.write("TZN_WIN.CAL", with_field(set_input("allow_goda_driven"), 73, field, "999.000"));
+        dir.write("CAL_DATA", "CASE1\r\n");
+        dir.write("TIMEDATE", "26/12/14\r\n08:00:00\r\n");
+        std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
         const RunResult calc = qpx_test::run_program("KOBU", dir.path());
-        EXPECT_EQ(calc.exit_code, 1);
-        EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の73行目：") + c.pile +
-                                "の杭長が長すぎます（杭の変位と断面力が 1e50 以上になり、報告書に書けません）\n");
+        ASSERT_EQ(calc.exit_code, 0) << calc.err;
+        const RunResult report = qpx_test::run_program("MVQKEEKA", dir.path());
+        EXPECT_EQ(report.exit_code, 0) << report.err;
+        EXPECT_EQ(files_with_inf_or_nan(dir), "");
     }
 }

@@ -43,7 +43,8 @@ struct PileRun {
         double q[4];
         set_vamt(1, -(m + frm[5] + s * e.l_tsk), -(s + frm[4]), tm, q);
         t.resize(ms1m_room(e.l_all));
-        chk_twm(tw, tm.vmat[0][0], tm.vmat[0][1], s, m, t, {0, 0, false});
+        const vec4 g = state_at(tm, 0.0);
+        chk_twm(tw, g[0], g[1], s, m, t, {0, 0, false});
     }
     void fix(double s, double m, double joint, kui_dan& dan) {
         head(s, m);
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(Ms1m, ProtrudingStatesAreStatics) {
     const kui_elm e = pile_builder::make({8.0}, {20.0}, kKh);
-    const std::vector<vec4> none;
+    const tmat none{};
     struct Case {
         const char* what;
         tskj kj;
@@ -136,7 +137,7 @@ TEST_F(Ms1m, PinnedHeadMatchesChang) {
     EXPECT_GT(x_half, p.r[3]);
     double st[5];
     int layer;
-    tsk_state(p.kj, p.tm.vmat, 0.0, kH, 0.0, x_half + 0.00001, p.emb, st, layer);
+    tsk_state(p.kj, p.tm, 0.0, kH, 0.0, x_half + 0.00001, p.emb, st, layer);
     EXPECT_NEAR(std::fabs(st[2]), std::fabs(p.r[2]) / 2.0, 0.001);
     srch_zero(p.emb, p.tm, p.t, 10.0 * mmax, x_half);
     EXPECT_EQ(x_half, 0.0);  // never reached
@@ -228,12 +229,12 @@ TEST_F(Ms1m, JointSectionNodesAndMarks) {
     p.fix(kH, m, 7.5, dan);
     double st[5];
     int layer;
-    tsk_state(p.kj, p.tm.vmat, 0.0, kH, m, 7.5, p.emb, st, layer);
+    tsk_state(p.kj, p.tm, 0.0, kH, m, 7.5, p.emb, st, layer);
     EXPECT_EQ(p.r[4], st[2]);
     EXPECT_EQ(p.t.x[p.t.n + 3], 7.5);
     const double pos[4] = {0.0, h, h + 6.0, h + 16.0};
     for (int k = 0; k < 4; ++k) {
-        tsk_state(p.kj, p.tm.vmat, 0.0, kH, m, pos[k], p.emb, st, layer);
+        tsk_state(p.kj, p.tm, 0.0, kH, m, pos[k], p.emb, st, layer);
         EXPECT_EQ(dan.node[0][k].mf, std::fabs(st[2])) << k;
     }
     EXPECT_EQ(dan.mark[0][0], p.r[1]);
@@ -436,15 +437,14 @@ struct BrokenLine {
         emb.tip = 1;
         emb.l_tsk = x_gl;
         emb.l_all = x_gl + pts.back().first;
-        tm.vmat.assign(static_cast<size_t>(n) + 1, vec4{});
         for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
             const double len = pts[k + 1].first - pts[k].first;
             emb.e[k] = pile_builder::kE;
             emb.i[k] = pile_builder::kI;
             emb.l[k] = len;
-            tm.vmat[k] = {0.0, 0.0, pts[k].second, (pts[k + 1].second - pts[k].second) / len};
+            tm.along.push_back({pts[k].first, 0.0, pile_builder::kE * pile_builder::kI, static_cast<int>(k),
+                                {0.0, 0.0, pts[k].second, (pts[k + 1].second - pts[k].second) / len}});
         }
-        tm.vmat.back() = {0.0, 0.0, pts.back().second, tm.vmat[static_cast<size_t>(n) - 1][3]};
         if (q != 0.0) kj = tskj{1, {2}, {{0.0, x_gl}}, {{q, q}}};
         kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, 0.0, r[0], r[1], r[2], r[3], r[4]);
     }

@@ -3,11 +3,14 @@
 #include "cal_fixture.h"
 #include "cfmt.h"
 #include "files.h"
+#include "pile_solution.h"
 #include "result_fixture.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -270,4 +273,119 @@ TEST(PileAnalysisOnTemplate, MaximumMomentAboveTheGroundIsTheLargest) {
             }
             EXPECT_GT(maxima, 0);
         }
+}
+
+namespace {
+
+// The embedded part of one pile of one case as KUIHAN.SIK prints it, with its two 1 m tables.
+struct PrintedEmbedded {
+    std::vector<pile_solution::Layer> layers;  // below the ground
+    double x_gl = 0.0;                         // the ground along the pile, m from the head
+    std::vector<std::array<double, 6>> rows;   // x, y (cm), M, S of the fixed head; x, M of the pinned
+};
+
+// Every case's piles of KUIHAN.SIK, and the tip condition. beta is computed again from the
+// printed Kh, diameter and second moment (the printed beta has too few digits for a long pile)
+// and must agree with the printed one.
+std::vector<PrintedEmbedded> printed_piles(const std::vector<std::string>& ls, int& tip) {
+    tip = static_cast<int>(numbers(ls.at(find_line(ls, "$変形法による杭反力") + 1))[0]);
+    // Diameter (m) and EI (kN m2) of each layer of each pile.
+    std::vector<std::vector<std::array<double, 2>>> sect(2);
+    size_t k = find_line(ls, "$各層での杭の諸常数") + 1;
+    for (int p = 0; p < 2; ++p) {
+        const int n = static_cast<int>(numbers(ls.at(k + 1))[0]);
+        for (int q = 0; q < n; ++q) {
+            const std::vector<double> v = numbers(ls.at(k + 2 + static_cast<size_t>(q)));
+            sect[static_cast<size_t>(p)].push_back({v.at(3) / 1000.0, 2.0e8 * v.at(6) / 1.0e8});
+        }
+        k += 2 + static_cast<size_t>(n);
+    }
+    std::vector<PrintedEmbedded> out;
+    for (size_t c = find_line(ls, "$kui_elm.h"); c < ls.size(); c = find_line(ls, "$kui_elm.h", c + 1)) {
+        size_t at = c + 1;
+        PrintedEmbedded piles[2];
+        for (int p = 0; p < 2; ++p) {
+            const int n = static_cast<int>(numbers(ls.at(at + 1))[0]);
+            bool ground = false;
+            for (int q = 0; q < n; ++q) {
+                const std::vector<double> v = numbers(ls.at(at + 2 + static_cast<size_t>(q)));
+                const auto& s = sect[static_cast<size_t>(p)].at(static_cast<size_t>(q));
+                const double beta = std::pow(v[1] * s[0] / (4.0 * s[1]), 0.25);
+                EXPECT_NEAR(beta, v[2], 5.1e-7);
+                ground = ground || v[1] > 0.0;
+                if (ground)
+                    piles[p].layers.push_back({v[0], beta, s[1]});
+                else
+                    piles[p].x_gl += v[0];
+            }
+            at += 2 + static_cast<size_t>(n);
+        }
+        at = find_line(ls, "$最大モーメントと", at) + 2;
+        for (int p = 0; p < 2; ++p) {
+            const int n = static_cast<int>(numbers(ls.at(at))[1]);
+            for (int r = 0; r < n; ++r) {
+                const std::vector<double> v = numbers(ls.at(at + 1 + static_cast<size_t>(r)));
+                piles[p].rows.push_back({v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5)});
+            }
+            at += static_cast<size_t>(n) + 3;
+            out.push_back(piles[p]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Long piles in dense ground: every embedded row of both 1 m tables of every case and pile against
+// the whole embedded pile solved at once from the printed layers and the printed forces at the
+// ground (the pinned head has the fixed head's shear there), within 1e-6 of the table's largest
+// |M|. stress.cal at its own 150 m (bL 30 to 39 in its layered soil) and the template at 122 m
+// (bL up to 37).
+TEST(PileAnalysisOnFixtures, LongPileTablesAgreeWithTheWholePileSolvedAtOnce) {
+    std::ifstream f(NEWFILE_QZ2, std::ios::binary);
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    const std::string tmpl = cal_fixture::replace_line(result_fixture::utf8_text(raw.str()), "$杭　長",
+                                                       " 122.000 122.000            $杭　長 （埋込長含む）               (m)");
+    for (const char* name : {"stress.cal", "template at 122 m"}) {
+        SCOPED_TRACE(name);
+        qpx_test::TempDir dir;
+        if (*name == 's') {
+            ASSERT_EQ(run_fixture(dir, name).exit_code, 0);
+        } else {
+            cal_fixture::write(dir, tmpl);
+            const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+        }
+        int tip = 0;
+        const std::vector<PrintedEmbedded> piles =
+            printed_piles(result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik"))), tip);
+        ASSERT_GE(piles.size(), 4u);
+        for (size_t i = 0; i < piles.size(); ++i) {
+            SCOPED_TRACE("case " + std::to_string(i / 2 + 1) + " pile " + std::to_string(i % 2 + 1));
+            const PrintedEmbedded& p = piles[i];
+            // The ground row: the layers' lengths are printed to the millimetre.
+            size_t g = 0;
+            while (g < p.rows.size() && std::fabs(p.rows[g][0] - p.x_gl) > 0.003) ++g;
+            ASSERT_LT(g + 10, p.rows.size());
+            const double x_gl = p.rows[g][0];
+            std::vector<double> xs;
+            // The tables take an embedded state 0.01 mm above its row (at the ground itself, there).
+            for (size_t r = g; r < p.rows.size(); ++r) xs.push_back(std::max(0.0, p.rows[r][0] - x_gl - 0.00001));
+            const double s = p.rows[g][3];
+            const auto fix = pile_solution::solve(p.layers, tip, p.rows[g][2], s, xs);
+            const auto pin = pile_solution::solve(p.layers, tip, p.rows[g][5], s, xs);
+            double mf = 0.0, mp = 0.0;
+            for (size_t r = 0; r < xs.size(); ++r) {
+                mf = std::max(mf, std::fabs(fix[r][2]));
+                mp = std::max(mp, std::fabs(pin[r][2]));
+            }
+            for (size_t r = 0; r < xs.size(); ++r) {
+                const auto& row = p.rows[g + r];
+                ASSERT_NEAR(row[2], fix[r][2], 1e-6 * mf) << "fixed head, M at " << row[0] << " m";
+                ASSERT_NEAR(row[3], fix[r][3], 1e-6 * mf) << "fixed head, S at " << row[0] << " m";
+                ASSERT_NEAR(row[5], pin[r][2], 1e-6 * mp) << "pinned head, M at " << row[0] << " m";
+            }
+        }
+    }
 }

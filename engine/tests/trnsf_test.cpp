@@ -201,19 +201,19 @@ TEST(SetVamt, StateVectorsUnderHeadLoadsMeetTheTip) {
     EXPECT_EQ(q[1], k[1]);
     EXPECT_EQ(q[2], k[2]);
     EXPECT_EQ(q[3], -k[3]);
-    for (const vec4& z : tm.vmat)
-        for (double v : z) EXPECT_EQ(v, 0.0);
+    for (const tpiece& pc : tm.along)
+        for (double v : pc.z) EXPECT_EQ(v, 0.0);
     // Head moment 30 kN m and shear 12 kN: the free tip carries neither, and the head follows
     // its springs with H = -S and Mh = -M acting on it.
     set_vamt(1, 30.0, 12.0, tm, q);
-    ASSERT_EQ(tm.vmat.size(), 4u);
-    const vec4& h = tm.vmat[0];
+    const vec4 h = state_at(tm, 0.0);
     EXPECT_EQ(h[2], 30.0);
     EXPECT_EQ(h[3], 12.0);
     EXPECT_NEAR(-12.0, k[2] * h[0] - k[3] * h[1], 1e-9);
     EXPECT_NEAR(-30.0, -k[0] * h[0] + k[1] * h[1], 1e-9);
-    EXPECT_NEAR(tm.vmat[3][2], 0.0, 1e-9 * 30.0);
-    EXPECT_NEAR(tm.vmat[3][3], 0.0, 1e-9 * 12.0);
+    const vec4 tip = state_at(tm, 16.0);
+    EXPECT_NEAR(tip[2], 0.0, 1e-9 * 30.0);
+    EXPECT_NEAR(tip[3], 0.0, 1e-9 * 12.0);
 }
 
 TEST(SetVamt, BadTipsAndSingularHeadsStopTheRun) {

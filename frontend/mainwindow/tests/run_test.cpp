@@ -326,10 +326,6 @@ TEST_F(Run, ACalculationRefusalNamesTheItemAndSelectsIt) {
          "txt_gm8_25", -1, -1},
         {"the lowest rear layer without K", [](qpx::ProjectData& d) { d.SoilProfile[1].c0[1] = 50.0, d.SoilProfile[1].n[1] = 0.0; },
          "〔土質条件〕（後杭側 2行目）：土質常数の最下層（第2層）のK値が 0 のため、後杭の根入れ長が求まりません（", 7, "ZFLG_Doso_1", 2, 1},
-        // Within the box's range, but its results are past what the report prints.
-        {"a 999 m front pile", [](qpx::ProjectData& d) { d.PileLength[0] = 999.0; },
-         "〔杭寸法〕杭　長（前杭）：前杭の杭長が長すぎます（杭の変位と断面力が 1e50 以上になり、報告書に書けません）", 5, "txt_gm8_2",
-         -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
