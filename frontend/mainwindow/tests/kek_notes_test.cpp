@@ -126,7 +126,7 @@ TEST_F(ResultWindowNotes, RaAndItsSignOnOneLine) {
         const vbui::Label* sign = k.lbl_val[static_cast<std::size_t>(12 + 4 * p)];
         EXPECT_EQ(ra->Caption(), "Ra = 1514.100");
         EXPECT_EQ(sign->Caption(), "≧");
-        EXPECT_EQ(r->Caption(), "R = 2.300");
+        EXPECT_EQ(r->Caption(), "R = 900.000");
         auto top = [&](const QWidget* w) { return w->mapTo(&k, QPoint(0, 0)).y(); };
         auto left = [&](const QWidget* w) { return w->mapTo(&k, QPoint(0, 0)).x(); };
         EXPECT_EQ(top(sign), top(ra));
