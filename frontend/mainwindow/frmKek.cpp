@@ -69,6 +69,7 @@ void frmKek::buildTable() {
         lbl_val[9 + 4 * p] = cell(g, 4 + p, 2);
         auto* two = new QVBoxLayout;
         auto* upper = new QHBoxLayout;
+        upper->setSpacing(6);  // the table's cells stand close; the sign keeps a blank from Ra
         lbl_val[10 + 4 * p] = new vbui::Label;
         lbl_val[12 + 4 * p] = new vbui::Label;
         lbl_val[11 + 4 * p] = new vbui::Label;
