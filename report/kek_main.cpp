@@ -69,11 +69,10 @@ void kek_run(Report& r, const std::filesystem::path& dir) {
     rd_kuihan2(r, dir);
     pfm_sij(r, dir);
     pfm_sym(r, dir);
-    // 9: the pile chapters and the results summary.
+    // 9: the pile chapters.
     wr_kui(r, dir);
     wr_sij(r, dir);
     wr_sym(r, dir);
-    wr_kekka(r, dir);
     // 10-11: CWALL2.SIK.
     rd_cwall2(r, dir);
     // 12-13: the pile-head joint and the curtain plate by the design method.
@@ -92,6 +91,8 @@ void kek_run(Report& r, const std::filesystem::path& dir) {
     plt_main(r.cw, r.outline, plot, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);
+    // 15: the results summary, last: its notes carry the verdicts of every chapter before it.
+    wr_kekka(r, dir, kekka_notes(r, rd_note_files(r, dir)));
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ public:
             if (!l.empty()) return true;
         return false;
     }
+    // The next line that is not empty; false at the end of the file or at a line refused.
+    bool nonEmpty(std::string& out) {
+        while (line(out))
+            if (!out.empty()) return true;
+        return false;
+    }
+    bool broken() const { return broken_; }
     // The line where reading failed, from 1: the line read last, or the one after it when the
     // file ended before the line wanted.
     int failedLine() const { return ended_ ? lineNo_ + 1 : std::max(lineNo_, 1); }
@@ -118,6 +125,28 @@ bool readCase(KekReader& in, KekPage& p) {
     return true;
 }
 
+// The note section after the last case, when there is one (see ReadKekFile).
+bool readNotes(KekReader& in, std::vector<KekPage>& pages) {
+    std::string l;
+    if (!in.nonEmpty(l)) return !in.broken();
+    if (l != "NOTE " + std::to_string(pages.size())) return false;
+    std::vector<std::string> t;
+    for (KekPage& p : pages) {
+        std::int16_t uplift = 0;
+        if (!in.tokens(2, t) || !code(t[0], {0, 1}, uplift)) return false;
+        p.uplift = uplift == 1;
+        int m = -1;
+        for (int n = 0; n <= kKekNoteRoom; ++n)
+            if (t[1] == std::to_string(n)) m = n;
+        if (m < 0) return false;
+        for (int i = 0; i < m; ++i) {
+            if (!in.line(l) || l.empty()) return false;
+            p.outs.push_back(to_utf8_lossy(l));
+        }
+    }
+    return !in.more() && !in.broken();
+}
+
 }  // namespace
 
 KekFile ReadKekFile(const std::string& dir) {
@@ -143,7 +172,7 @@ KekFile ReadKekFile(const std::string& dir) {
         if (!readCase(in, p)) return malformed();
         f.pages.push_back(std::move(p));
     }
-    if (in.more()) return malformed();
+    if (!readNotes(in, f.pages)) return malformed();
     f.complete = true;
     return f;
 }

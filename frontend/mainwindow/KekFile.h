@@ -19,9 +19,14 @@ struct KekPage {
     std::array<double, 3> displacement{};
     std::array<std::int16_t, 3> bearingKind{};  // 0 push-in, else pull-out
     std::array<double, 3> ra{}, r{};
+    // From the note section after the last case: an uplift acts in the case, and every check of
+    // the report that fails in the case and is not on the page, in the report's words (UTF-8).
+    bool uplift = false;
+    std::vector<std::string> outs;
 };
 
 inline constexpr int kKekRoom = 11;
+inline constexpr int kKekNoteRoom = 64;  // failing checks of one case
 
 struct KekFile {
     std::vector<KekPage> pages;  // every case of the file, at most kKekRoom; none unless complete
@@ -34,8 +39,11 @@ struct KekFile {
 // pile count 2, then per case a separator, the caption, the case line (level, kind 0 or 1, side
 // 1 or 2), two stress lines (flag 0 or 1 and four values), two displacement lines and two bearing
 // lines (flag 0 or 1 and six values), each with exactly its tokens, every number one whole
-// finite token, and nothing after the last case. A file that is present but not read whole
-// gives no page at all: a page half filled would show zeros as results.
+// finite token. After the last case either nothing (a file of an older generator) or the note
+// section, whole: "NOTE" and the case count, then per case "uplift(0 or 1) m" and m non-empty
+// lines of failing checks (m at most kKekNoteRoom); then nothing. A file that is present but
+// not read whole gives no page at all: a page half filled would show zeros as results, and a
+// page without its notes could look all clear.
 KekFile ReadKekFile(const std::string& dir);
 
 // A value is NG when it reaches its limit or lies less than 0.00001 below it.

@@ -65,20 +65,27 @@ void frmKek::buildTable() {
     }
     lbl_val[8] = cell(g, 3, 3);
     lbl_unit[0] = cell(g, 3, 6, QStringLiteral("（cm）"));
-    for (int p = 0; p < 2; ++p) {  // bearing: kind, Ra above, sign and R below
+    for (int p = 0; p < 2; ++p) {  // bearing: kind, Ra and the sign above, R below
         lbl_val[9 + 4 * p] = cell(g, 4 + p, 2);
         auto* two = new QVBoxLayout;
+        auto* upper = new QHBoxLayout;
+        upper->setSpacing(6);  // the table's cells stand close; the sign keeps a blank from Ra
         lbl_val[10 + 4 * p] = new vbui::Label;
-        auto* lower = new QHBoxLayout;
         lbl_val[12 + 4 * p] = new vbui::Label;
         lbl_val[11 + 4 * p] = new vbui::Label;
-        lower->addWidget(lbl_val[12 + 4 * p]);
-        lower->addWidget(lbl_val[11 + 4 * p]);
-        two->addWidget(lbl_val[10 + 4 * p]);
-        two->addLayout(lower);
+        upper->addWidget(lbl_val[10 + 4 * p]);
+        upper->addWidget(lbl_val[12 + 4 * p]);
+        upper->addStretch();
+        two->addLayout(upper);
+        two->addWidget(lbl_val[11 + 4 * p]);
         g->addLayout(two, 4 + p, 3, 1, 3);
         lbl_unit[1 + p] = cell(g, 4 + p, 6, QStringLiteral("（kN）"));
     }
+    lblOut = new vbui::Label;
+    lblOut->setWordWrap(true);
+    lblOut->setForeColor(kNgColour);
+    lblOut->setVisible(false);
+    outer->addWidget(lblOut);
     auto* foot = new QHBoxLayout;
     outer->addLayout(foot);
     foot->addWidget(new vbui::Label(QStringLiteral("Page")));
@@ -99,6 +106,8 @@ void frmKek::showEmpty() {
     for (vbui::Label* l : lbl_val) l->setCaption({});
     for (vbui::Label* l : lbl_unit) l->setCaption({});
     lblTitle->setCaption({});
+    lblOut->setCaption({});
+    lblOut->setVisible(false);
     txtPage->setText(QStringLiteral("0/0"));
 }
 
@@ -139,7 +148,12 @@ void frmKek::ShowResultPage() {
     else
         title += QStringLiteral("  地震時") + (p.side == 1 ? QStringLiteral("  港外側") : QStringLiteral("  港内側")) +
                  QStringLiteral("から作用");
+    if (p.uplift) title += QStringLiteral("（揚圧力が作用）");
     lblTitle->setCaption(title);
+    QStringList outs;
+    for (const std::string& o : p.outs) outs << QString::fromStdString(o);
+    lblOut->setCaption(outs.isEmpty() ? QString() : QStringLiteral("報告書で OUT の照査：") + outs.join(QStringLiteral("、")));
+    lblOut->setVisible(!outs.isEmpty());
     for (int k = 0; k < 2; ++k) showStress(p, k);
     lbl_val[8]->setCaption(fmt(p.displacement[0], "0.000"));
     for (int k = 0; k < 2; ++k) showBearing(p, k);

@@ -27,6 +27,9 @@ public:
     // Units: 0 cm, 1 and 2 kN, 3 and 4 the stress unit of the front and the rear pile.
     std::array<vbui::Label*, 5> lbl_unit{};
     vbui::Label* lblTitle = nullptr;
+    // The checks of the report that fail in the case and are not on the page, in red; hidden
+    // when none fails.
+    vbui::Label* lblOut = nullptr;
     vbui::TextBox* txtPage = nullptr;
     std::array<vbui::CommandButton*, 2> Cmd_P{};
     vbui::CommandButton* Cmd_Kek = nullptr;

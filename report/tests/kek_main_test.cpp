@@ -98,10 +98,11 @@ TEST(Mvqkeeka, WritesTheResultsSummaryAfterTheEngine) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string got = dir->read("CW_KEKKA.DAT");
     EXPECT_EQ(got, golden("cw_kekka_goda_allowable.dat", got));
-    // The head line and one block of eight lines per case.
+    // The head line and one block of nine lines per case, then the notes of the failing joint.
     const auto lines = data_lines(*dir, "CW_KEKKA.DAT");
     const auto cases = static_cast<size_t>(std::stoi(lines[0][0]));
-    EXPECT_EQ(lines.size(), 1 + 9 * cases);
+    ASSERT_GT(lines.size(), 1 + 9 * cases);
+    EXPECT_EQ(lines[1 + 9 * cases][0], "NOTE");
 }
 
 // A design that does not hold shows it in the summary: a pile whose stress ratio reaches 1.0
@@ -113,7 +114,8 @@ TEST(Mvqkeeka, SummaryOfADesignThatDoesNotHoldShowsItsFailures) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto lines = data_lines(*dir, "CW_KEKKA.DAT");
     const auto cases = static_cast<size_t>(std::stoi(lines[0][0]));
-    ASSERT_EQ(lines.size(), 1 + 9 * cases);
+    ASSERT_GT(lines.size(), 1 + 9 * cases);   // the blocks, then the notes
+    ASSERT_EQ(lines[1 + 9 * cases][0], "NOTE");
     int stress_ng = 0, pulled_ng = 0;
     for (size_t c = 0; c < cases; ++c) {
         const size_t at = 1 + 9 * c;
@@ -135,7 +137,7 @@ TEST(Mvqkeeka, EndsWithCode1WhenAResultFileIsMissing) {
     const qpx_test::RunResult run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("CWALL2.SIK"), std::string::npos) << run.err;
-    EXPECT_FALSE(dir->exists("CW_KEKKA.DAT"));   // written before the third stage, taken back
+    EXPECT_FALSE(dir->exists("CW_KEKKA.DAT"));   // written last, so never begun
 }
 
 }  // namespace

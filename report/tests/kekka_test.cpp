@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cp932.h"
 #include "testing.h"
 
 namespace {
@@ -151,6 +153,218 @@ TEST(ResultsSummary, ReadsByTheResultWindowsRules) {
                 EXPECT_EQ(used, v.size()) << v;
             }
         }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the notes: the report's failing checks, on the pages of the cases they concern ----------
+
+// Three cases: wave crest and wave trough at H.W.L, and seismic from the sea side; nothing fails.
+Report notes_report(int sekkei) {
+    Report r = summary_report(1, 1);
+    r.cw.sekkei_sw = sekkei;
+    r.cw.jisin_sw = 1;
+    r.cw.pile_rows = 2;
+    KuihanTables& k = r.kh;
+    k.ki_case_cnt = 3;
+    k.kou.resize(3);
+    k.khs.resize(3);
+    k.ksj.resize(3);
+    k.kou[0].key = {"H.W.L", 1.8, 0, 1, 2};
+    k.kou[1].key = {"H.W.L", 1.8, 0, 2, 2};
+    k.kou[2].key = {"H.W.L", 1.8, 1, 1, 2};
+    k.ksj[2] = k.ksj[0];
+    for (size_t c = 0; c < 3; ++c) k.ksj[c].key = k.kou[c].key;
+    // Allowable joint: one record per case, every stress within its allowable.
+    for (const CaseKey& key : {k.kou[0].key, k.kou[1].key, k.kou[2].key}) {
+        JointCase& j = r.c2.kfk.emplace_back();
+        j.key = key;
+        for (JointPile& p : j.p) {
+            p.push_sw = 1;
+            p.sig_cak = 7.2;
+            p.tau_a = 0.9;
+            p.tau_at = 0.9;
+            p.sig_cv = p.sig_ch = 7.2;   // at the allowable: passes
+            p.tau_v = 0.5;
+        }
+    }
+    r.c2.kfk_cnt = 3;
+    r.c2.cwd = {"H.W.L", 1.8, 0, 1};
+    r.c2.cwd.sc = r.c2.cwd.sca = 11;
+    r.c2.cwd.ss = r.c2.cwd.ssa = 180;
+    r.c2.cwd.taua = 0.5;
+    for (auto& kind : r.c2.gkt)
+        for (JointLimit& g : kind) {
+            g.f_push = g.f_emb = 1;
+            g.c_push = 1.0;
+            g.l_emb = g.l_have = 0.8;
+        }
+    r.c2.cw_kg.seis = 1;
+    r.c2.cw_kg.wa = 0.02;
+    r.c2.cw_kg.wk = 0.01;
+    for (auto& p : k.kua) p.plen = 30;
+    return r;
+}
+
+NoteFiles passing_files() {
+    NoteFiles f;
+    f.gtc = GtcValues{};
+    f.gtc->gt_r = f.gtc->gt_lim = 0.5;   // at its limit: rigid
+    NirTable t;
+    t.rec.assign(1, std::vector<NirRecord>(2));
+    for (NirRecord& R : t.rec[0]) {
+        R.n_xgl = 10;
+        R.n_lreq = 20;   // exactly the pile's 30 m
+    }
+    f.neire = t;
+    return f;
+}
+
+// The notes as UTF-8 texts per page.
+std::vector<std::vector<std::string>> texts(const std::vector<CaseNote>& notes) {
+    std::vector<std::vector<std::string>> out;
+    for (const CaseNote& n : notes) {
+        auto& page = out.emplace_back();
+        for (const std::string& o : n.outs) page.push_back(cp932_to_utf8(o).value_or("?"));
+    }
+    return out;
+}
+
+TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
+    using Pages = std::vector<std::vector<std::string>>;
+    const std::string joint_front = "杭とフーチングの結合 前杭 ";
+    const struct {
+        const char* what;
+        int sekkei;
+        std::function<void(Report&, NoteFiles&)> change;
+        Pages want;
+    } cases[] = {
+        {"nothing fails, every value at its limit", 0, [](Report&, NoteFiles&) {}, {{}, {}, {}}},
+        {"allowable joint of the second case", 0,
+         [](Report& r, NoteFiles&) { r.c2.kfk[1].p[0].sig_ch = 10.21; },
+         {{}, {joint_front + "水平支圧応力度 σch 10.21 > 7.20 OUT"}, {}}},
+        {"allowable joint pulled: the pull-out, not the push checks", 0,
+         [](Report& r, NoteFiles&) {
+             JointPile& p = r.c2.kfk[2].p[1];
+             p.push_sw = 0;
+             p.sig_cv = 99;   // not on the report's page of a pulled pile
+             p.tau_vt = 1.25;
+         },
+         {{}, {}, {"杭とフーチングの結合 後杭 引抜きせん断応力度 τvt 1.25 > 0.90 OUT"}}},
+        {"horizontal punching only at the end of the footing", 0,
+         [](Report& r, NoteFiles&) {
+             r.c2.kfk[0].p[0].tau_hp = 1.5;
+             r.c2.kfk[0].p[1].tau_hp = 1.5;
+             r.c2.kfk[0].p[1].end_sw = 1;
+         },
+         {{"杭とフーチングの結合 後杭 水平方向の押抜きせん断応力度 τh 1.50 > 0.90 OUT"}, {}, {}}},
+        {"allowable plate on its governing case", 0,
+         [](Report& r, NoteFiles&) { r.c2.cwd.ss = 264.8; },
+         {{"カーテンウォールの断面計算 鉄筋の引張応力度 σs 265 > 180 OUT"}, {}, {}}},
+        {"allowable plate whose case is no page: on every page", 0,
+         [](Report& r, NoteFiles&) {
+             r.c2.cwd.level = 2.5;
+             r.c2.cwd.tau = 0.6;
+         },
+         {{"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"},
+          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"},
+          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"}}},
+        {"limit joint: on every page of its load kind", 1,
+         [](Report& r, NoteFiles&) {
+             r.c2.gkt[1][0].c_push = 1.12;
+             r.c2.gkt[0][1].f_bend = 0;   // not made: not judged
+             r.c2.gkt[0][1].l_bend = 9;
+         },
+         {{}, {}, {joint_front + "押し抜きせん断 1.12 > 1.00 OUT"}}},
+        {"limit joint without a seismic situation has no seismic check", 1,
+         [](Report& r, NoteFiles&) {
+             r.cw.jisin_sw = 0;
+             r.c2.gkt[1][0].c_push = 1.12;
+         },
+         {{}, {}, {}}},
+        {"crack width at its limit fails; other plate checks by kind or for all", 1,
+         [](Report& r, NoteFiles&) {
+             r.c2.cw_kg.wk = 0.02;
+             r.c2.cw_kg.mr[1] = 1.05;
+         },
+         {{"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"},
+          {"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"},
+          {"カーテンウォールの断面計算 《終局限界状態》曲げモーメントに対する検討（地震時） 1.050 > 1.000 OUT",
+           "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"}}},
+        {"fatigue only where the report sums a counted life", 1,
+         [](Report&, NoteFiles& f) {
+             HirouFile h;
+             h.n_lv = 1;
+             h.flag_s[0][1] = 1;
+             h.fs_ratio = {1.5, 1.2};   // the crest side's life is not counted
+             h.fc_ratio = {1.5, 1.5};
+             f.hirou = h;
+         },
+         {{"疲労限界状態の検討 曲げ 鉄筋〔波の谷〕 1.200 > 1.000 OUT"},
+          {"疲労限界状態の検討 曲げ 鉄筋〔波の谷〕 1.200 > 1.000 OUT"},
+          {"疲労限界状態の検討 曲げ 鉄筋〔波の谷〕 1.200 > 1.000 OUT"}}},
+        {"negative friction on its case, equality passing", 0,
+         [](Report& r, NoteFiles&) {
+             r.cw.neg_sw = 1;
+             for (NegFriction& g : r.kh.fsm) {
+                 g.name = "H.W.L";
+                 g.level = 1.8;
+                 g.side = 2;
+                 g.f_ra = g.chk2 = 700;
+                 g.chk1 = 800;
+             }
+             r.kh.fsm[1].chk1 = 650.04;
+         },
+         {{}, {"負の周面摩擦力の検討 後杭 Ra 700.0 > 1/1.2・Rp - Rnf,max 650.0 OUT"}, {}}},
+        {"embedment short by a millimetre, and the rigid body under its limit", 0,
+         [](Report& r, NoteFiles& f) {
+             r.kh.kua[0].plen = 29.999;
+             r.kh.kua[1].plen = 29.9996;   // prints as 30.000: reaches it
+             f.gtc->gt_r = 0.499;
+         },
+         {{"上部工剛体チェック 0.499 < 0.500 OUT", "杭の根入れ長(参考値) 前杭 杭の長さ 29.999 m < 杭の計算根入れ長 L 30.000 m"},
+          {"上部工剛体チェック 0.499 < 0.500 OUT", "杭の根入れ長(参考値) 前杭 杭の長さ 29.999 m < 杭の計算根入れ長 L 30.000 m"},
+          {"上部工剛体チェック 0.499 < 0.500 OUT", "杭の根入れ長(参考値) 前杭 杭の長さ 29.999 m < 杭の計算根入れ長 L 30.000 m"}}},
+    };
+    for (const auto& c : cases) {
+        Report r = notes_report(c.sekkei);
+        NoteFiles f = passing_files();
+        c.change(r, f);
+        const std::vector<CaseNote> notes = kekka_notes(r, f);
+        EXPECT_EQ(texts(notes), c.want) << c.what;
+        for (const CaseNote& n : notes) EXPECT_FALSE(n.uplift) << c.what;
+    }
+}
+
+// The note section follows the last case block, which stays as it was; without anything to say
+// there is no section at all.
+TEST(ResultsSummaryNotes, SectionAfterTheLastCaseBlock) {
+    Report r = notes_report(0);
+    r.kh.ksj[1].key.uplift = 1;
+    r.kh.kou[2].key.uplift = 1;   // the stress table's mark of raised allowables: no uplift
+    const std::string blocks_only = [&] {
+        qpx_test::TempDir dir;
+        wr_kekka(r, dir.path());
+        return dir.read("CW_KEKKA.DAT");
+    }();
+    r.c2.kfk[2].p[0].sig_ch = 13.97;
+    r.c2.kfk[2].p[1].sig_cv = 7.5;
+    qpx_test::TempDir dir;
+    wr_kekka(r, dir.path(), kekka_notes(r, passing_files()));
+    const std::string got = dir.read("CW_KEKKA.DAT");
+    ASSERT_EQ(got.substr(0, blocks_only.size()), blocks_only);
+    EXPECT_EQ(cp932_to_utf8(got.substr(blocks_only.size())).value_or("?"),
+              "NOTE 3\r\n0 0\r\n1 0\r\n0 2\r\n"
+              "杭とフーチングの結合 前杭 水平支圧応力度 σch 13.97 > 7.20 OUT\r\n"
+              "杭とフーチングの結合 後杭 垂直支圧応力度 σcv 7.50 > 7.20 OUT\r\n");
+    // Nothing to say: the blocks alone.
+    r.kh.ksj[1].key.uplift = 2;
+    r.c2.kfk[2].p[0].sig_ch = r.c2.kfk[2].p[1].sig_cv = 7.2;
+    qpx_test::TempDir plain;
+    wr_kekka(r, plain.path(), kekka_notes(r, passing_files()));
+    EXPECT_EQ(plain.read("CW_KEKKA.DAT"), blocks_only);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ taken from kuihan.sik (the case heads, the pile stresses, the pile-head displace
 bearing capacity) and one switch of cwall.sik (whether the curtain-plate weight is carried by the
 piles), walked line by line in the order the engine writes them; lines beginning with "$" are
 comments. Nothing here is shared with the report program, so a fault in its reader or in its
-summary formulas shows as a difference.
+summary formulas shows as a difference. The note section after the last case block (from the
+line "NOTE" on) is not derived here: derive_kekka_notes.py derives it from the report's pages.
 
 Summary, one block per load case after the head line "cases piles":
   70 "=", the case name, "level kind side";

@@ -1,0 +1,193 @@
+// The result window's line of the report's failing checks, the uplift in the caption, and the
+// bearing figures: from the note section after the last case of CW_KEKKA.DAT.
+#include "MainFixture.h"
+
+#include "frmKek.h"
+
+#include "clock.h"
+#include "cp932.h"
+
+#include <QLayout>
+
+#include <filesystem>
+#include <string>
+
+using namespace qpx_test_main;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One case block as the result generator writes it (9 lines), every value within its limit.
+std::string block(const char* caption, int kind, int side) {
+    return std::string(70, '=') + "\r\n" + caption + "\r\n1.800000 " + std::to_string(kind) + " " +
+           std::to_string(side) + "\r\n0 0.5 1.0 0 0\r\n0 0.5 1.0 0 0\r\n1.234\r\n0.5\r\n" +
+           "0 1514.1 900.0 2.5 3785.25 2.3 50.0\r\n0 1514.1 900.0 2.5 3785.25 2.3 50.0\r\n";
+}
+
+std::string cp932(const std::string& utf8) { return utf8_to_cp932(utf8).value(); }
+
+using ResultWindowNotes = MainFixture;
+
+// The page of a case with failing checks carries them in one red line, in the report's words;
+// a page without has none; the caption says where an uplift acts.
+TEST_F(ResultWindowNotes, FailingChecksAndUpliftPerPage) {
+    const std::string joint1 = "杭とフーチングの結合 前杭 水平支圧応力度 σch 10.21 > 7.20 OUT";
+    const std::string joint2 = "杭とフーチングの結合 後杭 水平支圧応力度 σch 13.97 > 7.20 OUT";
+    app.write("CW_KEKKA.DAT", "3 2\r\n" + block("H.W.L", 0, 1) + block("H.W.L", 0, 2) + block("H.W.L", 1, 1) +
+                                  "NOTE 3\r\n1 0\r\n0 2\r\n" + cp932(joint1) + "\r\n" + cp932(joint2) + "\r\n0 1\r\n" +
+                                  cp932(joint1) + "\r\n");
+    qpx::frmKek k(app.path().string());
+    ASSERT_TRUE(msg.shown().empty());
+    const struct {
+        const char* title;
+        QString line;
+    } pages[] = {
+        {"H.W.L  波圧作用時  波の山が作用（揚圧力が作用）", {}},
+        {"H.W.L  波圧作用時  波の谷が作用",
+         QString::fromStdString("報告書で OUT の照査：" + joint1 + "、" + joint2)},
+        {"H.W.L  地震時  港外側から作用", QString::fromStdString("報告書で OUT の照査：" + joint1)},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.title);
+        EXPECT_EQ(k.lblTitle->Caption(), QString::fromUtf8(p.title));
+        EXPECT_EQ(k.lblOut->Caption(), p.line);
+        EXPECT_EQ(k.lblOut->isVisibleTo(&k), !p.line.isEmpty());
+        EXPECT_EQ(k.lblOut->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        k.Cmd_P[0]->click();
+    }
+    // Back to a page without: the line goes.
+    k.Cmd_P[1]->click();
+    k.Cmd_P[1]->click();
+    k.Cmd_P[1]->click();
+    EXPECT_FALSE(k.lblOut->isVisibleTo(&k));
+}
+
+// A file of an older generator, without the section, shows its pages without line or uplift.
+TEST_F(ResultWindowNotes, FileWithoutTheSectionReads) {
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + block("H.W.L", 0, 1) + "\r\n");
+    qpx::frmKek k(app.path().string());
+    EXPECT_TRUE(msg.shown().empty());
+    EXPECT_EQ(k.PageCount(), 1);
+    EXPECT_EQ(k.lblTitle->Caption(), "H.W.L  波圧作用時  波の山が作用");
+    EXPECT_FALSE(k.lblOut->isVisibleTo(&k));
+}
+
+// A section that is there but not as the generator writes it is refused naming its line: a
+// page whose failing checks were lost would look all clear.
+TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
+    const std::string blocks = "2 2\r\n" + block("H.W.L", 0, 1) + block("L.W.L", 0, 2);   // lines 1 to 19
+    auto at = [](int line) { return "計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"; };
+    const struct {
+        std::string section;
+        int line;
+    } cases[] = {
+        {"NOTE 1\r\n0 0\r\n", 20},                // another count than the cases
+        {"NOTE\r\n0 0\r\n0 0\r\n", 20},
+        {"note 2\r\n0 0\r\n0 0\r\n", 20},
+        {"NOTE 2\r\n0 0\r\n", 22},                // a case short
+        {"NOTE 2\r\n2 0\r\n0 0\r\n", 21},         // an uplift flag never written
+        {"NOTE 2\r\n0 -1\r\n0 0\r\n", 21},
+        {"NOTE 2\r\n0 65\r\n0 0\r\n", 21},        // more checks than the room
+        {"NOTE 2\r\n0 1x\r\n0 0\r\n", 21},
+        {"NOTE 2\r\n0 0 0\r\n0 0\r\n", 21},
+        {"NOTE 2\r\n0 2\r\nA\r\n0 0\r\n", 24},    // the next case line taken as a check, then short
+        {"NOTE 2\r\n0 1\r\n\r\n0 0\r\n", 22},     // an empty check
+        {"NOTE 2\r\n0 0\r\n0 0\r\n0 0\r\n", 23},  // something after the section
+        {"NOTE 2\r\n0 0\r\n0 0\r\nNOTE 2\r\n", 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        app.write("CW_KEKKA.DAT", blocks + c.section);
+        const std::size_t before = msg.shown().size();
+        qpx::frmKek k(app.path().string());
+        ASSERT_EQ(msg.shown().size(), before + 1);
+        EXPECT_EQ(msg.shown().back().text, QString::fromStdString(at(c.line)));
+        EXPECT_EQ(k.txtPage->Text(), "0/0");
+    }
+    // The room's count of checks, and empty lines after the section, read.
+    std::string full = blocks + "NOTE 2\r\n0 64\r\n";
+    for (int i = 0; i < 64; ++i) full += "X\r\n";
+    app.write("CW_KEKKA.DAT", full + "1 0\r\n\r\n\r\n");
+    const std::size_t before = msg.shown().size();
+    qpx::frmKek k(app.path().string());
+    EXPECT_EQ(msg.shown().size(), before);
+    EXPECT_EQ(k.PageCount(), 2);
+}
+
+// "Ra = ... ≧" stands on one line, R below it.
+TEST_F(ResultWindowNotes, RaAndItsSignOnOneLine) {
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + block("H.W.L", 0, 1));
+    qpx::frmKek k(app.path().string());
+    k.layout()->activate();
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const vbui::Label* ra = k.lbl_val[static_cast<std::size_t>(10 + 4 * p)];
+        const vbui::Label* r = k.lbl_val[static_cast<std::size_t>(11 + 4 * p)];
+        const vbui::Label* sign = k.lbl_val[static_cast<std::size_t>(12 + 4 * p)];
+        EXPECT_EQ(ra->Caption(), "Ra = 1514.100");
+        EXPECT_EQ(sign->Caption(), "≧");
+        EXPECT_EQ(r->Caption(), "R = 900.000");
+        auto top = [&](const QWidget* w) { return w->mapTo(&k, QPoint(0, 0)).y(); };
+        auto left = [&](const QWidget* w) { return w->mapTo(&k, QPoint(0, 0)).x(); };
+        EXPECT_EQ(top(sign), top(ra));
+        EXPECT_GT(left(sign), left(ra));
+        EXPECT_GE(top(r), top(ra) + ra->height());
+    }
+}
+
+}  // namespace
+
+#ifdef QPX_BIN_DIR
+namespace {
+
+// The template through the real chain: its pile-head joint fails in the three crest cases (the
+// report's joint chapter prints σch 9.71 > 7.20 and 15.24 > 7.20 OUT at H.H.W.L), which the
+// window's pages of those cases say; the trough cases, where an uplift acts, say that instead.
+class ResultWindowChain : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        copyRunPrograms();
+    }
+    vbui::FakeClock clock{QDateTime(QDate(2009, 1, 8), QTime(5, 7, 3))};
+    vbui::ScopedService<vbui::ClockService> useClock{clock};
+};
+
+TEST_F(ResultWindowChain, TemplateShowsTheFailingJointOnItsCases) {
+    start();
+    std::vector<std::pair<QString, QString>> pages;   // caption, red line ("" when hidden)
+    vbui::FakeDialogRunner runner([&](QDialog& d) {
+        auto* k = qobject_cast<qpx::frmKek*>(&d);
+        ASSERT_NE(k, nullptr);
+        for (int i = 0; i < k->PageCount(); ++i) {
+            pages.emplace_back(k->lblTitle->Caption(), k->lblOut->isVisibleTo(k) ? k->lblOut->Caption() : QString());
+            k->Cmd_P[0]->click();
+        }
+    });
+    vbui::ScopedService<vbui::DialogRunner> use(runner);
+    w->mnuRunCal_Click();
+    ASSERT_TRUE(msg.shown().empty()) << msg.shown()[0].text.toStdString();
+    ASSERT_EQ(pages.size(), 8u);
+    auto joint = [](const char* front, const char* rear) {
+        return QString::fromUtf8("報告書で OUT の照査：杭とフーチングの結合 前杭 水平支圧応力度 σch ") + front +
+               QString::fromUtf8(" > 7.20 OUT、杭とフーチングの結合 後杭 水平支圧応力度 σch ") + rear + " > 7.20 OUT";
+    };
+    const std::pair<const char*, QString> want[8] = {
+        {"H.H.W.L  波圧作用時  波の山が作用", joint("9.71", "15.24")},
+        {"H.H.W.L  波圧作用時  波の谷が作用（揚圧力が作用）", {}},
+        {"H.W.L  波圧作用時  波の山が作用", joint("9.63", "15.21")},
+        {"H.W.L  波圧作用時  波の谷が作用（揚圧力が作用）", {}},
+        {"L.W.L  波圧作用時  波の山が作用", joint("8.52", "14.46")},
+        {"L.W.L  波圧作用時  波の谷が作用（揚圧力が作用）", {}},
+        {"H.H.W.L  地震時  港外側から作用", {}},
+        {"H.H.W.L  地震時  港内側から作用", {}},
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pages[i].first, QString::fromUtf8(want[i].first));
+        EXPECT_EQ(pages[i].second, want[i].second);
+    }
+}
+
+}  // namespace
+#endif
