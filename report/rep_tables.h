@@ -175,6 +175,9 @@ struct PileStress {               // one pile of kou / kour
            sig_n = 0, sig_bc = 0, chk = 0, sig_t = 0;
     int ck[9] = {};
     double slope = 0, numer = 0, cw_wt = 0;
+    bool placed = false;          // the record of the severest place, which carries its place:
+    double x_at = 0;              //   m along the axis from the pile head
+    int part = 0;                 //   the wall part (pile_wall::kAbove, kBelow)
 };
 
 struct CaseKey {                  // the head shared by kou, kour, ksj

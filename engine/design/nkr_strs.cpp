@@ -70,21 +70,47 @@ double head_moment(const vhm& v, int p) {
     return t && t->n > 0 && !t->m.empty() ? t->m[0] : v.hm[p];
 }
 
+// The section of pile p's table on the wall part side that the point x is checked in: the
+// section just below the point (the one holding x + 0.01) when it lies on that side, else the
+// nearest section of that side (a point at the change, or within a centimetre above it).
+size_t section_at(const kui_elm& e, const kui_dan& d, double x, int side) {
+    const double at = x + 0.01;
+    if (e.l_all < at)
+        err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", at, e.l_all);
+    const size_t n = std::min(static_cast<size_t>(std::max(e.n, 0)), d.part.size());
+    size_t hold = n;
+    double s = 0.0;
+    for (size_t k = 0; k < n && hold == n; ++k) {
+        s += e.l[k];
+        if (s >= at) hold = k;
+    }
+    if (hold == n) err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", at, e.l_all);
+    if (d.part[hold] == side) return hold;
+    if (side == pile_wall::kAbove) {
+        for (size_t k = hold; k-- > 0;)
+            if (d.part[k] == side) return k;
+    } else {
+        for (size_t k = hold + 1; k < n; ++k)
+            if (d.part[k] == side) return k;
+    }
+    err_exitf("杭の断面（%s）が見つかりません（位置 %.3fm）", side == pile_wall::kAbove ? "杭厚変化位置より上" : "杭厚変化位置より下", x);
+}
+
 // Stresses at the maximum moment (k 0), just below the joint (k 1) or at the pile head (k 2) of
-// pile p in case c.
-void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const std::vector<kui_kiso>& kiso,
-                  const kui_hai& hai, p_kui_strs& r, double zb) {
-    const double xm = k == 0 ? v.x_max[p] : k == 1 ? hai.t_pos[p] : 0.0;
+// pile p in case c, in the section of the wall part side.
+void point_forces(int k, int p, int c, int side, const vhm& v, const PlateWeight& w, const std::vector<kui_kiso>& kiso,
+                  const kui_hai& hai, const kui_dan& d, p_kui_strs& r, double zb) {
+    const double xm = k == 0 ? v.x_max[p] : k == 1 ? d.wall.pos : 0.0;
     // The section just below the change must lie on the pile.
     if (k == 1 && kiso[0].elm[p].l_all < xm + 0.01)
         refuse_item(cal_items.t_change, cfmt("%sの杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります（変化位置 %.3fm、"
                                              "杭長 %.3fm）",
                                              p == 0 ? "前杭" : "後杭", hai.t_pos[p] + hai.ume[p], hai.len[p]));
-    double ii = 0.0;
-    double a = 0.0;
-    double d = 0.0;
-    get_iad(xm + 0.01, kiso[0].elm[p], ii, a, d);
+    const kui_elm& e0 = kiso[0].elm[p];
+    const size_t q = section_at(e0, d, xm, side);
+    const double ii = e0.i[q], a = e0.a[q], dd = e0.d[q];
     r.nf[p] = v.hn[p];
+    r.w_plate[p] = 0.0;
     if (p == 0) {
         r.w_plate[p] = w.at(xm);
         r.nf[p] += r.w_plate[p];
@@ -95,14 +121,14 @@ void point_forces(int k, int p, int c, const vhm& v, const PlateWeight& w, const
     r.ri[p] = a > 0.0 ? rnd_dec(std::sqrt(ii / a), 3) : 0.0;
     r.lr[p] = r.ri[p] > 0.0 ? rnd_dec(r.lk[p] / r.ri[p], 3) : 0.0;
     r.ak[p] = a;
-    r.zk[p] = d > 0.0 ? 2.0 * ii / d : 0.0;
+    r.zk[p] = dd > 0.0 ? 2.0 * ii / dd : 0.0;
+    r.x_at[p] = xm;
+    r.part[p] = side;
 }
 
-// Pile p of the check at the maximum moment takes the head's check when that is the severer. The
-// maximum moment may lie in a stronger section than the head (a corroded head above a thicker
-// or uncorroded length), where the smaller moment in the weaker section can govern; and in the
-// same section the point carries the curtain-plate weight above it, so a pulled pile's head has
-// the larger tension. The record stays that of one location.
+// The record's fields of pile p, which the record of the severest place takes whole from the
+// check that stands for the pile: its place, the wall part it was checked in and every value of
+// the check, so that the record stays that of one location.
 void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
     to.nf[p] = from.nf[p];
     to.mf[p] = from.mf[p];
@@ -122,15 +148,13 @@ void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
     to.kcoef[p] = from.kcoef[p];
     to.knum[p] = from.knum[p];
     to.w_plate[p] = from.w_plate[p];
+    to.x_at[p] = from.x_at[p];
+    to.part[p] = from.part[p];
 }
 
-// The severer of the two checks of a record: the combined ratio of a pushed pile and the
-// tension-side stress |sc - sb| against its allowable value, which governs a pulled pile.
-double severity_of(double ratio, double sdif, double sta) { return std::max(ratio, sta > 0.0 ? sdif / sta : 0.0); }
+double severity(const p_kui_strs& r, int p) { return pile_wall::severity(r.ratio[p], r.sdif[p], r.sta[p]); }
 
-double severity(const p_kui_strs& r, int p) { return severity_of(r.ratio[p], r.sdif[p], r.sta[p]); }
-
-double node_severity(const sect_node& a) { return severity_of(a.ratio, a.sdif, a.sta); }
+double node_severity(const sect_node& a) { return pile_wall::severity(a.ratio, a.sdif, a.sta); }
 
 // Buckling length and slenderness of every section of the table, from the case record.
 void section_slenderness(kui_dan& d, double lk) {
@@ -140,12 +164,6 @@ void section_slenderness(kui_dan& d, double lk) {
         d.lk[s] = lk;
         d.lr[s] = d.ri[s] > 0.0 ? rnd_dec(lk / d.ri[s], 3) : 0.0;
     }
-}
-
-// The steel grade of pile p at the axis position x: the grade below the thickness change where
-// x lies below it, else the head's.
-int grade_at(int p, double x, double t_pos) {
-    return gaibu.henka_sw[p] == 1 && x > t_pos ? gaibu.kui_type2[p] : gaibu.kui_type[p];
 }
 
 // One place along a section where its check may govern: the position and |M|.
@@ -192,13 +210,12 @@ void section_checks(kui_dan& d, int p, int c, const vhm& v, const PlateWeight& w
     std::vector<double> node_m(nd.size());
     for (size_t k = 0; k < nd.size(); ++k) node_m[k] = std::fabs(nd[k].mf);
     const kui_1m_tbl* t = v.tab_fix[p].get();
-    const double jp = d.t_pos;
     double x0 = 0.0;
     for (int j = 0; j < d.n; ++j) {
         const size_t s = static_cast<size_t>(j);
         const double x1 = x0 + d.elm.l[s];
-        // A section takes the steel below the change when its bottom lies below it.
-        const int grade = (x1 > jp && jp != 0.0) ? gaibu.kui_type2[p] : gaibu.kui_type[p];
+        // The section's own steel, of the wall part it lies in wholly.
+        const int grade = d.wall.steel[d.part[s]];
         sect_node best{};
         double best_sev = 0.0;
         bool have = false;
@@ -213,6 +230,7 @@ void section_checks(kui_dan& d, int p, int c, const vhm& v, const PlateWeight& w
             if (!have || sev > best_sev) {
                 best = a;
                 best.mflag = k == 0 ? 0 : 1;
+                best.x = q.x;
                 best_sev = sev;
                 have = true;
             }
@@ -223,29 +241,32 @@ void section_checks(kui_dan& d, int p, int c, const vhm& v, const PlateWeight& w
     }
 }
 
-// Pile p of the record r takes section j of table d's check of case c.
-void take_section(p_kui_strs& r, const kui_dan& d, int c, int j, int p) {
+// Pile p of the record r takes section j of table d's check of case c: the section's place is
+// checked again as a point, in the section's own area, modulus, slenderness and steel and with
+// the forces there, by the routine that checks every point of the record, and the record takes
+// it whole.
+void take_section(p_kui_strs& r, const kui_dan& d, int c, int j, int p, bool inc) {
     const size_t s = static_cast<size_t>(j);
     const sect_node& a = d.node[c][s];
-    r.nf[p] = a.nf;
-    r.mf[p] = a.mf;
-    r.lk[p] = d.lk[s];
-    r.ri[p] = d.ri[s];
-    r.lr[p] = d.lr[s];
-    r.sta[p] = a.sta;
-    r.sca[p] = a.sca;
-    r.ak[p] = d.a[s];
-    r.zk[p] = d.z[s];
-    r.sc[p] = a.sc;
-    r.sb[p] = a.sb;
-    // The record at the maximum keeps 0 where sc + sb is not positive, as set_strs leaves it.
-    r.ratio[p] = std::max(a.ratio, 0.0);
-    r.sdif[p] = a.sdif;
-    r.ssum[p] = a.ssum;
-    for (int k = 0; k < 9; ++k) r.kst[p][k] = a.kst[k];
-    r.kcoef[p] = a.kcoef;
-    r.knum[p] = a.knum;
-    r.w_plate[p] = a.w_plate;
+    p_kui_strs one{};
+    one.n = 2;
+    one.nf[p] = a.nf;
+    one.mf[p] = a.mf;
+    one.lk[p] = d.lk[s];
+    one.ri[p] = d.ri[s];
+    one.lr[p] = d.lr[s];
+    one.ak[p] = d.a[s];
+    one.zk[p] = d.z[s];
+    one.w_plate[p] = a.w_plate;
+    one.x_at[p] = a.x;
+    one.part[p] = d.part[s];
+    int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
+    grade[p] = d.wall.steel[d.part[s]];
+    set_strs(inc, one, grade, 0);
+    // A section's combined ratio below 0 (a pulled section whose tension side governs) is kept
+    // at 0 in the record, as the summary has always shown it.
+    one.ratio[p] = std::max(one.ratio[p], 0.0);
+    take_pile(r, one, p);
 }
 
 }  // namespace
@@ -268,31 +289,39 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
     const PlateWeight w(hai, c);
     p_kui_strs& r0 = out.strs[static_cast<size_t>(c)];
     p_kui_strs& r1 = out.strsr[static_cast<size_t>(c)];
-    p_kui_strs head{};
-    bool head_above[2] = {false, false};   // the maximum lies below the head: the head is checked too
-    // The steel where the maximum lies (the section get_iad takes, just below the point) and the
-    // head's steel.
-    int grade_max[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
+    const bool inc = increased_of(pk, c);
     for (int p = 0; p < 2; ++p) {
         r0.kno[p] = r1.kno[p] = p;
         dan[p].kno = p;
         const double zb = z_beta(kiso[static_cast<size_t>(c)].elm[p]);
-        point_forces(0, p, c, v, w, kiso, hai, r0, zb);
-        grade_max[p] = grade_at(p, v.x_max[p] + 0.01, hai.t_pos[p]);
+        // The maximum, then the head where the maximum lies below it, each in the wall or walls
+        // its place lies in; the severest of them stands for the pile.
+        bool have = false;
+        for (int k : {0, 2}) {
+            if (k == 2 && !(v.x_max[p] > 0.0)) continue;
+            const int parts = pile_wall::parts_at(dan[p].wall, k == 0 ? v.x_max[p] : 0.0);
+            for (int side : {pile_wall::kAbove, pile_wall::kBelow}) {
+                if (!pile_wall::holds(parts, side)) continue;
+                p_kui_strs one{};
+                one.n = 2;
+                point_forces(k, p, c, side, v, w, kiso, hai, dan[p], one, zb);
+                int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
+                grade[p] = dan[p].wall.steel[side];
+                set_strs(inc, one, grade, 0);
+                if (!have || severity(one, p) > severity(r0, p)) take_pile(r0, one, p);
+                have = true;
+            }
+        }
         section_slenderness(dan[p], r0.lk[p]);
-        if (gaibu.henka_sw[p] == 1) point_forces(1, p, c, v, w, kiso, hai, r1, zb);
-        head_above[p] = v.x_max[p] > 0.0;
-        if (head_above[p]) point_forces(2, p, c, v, w, kiso, hai, head, zb);
+        if (dan[p].wall.change) point_forces(1, p, c, pile_wall::kBelow, v, w, kiso, hai, dan[p], r1, zb);
     }
-    r0.n = r1.n = head.n = 2;
-    const bool inc = increased_of(pk, c);
-    set_strs(inc, r0, grade_max, 0);
-    if (head_above[0] || head_above[1]) {
-        set_strs(inc, head, gaibu.kui_type, 0);
-        for (int p = 0; p < 2; ++p)
-            if (head_above[p] && severity(head, p) > severity(r0, p)) take_pile(r0, head, p);
-    }
-    set_strs(inc, r1, gaibu.kui_type2, 1);
+    r0.n = r1.n = 2;
+    // The record below the joint of a pile without one stays empty, with the typed lower steel's
+    // constants.
+    int grade_below[2];
+    for (int p = 0; p < 2; ++p)
+        grade_below[p] = dan[p].wall.change ? dan[p].wall.steel[pile_wall::kBelow] : gaibu.kui_type2[p];
+    set_strs(inc, r1, grade_below, 1);
     // Every section at its own severest place; a section severer than the maximum point and the
     // head stands for the whole pile in the record at the maximum.
     for (int p = 0; p < 2; ++p) {
@@ -300,7 +329,7 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
         section_checks(d, p, c, v, w, inc);
         if (c >= kDanCaseRoom || d.node[c].size() < static_cast<size_t>(std::max(d.n, 0)) + 1) continue;
         for (int j = 0; j < d.n; ++j)
-            if (node_severity(d.node[c][static_cast<size_t>(j)]) > severity(r0, p)) take_section(r0, d, c, j, p);
+            if (node_severity(d.node[c][static_cast<size_t>(j)]) > severity(r0, p)) take_section(r0, d, c, j, p, inc);
     }
 }
 

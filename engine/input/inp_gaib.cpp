@@ -22,6 +22,7 @@
 #include "namicho.h"
 #include "numeric.h"
 #include "pile_rules.h"
+#include "pile_wall.h"
 #include "seismic_gate.h"
 #include "wave_limit.h"
 #include "winmain.h"
@@ -421,7 +422,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
         if (pile_rules::change_off_pile(pos, hai.len[p]))
             ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"));
         if (pos > 0.0) {
-            hai.t_pos[p] = pos - hai.ume[p];
+            hai.t_pos[p] = pile_wall::change_position(pos, hai.ume[p]);
             gaibu.henka_sw[p] = 1;
             if (!pile_rules::wall_fits(wall2[p], diameter[p]))
                 cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));

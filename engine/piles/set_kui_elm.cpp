@@ -3,7 +3,8 @@
 // The pile is cut along its axis wherever a property changes: at the top of every corrosion
 // range of its side, the top of every soil layer, the wall-thickness change and the tip. Each
 // cut is a vertical depth; an element runs from one cut to the next and takes the corrosion
-// rate, the soil layer and the wall part of its upper cut. Element lengths are rounded to
+// rate and the soil layer of its upper cut, and the wall of the side of the change its middle
+// lies on. Element lengths are rounded to
 // millimetres, and the last element ends exactly at the tip, so the rounding never accumulates.
 #include "set_kui_elm.h"
 
@@ -30,7 +31,6 @@ struct Cut {
     double z;         // vertical depth below the superstructure bottom, m
     double rate = 0;  // corrosion rate of the range the cut lies in, mm/year
     int layer = -1;   // soil layer the cut lies in; -1 above the ground
-    int part = -1;    // wall part: 0 above the thickness change, else below it
     int range = 0;    // corrosion range the cut lies in
 };
 
@@ -75,14 +75,13 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
     // A range that starts below the tip (a table written for longer piles) has no part of this
     // pile: it adds no cut, or the list would run back up from it to the tip.
     const double tip = pile_rules::axis_depth(hai.l_all[p], hai.ang[p]);
-    const double joint = pile_rules::axis_depth(hai.t_pos[p], hai.ang[p]);
+    const pile_wall::Pile wall = wall_of(p, hai);
     std::vector<Cut> cut;
     for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
     cut.push_back(Cut{tip, kTipRate});
     for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
-    if (hai.t_pos[p] != 0.0) insert_between(cut, joint);
+    if (wall.change) insert_between(cut, pile_rules::axis_depth(wall.pos, hai.ang[p]));
 
-    const bool two_parts = hai.l_all[p] > hai.t_pos[p];
     for (Cut& k : cut) {
         for (int r = 0; r < f.n; ++r)
             if (within(k.z, to_depth(f.upper[r]), to_depth(f.lower[r]))) {
@@ -91,32 +90,27 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
             }
         for (int j = 0; j < soil.n; ++j)
             if (within(k.z, soil.z[j], soil.z[j] + soil.t[j])) k.layer = j;
-        if (two_parts) {
-            if (within(k.z, 0.0, joint)) k.part = 0;
-            if (within(k.z, joint, tip)) k.part = 1;
-        } else if (within(k.z, 0.0, tip)) {
-            k.part = 0;
-        }
     }
     return cut;
 }
 
-// The stress-section table of the pile from its layer model.
-void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vector<double>& l_v, kui_dan& dan) {
+// The stress-section table of the pile from its layer model; part: each element's wall part.
+void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vector<double>& l_v,
+                  const std::vector<int>& part, kui_dan& dan) {
     const size_t n = static_cast<size_t>(elm.n);
     dan.n = elm.n;
     dan.elm = elm;
     for (auto* v : {&dan.l_v, &dan.a, &dan.z, &dan.lk, &dan.ri, &dan.lr}) v->assign(n, 0.0);
-    double s = 0.0;
+    dan.wall = wall_of(p, hai);
+    dan.part = part;
     for (size_t q = 0; q < n; ++q) {
-        const double t = s < hai.t_pos[p] ? hai.t1[p] : hai.t2[p];
+        const double t = dan.wall.wall[part[q]];
         const double d = elm.d[q];
         const double di = hai.dia[p] - 2.0 * t;  // corrosion thins the wall from outside only
         dan.l_v[q] = l_v[q];
         dan.a[q] = elm.a[q];
         dan.z[q] = gaibu.pai * (ipow(d, 4) - ipow(di, 4)) / (32.0 * d);
         dan.ri[q] = std::sqrt(elm.i[q] / elm.a[q]);
-        s += elm.l[q];
     }
     dan.dia = hai.dia[p];
     dan.t1 = hai.t1[p];
@@ -127,6 +121,17 @@ void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vect
 }
 
 }  // namespace
+
+pile_wall::Pile wall_of(int p, const kui_hai& hai) {
+    pile_wall::Pile w;
+    w.change = gaibu.henka_sw[p] == 1;
+    w.pos = w.change ? hai.t_pos[p] : 0.0;
+    w.wall[pile_wall::kAbove] = hai.t1[p];
+    w.steel[pile_wall::kAbove] = gaibu.kui_type[p];
+    w.wall[pile_wall::kBelow] = w.change ? hai.t2[p] : hai.t1[p];
+    w.steel[pile_wall::kBelow] = w.change ? gaibu.kui_type2[p] : gaibu.kui_type[p];
+    return w;
+}
 
 double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, double t, double loss, double x0,
                  double x1) {
@@ -161,6 +166,7 @@ void clr_pair(int q, kui_elm& elm) {
 void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
     const std::vector<Cut> cut = division_list(p, hai, soil);
+    const pile_wall::Pile wall = wall_of(p, hai);
     const int n = static_cast<int>(cut.size()) - 1;
     const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];
 
@@ -171,15 +177,17 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
     double x = elm.l_tsk;
     bool in_ground = false;
     std::vector<double> l_v(static_cast<size_t>(std::max(n, 0)));
+    std::vector<int> part(static_cast<size_t>(std::max(n, 0)));
     for (int q = 0; q < n; ++q) {
         const Cut& k = cut[static_cast<size_t>(q)];
-        const double t = k.part == 0 ? hai.t1[p] : hai.t2[p];
         const double loss = gaibu.taiyo_nen * k.rate * 0.001;
         double x0 = k.z / c, x1 = cut[static_cast<size_t>(q) + 1].z / c;
         if (q == n - 1) {
             x0 = x;
             x1 = hai.l_all[p];
         }
+        part[static_cast<size_t>(q)] = pile_wall::section_part(wall, k.z / c, cut[static_cast<size_t>(q) + 1].z / c);
+        const double t = wall.wall[part[static_cast<size_t>(q)]];
         l_v[static_cast<size_t>(q)] = rnd_dec(c * (x1 - x0), 3);
         if (!(loss < t))
             refuse_item(cal_items.fsk[p][k.range],
@@ -200,6 +208,6 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
     elm.l_all = hai.l_all[p];
     elm.a_min = amin;
     elm.n = n;
-    fill_kui_dan(p, hai, elm, l_v, dan);
+    fill_kui_dan(p, hai, elm, l_v, part, dan);
     p_kui_elm2(p, elm);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kui_elm.h"
+#include "pile_wall.h"
 #include "sect_node.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ struct kui_dan {
     double t1;                      // wall thickness from the pile head, m
     double t2;                      // wall thickness below the change, m (0 none)
     double t_pos;                   // thickness-change position along the axis, m (1e38 none)
+    pile_wall::Pile wall;           // the pile's walls and steels, which every check asks
+    std::vector<int> part;          // wall part of each section (pile_wall::kAbove, kBelow)
     kui_elm elm;                    // own copy of the case's layer model
     std::vector<sect_node> node[kDanCaseRoom];  // per case: n + 1 section nodes
     double mark[4][kDanCaseRoom];   // per case: two marked points of the fixed-head analysis:

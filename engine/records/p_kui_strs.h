@@ -23,4 +23,6 @@ struct p_kui_strs {
     double kcoef[2];    // slope of the middle slenderness range
     double knum[2];     // numerator of the Euler range
     double w_plate[2];  // curtain-plate weight included in nf, kN (0 for the rear pile)
+    double x_at[2];     // place of the check along the axis below the superstructure bottom, m
+    int part[2];        // wall part the place was checked in (pile_wall::kAbove, kBelow)
 };

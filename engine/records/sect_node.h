@@ -17,4 +17,5 @@ struct sect_node {
     double kcoef;       // slope of the middle slenderness range
     double knum;        // numerator of the Euler range
     double w_plate;     // curtain-plate weight included in nf, kN
+    double x;           // place of the check along the axis below the superstructure bottom, m
 };

@@ -12,6 +12,7 @@
 #include "p_gaibu.h"
 #include "p_ru_blocks.h"
 #include "rec_or_zero.h"
+#include "set_kui_elm.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -71,11 +72,13 @@ void p_layers(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
         f.printf("%s\n", sj(m == 0 ? "$ 前杭" : "$ 後杭").c_str());
         f.printf("%d\n", e.n);
         const double c = std::cos(hai.ang[m] * gaibu.deg_rad);
-        double top = 0.0;
+        const pile_wall::Pile wall = wall_of(m, hai);
+        double top = 0.0, x = 0.0;
         for (int k = 0; k < e.n; ++k) {
             const double len = c * e.l[k];
             const double btm = rnd_dec(top + len, 3);
-            const double t = (top + 0.005) / c > hai.t_pos[m] ? hai.t2[m] : hai.t1[m];
+            const double t = wall.wall[pile_wall::section_part(wall, x, x + e.l[k])];
+            x += e.l[k];
             f.printf("%f %f %f %f %f %f %f\n", to_depth(top), to_depth(btm), len, e.d[k] * 1000.0,
                      (e.d[k] - hai.dia[m] + 2.0 * t) * 500.0, e.a[k] * 1.0e4, e.i[k] * 1.0e8);
             top = btm;
@@ -134,8 +137,10 @@ void p_case(TextWriter& f, int i, const kui_hai& hai, const ka_case& kc, const k
     for (int m = 0; m < piles_of(hai); ++m) p_one_m(f, v, m);
 }
 
-// The stress group of one record; last_short prints only value 26 on its last line.
-void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short) {
+// The stress group of one record; last_short prints only value 26 on its last line, place adds
+// the place of the record's check (m along the axis from the pile head) and the wall part it was
+// checked in (0 above the thickness change or no change, 1 below it) to the last line.
+void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short, bool place = false) {
     for (int p = 0; p < std::clamp(r.n, 0, 2); ++p) {
         f.printf("%d %f %f %f %f %f %f %f\n", r.kno[p], r.nf[p], r.mf[p], r.lk[p] * 100.0, r.ri[p] * 100.0, r.lr[p],
                  r.sta[p] * 0.001, r.sca[p] * 0.001);
@@ -146,6 +151,8 @@ void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short) {
         f.printf(" %d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], r.kcoef[p]);
         if (last_short)
             f.printf("%f\n", r.knum[p]);
+        else if (place)
+            f.printf("%f %f %f %d\n", r.knum[p], r.w_plate[p], r.x_at[p], r.part[p]);
         else
             f.printf("%f %f\n", r.knum[p], r.w_plate[p]);
     }
@@ -221,7 +228,7 @@ void p_kuihan(TextWriter& f, const kui_hai& hai, const ka_case& kc, const std::v
         const size_t u = static_cast<size_t>(i);
         case_header(f, i, trough_uplift(i) ? 1 : 2);
         f.printf("%d\n", out.strs[u].n);
-        p_strs(f, out.strs[u], false);
+        p_strs(f, out.strs[u], false, true);
         f.printf("%d\n", out.strsr[u].n);
         p_strs(f, out.strsr[u], false);
     }

@@ -10,6 +10,7 @@
 #include "numeric.h"
 #include "pile.h"
 #include "pile_builder.h"
+#include "set_kui_elm.h"
 #include "testing.h"
 
 #include <cmath>
@@ -107,6 +108,19 @@ struct Case1 {
 
     void run() {
         const cal_fixture::InDir in(dir.path());
+        // Each section takes the wall of the side of the change its middle lies on, as the
+        // layer model gives it.
+        for (int p = 0; p < 2; ++p) {
+            kui_dan& d = dan[p];
+            d.wall = wall_of(p, hai);
+            d.part.clear();
+            double x = 0.0;
+            for (int j = 0; j < d.n; ++j) {
+                const double l = d.elm.l[static_cast<size_t>(j)];
+                d.part.push_back(pile_wall::section_part(d.wall, x, x + l));
+                x += l;
+            }
+        }
         nkrkei(pk, soil, kiso, hai, kc, out, dan);
     }
 };
@@ -274,8 +288,8 @@ TEST(Nkrkei, MarkedPointBelowTheNodeMomentLeavesTheNodeWeight) {
 TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableReachesTheTip) {
     Case1 k;
     gaibu.henka_sw[1] = 1;
-    k.hai.t_pos[1] = 8.0;
-    k.dan[1].t_pos = 8.0;
+    k.hai.t_pos[1] = 5.0;
+    k.dan[1].t_pos = 5.0;
     k.v->m_joint[1] = -150.0;
     k.run();
     const p_kui_strs& r = k.out.strsr[0];
@@ -286,8 +300,8 @@ TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableReachesTheTip) {
     EXPECT_DOUBLE_EQ(r.sta[1], 185000.0 * 0.9);
     EXPECT_DOUBLE_EQ(r.sca[1], 185000.0 * 0.9);
     EXPECT_EQ(r.ak[0], 0.0);
-    // Sections whose bottom lies below the joint take the lower grade; the table keeps every
-    // section down to the tip.
+    // Sections below the joint take the lower grade; the table keeps every section down to the
+    // tip.
     EXPECT_EQ(k.dan[1].node[0][0].kst[1], 140);
     EXPECT_EQ(k.dan[1].node[0][1].kst[1], 185);
     EXPECT_EQ(k.dan[1].node[0][2].kst[1], 185);
@@ -372,6 +386,47 @@ TEST(Nkrkei, SectionsAtTheirSeverestPlaceAndTheRecordAtTheSeverestOfThePile) {
             const sect_node& a = k.dan[0].node[0][static_cast<size_t>(j)];
             EXPECT_LE(std::max(a.ratio, a.sdif / a.sta), std::max(s.ratio[0], s.sdif[0] / s.sta[0])) << j;
         }
+    }
+}
+
+// The record's place and the wall it was checked in: a maximum at the change is judged in both
+// walls and the severer counts; a change at the embedment puts the whole pile, the head and every
+// section in the lower steel. The sections' areas are equal, so the weaker steel is the severer.
+TEST(Nkrkei, RecordIsCheckedInTheWallsOfItsPlace) {
+    struct Row {
+        const char* what;
+        double t_pos;        // the change along the axis below the superstructure bottom
+        int grade, grade2;   // steel above and below it
+        double x_max;        // the maximum's place
+        int part;            // the wall part the record is checked in
+        int steel;           // its base allowable, N/mm2
+        int sec_steel[3];    // the sections'
+    };
+    const Row rows[] = {
+        {"maximum at the change, weaker steel below", 5.0, 2, 1, 5.0, pile_wall::kBelow, 140, {185, 140, 140}},
+        {"maximum at the change, weaker steel above", 5.0, 1, 2, 5.0, pile_wall::kAbove, 140, {140, 185, 185}},
+        {"maximum a millimetre above the change", 5.0, 2, 1, 4.999, pile_wall::kAbove, 185, {185, 140, 140}},
+        {"change at the embedment", 0.0, 2, 1, 6.0, pile_wall::kBelow, 140, {140, 140, 140}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Case1 k;
+        gaibu.henka_sw[0] = 1;
+        gaibu.kui_type[0] = r.grade;
+        gaibu.kui_type2[0] = r.grade2;
+        k.hai.t2[0] = k.hai.t1[0];
+        k.hai.t_pos[0] = k.dan[0].t_pos = r.t_pos;
+        k.v->x_max[0] = r.x_max;
+        for (auto& m : k.dan[0].mark) m[0] = 0.0;   // no marked point outweighs the maximum
+        k.run();
+        const p_kui_strs& s = k.out.strs[0];
+        EXPECT_EQ(s.part[0], r.part);
+        EXPECT_EQ(s.x_at[0], r.x_max);
+        EXPECT_EQ(s.kst[0][1], r.steel);
+        EXPECT_DOUBLE_EQ(s.mf[0], 500.0);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(k.dan[0].node[0][static_cast<size_t>(j)].kst[1], r.sec_steel[j]) << j;
+        // The record below the joint lies in the lower wall and steel.
+        EXPECT_DOUBLE_EQ(k.out.strsr[0].sta[0], (r.grade2 == 1 ? 140000.0 : 185000.0) * 0.9);
     }
 }
 

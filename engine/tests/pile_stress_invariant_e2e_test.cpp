@@ -1,10 +1,14 @@
-// KOBU on every calculation input of the tree and on rake variants of a few: no point of a pile
-// is severer than what its records show. For every case and pile, each row of the fixed-head 1 m
-// table and its maximum, checked independently here in the section that holds it, in the steel
-// of that part of the pile (the grade below the thickness change there) and with its own axial
-// force (the front pile carries the curtain plate above the point), is no severer than the check
-// of that section nor than the record at the maximum (the one the summary and the result window
-// show); the record is as severe as the severest section, and the sections reach the tip.
+// KOBU on every calculation input of the tree and on variants of a few: no point of a pile is
+// severer than what its records show, and every section and record is checked in its own wall
+// and steel. The wall and steel of each section are derived here from the calculation input (the
+// change position typed less the embedment, to the millimetre; the walls and steels typed) and
+// the layer model's printed lengths: a section lies on the side of the change its middle lies on,
+// a change at the embedment puts the whole pile below it. For every case and pile, each row of
+// the fixed-head 1 m table and its maximum, checked independently here in the section that holds
+// it and with its own axial force (the front pile carries the curtain plate above the point), is
+// no severer than the check of that section nor than the record at the maximum (the one the
+// summary and the result window show); the record is as severe as the severest section, lies in
+// the steel of its place, and the sections reach the tip.
 #include "cal_fixture.h"
 #include "cp932.h"
 #include "result_fixture.h"
@@ -45,10 +49,11 @@ std::string bytes_of(const fs::path& p) {
     return s.str();
 }
 
-// One calculation input: its name and its UTF-8 text.
+// One calculation input: its name and its UTF-8 text; must_run: the engine must not refuse it.
 struct Input {
     std::string name;
     std::string text;
+    bool must_run = false;
 };
 
 // The text with the leading values of the n-th (1-based) line holding marker replaced by
@@ -105,14 +110,39 @@ std::vector<Input> inputs() {
                   set_values(set_values(inner, "$杭タイプ", 2, "       1       1"), "$傾斜角", 1, "   0.000  10.000")});
     in.push_back({"limit_kuroda_inner rear +17.8", set_values(inner, "$傾斜角", 1, "   0.000  17.800")});
     in.push_back({"fishing_kuroda_allowable rear +12.0", set_values(kuroda, "$傾斜角", 1, "   0.000  12.000")});
+    // The walls at the thickness change: changes at the embedment (SKK490 above, SKK400 below);
+    // a change less the embedment that binary cannot hold (13.2 - 1.3; SKK400 above, SKK490
+    // below); raked piles whose rounded element lengths fall a millimetre short of the change or
+    // end on it by floating-point noise.
+    const std::string seismic = find("seismic_submerged/TZN_WIN.CAL");
+    const std::string fishing = find("fishing_seismic/TZN_WIN.CAL");
+    const std::string at_embedment =
+        set_values(set_values(set_values(inner, "$杭厚変化位置", 1, "   1.000   1.000"), "$杭タイプ", 2, "       1       1"),
+                   "$杭厚さ２", 1, "  22.000  16.000");
+    in.push_back({"limit_kuroda_inner changes at the embedment, rear +9.0",
+                  set_values(at_embedment, "$傾斜角", 1, "   0.000   9.000"), true});
+    in.push_back({"limit_kuroda_inner changes at the embedment, rear +17.0",
+                  set_values(at_embedment, "$傾斜角", 1, "   0.000  17.000"), true});
+    in.push_back({"limit_kuroda_inner front change 13.2 - 1.3",
+                  set_values(set_values(set_values(set_values(inner, "$埋込長", 1, "   1.300   1.000"), "$杭厚変化位置", 1,
+                                                   "  13.200   0.000"),
+                                        "$杭タイプ", 1, "       1       2"),
+                             "$杭タイプ", 2, "       2       2"),
+                  true});
+    for (const char* a : {"  -24.000   0.000", "  -23.000   0.000", "  -26.100   0.000"})
+        in.push_back({std::string("seismic_submerged front ") + a, set_values(seismic, "$傾斜角", 1, a), true});
+    in.push_back({"fishing_seismic rear +21.5", set_values(fishing, "$傾斜角", 1, "   5.000  21.500"), true});
     return in;
 }
 
 // What the test reads of one run.
 struct RunFiles {
     int cases = 0, piles = 0;
-    double ang[2] = {0, 0}, l_all[2] = {0, 0}, t_pos[2] = {0, 0};
-    int grade[2] = {2, 2}, grade2[2] = {2, 2};   // steel above and below the thickness change
+    double ang[2] = {0, 0}, l_all[2] = {0, 0}, dia[2] = {0, 0};
+    // From the input: steel above and below the thickness change, walls (m), the change typed and
+    // the embedment (m).
+    int grade[2] = {2, 2}, grade2[2] = {2, 2};
+    double wall1[2] = {0, 0}, wall2[2] = {0, 0}, typed[2] = {0, 0}, embed[2] = {0, 0};
     double tide_depth[4] = {}, tide_lv[4] = {};
     double cw_btm = 0, cw_w_air = 0, cw_w_sub = 0;
     int cwwt_sw = 0;
@@ -120,6 +150,9 @@ struct RunFiles {
         double hn = 0;
         std::vector<double> x, m;   // the fixed-head table's rows and, last, its maximum
         double sev = 0;             // severity of the record at the maximum
+        double at = 0;              // its place, m along the axis
+        int part = 0;               // the wall part it was checked in
+        int steel = 0;              // its allowable bending stress, N/mm2 (140 SKK400, 185 SKK490)
         std::vector<double> len;    // axial section lengths of the last case's layer model
     };
     struct Case {
@@ -132,7 +165,28 @@ struct RunFiles {
         int steel;
     };
     std::vector<std::vector<Section>> sec[2];   // [pile][case][section]
+    std::vector<double> d[2];                   // corroded outer diameter of each layer, m
 };
+
+// The wall part of a section from top to bottom (m along the axis) of pile p, as the input
+// gives it: 0 above the change, 1 below; a change at or above the embedment leaves none above.
+int part_of(const RunFiles& r, int p, double top, double bottom) {
+    if (!(r.typed[p] > 0.0)) return 0;
+    const double pos = static_cast<double>(std::llround((r.typed[p] - r.embed[p]) * 1000.0)) / 1000.0;
+    if (pos <= 0.0) return 1;
+    return (top + bottom) / 2.0 < pos ? 0 : 1;
+}
+
+// The parts a point x of pile p may be checked in: 1 above, 2 below, 3 both (at the change).
+int parts_at(const RunFiles& r, int p, double x) {
+    if (!(r.typed[p] > 0.0)) return 1;
+    const double pos = static_cast<double>(std::llround((r.typed[p] - r.embed[p]) * 1000.0)) / 1000.0;
+    if (pos <= 0.0) return 2;
+    if (std::fabs(x - pos) < 0.0001) return 3;
+    return x < pos ? 1 : 2;
+}
+
+int steel_of(const RunFiles& r, int p, int part) { return (part == 0 ? r.grade[p] : r.grade2[p]) == 1 ? 140 : 185; }
 
 double severity(double ratio, double sdif, double sta) { return std::max(ratio, sta > 0.0 ? sdif / sta : 0.0); }
 
@@ -165,6 +219,23 @@ bool read_run(const qpx_test::TempDir& dir, const std::string& input, RunFiles& 
                 g[1] = static_cast<int>(v[1]);
                 if (++seen == 2) break;
             }
+        const struct {
+            const char* marker;
+            double* to;
+            double scale;
+        } pairs[] = {{"$杭厚さ１", r.wall1, 0.001}, {"$杭厚さ２", r.wall2, 0.001}, {"$杭厚変化位置", r.typed, 1.0},
+                     {"$埋込長", r.embed, 1.0}};
+        for (const auto& pr : pairs) {
+            std::istringstream again(input);
+            while (std::getline(again, line))
+                if (line.find(pr.marker) != std::string::npos) {
+                    const std::vector<double> v = nums(line);
+                    if (v.size() < 2) continue;
+                    pr.to[0] = v[0] * pr.scale;
+                    pr.to[1] = v[1] * pr.scale;
+                    break;
+                }
+        }
     }
     const std::vector<double> tl = nums(mv[2]);
     for (int i = 0; i < 4; ++i) r.tide_lv[i] = tl.at(static_cast<size_t>(i));
@@ -181,9 +252,16 @@ bool read_run(const qpx_test::TempDir& dir, const std::string& input, RunFiles& 
     at = find_line(k, "$変形法による杭反力") + 2;
     for (int p = 0; p < r.piles; ++p) {
         const std::vector<double> v = nums(k.at(at + static_cast<size_t>(p)));
+        r.dia[p] = v.at(0) * 0.001;
         r.l_all[p] = v.at(2);
         r.ang[p] = v.at(7);
-        r.t_pos[p] = v.at(11);
+    }
+    at = find_line(k, "$各層での杭の諸常数", at) + 1;
+    for (int p = 0; p < r.piles; ++p) {
+        at += 1;   // the pile's label
+        const int n = static_cast<int>(nums(k.at(at)).at(0));
+        for (int j = 0; j < n; ++j) r.d[p].push_back(nums(k.at(at + 1 + static_cast<size_t>(j))).at(3) * 0.001);
+        at += static_cast<size_t>(n) + 1;
     }
     r.c.assign(static_cast<size_t>(r.cases), {});
     for (RunFiles::Case& cs : r.c) {
@@ -213,8 +291,12 @@ bool read_run(const qpx_test::TempDir& dir, const std::string& input, RunFiles& 
     for (RunFiles::Case& cs : r.c) {
         at += 2;   // case header and pile count
         for (int p = 0; p < r.piles; ++p) {
-            const std::vector<double> l1 = nums(k.at(at)), l3 = nums(k.at(at + 2));
+            const std::vector<double> l1 = nums(k.at(at)), l3 = nums(k.at(at + 2)), l4 = nums(k.at(at + 3)),
+                                      l5 = nums(k.at(at + 4));
             cs.p[p].sev = severity(l3.at(0), l3.at(1), l1.at(6));
+            cs.p[p].steel = static_cast<int>(l4.at(1));
+            cs.p[p].at = l5.at(2);
+            cs.p[p].part = static_cast<int>(l5.at(3));
             at += 5;
         }
         at += 1 + 5 * static_cast<size_t>(r.piles);   // the record below the joint
@@ -284,15 +366,27 @@ int check_run(const RunFiles& r) {
             << "pile " << p << ": the sections reach the tip";
         std::vector<double> top(len.size() + 1, 0.0);
         for (size_t j = 0; j < len.size(); ++j) top[j + 1] = top[j] + len[j];
+        if (r.d[p].size() != len.size()) {
+            ADD_FAILURE() << "pile " << p << ": the layer table and the layer model differ";
+            continue;
+        }
         for (int c = 0; c < r.cases; ++c) {
             SCOPED_TRACE(testing::Message() << "case " << c + 1 << " pile " << p);
             const RunFiles::Pile& pl = r.c[static_cast<size_t>(c)].p[p];
             const std::vector<RunFiles::Section>& secs = r.sec[p][static_cast<size_t>(c)];
             for (size_t j = 0; j < secs.size(); ++j) {
-                const bool below = r.t_pos[p] > 0.0 && top[j + 1] > r.t_pos[p] + 1e-9;
-                EXPECT_EQ(secs[j].steel, (below ? r.grade2[p] : r.grade[p]) == 1 ? 140 : 185) << "section " << j;
+                const int part = part_of(r, p, top[j], top[j + 1]);
+                EXPECT_EQ(secs[j].steel, steel_of(r, p, part)) << "section " << j;
+                // Its modulus is that of its own wall, corroded from outside (cm3).
+                const double d = r.d[p][j], di = r.dia[p] - 2.0 * (part == 0 ? r.wall1[p] : r.wall2[p]);
+                const double z = M_PI * (std::pow(d, 4) - std::pow(di, 4)) / (32.0 * d) * 1.0e6;
+                EXPECT_NEAR(secs[j].z, z, z * 1e-5) << "section " << j << " [" << top[j] << ", " << top[j + 1] << "]";
                 EXPECT_LE(secs[j].sev, pl.sev + tol) << "section " << j << " severer than the record";
             }
+            // The record lies in the steel of its place.
+            const int parts = parts_at(r, p, pl.at);
+            EXPECT_TRUE((parts >> pl.part & 1) != 0) << "record at " << pl.at << " m checked in part " << pl.part;
+            EXPECT_EQ(pl.steel, steel_of(r, p, pl.part)) << "record at " << pl.at << " m";
             for (size_t i = 0; i < pl.x.size(); ++i) {
                 const double x = pl.x[i];
                 if (x > r.l_all[p] + 1e-6) continue;   // a maximum that was not found
@@ -323,6 +417,9 @@ TEST(PileStressInvariant, NoPointOfAPileIsSevererThanItsRecords) {
         qpx_test::TempDir dir;
         cal_fixture::write(dir, in.text);
         const qpx_test::RunResult res = qpx_test::run_program("KOBU", dir.path());
+        if (in.must_run) {
+            EXPECT_EQ(res.exit_code, 0) << res.err;
+        }
         if (res.exit_code != 0) continue;   // an input the engine refuses has no records
         RunFiles r;
         if (!read_run(dir, in.text, r)) continue;

@@ -51,6 +51,7 @@ protected:
         hai.t1[0] = 0.022;
         hai.t2[0] = 0.016;
         hai.t_pos[0] = 15.0;
+        gaibu.henka_sw[0] = 1;
         hai.l_all[0] = 30.0;
     }
     void TearDown() override { reset_gaibu(); }
@@ -107,9 +108,19 @@ TEST_F(LayerModel, SectionTableTakesTheNominalWallOfEachPart) {
     EXPECT_EQ(dan.elm.n, 5);
     EXPECT_EQ(dan.elm.k, elm.k);
     for (const auto& slot : dan.node) ASSERT_EQ(slot.size(), 6u);
+    // A change at the embedment puts every element in wall 2.
+    hai.t_pos[0] = 0.0;
+    set_kui_elm(0, 0, hai, elm, soil, dan);
+    ASSERT_EQ(elm.n, 4);
+    for (int q = 0; q < 4; ++q) {
+        const double d = elm.d[q];
+        EXPECT_EQ(dan.part[static_cast<size_t>(q)], 1) << q;
+        EXPECT_NEAR(dan.z[q], std::numbers::pi * (std::pow(d, 4) - std::pow(1.0 - 2 * 0.016, 4)) / (32 * d), 1e-14) << q;
+    }
     // Without a thickness change every element keeps wall 1.
     hai.t_pos[0] = 1.0e38;
     hai.t2[0] = 0.0;
+    gaibu.henka_sw[0] = 0;
     set_kui_elm(0, 0, hai, elm, soil, dan);
     ASSERT_EQ(elm.n, 4);
     EXPECT_NEAR(elm.a[3], elm.a[2], 1e-15);
@@ -152,6 +163,7 @@ TEST_F(LayerModel, CheckFileGetsOneBlockPerCall) {
     EXPECT_EQ(dir.read("kui_elm2.csv"), want);
     gaibu.fsk_tbl[1] = gaibu.fsk_tbl[0];
     hai.dia[1] = 1.0, hai.t1[1] = 0.022, hai.t2[1] = 0.016, hai.t_pos[1] = 15.0, hai.l_all[1] = 30.0;
+    gaibu.henka_sw[1] = 1;
     set_kui_elm(1, 0, hai, elm, soil, dan);
     block("《後　杭》");
     EXPECT_EQ(dir.read("kui_elm2.csv"), want);

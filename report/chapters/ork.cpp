@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "list_writer.h"
+#include "pile_wall.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,25 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
 }
 
+// The walls of pile p as the calculation input gives them (the change's position is not needed:
+// the record carries the part its place lies in).
+pile_wall::Pile wall_of(const Report& r, int p) {
+    pile_wall::Pile w;
+    w.change = r.cw.joint_sw[uz(p)] != 0;
+    w.steel[pile_wall::kAbove] = r.cw.steel_gr[uz(p)];
+    w.steel[pile_wall::kBelow] = w.change ? r.cw.steel_gr2[uz(p)] : r.cw.steel_gr[uz(p)];
+    return w;
+}
+
+// Where the record of the severest place of pile p lies: its distance from the pile head along
+// the axis, the side of the thickness change and the steel it was checked in.
+std::string place_text(const Report& r, int p, const PileStress& s) {
+    const pile_wall::Pile w = wall_of(r, p);
+    std::string t = cfmt(sj("杭頭から %.3f m").c_str(), s.x_at);
+    if (w.change) t += sj(s.part == pile_wall::kAbove ? "，杭厚変化位置より上" : "，杭厚変化位置より下");
+    return t + sj("（") + r.steel_name[w.steel[s.part]] + sj("）");
+}
+
 // The name of the steel a row was checked in: the grade below the pile's thickness change where
 // the row carries that grade's allowable stress (a section or a maximum below the change), else
 // the pile's own grade.
@@ -160,14 +180,17 @@ void ork_max(ListWriter& w, const Report& r, int c) {
     w.page(1, "BLANK00.PFM");
     w.page(0, "CW_KORK08.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p) stress_table(w, 16 * p, of(k.p[uz(p)]));
+    w.page(0, "CW_KORKC.PFM");
+    for (int p = 0; p < 2; ++p) w.text(p + 1, p < r.kh.kui_cnt ? place_text(r, p, k.p[uz(p)]) : "");
     if (r.cw.cwwt_sw == 1) {
         w.page(0, "CW_KORKA.PFM");
         w.field(1, "%8.3f", k.p[0].cw_wt);
     }
     w.page(0, "CW_KORK09.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p) {
-        const Row s = of(k.p[uz(p)]);
-        allow_page(w, p, grade_of(r, p, s), plain_case(r, c), s);
+        const PileStress& ps = k.p[uz(p)];
+        const pile_wall::Pile wall = wall_of(r, p);
+        allow_page(w, p, r.steel_name[wall.steel[ps.part]], plain_case(r, c), of(ps));
     }
     below_joint(w, r, c);
 }

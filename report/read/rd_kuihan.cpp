@@ -132,8 +132,8 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
 
 // A stress group: its pile count, then five lines per pile. The group of the stresses below the
 // joint ends each pile with the number of piles alone (last_short), the others with the weight
-// of the plate as well.
-void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps, bool last_short = false) {
+// of the plate as well; the record of the severest place adds its place and wall part (place).
+void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps, bool last_short = false, bool place = false) {
     f.next();
     const int n = f.sw({2});
     for (int p = 0; p < n; ++p) {
@@ -153,6 +153,11 @@ void rd_stress(ResultIn& f, std::array<PileStress, 2>& ps, bool last_short = fal
         f.next();
         s.numer = f.d();
         if (!last_short) s.cw_wt = f.d();
+        if (place) {
+            s.x_at = f.d();
+            s.part = f.sw({0, 1});
+            s.placed = true;
+        }
     }
 }
 
@@ -300,7 +305,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     alloc_table("kour", [&] { k.kour.assign(n, {}); });
     for (size_t c = 0; c < n; ++c) {
         k.kou[c].key = k.kour[c].key = rd_key(f);
-        rd_stress(f, k.kou[c].p);
+        rd_stress(f, k.kou[c].p, false, true);
         rd_stress(f, k.kour[c].p);
     }
     alloc_table("ksj", [&] { k.ksj.assign(n, {}); });

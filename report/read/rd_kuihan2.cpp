@@ -1,6 +1,7 @@
 // KUIHAN2.SIK: the stress check of every pile section in every case, then consecutive sections
 // of equal area joined into one.
 #include "rd_files.h"
+#include "pile_wall.h"
 #include "result_in.h"
 
 #include <algorithm>
@@ -40,9 +41,8 @@ void rd_section(ResultIn& f, PileSections& k, SectionCheck& e, size_t j) {
     e.cw_wt = f.d();
 }
 
-// The severer of a section's two checks: the combined ratio of a pushed pile and the
-// tension-side stress against its allowable value, which governs a pulled pile.
-double severity(const SectionCheck& e) { return std::max(e.chk, e.sig_ba > 0.0 ? e.sig_t / e.sig_ba : 0.0); }
+// The severer of a section's two checks, by the rule the calculation chooses the severest place by.
+double severity(const SectionCheck& e) { return pile_wall::severity(e.chk, e.sig_t, e.sig_ba); }
 
 // Sections j and kept are one: equal area and, in every case, the same steel (a thickness change
 // whose wall stays as thick may still change the steel).

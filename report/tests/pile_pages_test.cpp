@@ -33,10 +33,10 @@ TEST(PileTemplates, BothSetsInTheirOrderInEveryRun) {
         "CW_KMS01.PFM",  "CW_KMS02.PFM",  "CW_PMS00.PFM",  "CW_PMS01.PFM",  "CW_PMS02.PFM",  "CW_KORK00.PFM",
         "CW_KORK10.PFM", "CW_KORK01.PFM", "CW_KORK08.PFM", "CW_KORK11.PFM", "CW_KORK09.PFM", "CW_KORK02.PFM",
         "CW_KORK05.PFM", "CW_KORK03.PFM", "CW_KORK06.PFM", "CW_KORK04.PFM", "CW_KORK07.PFM", "CW_KORKA.PFM",
-        "CW_KORKB.PFM"};
+        "CW_KORKB.PFM",  "CW_KORKC.PFM"};
     EXPECT_EQ(names_of("pfm_ksho"), ksho);
     EXPECT_EQ(names_of("pfm_kgrk"), kgrk);
-    EXPECT_EQ(ksho.size() + kgrk.size(), 40u);
+    EXPECT_EQ(ksho.size() + kgrk.size(), 41u);
     qpx_test::TempDir dir;
     pfm_all(Report{}, dir.path());
     for (const auto* set : {&ksho, &kgrk})
@@ -62,6 +62,11 @@ TEST(PileTemplates, AssembledPagesWhole) {
                  "2,2\r\n 打設工法,$03\r\n1111,1111\r\n"
                  "2,2\r\n 杭の弾性係数,$04\r\n1111,1111\r\n"
                  "1111,1111\r\n"));
+    // The place of the record of the severest place, one field per pile on the stress page.
+    EXPECT_EQ(dir.read("CW_KORKC.PFM"),
+              sj("CW_KORKC.PFM\r\n2\r\n"
+                 " ※ 照査位置  前  杭：$01" + std::string(45, '^') + "\r\n"
+                 "             後  杭：$02" + std::string(45, '^') + "\r\n"));
     EXPECT_EQ(dir.read("CW_KORK11.PFM"),
               sj("CW_KORK11.PFM\r\n18,2,1,0\r\n38,12\r\n"
                  "3,3\r\n,$00\r\n1111,1111\r\n"

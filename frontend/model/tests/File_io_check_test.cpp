@@ -687,6 +687,8 @@ TEST(CheckInput, PossibleDesignsAndUnreadValuesRun) {
         {"equal corrosion levels (a range of no height)", [](ProjectData& d) { d.CorrosionTable[1].upper[2] = 1.8; }, ""},
         {"plate bottom at the seabed, no mound", [](ProjectData& d) { d.StructureLevel[2] = -10.0; }, ""},
         {"wall changing 0.01 m above the tip", [](ProjectData& d) { d.ThicknessChangePos[0] = 29.99; }, ""},
+        {"wall changing at the embedment: the whole pile below the deck in the lower wall",
+         [](ProjectData& d) { d.ThicknessChangePos = {d.EmbedLength[0], d.EmbedLength[1], 0}; d.PileThickness2 = {16.0, 16.0, 0}; }, ""},
         {"rear pile raked +10 degrees through the front one's line", [](ProjectData& d) { d.PileAngle[1] = 10.0; }, crossing},
         {"raked head under the thick part of a stepped deck (4.3 + sin 20 x 2.0 = 4.984)",
          [](ProjectData& d) {

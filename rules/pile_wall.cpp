@@ -1,0 +1,43 @@
+#include "pile_wall.h"
+
+#include "rnd_unit.h"
+
+#include <algorithm>
+
+namespace pile_wall {
+
+double change_position(double typed, double embed) { return rnd_dec(typed - embed, 3); }
+
+Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2) {
+    Pile p;
+    p.wall[kAbove] = wall1;
+    p.steel[kAbove] = steel1;
+    if (typed_change > 0.0) {
+        p.change = true;
+        p.pos = change_position(typed_change, embed);
+        p.wall[kBelow] = wall2;
+        p.steel[kBelow] = steel2;
+    } else {
+        p.wall[kBelow] = wall1;
+        p.steel[kBelow] = steel1;
+    }
+    return p;
+}
+
+int parts_at(const Pile& pile, double x) {
+    if (!pile.change) return 1 << kAbove;
+    // No part of the upper wall lies below the superstructure bottom.
+    if (!(pile.pos > kSamePlace)) return 1 << kBelow;
+    if (x < pile.pos - kSamePlace) return 1 << kAbove;
+    if (x > pile.pos + kSamePlace) return 1 << kBelow;
+    return 1 << kAbove | 1 << kBelow;
+}
+
+int section_part(const Pile& pile, double x0, double x1) {
+    if (!pile.change) return kAbove;
+    return 0.5 * (x0 + x1) < pile.pos ? kAbove : kBelow;
+}
+
+double severity(double ratio, double sdif, double sta) { return std::max(ratio, sta > 0.0 ? sdif / sta : 0.0); }
+
+}  // namespace pile_wall

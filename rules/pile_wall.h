@@ -1,0 +1,52 @@
+// Which wall and which steel a point of a pile lies in. A pile may change its wall thickness, and
+// with it its steel, at one position along its axis; every check of the pile (the layer model,
+// the section table, the record of the severest place, the head, the joint below the change and
+// the report's pages) asks these routines, so that no two of them put a point in different walls.
+#pragma once
+
+namespace pile_wall {
+
+// Two points of the axis closer than this (m) are one place: well below the millimetre the
+// element lengths are rounded to, well above the noise of sums of rounded lengths.
+constexpr double kSamePlace = 1.0e-6;
+
+// The part of a pile: 0 the wall from the head down to the change, 1 the wall below it.
+constexpr int kAbove = 0;
+constexpr int kBelow = 1;
+
+// The walls of one pile as the calculation input gives them.
+struct Pile {
+    bool change = false;    // the pile changes its wall thickness
+    double pos = 0.0;       // the change's distance along the axis below the superstructure bottom, m
+    double wall[2] = {};    // thickness of each part, m (kAbove, kBelow)
+    int steel[2] = {};      // steel code of each part (1 SKK400, else SKK490)
+};
+
+// The change position along the axis below the superstructure bottom: the position typed (from
+// the pile head, m) less the embedment, rounded to the millimetre as the element lengths are.
+double change_position(double typed, double embed);
+
+// The pile of the walls typed: a change typed at more than 0 is a change, also one at the
+// embedment (the whole pile below the superstructure is then in the lower wall).
+Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2);
+
+// The parts a point at x (m along the axis below the superstructure bottom) lies in, as a mask:
+// 1 << kAbove, 1 << kBelow, or both for a point at the change (within kSamePlace), which is
+// judged in both walls with the severer counting. A pile without a change, and a pile whose
+// change lies at the superstructure bottom, has one part for every point: kAbove for the
+// former, kBelow for the latter.
+int parts_at(const Pile& pile, double x);
+
+// Whether the mask of parts_at holds part.
+inline bool holds(int mask, int part) { return (mask >> part & 1) != 0; }
+
+// The part a section from x0 to x1 lies in, wholly, decided by its middle: a millimetre of
+// rounding at its ends never moves it to the other side.
+int section_part(const Pile& pile, double x0, double x1);
+
+// The severity by which the severest place of a pile is chosen: the larger of the combined
+// ratio (of a pushed pile) and the tension-side stress |sc - sb| against its allowable value sta
+// (which governs a pulled pile); sta of 0 leaves the ratio alone.
+double severity(double ratio, double sdif, double sta);
+
+}  // namespace pile_wall

@@ -1,0 +1,110 @@
+// Which wall and steel a point or a section of a pile lies in, and the severity the severest
+// place is chosen by.
+#include "pile_wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using pile_wall::kAbove;
+using pile_wall::kBelow;
+
+constexpr int kA = 1 << kAbove, kB = 1 << kBelow, kBoth = kA | kB;
+
+// SKK400 25 mm above, SKK490 19 mm below, typed 12.000 m with the embedment 1.000 m.
+pile_wall::Pile changed(double typed = 12.0, double embed = 1.0) { return pile_wall::pile_of(typed, embed, 0.025, 0.019, 1, 2); }
+
+TEST(PileWall, ChangePositionIsTheTypedOneLessTheEmbedmentToTheMillimetre) {
+    const struct {
+        double typed, embed, pos;
+    } cases[] = {
+        {13.2, 1.3, 11.9},     // 11.899999999999999 in binary
+        {12.0, 1.0, 11.0},
+        {1.0, 1.0, 0.0},       // at the embedment
+        {8.1, 1.3, 6.8},
+        {10.0006, 0.0, 10.001},
+        {10.0005, 0.0, 10.0},   // a half goes to the even millimetre, as the element lengths do
+    };
+    for (const auto& c : cases) {
+        const pile_wall::Pile p = changed(c.typed, c.embed);
+        EXPECT_TRUE(p.change) << c.typed;
+        EXPECT_EQ(p.pos, c.pos) << c.typed << " - " << c.embed;
+    }
+}
+
+TEST(PileWall, PointsLieAboveBelowOrAtTheChange) {
+    const pile_wall::Pile p = changed();   // the change 11.000 m below the superstructure bottom
+    const pile_wall::Pile at_embedment = changed(1.0, 1.0);
+    const pile_wall::Pile inside_embedment = changed(0.8, 1.0);
+    const pile_wall::Pile none = pile_wall::pile_of(0.0, 1.0, 0.025, 0.019, 1, 2);
+    const struct {
+        const char* what;
+        const pile_wall::Pile& pile;
+        double x;
+        int parts;
+    } cases[] = {
+        {"head", p, 0.0, kA},
+        {"a millimetre above", p, 10.999, kA},
+        {"a rounded sum of lengths just short of the change", p, 10.999 + 0.0009, kA},
+        {"at the change", p, 11.0, kBoth},
+        {"at the change by floating-point noise", p, 11.000000000000002, kBoth},
+        {"a sum of rounded lengths at the change", p, 0.1 + 0.2 + 10.7, kBoth},
+        {"a millimetre below", p, 11.001, kB},
+        {"tip", p, 29.0, kB},
+        {"change at the embedment: head", at_embedment, 0.0, kB},
+        {"change at the embedment: below", at_embedment, 5.0, kB},
+        {"change inside the embedment", inside_embedment, 0.0, kB},
+        {"no change: head", none, 0.0, kA},
+        {"no change: deep", none, 25.0, kA},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pile_wall::parts_at(c.pile, c.x), c.parts) << c.what;
+}
+
+TEST(PileWall, ASectionLiesWhollyOnTheSideOfItsMiddle) {
+    const pile_wall::Pile p = changed();
+    const struct {
+        const char* what;
+        double x0, x1;
+        int part;
+    } cases[] = {
+        {"ends a millimetre short of the change", 9.4, 10.999, kAbove},
+        {"ends past the change by noise", 10.748, 11.000000000000002, kAbove},
+        {"ends a millimetre past the change", 10.748, 11.001, kAbove},
+        {"starts a millimetre above the change", 10.999, 12.587, kBelow},
+        {"starts at the change", 11.0, 11.252, kBelow},
+        {"short, just below", 11.0, 11.002, kBelow},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pile_wall::section_part(p, c.x0, c.x1), c.part) << c.what;
+    // A change at the embedment puts every section below it; without a change all are above.
+    EXPECT_EQ(pile_wall::section_part(changed(1.0, 1.0), 0.0, 0.5), kBelow);
+    EXPECT_EQ(pile_wall::section_part(pile_wall::pile_of(0.0, 1.0, 0.025, 0.0, 1, 2), 20.0, 21.0), kAbove);
+}
+
+TEST(PileWall, WallsAndSteelsOfEachPart) {
+    const pile_wall::Pile p = changed();
+    EXPECT_EQ(p.wall[kAbove], 0.025);
+    EXPECT_EQ(p.wall[kBelow], 0.019);
+    EXPECT_EQ(p.steel[kAbove], 1);
+    EXPECT_EQ(p.steel[kBelow], 2);
+    // Without a change the pile has one wall and one steel, whatever the second line holds.
+    const pile_wall::Pile one = pile_wall::pile_of(-1.0, 1.0, 0.025, 0.0, 2, 1);
+    EXPECT_FALSE(one.change);
+    EXPECT_EQ(one.wall[kBelow], 0.025);
+    EXPECT_EQ(one.steel[kBelow], 2);
+}
+
+TEST(PileWall, SeverityIsTheLargerOfTheRatioAndTheTensionCheck) {
+    const struct {
+        double ratio, sdif, sta, sev;
+    } cases[] = {
+        {0.8, 100.0, 140.0, 0.8},             // a pushed pile: the ratio governs
+        {0.5, 150.0, 140.0, 150.0 / 140.0},   // a pulled pile: the tension side governs
+        {-1.0, 70.0, 140.0, 0.5},             // no compression: ratio left at -1
+        {0.9, 50.0, 0.0, 0.9},                // no allowable: the ratio alone
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(pile_wall::severity(c.ratio, c.sdif, c.sta), c.sev) << c.ratio;
+}
+
+}  // namespace
