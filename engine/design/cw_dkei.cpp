@@ -7,10 +7,19 @@
 #include "deformed_bar.h"
 #include "cal_items.h"
 #include "gaibu.h"
+#include "numeric.h"
 #include "winmain.h"
 
 #include <cmath>
 #include <iterator>
+
+double cw_inertia() { return rnd_dec(gaibu.cw_dim[1] * 100.0 / 100.0 * gaibu.cw_gamma * gaibu.shindo, 3); }
+
+double cw_allow_pressure(int c) {
+    const double p = gaibu.cw_p[c];
+    if (c < gaibu.nami_cnt) return p;
+    return p < 0.0 ? p - cw_inertia() : p + cw_inertia();
+}
 
 int bar_area(int no, double& area) {
     for (const deformed_bar& b : kDeformedBars) {

@@ -14,6 +14,15 @@
 // was filled before the stop).
 void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w);
 
+// The plate's own inertia in an earthquake (kN/m2): thickness a times its unit weight times the
+// design seismic coefficient, to 3 decimals; both plate designs add it to the seismic pressure.
+double cw_inertia();
+
+// The pressure the allowable-stress design takes for case c before its allowance factor: the
+// case's plate pressure, in a seismic case with the plate's own inertia added in the direction
+// of that pressure.
+double cw_allow_pressure(int c);
+
 // Nominal area (cm2) of one deformed bar of size number no (6 for D6 ... 41 for D41): returns 0
 // and sets area; -1 for a size the table does not hold, area untouched.
 int bar_area(int no, double& area);

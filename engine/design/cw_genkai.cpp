@@ -2,6 +2,7 @@
 // selection (see cw_genkai.h). The checks are in cw_chk.cpp, the fatigue in cw_hirou_chk.cpp.
 #include "cw_genkai.h"
 
+#include "cw_dkei.h"
 #include "cw_files.h"
 #include "cw_hap.h"
 #include "cw_siyou.h"
@@ -37,7 +38,7 @@ void head(cw_kg& k, double pw, double ps, int c) {
     k.h = gaibu.cw_dim[1] * 100.0;
     k.gam = gaibu.cw_gamma;
     k.kh = gaibu.shindo;
-    k.pin = r3(k.h / 100.0 * k.gam * k.kh);
+    k.pin = cw_inertia();
 }
 
 // The largest serviceability pressure, crest or trough, over the studied tide levels.

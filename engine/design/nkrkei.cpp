@@ -87,7 +87,7 @@ void curtain_plate(int cnt, const p_ki_case& pk, nkr_out& out) {
         double best = -1.0e38;
         for (int c = 0; c < cnt; ++c) {
             const double f = increased_of(pk, c) || c >= gaibu.nami_cnt ? 1.5 : 1.0;
-            const double w = gaibu.cw_p[c] / f;
+            const double w = cw_allow_pressure(c) / f;
             if (w > best) {
                 best = w;
                 idx = c;

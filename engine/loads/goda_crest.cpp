@@ -6,6 +6,7 @@
 
 #include "cal_items.h"
 #include "cfmt.h"
+#include "cw_hap.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "load_rec.h"
@@ -99,4 +100,10 @@ void set_hats(int i, per_case<aid>& ar, per_case<kajyu>& kr) {
     } else {  // the crest at or below the superstructure bottom
         new_kajyu(kr, i, 2, msg);
     }
+    // The plate hangs below the superstructure bottom: what acts there counts as well, also
+    // when the crest stays below the bottom.
+    hap_profile whole;
+    whole.add(r3(eta - wl), 0.0, -wl, p1);
+    whole.add(-wl, p1, -gaibu.jiban_d, a.p2);
+    raise_plate_p(i, whole);
 }

@@ -3,6 +3,7 @@
 #include "goda.h"
 
 #include "cal_items.h"
+#include "cw_hap.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -85,4 +86,8 @@ void set_thats(int i, per_case<aid>& ar, per_case<kajyu>& kr) {
         new_kajyu(kr, i, 0, msg);
     }
     gaibu.cw_p[i] = pn;
+    hap_profile whole;
+    whole.add(-wl, 0.0, r3(-a.eta - wl), pn);
+    whole.add(r3(-a.eta - wl), pn, -gaibu.jiban_d, pn);
+    raise_plate_p(i, whole);
 }

@@ -3,6 +3,8 @@
 
 #include "alloc.h"
 #include "cal_items.h"
+#include "cw_hap.h"
+#include "gaibu.h"
 #include "numeric.h"
 #include "sum_hats.h"
 
@@ -14,6 +16,11 @@ kajyu& new_kajyu(per_case<kajyu>& k, int i, int room, const char* utf8_message) 
 void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb) {
     k.z[j] = {za, zb};
     k.p[j] = {pa, pb};
+}
+
+void raise_plate_p(int i, const hap_profile& whole) {
+    const double on_plate = hap_on_plate(whole, -gaibu.jbk_btm, -gaibu.cw_btm);
+    if (on_plate > gaibu.cw_p[i]) gaibu.cw_p[i] = on_plate;
 }
 
 void fin_kajyu(kajyu& k, int n) {

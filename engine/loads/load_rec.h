@@ -11,6 +11,8 @@
 #include <string>
 #include <new>
 
+struct hap_profile;
+
 // A cleared record of type T; a refusal of memory ends the run with the record's message.
 template <class T>
 std::unique_ptr<T> new_rec(const char* utf8_message) {
@@ -30,6 +32,13 @@ void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb);
 
 // Sets the segment count and, for n > 0, the forces, arms, moments and totals (sum_hats).
 void fin_kajyu(kajyu& k, int n);
+
+// Raises the curtain-plate pressure cw_p of wave case i to the largest pressure of the case's
+// whole profile (heights above the superstructure bottom, pressures as magnitudes) that acts on
+// the plate from the superstructure bottom down to the plate bottom, by the same cut as the
+// limit-state plate pressures; a larger value already set stays, a profile that does not reach
+// the plate adds nothing.
+void raise_plate_p(int i, const hap_profile& whole);
 
 // The straight line through (x1, y1) and (x2, y2) at x, rounded to 3 decimals; fatal as
 // lin_intp when the two abscissae coincide.

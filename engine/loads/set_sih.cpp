@@ -2,6 +2,7 @@
 // still water downward.
 #include "kuroda.h"
 
+#include "cw_hap.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -34,4 +35,7 @@ void set_sih(int i, per_case<sih>& sr, per_case<kajyu>& kr) {
         fin_kajyu(k, 1);
     }
     gaibu.cw_p[i] = s.p;
+    hap_profile whole;
+    whole.add(s.eta - wl, s.p, -wl - s.h, s.p);
+    raise_plate_p(i, whole);
 }

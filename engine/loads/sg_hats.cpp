@@ -4,6 +4,7 @@
 // p1 at still water and p2 at the seabed.
 #include "kuroda.h"
 
+#include "cw_hap.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -63,10 +64,17 @@ void sg_hats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     auto q = [&](double s) { return r3_line(0.0, p1, g.h, g.p2, s); };
     const char* msg = "波圧モーメント用エリアを確保できません";
     auto make = [&](int room) -> kajyu& { return new_kajyu(kr, i, room, msg); };
+    // The plate below the superstructure bottom takes the largest pressure of the whole profile
+    // over its depth (which may exceed pb below the constant zone under an oblique wave).
+    hap_profile whole;
+    whole.add(y_top, 0.0, y_half, p_s);
+    whole.add(y_half, pb, y_mh, pb);
+    whole.add(y_mh, q(hh / 2.0), -wl - g.h, g.p2);
     double cw = pb;
     if (wl - d0 - hh > top) {  // the top of the profile lies below the superstructure top
         if (y_top < 0.0) {
             make(2);
+            raise_plate_p(i, whole);
             return;
         }
         if (wl - hh / 2.0 > 0.0) {
@@ -122,4 +130,5 @@ void sg_hats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
         }
     }
     gaibu.cw_p[i] = cw;
+    raise_plate_p(i, whole);
 }

@@ -3,6 +3,7 @@
 // straight line to -p2' at the water depth h.
 #include "kuroda.h"
 
+#include "cw_hap.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
@@ -59,12 +60,18 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     // The lower line at depth s below still water.
     auto r = [&](double s) { return r3_line(dd, -p1, g.h, -g.p2, s); };
     const char* msg = "波圧モーメント用エリアを確保できません";
+    const double z_full = r3(-wl - dd);  // height of the full trough pressure
+    // The plate below the superstructure bottom takes the largest trough pressure over its depth,
+    // also with still water at or below the bottom.
+    hap_profile whole;
+    whole.add(-wl, 0.0, z_full, p1);
+    whole.add(z_full, p1, -wl - g.h, g.p2);
     if (wl >= 0.0) {
         new_kajyu(kr, i, 1, msg);
+        raise_plate_p(i, whole);
         return;
     }
     chk_den(dd, "引き波の作用深さD'");
-    const double z_full = r3(-wl - dd);  // height of the full trough pressure
     double cw = p1;
     kajyu* kp;
     int n;
@@ -99,4 +106,5 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     }
     fin_kajyu(*kp, n);
     gaibu.cw_p[i] = cw;
+    raise_plate_p(i, whole);
 }

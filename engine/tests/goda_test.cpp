@@ -105,7 +105,7 @@ TEST(SetHats, CrestClasses) {
         std::function<double(const aid&)> cw;  // expected cw_p; nullptr: left as it was
     };
     const Case cases[] = {
-        {"class 0: crest exactly at the bottom (WL = eta*)", 10.8, 0, nullptr},
+        {"class 0: crest exactly at the bottom (WL = eta*), still water below the plate", 10.8, 0, nullptr},
         {"class 1: still water at the bottom", 0.0, 1, [](const aid& a) { return a.p1; }},
         {"class 2: still water at the top, first segment of zero length", -2.5, 2, nullptr},
         {"class 3: still water above the top", -3.0, 1, nullptr},
@@ -124,7 +124,8 @@ TEST(SetHats, CrestClasses) {
         const Published pub(a.hmax, a.L, a.h, a.d, a.hb, 0.0);
         auto line = [&](double z) { return pub.at(z, c.wl, 25.0); };
         if (c.n == 0) {
-            EXPECT_EQ(gaibu.cw_p[0], -99.0) << c.what;
+            // no face, but the plate (down to 8 m) takes the upper line at its bottom
+            EXPECT_NEAR(gaibu.cw_p[0], a.p1 * (1.0 - (c.wl - 8.0) / a.eta), 0.0015) << c.what;
         } else if (c.n == 1 && c.wl == 0.0) {
             expect_segs(k, {{2.5, k.p[0][0], 0.0, a.p1}}, c.what);
             EXPECT_EQ(gaibu.cw_p[0], a.p1) << c.what;

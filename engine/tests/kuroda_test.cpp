@@ -89,7 +89,7 @@ TEST(SgHats, EveryRow) {
     struct Case { const char* row; double top, wl; std::vector<std::array<End, 2>> segs; P cw; };
     // with H 3.0 the constant zone runs from 1.5 above to 1.5 below still water
     const Case cases[] = {
-        {"A1", -2.5, 4.0, {}, zero},
+        {"A1", -2.5, 4.0, {}, pb},   // no face, but the constant zone lies on the plate
         {"A2", -2.5, 2.0, {{{{-1, zero}, {0.0, upper}}}}, pb},
         {"A3", -2.5, 1.2, {{{{-1, zero}, {0.3, upper}}}, {{{0.3, pb}, {0.0, pb}}}}, pb},
         {"A4", -6.0, -2.0, {{{{-1, zero}, {3.5, upper}}}, {{{3.5, pb}, {0.5, pb}}}, {{{0.5, lower}, {0.0, lower}}}}, lower},
@@ -129,14 +129,14 @@ TEST(SgHats, EveryRow) {
                 const double want = value(end.p, z);
                 EXPECT_NEAR(k.p[j][e], want, 0.002 * std::fabs(want) + 0.0015) << c.row << " segment " << j << " end " << e;
             }
-        if (c.cw == zero) {
-            EXPECT_EQ(gaibu.cw_p[0], -99.0) << c.row;
-        }
         if (c.cw == pb) {
             EXPECT_EQ(gaibu.cw_p[0], 45.45) << c.row;
         }
         if (c.cw == lower) {
-            EXPECT_EQ(gaibu.cw_p[0], k.p[k.n - 1][1]) << c.row;
+            // the lower line at the bottom; the plate's cut of the same line, interpolated
+            // between its rounded ends, may lie a rounding above
+            EXPECT_GE(gaibu.cw_p[0], k.p[k.n - 1][1]) << c.row;
+            EXPECT_NEAR(gaibu.cw_p[0], k.p[k.n - 1][1], 0.0015) << c.row;
         }
         EXPECT_EQ(gaibu.case_kind[0], 1);
     }
@@ -216,7 +216,7 @@ TEST(SgThats, TroughClasses) {
     // port standing trough: delta = D' = H/2, p1' = p2' = 0.5 w0 H (H 2.0: 10.1; H 6.0: 30.3)
     struct Case { const char* what; double hh, wl; std::vector<Seg> want; double cw; };
     const Case cases[] = {
-        {"still water at the bottom", 2.0, 0.0, {}, -99.0},
+        {"still water at the bottom: no face, the plate takes the full pressure", 2.0, 0.0, {}, 10.1},
         {"above the top, full pressure below the bottom", 6.0, -2.8, {{2.5, -3.03, 0, -28.28}}, 30.3},
         {"above the top, full pressure above the bottom", 6.0, -4.0, {{2.5, -15.15, 1.0, -30.3}, {1.0, -30.3, 0, -30.3}}, 30.3},
         {"above the top, full pressure above the top: clipped", 2.0, -4.0, {{2.5, -10.1, 0, -10.1}}, 10.1},

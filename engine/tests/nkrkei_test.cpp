@@ -465,7 +465,9 @@ TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {
 }
 
 TEST(Nkrkei, GoverningCurtainPlateCaseByAllowableStress) {
-    // Wave cases 0 and 1, seismic case 2; a trough case with uplift counts 1.5 as well.
+    // Wave cases 0 and 1, seismic case 2; a trough case with uplift counts 1.5 as well. The
+    // seismic case carries the plate's own inertia, 0.5 m x 24 kN/m3 x 0.125 = 1.5 kN/m2, in
+    // the direction of its pressure.
     struct Row {
         double p[3];
         int trough_uplift;   // case index with uplift at its tide level, -1 none
@@ -473,15 +475,20 @@ TEST(Nkrkei, GoverningCurtainPlateCaseByAllowableStress) {
         double w;
     };
     const Row rows[] = {
-        {{10.0, 15.0, 22.5}, -1, 1, 15.0},   // equal after the factor: the first wins
-        {{10.0, 15.0, 24.0}, -1, 2, 16.0},
+        {{10.0, 15.0, 21.0}, -1, 1, 15.0},   // equal after the factor: the first wins
+        {{10.0, 15.0, 22.5}, -1, 2, 16.0},   // equal without the inertia: the inertia decides
+        {{10.0, 15.0, 24.0}, -1, 2, 17.0},
         {{10.0, 21.0, 15.0}, 1, 1, 14.0},    // the trough case's factor
         {{-5.0, -3.0, -6.0}, -1, 1, -3.0},   // only suction: the largest signed value
+        {{-5.0, -6.0, -3.0}, -1, 2, -3.0},   // the inertia adds to a suction's magnitude
     };
     for (const Row& r : rows) {
         Case1 k(3);
         gaibu.sekkei_sw = 0;
         gaibu.nami_cnt = 2;
+        gaibu.cw_dim[1] = 0.5;
+        gaibu.cw_gamma = 24.0;
+        gaibu.shindo = 0.125;
         k.pk.eq[2] = 1;
         for (int c = 0; c < 3; ++c) gaibu.cw_p[c] = r.p[c];
         if (r.trough_uplift >= 0) {
