@@ -212,6 +212,8 @@ struct NegFriction {              // fsm, one pile row
     std::string name;
     double level = 0;
     int kind = 0, side = 0, pile_no = 0;
+    int ra_push = 0;              // 1: no counted case pushes the pile in, and f_ra is the
+                                  // push-in allowable of an ordinary case all the same
     std::vector<double> f_l, f_n, f_c3, f_c4, f_c5;
     std::vector<int> f_tau;
     double bsum3 = 0, bsum5 = 0, ssum3 = 0, ssum5 = 0, f_b = 0, f_din = 0, f_u = 0, rnf = 0, ftipv[5] = {},

@@ -7,6 +7,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -41,40 +42,44 @@ void p_cand(TextWriter& ptn, int c, int p, int t, int g, const Cand& k, const do
     ptn.put(s);
 }
 
-// Forms one candidate, writes it, and keeps it when it governs (a tie keeps the earlier one).
-void try_cand(TextWriter& ptn, int u, int c, int p, int t, int g, const Cand& k, const double (&pf)[4]) {
-    const kj_time& tm = kTimes[u];
-    double value = 0.0;
-    for (int i = 0; i < k.n; ++i) value += pf[i] * factor(tm.rows[i], k.idx[i]);
-    p_cand(ptn, c, p, t, g, k, pf, tm, value);
-    double& best = gaibu.kj_max[u][c][p][t][g];
-    if (std::fabs(value) > std::fabs(best)) {
-        best = value;
-        for (int i = 0; i < 4; ++i) gaibu.kj_idx[u][c][p][t][g][i] = k.idx[i];
-    }
-}
-
-// Every combination of one cell: the other-force terms enter only where they are not zero.
-void combine_cell(TextWriter& ptn, int u, int c, int p, int t, int g) {
+// Every combination of one cell in order, handed to f as (candidate, pile forces, value): the
+// other-force terms enter only where they are not zero.
+template <class F>
+void each_cand(int u, int c, int p, int t, int g, F&& f) {
     const kj_time& tm = kTimes[u];
     double pf[4];
     for (int i = 0; i < 4; ++i) pf[i] = kj_term(u, i, c, p, t, g);
     auto count = [&](int i) { return gaibu.lsf_eq[tm.rows[i]]; };
+    auto emit = [&](const Cand& k) {
+        double value = 0.0;
+        for (int i = 0; i < k.n; ++i) value += pf[i] * factor(tm.rows[i], k.idx[i]);
+        f(k, pf, value);
+    };
     const bool has2 = std::fabs(pf[2]) > kForceMin, has3 = std::fabs(pf[3]) > kForceMin;
     for (int w = 0; w < count(0); ++w) {
         for (int A = 0; A < count(1); ++A) {
             if (!has2 && !has3) {
-                try_cand(ptn, u, c, p, t, g, {2, {w, A, 0, 0}}, pf);
+                emit({2, {w, A, 0, 0}});
                 continue;
             }
             for (int B = 0; B < count(2); ++B) {
                 if (!has3) {
-                    try_cand(ptn, u, c, p, t, g, {3, {w, A, B, 0}}, pf);
+                    emit({3, {w, A, B, 0}});
                     continue;
                 }
-                for (int C = 0; C < count(3); ++C) try_cand(ptn, u, c, p, t, g, {4, {w, A, B, C}}, pf);
+                for (int C = 0; C < count(3); ++C) emit({4, {w, A, B, C}});
             }
         }
+    }
+}
+
+// Each used (tide level, side) of time u.
+template <class F>
+void each_used_cell(int u, F&& f) {
+    for (int t = 0; t < 4; ++t) {
+        if (!kj_level_used(u, t)) continue;
+        for (int g = 0; g < 2; ++g)
+            if (kj_side_used(u, t, g)) f(t, g);
     }
 }
 
@@ -138,29 +143,52 @@ void kj_combine(TextWriter& ptn) {
     for (int u = 0; u < 2; ++u)
         for (int c = 0; c < 3; ++c)
             for (int p = 0; p < 2; ++p)
-                for (int t = 0; t < 4; ++t) {
-                    if (!kj_level_used(u, t)) continue;
-                    for (int g = 0; g < 2; ++g)
-                        if (kj_side_used(u, t, g)) combine_cell(ptn, u, c, p, t, g);
-                }
+                each_used_cell(u, [&](int t, int g) {
+                    // Every combination is written; the one of largest magnitude is kept (a tie
+                    // keeps the earlier one).
+                    each_cand(u, c, p, t, g, [&](const Cand& k, const double (&pf)[4], double value) {
+                        p_cand(ptn, c, p, t, g, k, pf, kTimes[u], value);
+                        double& best = gaibu.kj_max[u][c][p][t][g];
+                        if (std::fabs(value) > std::fabs(best)) {
+                            best = value;
+                            for (int i = 0; i < 4; ++i) gaibu.kj_idx[u][c][p][t][g][i] = k.idx[i];
+                        }
+                    });
+                });
 }
+
+bool kj_towards_edge(int p, double h) { return p == 0 ? h > 0.0 : h < 0.0; }
 
 void kj_design() {
     std::memset(gaibu.kj_des, 0, sizeof gaibu.kj_des);
     for (int u = 0; u < 2; ++u)
-        for (int p = 0; p < 2; ++p)
-            for (int c = 0; c < 3; ++c)
-                for (int t = 0; t < 4; ++t)
-                    for (int g = 0; g < 2; ++g) {
-                        const double m = gaibu.kj_max[u][c][p][t][g];
-                        double* d = gaibu.kj_des[u][p];
+        for (int p = 0; p < 2; ++p) {
+            double* d = gaibu.kj_des[u][p];
+            // The checks of the joint each want their own extreme, whichever combination and cell
+            // gives it: the largest push and the largest pull (each 0 when no combination gives
+            // one), the moment of largest magnitude, and the horizontal force pushing the pile
+            // towards its own footing edge. The governing combination of a cell, kept by
+            // magnitude alone, can hide a pull or such a horizontal force behind a larger
+            // opposite one.
+            double h_any = 0.0, h_edge = 0.0;
+            each_used_cell(u, [&](int t, int g) {
+                for (int c = 0; c < 3; ++c)
+                    each_cand(u, c, p, t, g, [&](const Cand&, const double (&)[4], double m) {
                         if (c == 0) {
-                            if (m > d[0]) d[0] = m;
-                            if (m < d[3]) d[3] = m;
-                        } else if (std::fabs(m) > std::fabs(d[c])) {
-                            d[c] = m;
+                            d[0] = std::max(d[0], m);
+                            d[3] = std::min(d[3], m);
+                        } else if (c == 2) {
+                            if (std::fabs(m) > std::fabs(d[2])) d[2] = m;
+                        } else {
+                            if (std::fabs(m) > std::fabs(h_any)) h_any = m;
+                            if (kj_towards_edge(p, m) && std::fabs(m) > std::fabs(h_edge)) h_edge = m;
                         }
-                    }
+                    });
+            });
+            // A pile that no combination pushes towards its edge keeps the force of largest
+            // magnitude, whose direction tells the check that there is nothing to check.
+            d[1] = std::fabs(h_edge) > kForceMin ? h_edge : h_any;
+        }
     std::memcpy(gaibu.kj_sekkei, gaibu.kj_des, sizeof gaibu.kj_des);
 }
 

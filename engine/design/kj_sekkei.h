@@ -1,9 +1,9 @@
 // Design pile forces of the limit-state method and the joint-check files. The pile-head forces
 // of the pile-design cases (one case per load kind, tide level and side) are resolved into
 // vertical and horizontal components, combined with the partial factors of each kind, the
-// governing combination of every component, pile, tide level and side is kept, and the design
-// values of each pile at wave time and at seismic time follow; the member design reads them
-// from gaibu.kj_sekkei. Every file is written in the working folder; one that cannot be created
+// governing combination of every component, pile, tide level and side is kept (for the files),
+// and the design values of each pile at wave time and at seismic time are taken over every
+// combination of every level and side; the member design reads them from gaibu.kj_sekkei. Every file is written in the working folder; one that cannot be created
 // ends the run with a message naming it.
 #pragma once
 
@@ -67,3 +67,13 @@ void kj_pile_forces(const ka_case& kc, const kui_hai& hai);   // kj_pf
 void kj_combine(TextWriter& ptn);                              // kj_max, kj_idx; KJ_PTN.CSV lines
 void kj_design();                                              // kj_des, kj_sekkei
 void p_kj_max();                                               // KJ_MAXA.DAT .. KJ_MAX.DAT
+
+// kj_des[u][p] (kj_design), time u and pile p, over every combination of every used level and
+// side: [0] the largest N (0 when none pushes), [3] the smallest N (0 when none pulls), [2] the M
+// of largest magnitude, [1] the largest horizontal force towards the pile's own footing edge, or,
+// when no combination pushes it that way, the horizontal force of largest magnitude. A tie keeps
+// the earlier combination.
+
+// Whether horizontal force h pushes pile p towards its own footing edge: the front pile's lies
+// seaward (h > 0), the rear pile's harbourward (h < 0).
+bool kj_towards_edge(int p, double h);

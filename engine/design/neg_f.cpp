@@ -73,7 +73,8 @@ void neg_point_inner(p_ru_nkbr& r, double qd) {
     r.rp = r3((r.sum_b_s + r.sum_b_c) * r.u + r3(qd * r.ap_3));
 }
 
-void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, p_neg_f& nf) {
+void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, int pulled, p_neg_f& nf) {
+    nf.pulled = pulled;
     nf.ra = ra;
     nf.rp = rp;
     nf.rnf_max = rnf;

@@ -42,5 +42,6 @@ void neg_point_driven(p_ru_uckm& r, int p);
 // d_tip and the case's tip resistance qd (kN/m2): ap_3, rnf and rp.
 void neg_point_inner(p_ru_nkbr& r, double qd);
 
-// The p_neg_f record from Ra, Rp, Rnf,max (kN) and the pile's tip diameter dp (m).
-void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, p_neg_f& nf);
+// The p_neg_f record from Ra, Rp, Rnf,max (kN) and the pile's tip diameter dp (m). Ra is the
+// push-in allowable; pulled says the case pulls the pile out (see p_neg_f).
+void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, int pulled, p_neg_f& nf);

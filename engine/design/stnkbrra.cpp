@@ -138,5 +138,15 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     r.n_head = in.n_head;
     r.qd_all = qd;
     neg_point_inner(r, qd);
-    set_neg_f(in, r.ra, r.rp, r.rnf, r.d_tip, nf);
+    // The negative friction bears on the pile's push-in capacity even where this case pulls it
+    // out: that case's check takes the push-in allowable of an ordinary case, with the pile's
+    // weight as a push-in case counts it.
+    double ra_push = r.ra;
+    if (r.pp != 0) {
+        const double ru_push = r1(fric + qd * r3(pi * r.d_tip * r.d_tip / 4.0));
+        const double n = ru_n_sf(0, 0);
+        const double w = gaibu.kui_wt_sw[0] == 0 ? r.w_nom : r.w_cor;
+        ra_push = gaibu.dasetsu_sw == 3 ? r1(ru_push / n - w - r.w_plate) : r1(ru_push / n);
+    }
+    set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
 }

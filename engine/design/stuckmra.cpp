@@ -76,20 +76,22 @@ void stuckmra(const ru_pile& in, const kui_elm& elm, p_ru_uckm& r, p_neg_f& nf) 
     r.n_sf = ru_n_sf(in.increased, r.pp);
     r.n_sf_2 = r.n_sf;
 
+    const double qd = r.tip_clay == 0 ? r3((gaibu.sentan_n[in.p] + gaibu.heikin_n[in.p]) * 300.0 / 2.0)
+                                      : r3(8.0 * r.c_tip);
+    const double ru_push = r1((r.sum_fs_s + r.sum_fs_c) * r.u + qd * r.ap);
     if (r.pp == 0) {
         if (r.tip_clay == 0) {
             r.n_4d = gaibu.heikin_n[in.p];
             r.n_tip = gaibu.sentan_n[in.p];
             r.tip_k = 30;
-            r.qd = r3((r.n_tip + r.n_4d) * 300.0 / 2.0);
             r.k_tip = 300.0;
         } else {
             r.n_4d = r.n_tip = 0.0;
             r.tip_k = 8;
-            r.qd = r3(8.0 * r.c_tip);
             r.k_tip = 8.0;
         }
-        r.ru_push = r1((r.sum_fs_s + r.sum_fs_c) * r.u + r.qd * r.ap);
+        r.qd = qd;
+        r.ru_push = ru_push;
         r.ru = r.ru_push;
         r.ra = r.ru / r.n_sf;
     } else {
@@ -101,5 +103,8 @@ void stuckmra(const ru_pile& in, const kui_elm& elm, p_ru_uckm& r, p_neg_f& nf) 
 
     r.n_head = in.n_head;
     neg_point_driven(r, in.p);
-    set_neg_f(in, r.ra, r.rp, r.rnf, r.d_tip, nf);
+    // The negative friction bears on the pile's push-in capacity even where this case pulls it
+    // out: that case's check takes the push-in allowable of an ordinary case.
+    const double ra_push = r.pp == 0 ? r.ra : ru_push / ru_n_sf(0, 0);
+    set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
 }

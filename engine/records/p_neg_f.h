@@ -2,7 +2,7 @@
 #pragma once
 
 struct p_neg_f {
-    double ra;          // allowable bearing capacity of the case, kN
+    double ra;          // allowable push-in bearing capacity of the case, kN (see pulled)
     double rp;          // ultimate bearing capacity from the bearing stratum and the tip, kN
     double rnf_max;     // maximum negative skin friction, kN
     double ra_lim_b;    // rnd1(rp / 1.2 - rnf_max), kN
@@ -17,4 +17,7 @@ struct p_neg_f {
     double ae_2;        // copy of ae
     double rnf_max_2;   // copy of rnf_max
     double ra_lim_p;    // rnd1(sf ae - rnf_max), kN
+    int pulled;         // 1 when the case pulls the pile out: ra is then the push-in allowable that
+                        // the pile would have in an ordinary case (safety factor 2.5), not the
+                        // case's pull-out allowable, which the check has no use for
 };

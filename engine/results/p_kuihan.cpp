@@ -159,14 +159,26 @@ void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short, bool place = fa
 }
 
 // Governing case of the negative-friction check of pile m: the largest ratio over the wave cases
-// (trough cases with uplift left out), a tie keeping the earlier case; case 0 when none is
-// above 0. A ratio whose denominator is (nearly) 0 does not compete.
+// (trough cases with uplift left out), a tie keeping the earlier case. A ratio whose denominator is (nearly) 0 does not compete. The check is one of the
+// push-in capacity: the cases that push the pile in compete, and only when none does the cases
+// that pull it out, with the push-in allowable their records carry; the first case that competes
+// stands in when no ratio is above 0.
 int neg_case(const nkr_out& out, int m) {
+    auto counted = [&](int i) { return !trough_uplift(i); };
+    auto rec = [&](int i) -> const p_neg_f& { return out.neg[static_cast<size_t>(i)][static_cast<size_t>(m)]; };
+    const int n = std::min(gaibu.nami_cnt, static_cast<int>(out.neg.size()));
+    bool any_push = false;
+    for (int i = 0; i < n; ++i)
+        if (counted(i) && rec(i).pulled == 0) any_push = true;
     double best = 0.0;
-    int at = 0;
-    for (int i = 0; i < gaibu.nami_cnt && static_cast<size_t>(i) < out.neg.size(); ++i) {
-        if (trough_uplift(i)) continue;
-        const p_neg_f& g = out.neg[static_cast<size_t>(i)][static_cast<size_t>(m)];
+    int at = -1;
+    for (int i = 0; i < n && at < 0; ++i)
+        if (counted(i) && (rec(i).pulled == 0) == any_push) at = i;
+    if (at < 0) at = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!counted(i)) continue;
+        const p_neg_f& g = rec(i);
+        if (any_push && g.pulled != 0) continue;
         const double r1 = g.ra_lim_b >= 0.000001 ? g.ra / g.ra_lim_b : 0.0;
         const double r2 = g.ra_lim_p >= 0.000001 ? g.ra_2 / g.ra_lim_p : 0.0;
         for (double r : {r1, r2}) {

@@ -50,11 +50,13 @@ void p_ru_results(TextWriter& f, const R& r, V val, int from) {
              val(r, v + 25));
 }
 
-// The case part of a negative-friction head line, after its five counts.
-void p_neg_case(TextWriter& f, int m, int i) {
+// The case part of a negative-friction head line, after its five counts. The value before the
+// pile number is 1 when the governing case pulls the pile out (the check then takes the push-in
+// allowable, as no counted case pushes the pile in), else 0.
+void p_neg_case(TextWriter& f, int m, int i, int pulled) {
     const int iz = std::clamp(gaibu.case_tide[i], 0, kTideRoom - 1);
-    f.printf("%s %f %d %d %d %d\n", gaibu.tide_name[iz].c_str(), to_depth(gaibu.tide_lv[iz]), 0, crest_flag(i), 0,
-             m + 1);
+    f.printf("%s %f %d %d %d %d\n", gaibu.tide_name[iz].c_str(), to_depth(gaibu.tide_lv[iz]), 0, crest_flag(i),
+             pulled != 0 ? 1 : 0, m + 1);
 }
 
 // Bearing-stratum lines of a negative-friction block: values 1, 2, 4, 6, 8 from the layer limit on.
@@ -103,7 +105,7 @@ void p_uckm_neg(TextWriter& f, const p_ru_uckm& r, int m, int i) {
     while (shaft < limit(r) && r.code[shaft] != 2) ++shaft;
     f.put(sj(kUckmLabel));
     f.printf("%d %d %d %d %d ", r.tip_clay, 0, shaft + layers(r) - limit(r), shaft, m);
-    p_neg_case(f, m, i);
+    p_neg_case(f, m, i, r.pp);
     for (int k = 0; k < shaft; ++k) {
         const bool none = r.code[k] == 0 || r.code[k] == 3;
         const double cs2 = layer_val(r, 6, k) * (r.slip[k] == 0 ? 2.0 : 1.0);
@@ -124,7 +126,7 @@ void p_nkbr_neg(TextWriter& f, const p_ru_nkbr& r, int m, int i) {
     const int tip_flag = last >= 0 && layer_val(r, 2, last) < 0.0001 ? 1 : 0;
     f.put(sj(kNkbrLabel));
     f.printf("%d %d %d %d %d ", tip_flag, r.tip_m, layers(r), limit(r), m);
-    p_neg_case(f, m, i);
+    p_neg_case(f, m, i, r.pp);
     for (int k = 0; k < limit(r); ++k) {
         const bool none = r.code[k] == 0 || r.code[k] == 2 || r.code[k] == 3;
         f.printf("%f %f %f %f %f %d\n", layer_val(r, 1, k), none ? 0.0 : layer_val(r, 2, k), layer_val(r, 4, k),

@@ -10,6 +10,8 @@
 void p_uckm_ru(int first, TextWriter& f, const p_ru_uckm& r, int m);
 void p_nkbr_ru(int first, TextWriter& f, const p_ru_nkbr& r, int m);
 
-// Negative-skin-friction block of pile m in its governing case i, from the bearing record.
+// Negative-skin-friction block of pile m in its governing case i, from the bearing record; a
+// record of a case that pulls the pile out marks the block (the check's Ra is then the push-in
+// allowable).
 void p_uckm_neg(TextWriter& f, const p_ru_uckm& r, int m, int i);
 void p_nkbr_neg(TextWriter& f, const p_ru_nkbr& r, int m, int i);

@@ -3,15 +3,19 @@
 #include "case_fixture.h"
 #include "case_tbl.h"
 #include "alloc.h"
+#include "chk_kuitou.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "kj_sekkei.h"
+#include "numeric.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +38,10 @@ double spread(int k) {
     return v[k % 11] * (1 + (k / 11) % 3);
 }
 
-// The governing value of one cell by enumerating every factor tuple of the terms it has.
-struct Best { double value; int idx[4]; };
-Best brute(int u, int c, int p, int t, int g) {
+// Every combined value of one cell, in the order of the factor tuples, by enumerating every
+// tuple of the terms it has.
+struct Combo { double value; int idx[4]; };
+std::vector<Combo> all_combos(int u, int c, int p, int t, int g) {
     const kj_time& tm = kj_time_of(u);
     double pf[4];
     for (int i = 0; i < 4; ++i) pf[i] = kj_term(u, i, c, p, t, g);
@@ -44,7 +49,7 @@ Best brute(int u, int c, int p, int t, int g) {
     const int n = has3 ? 4 : has2 ? 3 : 2;
     int lim[4];
     for (int i = 0; i < 4; ++i) lim[i] = i < n ? gaibu.lsf_eq[tm.rows[i]] : 1;
-    Best b{0.0, {0, 0, 0, 0}};
+    std::vector<Combo> out;
     for (int w = 0; w < lim[0]; ++w)
         for (int A = 0; A < lim[1]; ++A)
             for (int B = 0; B < lim[2]; ++B)
@@ -52,8 +57,17 @@ Best brute(int u, int c, int p, int t, int g) {
                     const int idx[4] = {w, A, B, C};
                     double v = 0.0;
                     for (int i = 0; i < n; ++i) v += pf[i] * gaibu.lsf_tbl[tm.rows[i]][idx[i]];
-                    if (std::fabs(v) > std::fabs(b.value)) b = {v, {w, A, B, C}};
+                    out.push_back({v, {w, A, B, C}});
                 }
+    return out;
+}
+
+// The governing value of one cell: the first of largest magnitude.
+using Best = Combo;
+Best brute(int u, int c, int p, int t, int g) {
+    Best b{0.0, {0, 0, 0, 0}};
+    for (const Combo& k : all_combos(u, c, p, t, g))
+        if (std::fabs(k.value) > std::fabs(b.value)) b = k;
     return b;
 }
 
@@ -91,7 +105,10 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
     InDir in(dir.path());
     combine_to_file();
     kj_design();
+    // design values over every combination: the largest and smallest N, the M of largest
+    // magnitude, and the S towards the pile's own edge (front +, rear -), else the largest S
     double des[2][2][4] = {};
+    double h_any[2][2] = {}, h_edge[2][2] = {};
     for (int u = 0; u < 2; ++u)
         for (int c = 0; c < 3; ++c)
             for (int p = 0; p < 2; ++p)
@@ -102,14 +119,24 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
                         EXPECT_EQ(gaibu.kj_max[u][c][p][t][g], b.value) << u << c << p << t << g;
                         for (int i = 0; i < 4; ++i)
                             EXPECT_EQ(gaibu.kj_idx[u][c][p][t][g][i], b.idx[i]) << u << c << p << t << g << i;
+                        if (!used) continue;
                         double* d = des[u][p];
-                        if (c == 0) {
-                            d[0] = std::max(d[0], b.value);
-                            d[3] = std::min(d[3], b.value);
-                        } else if (std::fabs(b.value) > std::fabs(d[c])) {
-                            d[c] = b.value;
+                        for (const Combo& k : all_combos(u, c, p, t, g)) {
+                            const double m = k.value;
+                            if (c == 0) {
+                                d[0] = std::max(d[0], m);
+                                d[3] = std::min(d[3], m);
+                            } else if (c == 2) {
+                                if (std::fabs(m) > std::fabs(d[2])) d[2] = m;
+                            } else {
+                                if (std::fabs(m) > std::fabs(h_any[u][p])) h_any[u][p] = m;
+                                if ((p == 0 ? m > 0.0 : m < 0.0) && std::fabs(m) > std::fabs(h_edge[u][p]))
+                                    h_edge[u][p] = m;
+                            }
                         }
                     }
+    for (int u = 0; u < 2; ++u)
+        for (int p = 0; p < 2; ++p) des[u][p][1] = std::fabs(h_edge[u][p]) > 0.0001 ? h_edge[u][p] : h_any[u][p];
     for (int u = 0; u < 2; ++u)
         for (int p = 0; p < 2; ++p)
             for (int i = 0; i < 4; ++i) {
@@ -309,6 +336,85 @@ TEST(KjFiles, PileDesignRunFromCaseForcesToDesignValues) {
                        "8.000000,0.000000,0.000000\r\n" + blank + blank + blank + "5,"),
               std::string::npos);
     EXPECT_NE(vhm.find(blank + blank + "4,"), std::string::npos);  // the stability cases have two
+}
+
+// The seismic block of one level, both sides: permanent force x 1.1 or 1.0, seismic force x 0 or
+// 1.0, the seismic force of the two sides opposite as the stability cases give them. Each row
+// puts forces on one pile; the design values must come from whichever combination of whichever
+// side gives the extreme each check wants, and the joint check must then run the checks that
+// those values call for.
+TEST(KjDesign, EachCheckGetsItsOwnExtremeOverEveryCombination) {
+    struct Force { double perm, seis0, seis1; };   // permanent, seismic of side 0 and of side 1
+    const struct Row {
+        const char* what;
+        int pile;
+        Force n, s, m;
+        double v_plus, v_minus, h, mom;   // design values
+        bool push, pull, hor;             // checks made
+    } rows[] = {
+        // push only: 1.1 x 500 + 200
+        {"push only", 0, {500, 200, 100}, {0, 0, 0}, {0, 0, 0}, 750, 0, 0, 0, true, false, false},
+        // pull only: 1.1 x -300 - 100
+        {"pull only", 1, {-300, -100, 50}, {0, 0, 0}, {0, 0, 0}, 0, -430, 0, 0, false, true, false},
+        // a side whose largest magnitude is a push (550) hides the pull 500 - 600 = -100, and the
+        // front pile's largest S points away (-1.1 - 40) while 40 - 1 pushes it to its edge
+        {"mixed signs, front pile", 0, {500, -600, 600}, {-1, 40, -40}, {10, 100, -100}, 1150, -100, 39, 111, true,
+         true, true},
+        // the rear pile's edge is harbourward: -200 + 1 towards it, 1.1 + 200 away
+        {"towards the rear edge", 1, {500, -600, 600}, {1, -200, 200}, {-10, -100, 100}, 1150, -100, -199, -111, true,
+         true, true},
+        // no combination pushes the front pile seaward: the largest S stays, and no check
+        {"away from the front edge", 0, {100, 0, 0}, {-10, 5, -5}, {0, 0, 0}, 110, 0, -16, 0, true, false, false},
+        // the rear pile pushed only seaward, towards the front edge it does not stand at
+        {"rear pile pushed seaward", 1, {100, 0, 0}, {10, 5, -5}, {0, 0, 0}, 110, 0, 16, 0, true, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        setup_cases({{2, 2, 0}}, 0.2);
+        set_factors(0, 1.1, 1.0);
+        set_factors(1, 1.0, 1.0);
+        set_factors(2, 0.0, 1.0);
+        set_factors(4, 1.0, 1.0);
+        const Force* f[3] = {&r.n, &r.s, &r.m};
+        for (int c = 0; c < 3; ++c)
+            for (int g = 0; g < 2; ++g) {
+                gaibu.kj_pf[0][c][r.pile][2][g] = f[c]->perm;
+                gaibu.kj_pf[4][c][r.pile][0][g] = g == 0 ? f[c]->seis0 : f[c]->seis1;
+            }
+        kj_design();
+        const double* d = gaibu.kj_sekkei[1][r.pile];
+        EXPECT_DOUBLE_EQ(d[0], r.v_plus);
+        EXPECT_DOUBLE_EQ(d[3], r.v_minus);
+        EXPECT_DOUBLE_EQ(d[1], r.h);
+        EXPECT_DOUBLE_EQ(d[2], r.mom);
+        // the joint check of the seismic block with these design values
+        gaibu.pai = std::numbers::pi;
+        gaibu.fck_sup = 24.0;
+        gaibu.lsf_gm_c[0] = 1.3;
+        for (int k = 0; k < 4; ++k) {
+            gaibu.joint_sw[k] = 1;
+            gaibu.joint_v[k] = 1.3;
+        }
+        gaibu.lsf_row8[1] = 1.0;
+        kui_hai hai{};
+        for (int p = 0; p < 2; ++p) {
+            hai.dia[p] = 0.8;
+            hai.ume_v[p] = 1.0;
+            hai.h_push[p] = 1.5;
+            hai.h_pull[p] = 1.2;
+            hai.p_push[p] = 0.005;
+            hai.p_pull[p] = 0.004;
+            hai.edge[p] = 50.0;
+        }
+        gkui_t g{};
+        chk_punch_lsd(1, r.pile, d[0], d[3], d[1], d[2], hai, g);
+        EXPECT_EQ(g.sw[0] == 1, r.push);
+        EXPECT_EQ(g.sw[4] == 1, r.pull);
+        EXPECT_EQ(g.h_dir == 1 && g.tau_h > 0.0, r.hor);
+        if (r.hor) {
+            EXPECT_DOUBLE_EQ(g.tau_h, rnd_dec(std::fabs(r.h) / (0.5 * (1.0 + 2.0 + 0.8)), 2));
+        }
+    }
 }
 
 TEST(KjFiles, AFileThatCannotBeCreatedIsNamed) {

@@ -147,7 +147,7 @@ TEST(NegFriction, RecordLimitsAndEffectiveArea) {
     ru_pile in{};
     in.d = 0.8, in.t1 = 0.012, in.t2 = 0.009, in.sig_a = 140000.0;
     p_neg_f nf{};
-    set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, nf);
+    set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, 0, nf);
     EXPECT_EQ(nf.ra, 1000.0);
     EXPECT_EQ(nf.ra_lim_b, 2000.0);                 // 3000 / 1.2 - 500
     EXPECT_DOUBLE_EQ(nf.di, 0.776);
@@ -162,6 +162,57 @@ TEST(NegFriction, RecordLimitsAndEffectiveArea) {
     EXPECT_EQ(nf.rnf_max_2, nf.rnf_max);
 
     in.jflag = 1;                                   // below a thickness change the wall is t2
-    set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, nf);
+    set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, 0, nf);
     EXPECT_DOUBLE_EQ(nf.di, 0.782);
+}
+
+// A case that pulls the pile out has no push-in allowable of its own, yet the negative friction
+// bears on the pile's push-in capacity: its record carries the push-in allowable of an ordinary
+// case of the same pile, marked as such, and leaves the case's own pull-out allowable in the
+// bearing record. The weight options differ for push and pull so that a pull-out weight in the
+// fishing-port Ra (net of the weights) shows.
+TEST(NegFriction, APulledCaseCarriesThePushInAllowable) {
+    const struct Row {
+        const char* what;
+        int dasetsu;
+    } rows[] = {{"driven", 1}, {"road-bridge rules", 2}, {"fishing-port rules", 3}};
+    for (const Row& w : rows) {
+        SCOPED_TRACE(w.what);
+        base(1, w.dasetsu);
+        plate_on_front_pile();
+        gaibu.sentan_n[0] = 50.0, gaibu.heikin_n[0] = 40.0;
+        gaibu.nkbr_sri = 6;
+        gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = 30.0;
+        gaibu.kui_wt_sw[0] = 1;
+        gaibu.kui_wt_sw[1] = 0;
+        auto bearing = [&](const ru_pile& in, double& ra, p_neg_f& nf) {
+            const std::vector<Layer> soil = {{5.0, 10.0, 0.0, 1}, {4.0, 0.0, 40.0, 0}, {2.0, 30.0, 0.0, 2}};
+            if (w.dasetsu == 1) {
+                auto r = layers<p_ru_uckm>(soil);
+                stuckmra(in, two_elements(), r, nf);
+                ra = r.ra;
+                return r.pp;
+            }
+            auto r = layers<p_ru_nkbr>(soil);
+            stnkbrra(in, two_elements(), r, nf);
+            ra = r.ra;
+            return r.pp;
+        };
+        ru_pile in = front_pile();
+        double ra_push = 0.0, ra_pull = 0.0;
+        p_neg_f pushed{}, pulled{};
+        ASSERT_EQ(bearing(in, ra_push, pushed), 0);
+        EXPECT_EQ(pushed.pulled, 0);
+        EXPECT_EQ(pushed.ra, ra_push);
+        // pulled out in an increased-allowance case: the record still takes the ordinary push-in
+        in.n_head = -2000.0;
+        in.increased = 1;
+        ASSERT_EQ(bearing(in, ra_pull, pulled), 1);
+        EXPECT_EQ(pulled.pulled, 1);
+        EXPECT_DOUBLE_EQ(pulled.ra, ra_push);
+        EXPECT_DOUBLE_EQ(pulled.ra_2, ra_push);
+        EXPECT_NE(ra_pull, ra_push);
+        EXPECT_EQ(pulled.rp, pushed.rp);
+        EXPECT_EQ(pulled.rnf_max, pushed.rnf_max);
+    }
 }

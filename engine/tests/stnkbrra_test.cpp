@@ -17,7 +17,10 @@ p_ru_nkbr three_layers() { return layers<p_ru_nkbr>({{5.0, 10.0, 0.0, 1}, {4.0, 
 p_ru_nkbr run(const ru_pile& in, p_ru_nkbr r) {
     p_neg_f nf{};
     stnkbrra(in, two_elements(), r, nf);
-    EXPECT_EQ(nf.ra, r.ra);
+    EXPECT_EQ(nf.pulled, r.pp);
+    if (r.pp == 0) {
+        EXPECT_EQ(nf.ra, r.ra);
+    }
     EXPECT_EQ(nf.rp, r.rp);
     EXPECT_EQ(nf.rnf_max, r.rnf);
     return r;

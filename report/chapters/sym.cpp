@@ -293,6 +293,9 @@ void SymWriter::qd_lines(const NegFriction& g) {
 
 void SymWriter::sym_result(const NegFriction& g) {
     w_.page(0, "CW_SYM24.PFM");
+    // A pile that no counted case pushes in is checked with its push-in allowable all the same,
+    // which the page must say: the case shown pulls it out.
+    if (g.ra_push == 1) w_.text(15, sj("Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする"));
     w_.field(0, "%6.1f", g.f_ra);
     w_.field(1, "%7.1f", g.rp);
     w_.field(2, "%6.1f", g.rnf);

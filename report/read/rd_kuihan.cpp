@@ -228,7 +228,7 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     g.level = f.d();
     g.kind = f.sw({0, 1});
     g.side = f.sw({1, 2});
-    f.skip();
+    g.ra_push = f.sw({0, 1});
     g.pile_no = f.i();
     f.check(g.pile_no == pile + 1);
     for (int j = 0; j < layers; ++j) {

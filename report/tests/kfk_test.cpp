@@ -58,6 +58,30 @@ TEST(Kfk, ListsOfFixtureRunsAsGolden) {
     }
 }
 
+// In both limit-state sets the seismic block pulls each pile out in some combination and pushes
+// it towards its footing edge in another, behind larger opposite forces of the same cells: each
+// pile of that block gets the pull-out check and the horizontal punching check besides the
+// push-in, embedment and bending checks.
+TEST(Kfk, SeismicBlockOfTheLimitStateSetsChecksPullAndEdge) {
+    for (const char* set : {"limit_kuroda_inner", "road_h14_slip"}) {
+        SCOPED_TRACE(set);
+        auto dir = report_run(set);
+        const auto l = crlf_lines(dir->read("CW_17KFK.PDT"));
+        const auto seismic = std::find(l.begin(), l.end(), sj("$M2 地震時"));
+        ASSERT_NE(seismic, l.end());
+        const auto rear = std::find(seismic, l.end(), "$1  CW_GKT08.PFM");
+        ASSERT_NE(rear, l.end());
+        for (const auto& [from, to] : {std::pair{seismic, rear}, std::pair{rear, l.end()}}) {
+            const std::vector<std::string> pile(from, to);
+            auto has = [&](const std::string& line) { return std::count(pile.begin(), pile.end(), line); };
+            EXPECT_EQ(has(sj("98  押し抜きせん断")), 1);
+            EXPECT_EQ(has(sj("98  引き抜きせん断")), 1);
+            EXPECT_EQ(has("$0  CW_GKT05.PFM"), 1);
+            EXPECT_EQ(has("$0  CW_GKT07.PFM"), 1);
+        }
+    }
+}
+
 // ---- Allowable-stress method --------------------------------------------------------------
 
 JointPile pushed_pile() {

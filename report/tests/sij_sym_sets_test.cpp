@@ -2,6 +2,7 @@
 // installation method: the lists as golden files (derived independently from the engine's files
 // by data/sets/derive_sij_sym.py), well formed, and every page, drawing and field they name
 // present in the folder.
+#include "cp932.h"
 #include "list_grammar.h"
 #include "report_run.h"
 #include "run_check.h"
@@ -9,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +66,40 @@ TEST(SijSymSets, ListsAsDerivedFromTheEngineFilesAndEveryNamedPagePresent) {
             if (p.find("SIJ") != std::string::npos || p.find("SYM") != std::string::npos) ADD_FAILURE() << p;
         }
     }
+}
+
+// The driven set with every trough switched off: no counted case pushes the front pile in, so its
+// negative-friction check takes the pile's push-in allowable (26009.6 / 2.5, from the bearing
+// page's friction and tip terms: 338 x 4.703 + 300 x 46.25 x 1.760), not the pull-out 713.5 of
+// its governing case, and the page says so; the rear pile, pushed in, keeps its own Ra and no
+// such line.
+TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "allow_goda_driven" / "TZN_WIN.CAL",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string cal = text.str();
+    const std::string troughs = "       1       1       1       2    $" + sj("引き波SW");
+    const size_t at = cal.find(troughs);
+    ASSERT_NE(at, std::string::npos);
+    cal.replace(at, 32, "       2       2       2       2");
+    qpx_test::TempDir dir;
+    dir.write("TZN_WIN.CAL", cal);
+    report_inputs(dir, "PROJECT1");
+    for (const char* program : {"KOBU", "MVQKEEKA"}) {
+        const auto run = qpx_test::run_program(program, dir.path());
+        ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
+    }
+    const auto l = crlf_lines(dir.read("CW_14SYM.PDT"));
+    const std::string note = sj("15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする");
+    std::vector<std::vector<std::string>> pages;   // the stability page of each pile: its lines
+    for (auto s = l.begin(); (s = std::find(s, l.end(), "$0  CW_SYM24.PFM")) != l.end(); ++s)
+        pages.emplace_back(s + 1, std::find_if(s + 1, l.end(), [](const std::string& x) { return x[0] == '$'; }));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0][0], note);
+    EXPECT_EQ(pages[0][1], "00  10403.8");
+    EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), note), 0);
+    EXPECT_EQ(pages[1][0], "00  10234.5");
 }
 
 }  // namespace

@@ -280,4 +280,22 @@ TEST(Sym, StabilityVerdicts) {
                    "07   1.000", "08   0.980", "09    0.030", "10   6237.2"}));
 }
 
+// A pile that no counted case pushes in is checked with its push-in allowable, and its stability
+// page says so under its heading; the other pile's page carries no such line.
+TEST(Sym, PushInAllowableOfAPileNoCasePushesIsNamed) {
+    Report r = report(1);
+    r.kh.fsm[1].ra_push = 1;
+    const auto l = list_of(r);
+    const std::string note = sj("15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする");
+    for (int p = 0; p < 2; ++p) {
+        const auto rows = pile_lines(l, p);
+        const auto s = std::find(rows.begin(), rows.end(), "$0  CW_SYM24.PFM");
+        ASSERT_NE(s, rows.end());
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), note), p == 1 ? 1 : 0);
+        if (p == 1) {
+            EXPECT_EQ(*(s + 1), note);
+        }
+    }
+}
+
 }  // namespace

@@ -115,7 +115,7 @@ def read_kuihan(folder, with_neg):
         for p in range(2):
             h = w.next()
             g = {'fbear': int(h[0]), 'ftip': int(h[1]), 'name': h[5], 'level': num(h[6]), 'kind': int(h[7]),
-                 'side': int(h[8]), 'pile': int(h[10])}
+                 'side': int(h[8]), 'ra_push': int(h[9]), 'pile': int(h[10])}
             layers, limit = int(h[2]), int(h[3])
             g['rows'] = []
             ns = 0
@@ -412,7 +412,10 @@ def sym(folder, sw, install, neg):
                 out += ['00  %6.3f' % g['B'], '01  %6.3f' % g['Ap'], '02  %5.3f' % t[0], '03  %5.1f' % t[1]]
                 out += skin(g, '04', '(%6.1f + %6.1f ) x%7.3f  = %7.1f (kN)', '%6.1f x%6.3f      = %7.1f (kN)')
         ok1, ok2 = g['ra'] <= g['c1'], g['ra'] <= g['c2']
-        out += ['$0  CW_SYM24.PFM', '00  %6.1f' % g['ra'], '01  %7.1f' % g['rp'], '02  %6.1f' % g['rnf'],
+        out.append('$0  CW_SYM24.PFM')
+        if g['ra_push'] == 1:
+            out.append('15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする')
+        out += ['00  %6.1f' % g['ra'], '01  %7.1f' % g['rp'], '02  %6.1f' % g['rnf'],
                 '03  %8.1f' % g['c1'], '04  %4.0f' % g['sig'], '05  %6.1f' % g['sig15'], '06  %6.0f' % g['sigf'],
                 '07  %6.3f' % g['B'], '08  %6.3f' % g['din'], '09  %7.3f' % g['Ae'], '10  %7.1f' % g['c2'],
                 '11  ≦ ' if ok1 else '11  ＞ ', '12  OK ' if ok1 else '12  OUT',
