@@ -2,6 +2,7 @@
 # The Debian package as a user makes it, from a bare shell (env -i: no locale, nothing but the
 # search path), out of a finished build; then what it holds and what it asks for.
 #   - cpack run directly in the C locale stops at once with a message that names the locale;
+#   - the target deb on a search path without file stops before it starts, saying what to install;
 #   - the target deb makes the package all the same;
 #   - its control data: name, version from SYSVER.DAT, the libraries, each with its least
 #     version, and the Japanese font in Depends (depends_check.sh);
@@ -31,6 +32,29 @@ elif ! grep -q "cpack needs a UTF-8 locale" "$work/c.log" || ! grep -q "LC_ALL=C
 fi
 
 rm -f "$build"/qpx_*.deb
+# On a search path that holds dpkg-shlibdeps but not file (as a minimal Debian with dpkg-dev has
+# it), made of this one's programs but file: the target stops before it starts, in one line that
+# says what to install, not part way with CPack's own error; and makes no package. cpack's own
+# search would find a file of the system's folders; the search path is what decides.
+nofile=$work/nofile-path
+mkdir "$nofile"
+IFS=: read -ra dirs <<<"$PATH"
+for d in "${dirs[@]}"; do
+    [ -d "$d" ] || continue
+    # A name an earlier folder gave stays, as in a search (ln refuses the later one).
+    find "$d" -maxdepth 1 ! -type d ! -name file -perm -u+x -exec ln -s -t "$nofile" {} + 2>/dev/null || true
+done
+if ! [ -e "$nofile/dpkg-shlibdeps" ]; then
+    fail "no dpkg-shlibdeps on the search path: the target deb without file is not checked"
+elif env -i PATH="$nofile" HOME="$work" cmake --build "$build" --target deb >"$work/nofile.log" 2>&1; then
+    fail "the target deb made a package with dpkg-shlibdeps but no file on the search path: $(cat "$work/nofile.log")"
+elif ! grep -qxF "    the package's Depends need dpkg-shlibdeps and file on the search path: install the packages dpkg-dev and file (tools/install-deps installs them)" "$work/nofile.log" ||
+    grep -qE 'file utility is not available|Problem compressing' "$work/nofile.log"; then
+    fail "the target deb without file stopped without the one line that says what to install: $(cat "$work/nofile.log")"
+elif ls "$build"/qpx_*.deb >/dev/null 2>&1; then
+    fail "the target deb without file left a package: $(ls "$build"/qpx_*.deb)"
+fi
+
 if ! "${bare[@]}" cmake --build "$build" --target deb >"$work/deb.log" 2>&1; then
     cat "$work/deb.log" >&2
     echo "FAIL: the target deb made no package" >&2
