@@ -34,7 +34,7 @@ struct KekFile {
 // pile count 2, then per case a separator, the caption, the case line (level, kind 0 or 1, side
 // 1 or 2), two stress lines (flag 0 or 1 and four values), two displacement lines and two bearing
 // lines (flag 0 or 1 and six values), each with exactly its tokens, every number one whole
-// finite token, and nothing after the last case. A file that is present but not read whole
+// finite token, a caption that keeps the text rule (text_fault), and nothing after the last case. A file that is present but not read whole
 // gives no page at all: a page half filled would show zeros as results.
 KekFile ReadKekFile(const std::string& dir);
 
