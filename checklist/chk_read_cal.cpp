@@ -22,6 +22,7 @@
 #include "pile_rules.h"
 #include "readers.h"
 #include "winmain.h"
+#include <cmath>
 #include <string>
 
 ChkInp chk_inp;
@@ -56,7 +57,7 @@ public:
     }
     // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {
-        if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
+        if (!data_line()) chk_malformed_line(kCalName, file_.line_no() + 1);
         cut_nl(line_, kLineRoom);
     }
     // The next value of the current line as a whole-number field: refused, with the line and
@@ -71,9 +72,13 @@ public:
         if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
         return v;
     }
+    // A real, held to the calculation input's number rule as the engine holds it: a value past
+    // kRealLimit or below kRealLeast (other than 0) is refused at its line, never printed.
     double d() {
         const std::string t = value_token();
         const double v = c_atof(t);
+        if (v != 0.0 && std::fabs(v) < kRealLeast) refuse_value(t, "値[%s]が小さすぎます");
+        if (!(std::fabs(v) < kRealLimit)) refuse_value(t, "値[%s]が大きすぎます");
         note_read(v, kCalName, file_.line_no(), t);
         return v;
     }
@@ -88,11 +93,27 @@ public:
     // without its second byte) is refused at the line, naming the item (UTF-8), as every reader
     // of a text field refuses it.
     std::string text(std::size_t room, const char* item) {
-        if (!get_line(line_, file_)) chk_malformed_line(kCalName, file_.line_no() + 1);
+        if (!data_line()) chk_malformed_line(kCalName, file_.line_no() + 1);
         if (const TextFault f = text_fault(line_))
             chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), file_.line_no(), sj(item).c_str(), sj(f.words()).c_str()));
         cut_nl(line_, kLineRoom);
         return cut_bytes(line_, room);
+    }
+    // The writer puts a label line after each text (or pair of texts): any other line means the
+    // text read last held a line end that cut it in two, refused at the text's line as a control
+    // byte of item (UTF-8), as the engine refuses it.
+    // A data line there (its first word a number) is a layout without that label, read next.
+    void label_follows(const char* item) {
+        const int text_line = file_.line_no();
+        if (!file_.next(line_) || line_.starts_with('$')) return;
+        std::string rest = line_, t;
+        get_tok(rest, t);
+        if (is_value(t)) {
+            pending_ = true;
+            return;
+        }
+        const TextFault cut{TextFault::Kind::control_byte, 0};
+        chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), text_line, sj(item).c_str(), sj(cut.words()).c_str()));
     }
     // Whole lines of values.
     template <std::size_t N> void line_of(double (&v)[N]) {
@@ -130,7 +151,7 @@ public:
     // means the file was read out of step (a doubled line, a line from another version), so it is
     // refused at its line; labels ("$...") and blank lines carry nothing and may follow.
     void finish() {
-        while (get_line(line_, file_))
+        while (data_line())
             if (line_.find_first_not_of(" \t") != std::string::npos) malformed();
     }
 
@@ -141,9 +162,21 @@ private:
         if (!is_value(t)) malformed();
         return t;
     }
+    // The next data line into line_: the one label_follows read ahead, else the file's next.
+    bool data_line() {
+        if (pending_) {
+            pending_ = false;
+            return true;
+        }
+        return get_line(line_, file_);
+    }
     [[noreturn]] void malformed() const { chk_malformed_line(kCalName, file_.line_no()); }
+    [[noreturn]] void refuse_value(const std::string& t, const char* words_utf8) const {
+        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + cfmt(sj(words_utf8).c_str(), t.c_str()));
+    }
     LineReader file_;
     std::string line_;
+    bool pending_ = false;
 };
 
 void read_waves(CalIn& in, ChkInp& c) {
@@ -172,6 +205,7 @@ void read_waves(CalIn& in, ChkInp& c) {
 
 void read_forces(CalIn& in, ChkInp& c) {
     for (std::string& name : c.ExtForceName) name = in.text(kChkForceNameRoom, "外力の名称");
+    in.label_follows("外力の名称");
     for (int k = 0; k < 2; ++k) {
         in.next();
         c.ExtForceV[k] = in.d();
@@ -365,12 +399,14 @@ void chk_read_cal(const std::filesystem::path& dir) {
     in.next();   // the version number: readers take the first number of the line
     in.d();
     c.title = in.text(kChkTitleRoom, "業務名称");
+    in.label_follows("業務名称");
     c.DesignStandard = in.line_whole(cal_field::kDesignStandard);
     c.WaveFormula = in.line_whole(cal_field::kWaveFormula);
     c.WaveActionRange = in.line_whole(cal_field::kWaveActionRange);
     for (double& v : c.StructureLevel) v = in.line_d();
     for (double& v : c.TideLevel) v = in.line_d();
     c.ArbitraryTideName = in.text(kChkTideNameRoom, "任意潮位名称");
+    in.label_follows("任意潮位名称");
     read_waves(in, c);
     read_forces(in, c);
     read_super_and_plate(in, c);

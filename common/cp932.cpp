@@ -158,6 +158,24 @@ std::string to_utf8_lossy(std::string_view cp932) {
     return out;
 }
 
+std::string to_shown(std::string_view cp932) {
+    std::string out;
+    for (size_t i = 0; i < cp932.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(cp932[i]);
+        if (is_lead_byte(c) && i + 1 < cp932.size() && is_trail_byte(static_cast<unsigned char>(cp932[i + 1]))) {
+            out += cp932.substr(i, 2);
+            ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string cut_bytes(std::string_view s, std::size_t room) {
     if (s.size() <= room) return std::string(s);
     size_t i = 0;

@@ -31,6 +31,10 @@ std::optional<std::string> cp932_to_utf8(std::string_view cp932);
 // cp932 to UTF-8 for messages: bytes that do not convert are shown as \xNN instead of failing.
 std::string to_utf8_lossy(std::string_view cp932);
 
+// A cp932 text for a message that quotes it: each control byte (below 0x20, or DEL 0x7F) shown
+// as \xNN, every other byte kept, so that a CR, a tab or a NUL never reaches the message as such.
+std::string to_shown(std::string_view cp932);
+
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
 inline bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 

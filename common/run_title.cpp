@@ -3,7 +3,6 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
-#include "readers.h"
 #include "winmain.h"
 
 namespace {
@@ -16,10 +15,15 @@ std::string read_run_title(const std::filesystem::path& dir) {
     LineReader f;
     f.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
     std::string title;
-    // The byte after the room tells cut_nl where a character ends.
+    // The byte after the room tells the cut where a character ends.
     if (!f.next_cut(title, kTitleRoom)) return "";
-    cut_nl(title, kTitleRoom);
-    if (const TextFault fault = text_fault(title))
-        err_exit(sj(cfmt("報告書作成用ファイル(CAL_DATA)の%d行目：表題に%s", f.line_no(), fault.words())));
+    title = cut_bytes(title, kTitleRoom - 1);
+    // The writer puts the title on the one line of the file. A CR left in the line (one not
+    // before the LF) is a control byte of the title, and so is an LF, which makes a second line:
+    // either would cut the title in every page head, so both are refused at the title's line.
+    TextFault fault = text_fault(title);
+    std::string after;
+    if (!fault && f.next(after)) fault = TextFault{TextFault::Kind::control_byte, title.size()};
+    if (fault) err_exit(sj(cfmt("報告書作成用ファイル(CAL_DATA)の%d行目：表題に%s", 1, fault.words())));
     return title;
 }

@@ -25,7 +25,11 @@ void read_timedate(const std::filesystem::path& dir, int (&out)[6]) {
     int got[6];
     for (int k = 0; k < 2; ++k) {
         std::string line;
-        if (!f.next(line) || !timedate_fields(line, k, got + 3 * k))
+        // A broken text is named for what breaks it, as in every other file the programs read.
+        if (f.next(line))
+            if (const TextFault t = text_fault(line))
+                err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目：%s)", k + 1, t.words())));
+        if (f.line_no() < k + 1 || !timedate_fields(line, k, got + 3 * k))
             err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目)", k + 1)));
     }
     for (int k = 0; k < 6; ++k) out[k] = got[k];

@@ -13,6 +13,7 @@ bool timedate_fields(const std::string& line, int k, int* out);
 
 // TIMEDATE of dir, its two lines by timedate_fields into out: year (two digits), month, day, hour,
 // minute, second. A missing file ends the run with "報告書作成用ファイル(TIMEDATE)が見つかりません。",
-// a line missing or refused with "報告書作成用ファイル(TIMEDATE)の内容が不正です。(n行目)", n the line;
-// out is then left as it was.
+// a line missing or refused with "報告書作成用ファイル(TIMEDATE)の内容が不正です。(n行目)", n the line,
+// and a line that breaks the text rule (text_fault) with "...(n行目：制御文字があります)" (or the
+// rule's other words); out is then left as it was.
 void read_timedate(const std::filesystem::path& dir, int (&out)[6]);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 bool is_number(const std::string& w) { return w == "-" || is_real_token(w); }
 
 [[noreturn]] void not_a_number(const std::string& file, int line_no, const std::string& w) {
-    cal_refuse(file, line_no, cfmt(sj("値[%s]が数値ではありません").c_str(), w.c_str()));
+    cal_refuse(file, line_no, cfmt(sj("値[%s]が数値ではありません").c_str(), to_shown(w).c_str()));
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ int CalLine::whole(const CalWhole& f) {
 void CalLine::end() const {
     std::string rest = *rest_, w;
     top_cmd(rest, w);
-    if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), w.c_str()));
+    if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), to_shown(w).c_str()));
 }
 
 void CalInput::check_last() {
@@ -83,21 +84,25 @@ namespace {
 // The layout ends with the line read last. A further data line holding anything but blanks
 // means the file was read out of step (a doubled line, a line from another version): refused at
 // its line. Labels ("$...") and blank lines carry nothing and may follow.
+void refuse_value_after_end(const LineReader& f, const std::string& buf) {
+    if (!buf.empty() && buf[0] == '$') return;
+    const std::size_t at = buf.find_first_not_of(" \t");
+    if (at == std::string::npos) return;
+    const std::string w = buf.substr(at, buf.find_first_of(" \t", at) - at);
+    cal_refuse(f.name(), f.line_no(),
+               cfmt(sj("データの終わりの後に値[%s]があります").c_str(), to_shown(w).c_str()));
+}
+
 void refuse_values_after_end(LineReader& f) {
     std::string buf;
-    while (f.next(buf)) {
-        if (!buf.empty() && buf[0] == '$') continue;
-        const std::size_t at = buf.find_first_not_of(" \t");
-        if (at == std::string::npos) continue;
-        const std::string w = buf.substr(at, buf.find_first_of(" \t", at) - at);
-        cal_refuse(f.name(), f.line_no(), cfmt(sj("データの終わりの後に値[%s]があります").c_str(), w.c_str()));
-    }
+    while (f.next(buf)) refuse_value_after_end(f, buf);
 }
 
 }  // namespace
 
 void CalInput::finish() {
     check_last();
+    if (pending_) refuse_value_after_end(f_, *std::exchange(pending_, std::nullopt));
     refuse_values_after_end(f_);
 }
 
@@ -105,7 +110,7 @@ CalLine CalInput::line() {
     check_last();
     std::string buf;
     for (;;) {
-        buf = f_.require();
+        buf = require();
         if (buf.empty() || buf[0] != '$') {
             CalLine l(std::move(buf), f_.line_no(), f_.name());
             last_ = std::make_unique<CalLine>(l);   // shares the rest of the line with l
@@ -117,7 +122,7 @@ CalLine CalInput::line() {
 std::string CalInput::raw_after(std::string_view label) {
     check_last();
     for (;;) {
-        const std::string buf = f_.require();
+        const std::string buf = require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
         if (buf.empty() || buf[0] != '$')
             cal_refuse(f_.name(), f_.line_no(),
@@ -127,6 +132,29 @@ std::string CalInput::raw_after(std::string_view label) {
 
 std::string CalInput::raw_next() {
     check_last();
+    return require();
+}
+
+void CalInput::label_follows(const char* item, const std::string& text) {
+    check_last();
+    if (text.starts_with('$')) return;   // a label taken for the text: the file lacks the line
+    const int text_line = f_.line_no();
+    std::string buf;
+    if (!f_.next(buf) || buf.starts_with('$')) return;
+    // A data line (its first word a number) is the file's next value: a layout without the label
+    // there, read on as usual. Anything else is the rest of the text.
+    std::string rest = buf, w;
+    top_cmd(rest, w);
+    if (w == "-" || is_real_token(w)) {
+        pending_ = std::move(buf);
+        return;
+    }
+    const TextFault cut{TextFault::Kind::control_byte, 0};
+    cal_refuse(f_.name(), text_line, sj(item) + sj("に") + sj(cut.words()));
+}
+
+std::string CalInput::require() {
+    if (pending_) return *std::exchange(pending_, std::nullopt);
     return f_.require();
 }
 
@@ -134,6 +162,12 @@ double opt_real(const std::string& word, const LineReader& f) {
     if (word.empty() || word == "-") return 0.0;
     if (!is_real_token(word)) not_a_number(f.name(), f.line_no(), word);
     const double v = c_atof(word);
+    // The number rule of the calculation input holds for these files as well: their values
+    // (elevations, load intensities, unit weights, limits of a ratio) enter the same arithmetic.
+    if (v != 0.0 && std::fabs(v) < kRealLeast)
+        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が小さすぎます").c_str(), word.c_str()));
+    if (!(std::fabs(v) < kRealLimit))
+        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が大きすぎます").c_str(), word.c_str()));
     note_read(v, f.name(), f.line_no(), word);
     return v;
 }
@@ -149,15 +183,27 @@ bool OptInput::open(std::string_view name) {
     return f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"));
 }
 
+bool OptInput::line(std::string& buf) {
+    if (!f_.next(buf)) return false;
+    // Every line, a comment as well, keeps the text rule. A CR standing alone is a control byte
+    // here, never a line end: a file whose lines end with CR alone is one line, and behind a
+    // comment mark all of it would be skipped without a word.
+    if (const TextFault t = text_fault(buf)) cal_refuse(f_.name(), f_.line_no(), sj(t.words()));
+    return true;
+}
+
 bool OptInput::next(std::string& word) {
     std::string buf;
-    if (rd_line(buf, f_) == 0) return false;
+    do {
+        if (!line(buf)) return false;
+    } while (!buf.empty() && buf[0] == '$');
     top_cmd(buf, word);
     if (word.empty()) cal_refuse(f_.name(), f_.line_no(), sj("値がありません（空行）"));
     return true;
 }
 
 void OptInput::finish() {
-    refuse_values_after_end(f_);
+    std::string buf;
+    while (line(buf)) refuse_value_after_end(f_, buf);
     f_.close();
 }

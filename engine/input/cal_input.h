@@ -7,6 +7,7 @@
 #include "files.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,14 @@ public:
     std::string raw_after(std::string_view label);
     // The next physical line as raw text.
     std::string raw_next();
+    // The writer puts a label line after each text (or pair of texts) of the file: the next
+    // physical line must begin with "$". Any other line means the text read last held a line end
+    // (an LF, or a CR before it), which cut it in two: refused at the text's line as a control
+    // byte of item (UTF-8), never read as a shorter text and a data line out of step. A data line
+    // there (its first word a number) is a layout without that label: it is read next. A text
+    // (the one read last) that begins with "$" is a label where the text belongs: the file lacks
+    // its text line, which the reading after finds out of step; nothing is judged here.
+    void label_follows(const char* item, const std::string& text);
     const std::string& name() const { return f_.name(); }
     int line_no() const { return f_.line_no(); }
     // The end of the reading: the last data line is checked as every one before it, and the rest
@@ -79,14 +88,18 @@ public:
 
 private:
     void check_last();
+    // The next physical line: the one label_follows read ahead, else the file's next.
+    std::string require();
     LineReader& f_;
+    std::optional<std::string> pending_;
     std::unique_ptr<CalLine> last_;
 };
 
 // One of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT) in the working folder:
 // data lines (a line beginning with "$" is a comment) of which the first word is the value.
 // Each line of the layout holds a value: a blank line would read as 0, or put every later value
-// one line off, so it is refused naming the file and the line.
+// one line off, so it is refused naming the file and the line. Every line, comments too, keeps
+// the text rule (text_fault): a CR alone is a control byte, refused at its line.
 class OptInput {
 public:
     // Opens the file: false when there is none. An entry of that name that is no regular file
@@ -100,13 +113,17 @@ public:
     const LineReader& file() const { return f_; }
 
 private:
+    // The next physical line; fatal at a fault of the text rule (a control byte, a CR alone
+    // among them), naming the file and the line.
+    bool line(std::string& buf);
     LineReader f_;
 };
 
 // A word of one of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT), of the line
 // f read last, as a real or a whole number (sign and digits): fatal naming the file, the line
 // and the word when it is not one whole number. An empty word (the line has no more) and a
-// lone "-" read as 0.
+// lone "-" read as 0. A real keeps the number rule of the calculation input (CalLine::r): below
+// kRealLimit in magnitude and, other than 0, at least kRealLeast, in the same words.
 double opt_real(const std::string& word, const LineReader& f);
 int opt_int(const std::string& word, const LineReader& f);
 

@@ -64,6 +64,7 @@ void inp_head(CalInput& in) {
     // The title is not used, but it is a text of the file like the names.
     const std::string title = in.raw_after(sj("$業務名称"));
     inp_text(title, "業務名称", in.name(), in.line_no());
+    in.label_follows("業務名称", title);
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
     gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
     gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);
@@ -106,6 +107,7 @@ void inp_tides(CalInput& in) {
     const std::string raw = in.raw_after(sj("$任意潮位名称"));
     gaibu.tide_name[3] = inp_name(raw, kTideNameRoom, "任意潮位名称", in.name(), in.line_no());
     const int name_line = in.line_no();
+    in.label_follows("任意潮位名称", raw);
     CalLine l = in.line();
     int seismic = 0;
     for (int t = 0; t < 4; ++t) {
@@ -187,6 +189,7 @@ void inp_forces(CalInput& in, sonota& so) {
     so.name[0] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
     raw = in.raw_next();
     so.name[1] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
+    in.label_follows("外力の名称", raw);
     for (int k = 0; k < 2; ++k) {
         CalLine l = in.line();
         so.v[k] = l.r();

@@ -357,6 +357,12 @@ TEST(InpGaib, ProgswDatHoldsTwoLinesOfValues) {
         {"2.5\r\n1.5\r\n1.0\r\n", "入力データファイル[PROGSW.DAT]の3行目：データの終わりの後に値[1.0]があります"},
         {"2.5\r\n1.5\r\n\r\n$ note\r\n  -  \r\n", "入力データファイル[PROGSW.DAT]の5行目：データの終わりの後に値[-]があります"},
         {"2.5\r\n1.5\r\n\r\n$ note\r\n   \r\n", nullptr},
+        // The number rule of the calculation input, and the text rule on every line.
+        {"1e-300\r\n1.5\r\n", "入力データファイル[PROGSW.DAT]の1行目：値[1e-300]が小さすぎます"},
+        {"2.5\r\n-1e7\r\n", "入力データファイル[PROGSW.DAT]の2行目：値[-1e7]が大きすぎます"},
+        {"2.5\r1.5\r\n", "入力データファイル[PROGSW.DAT]の1行目：制御文字があります"},
+        {"2.5\r\n1.5\r\n$ note\x1A\r\n", "入力データファイル[PROGSW.DAT]の3行目：制御文字があります"},
+        {"0.0000001\r\n9999999\r\n", nullptr},
     };
     for (const Case& c : cases) {
         if (c.refused) {
@@ -369,7 +375,7 @@ TEST(InpGaib, ProgswDatHoldsTwoLinesOfValues) {
         } else {
             Read q;
             read_cal(load("goda.cal"), q, false, c.file);
-            EXPECT_EQ(gaibu.progsw2, 1.5);
+            EXPECT_TRUE(gaibu.progsw2 == 1.5 || gaibu.progsw2 == 9999999.0) << c.file;
         }
     }
 }

@@ -50,6 +50,9 @@ std::string files_with_inf_or_nan(const TempDir& dir) {
 
 }  // namespace
 
+// The check list holds every real to the engine's number rule as well: what the engine's reader
+// refuses (words beginning "値["), the check list refuses at the same line before it writes a
+// page, in its own frame of words, never printing a number of sixty digits.
 TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
     const struct {
         const char* what;
@@ -57,6 +60,11 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         int line, field;
         const char* value;
         const char* refusal;   // KOBU's words after the line; "" where the chain runs to its end
+        const char* check = nullptr;   // the check list's words where they are not KOBU's
+        // One of the engine's optional inputs, written beside the input: the value then stands
+        // in it (in place of the {} of the text) and line is its line there.
+        const char* file = nullptr;
+        const char* text = nullptr;
     } cases[] = {
         {"material factor of the rebar", "limit_goda_fatigue", 102, 0, "4.9e-324", "値[4.9e-324]が小さすぎます"},
         {"material factor of the rebar", "limit_goda_fatigue", 102, 0, "1e-300", "値[1e-300]が小さすぎます"},
@@ -74,20 +82,50 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         // The least value taken still gives no bar count: refused at the line of the pitch.
         {"rebar pitch at the seventh decimal", "limit_goda_fatigue", 67, 0, "0.0000001",
          "（鉄筋の本数）実数 1e+10 を整数にできません"},
+        // Past the calculation input's limit: a real read as it stands, and a level of a range.
+        {"concrete strength", "limit_goda_fatigue", 69, 0, "1e308", "値[1e308]が大きすぎます"},
+        {"unit weight in air", "limit_goda_fatigue", 57, 0, "-1e60", "値[-1e60]が大きすぎます"},
+        {"a level", "limit_goda_fatigue", 13, 0, "1e308", "海底面高の値[1e308]が範囲 -1000 ～ 1000 の外です",
+         "値[1e308]が大きすぎます"},
+        // The optional inputs beside it keep the same rule, each refused at its own file and line
+        // before any later program reads what it would have made.
+        {"final level of the given loads", "allow_goda_driven", 26, 0, "-1e300", "値[-1e300]が大きすぎます", nullptr,
+         "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+        {"a given load", "allow_goda_driven", 3, 0, "1e-300", "値[1e-300]が小さすぎます", nullptr,
+         "GbKju.kj", "20\n1\n{}\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
+        {"limit of the embedment ratio", "allow_goda_driven", 2, 0, "5e49", "値[5e49]が大きすぎます", nullptr,
+         "PROGSW.DAT", "3.0\n{}\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);
         TempDir dir;
-        dir.write("TZN_WIN.CAL", with_field(set_input(c.set), c.line, c.field, c.value));
+        std::string file = "TZN_WIN.CAL";
+        if (c.file) {
+            file = c.file;
+            std::string text = c.text;
+            text.replace(text.find("{}"), 2, c.value);
+            dir.write(c.file, qpx_test::crlf(text));
+            dir.write("TZN_WIN.CAL", set_input(c.set));
+        } else {
+            dir.write("TZN_WIN.CAL", with_field(set_input(c.set), c.line, c.field, c.value));
+        }
         dir.write("CAL_DATA", "CASE1\r\n");
         dir.write("TIMEDATE", "26/12/14\r\n08:00:00\r\n");
         std::filesystem::copy_file(qpx_test::bin_dir() / "MVQPLT.DAT", dir.path() / "MVQPLT.DAT");
         const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
-        EXPECT_EQ(check.exit_code, 0) << check.err;
+        const std::string checked = c.check ? c.check : c.refusal;
+        if (!c.file && checked.starts_with("値[")) {
+            EXPECT_EQ(check.exit_code, 1);
+            EXPECT_EQ(check.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(c.line) + "行目：" +
+                                     checked + ")\n");
+            EXPECT_FALSE(dir.exists("CW_30CHK.PDT"));
+        } else {
+            EXPECT_EQ(check.exit_code, 0) << check.err;
+        }
         const RunResult calc = qpx_test::run_program("KOBU", dir.path());
         if (*c.refusal) {
             EXPECT_EQ(calc.exit_code, 1);
-            EXPECT_EQ(calc.err, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(c.line) + "行目：" + c.refusal + "\n");
+            EXPECT_EQ(calc.err, "入力データファイル[" + file + "]の" + std::to_string(c.line) + "行目：" + c.refusal + "\n");
         } else {
             ASSERT_EQ(calc.exit_code, 0) << calc.err;
             const RunResult report = qpx_test::run_program("MVQKEEKA", dir.path());

@@ -301,6 +301,15 @@ TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
         {good + "-9.0\n", "入力データファイル[GbKju.kj]の20行目：データの終わりの後に値[-9.0]があります"},
         {good + "\n$ end\n" + std::string(1000, '\n') + "1\n", "入力データファイル[GbKju.kj]の1022行目：データの終わりの後に値[1]があります"},
         {good + "\n$ end\n   \n", nullptr},
+        // The number rule of the calculation input, at the value's own line: a level of -1e300
+        // or -1e8 m (a depth of 100,000 km) is no elevation, 1e-300 no load.
+        {good.substr(0, good.find("-9.0")) + "-1e300\n", "入力データファイル[GbKju.kj]の19行目：値[-1e300]が大きすぎます"},
+        {good.substr(0, good.find("-9.0")) + "-1e8\n", "入力データファイル[GbKju.kj]の19行目：値[-1e8]が大きすぎます"},
+        {good.substr(0, good.find("10\n")) + "1e-300\n" + good.substr(good.find("10\n") + 3),
+         "入力データファイル[GbKju.kj]の5行目：値[1e-300]が小さすぎます"},
+        // A CR alone is a control byte of its line (a comment's too), never a line end.
+        {good.substr(0, good.find("$ the third")) + "$ the\rthird" + good.substr(good.find(" group\n1\n")),
+         "入力データファイル[GbKju.kj]の13行目：制御文字があります"},
     };
     for (const Case& c : cases) {
         dir.write("GbKju.kj", qpx_test::crlf(c.file));

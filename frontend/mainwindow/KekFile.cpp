@@ -104,6 +104,9 @@ bool readCase(KekReader& in, KekPage& p) {
     std::string separator, caption;
     std::vector<std::string> t;
     if (!in.line(separator) || !in.line(caption)) return false;
+    // The caption keeps the text rule of every text the programs read: a tab, a Ctrl-Z or a
+    // character without its second byte is no caption the generator writes.
+    if (text_fault(caption)) return false;
     p.title = to_utf8_lossy(caption);
     if (!in.tokens(3, t) || !number(t[0], p.level) || !code(t[1], {0, 1}, p.kind) || !code(t[2], {1, 2}, p.side))
         return false;
@@ -140,7 +143,7 @@ bool readNotes(KekReader& in, std::vector<KekPage>& pages) {
             if (t[1] == std::to_string(n)) m = n;
         if (m < 0) return false;
         for (int i = 0; i < m; ++i) {
-            if (!in.line(l) || l.empty()) return false;
+            if (!in.line(l) || l.empty() || text_fault(l)) return false;
             p.outs.push_back(to_utf8_lossy(l));
         }
     }

@@ -39,11 +39,12 @@ struct KekFile {
 // pile count 2, then per case a separator, the caption, the case line (level, kind 0 or 1, side
 // 1 or 2), two stress lines (flag 0 or 1 and four values), two displacement lines and two bearing
 // lines (flag 0 or 1 and six values), each with exactly its tokens, every number one whole
-// finite token. After the last case either nothing (a file of an older generator) or the note
-// section, whole: "NOTE" and the case count, then per case "uplift(0 or 1) m" and m non-empty
-// lines of failing checks (m at most kKekNoteRoom); then nothing. A file that is present but
-// not read whole gives no page at all: a page half filled would show zeros as results, and a
-// page without its notes could look all clear.
+// finite token, and a caption that keeps the text rule (text_fault). After the last case either
+// nothing (a file of an older generator) or the note section, whole: "NOTE" and the case count,
+// then per case "uplift(0 or 1) m" and m non-empty lines of failing checks (m at most
+// kKekNoteRoom); then nothing. A file that is present but not read whole gives no page at all:
+// a page half filled would show zeros as results, and a page without its notes could look all
+// clear.
 KekFile ReadKekFile(const std::string& dir);
 
 // A value is NG when it reaches its limit or lies less than 0.00001 below it.

@@ -190,8 +190,10 @@ private:
     void damage(const std::string* l, const std::string& item, std::string_view text) {
         const size_t a = text.find_first_not_of(" \t");
         const size_t b = text.find_last_not_of(" \t");
+        // A control byte of the quoted field (a number line's NUL, CR or tab) is shown as \xNN,
+        // as in a text field's note: raw, a message box would cut or hide it.
         const std::string shown(a == std::string_view::npos ? std::string_view() : text.substr(a, b - a + 1));
-        out_.damaged.push_back({in_.number_of(l), ItemWording(item), shown});
+        out_.damaged.push_back({in_.number_of(l), ItemWording(item), ShownText(shown)});
         if (l == cur_) lineDamaged_ = true;
     }
     // Notes the field just taken as the line's last so far: text after it that has no place on

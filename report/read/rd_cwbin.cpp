@@ -6,6 +6,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "result_in.h"
+#include "result_range.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -19,8 +20,10 @@ public:
 
     int i32(std::size_t off) const { return in_.i32(off); }
     double f64(std::size_t off) const {
+        // The binary files are held to the report's limit as the text ones are: a value at or
+        // past it is no result of the engine, and would print as a number of fifty digits or more.
         const double v = in_.f64(off);
-        if (!std::isfinite(v)) malformed_file(name_);
+        if (!(std::fabs(v) < kResultLimit)) malformed_file(name_);
         return v;
     }
     template <std::size_t N>

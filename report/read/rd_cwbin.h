@@ -6,7 +6,8 @@
 // A missing file ends the run with "報告書作成用ファイル(name)が見つかりません。"; a file of
 // another size, a row count outside 0..20, a governing row outside 0..19 or a value that is not
 // a finite number ends it with the malformed-file message naming it, and so does (when read from
-// the folder) a switch, profile kind or flag outside the values the engine writes. Nothing is
+// the folder) a switch, profile kind or flag outside the values the engine writes, and a value
+// at or past the report's limit (kResultLimit), as in the text result files. Nothing is
 // left at zero for lack of bytes.
 #pragma once
 

@@ -446,6 +446,8 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
         {"shear governing row 20", with_i32(9644, 20)},
         {"a NaN life", with_f64(7480, std::numeric_limits<double>::quiet_NaN())},
         {"an infinite wave height", with_f64(216, std::numeric_limits<double>::infinity())},
+        {"a life of 1e300", with_f64(7480, 1e300)},
+        {"a wave height at the report's limit", with_f64(216, -1e50)},
     };
     for (const auto& c : hirou)
         EXPECT_EQ(fatal_message([&] { decode_hirou(c.bytes); }), sj("報告書作成用ファイル(CW_HIROU.SIK)の内容が不正です。"))
@@ -454,6 +456,7 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
     EXPECT_EQ(decode_hirou(with_i32(0, 20)).n_lv, 20);
     EXPECT_EQ(decode_hirou(with_i32(6776, 19)).sc_imax[0], 19);
     EXPECT_EQ(decode_hirou(with_i32(0, 0)).n_lv, 0);
+    EXPECT_EQ(decode_hirou(with_f64(216, -9.99e49)).hd[0], -9.99e49);
 
     const std::string s = siyou_image();
     const struct {
@@ -467,6 +470,11 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
         {"a NaN pressure", [&] {
              BinWriter w;
              w.f64(std::nan(""));
+             return std::string(s).replace(952, 8, w.data());
+         }()},
+        {"a pressure of 1e300", [&] {
+             BinWriter w;
+             w.f64(1e300);
              return std::string(s).replace(952, 8, w.data());
          }()},
     };

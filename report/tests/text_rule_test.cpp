@@ -51,6 +51,8 @@ const Break breaks[] = {
      "制御文字があります"},
     {"an escape at the end", [](const std::string& t) { return t + "\x1B"; }, "制御文字があります"},
     {"a lead byte at the end", [](const std::string& t) { return t + "\x88"; }, "２バイト目の欠けた文字があります"},
+    {"a CR alone inside", [](const std::string& t) { return t.substr(0, first_char(t)) + "\r" + t.substr(first_char(t)); },
+     "制御文字があります"},
     {"a lead byte before a blank",
      [](const std::string& t) { return t.substr(0, first_char(t)) + "\x88 " + t.substr(first_char(t)); },
      "２バイト目の欠けた文字があります"},
@@ -133,6 +135,7 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
     const std::string check = "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。({line}行目：";
     const std::string calc = "入力データファイル[TZN_WIN.CAL]の{line}行目：";
     const std::string title = "報告書作成用ファイル(CAL_DATA)の{line}行目：表題に{fault}\n";
+    const std::string timedate = "報告書作成用ファイル(TIMEDATE)の内容が不正です。({line}行目：{fault})\n";
     const auto result = [](const char* file) {
         return std::string("報告書作成用ファイル(") + file + ")の{line}行目：文字列に{fault}\n";
     };
@@ -146,6 +149,8 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
         {"an other force's name", Stage::input, "KOBU", "TZN_WIN.CAL", sj("地震時付加荷重"), calc + "外力の名称に{fault}\n"},
         {"the project's name", Stage::input, "MVQIOCHK", "CAL_DATA", "PROJECT1", title},
         {"the project's name", Stage::results, "MVQKEEKA", "CAL_DATA", "PROJECT1", title},
+        {"the run's date", Stage::input, "MVQIOCHK", "TIMEDATE", "24/05/17", timedate},
+        {"the run's time", Stage::results, "MVQKEEKA", "TIMEDATE", "14:03:09", timedate},
         {"a tide's name", Stage::results, "MVQKEEKA", "cwall.sik", "M.S.L.", result("CWALL.SIK")},
         {"a force's name", Stage::results, "MVQKEEKA", "cwall.sik", sj("防舷材反力"), result("CWALL.SIK")},
         {"a case's tide", Stage::results, "MVQKEEKA", "cwall2.sik", "H.W.L", result("CWALL2.SIK")},
@@ -168,6 +173,32 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
             dir->write(r.file, content);
             const qpx_test::RunResult run = qpx_test::run_program(r.program, dir->path());
             EXPECT_EQ(run.exit_code, 1);
-            EXPECT_EQ(run.err, replaced(replaced(r.message, "{line}", std::to_string(p.line)), "{fault}", b.fault));
+            // The converter takes a CR inside a plot record for a record whose line feed was
+            // lost, and refuses the record at its line before it reads the text.
+            const bool cut_record = std::string(r.file) == "MVQPLT.PLT" && std::string(b.what) == "a CR alone inside";
+            EXPECT_EQ(run.err, cut_record ? replaced("ファイル[MVQPLT.PLT]の{line}行目が読めません (VEXDRAW)\n", "{line}",
+                                                     std::to_string(p.line))
+                                          : replaced(replaced(r.message, "{line}", std::to_string(p.line)), "{fault}", b.fault));
         }
+    // A text of the calculation input or the title with an LF inside is cut in two lines: the
+    // readers see it at the label line the writer puts after each text, or at the title's second
+    // line, and refuse the text's line (of the pair of force names, the second's: the file cannot
+    // tell which of the two the line end cut). Never a shorter text and a data line out of step.
+    for (const Row& r : rows) {
+        const std::string file = r.file;
+        if (file != "TZN_WIN.CAL" && file != "CAL_DATA") continue;
+        for (const char* end : {"\n", "\r\n"}) {
+            SCOPED_TRACE(std::string(r.program) + " " + r.file + ", " + r.what + ", a line end inside");
+            auto dir = copy_of(stage_of(set, r.stage));
+            std::string content = dir->read(r.file);
+            const Place p = find_text(content, r.text);
+            if (p.line == 0) continue;
+            content.insert(p.begin + first_char(r.text), end);
+            dir->write(r.file, content);
+            const int line = r.text == sj("防舷材反力") ? p.line + 1 : p.line;
+            const qpx_test::RunResult run = qpx_test::run_program(r.program, dir->path());
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err, replaced(replaced(r.message, "{line}", std::to_string(line)), "{fault}", "制御文字があります"));
+        }
+    }
 }

@@ -914,6 +914,11 @@ TEST_F(ResultWindow, MissingOrMalformedFileIsRefused) {
         {"\r\n", at(1)},                               // an empty first line
         {"1 2\r\n" + c + "0\r\n", at(11)},             // data after the last case
         {"2 2\r\n" + c + kekCase("H.W.L.", 2, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(13)},
+        // A caption that breaks the text rule: a tab, a Ctrl-Z, a CR alone, a lone lead byte.
+        {"2 2\r\n" + c + kekCase("H.\tW.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
+        {"2 2\r\n" + c + kekCase("H.W.L.\x1A", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
+        {"2 2\r\n" + c + kekCase("H.W\rL.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
+        {"2 2\r\n" + c + kekCase("H.W.L.\x88", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
         {second("0 nan 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
         {second("1 0 0 -nan 180.0", "0 1 0 0 0 0 0"), at(14)},
         {second("0 0.5 1.0 nan nan", "0 1 0 0 0 0 0"), at(14)},   // a value not on show

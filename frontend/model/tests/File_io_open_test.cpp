@@ -292,6 +292,11 @@ TEST_F(Open, DamagedFieldsAreWarnedAndTakeTheTemplatesValue) {
          [&](ProjectData& p) { p.StructureLevel[0] = templ.StructureLevel[0]; }},
         {"full-width digit", with_field("$上部工下面", 1, 8, "２.500"), "〔基本条件〕ｂ：上部工下面（形状高さ）", "２.500",
          [&](ProjectData& p) { p.StructureLevel[1] = templ.StructureLevel[1]; }},
+        // A control byte is quoted as \xNN, as in a text field: raw, the box would cut or hide it.
+        {"tab inside a real", with_field("$上部工下面", 1, 8, "2.\t500"), "〔基本条件〕ｂ：上部工下面（形状高さ）", "2.\\x09500",
+         [&](ProjectData& p) { p.StructureLevel[1] = templ.StructureLevel[1]; }},
+        {"CR inside a real", with_field("$上部工下面", 1, 8, "2.\r500"), "〔基本条件〕ｂ：上部工下面（形状高さ）", "2.\\x0D500",
+         [&](ProjectData& p) { p.StructureLevel[1] = templ.StructureLevel[1]; }},
         {"code x", with_field("$設計基準", 1, 8, "x"), "〔基本条件〕設計基準", "x",
          [&](ProjectData& p) { p.DesignStandard = templ.DesignStandard; }},
         {"code outside its set", with_field("$タイプ 1:比率", 1, 8, "9"), "〔ｶｰﾃﾝ版〕形状（Type）", "9",
