@@ -1,7 +1,8 @@
 #include "window_keys.h"
 
+#include "alt_letters.h"
+
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 namespace viewer {
@@ -12,28 +13,6 @@ void take_keyboard(QWidget& window) {
     window.activateWindow();
 }
 
-namespace {
-
-// A key with Alt reaches a widget only when no shortcut took it: it is then no menu letter.
-class UnusedAltLetters : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() == QEvent::KeyPress && obj->isWidgetType()) {
-            const auto* k = static_cast<const QKeyEvent*>(ev);
-            const Qt::KeyboardModifiers m = k->modifiers();
-            if ((m & Qt::AltModifier) && !(m & (Qt::ControlModifier | Qt::MetaModifier)) && !k->text().isEmpty() &&
-                k->text().at(0).isPrint())
-                return true;
-        }
-        return QObject::eventFilter(obj, ev);
-    }
-};
-
-}  // namespace
-
-void ignore_unused_alt_letters(QApplication& app) { app.installEventFilter(new UnusedAltLetters(&app)); }
+void ignore_unused_alt_letters(QApplication& app) { vbui::IgnoreUnusedAltLetters(app); }
 
 }  // namespace viewer

@@ -303,7 +303,9 @@ void frmMain::mnuFilePrint_Click() {
                              {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)});
         msg.close();
     }
-    activateWindow();
+    // The viewer had the keyboard; on any display the main window takes it back, the cursor
+    // where it was.
+    vbui::ReturnTo(*this);
     // The viewer's exit code says nothing about the report, and a stop was the user's; a viewer
     // that is missing or crashed is worth a word.
     // The user knows the viewer by its name, not by the file the print command starts.

@@ -18,6 +18,7 @@
 #include "frmAbout.h"
 #include "frmSplash.h"
 
+#include "alt_letters.h"
 #include "app_path.h"
 #include "dialog_runner.h"
 #include "focus_events.h"
@@ -28,6 +29,7 @@
 #include "user_folders.h"
 #include "zorgrid.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLayout>
@@ -50,6 +52,8 @@ constexpr int kWindowHeightPx = 600;
 }  // namespace
 
 frmMain::frmMain() : ui_(*this, mnuRecentFile) {
+    // Alt with a letter of no menu would type the letter into the box that has the cursor.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) vbui::IgnoreUnusedAltLetters(*app);
     ui_.setShowInputItem([this](const InputItem& item) { ShowInputItem(item); });
     setObjectName(QStringLiteral("frmMain"));
     for (auto& b : branches_) b = std::make_unique<EmptyPage>();

@@ -1,9 +1,37 @@
 #include "frmMsg.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace qpx {
+
+namespace {
+
+// The stop button is pressed on purpose only: by a click, its letter, or Enter once Tab has
+// taken the cursor to it. A space does nothing: the user who types into the page while the run
+// waits would otherwise stop it with the first blank.
+class StopButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space) return e->accept();
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->modifiers()) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space) return e->accept();
+        QPushButton::keyReleaseEvent(e);
+    }
+};
+
+}  // namespace
 
 frmMsg::frmMsg(QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName(QStringLiteral("frmMsg"));
@@ -20,9 +48,13 @@ frmMsg::frmMsg(QWidget* mainWindow) : QDialog(mainWindow) {
     f.setPointSize(14);
     Label1->setFont(f);
     layout->addWidget(Label1);
-    cmdStop = new QPushButton(QStringLiteral("中止"), this);
+    cmdStop = new StopButton(QStringLiteral("中止(&S)"), this);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     cmdStop->setAutoDefault(false);
+    // The window holds the cursor itself when it opens, not the button: Enter typed for the page
+    // presses nothing. Tab takes the cursor to the button.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
     layout->addWidget(cmdStop, 0, Qt::AlignCenter);
     connect(cmdStop, &QPushButton::clicked, this, &frmMsg::stopRequested);
     // Centre on the main window where it stands now, not on the screen.

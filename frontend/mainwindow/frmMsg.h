@@ -1,7 +1,8 @@
 // The message window of the calculation run: shown without waiting while the run waits for
 // its programs, centred on the main window. Created afresh for every run. It takes input while
-// the main window is disabled: its button "中止" and the Esc key ask to stop the program that
-// runs (stopRequested); closing the window asks the same.
+// the main window is disabled: its button "中止" (a click, Alt+S, or Enter once Tab has reached
+// it; never a space) and the Esc key ask to stop the program that runs (stopRequested); closing
+// the window asks the same.
 #pragma once
 
 #include "controls.h"

@@ -70,6 +70,11 @@ struct FieldUse {
     // is judged only by whether its line can hold it: it is written with the trailing zeros of its
     // decimals left out where the full pattern would not fit, which loses nothing.
     bool read = true;
+    // The values the calculation's reader takes in the field, read or not (its range check): a
+    // field that no program reads is held to these and to its line, not to chainLow/chainHigh,
+    // which a column of a grid may narrow to the range every row of it can carry.
+    double takenLow = -1.0e300;
+    double takenHigh = 1.0e300;
 };
 // The joint reduction (%) that page 5 stores for a typed negative.
 constexpr double kNegativeJointReductionStored = 1.0;

@@ -89,7 +89,8 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
 }
 
 // Before a save writes: the values of a wave formula, an installation method or a tip treatment
-// the design no longer uses, which the file has no place for, are named in one line. OK saves
+// the design no longer uses, and a soil layer's Kh or E0 that its K method does not read, which
+// the file has no place for, are named in one line. OK saves
 // without them; Cancel, the default (a reflexive Enter must not drop them), writes nothing and
 // leaves the project as it is, so that the user can switch back and keep them.
 bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& ui) {
@@ -100,7 +101,7 @@ bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& 
     std::string list;
     for (size_t i = 0; i < std::min(kNamed, unkept.size()); ++i) list += (i ? "、" : "") + unkept[i];
     if (unkept.size() > kNamed) list += " ほか " + std::to_string(unkept.size() - kNamed) + " 項目";
-    return ui.MsgBox("選ばれていない波圧算定式・打設工法の値は保存されません：" + list + "。このまま保存しますか？",
+    return ui.MsgBox("選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：" + list + "。このまま保存しますか？",
                      "保存確認", MsgButtons::OkCancel, MsgIcon::Warning, MsgAnswer::Cancel) == MsgAnswer::Ok;
 }
 

@@ -25,8 +25,9 @@ std::pair<double, double> FieldSpan(const FieldUse& u) {
 
 std::optional<std::string> FieldFault(const FieldUse& u, double value, std::string_view item) {
     // A field no program reads under the design's choices is judged only by whether its line
-    // holds it; one that it cannot hold is told the range of the field as it is read.
-    if (!u.read && u.fits) return std::nullopt;
+    // holds it and the calculation's reader takes it; one that it cannot hold is told the range
+    // of the field as it is read.
+    if (!u.read && u.fits && Val(u.shown) >= u.takenLow && Val(u.shown) <= u.takenHigh) return std::nullopt;
     const std::string name(item);
     const bool whole = u.pattern.find('.') == std::string::npos;
     if (whole && value != std::trunc(value)) return "「" + name + "」には整数を入力して下さい。";

@@ -1,7 +1,9 @@
 // What a save cannot keep: the project file holds only the values of the chosen wave formula and
 // of the chosen installation method (and, for the inner excavation, of the chosen tip treatment),
-// while the model keeps what was typed under the others, so that a switch back shows it. A save
-// names those values before it writes, so that none goes without a word.
+// and of a soil layer only the Kh or the E0 that its K method reads (the layer line has one
+// column for them, which the calculation reads as well), while the model keeps what was typed
+// under the others, so that a switch back shows it. A save names those values before it writes,
+// so that none goes without a word.
 #include "File_io.h"
 #include "File_io_items.h"
 
@@ -26,8 +28,8 @@ struct BranchValue {
 
 std::string at(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
-// Every value the wave formula, the installation method or the tip treatment decides whether the
-// file holds, in file order.
+// Every value the wave formula, the installation method, the tip treatment or a soil layer's K
+// method decides whether the file holds, in file order.
 std::vector<BranchValue> BranchValues(const ProjectData& d) {
     std::vector<BranchValue> v;
     const auto tide = [&](std::string_view name, const auto& a, std::string_view pattern) {
@@ -51,6 +53,15 @@ std::vector<BranchValue> BranchValues(const ProjectData& d) {
     pair("TipValues.qu", tv.qu);
     pair("TipValues.plugging", tv.plugging);
     pair("TipValues.tipResistN", tv.tipResistN);
+    // The layers page 7 shows, front pile side then rear: both columns, at the grid's pattern.
+    for (int s = 0; s < 2; ++s) {
+        const SoilProfileRec& sp = d.SoilProfile[s];
+        const std::string side = at("SoilProfile", s) + ".";
+        for (int i = 0; i < std::clamp<int>(sp.count, 0, kSoilLayerRoom); ++i) {
+            v.push_back({side + at("kh", i), &sp.kh[i], FormatPattern(sp.kh[i], "#0.0")});
+            v.push_back({side + at("e0", i), &sp.e0[i], FormatPattern(sp.e0[i], "#0.0")});
+        }
+    }
     return v;
 }
 
@@ -67,7 +78,7 @@ std::vector<std::string> UnkeptBranchValues(const ProjectData& d, const ProjectD
     for (const FieldUse& u : FieldUses(d)) written.insert(u.field);
     const std::vector<BranchValue> mine = BranchValues(d), theirs = BranchValues(reopened);
     std::vector<std::string> unkept;
-    for (size_t i = 0; i < mine.size(); ++i)
+    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
         if (!written.count(mine[i].field) && mine[i].shown != theirs[i].shown) unkept.push_back(ItemWording(mine[i].name));
     return unkept;
 }

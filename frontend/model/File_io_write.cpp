@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -103,7 +104,25 @@ public:
 
     // The values the calculation chain takes for the field written last.
     Writer& within(double lo, double hi) {
-        if (!uses_.empty()) uses_.back().chainLow = lo, uses_.back().chainHigh = hi;
+        if (!uses_.empty()) {
+            FieldUse& u = uses_.back();
+            u.chainLow = u.takenLow = lo;
+            u.chainHigh = u.takenHigh = hi;
+        }
+        return *this;
+    }
+
+    // The last n fields (a column of a grid, one field per row) are told one range: the values
+    // every one of them can carry. The first field of a line has a character more than the
+    // others, which would let one row of the column take what the next refuses.
+    Writer& oneSpan(size_t n) {
+        n = std::min(n, uses_.size());
+        double lo = -1.0e300, hi = 1.0e300;
+        for (size_t k = uses_.size() - n; k < uses_.size(); ++k) {
+            const auto [l, h] = FieldSpan(uses_[k]);
+            lo = std::max(lo, l), hi = std::min(hi, h);
+        }
+        for (size_t k = uses_.size() - n; k < uses_.size(); ++k) uses_[k].chainLow = lo, uses_[k].chainHigh = hi;
         return *this;
     }
 
@@ -166,15 +185,18 @@ void pair_line(Writer& w, std::string_view name, const PilePair<double>& v, std:
     w.line().f(idx(name, 0), v[0], pattern, 8).within(s.lo, s.hi).f(idx(name, 1), v[1], pattern, 8).within(s.lo, s.hi).text(tail);
 }
 
-// A line of the four studied tide levels.
+// A line of the four studied tide levels: a column of page 2's wave grids, which quotes one range
+// for its rows. read(t): whether a program reads the level's value under the design's choices.
 template <class T>
 void tide_line(Writer& w, std::string_view name, const TideArray<T>& v, std::string_view pattern,
-               std::string_view tail, std::optional<cal_range::Span> span = std::nullopt) {
+               std::string_view tail, std::optional<cal_range::Span> span = std::nullopt,
+               const std::function<bool(int)>& read = {}) {
     w.line();
     for (int t = 0; t < 4; ++t) {
-        w.f(idx(name, t), v[t], pattern, 8);
+        w.readIf(!read || read(t)).f(idx(name, t), v[t], pattern, 8);
         if (span) w.within(span->lo, span->hi);
     }
+    if (pattern.find('.') != std::string_view::npos) w.oneSpan(4);
     w.text(tail);
 }
 
@@ -216,7 +238,9 @@ void write_waves(Writer& w, const ProjectData& d) {
     }
     tide_line(w, "WaveLengthMode", d.WaveLengthMode, "0", "    $波長SW     1:周期Ｔより計算  2:波長Ｌ入力");
     tide_line(w, "WavePeriod", d.WavePeriod, "#0.000", "    $周期Ｔ", cal_range::kWavePeriod);
-    tide_line(w, "WaveLength", d.WaveLength, "#0.000", "    $波長Ｌ", cal_range::kWaveLength);
+    // A wavelength is read where it is given; where the period gives it, it is computed.
+    tide_line(w, "WaveLength", d.WaveLength, "#0.000", "    $波長Ｌ", cal_range::kWaveLength,
+              [&d](int t) { return d.WaveLengthMode[t] == 2; });
     tide_line(w, "IncidentAngle", d.IncidentAngle, "#0.000", "    $入射角β（補正後）");
     tide_line(w, "TroughCheck", d.TroughCheck, "0", "    $引き波SW   1:検討する  2:検討しない");
     tide_line(w, "UpliftMode", d.UpliftMode, "0", "    $揚圧力SW   1:考慮する  2:考慮しない");
@@ -432,16 +456,21 @@ void write_factors(Writer& w, const ProjectData& d) {
         .f("CurtainRebar.tensileStrength", d.CurtainRebar.tensileStrength, "##0.000", 8);
 }
 
-// The wave fields that a fatigue row and a serviceability row share (58 characters).
+// The wave fields that a fatigue row and a serviceability row share (58 characters). used: whether
+// the calculation reads the row's wave (the limit-state method, and for a serviceability row its
+// tide level studied); its two switches are read in every row.
 template <class Block>
-Writer& wave_row(Writer& w, const std::string& row, const Block& b, int i) {
+Writer& wave_row(Writer& w, const std::string& row, const Block& b, int i, bool used) {
     return w.line()
+        .readIf(used)
         .f(row + ".hd", b.hd[i], "##0.000", 8)
         .within(cal_range::kWaveHeight.lo, cal_range::kWaveHeight.hi)
         .f(row + ".h13", b.h13[i], "##0.000", 8)
         .within(cal_range::kWaveHeight.lo, cal_range::kWaveHeight.hi)
+        .readIf(true)
         .f(row + ".breaking", b.breaking[i], "0", 4)
         .f(row + ".waveLengthMode", b.waveLengthMode[i], "0", 4)
+        .readIf(used)
         .f(row + ".t", b.t[i], "##0.000", 8)
         .within(cal_range::kWavePeriod.lo, cal_range::kWavePeriod.hi)
         .f(row + ".l", b.l[i], "##0.000", 8)
@@ -452,18 +481,26 @@ Writer& wave_row(Writer& w, const std::string& row, const Block& b, int i) {
 
 void write_wave_tables(Writer& w, const ProjectData& d) {
     const FatigueWaveRec& fw = d.FatigueWaveBlock;
-    w.line().f("FatigueWaveBlock.studyTideLevel", fw.studyTideLevel, "#0.000", 8);
-    w.line().f("FatigueWaveBlock.lambda1", fw.lambda1, "#0.000", 8).f("FatigueWaveBlock.lambda2", fw.lambda2, "#0.000", 8);
+    // The fatigue and serviceability waves are read by the limit-state method alone; the fatigue
+    // level and factors only for the fatigue ranks. The count of ranks is read whatever the method.
+    const bool limitState = d.DesignMethod == 1;
+    const bool fatigue = limitState && fw.count > 0;
+    w.line().readIf(fatigue).f("FatigueWaveBlock.studyTideLevel", fw.studyTideLevel, "#0.000", 8);
+    w.line().readIf(fatigue).f("FatigueWaveBlock.lambda1", fw.lambda1, "#0.000", 8).f("FatigueWaveBlock.lambda2", fw.lambda2, "#0.000", 8);
     w.count("FatigueWaveBlock.count", fw.count, kWriteFatigueRows);
     w.line().f("FatigueWaveBlock.count", fw.count, "#0", 8);
     const int n = std::clamp<int>(fw.count, 0, kWriteFatigueRows);
     for (int r = 0; r < n; ++r) {
         const std::string row = idx("FatigueWaveBlock", r);
-        wave_row(w, row, fw, r).f(row + ".ni", fw.ni[r], "######0", 10).within(cal_field::kOccurrences.lo, cal_field::kOccurrences.hi);
+        wave_row(w, row, fw, r, limitState)
+            .readIf(true)
+            .f(row + ".ni", fw.ni[r], "######0", 10)
+            .within(cal_field::kOccurrences.lo, cal_field::kOccurrences.hi);
     }
     const LimitWaveRec& lw = d.LimitWaveBlock;
     for (int t = 0; t < 4; ++t) {
-        wave_row(w, idx("LimitWaveBlock", t), lw, t);
+        const bool studied = d.StudyPattern[t] == 1 || d.StudyPattern[t] == 2;
+        wave_row(w, idx("LimitWaveBlock", t), lw, t, limitState && studied);
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
 
 #include <map>
 
@@ -227,21 +230,47 @@ void RestoreFocus(QWidget& w) {
 
 QWidget* CursorOf(const QWidget& w) { return cursorOf(w); }
 
+namespace {
+
+// Waits, taking no user input meanwhile, until target is the active window or ms have gone.
+void waitForActivation(const QPointer<QWidget>& target, int ms) {
+    QEventLoop wait;
+    QTimer poll;
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!target || target->isActiveWindow() || since.elapsed() > ms) wait.quit();
+    });
+    poll.start(5);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Sets the X input focus on the window at the server's own time. Qt stamps its request with the
+// time of the last event it saw; another program that took the focus later (a window of the
+// report viewer, closed by a key) leaves that stamp in the past, and the server ignores the
+// request, so that the focus stays on the root window until a click.
+void focusNow(QWidget& window) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !window.windowHandle()) return;
+    xcb_connection_t* c = x11->connection();
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+}  // namespace
+
 void ReturnTo(QWidget& window) {
     const QPointer<QWidget> target = window.window();
     if (!target->isVisible() || target->isActiveWindow()) return;
     ++g_returning;
     // On X without a window manager this sets the input focus on the window itself.
     target->activateWindow();
-    QEventLoop wait;
-    QTimer poll;
-    QElapsedTimer since;
-    since.start();
-    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-        if (!target || target->isActiveWindow() || since.elapsed() > 2000) wait.quit();
-    });
-    poll.start(5);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    waitForActivation(target, 300);
+    if (target && target->isVisible() && !target->isActiveWindow()) {
+        target->raise();
+        focusNow(*target);
+        waitForActivation(target, 2000);
+    }
     --g_returning;
 }
 

@@ -41,8 +41,9 @@ void GiveFocus(QWidget& w);
 void RestoreFocus(QWidget& w);
 // The control that holds the cursor of w's window, nullptr when none does.
 QWidget* CursorOf(const QWidget& w);
-// Makes the window the active one again after a window of the program's own that took the
-// activation (a message box) has closed, and waits for that, up to two seconds. Without a window
+// Makes the window the active one again after a window that took the activation (a message box
+// of the program's own, or another program's window such as the report viewer's) has closed, and
+// waits for that, up to about two seconds. Without a window
 // manager nothing else would: the window stayed inactive, and Qt moves the focus inside an
 // inactive window without any focus event, so Tab would enter and leave boxes without their
 // handlers. The activation is no move of the cursor: it raises no GotFocus or LostFocus, and the

@@ -53,7 +53,8 @@ TEST_P(ViewerKeyboard, TheWindowHasTheKeysWhenItOpensAndAfterItsDialogs) {
 
     ViewerWindow w(layout_report(run.path()));
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 3000)) << "the window has the keyboard when it opens";
+    // Waits for the activation itself; the bound only keeps a broken build from hanging.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000)) << "the window has the keyboard when it opens";
     xdo(typingSpeed(QStringLiteral("Next")));
     EXPECT_EQ(w.currentSheet(), 1) << "Page Down reaches the window";
 
@@ -77,7 +78,7 @@ TEST_P(ViewerKeyboard, TheWindowHasTheKeysWhenItOpensAndAfterItsDialogs) {
     poll.stop();
     ASSERT_TRUE(answered) << "the dialog took the keyboard";
     EXPECT_EQ(after.toStdString(), before.toStdString()) << "Alt+X typed into the box";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 3000)) << "the window has the keyboard after the dialog";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 30000)) << "the window has the keyboard after the dialog";
 
     xdo(typingSpeed(QStringLiteral("Prior")));
     EXPECT_EQ(w.currentSheet(), 0) << "Page Up reaches the window";

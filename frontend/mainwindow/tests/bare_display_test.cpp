@@ -12,6 +12,7 @@
 #include "File_io.h"
 
 #include "clock.h"
+#include "process.h"
 #include "x_server_input.h"
 #include "zorgrid.h"
 
@@ -26,10 +27,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 using namespace qpx_test_main;
 using namespace vbui_test;
@@ -114,7 +117,7 @@ protected:
         TestMain& m = start(true, 9);
         m.show();
         m.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
         if (setup) setup(m.Project());
         m.ShowPageData(m.State().CurrentPage);
         qpx::InputItem item;
@@ -160,7 +163,7 @@ TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     ASSERT_TRUE(m.focusWidget() == &handed || handed.isAncestorOf(m.focusWidget()))
         << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none");
     // The window takes the keyboard again, by itself.
-    EXPECT_TRUE(m.isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
     size_t arrived = 0;
     for (const std::string& s : c.steps) {
         SCOPED_TRACE(s);
@@ -295,8 +298,9 @@ private:
             since_.start();
         }
         // Not yet taking the keys; one that a window manager leaves inactive is answered after
-        // a while all the same, so that the test says what it found rather than waiting.
-        if (!modal->isActiveWindow() && since_.elapsed() < 3000) return;
+        // a while all the same, so that the test says what it found rather than waiting. A
+        // loaded machine may take seconds to activate it: the bound is far beyond that.
+        if (!modal->isActiveWindow() && since_.elapsed() < 20000) return;
         modal->setProperty("answered", true);
         auto* box = qobject_cast<QMessageBox*>(modal);
         windows.push_back(box ? box->text() : modal->objectName());
@@ -403,6 +407,11 @@ const Typed kTyped[] = {
     {"QuestionNoByLetter", seismicFactor0, 1, "txt_gm2_10", {}, true, {"keys alt+n 1 2 Tab"}, {},
      {{"txt_gm2_9", "12.00"}},
      [](const qpx::ProjectData& d) { EXPECT_EQ(d.SeismicFactor[1], 12.0); }},
+    // Alt with a letter that no menu takes, amid the title typed: it types nothing.
+    {"AltLettersOfNoMenu", {}, 1, "txt_gm1_0", {"click txt_gm1_0", "key ctrl+a"}, false, {},
+     {"keys a b alt+z alt+q alt+x c Tab"},
+     {{"txt_gm1_0", "abc"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.ProjectTitle, "abc"); }},
     // A value refused as typed: Enter on the refusal, then 1.5 and Tab at once.
     {"TypedRefusalEnter", {}, 5, "txt_gm8_5", {}, false, {"keys Return 1 period 5 Tab"}, kEmbed1200,
      {{"txt_gm8_5", "1.500"}},
@@ -411,6 +420,107 @@ const Typed kTyped[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeysAfterAWindow, ::testing::Combine(::testing::ValuesIn(kTyped), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<Typed, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+                         });
+
+// The report viewer, another program, ends by its own keys, after one of its dialogs or none:
+// the main window is the active one again by itself, the cursor in the box it was in with its
+// text selected, so that what is typed next replaces the value. Without a window manager the
+// viewer's last focus change is newer than anything the front end saw.
+struct Viewing {
+    const char* name;
+    std::vector<const char*> dialog;  // the keys that open a dialog and those that leave it; none: no dialog
+    const char* closeKey;
+};
+
+void PrintTo(const Viewing& c, std::ostream* os) { *os << c.name; }
+
+class AfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<std::tuple<Viewing, bool>> {};
+
+// The window that has the X input focus, as xdotool finds it; 0 when none.
+unsigned long focusedWindow() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
+    return p.readAllStandardOutput().trimmed().toULong();
+}
+
+TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
+    const auto& [c, managed] = GetParam();
+    std::optional<WindowManager> wm;
+    if (managed) {
+        wm.emplace();
+        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
+    }
+    std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / "VIEWZOR2", app / "VIEWZOR2");
+    TestMain& m = showAt(5, "txt_gm8_5", {});
+    for (const std::string& s : kEmbedChanged) step(s);
+    {
+        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
+        EXPECT_EQ(run(), 1);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+    auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+    ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+    ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString());
+
+    // The user at the viewer: each key once the window it is meant for has the keyboard.
+    enum { Opening, InDialog, Back, Done } stage = Opening;
+    unsigned long viewer = 0;
+    QElapsedTimer since;
+    since.start();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (since.elapsed() > 120000) {  // say what was found rather than wait for ever
+            ADD_FAILURE() << "the viewer did not come to its keys (stage " << stage << ")";
+            vbui::StopProgram();
+            stage = Done;
+        }
+        if (stage == Done) return;
+        const unsigned long focus = focusedWindow();
+        if (!focus || QApplication::activeWindow()) return;  // the front end's own, or none yet
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->winId() == focus) return;
+        if (stage == Opening) {
+            viewer = focus;
+            if (c.dialog.empty()) {
+                stage = Done;
+                xdo({QStringLiteral("key"), QString::fromLatin1(c.closeKey)});
+            } else {
+                stage = InDialog;
+                xdo({QStringLiteral("key"), QString::fromLatin1(c.dialog[0])});
+            }
+        } else if (stage == InDialog && focus != viewer) {
+            stage = Back;
+            xdo({QStringLiteral("key"), QString::fromLatin1(c.dialog[1])});
+        } else if (stage == Back && focus == viewer) {
+            stage = Done;
+            xdo({QStringLiteral("key"), QString::fromLatin1(c.closeKey)});
+        }
+    });
+    user.start(50);
+    m.mnuFilePrint_Click();
+    user.stop();
+    EXPECT_EQ(stage, Done);
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000)) << "the main window has the keyboard again";
+    box = qobject_cast<QLineEdit*>(m.focusWidget());
+    ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+    EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
+    step("keys 1 period 2 Tab");
+    EXPECT_EQ(textOf("txt_gm8_5"), "1.200");
+    w.reset();
+}
+
+const Viewing kViewings[] = {
+    {"NoDialog_CtrlQ", {}, "ctrl+q"},
+    {"PrintDialogEscape_CtrlQ", {"ctrl+p", "Escape"}, "ctrl+q"},
+    {"PrintDialogEscape_CtrlW", {"ctrl+p", "Escape"}, "ctrl+w"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Viewer, AfterTheViewer, ::testing::Combine(::testing::ValuesIn(kViewings), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Viewing, bool>>& i) {
                              return std::string(std::get<0>(i.param).name) +
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });

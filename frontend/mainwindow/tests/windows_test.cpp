@@ -69,6 +69,43 @@ TEST_F(SmallWindows, MessageWindowIsCentredOnTheMainWindow) {
     EXPECT_NEAR(own.center().y(), main.center().y(), 1);
 }
 
+// What the user types while the message window is up, meant for the page behind it: only the
+// stop button's own keys stop the run (Esc, Enter once Tab has reached the button, and its
+// letter Alt+S).
+TEST_F(SmallWindows, MessageWindowStopsOnlyByItsOwnKeys) {
+    TestMain& m = start();
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    struct Keys {
+        const char* what;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        bool stops;
+    };
+    const Keys rows[] = {
+        {"a space", {{Qt::Key_Space, Qt::NoModifier}}, false},
+        {"digits and Enter", {{Qt::Key_1, Qt::NoModifier}, {Qt::Key_2, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, false},
+        {"Tab to the button, then a space", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, false},
+        {"Tab to the button, then Enter", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, true},
+        {"Esc", {{Qt::Key_Escape, Qt::NoModifier}}, true},
+    };
+    for (const Keys& r : rows) {
+        SCOPED_TRACE(r.what);
+        qpx::frmMsg window(&m);
+        int stops = 0;
+        QObject::connect(&window, &qpx::frmMsg::stopRequested, [&] { ++stops; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_NE(window.focusWidget(), window.cmdStop) << "the button has no cursor when the window opens";
+        EXPECT_EQ(window.cmdStop->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S)) << "its own letter";
+        for (const auto& [key, mods] : r.keys) {
+            QWidget* to = window.focusWidget() ? window.focusWidget() : &window;
+            QTest::keyClick(to, key, mods);
+        }
+        EXPECT_EQ(stops, r.stops ? 1 : 0);
+    }
+}
+
 TEST_F(SmallWindows, ExitMenuClosesThroughTheSaveQuestion) {
     TestMain& m = start();
     m.show();

@@ -420,8 +420,9 @@ TEST(ChainRefusals, AtTheCohesionLimitTheFrontEndJudgesAsTheCalculation) {
     }
 }
 
-// An allowable-stress design that studies no level at seismic time: a limit-state factor or a
-// seismic value of 9999 is read by no program. The front end passes it and writes it, the check
+// An allowable-stress design that studies no level at seismic time: a limit-state factor, a
+// seismic value, a fatigue or serviceability input or a wavelength its period gives, of 9999,
+// is read by no program. The front end passes it and writes it, the check
 // list takes it, and the calculation's results and the results summary are the fixture's own,
 // file for file.
 TEST(ChainRefusals, ValuesNoProgramReadsRunWithTheFixturesResults) {
@@ -496,6 +497,15 @@ TEST(ChainRefusals, ValuesNoProgramReadsRunWithTheFixturesResults) {
         cases.push_back({"seismic factor " + std::to_string(k),
                          [k](ProjectData& d) -> double& { return d.SeismicFactor[static_cast<size_t>(k)]; }});
     cases.push_back({"the given seismic coefficient", [](ProjectData& d) -> double& { return d.SeismicCoefficient; }});
+    // The fatigue factors and the serviceability waves, read by the limit states alone (in the
+    // first field of its line and in a later one), and a wavelength that the period gives.
+    cases.push_back({"the fatigue lambda2", [](ProjectData& d) -> double& { return d.FatigueWaveBlock.lambda2; }});
+    cases.push_back({"serviceability wavelength at H.W.L.", [](ProjectData& d) -> double& { return d.LimitWaveBlock.l[1]; }});
+    cases.push_back({"serviceability angle at H.H.W.L.", [](ProjectData& d) -> double& { return d.LimitWaveBlock.beta[0]; }});
+    cases.push_back({"the L.W.L. wavelength its period gives", [](ProjectData& d) -> double& {
+                         EXPECT_EQ(d.WaveLengthMode[2], 1);
+                         return d.WaveLength[2];
+                     }});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ProjectData d = read.data;

@@ -856,6 +856,15 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
          [](ProjectData& d) { d.CurtainType = 1; d.CurtainDim[5] = 2.0; d.CurtainDim[3] = 1000.5; },
          "「〔ｶｰﾃﾝ版〕寸法 ｄ（形状）」には 0.000 から 1000.000 までの数値を入力して下さい（形状 type-2で入力します）。",
          box(4, "opt_gm7", 1)},
+        // A column of page 2 quotes one range: the H.H.W.L. row's field has a character more
+        // than the others', which it does not lend to a given wavelength.
+        {"H.H.W.L.'s given wavelength of 1500", "",
+         [](ProjectData& d) { d.WaveLengthMode[0] = 2; d.WaveLength[0] = 1500.0; },
+         "「〔波条件〕波長Ｌ(m)（H.H.W.L.）」には 0.000 から 999.999 までの数値を入力して下さい。", cell(2, "ZFLG_WV1", 0, 1, 6)},
+        // A wavelength the period gives is read all the same, by its range: beyond that range it
+        // is refused, quoting the column's.
+        {"a wavelength the period gives of 30000", "", [](ProjectData& d) { d.WaveLength[1] = 30000.0; },
+         "「〔波条件〕波長Ｌ(m)（H.W.L.）」には 0.000 から 999.999 までの数値を入力して下さい。", cell(2, "ZFLG_WV1", 0, 2, 6)},
         // Read and judged by its sign although no level is studied at seismic time.
         {"a negative regional factor without a seismic level", "",
          [](ProjectData& d) { d.StudyPattern = {1, 1, 1, 3, 0}; d.SeismicFactor = {-0.1, 1.0, 1.0, 0}; },
@@ -915,9 +924,10 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheFormulaIsNotJudged) {
 }
 
 // A value that no program reads under the design's own choices is not judged before a run, and
-// the calculation input holds it as it stands: the limit-state factors of an allowable-stress
-// design, the seismic values where no level is studied at seismic time, and the factors or the
-// given coefficient that the chosen input mode of the coefficient does not read. A value its
+// the calculation input holds it as it stands: the limit-state factors and the fatigue and
+// serviceability waves of an allowable-stress design, the seismic values where no level is
+// studied at seismic time, the factors or the given coefficient that the chosen input mode of
+// the coefficient does not read, and a wavelength that the period gives. A value its
 // field cannot hold in the full pattern is written without the zeros that end its decimals.
 TEST(CheckInput, AValueNoProgramReadsUnderTheDesignsChoicesIsNotJudged) {
     const auto noSeismicLevel = [](ProjectData& d) { d.StudyPattern = {1, 1, 1, 3, 0}; };
@@ -945,6 +955,11 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheDesignsChoicesIsNotJudged) {
         {"the given coefficient under the factors", [](ProjectData& d) { d.SeismicCoefficient = 9999.0; }, nullptr},
         {"the importance factor under a given coefficient",
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicFactor[2] = 9999.0; }, nullptr},
+        // The fatigue and serviceability waves of an allowable-stress design.
+        {"the fatigue lambda2", [](ProjectData& d) { d.FatigueWaveBlock.lambda2 = 9999.0; }, nullptr},
+        {"a serviceability row's wavelength", [](ProjectData& d) { d.LimitWaveBlock.l[1] = 9999.0; }, nullptr},
+        {"a serviceability row's angle", [](ProjectData& d) { d.LimitWaveBlock.beta[3] = -9999.0; }, nullptr},
+        {"a wavelength the period gives", [](ProjectData& d) { d.WaveLength[2] = 9999.0; }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

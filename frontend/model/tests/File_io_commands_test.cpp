@@ -472,6 +472,25 @@ TEST_F(Commands, SaveNamesOnlyValuesAReopenWouldShowOtherwise) {
              p.SigWaveHeight[0] = 2.0;
          },
          {}},
+        // A soil layer's line has one column for Kh or E0: the one its K method reads.
+        {"a front layer's Kh typed under method 1, then method 5",
+         [](ProjectData& p) {
+             p.SoilProfile[0].kh[0] = 5000.0;
+             p.SoilProfile[0].e0[0] = 2800.0;
+             p.SoilProfile[0].kMethod[0] = 5;
+         },
+         {"〔土質条件〕地盤反力係数 Kh（前杭側 1行目）"}},
+        {"a rear layer's E0 and Kh under method 3, E0 kept by method 5 of the front",
+         [](ProjectData& p) {
+             p.SoilProfile[1].kMethod[1] = 3;
+             p.SoilProfile[1].e0[1] = 2744.0;
+             p.SoilProfile[1].kh[1] = 0.04;  // shown as 0.0: nothing to lose on screen
+             p.SoilProfile[0].kMethod[1] = 5;
+             p.SoilProfile[0].e0[1] = 2744.0;
+         },
+         {"〔土質条件〕変形係数 E0（後杭側 2行目）"}},
+        {"Kh and E0 of a layer past the count", [](ProjectData& p) { p.SoilProfile[0].kh[2] = p.SoilProfile[0].e0[2] = 900.0; },
+         {}},
     };
     const ProjectData templ = File_io::LoadTemplate(st);
     for (const auto& c : cases) {
@@ -498,7 +517,7 @@ TEST_F(Commands, SaveAsksBeforeDroppingValuesCancelWritesNothing) {
     EXPECT_FALSE(File_io::SaveFileAs(p, st, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     const std::string& text = ui.messages[0].text;
-    EXPECT_TRUE(text.starts_with("選ばれていない波圧算定式・打設工法の値は保存されません：〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）、"))
+    EXPECT_TRUE(text.starts_with("選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）、"))
         << text;
     EXPECT_TRUE(text.ends_with("〔打設条件〕N：先端地盤平均N値（最終打撃方式、後杭） ほか 8 項目。このまま保存しますか？")) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos);

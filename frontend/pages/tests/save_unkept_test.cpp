@@ -9,6 +9,7 @@
 #include "UserHelpers.h"
 #include "Page2.h"
 #include "Page6.h"
+#include "Page7.h"
 
 #include <QTest>
 
@@ -20,10 +21,11 @@
 using namespace qpx_test_pages;
 using qpx::pages::Page2;
 using qpx::pages::Page6;
+using qpx::pages::Page7;
 
 namespace {
 
-const std::string kAsk = "選ばれていない波圧算定式・打設工法の値は保存されません：";
+const std::string kAsk = "選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：";
 const std::string kTail = "。このまま保存しますか？";
 
 class SaveUnkept : public PageFixture {
@@ -63,6 +65,13 @@ public:  // the moves of a user, which the table's rows make
     void box(int index, const char* text) {
         user::press(*w->Toolbar2, "dasetu");
         typeAndLeave(page6().txt_gm9(static_cast<int16_t>(index)), QString::fromUtf8(text));
+    }
+    // A cell of a side's soil grid (0 front, 1 rear) edited as the user edits it: column 5 the K
+    // method, 7 Kh, 8 E0.
+    void soil(int side, int row, int col, const char* text) {
+        user::press(*w->Toolbar2, "dosou");
+        user::chooseTab(w->tab_gm(6), side);
+        EXPECT_TRUE(dynamic_cast<Page7&>(w->Branch(7)).ZFLG_Doso(static_cast<int16_t>(side)).userEdit(row, col, QString::fromUtf8(text)));
     }
     // Pressing another page's button commits the page on show.
     void commit() { user::press(*w->Toolbar2, "kihon"); }
@@ -128,6 +137,25 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.option(0);
          },
          "〔打設条件〕中堀り鋼管の先端処理方法"},
+        {"a front layer's Kh under method 1, then method 5: the grid still shows it",
+         [](SaveUnkept& t) {
+             t.soil(0, 1, 5, "1");
+             t.soil(0, 1, 7, "5000");
+             t.soil(0, 1, 5, "5");
+         },
+         "〔土質条件〕地盤反力係数 Kh（前杭側 1行目）"},
+        {"a rear layer's E0 under method 5, then method 2",
+         [](SaveUnkept& t) {
+             t.soil(1, 2, 5, "5");
+             t.soil(1, 2, 8, "2744");
+             t.soil(1, 2, 5, "2");
+         },
+         "〔土質条件〕変形係数 E0（後杭側 2行目）"},
+        {"a layer's Kh under its own method 1", [](SaveUnkept& t) {
+             t.soil(0, 2, 5, "1");
+             t.soil(0, 2, 7, "5000");
+         },
+         ""},
         {"untouched", [](SaveUnkept&) {}, ""},
         {"formula and method switched, nothing typed",
          [](SaveUnkept& t) {

@@ -4,7 +4,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace vbui_test {
 
@@ -31,19 +37,61 @@ QStringList typingSpeed(const QString& keys) {
            keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+namespace {
+
+// The window a property of window `of` names, if it holds one.
+std::optional<xcb_window_t> windowProperty(xcb_connection_t* c, xcb_window_t of, xcb_atom_t property) {
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, of, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    std::optional<xcb_window_t> w;
+    if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) == 4)
+        w = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return w;
+}
+
+// Whether a window manager runs on the display: the root names a window that names itself by
+// the same property (a manager that has gone leaves the root's property naming a dead window).
+bool managerRuns() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!a) return false;
+    const xcb_atom_t check = a->atom;
+    std::free(a);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::optional<xcb_window_t> w = windowProperty(c, root, check);
+    return w && windowProperty(c, *w, check) == w;
+}
+
+}  // namespace
+
 WindowManager::WindowManager() {
     wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     started_ = wm_.waitForStarted(5000);
-    // It takes the screen over in a few tens of milliseconds; give it ample time.
+    // Until it has taken the screen over, a window shown would be mapped without it. A loaded
+    // machine may take seconds: wait for the manager itself, not for a time.
+    QElapsedTimer since;
+    since.start();
+    while (started_ && !managerRuns() && since.elapsed() < 30000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    started_ = started_ && managerRuns();
+    // It announces itself before it has finished starting (and before Qt has seen what it
+    // supports); give it the rest of its start-up.
     for (int i = 0; started_ && i < 50; ++i) {
+        QGuiApplication::sync();
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
 }
 
 WindowManager::~WindowManager() {
-    if (!started_) return;
+    if (wm_.state() == QProcess::NotRunning) return;
     wm_.terminate();
     if (!wm_.waitForFinished(5000)) {
         wm_.kill();
