@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -249,12 +250,22 @@ void waitForActivation(const QPointer<QWidget>& target, int ms) {
 // time of the last event it saw; another program that took the focus later (a window of the
 // report viewer, closed by a key) leaves that stamp in the past, and the server ignores the
 // request, so that the focus stays on the root window until a click.
+// The X library is the one Qt's X platform already loaded, looked up rather than linked: the
+// program then needs no X library of its own (nor names one in the package's dependencies), and
+// on another platform there is nothing to do.
 void focusNow(QWidget& window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !window.windowHandle()) return;
-    xcb_connection_t* c = x11->connection();
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
-    xcb_flush(c);
+    void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!xcb) return;
+    const auto setFocus = reinterpret_cast<decltype(&xcb_set_input_focus)>(::dlsym(xcb, "xcb_set_input_focus"));
+    const auto flush = reinterpret_cast<decltype(&xcb_flush)>(::dlsym(xcb, "xcb_flush"));
+    if (setFocus && flush) {
+        xcb_connection_t* c = x11->connection();
+        setFocus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+        flush(c);
+    }
+    ::dlclose(xcb);
 }
 
 }  // namespace
