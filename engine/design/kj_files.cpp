@@ -14,22 +14,12 @@ namespace {
 
 const std::filesystem::path kHere = ".";
 
-// Each used (tide level, side) of time u in file order.
-template <class F>
-void each_cell(int u, F&& f) {
-    for (int t = 0; t < 4; ++t) {
-        if (!kj_level_used(u, t)) continue;
-        for (int g = 0; g < 2; ++g)
-            if (kj_side_used(u, t, g)) f(t, g);
-    }
-}
-
 // KJ_MAXA.DAT (u 0) or KJ_MAXB.DAT (u 1): six lines per level and side, the governing terms
 // and the combined value. No count line: the reader reads to the end of the file.
 void p_kj_maxab(int u) {
     TextWriter f;
     kj_open(f, u == 0 ? "KJ_MAXA.DAT" : "KJ_MAXB.DAT");
-    each_cell(u, [&](int t, int g) {
+    kj_each_used_cell(u, [&](int t, int g) {
         for (int p = 0; p < 2; ++p)
             for (int c = 0; c < 3; ++c) {
                 double v[8];
@@ -43,7 +33,7 @@ void p_kj_maxab(int u) {
 
 // The governing terms of every cell of time u, one line per pile and component.
 void p_csv_terms(TextWriter& f, int u) {
-    each_cell(u, [&](int t, int g) {
+    kj_each_used_cell(u, [&](int t, int g) {
         for (int p = 0; p < 2; ++p)
             for (int c = 0; c < 3; ++c) {
                 double v[8];
@@ -60,7 +50,7 @@ void p_csv_maxima(TextWriter& f, int u, const char* title) {
     f.put(sj(title));
     f.put(sj(",,Ｎ (kN),Ｓ (kN),Ｍ (kN),Ｎ (kN),Ｓ (kN),Ｍ (kN)\n"));
     const auto& mx = gaibu.kj_max[u];
-    each_cell(u, [&](int t, int g) {
+    kj_each_used_cell(u, [&](int t, int g) {
         f.printf("%s,%s,%f,%f,%f,%f,%f,%f\n", gaibu.tide_name[t].c_str(), kj_side_name(g).c_str(), mx[0][0][t][g],
                  mx[1][0][t][g], mx[2][0][t][g], mx[0][1][t][g], mx[1][1][t][g], mx[2][1][t][g]);
     });

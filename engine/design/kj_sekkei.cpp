@@ -73,16 +73,6 @@ void each_cand(int u, int c, int p, int t, int g, F&& f) {
     }
 }
 
-// Each used (tide level, side) of time u.
-template <class F>
-void each_used_cell(int u, F&& f) {
-    for (int t = 0; t < 4; ++t) {
-        if (!kj_level_used(u, t)) continue;
-        for (int g = 0; g < 2; ++g)
-            if (kj_side_used(u, t, g)) f(t, g);
-    }
-}
-
 }  // namespace
 
 const kj_time& kj_time_of(int u) { return kTimes[u]; }
@@ -143,7 +133,7 @@ void kj_combine(TextWriter& ptn) {
     for (int u = 0; u < 2; ++u)
         for (int c = 0; c < 3; ++c)
             for (int p = 0; p < 2; ++p)
-                each_used_cell(u, [&](int t, int g) {
+                kj_each_used_cell(u, [&](int t, int g) {
                     // Every combination is written; the one of largest magnitude is kept (a tie
                     // keeps the earlier one).
                     each_cand(u, c, p, t, g, [&](const Cand& k, const double (&pf)[4], double value) {
@@ -171,7 +161,7 @@ void kj_design() {
             // magnitude alone, can hide a pull or such a horizontal force behind a larger
             // opposite one.
             double h_any = 0.0, h_edge = 0.0;
-            each_used_cell(u, [&](int t, int g) {
+            kj_each_used_cell(u, [&](int t, int g) {
                 for (int c = 0; c < 3; ++c)
                     each_cand(u, c, p, t, g, [&](const Cand&, const double (&)[4], double m) {
                         if (c == 0) {

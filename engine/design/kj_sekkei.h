@@ -28,6 +28,16 @@ const kj_time& kj_time_of(int u);
 bool kj_level_used(int u, int t);          // tide level t is combined at time u
 bool kj_side_used(int u, int t, int g);    // side g of a used level is combined at time u
 
+// Calls f(t, g) for each used (tide level, side) of time u, in file order.
+template <class F>
+void kj_each_used_cell(int u, F&& f) {
+    for (int t = 0; t < 4; ++t) {
+        if (!kj_level_used(u, t)) continue;
+        for (int g = 0; g < 2; ++g)
+            if (kj_side_used(u, t, g)) f(t, g);
+    }
+}
+
 // Pile force of term i of time u for component c, pile p, level t and side g (kinds 0 and 1
 // are stored per tide level, the other kinds once per side).
 double kj_term(int u, int i, int c, int p, int t, int g);

@@ -332,20 +332,3 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
             if (node_severity(d.node[c][static_cast<size_t>(j)]) > severity(r0, p)) take_section(r0, d, c, j, p, inc);
     }
 }
-
-void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d) {
-    ii = a = d = 0.0;
-    if (e.l_all < x) err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", x, e.l_all);
-    double s = 0.0;
-    for (int k = 0; k < e.n; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        s += e.l[i];
-        if (s >= x) {
-            ii = e.i[i];
-            a = e.a[i];
-            d = e.d[i];
-            return;
-        }
-    }
-    err_exitf("最大モーメントの位置（上部工下面から %.3fm）が上部工下面から杭先端までの長さ %.3fm を超えました", x, e.l_all);
-}

@@ -92,10 +92,6 @@ void kikuihan_tsk(TextWriter& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, 
 void kikuihan(LineReader& katamo, std::vector<kui_kiso>& kiso, ka_case& kc, ckuikj_t& ckuikj,
               ckuitwm_t& ckuitwm, star_tbl& st, int a, kui_dan (&dan)[2]);
 
-// Second moment of area, area and outer diameter of the first layer of e whose running length
-// reaches x (m along the axis). Fatal when x lies beyond the layer model.
-void get_iad(double x, const kui_elm& e, double& ii, double& a, double& d);
-
 // Member design of the stability cases (gaibu.case_cnt of them): pile stresses, bearing capacity,
 // negative skin friction, pile-head joint and curtain plate, into out. Leaves the edge
 // distances of hai in cm, shortens each section table to the section holding the joint.
