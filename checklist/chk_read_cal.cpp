@@ -77,8 +77,8 @@ public:
     double d() {
         const std::string t = value_token();
         const double v = c_atof(t);
-        if (v != 0.0 && std::fabs(v) < kRealLeast) refuse_value(t, "値[%s]が小さすぎます");
-        if (!(std::fabs(v) < kRealLimit)) refuse_value(t, "値[%s]が大きすぎます");
+        if (const RealScale scale = real_scale(v); scale != RealScale::fine)
+            refuse_value(t, scale == RealScale::too_small ? "値[%s]が小さすぎます" : "値[%s]が大きすぎます");
         note_read(v, kCalName, file_.line_no(), t);
         return v;
     }

@@ -18,6 +18,16 @@ constexpr double kRealLimit = 1.0e7;
 constexpr double kRealLeast = 1.0e-7;
 constexpr int kWholeFieldLimit = static_cast<int>(kRealLimit) - 1;
 
+// Where a real read from an input file stands against those two bounds: every reader of the
+// calculation input and of the engine's optional inputs refuses the same values.
+enum class RealScale { fine, too_small, too_large };
+constexpr RealScale real_scale(double v) {
+    const double m = v < 0.0 ? -v : v;
+    if (v != 0.0 && m < kRealLeast) return RealScale::too_small;
+    if (!(m < kRealLimit)) return RealScale::too_large;
+    return RealScale::fine;
+}
+
 // A whole-number token: an optional sign and digits, or the same with a point and zeros after
 // it ("1.000", the form the front end writes two switches in). A lone "-" is the file's way of
 // writing 0. Anything else gives nullopt: an exponent ("5e1" is not 5, nor is it read as 50), a

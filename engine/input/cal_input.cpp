@@ -40,7 +40,7 @@ double CalLine::number(std::string& w) {
     w = word();
     if (!is_number(w)) not_a_number(*file_, no_, w);
     const double v = c_atof(w);
-    if (v != 0.0 && std::fabs(v) < kRealLeast) refuse(cfmt(sj("値[%s]が小さすぎます").c_str(), w.c_str()));
+    if (real_scale(v) == RealScale::too_small) refuse(cfmt(sj("値[%s]が小さすぎます").c_str(), w.c_str()));
     note_read(v, *file_, no_, w);
     return v;
 }
@@ -164,10 +164,10 @@ double opt_real(const std::string& word, const LineReader& f) {
     const double v = c_atof(word);
     // The number rule of the calculation input holds for these files as well: their values
     // (elevations, load intensities, unit weights, limits of a ratio) enter the same arithmetic.
-    if (v != 0.0 && std::fabs(v) < kRealLeast)
-        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が小さすぎます").c_str(), word.c_str()));
-    if (!(std::fabs(v) < kRealLimit))
-        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が大きすぎます").c_str(), word.c_str()));
+    if (const RealScale scale = real_scale(v); scale != RealScale::fine)
+        cal_refuse(f.name(), f.line_no(),
+                   cfmt(sj(scale == RealScale::too_small ? "値[%s]が小さすぎます" : "値[%s]が大きすぎます").c_str(),
+                        word.c_str()));
     note_read(v, f.name(), f.line_no(), word);
     return v;
 }
