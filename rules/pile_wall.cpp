@@ -8,20 +8,20 @@ namespace pile_wall {
 
 double change_position(double typed, double embed) { return rnd_dec(typed - embed, 3); }
 
-Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2) {
+Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, int steel2) {
     Pile p;
+    p.change = change;
+    p.pos = change ? pos : 0.0;
     p.wall[kAbove] = wall1;
     p.steel[kAbove] = steel1;
-    if (typed_change > 0.0) {
-        p.change = true;
-        p.pos = change_position(typed_change, embed);
-        p.wall[kBelow] = wall2;
-        p.steel[kBelow] = steel2;
-    } else {
-        p.wall[kBelow] = wall1;
-        p.steel[kBelow] = steel1;
-    }
+    p.wall[kBelow] = change ? wall2 : wall1;
+    p.steel[kBelow] = change ? steel2 : steel1;
     return p;
+}
+
+Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2) {
+    const bool change = typed_change > 0.0;
+    return pile_with(change, change ? change_position(typed_change, embed) : 0.0, wall1, wall2, steel1, steel2);
 }
 
 int parts_at(const Pile& pile, double x) {

@@ -26,6 +26,11 @@ struct Pile {
 // the pile head, m) less the embedment, rounded to the millimetre as the element lengths are.
 double change_position(double typed, double embed);
 
+// The pile with a change at pos (m along the axis below the superstructure bottom) or without
+// one: a pile without a change has the upper wall and steel in both parts, whatever wall2 and
+// steel2 hold.
+Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, int steel2);
+
 // The pile of the walls typed: a change typed at more than 0 is a change, also one at the
 // embedment (the whole pile below the superstructure is then in the lower wall).
 Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2);

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <iterator>
 
+// The thickness goes to centimetres and back as the limit-state plate has always taken it (in cm
+// on its page), so that both designs get the same last digit.
 double cw_inertia() { return rnd_dec(gaibu.cw_dim[1] * 100.0 / 100.0 * gaibu.cw_gamma * gaibu.shindo, 3); }
 
 double cw_allow_pressure(int c) {

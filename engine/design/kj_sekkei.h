@@ -3,8 +3,9 @@
 // vertical and horizontal components, combined with the partial factors of each kind, the
 // governing combination of every component, pile, tide level and side is kept (for the files),
 // and the design values of each pile at wave time and at seismic time are taken over every
-// combination of every level and side; the member design reads them from gaibu.kj_sekkei. Every file is written in the working folder; one that cannot be created
-// ends the run with a message naming it.
+// combination of every level and side; the member design reads them from gaibu.kj_sekkei. Every
+// file is written in the working folder; one that cannot be created ends the run with a message
+// naming it.
 #pragma once
 
 #include "files.h"
@@ -75,7 +76,7 @@ void set_kj_sekkei(const ka_case& kc, const kui_hai& hai);
 // The parts of set_kj_sekkei, in the order it runs them.
 void kj_pile_forces(const ka_case& kc, const kui_hai& hai);   // kj_pf
 void kj_combine(TextWriter& ptn);                              // kj_max, kj_idx; KJ_PTN.CSV lines
-void kj_design();                                              // kj_des, kj_sekkei
+void kj_design();                                              // kj_des, kj_sekkei (below)
 void p_kj_max();                                               // KJ_MAXA.DAT .. KJ_MAX.DAT
 
 // kj_des[u][p] (kj_design), time u and pile p, over every combination of every used level and

@@ -152,6 +152,14 @@ void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
     to.part[p] = from.part[p];
 }
 
+// The stresses of pile p of a record that holds that pile alone, in the steel given (the other
+// pile's entry takes its head steel and is not read).
+void check_in_steel(bool inc, p_kui_strs& one, int p, int steel) {
+    int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
+    grade[p] = steel;
+    set_strs(inc, one, grade, 0);
+}
+
 double severity(const p_kui_strs& r, int p) { return pile_wall::severity(r.ratio[p], r.sdif[p], r.sta[p]); }
 
 double node_severity(const sect_node& a) { return pile_wall::severity(a.ratio, a.sdif, a.sta); }
@@ -260,9 +268,7 @@ void take_section(p_kui_strs& r, const kui_dan& d, int c, int j, int p, bool inc
     one.w_plate[p] = a.w_plate;
     one.x_at[p] = a.x;
     one.part[p] = d.part[s];
-    int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
-    grade[p] = d.wall.steel[d.part[s]];
-    set_strs(inc, one, grade, 0);
+    check_in_steel(inc, one, p, d.wall.steel[d.part[s]]);
     // A section's combined ratio below 0 (a pulled section whose tension side governs) is kept
     // at 0 in the record, as the summary has always shown it.
     one.ratio[p] = std::max(one.ratio[p], 0.0);
@@ -305,9 +311,7 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
                 p_kui_strs one{};
                 one.n = 2;
                 point_forces(k, p, c, side, v, w, kiso, hai, dan[p], one, zb);
-                int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
-                grade[p] = dan[p].wall.steel[side];
-                set_strs(inc, one, grade, 0);
+                check_in_steel(inc, one, p, dan[p].wall.steel[side]);
                 if (!have || severity(one, p) > severity(r0, p)) take_pile(r0, one, p);
                 have = true;
             }

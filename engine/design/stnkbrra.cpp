@@ -116,6 +116,13 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     r.n_sf = ru_n_sf(in.increased, r.pp);
     r.n_sf_2 = r.n_sf;
     const double fric = (r.sum_fs_s + r.sum_fs_c) * r.u;
+    const double ap = r3(pi * r.d_tip * r.d_tip / 4.0);
+    const double ru_push = r1(fric + qd * ap);
+    // The push-in allowable for the safety factor n and the pile's weight w: the fishing-port
+    // rules take the pile's and the curtain plate's weight off it.
+    auto push_allowable = [&](double n, double w) {
+        return gaibu.dasetsu_sw == 3 ? r1(ru_push / n - w - r.w_plate) : r1(ru_push / n);
+    };
     if (r.pp == 0) {
         r.qd = qd;
         // Soil at the tip resists; a tip value of 0, below 0 or not a number is a missing or
@@ -123,11 +130,11 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
         if (!(qd > 0.0) || qd > 1e10)
             refuse_item(cal_items.tip, cfmt("%sの杭先端の支持力の値（杭先端のＮ値など）から求めた杭の極限支持力 Ru が不正です（杭先端の極限支持力度が%s）",
                                             in.p == 0 ? "前杭" : "後杭", qd > 0.0 ? "大きすぎます" : " 0 以下です"));
-        r.ap = r3(pi * r.d_tip * r.d_tip / 4.0);
+        r.ap = ap;
         r.ap_2 = r.ap;
-        r.ru_push = r1(fric + r.qd * r.ap);
+        r.ru_push = ru_push;
         r.ru = r.ru_push;
-        r.ra = gaibu.dasetsu_sw == 3 ? r1(r.ru / r.n_sf - r.w_use - r.w_plate) : r1(r.ru / r.n_sf);
+        r.ra = push_allowable(r.n_sf, r.w_use);
     } else {
         r.ru = r1(fric);
         r.ra = r1(r.ru / r.n_sf + r.w_use + r.w_plate);
@@ -141,12 +148,7 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     // The negative friction bears on the pile's push-in capacity even where this case pulls it
     // out: that case's check takes the push-in allowable of an ordinary case, with the pile's
     // weight as a push-in case counts it.
-    double ra_push = r.ra;
-    if (r.pp != 0) {
-        const double ru_push = r1(fric + qd * r3(pi * r.d_tip * r.d_tip / 4.0));
-        const double n = ru_n_sf(0, 0);
-        const double w = gaibu.kui_wt_sw[0] == 0 ? r.w_nom : r.w_cor;
-        ra_push = gaibu.dasetsu_sw == 3 ? r1(ru_push / n - w - r.w_plate) : r1(ru_push / n);
-    }
+    const double w_push = gaibu.kui_wt_sw[0] == 0 ? r.w_nom : r.w_cor;
+    const double ra_push = r.pp == 0 ? r.ra : push_allowable(ru_n_sf(0, 0), w_push);
     set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
 }

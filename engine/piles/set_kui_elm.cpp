@@ -4,8 +4,8 @@
 // range of its side, the top of every soil layer, the wall-thickness change and the tip. Each
 // cut is a vertical depth; an element runs from one cut to the next and takes the corrosion
 // rate and the soil layer of its upper cut, and the wall of the side of the change its middle
-// lies on. Element lengths are rounded to
-// millimetres, and the last element ends exactly at the tip, so the rounding never accumulates.
+// lies on. Element lengths are rounded to millimetres, and the last element ends exactly at the
+// tip, so the rounding never accumulates.
 #include "set_kui_elm.h"
 
 #include "alloc.h"
@@ -60,7 +60,7 @@ void insert_between(std::vector<Cut>& cut, double z) {
 }
 
 // The division list of pile p (vertical depths, ascending) with what each cut lies in.
-std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
+std::vector<Cut> division_list(int p, const kui_hai& hai, const pile_wall::Pile& wall, const dositu& soil) {
     const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
     // The list starts at the first corrosion top, which must be the pile head: otherwise the
     // model would leave out the top of the pile or reach into the superstructure.
@@ -75,7 +75,6 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
     // A range that starts below the tip (a table written for longer piles) has no part of this
     // pile: it adds no cut, or the list would run back up from it to the tip.
     const double tip = pile_rules::axis_depth(hai.l_all[p], hai.ang[p]);
-    const pile_wall::Pile wall = wall_of(p, hai);
     std::vector<Cut> cut;
     for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
     cut.push_back(Cut{tip, kTipRate});
@@ -94,14 +93,15 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const dositu& soil) {
     return cut;
 }
 
-// The stress-section table of the pile from its layer model; part: each element's wall part.
+// The stress-section table of the pile from its layer model, its walls and each element's wall
+// part.
 void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vector<double>& l_v,
-                  const std::vector<int>& part, kui_dan& dan) {
+                  const pile_wall::Pile& wall, const std::vector<int>& part, kui_dan& dan) {
     const size_t n = static_cast<size_t>(elm.n);
     dan.n = elm.n;
     dan.elm = elm;
     for (auto* v : {&dan.l_v, &dan.a, &dan.z, &dan.lk, &dan.ri, &dan.lr}) v->assign(n, 0.0);
-    dan.wall = wall_of(p, hai);
+    dan.wall = wall;
     dan.part = part;
     for (size_t q = 0; q < n; ++q) {
         const double t = dan.wall.wall[part[q]];
@@ -123,14 +123,8 @@ void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vect
 }  // namespace
 
 pile_wall::Pile wall_of(int p, const kui_hai& hai) {
-    pile_wall::Pile w;
-    w.change = gaibu.henka_sw[p] == 1;
-    w.pos = w.change ? hai.t_pos[p] : 0.0;
-    w.wall[pile_wall::kAbove] = hai.t1[p];
-    w.steel[pile_wall::kAbove] = gaibu.kui_type[p];
-    w.wall[pile_wall::kBelow] = w.change ? hai.t2[p] : hai.t1[p];
-    w.steel[pile_wall::kBelow] = w.change ? gaibu.kui_type2[p] : gaibu.kui_type[p];
-    return w;
+    return pile_wall::pile_with(gaibu.henka_sw[p] == 1, hai.t_pos[p], hai.t1[p], hai.t2[p], gaibu.kui_type[p],
+                                gaibu.kui_type2[p]);
 }
 
 double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, double t, double loss, double x0,
@@ -165,8 +159,8 @@ void clr_pair(int q, kui_elm& elm) {
 
 void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
-    const std::vector<Cut> cut = division_list(p, hai, soil);
     const pile_wall::Pile wall = wall_of(p, hai);
+    const std::vector<Cut> cut = division_list(p, hai, wall, soil);
     const int n = static_cast<int>(cut.size()) - 1;
     const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];
 
@@ -208,6 +202,6 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
     elm.l_all = hai.l_all[p];
     elm.a_min = amin;
     elm.n = n;
-    fill_kui_dan(p, hai, elm, l_v, part, dan);
+    fill_kui_dan(p, hai, elm, l_v, wall, part, dan);
     p_kui_elm2(p, elm);
 }

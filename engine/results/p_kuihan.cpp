@@ -159,10 +159,10 @@ void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short, bool place = fa
 }
 
 // Governing case of the negative-friction check of pile m: the largest ratio over the wave cases
-// (trough cases with uplift left out), a tie keeping the earlier case. A ratio whose denominator is (nearly) 0 does not compete. The check is one of the
-// push-in capacity: the cases that push the pile in compete, and only when none does the cases
-// that pull it out, with the push-in allowable their records carry; the first case that competes
-// stands in when no ratio is above 0.
+// (trough cases with uplift left out), a tie keeping the earlier case. A ratio whose denominator
+// is (nearly) 0 does not compete. The check is one of the push-in capacity: the cases that push
+// the pile in compete, and only when none does the cases that pull it out, with the push-in
+// allowable their records carry; the first case that competes stands in when no ratio is above 0.
 int neg_case(const nkr_out& out, int m) {
     auto counted = [&](int i) { return !trough_uplift(i); };
     auto rec = [&](int i) -> const p_neg_f& { return out.neg[static_cast<size_t>(i)][static_cast<size_t>(m)]; };

@@ -112,14 +112,10 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
 }
 
-// The walls of pile p as the calculation input gives them (the change's position is not needed:
-// the record carries the part its place lies in).
+// The steels of pile p as the calculation input gives them (neither the change's position nor the
+// walls are needed: the record carries the part its place lies in).
 pile_wall::Pile wall_of(const Report& r, int p) {
-    pile_wall::Pile w;
-    w.change = r.cw.joint_sw[uz(p)] != 0;
-    w.steel[pile_wall::kAbove] = r.cw.steel_gr[uz(p)];
-    w.steel[pile_wall::kBelow] = w.change ? r.cw.steel_gr2[uz(p)] : r.cw.steel_gr[uz(p)];
-    return w;
+    return pile_wall::pile_with(r.cw.joint_sw[uz(p)] != 0, 0.0, 0.0, 0.0, r.cw.steel_gr[uz(p)], r.cw.steel_gr2[uz(p)]);
 }
 
 // Where the record of the severest place of pile p lies: its distance from the pile head along
