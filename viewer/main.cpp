@@ -9,6 +9,7 @@
 // when the file cannot be written, the folder holds no section list or no font covers Japanese).
 // Pages or drawings that
 // are missing or damaged are listed on standard error in both cases.
+#include "alt_letters.h"
 #include "display_check.h"
 #include "sheet_layout.h"
 #include "sheet_painter.h"
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     }
     if (display.onX) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    viewer::ignore_unused_alt_letters(app);
+    vbui::IgnoreUnusedAltLetters(app);
     if (!has_japanese_font())
         QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));
     viewer::ViewerWindow window(report);

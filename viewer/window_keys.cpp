@@ -1,8 +1,5 @@
 #include "window_keys.h"
 
-#include "alt_letters.h"
-
-#include <QApplication>
 #include <QWidget>
 
 namespace viewer {
@@ -12,7 +9,5 @@ void take_keyboard(QWidget& window) {
     window.raise();
     window.activateWindow();
 }
-
-void ignore_unused_alt_letters(QApplication& app) { vbui::IgnoreUnusedAltLetters(app); }
 
 }  // namespace viewer

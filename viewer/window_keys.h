@@ -4,7 +4,6 @@
 // front end, which waits for the viewer, would stay disabled behind it.
 #pragma once
 
-class QApplication;
 class QWidget;
 
 namespace viewer {
@@ -23,9 +22,5 @@ public:
 private:
     QWidget& window_;
 };
-
-// Alt with a letter that no menu or button takes types nothing (Qt's text boxes would type the
-// letter), in the window and in its dialogs alike.
-void ignore_unused_alt_letters(QApplication& app);
 
 }  // namespace viewer

@@ -90,9 +90,9 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
 
 // Before a save writes: the values of a wave formula, an installation method or a tip treatment
 // the design no longer uses, and a soil layer's Kh or E0 that its K method does not read, which
-// the file has no place for, are named in one line. OK saves
-// without them; Cancel, the default (a reflexive Enter must not drop them), writes nothing and
-// leaves the project as it is, so that the user can switch back and keep them.
+// the file has no place for, are named in one line. OK saves without them; Cancel, the default
+// (a reflexive Enter must not drop them), writes nothing and leaves the project as it is, so that
+// the user can switch back and keep them.
 bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& ui) {
     const std::vector<std::string> unkept = UnkeptBranchValues(d, LoadTemplate(st));
     if (unkept.empty()) return true;

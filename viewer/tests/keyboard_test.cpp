@@ -3,6 +3,7 @@
 // each of its dialogs, Ctrl+Q and Ctrl+W close it, and Alt with a letter no menu or button takes
 // types nothing. Without the window taking the keyboard itself, a bare display leaves it without
 // one until it is clicked, and the front end waits behind it.
+#include "alt_letters.h"
 #include "sheet_layout.h"
 #include "viewer_fixture.h"
 #include "viewer_window.h"
@@ -39,7 +40,7 @@ class ViewerKeyboard : public ::testing::TestWithParam<std::tuple<Row, bool>> {}
 
 TEST_P(ViewerKeyboard, TheWindowHasTheKeysWhenItOpensAndAfterItsDialogs) {
     const auto& [row, managed] = GetParam();
-    static const bool filtered = (ignore_unused_alt_letters(*qApp), true);
+    static const bool filtered = (vbui::IgnoreUnusedAltLetters(*qApp), true);
     (void)filtered;
     std::optional<WindowManager> wm;
     if (managed) {
