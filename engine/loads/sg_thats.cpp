@@ -36,7 +36,7 @@ double trough_params(gyo_nami& g, int i, int t, double wl) {
             g.p1 = g.p2 = r3(gb.w0 * 0.5 * g.H);
         } else {
             // Without water depth the lower line has no second point (and tanh 0 divides by zero).
-            const bool on_mound = gb.nami_btm == gb.mound_d;
+            const bool on_mound = gb.hani_sw == 2;  // the wave range ends at the mound top
             chk_den(g.h, "水深", tide_of(t) + (on_mound ? "の潮位とマウンド天端高" : "の潮位と地盤高"),
                     on_mound ? cal_items.mound : cal_items.bed);
             const double k = 2.0 * gb.pai * g.h / g.L;
