@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace cal_fixture;
@@ -18,17 +16,9 @@ using qpx_test::TempDir;
 
 namespace {
 
-std::string input_text(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    EXPECT_TRUE(f.good()) << "no input " << path;
-    std::ostringstream raw;
-    raw << f.rdbuf();
-    return result_fixture::utf8_text(raw.str());
-}
-
 // The set with only L.W.L. studied, at the given level, both pile walls 14 mm.
 std::string at_lwl(const char* level) {
-    std::string t = input_text(std::string(REPORT_SETS) + "/fishing_inner_uplift/TZN_WIN.CAL");
+    std::string t = result_fixture::utf8_file(std::string(REPORT_SETS) + "/fishing_inner_uplift/TZN_WIN.CAL");
     t = replace_line(t, "$L.W.L.  ", std::string(level) + "    $L.W.L.");
     t = replace_line(t, "$検討SW", "       3       3       1       3    $検討SW");
     return replace_line(t, "$杭厚さ１", "  14.000  14.000            $杭厚さ１");
