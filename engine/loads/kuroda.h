@@ -21,3 +21,9 @@ void set_sih(int i, per_case<sih>& s, per_case<kajyu>& k);
 // Trough of case i, standing or breaking by the depth test; a breaking trough makes
 // case_kind[i] 4.
 void sg_thats(int i, per_case<gyo_nami>& g, per_case<kajyu>& k);
+
+// The trough's lower line of tide level t, through pressure p1 at depth dd (D') and p2 at the
+// water depth h, at depth s, rounded to 3 decimals. Equal pressures give the constant line
+// whatever the depths, so a D' equal to h takes the value of the cases either side. A line
+// that changes over no depth has no value: refused naming the tide level and its wave height.
+double trough_line(int t, double dd, double p1, double h, double p2, double s);

@@ -23,7 +23,36 @@ void raise_plate_p(int i, const hap_profile& whole) {
     if (on_plate > gaibu.cw_p[i]) gaibu.cw_p[i] = on_plate;
 }
 
+namespace {
+
+// Segments 0 to n - 1 of the record cut to the face, from the superstructure bottom (height 0)
+// to its top: a segment on the face stays as the row built it; one that leaves it keeps only
+// its part on the face, the pressure at each cut interpolated on the segment (the cut of the
+// plate's profile); a segment of negative length, where a row's breakpoints have passed each
+// other, is no part of the profile and is dropped. Returns the segments kept.
+int cut_to_face(kajyu& k, int n) {
+    const double z_top = -gaibu.jbk_top;
+    constexpr double kTol = 1e-9;  // binary noise of heights that a row puts on a face end
+    const auto on_face = [&](double za, double zb) { return za >= zb && zb >= -kTol && za <= z_top + kTol; };
+    int kept = 0;
+    for (int j = 0; j < n; ++j) {
+        hap_profile seg;
+        seg.add(k.z[j][0], k.p[j][0], k.z[j][1], k.p[j][1]);
+        if (!on_face(seg.zt[0], seg.zb[0]) && seg.zt[0] > seg.zb[0]) {
+            ins_hap_pnt(seg, z_top);
+            ins_hap_pnt(seg, 0.0);
+        }
+        for (int c = 0; c < seg.n; ++c)
+            if (on_face(seg.zt[c], seg.zb[c])) put_seg(k, kept++, seg.zt[c], seg.pt[c], seg.zb[c], seg.pb[c]);
+    }
+    for (int j = kept; j < n; ++j) put_seg(k, j, 0.0, 0.0, 0.0, 0.0);
+    return kept;
+}
+
+}  // namespace
+
 void fin_kajyu(kajyu& k, int n) {
+    n = cut_to_face(k, n);
     k.n = n;
     if (n > 0) sum_hats(1, n, k.z, k.p, k.f, k.y, k.m, k.m[n][0], k.f[n][0]);
 }

@@ -30,7 +30,9 @@ kajyu& new_kajyu(per_case<kajyu>& k, int i, int room, const char* utf8_message);
 // (heights above the superstructure bottom, m; pressures kN/m2).
 void put_seg(kajyu& k, int j, double za, double pa, double zb, double pb);
 
-// Sets the segment count and, for n > 0, the forces, arms, moments and totals (sum_hats).
+// Cuts segments 0 to n - 1 to the superstructure face (bottom to top: what a row puts outside
+// the face, or with a negative length, is no load on it), then sets the segment count and, for
+// a count above 0, the forces, arms, moments and totals (sum_hats).
 void fin_kajyu(kajyu& k, int n);
 
 // Raises the curtain-plate pressure cw_p of wave case i to the largest pressure of the case's

@@ -5,6 +5,7 @@
 
 #include "alloc.h"
 #include "gaibu.h"
+#include "kuroda.h"
 #include "load_rec.h"
 #include "numeric.h"
 
@@ -182,7 +183,7 @@ void set_tskj_stt(double ang, tskj& pile, tskj& depth, const gyo_nami& r, int a,
     double wl;
     const int sw = get_wl_sw(a, wl);
     const double b = gaibu.cw_btm, t = r.H - r.delta, p1 = r.p1;
-    auto L1 = [&](double z) { return r3_line(t, p1, r.h, r.p2, z); };
+    auto L1 = [&](double z) { return trough_line(gaibu.case_tide[a], t, p1, r.h, r.p2, z); };
     Dist d;
     d.zones = (wl > 0.0 || wl + t > 0.0) ? 2 : 1;
     d.pile_req = sw + d.zones;

@@ -3,17 +3,22 @@
 // straight line to -p2' at the water depth h.
 #include "kuroda.h"
 
+#include "cal_items.h"
+#include "cfmt.h"
+#include "cp932.h"
 #include "cw_hap.h"
 #include "gaibu.h"
 #include "load_rec.h"
 #include "numeric.h"
-#include "winmain.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
 double r3(double x) { return rnd_dec(x, 3); }
+
+std::string tide_of(int t) { return to_utf8_lossy(gaibu.tide_name[t]); }
 
 // The trough parameters into g; returns D', the depth of the full trough pressure below still
 // water.
@@ -30,7 +35,10 @@ double trough_params(gyo_nami& g, int i, int t, double wl) {
             g.delta = r3(0.5 * g.H);
             g.p1 = g.p2 = r3(gb.w0 * 0.5 * g.H);
         } else {
-            if (!(g.h > 0.0)) err_exitf("一次補間の計算エラー");
+            // Without water depth the lower line has no second point (and tanh 0 divides by zero).
+            const bool on_mound = gb.hani_sw == 2;  // the wave range ends at the mound top
+            chk_den(g.h, "水深", tide_of(t) + (on_mound ? "の潮位とマウンド天端高" : "の潮位と地盤高"),
+                    on_mound ? cal_items.mound : cal_items.bed);
             const double k = 2.0 * gb.pai * g.h / g.L;
             g.delta = r3(gb.pai * g.H * g.H / g.L / std::tanh(k));
             g.p1 = r3((g.H - g.delta) * gb.w0);
@@ -49,6 +57,14 @@ double trough_params(gyo_nami& g, int i, int t, double wl) {
 
 }  // namespace
 
+double trough_line(int t, double dd, double p1, double h, double p2, double s) {
+    if (p1 == p2) return r3(p1);
+    if (std::fabs(h - dd) < 1e-15)
+        refuse_item(cal_items.wave_h, cfmt("%sの波高では引き波の作用深さD'（%.3fm）が水深と等しく、引き波圧の直線が定まりません",
+                                           tide_of(t).c_str(), dd));
+    return r3_line(dd, p1, h, p2, s);
+}
+
 void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     const int t = gaibu.case_tide[i];
     const double wl = gaibu.tide_lv[t];
@@ -58,7 +74,7 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     const double dd = trough_params(g, i, t, wl);
     const double p1 = g.p1;
     // The lower line at depth s below still water.
-    auto r = [&](double s) { return r3_line(dd, -p1, g.h, -g.p2, s); };
+    auto r = [&](double s) { return trough_line(t, dd, -p1, g.h, -g.p2, s); };
     const char* msg = "波圧モーメント用エリアを確保できません";
     const double z_full = r3(-wl - dd);  // height of the full trough pressure
     // The plate below the superstructure bottom takes the largest trough pressure over its depth,
@@ -71,7 +87,7 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
         raise_plate_p(i, whole);
         return;
     }
-    chk_den(dd, "引き波の作用深さD'");
+    chk_den(dd, "引き波の作用深さD'", tide_of(t) + "の波高と周期", cal_items.wave_h);
     double cw = p1;
     kajyu* kp;
     int n;

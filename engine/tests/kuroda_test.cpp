@@ -289,12 +289,14 @@ TEST(SgThats, BreakingTroughByStandard) {
     EXPECT_TRUE(kuroda_standing(0));
 }
 
-TEST(SgThats, WaterDepthAtTheFullPressureIsAnInterpolationError) {
+TEST(SgThats, WaterDepthAtTheFullPressureTakesTheConstantLine) {
     base(-1.5, 2.0, 80.0);  // D' = 1.0 = h
     gaibu.nami_btm = gaibu.mound_d = -0.5;
     gaibu.nami_h13[0] = 0.4;
     Kuroda w;
-    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("一次補間の計算エラー"));
+    w.trough();
+    expect_segs(*w.k[0], {{1.5, 0, 0.5, -10.1}, {0.5, -10.1, 0, -10.1}}, "D' = h");
+    EXPECT_EQ(gaibu.cw_p[0], 10.1);
 }
 
 TEST(SgThats, TroughDepthOfNoLengthIsRefusedNotDividedBy) {
@@ -303,6 +305,7 @@ TEST(SgThats, TroughDepthOfNoLengthIsRefusedNotDividedBy) {
     base(-1.0, 2.0, 5.0);
     gaibu.kijun_sw = 2;
     gaibu.nami_h13[0] = 0.5;
+    gaibu.tide_name[0] = "H.W.L";
     Kuroda w;
-    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("（波圧）引き波の作用深さD'が0以下になり計算できません"));
+    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("H.W.Lの波高と周期では（波圧）引き波の作用深さD'が0以下になり計算できません"));
 }

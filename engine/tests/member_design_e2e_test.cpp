@@ -104,17 +104,9 @@ TEST(MemberDesignE2e, PileStressesAreChecked) {
 namespace {
 
 // The UTF-8 text of an input file as the front end writes it (cp932, CR LF).
-std::string input_text(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    EXPECT_TRUE(f.good()) << "no input " << path;
-    std::ostringstream raw;
-    raw << f.rdbuf();
-    return result_fixture::utf8_text(raw.str());
-}
-
 // The template project with the front pile raked by the given angle (degrees, "%6.3f").
 std::string template_raked(const char* rake) {
-    return replace_line(input_text(NEWFILE_QZ2), "$傾斜角",
+    return replace_line(result_fixture::utf8_file(NEWFILE_QZ2), "$傾斜角",
                         std::string("  ") + rake + "   0.000            $傾斜角 （鉛直方向より左回りを－）  (度)");
 }
 
@@ -204,7 +196,7 @@ namespace {
 
 // The limit-state set with inner-side walls, its rake line (line 75: front, rear) replaced.
 std::string kuroda_inner_raked(const char* rakes) {
-    const std::string base = input_text(std::string(REPORT_SETS) + "/limit_kuroda_inner/TZN_WIN.CAL");
+    const std::string base = result_fixture::utf8_file(std::string(REPORT_SETS) + "/limit_kuroda_inner/TZN_WIN.CAL");
     const std::string old = result_fixture::lines_of(base).at(74);
     EXPECT_NE(old.find("$傾斜角"), std::string::npos);
     return set_line(base, 75, std::string(rakes) + old.substr(16));

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace result_fixture {
 
 std::string written(const std::function<void()>& w, std::string_view file) {
@@ -27,6 +30,14 @@ std::string utf8_text(const std::string& raw) {
     for (size_t i = 0; i < raw.size(); ++i)
         if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) out += raw[i];
     return to_utf8(out);
+}
+
+std::string utf8_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    EXPECT_TRUE(f.good()) << "no input " << path;
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    return utf8_text(raw.str());
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

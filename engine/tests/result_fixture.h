@@ -17,6 +17,10 @@ std::string written(const std::function<void()>& w, std::string_view file);
 // The UTF-8 text of raw cp932 bytes as a program wrote them, each CR LF turned into "\n".
 std::string utf8_text(const std::string& raw);
 
+// The UTF-8 text of a cp932 file of the tree (a calculation input, a project), as utf8_text; the
+// test fails when the file cannot be read.
+std::string utf8_file(const std::string& path);
+
 // The lines of a text (without their "\n").
 std::vector<std::string> lines_of(const std::string& text);
 
