@@ -96,6 +96,8 @@ void mlkuielm(kui_elm& e, int n) {
     e.l_all = 0.0;
     e.a_min = 0.0;
     e.d_min = 0.0;
+    e.pile = -1;
+    e.len = 0.0;
 }
 
 void mlkttwm(kt_twm& t, int n) {

@@ -180,6 +180,8 @@ void embedded_copy(const kui_elm& elm, kui_elm& emb) {
     emb.tip = gaibu.sentan_sw;
     emb.l_tsk = elm.l_tsk;
     emb.l_all = elm.l_tsk + len;
+    emb.pile = elm.pile;
+    emb.len = elm.len;
 }
 
 }  // namespace

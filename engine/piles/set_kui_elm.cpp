@@ -200,6 +200,8 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
         x = set_k_bet(q, k.layer, ang, x, elm, soil);
     }
     elm.l_all = hai.l_all[p];
+    elm.pile = p;
+    elm.len = hai.len[p];
     elm.a_min = amin;
     elm.n = n;
     fill_kui_dan(p, hai, elm, l_v, wall, part, dan);

@@ -1,18 +1,19 @@
 // Transfer matrices of the pile elements, the pile-head stiffness and the states along the pile.
 //
-// The head stiffness: the elements' matrices are chained from the pile head to the tip,
-// state(tip) = P state(head). Two rows of P vanish under the tip condition; they tie the head's
-// (M, S) to its (y, theta) through a 2 x 2 head matrix. P grows as e^(beta L), but both sides of
-// that tie grow alike, so the springs stay right at any length once P is kept within the range of
-// a double by powers of two. A head matrix that cannot be inverted stops the run: its springs
-// would otherwise be garbage that flows into every later result.
+// Nothing is carried from the head down to the tip: a product of the elements' matrices grows as
+// e^(beta L), and one layer of stiff soil a few hundred metres long passes the largest double.
+// The tip leaves two unknowns free; the states they allow are carried up from the tip as two
+// columns, made orthonormal again after every piece of beta h <= 1, so that neither column is
+// lost in the other and none grows. At the head the two columns give the springs: their moment
+// and shear against their deflection and slope. Under head forces the moment and shear fix the
+// columns' two coefficients, and the walk back down divides them by the triangular factors of
+// the orthonormalisations, which only shrink what they carry. So the springs and the states of a
+// pile of any length come from one solution.
 //
-// The states along the pile are not carried down from the head: the rounding of the head's state
-// would grow as e^(beta x) with depth. The tip leaves two unknowns free; the states they allow
-// are carried up from the tip as two columns, made orthonormal again after every piece of
-// beta h <= 1, so that neither column is lost in the other. At the head the moment and shear fix
-// the columns' two coefficients, and the walk back down divides them by the triangular factors
-// of the orthonormalisations, which only shrink what they carry.
+// A head whose springs cannot be inverted stops the run, naming the pile and its length: its
+// state would otherwise be garbage that flows into every later result.
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "gj_inv.h"
@@ -30,30 +31,10 @@ using mat2 = std::array<double, 4>;   // 2 x 2, row-major
 
 constexpr int kPivotExp = 6;  // pivot tolerance 1e-6 of the equilibrated 2 x 2 matrices
 
-mat4 mul(const mat4& a, const mat4& b) {
-    mat4 c{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            double s = 0.0;
-            for (int k = 0; k < 4; ++k) s += a[i * 4 + k] * b[k * 4 + j];
-            c[i * 4 + j] = s;
-        }
-    return c;
-}
-
 vec4 mul(const mat4& a, const vec4& z) {
     vec4 r{};
     for (int i = 0; i < 4; ++i) r[i] = a[i * 4] * z[0] + a[i * 4 + 1] * z[1] + a[i * 4 + 2] * z[2] + a[i * 4 + 3] * z[3];
     return r;
-}
-
-// The inverse of m; fatal (naming the caller's routine) when it has none.
-mat2 inverse2(mat2 m) {
-    double scale[2];
-    int row[2], col[2];
-    if (gj_inv(2, m, scale, row, col, kPivotExp) != 0)
-        err_exit(sj("杭頭の行列の逆行列が求められません"));
-    return m;
 }
 
 // The rows of the state vector that vanish at the tip.
@@ -97,6 +78,8 @@ void make_trnsf(const kui_elm& elm, tmat& tm) {
     tm.beta.assign(static_cast<size_t>(elm.n), 0.0);
     tm.l = tm.ei = tm.beta;
     tm.along.clear();
+    tm.pile = elm.pile;
+    tm.len = elm.len;
     for (size_t i = 0; i < tm.t.size(); ++i) {
         tm.beta[i] = elm.beta[i];
         tm.l[i] = elm.l[i];
@@ -107,23 +90,21 @@ void make_trnsf(const kui_elm& elm, tmat& tm) {
 
 namespace {
 
-// Entries of P past 2^kScaleExp are scaled back by a power of two, which changes no digit of the
-// head matrix: both of its factors carry the same scale.
-constexpr int kScaleExp = 600;
-
 constexpr double kMaxPieces = 1.0e5;
 
-// The product P of the elements' matrices, scaled by a power of two.
-mat4 chained(const tmat& tm) {
-    mat4 p{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    for (const mat4& t : tm.t) {
-        p = mul(t, p);  // each element multiplies from the left
-        double big = 0.0;
-        for (double v : p) big = std::max(big, std::fabs(v));
-        if (big > std::ldexp(1.0, kScaleExp))
-            for (double& v : p) v = std::ldexp(v, -kScaleExp);
-    }
-    return p;
+// A refusal of the pile solution, naming the pile and its length where the caller said which pile
+// it solves (the text UTF-8).
+[[noreturn]] void refuse(const tmat& tm, const char* what) {
+    if (tm.pile < 0) err_exit(sj(what));
+    refuse_item(cal_items.len, cfmt("%s（杭長 %.3f m）：%s", tm.pile == 0 ? "前杭" : "後杭", tm.len, what));
+}
+
+// The inverse of m, refused (naming the quantity) when it has none.
+mat2 inverse2(const tmat& tm, mat2 m, const char* what) {
+    double scale[2];
+    int row[2], col[2];
+    if (gj_inv(2, m, scale, row, col, kPivotExp) != 0) refuse(tm, what);
+    return m;
 }
 
 using basis = std::array<double, 8>;  // 4 x 2, row-major: two states side by side
@@ -148,8 +129,18 @@ bool orthonormal(basis& b, mat2& r) {
     return true;
 }
 
-// The states along the pile under the head moment m and shear s, into tm.along.
-void states(double m, double s, tmat& tm) {
+constexpr const char* kNoBasis = "杭先端の条件を満たす杭の状態が、先端から杭頭まで求められません";
+
+// The pile cut into pieces, and the states the tip allows carried up through them.
+struct walk {
+    vec4 unit;                 // scale of y, theta, M, S to numbers of one order
+    std::vector<tpiece> pieces;  // from the head down, their states still unset
+    std::vector<basis> q;      // q[k]: orthonormal states at the top of piece k that meet the tip
+    std::vector<mat2> r;       // r[k]: the triangular factor that made q[k]
+};
+
+walk walk_up(const tmat& tm) {
+    walk w;
     const auto [a, b] = tip_rows(tm.tip);
     // The states are scaled to numbers of one order (y, theta / b0, M / (EI b0^2), S / (EI b0^3))
     // by the stiffest soil's beta and the head element's EI; a pile without soil takes 1 / L.
@@ -160,10 +151,9 @@ void states(double m, double s, tmat& tm) {
     }
     if (!(b0 > 0.0)) b0 = len > 0.0 ? 1.0 / len : 1.0;
     const double ei0 = tm.t.empty() ? 1.0 : tm.ei[0];
-    const vec4 unit{1.0, 1.0 / b0, 1.0 / (ei0 * b0 * b0), 1.0 / (ei0 * b0 * b0 * b0)};
+    w.unit = {1.0, 1.0 / b0, 1.0 / (ei0 * b0 * b0), 1.0 / (ei0 * b0 * b0 * b0)};
 
     // The pieces, from the head down.
-    tm.along.clear();
     double top = 0.0;
     for (size_t i = 0; i < tm.t.size(); ++i) {
         const double beta = tm.beta[i] > 0.0 ? tm.beta[i] : b0;
@@ -172,79 +162,99 @@ void states(double m, double s, tmat& tm) {
         const int np = span > 1.0 ? static_cast<int>(std::min(span, kMaxPieces)) : 1;
         const double h = tm.l[i] / np;
         for (int j = 0; j < np; ++j)
-            tm.along.push_back({top + j * h, tm.beta[i], tm.ei[i], static_cast<int>(i), vec4{}});
+            w.pieces.push_back({top + j * h, tm.beta[i], tm.ei[i], static_cast<int>(i), vec4{}});
         top += tm.l[i];
     }
-    const size_t np = tm.along.size();
+    const size_t np = w.pieces.size();
 
-    // Up from the tip: q[k] spans the states at the top of piece k that meet the tip condition.
-    std::vector<basis> q(np + 1);
-    std::vector<mat2> r(np);
-    basis& tip = q[np];
+    // Up from the tip.
+    w.q.resize(np + 1);
+    w.r.resize(np);
+    basis& tip = w.q[np];
     tip = {};
     int c = 0;
     for (int k = 0; k < 4; ++k)
         if (k != a && k != b) tip[2 * k + c++] = 1.0;
-    auto singular = [] { err_exit(sj("杭頭の行列の逆行列が求められません")); };
     for (size_t k = np; k-- > 0;) {
-        const tpiece& pc = tm.along[k];
-        const double h = (k + 1 < np ? tm.along[k + 1].top : top) - pc.top;
+        const tpiece& pc = w.pieces[k];
+        const double h = (k + 1 < np ? w.pieces[k + 1].top : top) - pc.top;
         mat4 up;
         mk_fldmat(pc.beta, -h, pc.ei, up);  // the piece's matrix backwards: its inverse
         basis nb{};
         for (int col = 0; col < 2; ++col) {
             vec4 z;
-            for (int i = 0; i < 4; ++i) z[i] = q[k + 1][2 * i + col] / unit[i];
+            for (int i = 0; i < 4; ++i) z[i] = w.q[k + 1][2 * i + col] / w.unit[i];
             z = mul(up, z);
-            for (int i = 0; i < 4; ++i) nb[2 * i + col] = z[i] * unit[i];
+            for (int i = 0; i < 4; ++i) nb[2 * i + col] = z[i] * w.unit[i];
         }
-        if (!orthonormal(nb, r[k])) singular();
-        q[k] = nb;
+        if (!orthonormal(nb, w.r[k])) refuse(tm, kNoBasis);
+        w.q[k] = nb;
     }
-    if (np == 0) return;
+    return w;
+}
 
+// The matrix Q of (M, S) = -Q (y, theta) at the head: the states the tip allows, seen at the
+// head. Their deflection and slope are independent unless the tip holds the head still.
+mat2 head_q(const tmat& tm, const walk& w) {
+    if (w.pieces.empty()) refuse(tm, kNoBasis);
+    const basis& h = w.q[0];
+    const vec4& u = w.unit;
+    const mat2 yt = inverse2(tm, {h[0], h[1], h[2], h[3]}, "杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません");
+    const mat2 ms{h[4], h[5], h[6], h[7]};
+    // K = (M, S rows of the basis) (y, theta rows)^-1, back in the states' own units.
+    mat2 q{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const double k = (ms[2 * i] * yt[j] + ms[2 * i + 1] * yt[2 + j]) * u[j] / u[2 + i];
+            q[2 * i + j] = -k;
+        }
+    for (double v : q)
+        if (!std::isfinite(v)) refuse(tm, "杭頭の行列の逆行列が求められません");
+    return q;
+}
+
+// The states along the pile under the head moment m and shear s, into tm.along.
+void states(double m, double s, walk& w, tmat& tm) {
+    const size_t np = w.pieces.size();
     // At the head the moment and the shear fix the two coefficients.
-    const basis& h0 = q[0];
-    const double mm = m * unit[2], ss = s * unit[3];
+    const basis& h0 = w.q[0];
+    const double mm = m * w.unit[2], ss = s * w.unit[3];
     const double det = h0[4] * h0[7] - h0[5] * h0[6];
     double c0 = (mm * h0[7] - h0[5] * ss) / det, c1 = (h0[4] * ss - mm * h0[6]) / det;
-    if (!(det != 0.0) || !std::isfinite(c0) || !std::isfinite(c1)) singular();
+    if (!(det != 0.0) || !std::isfinite(c0) || !std::isfinite(c1))
+        refuse(tm, "杭頭の行列の逆行列が求められません");
 
     // Down again through the triangular factors.
     for (size_t k = 0; k < np; ++k) {
         if (k > 0) {
-            const mat2& f = r[k - 1];
+            const mat2& f = w.r[k - 1];
             c1 = c1 / f[3];
             c0 = (c0 - f[1] * c1) / f[0];
         }
-        vec4& z = tm.along[k].z;
-        for (int i = 0; i < 4; ++i) z[i] = (q[k][2 * i] * c0 + q[k][2 * i + 1] * c1) / unit[i];
+        vec4& z = w.pieces[k].z;
+        for (int i = 0; i < 4; ++i) z[i] = (w.q[k][2 * i] * c0 + w.q[k][2 * i + 1] * c1) / w.unit[i];
     }
-    tm.along[0].z[2] = m;  // the head's own forces, not their rounding
-    tm.along[0].z[3] = s;
+    w.pieces[0].z[2] = m;  // the head's own forces, not their rounding
+    w.pieces[0].z[3] = s;
+    tm.along = std::move(w.pieces);
 }
 
 }  // namespace
 
 void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]) {
-    const mat4 p = chained(tm);
-    const auto [a, b] = tip_rows(tm.tip);
-    const mat2 ci = inverse2({p[a * 4 + 2], p[a * 4 + 3], p[b * 4 + 2], p[b * 4 + 3]});
-    const mat2 bm{p[a * 4 + 0], p[a * 4 + 1], p[b * 4 + 0], p[b * 4 + 1]};
-    const mat2 q{ci[0] * bm[0] + ci[1] * bm[2], ci[0] * bm[1] + ci[1] * bm[3],
-                 ci[2] * bm[0] + ci[3] * bm[2], ci[2] * bm[1] + ci[3] * bm[3]};
-    for (double v : q)
-        if (!std::isfinite(v)) err_exit(sj("杭頭の行列の逆行列が求められません"));
+    walk w = walk_up(tm);
+    const mat2 q = head_q(tm, w);
     if (sw != 1) {
-        out[0] = 0.0 - q[0];  // 0.0 - v: a spring of 0 is +0, never -0
-        out[1] = q[1];
-        out[2] = q[2];
+        // + 0.0: a spring of 0 is +0, never -0
+        out[0] = 0.0 - q[0];
+        out[1] = q[1] + 0.0;
+        out[2] = q[2] + 0.0;
         out[3] = 0.0 - q[3];
         return;
     }
     for (int k = 0; k < 4; ++k) out[k] = q[k];
-    inverse2(q);  // a head without stiffness has no state under head forces
-    states(m, s, tm);
+    inverse2(tm, q, "杭頭の行列の逆行列が求められません");  // a head without stiffness has no state under head forces
+    states(m, s, w, tm);
 }
 
 vec4 state_at(const tmat& tm, double d, int* elem) {

@@ -19,4 +19,6 @@ struct kui_elm {
     std::vector<double> l;      // length of each layer along the axis, m
     std::vector<double> k;      // horizontal subgrade reaction coefficient Kh of each layer, kN/m3
     std::vector<double> beta;   // characteristic value beta of each layer, 1/m (also: bet)
+    int pile = -1;              // the pile it models, for refusals: 0 front, 1 rear (-1: none named)
+    double len = 0.0;           // that pile's length as typed (head embedment included), m
 };

@@ -31,6 +31,8 @@ struct tmat {
     std::vector<mat4> t;         // transfer matrix of each element, from the pile head down (n)
     std::vector<double> beta, ei, l;  // each element's beta (1/m), bending stiffness (kN m2), length (m)
     std::vector<tpiece> along;   // the pieces of the elements with their states, from the head (set_vamt, switch 1)
+    int pile = -1;               // the layer model's pile and length, which a refusal names
+    double len = 0.0;
 };
 
 // Transfer matrix of one element of length l, bending stiffness ei (kN m2) and characteristic
@@ -45,7 +47,7 @@ void make_trnsf(const kui_elm& elm, tmat& tm);
 // (M, S) = -Q (y, theta) at the head, unnegated, and tm.along the states along the pile under
 // the head moment m and shear s (kN m, kN), solved so that their error does not grow with the
 // pile's length. Fatal for a tip code other than 1..3, and when a head matrix cannot be
-// inverted.
+// inverted (the refusal names tm.pile and tm.len when they are set).
 void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]);
 
 // The state at distance d (m) below the first element's top, from the states set_vamt left in

@@ -279,8 +279,10 @@ namespace {
 
 // The embedded part of one pile of one case as KUIHAN.SIK prints it, with its two 1 m tables.
 struct PrintedEmbedded {
+    std::vector<pile_solution::Layer> above;   // above the ground (no soil)
     std::vector<pile_solution::Layer> layers;  // below the ground
     double x_gl = 0.0;                         // the ground along the pile, m from the head
+    std::array<double, 4> k{};                 // the head springs K1 K2 K3 K4
     std::vector<std::array<double, 6>> rows;   // x, y (cm), M, S of the fixed head; x, M of the pinned
 };
 
@@ -313,12 +315,19 @@ std::vector<PrintedEmbedded> printed_piles(const std::vector<std::string>& ls, i
                 const double beta = std::pow(v[1] * s[0] / (4.0 * s[1]), 0.25);
                 EXPECT_NEAR(beta, v[2], 5.1e-7);
                 ground = ground || v[1] > 0.0;
-                if (ground)
+                if (ground) {
                     piles[p].layers.push_back({v[0], beta, s[1]});
-                else
+                } else {
+                    piles[p].above.push_back({v[0], 0.0, s[1]});
                     piles[p].x_gl += v[0];
+                }
             }
             at += 2 + static_cast<size_t>(n);
+        }
+        at = find_line(ls, "$K1 K2 K3 K4", at) + 1;
+        for (int p = 0; p < 2; ++p) {
+            const std::vector<double> v = numbers(ls.at(at + static_cast<size_t>(p)));
+            piles[p].k = {v.at(0), v.at(1), v.at(2), v.at(3)};
         }
         at = find_line(ls, "$最大モーメントと", at) + 2;
         for (int p = 0; p < 2; ++p) {
@@ -332,6 +341,53 @@ std::vector<PrintedEmbedded> printed_piles(const std::vector<std::string>& ls, i
         }
     }
     return out;
+}
+
+// Every embedded row of both 1 m tables of every case and pile of KUIHAN.SIK against the whole
+// embedded pile solved at once from the printed layers and the printed forces at the ground (the
+// pinned head has the fixed head's shear there), within 1e-6 of the table's largest |M|; and the
+// head springs against those of the whole pile solved at once, to their printed digits.
+void expect_tables_agree(const std::string& kuihan) {
+    int tip = 0;
+    const std::vector<PrintedEmbedded> piles = printed_piles(result_fixture::lines_of(result_fixture::utf8_text(kuihan)), tip);
+    ASSERT_GE(piles.size(), 4u);
+    for (size_t i = 0; i < piles.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i / 2 + 1) + " pile " + std::to_string(i % 2 + 1));
+        const PrintedEmbedded& p = piles[i];
+        // The springs: the head's deflection and slope under a unit moment and a unit shear, inverted.
+        std::vector<pile_solution::Layer> whole = p.above;
+        whole.insert(whole.end(), p.layers.begin(), p.layers.end());
+        const pile_solution::State um = pile_solution::solve(whole, tip, 1.0, 0.0, {0.0})[0];
+        const pile_solution::State us = pile_solution::solve(whole, tip, 0.0, 1.0, {0.0})[0];
+        const double det = um[0] * us[1] - us[0] * um[1];
+        // (M, S) = K (y, theta): K1 shear per deflection, K2 shear per slope, K3 moment per
+        // deflection, K4 moment per slope.
+        const double k[4] = {um[1] / det, um[0] / det, us[1] / det, us[0] / det};
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(std::fabs(p.k[static_cast<size_t>(j)]), std::fabs(k[j]), 1e-6 * std::fabs(k[j])) << "K" << j + 1;
+        // The ground row: the layers' lengths are printed to the millimetre.
+        size_t g = 0;
+        while (g < p.rows.size() && std::fabs(p.rows[g][0] - p.x_gl) > 0.003) ++g;
+        ASSERT_LT(g + 10, p.rows.size());
+        const double x_gl = p.rows[g][0];
+        std::vector<double> xs;
+        // The tables take an embedded state 0.01 mm above its row (at the ground itself, there).
+        for (size_t r = g; r < p.rows.size(); ++r) xs.push_back(std::max(0.0, p.rows[r][0] - x_gl - 0.00001));
+        const double s = p.rows[g][3];
+        const auto fix = pile_solution::solve(p.layers, tip, p.rows[g][2], s, xs);
+        const auto pin = pile_solution::solve(p.layers, tip, p.rows[g][5], s, xs);
+        double mf = 0.0, mp = 0.0;
+        for (size_t r = 0; r < xs.size(); ++r) {
+            mf = std::max(mf, std::fabs(fix[r][2]));
+            mp = std::max(mp, std::fabs(pin[r][2]));
+        }
+        for (size_t r = 0; r < xs.size(); ++r) {
+            const auto& row = p.rows[g + r];
+            ASSERT_NEAR(row[2], fix[r][2], 1e-6 * mf) << "fixed head, M at " << row[0] << " m";
+            ASSERT_NEAR(row[3], fix[r][3], 1e-6 * mf) << "fixed head, S at " << row[0] << " m";
+            ASSERT_NEAR(row[5], pin[r][2], 1e-6 * mp) << "pinned head, M at " << row[0] << " m";
+        }
+    }
 }
 
 }  // namespace
@@ -357,35 +413,42 @@ TEST(PileAnalysisOnFixtures, LongPileTablesAgreeWithTheWholePileSolvedAtOnce) {
             const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
             ASSERT_EQ(r.exit_code, 0) << r.err;
         }
-        int tip = 0;
-        const std::vector<PrintedEmbedded> piles =
-            printed_piles(result_fixture::lines_of(result_fixture::utf8_text(dir.read("kuihan.sik"))), tip);
-        ASSERT_GE(piles.size(), 4u);
-        for (size_t i = 0; i < piles.size(); ++i) {
-            SCOPED_TRACE("case " + std::to_string(i / 2 + 1) + " pile " + std::to_string(i % 2 + 1));
-            const PrintedEmbedded& p = piles[i];
-            // The ground row: the layers' lengths are printed to the millimetre.
-            size_t g = 0;
-            while (g < p.rows.size() && std::fabs(p.rows[g][0] - p.x_gl) > 0.003) ++g;
-            ASSERT_LT(g + 10, p.rows.size());
-            const double x_gl = p.rows[g][0];
-            std::vector<double> xs;
-            // The tables take an embedded state 0.01 mm above its row (at the ground itself, there).
-            for (size_t r = g; r < p.rows.size(); ++r) xs.push_back(std::max(0.0, p.rows[r][0] - x_gl - 0.00001));
-            const double s = p.rows[g][3];
-            const auto fix = pile_solution::solve(p.layers, tip, p.rows[g][2], s, xs);
-            const auto pin = pile_solution::solve(p.layers, tip, p.rows[g][5], s, xs);
-            double mf = 0.0, mp = 0.0;
-            for (size_t r = 0; r < xs.size(); ++r) {
-                mf = std::max(mf, std::fabs(fix[r][2]));
-                mp = std::max(mp, std::fabs(pin[r][2]));
-            }
-            for (size_t r = 0; r < xs.size(); ++r) {
-                const auto& row = p.rows[g + r];
-                ASSERT_NEAR(row[2], fix[r][2], 1e-6 * mf) << "fixed head, M at " << row[0] << " m";
-                ASSERT_NEAR(row[3], fix[r][3], 1e-6 * mf) << "fixed head, S at " << row[0] << " m";
-                ASSERT_NEAR(row[5], pin[r][2], 1e-6 * mp) << "pinned head, M at " << row[0] << " m";
-            }
-        }
+        expect_tables_agree(dir.read("kuihan.sik"));
+    }
+}
+
+// A slender pile (D 500, t 9) in dense sand (N 50) under 1 m waves, where one layer's beta l
+// reaches 560 to 780, and in the stiffest soil the reader takes, beyond 2,000: the springs once
+// passed the largest double here and the run was refused.
+// Every length the pages accept is computed, and its tables and springs are those of the whole
+// pile solved at once.
+TEST(PileAnalysisOnFixtures, SlenderPileInDenseSandIsComputedAtAnyLength) {
+    std::ifstream f(NEWFILE_QZ2, std::ios::binary);
+    std::ostringstream raw;
+    raw << f.rdbuf();
+    std::string tmpl = result_fixture::utf8_text(raw.str());
+    tmpl = cal_fixture::replace_line(tmpl, "$波高", "   1.000   1.000   1.000   0.000    $波高");
+    tmpl = cal_fixture::replace_line(tmpl, "$杭　径", "   500.0   500.0            $杭　径 （外径）");
+    tmpl = cal_fixture::replace_line(tmpl, "$杭厚さ１", "   9.000   9.000            $杭厚さ１ （杭頭から）");
+    tmpl = cal_fixture::replace_line(tmpl, "$杭厚さ２", "   9.000   9.000            $杭厚さ２ （変化位置以降）");
+    for (std::string::size_type at; (at = tmpl.find("   4  10   ")) != std::string::npos;)
+        tmpl.replace(at, 11, "   4  50   ");
+    // The largest Kh the reader takes, given (beta 2.06, beta l over 2,000).
+    std::string stiffest = tmpl;
+    for (std::string::size_type at; (at = stiffest.find("   4  50           0.000")) != std::string::npos;)
+        stiffest.replace(at, 24, "   1  50     9999999.000");
+    struct Row { const char* len; const std::string* input; const char* beta; };
+    const Row rows[] = {{" 720.000", &tmpl, "0.798375"}, {" 900.000", &tmpl, "0.798375"},
+                        {" 999.000", &tmpl, "0.798375"}, {" 999.000", &stiffest, "2.059189"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.len) + " m, beta " + row.beta);
+        qpx_test::TempDir dir;
+        cal_fixture::write(dir, cal_fixture::replace_line(*row.input, "$杭　長", std::string(row.len) + row.len + "            $杭　長"));
+        const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string kuihan = result_fixture::utf8_text(dir.read("kuihan.sik"));
+        ASSERT_NE(kuihan.find("115.335720"), std::string::npos) << "the slender wall in the ground";
+        ASSERT_NE(kuihan.find(row.beta), std::string::npos) << "the soil's beta";
+        expect_tables_agree(dir.read("kuihan.sik"));
     }
 }

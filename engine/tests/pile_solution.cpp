@@ -82,8 +82,14 @@ std::vector<State> solve(const std::vector<Layer>& layers, int tip, double m, do
     // Unknowns: (y, theta) of every node; two equations a node: the forces at the head, the
     // balance of the two pieces at an inner node, the tip's support.
     const int nn = static_cast<int>(ps.size()) + 1, n = 2 * nn;
-    std::vector<double> a(static_cast<size_t>(n) * n, 0.0), rhs(static_cast<size_t>(n), 0.0);
-    auto at = [&](int r, int c) -> double& { return a[static_cast<size_t>(r) * n + c]; };
+    // Only the band is stored: a row's entries lie from 6 columns left of its diagonal (5 rows
+    // below a pivot may be swapped up) to 12 right of it (the fill of those swaps).
+    constexpr int kLeft = 6, kWidth = kLeft + 13;
+    std::vector<double> a(static_cast<size_t>(n) * kWidth, 0.0), rhs(static_cast<size_t>(n), 0.0);
+    auto at = [&](int r, int c) -> double& {
+        if (c - r < -kLeft || c - r >= kWidth - kLeft) throw std::logic_error("outside the band");
+        return a[static_cast<size_t>(r) * kWidth + static_cast<size_t>(c - r + kLeft)];
+    };
     auto add = [&](int row, int node, const std::array<double, 8>& f, int fr, double sign) {
         for (int q = 0; q < 4; ++q) at(row, 2 * node + q) += sign * f[fr * 4 + q];
     };

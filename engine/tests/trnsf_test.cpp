@@ -229,6 +229,12 @@ TEST(SetVamt, BadTipsAndSingularHeadsStopTheRun) {
     double q[4];
     EXPECT_EQ(fatal_message([&] { set_vamt(1, 1.0, 1.0, tm, q); }),
               sj("杭頭の行列の逆行列が求められません"));
+    // A pile of the layer model is named with its length.
+    e.pile = 1;
+    e.len = 12.5;
+    make_trnsf(e, tm);
+    EXPECT_EQ(fatal_message([&] { set_vamt(1, 1.0, 1.0, tm, q); }),
+              sj("後杭（杭長 12.500 m）：杭頭の行列の逆行列が求められません"));
 }
 
 TEST(SetK124, SpringsOfEveryPileOfTheCase) {
