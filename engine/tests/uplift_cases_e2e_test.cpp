@@ -1,26 +1,21 @@
 // The uplift acts only in the trough cases a run builds: the uplift switch of a tide level whose
 // trough is not studied applies no load, so it neither switches the negative-skin-friction check
 // off nor leaves an uplift pattern in the results. Through the real KOBU, on the report's sets.
+#include "cal_fixture.h"
 #include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 using qpx_test::RunResult;
 using qpx_test::TempDir;
+using cal_fixture::set_input;
 
 namespace {
-
-std::string set_input(const std::string& set) {
-    std::ifstream in(std::string(REPORT_SETS) + "/" + set + "/TZN_WIN.CAL", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The input with the first `n` characters of line `line` (from 1) replaced by `head`.
 std::string with_head(const std::string& text, int line, const std::string& head) {
