@@ -1,6 +1,7 @@
 // The joint-check files: KJ_CHECK.CSV and VHM_CHK.CSV (check files nothing reads), and the
-// governing combinations and design values in KJ_MAXA.DAT, KJ_MAXB.DAT and KJ_MAX.DAT (read by
-// the report generator) and KJ_MAX.CSV (for the engineer).
+// governing combinations and design values in KJ_MAXA.DAT, KJ_MAXB.DAT, KJ_MAX.DAT and the
+// combinations of the design values in KJ_DES.DAT (read by the report generator) and KJ_MAX.CSV
+// (for the engineer).
 #include "kj_sekkei.h"
 
 #include "cfmt.h"
@@ -87,6 +88,23 @@ void p_kj_max_dat() {
     f.close();
 }
 
+// KJ_DES.DAT: the combination each design value of KJ_MAX.DAT comes from, one line per time u,
+// pile p and value q (V+, H, M, V-, the order of KJ_MAX.DAT): its tide level and side (-1 -1
+// when no combination gives the value), its number of terms, four pairs (force, factor), zero
+// beyond the terms, and the value.
+void p_kj_des() {
+    TextWriter f;
+    kj_open(f, "KJ_DES.DAT");
+    for (int u = 0; u < 2; ++u)
+        for (int p = 0; p < 2; ++p)
+            for (int q = 0; q < 4; ++q) {
+                const kj_source& s = kj_des_source(u, p, q);
+                f.printf("%d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", s.t, s.g, s.n, s.f[0],
+                         s.gam[0], s.f[1], s.gam[1], s.f[2], s.gam[2], s.f[3], s.gam[3], s.value);
+            }
+    f.close();
+}
+
 // One pile's line of VHM_CHK.CSV after its leading columns: resolved forces, N S M, V* H* M*.
 std::string vhm_pile(const ka_case& kc, const kui_hai& hai, const star_tbl& st, int a, int p) {
     double f[3];
@@ -134,4 +152,5 @@ void p_kj_max() {
     p_kj_maxab(1);
     p_kj_max_csv();
     p_kj_max_dat();
+    p_kj_des();
 }

@@ -149,11 +149,36 @@ void kj_combine(TextWriter& ptn) {
 
 bool kj_towards_edge(int p, double h) { return p == 0 ? h > 0.0 : h < 0.0; }
 
+namespace {
+
+kj_source g_src[2][2][4];
+
+kj_source source_of(int u, int t, int g, const Cand& k, const double (&pf)[4], double value) {
+    kj_source s;
+    s.t = t;
+    s.g = g;
+    s.n = k.n;
+    for (int i = 0; i < k.n; ++i) {
+        s.f[i] = pf[i];
+        s.gam[i] = factor(kTimes[u].rows[i], k.idx[i]);
+    }
+    s.value = value;
+    return s;
+}
+
+}  // namespace
+
+const kj_source& kj_des_source(int u, int p, int q) { return g_src[u][p][q]; }
+
 void kj_design() {
     std::memset(gaibu.kj_des, 0, sizeof gaibu.kj_des);
     for (int u = 0; u < 2; ++u)
         for (int p = 0; p < 2; ++p) {
             double* d = gaibu.kj_des[u][p];
+            // Each value keeps the combination it comes from, for the report to print with it.
+            kj_source* src = g_src[u][p];
+            kj_source h_any_src, h_edge_src;
+            for (int q = 0; q < 4; ++q) src[q] = kj_source{};
             // The checks of the joint each want their own extreme, whichever combination and cell
             // gives it: the largest push and the largest pull (each 0 when no combination gives
             // one), the moment of largest magnitude, and the horizontal force pushing the pile
@@ -163,21 +188,27 @@ void kj_design() {
             double h_any = 0.0, h_edge = 0.0;
             kj_each_used_cell(u, [&](int t, int g) {
                 for (int c = 0; c < 3; ++c)
-                    each_cand(u, c, p, t, g, [&](const Cand&, const double (&)[4], double m) {
+                    each_cand(u, c, p, t, g, [&](const Cand& k, const double (&pf)[4], double m) {
+                        auto keep = [&](double& to, kj_source& from) {
+                            to = m;
+                            from = source_of(u, t, g, k, pf, m);
+                        };
                         if (c == 0) {
-                            d[0] = std::max(d[0], m);
-                            d[3] = std::min(d[3], m);
+                            if (m > d[0]) keep(d[0], src[0]);
+                            if (m < d[3]) keep(d[3], src[3]);
                         } else if (c == 2) {
-                            if (std::fabs(m) > std::fabs(d[2])) d[2] = m;
+                            if (std::fabs(m) > std::fabs(d[2])) keep(d[2], src[2]);
                         } else {
-                            if (std::fabs(m) > std::fabs(h_any)) h_any = m;
-                            if (kj_towards_edge(p, m) && std::fabs(m) > std::fabs(h_edge)) h_edge = m;
+                            if (std::fabs(m) > std::fabs(h_any)) keep(h_any, h_any_src);
+                            if (kj_towards_edge(p, m) && std::fabs(m) > std::fabs(h_edge)) keep(h_edge, h_edge_src);
                         }
                     });
             });
             // A pile that no combination pushes towards its edge keeps the force of largest
             // magnitude, whose direction tells the check that there is nothing to check.
-            d[1] = std::fabs(h_edge) > kForceMin ? h_edge : h_any;
+            const bool edge = std::fabs(h_edge) > kForceMin;
+            d[1] = edge ? h_edge : h_any;
+            src[1] = edge ? h_edge_src : h_any_src;
         }
     std::memcpy(gaibu.kj_sekkei, gaibu.kj_des, sizeof gaibu.kj_des);
 }

@@ -70,20 +70,30 @@ void p_kj_check(const std::vector<kui_f>& kf);
 void p_vhm_chk(const ka_case& kc, const kui_hai& hai, const star_tbl& st);
 
 // Fills gaibu.kj_pf, kj_max, kj_idx, kj_des and kj_sekkei from the pile-design cases and writes
-// KJ_PTN.CSV (every combination), KJ_MAXA.DAT, KJ_MAXB.DAT, KJ_MAX.CSV and KJ_MAX.DAT.
+// KJ_PTN.CSV (every combination), KJ_MAXA.DAT, KJ_MAXB.DAT, KJ_MAX.CSV, KJ_MAX.DAT and KJ_DES.DAT.
 void set_kj_sekkei(const ka_case& kc, const kui_hai& hai);
 
 // The parts of set_kj_sekkei, in the order it runs them.
 void kj_pile_forces(const ka_case& kc, const kui_hai& hai);   // kj_pf
 void kj_combine(TextWriter& ptn);                              // kj_max, kj_idx; KJ_PTN.CSV lines
 void kj_design();                                              // kj_des, kj_sekkei (below)
-void p_kj_max();                                               // KJ_MAXA.DAT .. KJ_MAX.DAT
+void p_kj_max();                                               // KJ_MAXA.DAT .. KJ_DES.DAT
 
 // kj_des[u][p] (kj_design), time u and pile p, over every combination of every used level and
 // side: [0] the largest N (0 when none pushes), [3] the smallest N (0 when none pulls), [2] the M
 // of largest magnitude, [1] the largest horizontal force towards the pile's own footing edge, or,
 // when no combination pushes it that way, the horizontal force of largest magnitude. A tie keeps
 // the earlier combination.
+
+// The combination a design value comes from: its tide level t and side g (-1 when no combination
+// gives the value, which is then 0), its n terms as (force, factor) pairs and the value.
+struct kj_source {
+    int t = -1, g = -1, n = 0;
+    double f[4] = {}, gam[4] = {};
+    double value = 0.0;
+};
+// The combination of kj_des[u][p][q] (kj_design).
+const kj_source& kj_des_source(int u, int p, int q);
 
 // Whether horizontal force h pushes pile p towards its own footing edge: the front pile's lies
 // seaward (h > 0), the rear pile's harbourward (h < 0).

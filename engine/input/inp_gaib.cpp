@@ -621,9 +621,11 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     hai.sum = hai.x[0] + hai.x[1];
     hai.cen = hai.sum / hai.n;
     for (int p = 0; p < 2; ++p) hai.xg[p] = hai.cen - hai.x[p];
+    // Only a trough case carries the uplift: the switch of a level whose trough is not studied
+    // builds no case and so changes nothing here either.
     bool all_uplift = true;
     for (int t = 0; t < 4; ++t)
-        if (gaibu.tide_use[t] != 0 && gaibu.yoatsu_sw[t] != 1) all_uplift = false;
+        if (gaibu.tide_use[t] != 0 && (gaibu.yoatsu_sw[t] != 1 || gaibu.hikinami_sw[t] == 0)) all_uplift = false;
     if (all_uplift) gaibu.fneg_sw[0] = gaibu.fneg_sw[1] = 0;
 }
 

@@ -71,8 +71,11 @@ void buoyancy(xy& pts, std::span<const ring> pxy, const an_jy& anjy, const brk_n
 
 void uplift(per_tide<yoatsu>& uy) {
     for (auto& u : uy) u.reset();
+    // The uplift acts under a trough: a level whose trough is not studied gets no record, so no
+    // result file or page shows an uplift that no case carries.
     for (int j = 0; j < gaibu.nami_cnt; ++j) {
         const int l = gaibu.case_tide[j];
+        if (gaibu.case_kind[j] != 2 && gaibu.case_kind[j] != 4) continue;
         uy[l].reset();
         if (gaibu.tide_use[l] == 0 || gaibu.yoatsu_sw[l] != 1) continue;
         uy[l] = new_rec<yoatsu>("揚圧力のエリアを確保できません");

@@ -8,10 +8,13 @@
 #include "gaibu.h"
 #include "winmain.h"
 
+#include <cmath>
+
 namespace {
 
-// Smallest force that counts; the tests are strict, so a force of exactly this size, or a
-// negative one, adds no row.
+// Smallest force that counts; the tests are strict, so a force of exactly this size adds no
+// row. A component counts by its magnitude: a force towards the sea or upward loads the piles
+// no less than one towards the harbour or downward.
 constexpr double kForceMin = 0.00001;
 
 void add_row(int kind, int tide, int side) {
@@ -30,8 +33,8 @@ void add_row(int kind, int tide, int side) {
 void add_force_rows(const sonota& so, int time, int tide, int side) {
     if (so.flag <= 0) return;
     const int kind_v = time == 0 ? 2 : 5;
-    if (so.v[time] > kForceMin) add_row(kind_v, tide, side);
-    if (so.h[time] > kForceMin) add_row(kind_v + 1, tide, side);
+    if (std::fabs(so.v[time]) > kForceMin) add_row(kind_v, tide, side);
+    if (std::fabs(so.h[time]) > kForceMin) add_row(kind_v + 1, tide, side);
 }
 
 // Side of stability case b: 0 for the crest kinds 1 and 3, 1 otherwise.

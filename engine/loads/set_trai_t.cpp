@@ -58,6 +58,12 @@ void buoyancy_row(Rows& r, const Src& s, int t) {
     if (const c_jijyu* b = s.fb[t].get()) r.add(nm("浮　力"), -b->sum_w, 0.0, -b->sum_wx, 0.0);
 }
 
+// The uplift of wave case i: only a trough carries it, where its level has an uplift record.
+void uplift_row(Rows& r, const Src& s, int i) {
+    const int t = gaibu.case_tide[i], kind = gaibu.case_kind[i];
+    if (i < gaibu.nami_cnt && (kind == 2 || kind == 4) && s.uy[t]) r.add(nm("揚圧力"), -s.uy[t]->Pu, 0.0, -s.uy[t]->Mu, 0.0);
+}
+
 // The wave-pressure row of case i, when its record has segments.
 bool wave_row(Rows& r, const Src& s, int i) {
     const kajyu* k = s.kaj[i].get();
@@ -83,8 +89,7 @@ void stability_case(Rows& r, const Src& s, int i) {
     else
         r.add(nm("壁　体"), s.w.sum_w, sg * s.w.sum_hw, s.w.sum_wx, sg * s.w.sum_hwy);
     buoyancy_row(r, s, t);
-    const int kind = gaibu.case_kind[i];
-    if (wave && (kind == 2 || kind == 4) && s.uy[t]) r.add(nm("揚圧力"), -s.uy[t]->Pu, 0.0, -s.uy[t]->Mu, 0.0);
+    uplift_row(r, s, i);
     // The other force keeps its direction in both seismic cases, as in the pile-design cases:
     // it is a given load, not an inertia force.
     for (int k = 0; k < s.so.flag && k < 1; ++k) force_row(r, s, wave ? 0 : 1, kV | kH);
@@ -107,6 +112,8 @@ void pile_design_case(Rows& r, const Src& s, const kj_ptn_row& p) {
         buoyancy_row(r, s, p.tide);
         break;
     case 1:
+        // The uplift under a trough is part of that trough's wave load and takes its factors.
+        uplift_row(r, s, p.link);
         wave_row(r, s, p.link);
         break;
     case 2: force_row(r, s, 0, kV); break;

@@ -37,6 +37,14 @@ std::string load(std::string_view name) {
     return s.str();
 }
 
+std::string set_input(std::string_view set) {
+    std::ifstream f(std::string(REPORT_SETS) + "/" + std::string(set) + "/TZN_WIN.CAL", std::ios::binary);
+    EXPECT_TRUE(f.good()) << "no set " << set;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
 int line_of(const std::string& text, std::string_view marker) {
     const auto ls = lines(text);
     for (size_t i = 0; i < ls.size(); ++i)

@@ -21,6 +21,9 @@ namespace cal_fixture {
 // The UTF-8 text of a fixture of engine/tests/data.
 std::string load(std::string_view name);
 
+// The calculation input (cp932 bytes as stored) of a report set, report/tests/data/sets/<set>.
+std::string set_input(std::string_view set);
+
 // Number (1-based) of the first line that contains marker; the test fails when there is none.
 int line_of(const std::string& text, std::string_view marker);
 

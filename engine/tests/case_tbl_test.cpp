@@ -56,10 +56,19 @@ const PtnCase kPtnCases[] = {
     // a coefficient of 0.0000001 or less adds no seismic rows (its seismic cases still exist)
     {"TinySeismicCoefficient", {{0, 1, 0}, {2, 2, 0}}, 0.0000001, force(0, 0, 0, 5),
      {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 2, 0, 0, 1}, {1, 2, 0, 0, 1}, {0, 2, 1, 0, 3}}},
-    // V = 0 and H = 5: kind 3 only; a negative V and a V of exactly the limit add nothing
+    // V = 0 and H = 5: kind 3 only
     {"HorizontalForceOnly", {{1, 1, 1}}, 0.0, force(0, 5),
      {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, {0, 1, 1, 0, 1}, {1, 1, 1, 0, 1}, {3, 1, 1, 0, 1}}},
-    {"NegativeAndLimitForces", {{1, 1, 0}}, 0.0, force(-3, 0.00001), {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+    // a component counts by its size, either sign: a V upward and an H towards the sea add their
+    // rows; one of exactly the limit, either sign, adds nothing
+    {"NegativeForces", {{1, 1, 1}}, 0.2, force(-3, -7, 0.00001, -2),
+     {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, {0, 1, 1, 0, 1}, {1, 1, 1, 0, 1},
+      {2, 1, 1, 0, 1}, {3, 1, 1, 0, 1}}},
+    {"LimitForces", {{1, 2, 0}}, 0.2, force(0.00001, -0.00001, -0.00001, 0.00001),
+     {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, {0, 1, 1, 0, 2}, {4, 1, 0, 1, 1}, {4, 1, 1, 1, 2}}},
+    {"NegativeSeismicForces", {{1, 2, 0}}, 0.2, force(0, 0, -4, -6),
+     {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, {0, 1, 1, 0, 2}, {4, 1, 0, 1, 1}, {5, 1, 0, 1, 1}, {6, 1, 0, 1, 1},
+      {4, 1, 1, 1, 2}, {5, 1, 1, 1, 2}, {6, 1, 1, 1, 2}}},
     {"SeismicForces", {{3, 2, 1}}, 0.15, force(2, 0, 0, 4),
      {{0, 3, 0, 0, 0}, {1, 3, 0, 0, 0}, {2, 3, 0, 0, 0}, {0, 3, 1, 0, 1}, {1, 3, 1, 0, 1}, {2, 3, 1, 0, 1},
       {4, 3, 0, 1, 2}, {6, 3, 0, 1, 2}, {4, 3, 1, 1, 3}, {6, 3, 1, 1, 3}}},

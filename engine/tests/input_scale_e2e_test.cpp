@@ -2,26 +2,21 @@
 // where the value must be positive) is refused by KOBU at its own line, as 0 is there, and no
 // program of the chain writes "inf" or "nan" on the way; the least value the front end writes
 // (seven decimals) runs through. Through the real programs, on the report's sets.
+#include "cal_fixture.h"
 #include "cp932.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
 using qpx_test::RunResult;
 using qpx_test::TempDir;
+using cal_fixture::set_input;
 
 namespace {
-
-std::string set_input(const std::string& set) {
-    std::ifstream in(std::string(REPORT_SETS) + "/" + set + "/TZN_WIN.CAL", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The input with field (from 0) of line (from 1) replaced by value.
 std::string with_field(const std::string& text, int line, int field, const std::string& value) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <memory>
@@ -142,6 +143,17 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
             for (int i = 0; i < 4; ++i) {
                 EXPECT_EQ(gaibu.kj_des[u][p][i], des[u][p][i]) << u << p << i;
                 EXPECT_EQ(gaibu.kj_sekkei[u][p][i], des[u][p][i]);
+                // the combination kept with each value is a used cell's and its terms give it
+                const kj_source& s = kj_des_source(u, p, i);
+                EXPECT_EQ(s.value, des[u][p][i]) << u << p << i;
+                if (s.n == 0) {
+                    EXPECT_EQ(des[u][p][i], 0.0) << u << p << i;
+                    continue;
+                }
+                ASSERT_TRUE(s.t >= 0 && kj_level_used(u, s.t) && kj_side_used(u, s.t, s.g)) << u << p << i;
+                double sum = 0.0;
+                for (int k = 0; k < s.n; ++k) sum += s.f[k] * s.gam[k];
+                EXPECT_EQ(sum, s.value) << u << p << i;
             }
     // the used cells: wave time H.W.L both sides and L.W.L side 0, seismic time L.W.L both sides
     EXPECT_NE(gaibu.kj_max[0][0][0][1][1], 0.0);
@@ -413,6 +425,61 @@ TEST(KjDesign, EachCheckGetsItsOwnExtremeOverEveryCombination) {
         EXPECT_EQ(g.h_dir == 1 && g.tau_h > 0.0, r.hor);
         if (r.hor) {
             EXPECT_DOUBLE_EQ(g.tau_h, rnd_dec(std::fabs(r.h) / (0.5 * (1.0 + 2.0 + 0.8)), 2));
+        }
+    }
+}
+
+// The wave time of H.W.L with its trough: a trough that carries the uplift pulls the piles
+// through its wave term, and other forces upward or towards the sea enter with their sign. Each
+// row gives the pile forces of one pile; the design values, and the cell and terms each is taken
+// from, must follow them. Factors: permanent 1.0 or 0.9, wave 1.3, other forces 1.1 or 0.8.
+TEST(KjDesign, UpliftAndNegativeForcesReachTheDesignValues) {
+    struct Terms { double perm, crest, trough, v, h; };   // kinds 0, 1 (both sides), 2, 3
+    const struct Row {
+        const char* what;
+        int pile, comp, q;   // component (0 N, 1 S, 2 M) and the design value q of kj_des
+        Terms f;
+        double want;
+        int t, g, n;
+        double terms[8];      // (force, factor) pairs
+    } rows[] = {
+        // the uplift in the trough: 0.9 x 500 + 1.3 x -3000
+        {"trough with uplift pulls", 1, 0, 3, {500, 200, -3000, 0, 0}, -3450, 1, 1, 2, {500, 0.9, -3000, 1.3}},
+        // an upward other force adds its pull: 0.9 x 500 + 1.3 x -3000 + 1.1 x -200
+        {"upward force adds to the pull", 1, 0, 3, {500, 200, -3000, -200, 0}, -3670, 1, 1, 3,
+         {500, 0.9, -3000, 1.3, -200, 1.1}},
+        // no trough pull: an upward force alone makes the pull, 0.9 x 100 + 1.3 x 10 + 1.1 x -400
+        {"upward force alone pulls", 0, 0, 3, {100, 10, 10, -400, 0}, -337, 1, 0, 3, {100, 0.9, 10, 1.3, -400, 1.1}},
+        // a force towards the sea pushes the rear pile to its edge: 1.0 x 0 + 1.3 x 100 + 1.1 x 0
+        // + 1.1 x -800 (the trough side gives 1.3 x 150 - 880 = -685)
+        {"seaward force towards the rear edge", 1, 1, 1, {0, 100, 150, 0, -800}, -750, 1, 0, 4,
+         {0, 1.0, 100, 1.3, 0, 1.1, -800, 1.1}},
+        // its moment: 0.9 x 20 + 1.3 x -30 + 1.1 x 0 + 1.1 x -900 (the trough side, -30 against 10)
+        {"seaward force's moment", 1, 2, 2, {20, 10, -30, 0, -900}, -1011, 1, 1, 4,
+         {20, 0.9, -30, 1.3, 0, 1.1, -900, 1.1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        setup_cases({{1, 1, 1}}, 0.0);
+        set_factors(0, 1.0, 0.9);
+        set_factors(1, 1.3, 1.3);
+        set_factors(3, 1.1, 0.8);
+        std::memset(gaibu.kj_pf, 0, sizeof gaibu.kj_pf);
+        for (int g = 0; g < 2; ++g) {
+            gaibu.kj_pf[0][r.comp][r.pile][1][g] = r.f.perm;
+            gaibu.kj_pf[1][r.comp][r.pile][1][g] = g == 0 ? r.f.crest : r.f.trough;
+            gaibu.kj_pf[2][r.comp][r.pile][0][g] = r.f.v;
+            gaibu.kj_pf[3][r.comp][r.pile][0][g] = r.f.h;
+        }
+        kj_design();
+        EXPECT_NEAR(gaibu.kj_des[0][r.pile][r.q], r.want, 1e-9);
+        const kj_source& s = kj_des_source(0, r.pile, r.q);
+        EXPECT_EQ(s.t, r.t);
+        EXPECT_EQ(s.g, r.g);
+        ASSERT_EQ(s.n, r.n);
+        for (int i = 0; i < r.n; ++i) {
+            EXPECT_DOUBLE_EQ(s.f[i], r.terms[2 * i]) << i;
+            EXPECT_DOUBLE_EQ(s.gam[i], r.terms[2 * i + 1]) << i;
         }
     }
 }

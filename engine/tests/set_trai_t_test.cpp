@@ -101,7 +101,7 @@ TEST(TraiT, EveryCaseKindHasItsRows) {
         {{"壁　体", 100, -20, 150, -30}, fb2, fs, {"動水圧", 0, -7, 0, -2.8}},   // the force stays
         // pile-design cases: H.W.L kinds 0 1 2 on both sides, L.W.L 0 1 2, 0 side 1, 4 5 6 per side
         {wall, fb1}, {{"波　圧", 0, 50, 0, 25}}, {fw},
-        {wall, fb1}, {{"波　圧", 0, -30, 0, -10}}, {fw},
+        {wall, fb1}, {{"揚圧力", -12, 0, -18, 0}, {"波　圧", 0, -30, 0, -10}}, {fw},   // the trough's uplift
         {wall, fb2}, {}, {fw}, {wall, fb2},
         {{"動水圧", 0, 7, 0, 2.8}, {"壁　体", 0, 20, 0, 30}}, {fsv}, {fsh},
         {{"動水圧", 0, -7, 0, -2.8}, {"壁　体", 0, -20, 0, -30}}, {fsv}, {fsh},

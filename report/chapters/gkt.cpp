@@ -131,7 +131,48 @@ void gkt_kjmaxab(ListWriter& w, const Report& r, const std::vector<KjCombination
     }
 }
 
-void gkt_kjmax(ListWriter& w, const KjDesign& d, int kinds) {
+namespace {
+
+// The terms of a combination as the engineer writes them: each load times its factor, joined by
+// the sign of the load ("576.127 x 1.00 - 705.949 x 1.00").
+std::string combination_terms(const KjSource& s) {
+    std::string out;
+    for (size_t i = 0; i < static_cast<size_t>(s.n); ++i) {
+        const bool neg = s.f[i] < 0.0;
+        out += i == 0 ? (neg ? "-" : "") : (neg ? " - " : " + ");
+        out += cfmt("%.3f x %4.2f", std::fabs(s.f[i]), s.gam[i]);
+    }
+    return out;
+}
+
+// The design values of one pile in situation k, each with the tide level, side and terms of the
+// combination it comes from.
+void design_sources(ListWriter& w, const Report& r, const std::array<KjSource, 4>& src, int k, int p) {
+    static const char* const side[2][2] = {{"波の山が作用する場合", "波の谷が作用する場合"},
+                                           {"港外側から作用する場合", "港内側から作用する場合"}};
+    // The order of the summary table: H, V+, V-, M (KJ_DES.DAT holds V+, H, M, V-).
+    static const struct {
+        int q;
+        const char* symbol;
+        const char* unit;
+    } rows[4] = {{1, "H", "kN"}, {0, "V(+)", "kN"}, {3, "V(-)", "kN"}, {2, "M", "kN・m"}};
+    w.page(0, "GKT_SYO3.PFM");
+    w.text(0, sj(p == 0 ? "前杭" : "後杭"));
+    for (const auto& row : rows) {
+        const KjSource& s = src[static_cast<size_t>(row.q)];
+        w.page(0, s.n > 0 ? "GKT_SYO4.PFM" : "GKT_SYO5.PFM");
+        w.text(0, row.symbol);
+        w.field(1, "%10.3f", s.value);
+        w.text(2, sj(row.unit));
+        if (s.n == 0) continue;
+        w.text(3, sj(k == 0 ? "波圧作用時" : "地震時") + " " + tide_level_name(r, s.level) + " " + sj(side[k][s.side]));
+        w.text(4, combination_terms(s));
+    }
+}
+
+}  // namespace
+
+void gkt_kjmax(ListWriter& w, const Report& r, const KjDesign& d, const KjSources& src, int kinds) {
     static const char* const situation[2] = {"[波圧作用時]", "[地震時]"};
     for (int k = 0; k < kinds; ++k) {
         const auto& line = d[static_cast<size_t>(2 * k)];
@@ -146,6 +187,7 @@ void gkt_kjmax(ListWriter& w, const KjDesign& d, int kinds) {
             w.field(3, "%10.3f", v[3]);
             w.field(4, "%10.3f", v[2]);
         }
+        for (int p = 0; p < 2; ++p) design_sources(w, r, src[static_cast<size_t>(k)][static_cast<size_t>(p)], k, p);
         w.page(0, "BLANK00.PFM");
     }
 }
@@ -200,6 +242,7 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     const std::vector<KjCombination> wave = rd_kjmaxab(dir, "KJ_MAXA.DAT", kj_cells(r.cw, 0));
     const std::vector<KjCombination> seismic = rd_kjmaxab(dir, "KJ_MAXB.DAT", kj_cells(r.cw, 1));
     const KjDesign design = rd_kjmax(dir);
+    const KjSources sources = rd_kjdes(dir);
     // A run without a seismic situation has no seismic design values: the engine's zeros would
     // show a seismic joint check that was never made, passed.
     const int kinds = r.cw.jisin_sw > 0 ? 2 : 1;
@@ -221,7 +264,7 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir) {
     gkt_kjmaxab(w, r, seismic, 1);
     w.heading(1, sj("設計用値のまとめ"));
     w.page(1, "BLANK00.PFM");
-    gkt_kjmax(w, design, kinds);
+    gkt_kjmax(w, r, design, sources, kinds);
     zm_gkt(dir);
     w.drawing(0, "GKT_ZU.PZK");
     gkt_section(w, r);

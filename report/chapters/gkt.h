@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-// Reads KJ_MAXA.DAT, KJ_MAXB.DAT and KJ_MAX.DAT (each whole, before the list is begun), then
+// Reads KJ_MAXA.DAT, KJ_MAXB.DAT, KJ_MAX.DAT and KJ_DES.DAT (each whole, before the list is begun), then
 // writes the list and GKT_ZU.PZK.
 void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);
 
@@ -19,8 +19,9 @@ void wr_kfk_limit(const Report& r, const std::filesystem::path& dir);
 // file with a second load pair anywhere (a third or fourth load value off zero) has every page
 // on the two-pair table.
 void gkt_kjmaxab(ListWriter& w, const Report& r, const std::vector<KjCombination>& lines, int k);
-// The design-value pages of the first `kinds` load kinds (wave, then seismic).
-void gkt_kjmax(ListWriter& w, const KjDesign& d, int kinds);
+// The design-value pages of the first `kinds` load kinds (wave, then seismic): the summary table,
+// then each value of each pile with the tide level, side and terms of its combination.
+void gkt_kjmax(ListWriter& w, const Report& r, const KjDesign& d, const KjSources& src, int kinds);
 // The section values of both piles.
 void gkt_section(ListWriter& w, const Report& r);
 // The checks of load kind k and pile p that their flags ask for, numbered from 1.

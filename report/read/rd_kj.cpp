@@ -56,3 +56,24 @@ KjDesign rd_kjmax(const std::filesystem::path& dir) {
     f.finish();
     return d;
 }
+
+KjSources rd_kjdes(const std::filesystem::path& dir) {
+    ResultIn f(dir, "KJ_DES.DAT");
+    KjSources all{};
+    for (auto& situation : all)
+        for (auto& pile : situation)
+            for (KjSource& s : pile) {
+                f.next();
+                s.level = f.sw({-1, 0, 1, 2, 3});
+                s.side = f.sw({-1, 0, 1});
+                s.n = f.sw({0, 2, 3, 4});
+                f.check((s.level < 0) == (s.side < 0) && (s.level < 0) == (s.n == 0));
+                for (size_t i = 0; i < 4; ++i) {
+                    s.f[i] = f.d();
+                    s.gam[i] = f.d();
+                }
+                s.value = f.d();
+            }
+    f.finish();
+    return all;
+}

@@ -1,6 +1,7 @@
 // The engine's joint-check files of a limit-state run: the governing load combinations per tide
 // level and side (KJ_MAXA.DAT for the wave situation, KJ_MAXB.DAT for the seismic one) and the
-// design values of the pile-head forces (KJ_MAX.DAT). A missing file ends the run naming it.
+// design values of the pile-head forces (KJ_MAX.DAT) with the combination each comes from
+// (KJ_DES.DAT). A missing file ends the run naming it.
 #pragma once
 
 #include "rep_tables.h"
@@ -38,3 +39,18 @@ std::vector<KjCombination> rd_kjmaxab(const std::filesystem::path& dir, const ch
 // line 2), each front pile V+, H, M, V- then the same of the rear pile; fewer lines are malformed.
 using KjDesign = std::array<std::array<double, 8>, 4>;
 KjDesign rd_kjmax(const std::filesystem::path& dir);
+
+// One line of KJ_DES.DAT: the combination a design value comes from, its tide level and side
+// (-1 both when no combination gives the value), its n terms (2 to 4, 0 with no combination) as
+// (force, factor) pairs and the value.
+struct KjSource {
+    int level = -1, side = -1, n = 0;
+    std::array<double, 4> f{}, gam{};
+    double value = 0.0;
+};
+
+// KJ_DES.DAT: sixteen lines, per situation u (wave, seismic), pile p (front, rear) and value q in
+// the order of KJ_MAX.DAT (V+, H, M, V-); indexed [u][p][q]. A line short, a level, side or
+// term count out of its range, or a line added, is malformed.
+using KjSources = std::array<std::array<std::array<KjSource, 4>, 2>, 2>;
+KjSources rd_kjdes(const std::filesystem::path& dir);

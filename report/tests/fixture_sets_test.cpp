@@ -33,7 +33,9 @@ const SetCase kSets[] = {
     {"port_breaking", 4, true, false, false},
     {"fishing_breaking", 5, false, false, false},
     {"fishing_seismic", 7, false, true, false},
-    {"fishing_goda", 9, true, true, false},
+    // uplift at every level, but the arbitrary level has no trough to carry it: negative
+    // friction is checked
+    {"fishing_goda", 9, true, true, true},
 };
 
 std::set<std::string> lists_in(const fs::path& dir) {

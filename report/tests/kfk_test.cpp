@@ -29,6 +29,15 @@ using qpx_test::TempDir;
 
 namespace {
 
+// KJ_DES.DAT with the given lines first (each "level side n" and eight numbers and the value)
+// and no combination for the rest of its sixteen.
+std::string kj_des_lines(std::initializer_list<std::string> first = {}) {
+    std::string s;
+    for (const std::string& l : first) s += l + "\n";
+    for (size_t k = first.size(); k < 16; ++k) s += "-1 -1 0 0 0 0 0 0 0 0 0 0\n";
+    return s;
+}
+
 // ---- Fixture runs -------------------------------------------------------------------------
 
 // CW_CHK10 holds only the first load pair; the line of a combination still carries the second
@@ -139,6 +148,7 @@ TEST(KfkAllow, ThreeCasesGiveList14InBothMethods) {
     dir.write("KJ_MAXA.DAT", "");
     dir.write("KJ_MAXB.DAT", "");
     dir.write("KJ_MAX.DAT", "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n");
+    dir.write("KJ_DES.DAT", kj_des_lines());
     std::filesystem::remove(dir.path() / "CW_14KFK.PDT");
     Report r = allowable(3);
     wr_kfk_limit(r, dir.path());
@@ -308,11 +318,13 @@ std::string kj_cell(int a, int b, double third = 0, double fourth = 0) {
 
 const char* const kKjMax = "1 2 3 4 5 6 7 8\n9 9 9 9 9 9 9 9\n11 12 13 14 15 16 17 18\n9 9 9 9 9 9 9 9\n";
 
-// A folder with the three joint-check files.
-void kj_files(const TempDir& dir, const std::string& a, const std::string& b, const std::string& max = kKjMax) {
+// A folder with the four joint-check files.
+void kj_files(const TempDir& dir, const std::string& a, const std::string& b, const std::string& max = kKjMax,
+              const std::string& des = kj_des_lines()) {
     dir.write("KJ_MAXA.DAT", a);
     dir.write("KJ_MAXB.DAT", b);
     dir.write("KJ_MAX.DAT", max);
+    dir.write("KJ_DES.DAT", des);
 }
 
 // The study switches of the tide levels and the levels with a trough wave case: the cells of
@@ -427,6 +439,53 @@ TEST(KfkLimit, DesignValuesOfBothSituations) {
     EXPECT_EQ(page_block(l, "$0  GKT_SYO1.PFM", 1)[1], "99  " + sj("[地震時]"));
 }
 
+// Each design value is printed with the combination it comes from: the tide level and side, and
+// its loads times their factors joined by the loads' signs; a value that no combination gives
+// (no pull, no push) says so. The order is the summary table's: H, V+, V-, M.
+TEST(KfkLimit, DesignValuesWithTheirCombinations) {
+    TempDir dir;
+    const std::string des = kj_des_lines({
+        // wave time, front pile: V+ from H.W.L's trough with four terms, H from H.H.W.L's crest,
+        // M from the arbitrary level's crest, no pull
+        "1 1 4 575.664 1.1 351.982 1.2 -20.5 1.0 0.25 0.8 1037.309",
+        "0 0 2 -0.513 1.0 286.267 1.2 0 0 0 0 343.008",
+        "3 0 2 65.039 1.1 5431.841 1.2 0 0 0 0 6589.752",
+        "-1 -1 0 0 0 0 0 0 0 0 0 0",
+        // wave time, rear pile: nothing; seismic time, front pile: the pull of the seismic side 0
+        "-1 -1 0 0 0 0 0 0 0 0 0 0", "-1 -1 0 0 0 0 0 0 0 0 0 0", "-1 -1 0 0 0 0 0 0 0 0 0 0",
+        "-1 -1 0 0 0 0 0 0 0 0 0 0", "-1 -1 0 0 0 0 0 0 0 0 0 0", "-1 -1 0 0 0 0 0 0 0 0 0 0",
+        "-1 -1 0 0 0 0 0 0 0 0 0 0", "0 0 2 576.127 1.0 -705.949 1.0 0 0 0 0 -129.823",
+    });
+    kj_files(dir, "", "", kKjMax, des);
+    Report r = limit_state();
+    r.cw.tide_name = "ARB";
+    const auto l = limit_list(r, dir);
+    // the block of the wave time's front pile: its heading, then H, V+, V-, M
+    std::vector<std::string> front;
+    auto at = std::find(l.begin(), l.end(), "$0  GKT_SYO3.PFM");
+    ASSERT_NE(at, l.end());
+    for (auto it = at; it != l.end() && front.size() < 24; ++it) front.push_back(*it);
+    EXPECT_EQ(front, (std::vector<std::string>{
+                         "$0  GKT_SYO3.PFM", "00  " + sj("前杭"),
+                         "$0  GKT_SYO4.PFM", "00  H", "01     343.008", "02  kN",
+                         "03  " + sj("波圧作用時 H.H.W.L 波の山が作用する場合"), "04  -0.513 x 1.00 + 286.267 x 1.20",
+                         "$0  GKT_SYO4.PFM", "00  V(+)", "01    1037.309", "02  kN",
+                         "03  " + sj("波圧作用時 H.W.L 波の谷が作用する場合"),
+                         "04  575.664 x 1.10 + 351.982 x 1.20 - 20.500 x 1.00 + 0.250 x 0.80",
+                         "$0  GKT_SYO5.PFM", "00  V(-)", "01       0.000", "02  kN",
+                         "$0  GKT_SYO4.PFM", "00  M", "01    6589.752", "02  " + sj("kN・m"),
+                         "03  " + sj("波圧作用時 ARB 波の山が作用する場合"), "04  65.039 x 1.10 + 5431.841 x 1.20"}));
+    // the seismic front pile's pull, from the seaward side
+    const auto seismic = page_block(l, "$0  GKT_SYO3.PFM", 2);
+    ASSERT_FALSE(seismic.empty());
+    auto v_minus = std::find(l.begin(), l.end(), "04  576.127 x 1.00 - 705.949 x 1.00");
+    ASSERT_NE(v_minus, l.end());
+    EXPECT_EQ(*(v_minus - 1), "03  " + sj("地震時 H.H.W.L 港外側から作用する場合"));
+    EXPECT_EQ(*(v_minus - 3), "01    -129.823");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  GKT_SYO3.PFM"), 4);
+    EXPECT_EQ(list_grammar_error(dir.read("CW_14KFK.PDT")), "");
+}
+
 // A run without a seismic situation shows neither seismic design values nor seismic checks (the
 // engine leaves zeros there, which would read as a seismic check made and passed).
 TEST(KfkLimit, NoSeismicPagesWithoutASeismicSituation) {
@@ -537,6 +596,7 @@ TEST(KfkLimit, MissingOrDamagedFilesAreNamed) {
         {"KJ_MAXA.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)が見つかりません。"},
         {"KJ_MAXB.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)が見つかりません。"},
         {"KJ_MAX.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAX.DAT)が見つかりません。"},
+        {"KJ_DES.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_DES.DAT)が見つかりません。"},
         {nullptr, ok, ok_b, "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n",
          "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(4行目)"},
         {nullptr, ok + kj_line(4, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
@@ -578,6 +638,31 @@ TEST(KfkLimit, MissingOrDamagedFilesAreNamed) {
         EXPECT_EQ(fatal_message([&] { wr_kfk_limit(limit_state({2, 4, 4, 4}), dir.path()); }), sj(row.message))
             << row.a << "|" << row.b;
         EXPECT_FALSE(dir.exists("CW_14KFK.PDT")) << row.message;
+    }
+    // KJ_DES.DAT a line short or long, a level, side or term count out of range, a level with no
+    // terms, terms with no level, a line added.
+    const std::string none = "-1 -1 0 0 0 0 0 0 0 0 0 0";
+    const struct {
+        std::string des;
+        const char* line;
+    } des_rows[] = {
+        {kj_des_lines().substr(0, kj_des_lines().rfind(none)), "16"},
+        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0"}), "1"},
+        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0 2 9"}), "1"},
+        {kj_des_lines({"4 0 2 1 1 1 1 0 0 0 0 2"}), "1"},
+        {kj_des_lines({none, "0 2 2 1 1 1 1 0 0 0 0 2"}), "2"},
+        {kj_des_lines({"0 0 1 1 1 1 1 0 0 0 0 2"}), "1"},
+        {kj_des_lines({"0 0 0 1 1 1 1 0 0 0 0 2"}), "1"},
+        {kj_des_lines({"-1 -1 2 1 1 1 1 0 0 0 0 2"}), "1"},
+        {kj_des_lines() + none + "\n", "17"},
+    };
+    for (const auto& row : des_rows) {
+        TempDir dir;
+        kj_files(dir, ok, ok_b, kKjMax, row.des);
+        EXPECT_EQ(fatal_message([&] { wr_kfk_limit(limit_state({2, 4, 4, 4}), dir.path()); }),
+                  sj(std::string("報告書作成用ファイル(KJ_DES.DAT)の内容が不正です。(") + row.line + "行目)"))
+            << row.des;
+        EXPECT_FALSE(dir.exists("CW_14KFK.PDT"));
     }
     // The sound files give the list.
     TempDir dir;
@@ -654,6 +739,27 @@ TEST(KfkLimit, JointCheckFilesFromTheEngineWriter) {
                           cfmt("%1.3f", g.kj_des[u][p][q]));
                 EXPECT_EQ(cfmt("%1.3f", d[static_cast<size_t>(2 * u + 1)][static_cast<size_t>(4 * p + q)]),
                           cfmt("%1.3f", g.kj_sekkei[u][p][q]));
+            }
+    // the combinations of the design values, formed from these forces
+    for (auto& a : g.lsf_tbl)
+        for (double& x : a) x = 1.25;
+    for (int& n : g.lsf_eq) n = 1;
+    kj_design();
+    in_folder(dir.path(), [] { p_kj_max(); });
+    const KjSources src = rd_kjdes(dir.path());
+    for (int u = 0; u < 2; ++u)
+        for (int p = 0; p < 2; ++p)
+            for (int q = 0; q < 4; ++q) {
+                const kj_source& want = kj_des_source(u, p, q);
+                const KjSource& got = src[static_cast<size_t>(u)][static_cast<size_t>(p)][static_cast<size_t>(q)];
+                EXPECT_EQ(got.level, want.t);
+                EXPECT_EQ(got.side, want.g);
+                EXPECT_EQ(got.n, want.n);
+                for (size_t i = 0; i < 4; ++i) {
+                    EXPECT_EQ(cfmt("%1.3f", got.f[i]), cfmt("%1.3f", want.f[i]));
+                    EXPECT_EQ(cfmt("%1.3f", got.gam[i]), cfmt("%1.3f", want.gam[i]));
+                }
+                EXPECT_EQ(cfmt("%1.3f", got.value), cfmt("%1.3f", want.value));
             }
 }
 

@@ -102,9 +102,11 @@ TEST_P(EngineFiles, KuihanValuesStandWhereTheEnginePrintedThem) {
     // Just before that block: the negative-friction check, or its flag alone.
     // Negative skin friction is checked in these runs (one of the piles has it, and uplift is not
     // studied at every tide level; the fatigue fixture has a tide level without uplift and settling
-    // clay of its own).
+    // clay of its own; the seismic port fixture's uplift switch is on at a level whose trough is
+    // not studied, where no case carries it).
     const bool neg = GetParam().find("no-uplift") != std::string::npos || GetParam() == "allow_goda_driven" ||
-                     GetParam() == "limit_kuroda_inner" || GetParam() == "port_goda_limit_fatigue_ng";
+                     GetParam() == "limit_kuroda_inner" || GetParam() == "port_goda_limit_fatigue_ng" ||
+                     GetParam() == "port_goda_allowable_seismic";
     EXPECT_EQ(k.neg_on, neg);
     if (k.neg_on) {
         EXPECT_DOUBLE_EQ(k.fsm[1].chk2, num(d, tail - 1, 1));
