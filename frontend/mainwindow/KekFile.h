@@ -47,7 +47,9 @@ struct KekFile {
 // clear.
 KekFile ReadKekFile(const std::string& dir);
 
-// A value is NG when it reaches its limit or lies less than 0.00001 below it.
-inline bool IsNg(double value, double limit) { return value + 0.00001 > limit; }
+// A value is NG when it exceeds its limit, as the report's page judges the same value: the file
+// holds the figures the pages judge, so a value equal to its limit, or just below it, passes
+// here as it passes there.
+inline bool IsNg(double value, double limit) { return value > limit; }
 
 }  // namespace qpx

@@ -4,9 +4,13 @@
 
 #include "msgbox.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qpx {
 
@@ -17,14 +21,47 @@ const QColor kOkColour(0, 0, 255);
 
 QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
 
-vbui::Label* cell(QGridLayout* g, int row, int col, const QString& text = {}) {
+// The height of one line of the table, the same on every page: a cell never grows with what it
+// shows, so the rows stand still while the pages are turned.
+int lineHeight(const QWidget* w) { return w->fontMetrics().height() + 6; }
+
+vbui::Label* cell(QGridLayout* g, int row, int col, const QString& text = {}, int lines = 1) {
     auto* l = new vbui::Label(text);
     l->setFrameShape(QFrame::Box);
+    l->setFixedHeight(lines * lineHeight(l));
     g->addWidget(l, row, col);
     return l;
 }
 
 }  // namespace
+
+QStringList KekOutLines(const QStringList& checks, const QFontMetrics& fm, int width) {
+    // The pieces the line may break after: every word of a check with the blank that follows it
+    // inside the check, the last word with the "、" before the next check.
+    QStringList pieces = {QStringLiteral("報告書で "), QStringLiteral("OUT "), QStringLiteral("の照査：")};
+    for (int i = 0; i < checks.size(); ++i) {
+        const QStringList words = checks[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int j = 0; j < words.size(); ++j) {
+            QString w = words[j];
+            if (j + 1 < words.size()) w += QLatin1Char(' ');
+            else if (i + 1 < checks.size()) w += QStringLiteral("、");
+            pieces << w;
+        }
+    }
+    QStringList lines;
+    QString line;
+    for (const QString& piece : pieces) {
+        const QString longer = line + piece;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer.trimmed()) > width) {
+            lines << line;
+            line = piece;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
 
 frmKek::frmKek(const std::string& dir, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmKek"));
@@ -47,14 +84,16 @@ void frmKek::buildTable() {
     outer->addLayout(g);
     lblTitle = cell(g, 0, 0);
     g->addWidget(lblTitle, 0, 0, 1, 7);
+    const int h = lineHeight(this);
     struct Row {
         const char* head;
         const char* pile;
     };
     const Row rows[] = {{"応力度", "前  杭"}, {"", "後  杭"}, {"変位量", "杭  頭"}, {"支持力", "前  杭"}, {"", "後  杭"}};
     for (int r = 0; r < 5; ++r) {
-        cell(g, r + 1, 0, QString::fromUtf8(rows[r].head));
-        cell(g, r + 1, 1, QString::fromUtf8(rows[r].pile));
+        const int lines = r >= 3 ? 2 : 1;  // the bearing rows hold Ra above R
+        cell(g, r + 1, 0, QString::fromUtf8(rows[r].head), lines);
+        cell(g, r + 1, 1, QString::fromUtf8(rows[r].pile), lines);
     }
     for (int p = 0; p < 2; ++p) {  // stress: kind, value, sign, limit, unit
         lbl_val[4 * p] = cell(g, 1 + p, 2);
@@ -66,26 +105,39 @@ void frmKek::buildTable() {
     lbl_val[8] = cell(g, 3, 3);
     lbl_unit[0] = cell(g, 3, 6, QStringLiteral("（cm）"));
     for (int p = 0; p < 2; ++p) {  // bearing: kind, Ra and the sign above, R below
-        lbl_val[9 + 4 * p] = cell(g, 4 + p, 2);
+        lbl_val[9 + 4 * p] = cell(g, 4 + p, 2, {}, 2);
         auto* two = new QVBoxLayout;
+        two->setSpacing(0);
         auto* upper = new QHBoxLayout;
         upper->setSpacing(6);  // the table's cells stand close; the sign keeps a blank from Ra
         lbl_val[10 + 4 * p] = new vbui::Label;
         lbl_val[12 + 4 * p] = new vbui::Label;
         lbl_val[11 + 4 * p] = new vbui::Label;
+        for (int i : {10, 11, 12}) lbl_val[std::size_t(i + 4 * p)]->setFixedHeight(h);
         upper->addWidget(lbl_val[10 + 4 * p]);
         upper->addWidget(lbl_val[12 + 4 * p]);
         upper->addStretch();
         two->addLayout(upper);
         two->addWidget(lbl_val[11 + 4 * p]);
         g->addLayout(two, 4 + p, 3, 1, 3);
-        lbl_unit[1 + p] = cell(g, 4 + p, 6, QStringLiteral("（kN）"));
+        lbl_unit[1 + p] = cell(g, 4 + p, 6, QStringLiteral("（kN）"), 2);
     }
+    // The failing checks, broken into lines by the window itself (KekOutLines) so that no word
+    // of the report is cut; the line never widens the window, and the space it does not take
+    // stays below it, so the table keeps its place and its rows their height.
     lblOut = new vbui::Label;
-    lblOut->setWordWrap(true);
+    lblOut->setWordWrap(false);
+    lblOut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOut->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    // The report's symbols read as they print: a face whose l, I and 1 differ ("照査 l 1.318").
+    QFont mono = lblOut->font();
+    mono.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK JP")});
+    mono.setStyleHint(QFont::TypeWriter);
+    lblOut->setFont(mono);
     lblOut->setForeColor(kNgColour);
     lblOut->setVisible(false);
     outer->addWidget(lblOut);
+    outer->addStretch(1);
     auto* foot = new QHBoxLayout;
     outer->addLayout(foot);
     foot->addWidget(new vbui::Label(QStringLiteral("Page")));
@@ -106,6 +158,7 @@ void frmKek::showEmpty() {
     for (vbui::Label* l : lbl_val) l->setCaption({});
     for (vbui::Label* l : lbl_unit) l->setCaption({});
     lblTitle->setCaption({});
+    outs_.clear();
     lblOut->setCaption({});
     lblOut->setVisible(false);
     txtPage->setText(QStringLiteral("0/0"));
@@ -150,13 +203,29 @@ void frmKek::ShowResultPage() {
                  QStringLiteral("から作用");
     if (p.uplift) title += QStringLiteral("（揚圧力が作用）");
     lblTitle->setCaption(title);
-    QStringList outs;
-    for (const std::string& o : p.outs) outs << QString::fromStdString(o);
-    lblOut->setCaption(outs.isEmpty() ? QString() : QStringLiteral("報告書で OUT の照査：") + outs.join(QStringLiteral("、")));
-    lblOut->setVisible(!outs.isEmpty());
+    outs_.clear();
+    for (const std::string& o : p.outs) outs_ << QString::fromStdString(o);
+    lblOut->setVisible(!outs_.isEmpty());
+    wrapOut();
     for (int k = 0; k < 2; ++k) showStress(p, k);
     lbl_val[8]->setCaption(fmt(p.displacement[0], "0.000"));
     for (int k = 0; k < 2; ++k) showBearing(p, k);
+}
+
+void frmKek::wrapOut() {
+    if (outs_.isEmpty()) {
+        lblOut->setCaption({});
+        return;
+    }
+    // The width the layout gives the line: the window's, less the layout's margins.
+    const QMargins m = layout()->contentsMargins();
+    const int width = std::max(1, this->width() - m.left() - m.right() - 2 * lblOut->margin());
+    lblOut->setCaption(KekOutLines(outs_, lblOut->fontMetrics(), width).join(QLatin1Char('\n')));
+}
+
+void frmKek::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    wrapOut();
 }
 
 void frmKek::Cmd_P_Click(int index) {

@@ -7,10 +7,18 @@
 #include "controls.h"
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QStringList>
 
 #include <array>
 
 namespace qpx {
+
+// The red line of failing checks in lines no wider than width: "報告書で OUT の照査：" and the
+// checks apart by "、", broken only at a blank inside a check or after the "、" between two,
+// never inside a word (a blank that breaks stays at the end of its line). A word wider than the
+// whole width stands alone on its line.
+QStringList KekOutLines(const QStringList& checks, const QFontMetrics& fm, int width);
 
 class frmKek : public QDialog {
     Q_OBJECT
@@ -35,6 +43,9 @@ public:
     vbui::CommandButton* Cmd_Kek = nullptr;
 
     int PageCount() const { return int(file_.pages.size()); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
     int CurrentPage() const { return page_; }
 
 private:
@@ -42,7 +53,9 @@ private:
     void showEmpty();
     void showStress(const KekPage& p, int pile);
     void showBearing(const KekPage& p, int pile);
+    void wrapOut();
 
+    QStringList outs_;  // the failing checks of the page on show
     KekFile file_;
     int page_ = 0;
 };

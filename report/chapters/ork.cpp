@@ -1,6 +1,7 @@
 #include "ork.h"
 
 #include "cfmt.h"
+#include "checks.h"
 #include "cp932.h"
 #include "list_writer.h"
 #include "pile_wall.h"
@@ -32,11 +33,17 @@ Row of(const PileSections& k, const SectionCheck& s, size_t j) {
             s.sig_bc, s.chk, s.sig_t, s.ck, s.slope, s.numer, s.cw_wt};
 }
 
-// A verdict mark: a value equal to its limit passes.
-const char* mark(double v, double limit) { return v > limit ? "≧" : v == limit ? "≦" : "< "; }
+// The verdict mark of a row, by the check table's verdict: a value equal to its limit passes.
+const char* mark(const StressVerdict& v) { return !v.ok ? "≧" : v.value == v.limit ? "≦" : "< "; }
 
 // The stress table of one pile, fields base + 1 .. base + 16.
 void stress_table(ListWriter& w, int base, const Row& s) {
+    PileStress judged;
+    judged.n_ax = s.n_ax;
+    judged.chk = s.chk;
+    judged.sig_t = s.sig_t;
+    judged.sig_ba = s.sig_ba;
+    const StressVerdict v = stress_verdict(judged);
     w.field(base + 1, "%10.3f", s.n_ax);
     w.field(base + 2, "%10.3f", s.m_bd);
     w.field(base + 3, "%10.1f", s.buck_l);
@@ -48,9 +55,9 @@ void stress_table(ListWriter& w, int base, const Row& s) {
     w.field(base + 9, "%10.0f", s.z_sec);
     w.field(base + 10, "%10.0f", s.sig_n);
     w.field(base + 11, "%10.0f", s.sig_bc);
-    if (s.n_ax >= 0) {
+    if (!v.tension) {
         w.field(base + 12, "%6.3f", s.chk);
-        w.text(base + 13, sj(mark(s.chk, 1.0)));
+        w.text(base + 13, sj(mark(v)));
         w.text(base + 14, "1.000 ");
         w.text(base + 15, "");
         w.text(base + 16, "");
@@ -59,7 +66,7 @@ void stress_table(ListWriter& w, int base, const Row& s) {
         w.text(base + 13, "");
         w.text(base + 14, "");
         w.field(base + 15, "%5.0f", s.sig_t);
-        w.text(base + 16, sj(mark(s.sig_t, s.sig_ba)) + cfmt("%5.0f ", s.sig_ba));
+        w.text(base + 16, sj(mark(v)) + cfmt("%5.0f ", s.sig_ba));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sij.h"
 
 #include "cfmt.h"
+#include "checks.h"
 #include "cp932.h"
 #include "list_writer.h"
 
@@ -362,7 +363,7 @@ void SijWriter::pull_block(const Bearing& b, int p, const char* ra_format) {
 void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
     const std::string ge = sj("≧ ");
     if (pull == 1) {
-        const double load = std::fabs(b.p_ax);
+        const double load = bearing_load(b, true, false);
         w_.page(0, "CW_SIJ32.PFM");
         w_.field(0, "%7.1f", b.ra);
         w_.field(1, "%8.3f", load);
@@ -372,7 +373,7 @@ void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
         return;
     }
     if (plate(p)) {
-        const double load = b.p_ax + b.w_chk + b.wc;
+        const double load = bearing_load(b, false, true);
         w_.page(0, "CW_SIJ30.PFM");
         w_.field(0, "%7.1f", b.ra);
         w_.field(1, "%8.3f", b.p_ax);
@@ -384,7 +385,7 @@ void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
         w_.field(6, "%7.3f", b.wc);
         return;
     }
-    const double load = b.p_ax + b.w_chk;
+    const double load = bearing_load(b, false, false);
     w_.page(0, "CW_SIJ24.PFM");
     w_.field(0, "%7.1f", b.ra);
     w_.field(1, "%8.3f", b.p_ax);

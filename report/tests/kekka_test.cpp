@@ -244,7 +244,7 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
         {"nothing fails, every value at its limit", 0, [](Report&, NoteFiles&) {}, {{}, {}, {}}},
         {"allowable joint of the second case", 0,
          [](Report& r, NoteFiles&) { r.c2.kfk[1].p[0].sig_ch = 10.21; },
-         {{}, {joint_front + "水平支圧応力度 σch 10.21 > 7.20 OUT"}, {}}},
+         {{}, {joint_front + "水平支圧応力度 σch 10.21 > 7.20 (N/mm2) OUT"}, {}}},
         {"allowable joint pulled: the pull-out, not the push checks", 0,
          [](Report& r, NoteFiles&) {
              JointPile& p = r.c2.kfk[2].p[1];
@@ -252,25 +252,25 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
              p.sig_cv = 99;   // not on the report's page of a pulled pile
              p.tau_vt = 1.25;
          },
-         {{}, {}, {"杭とフーチングの結合 後杭 引抜きせん断応力度 τvt 1.25 > 0.90 OUT"}}},
+         {{}, {}, {"杭とフーチングの結合 後杭 引抜きせん断応力度 τvt 1.25 > 0.90 (N/mm2) OUT"}}},
         {"horizontal punching only at the end of the footing", 0,
          [](Report& r, NoteFiles&) {
              r.c2.kfk[0].p[0].tau_hp = 1.5;
              r.c2.kfk[0].p[1].tau_hp = 1.5;
              r.c2.kfk[0].p[1].end_sw = 1;
          },
-         {{"杭とフーチングの結合 後杭 水平方向の押抜きせん断応力度 τh 1.50 > 0.90 OUT"}, {}, {}}},
+         {{"杭とフーチングの結合 後杭 水平方向の押抜きせん断応力度 τh 1.50 > 0.90 (N/mm2) OUT"}, {}, {}}},
         {"allowable plate on its governing case", 0,
          [](Report& r, NoteFiles&) { r.c2.cwd.ss = 264.8; },
-         {{"カーテンウォールの断面計算 鉄筋の引張応力度 σs 265 > 180 OUT"}, {}, {}}},
+         {{"カーテンウォールの断面計算 鉄筋の引張応力度 σs 265 > 180 (N/mm2) OUT"}, {}, {}}},
         {"allowable plate whose case is no page: on every page", 0,
          [](Report& r, NoteFiles&) {
              r.c2.cwd.level = 2.5;
              r.c2.cwd.tau = 0.6;
          },
-         {{"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"},
-          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"},
-          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 OUT"}}},
+         {{"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 (N/mm2) OUT"},
+          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 (N/mm2) OUT"},
+          {"カーテンウォールの断面計算 コンクリートのせん断応力度 τ 0.60 > 0.50 (N/mm2) OUT"}}},
         {"limit joint: on every page of its load kind", 1,
          [](Report& r, NoteFiles&) {
              r.c2.gkt[1][0].c_push = 1.12;
@@ -289,10 +289,10 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
              r.c2.cw_kg.wk = 0.02;
              r.c2.cw_kg.mr[1] = 1.05;
          },
-         {{"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"},
-          {"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"},
+         {{"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"},
+          {"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"},
           {"カーテンウォールの断面計算 《終局限界状態》曲げモーメントに対する検討（地震時） 1.050 > 1.000 OUT",
-           "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 OUT"}}},
+           "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"}}},
         {"fatigue only where the report sums a counted life", 1,
          [](Report&, NoteFiles& f) {
              HirouFile h;
@@ -317,7 +317,7 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
              }
              r.kh.fsm[1].chk1 = 650.04;
          },
-         {{}, {"負の周面摩擦力の検討 後杭 Ra 700.0 > 1/1.2・Rp - Rnf,max 650.0 OUT"}, {}}},
+         {{}, {"負の周面摩擦力の検討 後杭 Ra 700.0 > 1/1.2・Rp - Rnf,max 650.0 (kN) OUT"}, {}}},
         {"embedment short by a millimetre, and the rigid body under its limit", 0,
          [](Report& r, NoteFiles& f) {
              r.kh.kua[0].plen = 29.999;
@@ -357,8 +357,8 @@ TEST(ResultsSummaryNotes, SectionAfterTheLastCaseBlock) {
     ASSERT_EQ(got.substr(0, blocks_only.size()), blocks_only);
     EXPECT_EQ(cp932_to_utf8(got.substr(blocks_only.size())).value_or("?"),
               "NOTE 3\r\n0 0\r\n1 0\r\n0 2\r\n"
-              "杭とフーチングの結合 前杭 水平支圧応力度 σch 13.97 > 7.20 OUT\r\n"
-              "杭とフーチングの結合 後杭 垂直支圧応力度 σcv 7.50 > 7.20 OUT\r\n");
+              "杭とフーチングの結合 前杭 水平支圧応力度 σch 13.97 > 7.20 (N/mm2) OUT\r\n"
+              "杭とフーチングの結合 後杭 垂直支圧応力度 σcv 7.50 > 7.20 (N/mm2) OUT\r\n");
     // Nothing to say: the blocks alone.
     r.kh.ksj[1].key.uplift = 2;
     r.c2.kfk[2].p[0].sig_ch = r.c2.kfk[2].p[1].sig_cv = 7.2;

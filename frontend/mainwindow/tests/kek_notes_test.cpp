@@ -7,6 +7,9 @@
 #include "clock.h"
 #include "cp932.h"
 
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLayout>
 
 #include <filesystem>
@@ -50,7 +53,7 @@ TEST_F(ResultWindowNotes, FailingChecksAndUpliftPerPage) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.title);
         EXPECT_EQ(k.lblTitle->Caption(), QString::fromUtf8(p.title));
-        EXPECT_EQ(k.lblOut->Caption(), p.line);
+        EXPECT_EQ(k.lblOut->Caption().remove(QLatin1Char('\n')), p.line);
         EXPECT_EQ(k.lblOut->isVisibleTo(&k), !p.line.isEmpty());
         EXPECT_EQ(k.lblOut->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         k.Cmd_P[0]->click();
@@ -114,6 +117,64 @@ TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
     EXPECT_EQ(k.PageCount(), 2);
 }
 
+// On a narrow page the red line breaks only at a blank inside a check or after the "、" between
+// two, never inside a word (「照／査」, 「〔波の／山〕」); the table's rows keep their height
+// whether the page has no line, a short one or a long one.
+TEST_F(ResultWindowNotes, NarrowPageBreaksBetweenWordsAndRowsKeepTheirHeight) {
+    const std::vector<std::string> checks = {
+        "杭とフーチングの結合 前杭 押し込み力／引き抜き力に対する照査 l 1.318 > 1.200 (m) OUT",
+        "疲労限界状態の検討 曲げ コンクリート〔波の山〕 1.050 > 1.000 OUT",
+        "杭応力の算定 〔継手位置〕 後杭 σ/σca + σbc/σba 1.122 > 1.000 OUT",
+    };
+    std::string many = std::to_string(checks.size()) + "\r\n";
+    for (const std::string& c : checks) many += cp932(c) + "\r\n";
+    app.write("CW_KEKKA.DAT", "3 2\r\n" + block("H.W.L", 0, 1) + block("H.W.L", 0, 2) + block("L.W.L", 0, 1) +
+                                  "NOTE 3\r\n0 0\r\n0 " + many + "0 1\r\n" + cp932(checks[1]) + "\r\n");
+    qpx::frmKek k(app.path().string());
+    k.show();
+    k.resize(k.minimumSizeHint().width(), k.height());
+    QCoreApplication::processEvents();
+    // Every word the line may not break inside, and the places it may break after.
+    QStringList words;
+    for (const std::string& c : checks) words << QString::fromStdString(c).split(QLatin1Char(' '));
+    auto rows = [&] {
+        std::vector<int> h;
+        for (const vbui::Label* l : {k.lblTitle, k.lbl_val[1], k.lbl_val[5], k.lbl_val[8], k.lbl_val[9], k.lbl_val[13]})
+            h.push_back(l->height());
+        return h;
+    };
+    const std::vector<int> first = rows();
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        k.layout()->activate();
+        EXPECT_EQ(rows(), first);
+        const QStringList lines = k.lblOut->Caption().split(QLatin1Char('\n'));
+        if (page == 0) {
+            EXPECT_FALSE(k.lblOut->isVisibleTo(&k));
+        }
+        if (page == 1) {
+            EXPECT_GE(lines.size(), 3);   // the page is narrow: the line takes several
+        }
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            SCOPED_TRACE(lines[i].toStdString());
+            EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' ')) || lines[i].endsWith(QStringLiteral("、")) ||
+                        lines[i].endsWith(QStringLiteral("：")));
+            EXPECT_LE(k.lblOut->fontMetrics().horizontalAdvance(lines[i].trimmed()), k.lblOut->width());
+        }
+        for (const QString& w : words) {
+            if (page == 1) {
+                EXPECT_TRUE(k.lblOut->Caption().contains(w)) << w.toStdString();
+            }
+        }
+        k.Cmd_P[0]->click();
+    }
+    // The report's symbols in a face where l, I and 1 are three glyphs.
+    const QFontMetrics fm = k.lblOut->fontMetrics();
+    EXPECT_NE(QFontInfo(k.lblOut->font()).family(), QFontInfo(QFont()).family());
+    EXPECT_FALSE(fm.boundingRect(QStringLiteral("l")) == fm.boundingRect(QStringLiteral("1")) &&
+                 fm.boundingRect(QStringLiteral("l")) == fm.boundingRect(QStringLiteral("I")));
+}
+
 // "Ra = ... ≧" stands on one line, R below it.
 TEST_F(ResultWindowNotes, RaAndItsSignOnOneLine) {
     app.write("CW_KEKKA.DAT", "1 2\r\n" + block("H.W.L", 0, 1));
@@ -160,7 +221,8 @@ TEST_F(ResultWindowChain, TemplateShowsTheFailingJointOnItsCases) {
         auto* k = qobject_cast<qpx::frmKek*>(&d);
         ASSERT_NE(k, nullptr);
         for (int i = 0; i < k->PageCount(); ++i) {
-            pages.emplace_back(k->lblTitle->Caption(), k->lblOut->isVisibleTo(k) ? k->lblOut->Caption() : QString());
+            pages.emplace_back(k->lblTitle->Caption(),
+                               k->lblOut->isVisibleTo(k) ? k->lblOut->Caption().remove(QLatin1Char('\n')) : QString());
             k->Cmd_P[0]->click();
         }
     });
@@ -170,7 +232,8 @@ TEST_F(ResultWindowChain, TemplateShowsTheFailingJointOnItsCases) {
     ASSERT_EQ(pages.size(), 8u);
     auto joint = [](const char* front, const char* rear) {
         return QString::fromUtf8("報告書で OUT の照査：杭とフーチングの結合 前杭 水平支圧応力度 σch ") + front +
-               QString::fromUtf8(" > 7.20 OUT、杭とフーチングの結合 後杭 水平支圧応力度 σch ") + rear + " > 7.20 OUT";
+               QString::fromUtf8(" > 7.20 (N/mm2) OUT、杭とフーチングの結合 後杭 水平支圧応力度 σch ") + rear +
+               " > 7.20 (N/mm2) OUT";
     };
     const std::pair<const char*, QString> want[8] = {
         {"H.H.W.L  波圧作用時  波の山が作用", joint("9.71", "15.24")},
