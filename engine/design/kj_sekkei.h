@@ -85,6 +85,3 @@ void p_kj_max();                                               // KJ_MAXA.DAT ..
 // when no combination pushes it that way, the horizontal force of largest magnitude. A tie keeps
 // the earlier combination.
 
-// Whether horizontal force h pushes pile p towards its own footing edge: the front pile's lies
-// seaward (h > 0), the rear pile's harbourward (h < 0).
-bool kj_towards_edge(int p, double h);
