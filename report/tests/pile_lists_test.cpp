@@ -155,4 +155,50 @@ TEST(PileLists, PinnedMaximumAtTheGroundAndTheFallBelowIt) {
     }));
 }
 
+// The check at the thickness change takes the forces where the pile enters the concrete when the
+// change is typed at or inside the embedment (1.000 m in allow_goda_driven), never a moment of 0:
+// with the joint's allowable reduced to 33 % the rear pile of case 4 fails there, with the head
+// moment of its fixed-head table (the same 1,435.809 that its stress record at the head prints,
+// 4.31 / 61 + 60.50 / 61 = 1.062); a change a millimetre below the embedment gives its own
+// moment a millimetre down.
+TEST(PileLists, CheckAtAChangeAtOrInsideTheEmbedmentTakesTheForcesThere) {
+    struct Row {
+        const char* pos;
+        const char* m;
+        const char* ratio;
+    };
+    const Row rows[] = {{"   1.000   1.000", "18    1435.809", "28   1.062"},
+                        {"   0.800   0.800", "18    1435.809", "28   1.062"},
+                        {"   1.001   1.001", "18    1435.892", "28   1.062"}};
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "allow_goda_driven" / "TZN_WIN.CAL",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const Row& r : rows) {
+        std::string cal = text.str();
+        auto set_line = [&](const std::string& label, const std::string& values) {
+            const size_t at = cal.find(sj(label));
+            ASSERT_NE(at, std::string::npos) << label;
+            const size_t start = cal.rfind('\n', at) + 1;
+            cal.replace(start, values.size(), values);
+        };
+        set_line("$杭厚変化位置", r.pos);
+        set_line("$継手位置での許容応力度の低減率", "  33.000");
+        qpx_test::TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", r.pos);
+        report_inputs(dir, "PROJECT1");
+        require_run(qpx_test::run_program("MVQKEEKA", dir.path()), "MVQKEEKA", r.pos);
+        const auto l = crlf_lines(dir.read("CW_11HAN.PDT"));
+        const auto page = std::find(l.begin(), l.end(), sj("00  〔継手位置〕(許容応力度は33.0%とする)"));
+        ASSERT_NE(page, l.end()) << r.pos;
+        const auto end = std::find(page, l.end(), "$0  CW_KORK09.PFM");
+        EXPECT_NE(std::find(page, end, r.m), end) << r.pos;
+        const auto ratio = std::find(page, end, r.ratio);
+        ASSERT_NE(ratio, end) << r.pos;
+        ASSERT_NE(ratio + 1, end);
+        EXPECT_EQ(ratio[1], sj("29  ≧")) << r.pos;
+    }
+}
+
 }  // namespace
