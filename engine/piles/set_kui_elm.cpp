@@ -71,7 +71,10 @@ void merge_close(std::vector<Cut>& cut) {
     for (size_t k = 0; k + 1 < cut.size();) {
         Cut& a = cut[k];
         Cut& b = cut[k + 1];
-        if (!pile_wall::one_boundary(a.x, b.x) || (a.kind == kEndCut && b.kind == kEndCut)) {
+        // The head and the tip bound the pile, and a change typed a millimetre from the head
+        // is a length of the upper wall that the input gives, not a sliver of the rounding.
+        const bool typed = a.kind == kEndCut && b.kind >= kChangeCut;
+        if (!pile_wall::one_boundary(a.x, b.x) || typed) {
             ++k;
             continue;
         }
