@@ -3,10 +3,13 @@
 #include "rnd_unit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pile_wall {
 
 double change_position(double typed, double embed) { return rnd_dec(typed - embed, 3); }
+
+bool one_boundary(double x0, double x1) { return std::fabs(rnd_dec(x1, 3) - rnd_dec(x0, 3)) <= 0.001 + kSamePlace; }
 
 Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, int steel2) {
     Pile p;
@@ -31,6 +34,12 @@ int parts_at(const Pile& pile, double x) {
     if (x < pile.pos - kSamePlace) return 1 << kAbove;
     if (x > pile.pos + kSamePlace) return 1 << kBelow;
     return 1 << kAbove | 1 << kBelow;
+}
+
+double joint_forces_at(const Pile& pile) { return std::max(pile.pos, 0.0); }
+
+double length_above(const Pile& pile, double length) {
+    return pile.change ? std::clamp(pile.pos, 0.0, std::max(length, 0.0)) : length;
 }
 
 int section_part(const Pile& pile, double x0, double x1) {

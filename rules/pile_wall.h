@@ -10,6 +10,11 @@ namespace pile_wall {
 // element lengths are rounded to, well above the noise of sums of rounded lengths.
 constexpr double kSamePlace = 1.0e-6;
 
+// Two boundaries of a pile's sections (the change, a corrosion range, a soil layer, the seabed)
+// whose places along the axis, rounded to the millimetre, lie a millimetre or less apart are one
+// boundary: the section between them would be a sliver that the rounding alone makes.
+bool one_boundary(double x0, double x1);
+
 // The part of a pile: 0 the wall from the head down to the change, 1 the wall below it.
 constexpr int kAbove = 0;
 constexpr int kBelow = 1;
@@ -44,6 +49,16 @@ int parts_at(const Pile& pile, double x);
 
 // Whether the mask of parts_at holds part.
 inline bool holds(int mask, int part) { return (mask >> part & 1) != 0; }
+
+// The place whose forces the check at the change takes (m along the axis below the
+// superstructure bottom): the change itself, or the superstructure bottom for a change typed at
+// or inside the embedment, where the pile enters the concrete. Asked of a pile with a change.
+double joint_forces_at(const Pile& pile);
+
+// The length of the pile's part above the change along the axis (the pile below the
+// superstructure bottom is length long): 0 for a change at or inside the embedment, length for
+// a pile without a change.
+double length_above(const Pile& pile, double length);
 
 // The part a section from x0 to x1 lies in, wholly, decided by its middle: a millimetre of
 // rounding at its ends never moves it to the other side.

@@ -23,7 +23,8 @@ struct ru_pile {
     double tide;        // depth of the case's tide level, m below the reference level
     int p;              // pile index: 0 front, 1 rear
     double t2;          // wall thickness below the thickness change, m (0 without one)
-    double joint;       // thickness-change position along the pile from the reference level, m
+    double joint;       // length of the part above the thickness change along the pile, m (0 for a
+                        // change at or inside the embedment)
     int jflag;          // 1 when the pile has a thickness change
     double ang;         // inclination of the pile, degrees
 };

@@ -68,12 +68,10 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
         refuse_item(cal_items.ume, std::string(pile_name(p)) + "の鉛直方向の埋込長が 0 以下なので杭頭部の結合計算ができません");
     if (hf <= 0.0) refuse_item(t.dir == 1 ? cal_items.push : cal_items.pull, no_height(p, t.dir == 1));
 
-    // The horizontal punching acts toward the edge the pile is pushed to: the front pile's
-    // when it is pushed seaward (H > 0, and H = 0 is taken on its own side too), the rear
-    // pile's when pushed harbourward.
+    // The horizontal punching acts toward the edge the pile is pushed to.
     double b = 0.0;
     t.h_chk = 0;
-    if (p == 0 ? h >= 0.0 : h <= 0.0) {
+    if (kj_towards_edge(p, h)) {
         b = hai.edge[p] * 10.0;
         t.h_chk = 1;
     }
@@ -109,6 +107,8 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     }
 }
 
+bool kj_towards_edge(int p, double h) { return p == 0 ? h > 0.0 : h < 0.0; }
+
 void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, const kui_hai& hai, gkui_t& g) {
     const double pai = gaibu.pai;
     const double dp = hai.dia[p];
@@ -136,7 +136,7 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
     g.b_edge = rnd_dec(hai.edge[p] / 100.0, 2);
     g.l_emb = rnd_dec(hai.ume_v[p], 2);
 
-    g.h_dir = (p == 0 && f2 > 0.0) || (p == 1 && f2 < 0.0) ? 1 : 0;
+    g.h_dir = kj_towards_edge(p, f2) ? 1 : 0;
 
     if (f1 > 0.0 && f4 > 0.0) {
         g.n_push = std::fabs(rnd_dec(f1, 3));

@@ -11,6 +11,11 @@
 #include "kui_hai.h"
 #include "kui_tou.h"
 
+// Whether horizontal force h pushes pile p towards its own footing edge, which the horizontal
+// punching checks: the front pile's lies seaward (h > 0), the rear pile's harbourward (h < 0);
+// no force pushes a pile anywhere. Every joint check and the choice of its design force ask it.
+bool kj_towards_edge(int p, double h);
+
 // Allowable-stress joint check of pile p in stability case c. v and h are the vertical and
 // horizontal components of the pile-head forces (kN), m the pile-head moment (kN m). Fills t
 // (lengths mm, stresses N/mm2). Fatal when the embedment or the effective footing height is

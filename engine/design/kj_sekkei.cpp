@@ -4,6 +4,7 @@
 #include "kj_sekkei.h"
 
 #include "cfmt.h"
+#include "chk_kuitou.h"
 #include "cp932.h"
 #include "gaibu.h"
 
@@ -146,8 +147,6 @@ void kj_combine(TextWriter& ptn) {
                     });
                 });
 }
-
-bool kj_towards_edge(int p, double h) { return p == 0 ? h > 0.0 : h < 0.0; }
 
 namespace {
 

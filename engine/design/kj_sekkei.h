@@ -94,7 +94,3 @@ struct kj_source {
 };
 // The combination of kj_des[u][p][q] (kj_design).
 const kj_source& kj_des_source(int u, int p, int q);
-
-// Whether horizontal force h pushes pile p towards its own footing edge: the front pile's lies
-// seaward (h > 0), the rear pile's harbourward (h < 0).
-bool kj_towards_edge(int p, double h);

@@ -112,7 +112,8 @@ void point_forces(int k, int p, int c, int side, const vhm& v, const PlateWeight
     r.nf[p] = v.hn[p];
     r.w_plate[p] = 0.0;
     if (p == 0) {
-        r.w_plate[p] = w.at(xm);
+        // A change at or inside the embedment takes the forces where the pile enters the concrete.
+        r.w_plate[p] = w.at(k == 1 ? pile_wall::joint_forces_at(d.wall) : xm);
         r.nf[p] += r.w_plate[p];
     }
     r.mf[p] = std::fabs(k == 0 ? v.m_max[p] : k == 1 ? v.m_joint[p] : head_moment(v, p));

@@ -7,6 +7,7 @@
 #include "cw_genkai.h"
 #include "gaibu.h"
 #include "nkr_strs.h"
+#include "set_strs.h"
 #include "soil_kui.h"
 #include "winmain.h"
 
@@ -15,33 +16,35 @@
 
 namespace {
 
-// What the bearing routines take of pile p in case c. The negative-friction check uses the
-// allowable stress at the maximum moment of a pile without a thickness change, and the base
-// allowable of the lower grade of a pile with one.
-ru_pile ru_input(int c, int p, const p_ki_case& pk, const kui_hai& hai, const vhm& v, const p_kui_strs& strs) {
+// What the bearing routines take of pile p in case c, its walls as the pile's wall rule gives
+// them. The negative-friction check uses the allowable stress at the maximum moment of a pile
+// without a thickness change, and the base allowable of the steel below the change of a pile
+// with one.
+ru_pile ru_input(int c, int p, const p_ki_case& pk, const kui_hai& hai, const vhm& v, const p_kui_strs& strs,
+                 const pile_wall::Pile& wall) {
     ru_pile in{};
     in.increased = increased_of(pk, c) ? 1 : 0;
     in.d = hai.dia[p];
-    in.t1 = hai.t1[p];
-    in.jflag = gaibu.henka_sw[p] == 1 ? 1 : 0;
-    in.sig_a = in.jflag == 0 ? strs.sta[p] : (gaibu.kui_type2[p] == 1 ? 140000.0 : 185000.0);
+    in.t1 = wall.wall[pile_wall::kAbove];
+    in.jflag = wall.change ? 1 : 0;
+    in.sig_a = wall.change ? base_allowable(wall.steel[pile_wall::kBelow]) : strs.sta[p];
     in.n_head = v.hn[p];
     in.lp = hai.l_all[p];
     in.tide = gaibu.tide_lv[gaibu.case_tide[c]];
     in.p = p;
-    in.t2 = hai.t2[p];
-    in.joint = hai.t_pos[p];
+    in.t2 = wall.change ? wall.wall[pile_wall::kBelow] : 0.0;
+    in.joint = pile_wall::length_above(wall, in.lp);
     in.ang = hai.ang[p];
     return in;
 }
 
 void bearing(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui_hai& hai, dositu (&soil)[2],
-             const ka_case& kc, nkr_out& out) {
+             const ka_case& kc, nkr_out& out, const kui_dan (&dan)[2]) {
     const size_t a = static_cast<size_t>(c);
     const vhm& v = vhm_of(kc, c);
     for (int p = 0; p < 2; ++p) {
         const kui_elm& e = kiso[a].elm[p];
-        const ru_pile in = ru_input(c, p, pk, hai, v, out.strs[a]);
+        const ru_pile in = ru_input(c, p, pk, hai, v, out.strs[a], dan[p].wall);
         p_neg_f& nf = out.neg[a][p];
         if (gaibu.dasetsu_sw == 1) {
             p_ru_uckm& r = out.uckm[a][p];
@@ -128,7 +131,7 @@ void nkrkei(p_ki_case& pk, dositu (&soil)[2], std::vector<kui_kiso>& kiso, kui_h
     out.neg.assign(n, {});
     out.tou.assign(n, {});
     for (int c = 0; c < cnt; ++c) nkr_strs(c, pk, kiso, hai, kc, out, dan);
-    for (int c = 0; c < cnt; ++c) bearing(c, pk, kiso, hai, soil, kc, out);
+    for (int c = 0; c < cnt; ++c) bearing(c, pk, kiso, hai, soil, kc, out, dan);
     // The joint checks read the edge distances in cm.
     for (double& e : hai.edge) e *= 100.0;
     joints(cnt, hai, kc, out);

@@ -60,6 +60,8 @@ void copy_consts(const grade_consts& g, Dst& kst, double& kcoef, double& knum) {
 
 }  // namespace
 
+double base_allowable(int grade) { return consts_of(grade).kst[1] * 1000.0; }
+
 void set_strs(bool increased, p_kui_strs& rec, const int grade[2], int below_joint) {
     for (int i = 0; i < rec.n && i < 2; ++i) {
         const grade_consts& g = consts_of(grade[i]);

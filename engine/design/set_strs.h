@@ -11,6 +11,10 @@
 // 0 (no values below a joint it does not have) keeps stresses and ratio 0.
 void set_strs(bool increased, p_kui_strs& rec, const int grade[2], int below_joint);
 
+// The base allowable tensile/bending stress of steel grade (1 SKK400, any other value SKK490),
+// kN/m2, without the increase of a case and the joint's reduction.
+double base_allowable(int grade);
+
 // The same for node j of case c of one pile's section table, with the slenderness, area and
 // section modulus of section j; ratio -1 when sc + sb is not positive.
 void set_strs2(bool increased, kui_dan& dan, int grade, int c, int j);

@@ -14,6 +14,7 @@
 #include "kui_ms1m.h"
 #include "p_kttwm.h"
 #include "pile.h"
+#include "pile_wall.h"
 #include "rd_katamo.h"
 #include "result_range.h"
 #include "tmat.h"
@@ -23,6 +24,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,10 @@ void along_pile(int c, int i, const kui_kiso& k, const double (&frm)[6], const t
                 vhm& v, kui_dan& dan) {
     const kui_elm& emb = k.emb[i];
     const double s = v.hs[i], m = v.hm[i], x_gl = emb.l_tsk;
-    const double joint = gaibu.henka_sw[i] == 1 ? k.fix->t_pos[i] : 0.0;
+    // A change at or inside the embedment is checked with the forces where the pile enters the
+    // concrete.
+    const std::optional<double> joint =
+        dan.wall.change ? std::optional(pile_wall::joint_forces_at(dan.wall)) : std::nullopt;
     double r[5];
 
     v.tab_fix[i] = std::make_unique<kui_1m_tbl>(ms1m_room(emb.l_all));

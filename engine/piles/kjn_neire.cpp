@@ -9,6 +9,8 @@
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
+#include "pile_wall.h"
+#include "set_kui_elm.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -28,8 +30,8 @@ struct neire_work {
     double cum[kDosoRoom];     // cumulative beta x length
 };
 
-// Every slot from i on one place down; the copies lie below the change and get wall t2.
-void split_at(neire_work& w, int i, double pos, double c, double t2) {
+// Every slot from i on one place down; layer i is cut at pos (m along the axis) into two.
+void split_at(neire_work& w, int i, double pos, double c) {
     if (w.s.n + 1 >= kDosoRoom) err_exitf("土層数が多すぎます  n=%d (kjn_neire)", w.s.n);
     dositu& s = w.s;
     for (int k = s.n; k >= i; --k) {
@@ -44,7 +46,6 @@ void split_at(neire_work& w, int i, double pos, double c, double t2) {
         s.kh[k + 1] = s.kh[k];
         s.line[k + 1] = s.line[k];
         w.layer[k + 1] = w.layer[k];
-        w.t[k + 1] = t2;
     }
     const double upper = pos - s.z[i] / c;
     s.z[i + 1] = pos * c;
@@ -53,19 +54,36 @@ void split_at(neire_work& w, int i, double pos, double c, double t2) {
     s.n += 1;
 }
 
+// The layers of the walk in the pile's walls as the layer model has them: a layer that the
+// change cuts is split at it, a layer top within a millimetre of the change is moved onto it (as
+// the layer model merges the two), and each layer takes the wall of the side its middle lies on.
 void build(neire_work& w, const dositu& soil, const kui_hai& hai, int p, double c) {
     w.s = soil;
     for (int i = 0; i <= w.s.n && i < kDosoRoom; ++i) {
         w.s.t[i] = soil.t[i] / c;
         w.layer[i] = i;
-        w.t[i] = hai.t1[p];
     }
-    const double pos = hai.t_pos[p];
-    for (int i = 0; i < w.s.n; ++i) {
-        if (w.s.z[i] / c < pos && pos < w.s.z[i + 1] / c) {
-            split_at(w, i, pos, c, hai.t2[p]);
-            break;
+    const pile_wall::Pile wall = wall_of(p, hai);
+    if (wall.change) {
+        const double pos = wall.pos;
+        for (int i = 0; i < w.s.n; ++i) {
+            const double top = w.s.z[i] / c, bottom = top + w.s.t[i];
+            if (pile_wall::one_boundary(top, pos)) {
+                const double d = pos - top;
+                if (i > 0) w.s.t[i - 1] += d;
+                w.s.t[i] -= d;
+                w.s.z[i] = pos * c;
+                break;
+            }
+            if (top < pos && pos < bottom && !pile_wall::one_boundary(pos, bottom)) {
+                split_at(w, i, pos, c);
+                break;
+            }
         }
+    }
+    for (int i = 0; i < w.s.n; ++i) {
+        const double top = w.s.z[i] / c;
+        w.t[i] = wall.wall[pile_wall::section_part(wall, top, top + w.s.t[i])];
     }
 }
 
@@ -132,7 +150,8 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& el
                const kui_hai& hai, int lim_sel) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
     const double ang_k = crest == 1 ? -hai.ang[p] : hai.ang[p];
-    const double x_gl = rnd_dec(soil.z[0] / c, 3);
+    // The seabed of the layer model, which a change within a millimetre of it holds.
+    const double x_gl = elm.l_tsk;
     neire_work w{};
     build(w, soil, hai, p, c);
     layer_values(w, elm, hai, p, ang_k);

@@ -162,7 +162,7 @@ void section_moments(const Pile& pl, kui_dan& dan, int c) {
     }
 }
 
-void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5], kui_dan* dan, int c) {
+void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, std::optional<double> joint, double (&r)[5], kui_dan* dan, int c) {
     std::fill(std::begin(r), std::end(r), 0.0);
     const double x_gl = pl.emb.l_tsk;
     const Rows rows = table_rows(pl, t);
@@ -239,8 +239,8 @@ void ms1m(bool fix, const Pile& pl, kui_1m_tbl& t, double joint, double (&r)[5],
         }
     put_row(t, n + 2, th0, true);
 
-    if (joint > 0.0) {
-        const Point j = pl.at(joint);
+    if (joint) {
+        const Point j = pl.at(*joint);
         put_row(t, n + 3, j, true);
         r[4] = j.st[kM];
     }
@@ -324,7 +324,7 @@ void tsk_state(const tskj& kj, const tmat& tm, double n, double s, double m, dou
 }
 
 void kui_ms1m_fix(int /*sw*/, const tskj& kj, const kui_elm& emb, const tmat& tm, double n, double s, double m,
-                  kui_1m_tbl& t, double joint, double& r1, double& r2, double& r3, double& r4, double& r5,
+                  kui_1m_tbl& t, std::optional<double> joint, double& r1, double& r2, double& r3, double& r4, double& r5,
                   kui_dan& dan, int c) {
     double r[5];
     const Pile pl{kj, emb, tm, n, s, m};
@@ -334,7 +334,7 @@ void kui_ms1m_fix(int /*sw*/, const tskj& kj, const kui_elm& emb, const tmat& tm
 }
 
 void kui_ms1m_pin(int /*sw*/, const tskj& kj, const kui_elm& emb, const tmat& tm, double n, double s, double m,
-                  kui_1m_tbl& t, double joint, double& r1, double& r2, double& r3, double& r4, double& r5) {
+                  kui_1m_tbl& t, std::optional<double> joint, double& r1, double& r2, double& r3, double& r4, double& r5) {
     double r[5];
     ms1m(false, Pile{kj, emb, tm, n, s, m}, t, joint, r, nullptr, 0);
     give(r, r1, r2, r3, r4, r5);

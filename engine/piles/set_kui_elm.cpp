@@ -2,10 +2,12 @@
 //
 // The pile is cut along its axis wherever a property changes: at the top of every corrosion
 // range of its side, the top of every soil layer, the wall-thickness change and the tip. Each
-// cut is a vertical depth; an element runs from one cut to the next and takes the corrosion
-// rate and the soil layer of its upper cut, and the wall of the side of the change its middle
-// lies on. Element lengths are rounded to millimetres, and the last element ends exactly at the
-// tip, so the rounding never accumulates.
+// cut is placed along the axis and rounded to the millimetre (the change at its typed place); an
+// element runs from one cut to the next and takes the corrosion rate, the soil layer and the
+// wall of the side of the change its middle lies in. Cuts a millimetre or less apart are one
+// cut, so that no element is a sliver of the rounding. Element lengths are the differences of
+// the rounded places, so the rounding never accumulates and the sum of the lengths above a cut
+// is its place.
 #include "set_kui_elm.h"
 
 #include "alloc.h"
@@ -24,14 +26,18 @@
 namespace {
 
 constexpr double kSame = 0.0001;      // m: two depths closer than this are the same level
-constexpr double kTipRate = 999.0;    // placeholder rate of the tip cut (it starts no element)
+
+// What a cut is, by the precedence with which it keeps its place when a cut within a millimetre
+// is merged into it: the head and the tip never move, the change stays where it is typed, the
+// seabed bounds the protruding length; corrosion and soil tops give way.
+enum CutKind { kPlainCut = 0, kSeabedCut = 1, kChangeCut = 2, kEndCut = 3 };
 
 // One cut of the division list.
 struct Cut {
-    double z;         // vertical depth below the superstructure bottom, m
-    double rate = 0;  // corrosion rate of the range the cut lies in, mm/year
-    int layer = -1;   // soil layer the cut lies in; -1 above the ground
-    int range = 0;    // corrosion range the cut lies in
+    double z;               // vertical depth below the superstructure bottom, m
+    int kind = kPlainCut;
+    double x = 0.0;         // place along the axis below the superstructure bottom, m (whole mm)
+    bool seabed = false;    // the seabed lies at (or was merged into) this cut
 };
 
 const char* const kSide[2] = {"前杭側", "後杭側"};
@@ -51,16 +57,37 @@ namespace {
 
 // Inserts z between the first pair of neighbouring cuts that holds it strictly; a depth equal
 // to a cut or outside the list adds nothing.
-void insert_between(std::vector<Cut>& cut, double z) {
+void insert_between(std::vector<Cut>& cut, Cut z) {
     for (size_t k = 0; k + 1 < cut.size(); ++k)
-        if (cut[k].z < z && z < cut[k + 1].z) {
-            cut.insert(cut.begin() + static_cast<long>(k) + 1, Cut{z});
+        if (cut[k].z < z.z && z.z < cut[k + 1].z) {
+            cut.insert(cut.begin() + static_cast<long>(k) + 1, z);
             return;
         }
 }
 
-// The division list of pile p (vertical depths, ascending) with what each cut lies in.
-std::vector<Cut> division_list(int p, const kui_hai& hai, const pile_wall::Pile& wall, const dositu& soil) {
+// Neighbouring cuts that pile_wall::one_boundary makes one are merged: the one of the higher
+// kind keeps its place (the upper one of equal kinds) and takes the seabed mark of the other.
+void merge_close(std::vector<Cut>& cut) {
+    for (size_t k = 0; k + 1 < cut.size();) {
+        Cut& a = cut[k];
+        Cut& b = cut[k + 1];
+        // The head and the tip bound the pile, and a change typed a millimetre from the head
+        // is a length of the upper wall that the input gives, not a sliver of the rounding.
+        const bool typed = a.kind == kEndCut && b.kind >= kChangeCut;
+        if (!pile_wall::one_boundary(a.x, b.x) || typed) {
+            ++k;
+            continue;
+        }
+        const bool keep_a = a.kind >= b.kind;
+        Cut& kept = keep_a ? a : b;
+        kept.seabed = a.seabed || b.seabed;
+        cut.erase(cut.begin() + static_cast<long>(keep_a ? k + 1 : k));
+    }
+}
+
+// The division list of pile p (ascending) with each cut's place along the axis (c: the cosine of
+// the pile's inclination).
+std::vector<Cut> division_list(int p, const kui_hai& hai, const pile_wall::Pile& wall, const dositu& soil, double c) {
     const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
     // The list starts at the first corrosion top, which must be the pile head: otherwise the
     // model would leave out the top of the pile or reach into the superstructure.
@@ -76,21 +103,38 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const pile_wall::Pile&
     // pile: it adds no cut, or the list would run back up from it to the tip.
     const double tip = pile_rules::axis_depth(hai.l_all[p], hai.ang[p]);
     std::vector<Cut> cut;
-    for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r]), f.rate[r]});
-    cut.push_back(Cut{tip, kTipRate});
-    for (int j = 0; j < soil.n; ++j) insert_between(cut, soil.z[j]);
-    if (wall.change) insert_between(cut, pile_rules::axis_depth(wall.pos, hai.ang[p]));
-
+    for (int r = 0; r < fsk_ranges_on_pile(p, tip); ++r) cut.push_back(Cut{to_depth(f.upper[r])});
+    cut.push_back(Cut{tip, kEndCut});
+    for (int j = 0; j < soil.n; ++j) insert_between(cut, Cut{soil.z[j], j == 0 ? kSeabedCut : kPlainCut});
+    if (wall.change) insert_between(cut, Cut{pile_rules::axis_depth(wall.pos, hai.ang[p]), kChangeCut});
+    // The seabed may coincide with a corrosion top, which then holds it.
     for (Cut& k : cut) {
-        for (int r = 0; r < f.n; ++r)
-            if (within(k.z, to_depth(f.upper[r]), to_depth(f.lower[r]))) {
-                k.rate = f.rate[r];
-                k.range = r;
-            }
-        for (int j = 0; j < soil.n; ++j)
-            if (within(k.z, soil.z[j], soil.z[j] + soil.t[j])) k.layer = j;
+        if (std::fabs(k.z - soil.z[0]) < kSame) k.seabed = true;
+        k.x = rnd_dec(k.z / c, 3);
+        if (k.kind == kChangeCut) k.x = wall.pos;
     }
+    cut.front().kind = kEndCut;
+    cut.front().x = 0.0;
+    cut.back().x = hai.l_all[p];
+    merge_close(cut);
     return cut;
+}
+
+// The corrosion range (its index, or -1 for none) and the soil layer (-1 above the ground) that
+// the vertical depth z lies in.
+int range_at(int p, double z) {
+    const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
+    int range = -1;
+    for (int r = 0; r < std::clamp(f.n, 0, kFskRoom); ++r)
+        if (within(z, to_depth(f.upper[r]), to_depth(f.lower[r]))) range = r;
+    return range;
+}
+
+int layer_at(const dositu& soil, double z) {
+    int layer = -1;
+    for (int j = 0; j < soil.n; ++j)
+        if (within(z, soil.z[j], soil.z[j] + soil.t[j])) layer = j;
+    return layer;
 }
 
 // The stress-section table of the pile from its layer model, its walls and each element's wall
@@ -160,36 +204,40 @@ void clr_pair(int q, kui_elm& elm) {
 void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
     const pile_wall::Pile wall = wall_of(p, hai);
-    const std::vector<Cut> cut = division_list(p, hai, wall, soil);
+    const std::vector<Cut> cut = division_list(p, hai, wall, soil, c);
     const int n = static_cast<int>(cut.size()) - 1;
     const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];
 
     mlkuielm(elm, std::max(soil.n + 8, n));
     elm.tip = gaibu.sentan_sw;
     elm.l_tsk = rnd_dec(soil.z[0] / c, 3);
+    for (const Cut& k : cut)
+        if (k.seabed) elm.l_tsk = k.x;
     double amin = 1e38;
     double x = elm.l_tsk;
     bool in_ground = false;
     std::vector<double> l_v(static_cast<size_t>(std::max(n, 0)));
     std::vector<int> part(static_cast<size_t>(std::max(n, 0)));
     for (int q = 0; q < n; ++q) {
-        const Cut& k = cut[static_cast<size_t>(q)];
-        const double loss = gaibu.taiyo_nen * k.rate * 0.001;
-        double x0 = k.z / c, x1 = cut[static_cast<size_t>(q) + 1].z / c;
-        if (q == n - 1) {
-            x0 = x;
-            x1 = hai.l_all[p];
-        }
-        part[static_cast<size_t>(q)] = pile_wall::section_part(wall, k.z / c, cut[static_cast<size_t>(q) + 1].z / c);
-        const double t = wall.wall[part[static_cast<size_t>(q)]];
-        l_v[static_cast<size_t>(q)] = rnd_dec(c * (x1 - x0), 3);
+        const size_t u = static_cast<size_t>(q);
+        const double x0 = cut[u].x, x1 = cut[u + 1].x;
+        // What the element lies in is read at its middle: a cut merged into another a millimetre
+        // away never gives the element the property of the other side.
+        const double mid = 0.5 * (x0 + x1) * c;
+        const int range = range_at(p, mid);
+        const int layer = layer_at(soil, mid);
+        const double rate = range < 0 ? 0.0 : gaibu.fsk_tbl[p].rate[range];
+        const double loss = gaibu.taiyo_nen * rate * 0.001;
+        part[u] = pile_wall::section_part(wall, x0, x1);
+        const double t = wall.wall[part[u]];
+        l_v[u] = rnd_dec(c * (x1 - x0), 3);
         if (!(loss < t))
-            refuse_item(cal_items.fsk[p][k.range],
+            refuse_item(cal_items.fsk[p][std::max(range, 0)],
                         cfmt("腐食速度(%s)の%d番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 %.1fmm  "
                              "腐食代 %.1fmm）",
-                             kSide[p], k.range + 1, t * 1000.0, loss * 1000.0));
+                             kSide[p], std::max(range, 0) + 1, t * 1000.0, loss * 1000.0));
         amin = otsk_rout(p, q, elm, hai, amin, t, loss, x0, x1);
-        if (k.layer < 0) {
+        if (layer < 0) {
             clr_pair(q, elm);
             continue;
         }
@@ -197,7 +245,7 @@ void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dosit
             elm.gl = q;
             in_ground = true;
         }
-        x = set_k_bet(q, k.layer, ang, x, elm, soil);
+        x = set_k_bet(q, layer, ang, x, elm, soil);
     }
     elm.l_all = hai.l_all[p];
     elm.pile = p;

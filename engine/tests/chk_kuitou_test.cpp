@@ -108,9 +108,9 @@ TEST(ChkKuitou, HorizontalPunchingSideOfEachPile) {
     const kui_hai hai = joint_piles();
     struct Row { int pile; double h; int chk; double b; };
     // The front pile pushed harbourward and the rear pile pushed seaward have no edge to punch;
-    // H = 0 is taken against the pile's own edge.
-    const Row rows[] = {{0, 50.0, 1, 500.0}, {0, -50.0, 0, 0.0}, {0, 0.0, 1, 500.0},
-                        {1, -50.0, 1, 700.0}, {1, 0.0, 1, 700.0}, {1, 50.0, 0, 0.0}};
+    // H = 0 pushes neither pile anywhere, as in the limit-state check and its design force.
+    const Row rows[] = {{0, 50.0, 1, 500.0}, {0, -50.0, 0, 0.0}, {0, 0.0, 0, 0.0},
+                        {1, -50.0, 1, 700.0}, {1, 0.0, 0, 0.0}, {1, 50.0, 0, 0.0}};
     for (const Row& r : rows) {
         kui_tou t{};
         chk_kuitou(0, r.pile, 100.0, r.h, 0.0, hai, t);
@@ -150,7 +150,7 @@ TEST(ChkKuitou, BadInputStopsTheRun) {
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_kuitou(0, 0, 1.0, 1.0, 1.0, hai, t); }),
               sj("前杭の位置と杭径から求めた杭の縁端距離が 0 以下です"));
     chk_kuitou(0, 0, 1.0, 0.0, 1.0, hai, t);       // no horizontal force: nothing to punch
-    EXPECT_EQ(t.h_chk, 1);
+    EXPECT_EQ(t.h_chk, 0);
     EXPECT_DOUBLE_EQ(t.tau_h, 0.0);
 }
 
@@ -201,6 +201,25 @@ TEST(ChkPunchLsd, CapacitiesOfTheWaveBlock) {
     EXPECT_DOUBLE_EQ(g.l_mom, 0.353);       // sqrt(6 x 150 / (0.8 x 18500)) x 1.3 x 1.1
     EXPECT_DOUBLE_EQ(g.tau_h, 42.11);       // 80 / (0.5 (1 + 2 + 0.8))
     EXPECT_DOUBLE_EQ(g.fpcd_b, 661.7);
+}
+
+// Both joint checks see a pile pushed towards its edge alike, and the design force of the
+// limit-state check is chosen by the same side: H = 0 pushes no pile anywhere.
+TEST(ChkPunchLsd, EdgeSideAsTheAllowableStressCheck) {
+    lsd_gaibu();
+    const kui_hai hai = joint_piles();
+    const double forces[] = {50.0, -50.0, 0.0, 1.0e-9, -1.0e-9};
+    for (int p = 0; p < 2; ++p)
+        for (double h : forces) {
+            gkui_t g{};
+            chk_punch_lsd(0, p, 100.0, 100.0, h, 0.0, hai, g);
+            joint_gaibu(24.0);
+            kui_tou t{};
+            chk_kuitou(0, p, 100.0, h, 0.0, hai, t);
+            lsd_gaibu();
+            EXPECT_EQ(g.h_dir, t.h_chk) << p << " " << h;
+            EXPECT_EQ(kj_towards_edge(p, h), t.h_chk == 1) << p << " " << h;
+        }
 }
 
 TEST(ChkPunchLsd, AxialSidesLimitsAndHorizontalDirection) {

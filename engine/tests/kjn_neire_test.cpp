@@ -50,6 +50,7 @@ PileSoil setup(const std::vector<double>& thick, const std::vector<double>& k) {
     s.hai.t1[0] = kT;
     s.hai.t_pos[0] = 1.0e38;
     s.elm.n = 1;
+    s.elm.l_tsk = 5.0;   // the layer model's seabed
     s.elm.d = {kD};
     s.elm.e = {2.0e8};
     s.soil.n = static_cast<int>(thick.size());
@@ -107,6 +108,7 @@ TEST(KjnNeire, CrestCaseCorrectsKWithTheNegatedAngle) {
     PileSoil s = setup({100.0}, {10000.0});
     s.hai.ang[0] = 10.0;
     const double c = std::cos(10.0 * gaibu.deg_rad);
+    s.elm.l_tsk = rnd_dec(5.0 / c, 3);
     const std::vector<std::string> crest = block(s, 1, 0);
     const std::vector<std::string> trough = block(s, 0, 0);
     EXPECT_EQ(crest[1], "0 0 0 -0.500000");
@@ -116,22 +118,51 @@ TEST(KjnNeire, CrestCaseCorrectsKWithTheNegatedAngle) {
     EXPECT_NE(trough[3].find(cfmt(" %f ", 10000.0 * 0.74)), std::string::npos) << trough[3];
 }
 
-TEST(KjnNeire, ThicknessChangeSplitsTheLayerItFallsIn) {
+// The walk takes every layer in the wall the layer model gives its elements: the upper wall above
+// the change, the lower one below it, the whole embedded pile in the lower wall when the change
+// lies above the ground or at or inside the embedment (a change position of 0 or less below the
+// superstructure bottom). A layer that the change cuts is split at it; a layer top within a
+// millimetre of the change is one boundary with it.
+TEST(KjnNeire, EachLayerInTheWallOfItsSideOfTheChange) {
     const double t2 = 0.02;
-    PileSoil s = setup({3.0, 100.0}, {k_for(0.2, kT), k_for(0.2, kT)});
-    s.hai.t2[0] = t2;
-    s.hai.t_pos[0] = 10.0;   // inside the second layer (8 .. 108)
-    const std::vector<std::string> b = block(s, 0, 0);
-    ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[3].substr(0, 9), "3.000000 ");
-    EXPECT_EQ(b[4].substr(0, 9), "2.000000 ");
-    EXPECT_NE(b[4].find(cfmt(" %1.10f ", pipe_i(kT))), std::string::npos) << b[4];
-    EXPECT_NE(b[5].find(cfmt(" %1.10f ", pipe_i(t2))), std::string::npos) << b[5];
-    // At a layer boundary nothing is split and the walk uses wall 1 throughout.
-    s.hai.t_pos[0] = 8.0;
-    const std::vector<std::string> at = block(s, 0, 0);
-    ASSERT_EQ(at.size(), 5u);
-    EXPECT_NE(at[4].find(cfmt(" %1.10f ", pipe_i(kT))), std::string::npos) << at[4];
+    struct Slot {
+        double len;   // thickness printed (0: the last, cut by the walk)
+        double t;     // wall
+    };
+    struct Row {
+        const char* what;
+        bool change;
+        double pos;   // along the axis below the superstructure bottom
+        std::vector<Slot> slots;
+    };
+    // Ground at 5, the first layer 5 .. 8, the second from 8 down; beta 0.2 in both.
+    const Row rows[] = {
+        {"no change", false, 0.0, {{3.0, kT}, {0.0, kT}}},
+        {"inside the second layer", true, 10.0, {{3.0, kT}, {2.0, kT}, {0.0, t2}}},
+        {"at the layer boundary", true, 8.0, {{3.0, kT}, {0.0, t2}}},
+        {"half a millimetre below the boundary", true, 8.0005, {{3.0005, kT}, {0.0, t2}}},
+        {"a millimetre above the boundary", true, 7.999, {{2.999, kT}, {0.0, t2}}},
+        {"inside the first layer", true, 6.5, {{1.5, kT}, {1.5, t2}, {0.0, t2}}},
+        {"at the seabed", true, 5.0, {{3.0, t2}, {0.0, t2}}},
+        {"above the ground", true, 2.0, {{3.0, t2}, {0.0, t2}}},
+        {"at the embedment", true, 0.0, {{3.0, t2}, {0.0, t2}}},
+        {"inside the embedment", true, -0.3, {{3.0, t2}, {0.0, t2}}},
+    };
+    for (const Row& r : rows) {
+        PileSoil s = setup({3.0, 100.0}, {k_for(0.2, kT), k_for(0.2, kT)});
+        gaibu.henka_sw[0] = r.change ? 1 : 0;
+        s.hai.t2[0] = r.change ? t2 : 0.0;
+        s.hai.t_pos[0] = r.change ? r.pos : 1.0e38;
+        const std::vector<std::string> b = block(s, 0, 0);
+        ASSERT_EQ(b.size(), 3 + r.slots.size()) << r.what;
+        for (size_t k = 0; k < r.slots.size(); ++k) {
+            const std::string& line = b[3 + k];
+            if (r.slots[k].len > 0.0) {
+                EXPECT_EQ(line.substr(0, 9), cfmt("%f ", r.slots[k].len)) << r.what << " " << k;
+            }
+            EXPECT_NE(line.find(cfmt(" %1.10f ", pipe_i(r.slots[k].t))), std::string::npos) << r.what << " " << line;
+        }
+    }
 }
 
 TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {

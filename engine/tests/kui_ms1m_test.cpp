@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,11 +47,11 @@ struct PileRun {
         const vec4 g = state_at(tm, 0.0);
         chk_twm(tw, g[0], g[1], s, m, t, {0, 0, false});
     }
-    void fix(double s, double m, double joint, kui_dan& dan) {
+    void fix(double s, double m, std::optional<double> joint, kui_dan& dan) {
         head(s, m);
         kui_ms1m_fix(0, kj, emb, tm, 0.0, s, m, t, joint, r[0], r[1], r[2], r[3], r[4], dan, 0);
     }
-    void pin(double s, double joint = 0.0) {
+    void pin(double s, std::optional<double> joint = std::nullopt) {
         head(s, 0.0);
         kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, joint, r[0], r[1], r[2], r[3], r[4]);
     }
@@ -149,7 +150,7 @@ TEST_F(Ms1m, FixedHeadMatchesChang) {
     const double m = p.fixing_moment(kH);
     EXPECT_NEAR(std::fabs(m), kH * (1.0 + bh) / (2.0 * b), 1e-3 * std::fabs(m));
     kui_dan dan{};
-    p.fix(kH, m, 0.0, dan);
+    p.fix(kH, m, std::nullopt, dan);
     EXPECT_NEAR(p.t.theta[0], 0.0, 1e-12);
     EXPECT_NEAR(std::fabs(p.t.y[0]), kH / (12.0 * ei * b * b * b) * (std::pow(1.0 + bh, 3) + 2.0), 1e-6);
     // The head moment is the largest; below the ground the moment peaks where the shear is 0.
@@ -241,6 +242,12 @@ TEST_F(Ms1m, JointSectionNodesAndMarks) {
     EXPECT_EQ(dan.mark[1][0], p.r[0]);
     EXPECT_EQ(dan.mark[2][0], p.r[3]);
     EXPECT_EQ(dan.mark[3][0], p.r[2]);
+    // A joint at the head (a change at or inside the embedment) takes the head's moment, the
+    // largest of a fixed head, and not the 0 of a pile without a joint.
+    p.fix(kH, m, 0.0, dan);
+    EXPECT_EQ(p.t.x[p.t.n + 3], 0.0);
+    EXPECT_EQ(p.r[4], p.t.m[0]);
+    EXPECT_GT(std::fabs(p.r[4]), 1.0);
 }
 
 // A small head shear that turns under the loads just below the head, then turns back lower
@@ -268,7 +275,7 @@ TEST_F(Ms1m, MaximumAboveTheGroundIsTheLargestShearZero) {
         PileRun p(long_pile(), loads);
         kui_dan dan{};
         if (c.fixed)
-            p.fix(-1.0, c.m, 0.0, dan);
+            p.fix(-1.0, c.m, std::nullopt, dan);
         else
             p.pin(-1.0);
         // The table's statics above the ground meet the embedded part's states at the ground
@@ -300,7 +307,7 @@ TEST_F(Ms1m, FixedTableKeepsEveryShearZero) {
         gaibu.mom_sw = mom_sw;
         PileRun p(long_pile(), loads);
         kui_dan dan{};
-        p.fix(-1.0, 20.0, 0.0, dan);
+        p.fix(-1.0, 20.0, std::nullopt, dan);
         const kui_1m_tbl& t = p.t;
         int changes = 0;
         for (int q = 1; q < t.n; ++q) changes += t.s[static_cast<size_t>(q - 1)] * t.s[static_cast<size_t>(q)] < 0.0;
@@ -380,7 +387,7 @@ TEST_F(Ms1m, MaximumWithOneTableIsTheLargestShearZeroAlongThePile) {
         PileRun p(long_pile(), *c.loads);
         kui_dan dan{};
         if (c.fixed)
-            p.fix(-1.0, c.m, 0.0, dan);
+            p.fix(-1.0, c.m, std::nullopt, dan);
         else
             p.pin(-1.0);
         ASSERT_EQ(p.t.n_top, 4);
@@ -446,7 +453,7 @@ struct BrokenLine {
                                 {0.0, 0.0, pts[k].second, (pts[k + 1].second - pts[k].second) / len}});
         }
         if (q != 0.0) kj = tskj{1, {2}, {{0.0, x_gl}}, {{q, q}}};
-        kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, 0.0, r[0], r[1], r[2], r[3], r[4]);
+        kui_ms1m_pin(1, kj, emb, tm, 0.0, s, 0.0, t, std::nullopt, r[0], r[1], r[2], r[3], r[4]);
     }
 };
 

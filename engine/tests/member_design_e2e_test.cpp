@@ -163,9 +163,10 @@ FrontCheck front_check(const std::string& cal_text, int load_case) {
 // 786.686 cm2, Z 28,643.008 cm3 above a length of A 903.907, Z 32,913.706. Raked 5.2 degrees, its
 // L.W.L. trough maximum (699.34 kN m at 3.778 m) lies in the stronger length, where the stress
 // would be 38.35 N/mm2; the head's 660.40 kN m in the corroded section gives 42.71 N/mm2, but the
-// corroded length's own largest moment, 698.28 kN m at its bottom just above the stronger length,
-// gives 1,546.27 / 78.669 + 698.28 / 28.643 = 44.03 N/mm2 (the pile is pulled) and governs the
-// record and the summary. Raked 12.3 degrees, the seismic case's maximum (660.30, 8.59 N/mm2) in
+// corroded length's own largest moment, 698.22 kN m at its bottom just above the stronger length
+// (3.514 m along the axis, the corrosion range's end rounded to the millimetre), gives
+// 1,546.27 / 78.669 + 698.22 / 28.643 = 44.03 N/mm2 (the pile is pulled) and governs the record
+// and the summary. Raked 12.3 degrees, the seismic case's maximum (660.30, 8.59 N/mm2) in
 // the stronger length is outweighed by 650.49 at the bottom of the corroded length (9.53 N/mm2);
 // a maximum inside the head's own length is checked as it is. The record keeps the moment, the
 // section and the stresses of one location, the severest of the pile.
@@ -177,9 +178,9 @@ TEST(MemberDesignOnTemplate, CheckAtTheMaximumMomentKeepsTheSevererOfHeadAndPoin
         double sig_t;     // |N/A - M/Z| of the record and the summary, N/mm2
     };
     const Case cases[] = {
-        {" 5.200", 5, 698.277841, 786.686216, 28643.007549, 44.034135},    // the corroded length's bottom
+        {" 5.200", 5, 698.223037, 786.686216, 28643.007549, 44.032394},    // the corroded length's bottom
         {"12.300", 7, 650.494890, 786.686216, 28643.007549, 9.528125},     // the same, against the maximum
-        {" 5.200", 0, 2691.022592, 786.686216, 28643.007549, 101.087469},  // point in the head length
+        {" 5.200", 0, 2690.783444, 786.686216, 28643.007549, 101.078695},  // point in the head length
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(cfmt("rake %s case %d", c.rake, c.load_case));
@@ -207,9 +208,9 @@ std::string kuroda_inner_raked(const char* rakes) {
 // The front pile's check at the maximum moment on the limit-state set (section-change method 1).
 // Rear pile raked +17.8 degrees, case 1: the fixed-head table turns from a minimum next to the
 // head (-58.16 kN m at 0.905 m) to 9,912.555 tabulated at 15 m (9,784.485 at 14, 9,748.009 at
-// 16, the ground at 12.5 m); with N -78.464 kN, A 1,172.348 cm2 and Z 51,480.460 cm3 there,
+// 16, the ground at 12.5 m); with N -78.459 kN, A 1,172.348 cm2 and Z 51,480.460 cm3 there,
 // |N/A - M/Z| = 0.669 + 192.55 = 193.2 N/mm2, but the more corroded section next to it (A
-// 1,144.113, Z 50,239.942) holds 9,890.149 and gives 0.686 + 196.86 = 197.5 N/mm2 > 185, NG:
+// 1,144.113, Z 50,239.942) holds 9,890.171 and gives 0.686 + 196.86 = 197.5 N/mm2 > 185, NG:
 // that check is the record. Front pile
 // raked +14 degrees, case 2: the maximum 1,737.904 kN m lies 2.04 m below the head in the head's
 // own section, where the plate weight above it leaves N -848.076; the head's N -963.255 with
@@ -225,7 +226,7 @@ TEST(MemberDesignOnSet, CheckAtTheMaximumMomentOfTheWholePile) {
         bool ng;             // beyond the allowable tension
     };
     const Case cases[] = {
-        {"   0.000  17.800", 0, 9890.149, 9890.150, -78.464, 1144.113, 50239.942, 197.544, true},
+        {"   0.000  17.800", 0, 9890.171, 9890.172, -78.459, 1144.113, 50239.942, 197.544, true},
         {"  14.000   0.000", 1, 1721.882, 1721.884, -963.255, 1394.082, 61015.279, 35.130, false},
     };
     for (const Case& c : cases) {

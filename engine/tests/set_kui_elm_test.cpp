@@ -5,6 +5,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
+#include "numeric.h"
 #include "pile.h"
 #include "testing.h"
 
@@ -143,6 +144,69 @@ TEST_F(LayerModel, InclinedPileEndsExactlyAtItsTipAndTurnsKByTheSide) {
     set_kui_elm(0, 1, hai, elm, soil, dan);  // crest side: the angle turns round
     EXPECT_NEAR(trough, 30000 * 0.74, 1e-9);
     EXPECT_NEAR(elm.k[1], 30000 * 1.34, 1e-9);
+}
+
+// On a raked pile every cut is placed along the axis rounded to the millimetre, the change at its
+// typed place: a change within a millimetre of a soil top, a corrosion top or the seabed is one
+// boundary with it (no element of a millimetre or none), there is a node exactly at the change,
+// each element lies wholly on one side of it with that side's wall in its A and I, and the
+// element takes the corrosion and soil of its own middle.
+TEST_F(LayerModel, RakedPileHasNoSliverAndItsNodeAtTheTypedChange) {
+    hai.ang[0] = 10.0;
+    hai.l_all[0] = 30.123;
+    const double c = std::cos(10.0 * gaibu.deg_rad);
+    struct Row {
+        const char* what;
+        double pos;       // the change along the axis below the superstructure bottom
+        int n;            // elements
+        double l_tsk;     // the seabed along the axis
+    };
+    // Along the axis the seabed lies at 5.077, the corrosion and soil top of depth 8 at 8.123,
+    // the soil top of depth 12 at 12.185.
+    ASSERT_EQ(rnd_dec(5.0 / c, 3), 5.077);
+    ASSERT_EQ(rnd_dec(8.0 / c, 3), 8.123);
+    ASSERT_EQ(rnd_dec(12.0 / c, 3), 12.185);
+    const Row rows[] = {
+        {"well inside a layer", 15.0, 5, 5.077},
+        {"at a soil top", 12.185, 4, 5.077},
+        {"a millimetre below a soil top", 12.186, 4, 5.077},
+        {"a millimetre above a soil top", 12.184, 4, 5.077},
+        {"at the corrosion top", 8.123, 4, 5.077},
+        {"a millimetre below the corrosion top", 8.124, 4, 5.077},
+        {"two millimetres below the corrosion top", 8.125, 5, 5.077},
+        {"a millimetre below the seabed", 5.078, 4, 5.078},
+    };
+    for (const Row& r : rows) {
+        hai.t_pos[0] = r.pos;
+        set_kui_elm(0, 0, hai, elm, soil, dan);
+        ASSERT_EQ(elm.n, r.n) << r.what;
+        EXPECT_EQ(elm.l_tsk, r.l_tsk) << r.what;
+        double x = 0.0;
+        bool node_at_change = false;
+        for (int q = 0; q < elm.n; ++q) {
+            const size_t u = static_cast<size_t>(q);
+            EXPECT_GE(elm.l[u], 0.002 - 1e-9) << r.what << " " << q;
+            EXPECT_EQ(elm.l[u], rnd_dec(elm.l[u], 3)) << r.what << " " << q;
+            node_at_change = node_at_change || std::fabs(x - r.pos) < 1e-9;
+            const double x1 = x + elm.l[u];
+            // Wholly on one side of the change, in that side's wall.
+            const int side = x1 <= r.pos + 1e-9 ? 0 : 1;
+            if (side == 1) {
+                EXPECT_GE(x, r.pos - 1e-9) << r.what << " " << q;
+            }
+            EXPECT_EQ(dan.part[u], side) << r.what << " " << q;
+            const double depth = 0.5 * (x + x1) * c;
+            const double loss = (depth < 8.0 ? 0.3 : 0.1) * 50.0 * 0.001;
+            double a = 0, i = 0;
+            set_I(1.0 - 2.0 * loss, (side == 0 ? 0.022 : 0.016) - loss, a, i);
+            EXPECT_NEAR(elm.a[u], a, 1e-12) << r.what << " " << q;
+            EXPECT_NEAR(elm.i[u], i, 1e-12) << r.what << " " << q;
+            EXPECT_EQ(elm.k[u] == 0.0, x1 <= r.l_tsk + 1e-9) << r.what << " " << q;
+            x = x1;
+        }
+        EXPECT_TRUE(node_at_change) << r.what;
+        EXPECT_NEAR(x, 30.123, 1e-9) << r.what;
+    }
 }
 
 TEST_F(LayerModel, CheckFileGetsOneBlockPerCall) {

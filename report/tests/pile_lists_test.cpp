@@ -108,9 +108,9 @@ TEST(PileLists, PileLayoutFigureAsGolden) {
 }
 
 // limit_kuroda_inner with the rear pile raked +17.8 degrees, case 4, front pile, under the
-// section-change method 1: the pinned moment is largest at the ground (588.953 kN m at 12.5 m)
-// and falls from there (425.364 at 15 m, 357.829 at 16 m), with only small swings below (-3.610
-// at 26.365 m). Half the fixed-head maximum, 379.377, is passed between 15 and 16 m. The table's
+// section-change method 1: the pinned moment is largest at the ground (588.948 kN m at 12.5 m)
+// and falls from there (425.358 at 15 m, 357.823 at 16 m), with only small swings below (-3.610
+// at 26.365 m). Half the fixed-head maximum, 379.376, is passed between 15 and 16 m. The table's
 // starred row, the drawing's Max= and the section-change position follow the ground's maximum.
 TEST(PileLists, PinnedMaximumAtTheGroundAndTheFallBelowIt) {
     qpx_test::TempDir dir;
@@ -134,25 +134,71 @@ TEST(PileLists, PinnedMaximumAtTheGroundAndTheFallBelowIt) {
     ASSERT_NE(head, l.end());
     // The pinned maximum's own row follows the ground row, starred.
     const std::vector<std::string> ground = {"$0  CW_PMS01.PFM", "00     12.500 ", "01      0.185 ",
-                                             "02   -169.800 ", "03    -61.042 ", "04    588.953 ",
-                                             "$0  CW_PMS01.PFM", "00     12.500*", "04    588.953*",
+                                             "02   -169.804 ", "03    -61.042 ", "04    588.948 ",
+                                             "$0  CW_PMS01.PFM", "00     12.500*", "04    588.948*",
                                              "05  *Mmax "};
     EXPECT_NE(std::search(front, head, ground.begin(), ground.end()), head);
     EXPECT_EQ(std::count(front, head, "05  *Mmax "), 2);   // the fixed head's and the pinned head's
     // The section-change position: between 15 and 16 m, below the maximum; the rows there are
     // nearly straight (-67.2, -67.5 and -66.7 a metre), by straight interpolation 15.681.
     ASSERT_GE(l.end() - head, 6);
-    EXPECT_EQ(head[5], "04   -379.377");
+    EXPECT_EQ(head[5], "04   -379.376");
     ASSERT_EQ(head[3].substr(0, 4), "02  ");
     const double pos = std::stod(head[3].substr(4));
     EXPECT_GT(pos, 15.0);
     EXPECT_LT(pos, 16.0);
     EXPECT_NEAR(pos, 15.681, 0.01);
     const auto fig = crlf_lines(dir.read("ZM_MT030.PZK"));
-    const std::string max_at_ground = "Max=+588.953(kN" + sj("・") + "m)";
+    const std::string max_at_ground = "Max=+588.948(kN" + sj("・") + "m)";
     EXPECT_TRUE(std::any_of(fig.begin(), fig.end(), [&](const std::string& s) {
         return s.find(max_at_ground) != std::string::npos;
     }));
+}
+
+// The check at the thickness change takes the forces where the pile enters the concrete when the
+// change is typed at or inside the embedment (1.000 m in allow_goda_driven), never a moment of 0:
+// with the joint's allowable reduced to 33 % the rear pile of case 4 fails there, with the head
+// moment of its fixed-head table (the same 1,435.809 that its stress record at the head prints,
+// 4.31 / 61 + 60.50 / 61 = 1.062); a change a millimetre below the embedment gives its own
+// moment a millimetre down.
+TEST(PileLists, CheckAtAChangeAtOrInsideTheEmbedmentTakesTheForcesThere) {
+    struct Row {
+        const char* pos;
+        const char* m;
+        const char* ratio;
+    };
+    const Row rows[] = {{"   1.000   1.000", "18    1435.809", "28   1.062"},
+                        {"   0.800   0.800", "18    1435.809", "28   1.062"},
+                        {"   1.001   1.001", "18    1435.892", "28   1.062"}};
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "allow_goda_driven" / "TZN_WIN.CAL",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const Row& r : rows) {
+        std::string cal = text.str();
+        auto set_line = [&](const std::string& label, const std::string& values) {
+            const size_t at = cal.find(sj(label));
+            ASSERT_NE(at, std::string::npos) << label;
+            const size_t start = cal.rfind('\n', at) + 1;
+            cal.replace(start, values.size(), values);
+        };
+        set_line("$杭厚変化位置", r.pos);
+        set_line("$継手位置での許容応力度の低減率", "  33.000");
+        qpx_test::TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", r.pos);
+        report_inputs(dir, "PROJECT1");
+        require_run(qpx_test::run_program("MVQKEEKA", dir.path()), "MVQKEEKA", r.pos);
+        const auto l = crlf_lines(dir.read("CW_11HAN.PDT"));
+        const auto page = std::find(l.begin(), l.end(), sj("00  〔継手位置〕(許容応力度は33.0%とする)"));
+        ASSERT_NE(page, l.end()) << r.pos;
+        const auto end = std::find(page, l.end(), "$0  CW_KORK09.PFM");
+        EXPECT_NE(std::find(page, end, r.m), end) << r.pos;
+        const auto ratio = std::find(page, end, r.ratio);
+        ASSERT_NE(ratio, end) << r.pos;
+        ASSERT_NE(ratio + 1, end);
+        EXPECT_EQ(ratio[1], sj("29  ≧")) << r.pos;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,39 @@ TEST(PileWall, WallsAndSteelsOfEachPart) {
     EXPECT_EQ(one.steel[kBelow], 2);
 }
 
+// The check at the change and the pile's weight above it: a change below the embedment is
+// checked where it lies; one typed at or inside the embedment where the pile enters the concrete,
+// with no length of the upper wall below the superstructure.
+TEST(PileWall, ChangeAtOrInsideTheEmbedmentIsCheckedWhereThePileEntersTheConcrete) {
+    const struct {
+        const char* what;
+        pile_wall::Pile pile;
+        double forces_at, above;
+    } cases[] = {
+        {"below the embedment", changed(12.0, 1.0), 11.0, 11.0},
+        {"a millimetre below", changed(1.001, 1.0), 0.001, 0.001},
+        {"at the embedment", changed(1.0, 1.0), 0.0, 0.0},
+        {"inside the embedment", changed(0.8, 1.0), 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pile_wall::joint_forces_at(c.pile), c.forces_at) << c.what;
+        EXPECT_EQ(pile_wall::length_above(c.pile, 29.0), c.above) << c.what;
+    }
+    EXPECT_EQ(pile_wall::length_above(pile_wall::pile_of(0.0, 1.0, 0.025, 0.0, 1, 1), 29.0), 29.0);
+}
+
+// Boundaries of sections a millimetre or less apart, once rounded to the millimetre, are one.
+TEST(PileWall, BoundariesAMillimetreApartAreOne) {
+    const struct {
+        double x0, x1;
+        bool one;
+    } cases[] = {
+        {12.0, 12.0, true},     {12.0, 12.0005, true},  {12.0, 12.001, true},   {12.001, 12.0, true},
+        {12.0, 12.002, false},  {12.0004, 12.0016, false}, {12.0006, 12.0014, true}, {5.077, 5.0783, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pile_wall::one_boundary(c.x0, c.x1), c.one) << c.x0 << " " << c.x1;
+}
+
 TEST(PileWall, SeverityIsTheLargerOfTheRatioAndTheTensionCheck) {
     const struct {
         double ratio, sdif, sta, sev;
