@@ -102,6 +102,7 @@ struct CwallTables {
     std::string tide_name;
     double sup_top = 0, sup_btm = 0, cw_btm_lv = 0, mound_lv = 0, ground_lv = 0, service_life = 0;
     double cw_dim[9] = {}, cw_pile_off = 0, fck_sup = 0, fck_cw = 0, joint_red = 0, kui_pitch = 0;
+    double cw_gamma = 0;          // unit weight of the curtain plate in air, kN/m3
     int steel_gr[2] = {}, steel_gr2[2] = {}, joint_sw[2] = {}, cons_sw[2] = {};
     double p_lambda[2] = {};
     // The body.

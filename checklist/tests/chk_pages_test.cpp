@@ -154,6 +154,32 @@ TEST(ChkPages, OptionTextsOfTheTwoValuedSwitches) {
     }
 }
 
+// The two factors alpha of the subgrade reaction each have their own line; the E0 rule's line
+// prints the factor the calculation takes, and names the default when the input is 0.0.
+TEST(ChkPages, SubgradeAlphaLinesNameTheRuleAndTheFactorUsed) {
+    struct Case {
+        double n, e0;
+        const char* n_line;
+        const char* e0_line;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, "　　　N 値→K値             0.0", "　　　E0値→K値             4.0（0.0 入力：道路橋示方書の既定値）"},
+        {1.5, 2.0, "　　　N 値→K値             1.5", "　　　E0値→K値             2.0"},
+        {0.0, 4.0, "　　　N 値→K値             0.0", "　　　E0値→K値             4.0"},
+    };
+    for (const Case& k : cases) {
+        chk_inp = goda_case();
+        chk_inp.KhAlpha[0] = k.n;
+        chk_inp.KhAlpha[1] = k.e0;
+        const auto lines = page_lines(chk_basic2);
+        EXPECT_TRUE(has(lines, k.n_line)) << k.n << " " << k.e0;
+        EXPECT_TRUE(has(lines, k.e0_line)) << k.n << " " << k.e0;
+        int n_lines = 0;
+        for (const auto& l : lines) n_lines += l.find("N 値→K値") != std::string::npos;
+        EXPECT_EQ(n_lines, 1) << "the E0 factor printed under the N rule's name";
+    }
+}
+
 TEST(ChkPages, WaveTableDashesLevelsNotStudiedAndFollowsTheFormula) {
     chk_inp = goda_case();
     chk_inp.StudyPattern[2] = 3;

@@ -10,6 +10,7 @@
 #include "cal_items.h"
 #include "cfmt.h"
 #include "gaibu.h"
+#include "subgrade_alpha.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -24,8 +25,8 @@ constexpr int kBetaPasses = 200;
 constexpr double kBetaTol = 5e-6;      // 1/m
 constexpr double kBetaStart = 0.2;     // 1/m
 
-double alpha_n() { return gaibu.kh_alpha[0] != 0.0 ? gaibu.kh_alpha[0] : 1.0; }   // E0 from N
-double alpha_e0() { return gaibu.kh_alpha[1] != 0.0 ? gaibu.kh_alpha[1] : 4.0; }  // E0 given
+double alpha_n() { return subgrade_alpha::used_n(gaibu.kh_alpha[0]); }    // E0 from N
+double alpha_e0() { return subgrade_alpha::used_e0(gaibu.kh_alpha[1]); }  // E0 given
 
 // The factored deformation modulus alpha E0 of layer k in the mean (kN/m2).
 double factored_e0(const dositu& soil, int k) {

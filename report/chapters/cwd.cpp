@@ -5,6 +5,7 @@
 #include "list_writer.h"
 #include "rd_cwbin.h"
 #include "result_in.h"
+#include "rnd_unit.h"
 
 #include <cmath>
 #include <string>
@@ -480,6 +481,22 @@ void no_fatigue_waves(ListWriter& w) {
     w.page(0, "BLANK00.PFM");
 }
 
+// The load of a seismic case is made of two pressures and the raise of the allowable stresses:
+// W = (pd + kh γ t) / 1.5, pd the dynamic water pressure at the plate's bottom, kh γ t the
+// plate's own inertia (its thickness t and unit weight γ in air), the 1.5 taken off the load in
+// place of raising the allowables. The page names each term beside W (fields 26 to 30).
+void seismic_load_terms(ListWriter& w, const Report& r) {
+    const double pd = r.cw.dsa.p_cwb, kh = r.cw.shindo, gamma = r.cw.cw_gamma, t = r.cw.cw_dim[1];
+    const double inertia = rnd_dec(t * gamma * kh, 3);
+    w.text(26, sj("= ( p$Sd$Z + k$Sh$Z・γ・t ) / 1.5"));
+    w.text(27, cfmt("= ( %.3f + %.3f ) / 1.5", pd, inertia));
+    w.text(28, sj("p$Sd$Z     : 動水圧 (ウェスターガード式，カーテン版下端)  = ") + cfmt("%.3f", pd) +
+                   sj(" (kN/m$U2$Z)"));
+    w.text(29, sj("k$Sh$Z・γ・t : カーテン版の慣性力 = ") + cfmt("%.2f x %.1f x %.3f = %.3f", kh, gamma, t, inertia) +
+                   sj(" (kN/m$U2$Z)"));
+    w.text(30, sj("1.5 : 地震時の許容応力度の割増し"));
+}
+
 }  // namespace
 
 CycleCount cycle_count(double n) {
@@ -525,6 +542,7 @@ void wr_cwd_allow(const Report& r, const std::filesystem::path& dir) {
     w.field(22, "%5.2f", c.tau);
     w.field(23, "%5.2f", c.taua);
     stress_check(w, 24, c.tau, c.taua);
+    if (c.seismic == 1) seismic_load_terms(w, r);
     w.end();
 }
 

@@ -72,8 +72,11 @@ void han_case(ListWriter& w, Report& r, const std::filesystem::path& dir, int c)
         w.heading(1, sj("検討ケース毎の杭反力の算定"));
         w.page(1, "BLANK00.PFM");
     }
-    w.heading(2, cfmt(sj("%s  %s(%+7.3fm)  %s").c_str(), sj(kind_text(h.kind)).c_str(), h.name.c_str(), h.level,
-                      sj(action_text(h)).c_str()));
+    // The case's stresses are judged against raised allowables when uplift acts: the heading says
+    // so, as the bearing and joint chapters' headings of the same case do.
+    const bool uplift = uz(c) < r.kh.kou.size() && r.kh.kou[uz(c)].key.uplift == 1;
+    w.heading(2, cfmt(sj("%s  %s(%+7.3fm)  %s%s").c_str(), sj(kind_text(h.kind)).c_str(), h.name.c_str(), h.level,
+                      sj(action_text(h)).c_str(), uplift ? sj("（揚圧力が作用）").c_str() : ""));
     w.page(c == 0 ? 0 : 1, "BLANK00.PFM");
     zm_kgr(w, r, dir, c);
     w.heading(3, sj("合力の偏心量"));
@@ -83,13 +86,13 @@ void han_case(ListWriter& w, Report& r, const std::filesystem::path& dir, int c)
     w.field(2, "%3d", r.kh.kui_cnt);
     w.field(3, "%6.3f", h.sum_li);
     w.field(4, "%6.3f", h.g_ctr);
-    w.field(5, "%9.3f", h.v_x);
-    if (h.h_y >= 0) w.field(6, "+%9.3f", h.h_y);
-    else w.field(6, "-%9.3f", std::fabs(h.h_y));
-    w.field(7, "%8.3f", h.v_tot);
+    // V・x, V and M reach five-digit thousands in cases with uplift: fewer decimals, never a cut.
+    w.fixed(5, 9, 3, h.v_x);
+    w.text(6, (h.h_y >= 0 ? "+" : "-") + fit_fixed(9, 3, std::fabs(h.h_y)));
+    w.fixed(7, 8, 3, h.v_tot);
     w.field(8, "%6.3f", h.x_res);
     w.field(9, "%6.3f", h.e_ecc);
-    w.field(10, "%9.3f", h.m_grp);
+    w.fixed(10, 9, 3, h.m_grp);
     if (h.x_res >= 0) w.field(11, "-%6.3f", h.x_res);
     else w.field(11, "+%6.3f", std::fabs(h.x_res));
     if (h.e_ecc >= 0) w.field(12, "%6.3f  ", h.e_ecc);

@@ -150,6 +150,18 @@ bool plain_case(const Report& r, int c) {
     return k.kind == 0 && k.uplift == 2;
 }
 
+// The caption over a case's stress pages. A case with the increased allowable stresses says why,
+// in the words the case headings of the bearing and joint chapters use.
+std::string stress_caption(const Report& r, int c) {
+    const CaseKey& k = r.kh.kou[uz(c)].key;
+    const bool seismic = k.kind != 0, uplift = k.uplift == 1;
+    const char* why = seismic && uplift ? "（地震時，揚圧力が作用）"
+                      : seismic        ? "（地震時）"
+                      : uplift         ? "（揚圧力が作用）"
+                                       : "";
+    return sj("杭応力の算定") + sj(why);
+}
+
 // The check below the joints, from kour.
 void below_joint(ListWriter& w, const Report& r, int c) {
     const CwallTables& cw = r.cw;
@@ -179,7 +191,7 @@ const char* pile_name(int p) { return p == 0 ? "前  杭" : "後  杭"; }
 
 void ork_max(ListWriter& w, const Report& r, int c) {
     const StressCase& k = r.kh.kou[uz(c)];
-    w.heading(3, sj("杭応力の算定"));
+    w.heading(3, stress_caption(r, c));
     w.page(1, "BLANK00.PFM");
     w.page(0, "CW_KORK08.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p) stress_table(w, 16 * p, of(k.p[uz(p)]));
@@ -206,7 +218,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
     for (int p = 0; p < 2; ++p) top[p] = r.cw.fsk[uz(p)].z_top.empty() ? 0.0 : r.cw.fsk[uz(p)].z_top[0];
     auto row = [&](int p, int s) { return of(kdn[uz(p)], kdn[uz(p)].rec[uz(c)][uz(s)], uz(s)); };
     const int nf = kdn[0].n_sec, nr = kdn[1].n_sec, m = std::min(nf, nr);
-    w.heading(3, sj("杭応力の算定"));
+    w.heading(3, stress_caption(r, c));
     w.page(1, "BLANK00.PFM");
     for (int s = 0; s < m; ++s) {
         double lo[2];

@@ -121,11 +121,11 @@ void SymWriter::bearing_rows(const NegFriction& g, const char* row_page, const c
 
 // The perimeter and Rnf,max: B, the perimeter, the two shaft sums and Rnf,max.
 void SymWriter::perimeter_fields(const NegFriction& g) {
-    w_.field(0, "%6.3f", g.f_b);
-    w_.field(1, "%6.3f", g.f_u);
-    w_.field(2, "%6.1f", g.ssum3);
-    w_.field(3, "%6.1f", g.ssum5);
-    w_.field(4, "%6.1f", g.rnf);
+    w_.fixed(0, 6, 3, g.f_b);
+    w_.fixed(1, 6, 3, g.f_u);
+    w_.fixed(2, 6, 1, g.ssum3);
+    w_.fixed(3, 6, 1, g.ssum5);
+    w_.fixed(4, 6, 1, g.rnf);
 }
 
 void SymWriter::sum_or_dash(int nn, double sum) {
@@ -170,18 +170,18 @@ void SymWriter::sym_case1(int p) {
     if (g.fbear == 0) {
         w_.page_with_drawing(0, "CW_SYM07.PFM", "CW_SYM07.PZK");
         w_.text(0, s);
-        w_.field(1, "%4.1f", g.ftipv[0]);
-        w_.field(2, "%4.1f", g.ftipv[1]);
-        w_.field(3, "%5.2f", g.ftipv[2]);
-        w_.field(4, "%6.3f", g.f_b);
-        w_.field(5, "%6.3f", g.f_ap);
+        w_.fixed(1, 4, 1, g.ftipv[0]);
+        w_.fixed(2, 4, 1, g.ftipv[1]);
+        w_.fixed(3, 5, 2, g.ftipv[2]);
+        w_.fixed(4, 6, 3, g.f_b);
+        w_.fixed(5, 6, 3, g.f_ap);
         skin_line(g, kDrivenSand);
     } else {
         w_.page(0, "CW_SYM08.PFM");
         w_.text(0, s);
-        w_.field(1, "%6.3f", g.f_b);
-        w_.field(2, "%6.3f", g.f_ap);
-        w_.field(3, "%6.1f", g.ftipv[3]);
+        w_.fixed(1, 6, 3, g.f_b);
+        w_.fixed(2, 6, 3, g.f_ap);
+        w_.fixed(3, 6, 1, g.ftipv[3]);
         skin_line(g, kDrivenClay);
     }
     sym_result(g);
@@ -234,19 +234,19 @@ void SymWriter::sym_case2(int p) {
             w_.page(0, h14() ? "CW_SYM09.PFM" : "CW_SYM08.PFM");
         qd_lines(g);
         w_.page(0, "CW_SYM17.PFM");
-        w_.field(0, "%6.3f", g.f_b);
-        w_.field(1, "%6.3f", g.f_ap);
-        w_.field(2, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 6, 3, g.f_b);
+        w_.fixed(1, 6, 3, g.f_ap);
+        w_.fixed(2, 6, 1, g.ftipv[0]);
         skin_line(g, kRoad);
     } else {
         if (g.fbear == 0)
             w_.page_with_drawing(0, "CW_SYM08.PFM", "CW_SYM08.PZK");
         else
             w_.page(0, "CW_SYM09.PFM");
-        w_.field(0, "%6.3f", g.f_b);
-        w_.field(1, "%6.3f", g.f_ap);
-        w_.field(2, "%5.3f", g.ftipv[0]);
-        w_.field(3, "%5.1f", g.ftipv[1]);
+        w_.fixed(0, 6, 3, g.f_b);
+        w_.fixed(1, 6, 3, g.f_ap);
+        w_.fixed(2, 5, 3, g.ftipv[0]);
+        w_.fixed(3, 5, 1, g.ftipv[1]);
         skin_line(g, kFishing);
     }
     sym_result(g);
@@ -260,33 +260,33 @@ void SymWriter::qd_lines(const NegFriction& g) {
     case 1:
         w_.text(0, sj("最終打撃"));
         w_.page(0, "CW_SYM13.PFM");
-        w_.field(0, "%4.1f", g.ftipv[1]);
-        w_.field(1, "%6.3f", g.ftipv[2]);
-        w_.field(2, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 4, 1, g.ftipv[1]);
+        w_.fixed(1, 6, 3, g.ftipv[2]);
+        w_.fixed(2, 6, 1, g.ftipv[0]);
         break;
     case 2:
     case 3:
         w_.text(0, sj(g.ftip == 2 ? "セメントミルク噴出攪拌(先端砂層)" : "セメントミルク噴出攪拌(先端砂礫層)"));
         w_.page(0, "CW_SYM14.PFM");
         w_.text(1, g.ftip == 2 ? "150" : "200");
-        w_.field(0, "%4.1f", g.ftipv[1]);
-        w_.field(2, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 4, 1, g.ftipv[1]);
+        w_.fixed(2, 6, 1, g.ftipv[0]);
         break;
     case 4:
         w_.text(0, sj("コンクリート打設(砂礫層及び砂層)"));
         w_.page(0, "CW_SYM15.PFM");
-        w_.field(0, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 6, 1, g.ftipv[0]);
         break;
     case 5:
         w_.text(0, sj("コンクリート打設方式(硬質粘性土層)"));
         w_.page(0, "CW_SYM16.PFM");
-        w_.field(0, "%6.1f", g.ftipv[1]);
-        w_.field(1, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 6, 1, g.ftipv[1]);
+        w_.fixed(1, 6, 1, g.ftipv[0]);
         break;
     default:
         w_.text(0, sj("コンクリート打設方式(良質な砂礫層)"));
         w_.page(0, "CW_SYM15.PFM");
-        w_.field(0, "%6.1f", g.ftipv[0]);
+        w_.fixed(0, 6, 1, g.ftipv[0]);
         break;
     }
 }
@@ -296,17 +296,17 @@ void SymWriter::sym_result(const NegFriction& g) {
     // A pile that no counted case pushes in is checked with its push-in allowable all the same,
     // which the page must say: the case shown pulls it out.
     if (g.ra_push == 1) w_.text(15, sj("Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする"));
-    w_.field(0, "%6.1f", g.f_ra);
-    w_.field(1, "%7.1f", g.rp);
-    w_.field(2, "%6.1f", g.rnf);
-    w_.field(3, "%8.1f", g.chk1);
-    w_.field(4, "%4.0f", g.f_sig);
-    w_.field(5, "%6.1f", g.f_sig15);
-    w_.field(6, "%6.0f", g.f_sigf);
-    w_.field(7, "%6.3f", g.f_b);
-    w_.field(8, "%6.3f", g.f_din);
-    w_.field(9, "%7.3f", g.f_ae);
-    w_.field(10, "%7.1f", g.chk2);
+    w_.fixed(0, 8, 1, g.f_ra);
+    w_.fixed(1, 9, 1, g.rp);
+    w_.fixed(2, 8, 1, g.rnf);
+    w_.fixed(3, 9, 1, g.chk1);
+    w_.fixed(4, 4, 0, g.f_sig);
+    w_.fixed(5, 6, 1, g.f_sig15);
+    w_.fixed(6, 6, 0, g.f_sigf);
+    w_.fixed(7, 6, 3, g.f_b);
+    w_.fixed(8, 6, 3, g.f_din);
+    w_.fixed(9, 7, 3, g.f_ae);
+    w_.fixed(10, 9, 1, g.chk2);
     // Equality passes.
     const bool ok1 = g.f_ra <= g.chk1, ok2 = g.f_ra <= g.chk2;
     w_.text(11, ok1 ? mark_le() : mark_gt_wide());

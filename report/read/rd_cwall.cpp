@@ -54,7 +54,8 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.skip(3);
     f.next();
     c.cw_type = f.sw({1, 2, 3, 4, 5});
-    f.skip(2);
+    c.cw_gamma = f.d();
+    f.skip();
     for (int k = 0; k < 5; ++k) c.cw_dim[k] = f.d();
     c.cw_dim[7] = f.d();
     c.cw_pile_off = f.d();

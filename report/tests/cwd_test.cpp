@@ -478,7 +478,7 @@ TEST(Cwd, AllowableStressAtAndAboveItsLimit) {
     wr_cwd_allow(r, dir.path());
     const auto l = crlf_lines(dir.read("CW_14CWD.PDT"));
     const auto f = page_fields(l, "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
-    ASSERT_EQ(f.size(), 26u);
+    ASSERT_EQ(f.size(), 31u);   // with the terms of the seismic load, 26 to 30
     EXPECT_EQ(f[0], sj("00  地震時 L.W.L( -0.500m) 港内側から作用する場合に発生する"));
     EXPECT_EQ(f[16], sj("16  ≦ "));
     EXPECT_EQ(f[17], "17  OK ");
@@ -486,6 +486,49 @@ TEST(Cwd, AllowableStressAtAndAboveItsLimit) {
     EXPECT_EQ(f[21], "21  OUT");
     EXPECT_EQ(f[24], "24  >  ");
     EXPECT_EQ(f[25], "25  OUT");
+}
+
+// The load of a seismic case is printed with its terms: W = (pd + kh γ t) / 1.5 with each term
+// named, the numbers those of the run (22.497 + 0.15 x 24.0 x 0.800 = 2.880; 25.377 / 1.5 =
+// 16.918). A wave case's W is the pressure itself and gets no terms. Every term fits its field.
+TEST(Cwd, SeismicPlateLoadPrintsItsNamedTerms) {
+    auto list = [](int seismic) {
+        Report r;
+        r.kh.ki_case_cnt = 2;
+        r.cw.dsa.p_cwb = 22.497;
+        r.cw.shindo = 0.15;
+        r.cw.cw_gamma = 24.0;
+        r.cw.cw_dim[1] = 0.8;
+        CwDesign& c = r.c2.cwd;
+        c.name = "H.W.L";
+        c.seismic = seismic;
+        c.side = 1;
+        c.w = 16.918;
+        TempDir dir;
+        wr_cwd_allow(r, dir.path());
+        return page_fields(crlf_lines(dir.read("CW_14CWD.PDT")), "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
+    };
+    const auto f = list(1);
+    ASSERT_EQ(f.size(), 31u);
+    EXPECT_EQ(f[1], "01   16.918");
+    EXPECT_EQ(f[26], sj("26  = ( p$Sd$Z + k$Sh$Z・γ・t ) / 1.5"));
+    EXPECT_EQ(f[27], "27  = ( 22.497 + 2.880 ) / 1.5");
+    EXPECT_EQ(f[28], sj("28  p$Sd$Z     : 動水圧 (ウェスターガード式，カーテン版下端)  = 22.497 (kN/m$U2$Z)"));
+    EXPECT_EQ(f[29], sj("29  k$Sh$Z・γ・t : カーテン版の慣性力 = 0.15 x 24.0 x 0.800 = 2.880 (kN/m$U2$Z)"));
+    EXPECT_EQ(f[30], sj("30  1.5 : 地震時の許容応力度の割増し"));
+    EXPECT_EQ(cfmt("%.3f", (22.497 + 2.880) / 1.5), "16.918");
+    // Columns a value takes on the page: its bytes without the markup codes.
+    auto cols = [](const std::string& v) {
+        int n = 0;
+        for (size_t i = 4; i < v.size(); ++i) {
+            if (v[i] == '$' && i + 1 < v.size() && (v[i + 1] == 'S' || v[i + 1] == 'Z' || v[i + 1] == 'U')) ++i;
+            else ++n;
+        }
+        return n;
+    };
+    for (int k : {26, 27, 30}) EXPECT_LE(cols(f[k]), 40) << f[k];
+    for (int k : {28, 29}) EXPECT_LE(cols(f[k]), 74) << f[k];
+    EXPECT_EQ(list(0).size(), 26u) << "a wave case's W is the pressure itself";
 }
 
 }  // namespace

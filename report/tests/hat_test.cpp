@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using qpx_test::TempDir;
 
@@ -20,6 +21,27 @@ TEST(Hat, ListOfTheFixtureAsGolden) {
     auto dir = report_run("port_goda_allowable_seismic");
     const std::string got = dir->read("CW_01HAT.PDT");
     EXPECT_EQ(got, golden("goda_allowable_CW_01HAT.PDT", got));
+}
+
+// The wavelength page prints the relation the engine solves, with its constants (g 9.8 and 2π
+// 6.2832): each printed L satisfies the printed relation to its last digit; the rounded 1.56 that
+// the page once printed misses it by about 0.01 m at these periods.
+TEST(Hat, WavelengthPagePrintsTheRelationItsLengthsSolve) {
+    auto dir = report_run("port_goda_allowable_seismic");
+    const std::string page = dir->read("CW_HLL01.PFM");
+    EXPECT_NE(page.find(sj("L=9.8T$U2$Z/6.2832・tanh(6.2832h/L)")), std::string::npos);
+    const auto l = crlf_lines(dir->read("CW_01HAT.PDT"));
+    int pages = 0;
+    for (auto it = std::find(l.begin(), l.end(), "$0  CW_HLL01.PFM"); it != l.end() && l.end() - it > 3;
+         it = std::find(it + 1, l.end(), "$0  CW_HLL01.PFM")) {
+        const double L = std::stod(it[1].substr(4)), h = std::stod(it[2].substr(4)), t = std::stod(it[3].substr(4));
+        const double printed = L - 9.8 * t * t / 6.2832 * std::tanh(6.2832 * h / L);
+        const double rounded = L - 1.56 * t * t * std::tanh(6.2832 * h / L);
+        EXPECT_LT(std::fabs(printed), 0.002) << L << " " << h << " " << t;
+        EXPECT_GT(std::fabs(rounded), 0.005) << L << " " << h << " " << t;
+        ++pages;
+    }
+    EXPECT_GT(pages, 0);
 }
 
 // Standing- and breaking-wave runs under both standards: standing crests with and without beta,

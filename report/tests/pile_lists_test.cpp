@@ -40,17 +40,7 @@ std::vector<AllowedField> pile_allowed() {
     return a;
 }
 
-// V・x, V and M of the resultant reach a digit beyond their fields in the cases with uplift (a
-// negative V of thousands of kN); the page then cuts their last decimal, as the fields are given.
-bool wide_resultant(const std::string& p) {
-    if (p.find("on CW_KGRK02.PFM") == std::string::npos) return false;
-    for (const char* f : {"field 05 ", "field 07 ", "field 10 "})
-        if (p.find(f) != std::string::npos) return true;
-    return false;
-}
-
 bool pile_problem(const std::string& p) {
-    if (wide_resultant(p)) return false;
     for (const char* tag : {"CW_07KUI", "HAN.PDT", "ZM_KGR", "ZM_MT", "ZM_FSK", "CW_KSHO", "CW_KORK", "CW_KBET",
                             "CW_KHAN", "CW_KMS", "CW_PMS", "CW_KGRK"})
         if (p.find(tag) != std::string::npos) return true;

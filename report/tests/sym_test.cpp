@@ -3,7 +3,9 @@
 // skin-friction line of the tip resistance and the stability verdicts.
 #include "cp932.h"
 #include "list_writer.h"
+#include "pfm.h"
 #include "report_run.h"
+#include "run_check.h"
 #include "sym.h"
 #include "testing.h"
 
@@ -276,8 +278,8 @@ TEST(Sym, StabilityVerdicts) {
     const auto s = std::find(l.begin(), l.end(), "$0  CW_SYM24.PFM");
     ASSERT_NE(s, l.end());
     EXPECT_EQ(std::vector<std::string>(s + 1, s + 12),
-              sjs({"00  1000.0", "01   3000.0", "02    62.8", "03    2437.2", "04   140", "05   210.0", "06  210000",
-                   "07   1.000", "08   0.980", "09    0.030", "10   6237.2"}));
+              sjs({"00    1000.0", "01     3000.0", "02      62.8", "03     2437.2", "04   140", "05   210.0", "06  210000",
+                   "07   1.000", "08   0.980", "09    0.030", "10     6237.2"}));
 }
 
 // A pile that no counted case pushes in is checked with its push-in allowable, and its stability
@@ -295,6 +297,43 @@ TEST(Sym, PushInAllowableOfAPileNoCasePushesIsNamed) {
         if (p == 1) {
             EXPECT_EQ(*(s + 1), note);
         }
+    }
+}
+
+// The stability page holds its values whole at the sizes a large pile reaches: the push-in
+// allowable of allow_goda_driven (Ra 10403.8 against Rp 25595.8) and values a digit beyond
+// every field the page had. A value past even the widened field keeps its leading digits and
+// gives up decimals.
+TEST(Sym, StabilityFieldsHoldTheirLargestValuesWhole) {
+    const struct Row {
+        const char* what;
+        double ra, rp, rnf, chk1, sigf, ae, chk2;
+        std::vector<const char*> fields;   // 00 .. 03 and 10
+    } rows[] = {
+        {"allow_goda_driven", 10403.8, 25595.8, 413.9, 20915.9, 352500, 0.104, 36252.1,
+         {"00   10403.8", "01    25595.8", "02     413.9", "03    20915.9", "10    36252.1"}},
+        {"a digit beyond the old fields", 99999.9, 999999.9, 99999.9, 733333.3, 352500, 9.999, 999999.9,
+         {"00   99999.9", "01   999999.9", "02   99999.9", "03   733333.3", "10   999999.9"}},
+        {"beyond the widened fields", 1234567.8, 12345678.9, 1234567.8, 9053998.0, 352500, 99.999, 12345678.9,
+         {"00   1234568", "01   12345679", "02   1234568", "03  9053998.0", "10   12345679"}},
+    };
+    for (const Row& t : rows) {
+        Report r = report(1);
+        for (NegFriction& g : r.kh.fsm) {
+            g.f_ra = t.ra, g.rp = t.rp, g.rnf = t.rnf, g.chk1 = t.chk1, g.f_sigf = t.sigf, g.f_ae = t.ae;
+            g.chk2 = t.chk2;
+        }
+        TempDir d;
+        pfm_all(r, d.path());
+        pfm_sym(r, d.path());
+        wr_sym(r, d.path());
+        for (const std::string& p : check_run(d.path())) ADD_FAILURE() << t.what << ": " << p;
+        const auto l = crlf_lines(d.read("CW_13SYM.PDT"));
+        const auto s = std::find(l.begin(), l.end(), "$0  CW_SYM24.PFM");
+        ASSERT_NE(s, l.end());
+        EXPECT_EQ(std::vector<std::string>(s + 1, s + 5), sjs({t.fields[0], t.fields[1], t.fields[2], t.fields[3]}))
+            << t.what;
+        EXPECT_EQ(*(s + 11), t.fields[4]) << t.what;
     }
 }
 

@@ -1,7 +1,7 @@
 // Every chapter together: a whole report run on each engine fixture and each report fixture set
 // names nothing that is missing, and writes nothing its pages cannot hold apart from the fields
-// that the section writers fill on pages lacking them by design and the few values known to be
-// wider than their fields; and the report viewer lays the whole report out without a problem.
+// that the section writers fill on pages lacking them by design: no value is cut by its field;
+// and the report viewer lays the whole report out without a problem.
 #include "engine_run.h"
 #include "report_run.h"
 #include "run_check.h"
@@ -40,17 +40,6 @@ std::vector<AllowedField> unfilled_by_design() {
     return a;
 }
 
-// Values the page formats give fewer columns than large results take; the viewer cuts their last
-// decimals (never a leading digit at the sizes a structure reaches).
-bool known_wide_value(const std::string& problem) {
-    for (const char* w : {"field 05 takes 10 columns, its field on CW_KGRK02.PFM 9",
-                          "field 07 takes 9 columns, its field on CW_KGRK02.PFM 8",
-                          "field 10 takes 10 columns, its field on CW_KGRK02.PFM 9",
-                          "field 00 takes 7 columns, its field on CW_SYM24.PFM 6"})
-        if (problem.find(w) != std::string::npos) return true;
-    return false;
-}
-
 // One test per run, so that the runs, the longest part of the report's tests, go side by side.
 class WholeRun : public testing::TestWithParam<std::string> {};
 
@@ -58,8 +47,7 @@ TEST_P(WholeRun, EveryListOfTheRunPassesTheRunCheck) {
     const auto allowed = unfilled_by_design();
     const std::string& name = GetParam();
     auto dir = report_run(name);
-    for (const std::string& p : check_run(dir->path(), allowed))
-        if (!known_wide_value(p)) ADD_FAILURE() << name << ": " << p;
+    for (const std::string& p : check_run(dir->path(), allowed)) ADD_FAILURE() << name << ": " << p;
 #ifdef QPX_HAS_VIEWER
     // The viewer names every problem it meets on standard error, in lines of its own name.
     const auto script = dir->path() / "view.sh";

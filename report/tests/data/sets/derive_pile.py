@@ -31,6 +31,15 @@ def f(v):
     return float(v)
 
 
+def fit(width, decimals, v):
+    """The value in a field of width columns: fewer decimals before a cut, the page never loses a digit."""
+    for d in range(decimals, -1, -1):
+        t = '%*.*f' % (width, d, v)
+        if len(t) <= width:
+            return t
+    return '%*.*e' % (width, max(0, width - 7), v)
+
+
 def ls(text, width):
     """C's "%-Ns": padded to width bytes of cp932."""
     return text + ' ' * max(0, width - len(text.encode('cp932')))
@@ -370,12 +379,13 @@ def han_list(cw, k, k2, c):
     if c == 0:
         L.add('$M1 検討ケース毎の杭反力の算定', '$1  BLANK00.PFM')
     act = (['波の山が作用', '波の谷が作用'] if h['kind'] == 0 else ['港外側から作用', '港内側から作用'])[h['side'] - 1]
-    L.add('$M2 %s  %s(%+7.3fm)  %s' % (kind, h['name'], h['level'], act))
+    up = '（揚圧力が作用）' if h.get('uplift') == 1 else ''
+    L.add('$M2 %s  %s(%+7.3fm)  %s%s' % (kind, h['name'], h['level'], act, up))
     L.add('$0  BLANK00.PFM' if c == 0 else '$1  BLANK00.PFM', '$0' + ' ' * 18 + 'ZM_KGR%02d.PZK' % c)
     L.add('$M3 合力の偏心量', '$0  CW_KGRK02.PFM', '00  %6.3f' % h['ll'][0], '01  %6.3f' % h['ll'][1],
-          '02  %3d' % k.piles, '03  %6.3f' % h['sum_li'], '04  %6.3f' % h['g_ctr'], '05  %9.3f' % h['v_x'],
-          ('06  +%9.3f' % h['h_y']) if h['h_y'] >= 0 else ('06  -%9.3f' % -h['h_y']), '07  %8.3f' % h['v_tot'],
-          '08  %6.3f' % h['x_res'], '09  %6.3f' % h['e_ecc'], '10  %9.3f' % h['m_grp'],
+          '02  %3d' % k.piles, '03  %6.3f' % h['sum_li'], '04  %6.3f' % h['g_ctr'], '05  ' + fit(9, 3, h['v_x']),
+          '06  ' + ('+' if h['h_y'] >= 0 else '-') + fit(9, 3, abs(h['h_y'])), '07  ' + fit(8, 3, h['v_tot']),
+          '08  %6.3f' % h['x_res'], '09  %6.3f' % h['e_ecc'], '10  ' + fit(9, 3, h['m_grp']),
           ('11  -%6.3f' % h['x_res']) if h['x_res'] >= 0 else ('11  +%6.3f' % -h['x_res']),
           ('12  %6.3f  ' % h['e_ecc']) if h['e_ecc'] >= 0 else ('12  (%6.3f)' % h['e_ecc']))
     # springs
@@ -424,7 +434,9 @@ def han_list(cw, k, k2, c):
         L.add('$1' + ' ' * 18 + 'ZM_MT%02d%1d.PZK' % (c, b))
     # stresses
     plain = h['kind2'] == 0 and h['uplift'] == 2
-    L.add('$M3 杭応力の算定', '$1  BLANK00.PFM')
+    why = {(False, False): '', (True, False): '（地震時）', (False, True): '（揚圧力が作用）',
+           (True, True): '（地震時，揚圧力が作用）'}[(h['kind2'] != 0, h['uplift'] == 1)]
+    L.add('$M3 杭応力の算定' + why, '$1  BLANK00.PFM')
     if k2.ork_sw == 0:
         L.add('$0  CW_KORK08.PFM')
         for p in range(2):

@@ -415,13 +415,23 @@ def sym(folder, sw, install, neg):
         out.append('$0  CW_SYM24.PFM')
         if g['ra_push'] == 1:
             out.append('15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする')
-        out += ['00  %6.1f' % g['ra'], '01  %7.1f' % g['rp'], '02  %6.1f' % g['rnf'],
-                '03  %8.1f' % g['c1'], '04  %4.0f' % g['sig'], '05  %6.1f' % g['sig15'], '06  %6.0f' % g['sigf'],
-                '07  %6.3f' % g['B'], '08  %6.3f' % g['din'], '09  %7.3f' % g['Ae'], '10  %7.1f' % g['c2'],
+        out += ['00  ' + fit(8, 1, g['ra']), '01  ' + fit(9, 1, g['rp']), '02  ' + fit(8, 1, g['rnf']),
+                '03  ' + fit(9, 1, g['c1']), '04  ' + fit(4, 0, g['sig']), '05  ' + fit(6, 1, g['sig15']),
+                '06  ' + fit(6, 0, g['sigf']), '07  ' + fit(6, 3, g['B']), '08  ' + fit(6, 3, g['din']),
+                '09  ' + fit(7, 3, g['Ae']), '10  ' + fit(9, 1, g['c2']),
                 '11  ≦ ' if ok1 else '11  ＞ ', '12  OK ' if ok1 else '12  OUT',
                 '13  ≦ ' if ok2 else '13  ＞ ', '14  OK ' if ok2 else '14  OUT']
     out.append('$E')
     return out
+
+
+def fit(width, decimals, v):
+    """The value in a field of width columns: fewer decimals before a cut, the page never loses a digit."""
+    for d in range(decimals, -1, -1):
+        t = '%*.*f' % (width, d, v)
+        if len(t) <= width:
+            return t
+    return '%*.*e' % (width, max(0, width - 7), v)
 
 
 def write(path, lines):
