@@ -76,6 +76,8 @@ struct FieldUse {
     double takenLow = -1.0e300;
     double takenHigh = 1.0e300;
 };
+// The pattern of the tip values (page 6) in the file: the two decimals their page shows.
+constexpr std::string_view kTipValuePattern = "#0.00";
 // The joint reduction (%) that page 5 stores for a typed negative.
 constexpr double kNegativeJointReductionStored = 1.0;
 // Every number field that RenderData writes for d, in file order. The project file and the

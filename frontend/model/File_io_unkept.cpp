@@ -52,7 +52,7 @@ std::vector<BranchValue> BranchValues(const ProjectData& d) {
             v.push_back({at(name, t), &a[t], FormatPattern(static_cast<double>(a[t]), pattern), Choice::Formula});
     };
     const auto pair = [&](std::string_view name, const PilePair<double>& p) {
-        for (int i = 0; i < 2; ++i) v.push_back({at(name, i), &p[i], FormatPattern(p[i], "#0.00"), Choice::Method});
+        for (int i = 0; i < 2; ++i) v.push_back({at(name, i), &p[i], FormatPattern(p[i], kTipValuePattern), Choice::Method});
     };
     tide("BreakingEffect", d.BreakingEffect, "0");
     tide("SigWaveHeight", d.SigWaveHeight, "#0.000");

@@ -358,7 +358,7 @@ void write_piles(Writer& w, const ProjectData& d) {
 
 // The tip values carry the two decimals their page shows: a plugging factor or an embedment
 // ratio of 0.75 is calculated as typed.
-constexpr std::string_view kTip = "#0.00";
+constexpr std::string_view kTip = kTipValuePattern;
 // The tip N values, held to the magnitude of a layer's N as the calculation holds them.
 constexpr cal_range::Span kTipN{0.0, pile_rules::kTipNMax};
 
@@ -461,8 +461,9 @@ void write_factors(Writer& w, const ProjectData& d) {
             .f(idx("LimitStateFactors.jointCheck", j), lf.jointCheck[j], "0", 8)
             .readIf(limitState)
             .f(idx("LimitStateFactors.jointFactor", j), lf.jointFactor[j], "#0.000", 8);
-    w.line().f("RebarRatioPush[0]", d.RebarRatioPush[0], "#0.0000000", 16).f("RebarRatioPush[1]", d.RebarRatioPush[1], "#0.0000000", 16);
-    w.line().f("RebarRatioPull[0]", d.RebarRatioPull[0], "#0.0000000", 16).f("RebarRatioPull[1]", d.RebarRatioPull[1], "#0.0000000", 16);
+    // The front and the rear pile's ratios, side by side on page 5: one range for both.
+    w.line().f("RebarRatioPush[0]", d.RebarRatioPush[0], "#0.0000000", 16).f("RebarRatioPush[1]", d.RebarRatioPush[1], "#0.0000000", 16).oneSpan(2);
+    w.line().f("RebarRatioPull[0]", d.RebarRatioPull[0], "#0.0000000", 16).f("RebarRatioPull[1]", d.RebarRatioPull[1], "#0.0000000", 16).oneSpan(2);
     w.line()
         .f("CurtainRebar.yieldStrength", d.CurtainRebar.yieldStrength, "##0.000", 8)
         .f("CurtainRebar.tensileStrength", d.CurtainRebar.tensileStrength, "##0.000", 8);
