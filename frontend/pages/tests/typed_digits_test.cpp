@@ -5,6 +5,7 @@
 // piles.
 #include "PageFixture.h"
 
+#include "BindingTables.h"
 #include "File_io.h"
 #include "UserHelpers.h"
 #include "VbNumber.h"
