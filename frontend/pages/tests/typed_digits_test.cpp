@@ -47,11 +47,11 @@ std::vector<Typed> typedBoxes() {
         {"kihon", 1, "txt_gm2_11", "24.25", [](const ProjectData& d) { return d.ConcreteStrength[0]; }},
         {"kihon", 1, "txt_gm2_12", "30.125", [](const ProjectData& d) { return d.ConcreteStrength[1]; }},
     };
-    // The partial factors, each its own value: 1.001 in txt_gm13(0) ... 1.043 in txt_gm13(42).
+    // The partial factors, each its own value: 1.001 in txt_gm13(0) ... 1.421 in txt_gm13(42).
     // The check list prints every one but the joint's member factors (38 to 41).
     for (int i = 0; i <= 42; ++i) {
         char text[8];
-        std::snprintf(text, sizeof text, "1.%03d", i + 1);
+        std::snprintf(text, sizeof text, "1.%02d1", i);
         const qpx::pages::Binding* row = nullptr;
         for (const qpx::pages::Binding& b : qpx::pages::Page1Tab3())
             if (std::string_view(b.control) == "txt_gm13" && b.index[0] == i) row = &b;
