@@ -36,8 +36,18 @@ std::string study_text(int pattern) {
 const char* const kFactorHead = "                                          終局限界        使用限界    疲労限界";
 const char* const kFactorHead2 = "                                      波圧時    地震時";
 
+// A partial factor as typed: two decimals, and the third of the file where it is not zero.
+std::string factor(double v) { return cfmt_typed(v, 4, 2, 3); }
+// The same in a column that others follow: a third decimal takes the first blank of the gap
+// after it, so that the columns stay where they are.
+std::string factor_col(double v) {
+    const std::string t = factor(v);
+    return t.size() > cfmt("%4.2f", v).size() ? t : t + " ";
+}
+
 void factor_row(ChkOut& o, const char* label, const double (&v)[4]) {
-    o.f((std::string(label) + "%4.2f      %4.2f      %4.2f        %4.2f").c_str(), v[0], v[1], v[2], v[3]);
+    o.f((std::string(label) + "%s     %s     %s       %s").c_str(), factor_col(v[0]).c_str(), factor_col(v[1]).c_str(),
+        factor_col(v[2]).c_str(), factor(v[3]).c_str());
 }
 
 // One row of the wave table: its label and one cell per tide level; a level that is not
@@ -83,18 +93,20 @@ void chk_basic2(TextWriter& fp) {
     }
     o.f(" ◎ 耐用年数(年)                           %8d", c.ServiceLife);
     o.blank();
+    // The coefficients and the strengths as typed: the third decimal of the file where it is not zero.
+    const auto seismic = [](double v) { return cfmt_typed(v, 8, 2, 3); };
     if (c.SeismicInputMode == 1) {
         o.ln(" ◎ 設計震度");
-        o.f("  ◇ 地域別震度                            %8.2f", c.SeismicFactor[0]);
-        o.f("  ◇ 地盤種別係数                          %8.2f", c.SeismicFactor[1]);
-        o.f("  ◇ 重要度係数                            %8.2f", c.SeismicFactor[2]);
+        o.f("  ◇ 地域別震度                            %s", seismic(c.SeismicFactor[0]).c_str());
+        o.f("  ◇ 地盤種別係数                          %s", seismic(c.SeismicFactor[1]).c_str());
+        o.f("  ◇ 重要度係数                            %s", seismic(c.SeismicFactor[2]).c_str());
     } else {
-        o.f(" ◎ 設計震度                               %8.2f", c.SeismicCoefficient);
+        o.f(" ◎ 設計震度                               %s", seismic(c.SeismicCoefficient).c_str());
     }
     o.blank();
     o.ln(" ◎ コンクリート基準強度");
-    o.f("  ◇ 上 部 工   (N/mm$U2$Z)                    %8.1f", c.ConcreteStrength[0]);
-    o.f("  ◇ カーテン版 (N/mm$U2$Z)                    %8.1f", c.ConcreteStrength[1]);
+    o.f("  ◇ 上 部 工   (N/mm$U2$Z)                    %s", cfmt_typed(c.ConcreteStrength[0], 8, 1, 3).c_str());
+    o.f("  ◇ カーテン版 (N/mm$U2$Z)                    %s", cfmt_typed(c.ConcreteStrength[1], 8, 1, 3).c_str());
     o.blank();
     o.ln(" ◎ 曲げモーメント表");
     o.ln(c.MomentTableMode == 0 ? "  ◇ 杭頭固定のみ" : "  ◇ 杭頭固定 /杭頭ピン");
@@ -121,9 +133,11 @@ void chk_basic3(TextWriter& fp) {
     o.page("@-3", "【基本条件3】");
     o.ln(" ◎ 材料係数 γ$Sm$Z");
     o.ln(kFactorHead);
-    const char* const materials[2] = {"  ◇ コンクリート                           %4.2f            %4.2f        %4.2f",
-                                      "  ◇ 鉄  筋                                 %4.2f            %4.2f        %4.2f"};
-    for (int m = 0; m < 2; ++m) o.f(materials[m], c.MaterialFactor[m][0], c.MaterialFactor[m][1], c.MaterialFactor[m][2]);
+    const char* const materials[2] = {"  ◇ コンクリート                           %s           %s       %s",
+                                      "  ◇ 鉄  筋                                 %s           %s       %s"};
+    for (int m = 0; m < 2; ++m)
+        o.f(materials[m], factor_col(c.MaterialFactor[m][0]).c_str(), factor_col(c.MaterialFactor[m][1]).c_str(),
+            factor(c.MaterialFactor[m][2]).c_str());
     o.blank(2);
     o.ln(" ◎ 荷重係数 γ$Sf$Z");
     o.ln(kFactorHead);
@@ -145,7 +159,7 @@ void chk_basic3(TextWriter& fp) {
     factor_row(o, "                                        ", c.FactorRow[7]);
     o.blank();
     o.ln("◎ 鋼材位置における塩化物イオン濃度の");
-    o.f("   設計値のばらつきを考慮した安全係数 γ$Scl$Z     %4.2f", c.ChlorideSafetyFactor);
+    o.f("   設計値のばらつきを考慮した安全係数 γ$Scl$Z     %s", factor(c.ChlorideSafetyFactor).c_str());
 }
 
 void chk_wave(TextWriter& fp) {

@@ -118,7 +118,7 @@ void plate_limit_state(ChkOut& o) {
         o.ln("   ◇ コンクリートの塩化物イオンに対する");
         o.f("      拡散係数の特性値                         (cm$U2$Z/年)　%6.3f", c.Chloride[2]);
         o.ln("   ◇ コンクリート中の塩化物イオンの");
-        o.f("      移動に及ぼすひび割れ幅の影響を表す定数   (cm$U2$Z/年)  %6.1f", c.Chloride[3]);
+        o.f("      移動に及ぼすひび割れ幅の影響を表す定数   (cm$U2$Z/年)  %s", cfmt_typed(c.Chloride[3], 6, 1, 3).c_str());
     }
     o.blank();
     o.ln(" ◎ 疲労限界状態検討用波浪条件");
@@ -147,19 +147,24 @@ struct PilePair {
 
 const char* const kInstallHead = "                                               前 杭    後 杭";
 
+// A pair of tip values as typed: one decimal, and the second the file carries where it is not zero.
+void tip_pair(ChkOut& o, const char* label, const double (&v)[2]) {
+    o.opt(label, cfmt_typed(v[0], 8, 1, 2) + " " + cfmt_typed(v[1], 8, 1, 2));
+}
+
 void road_bridge(ChkOut& o) {
     o.ln(" ◎ 中堀り鋼管 (道路橋) ");
     o.ln("  ◇ 支持力計算の算定式　                   ");
     o.ln(c.MaxFrictionMethod == 0 ? "　　 道路橋示方書　平成８年を使用　　　　" : "　　 道路橋示方書　平成１４年を使用　　　");
     o.blank();
     const char* const label = "  ◇ 先端処理方法                           ";
-    const char* const tip_n = "  ◇ 杭先端位置のＮ値                       %8.1f %8.1f";
+    const char* const tip_n = "  ◇ 杭先端位置のＮ値                       ";
     switch (c.TipTreatment) {   // 1..6: the reader refuses any other
     case 1:
         o.opt(label, sj("  最終打撃"));
         o.ln(kInstallHead);
-        o.f("  ◇ 支持層への換算値入れ深さ / 杭径        %8.1f %8.1f", c.RoadDepthRatio[0], c.RoadDepthRatio[1]);
-        o.f("  ◇ 先端地盤平均Ｎ値                       %8.1f %8.1f", c.RoadAvgN[0], c.RoadAvgN[1]);
+        tip_pair(o, "  ◇ 支持層への換算値入れ深さ / 杭径        ", c.RoadDepthRatio);
+        tip_pair(o, "  ◇ 先端地盤平均Ｎ値                       ", c.RoadAvgN);
         break;
     case 2:
     case 3:
@@ -167,7 +172,7 @@ void road_bridge(ChkOut& o) {
         o.ln(c.TipTreatment == 2 ? "                                               (先端砂層) qd = 150・N"
                                  : "                                               (先端砂礫層) qd = 200・N");
         o.ln(kInstallHead);
-        o.f(tip_n, c.RoadTipN[0], c.RoadTipN[1]);
+        tip_pair(o, tip_n, c.RoadTipN);
         break;
     case 4:
         o.opt(label, sj("  ｺﾝｸﾘｰﾄ打設方式"));
@@ -177,7 +182,7 @@ void road_bridge(ChkOut& o) {
         o.opt(label, sj("  ｺﾝｸﾘｰﾄ打設方式"));
         o.ln("                                               (硬質粘性土層) qd = 3・qu");
         o.ln(kInstallHead);
-        o.f("  ◇ 一軸圧縮強度 (kN/m$U2$Z)                   %8.1f %8.1f", c.RoadQu[0], c.RoadQu[1]);
+        tip_pair(o, "  ◇ 一軸圧縮強度 (kN/m$U2$Z)                   ", c.RoadQu);
         break;
     case 6:
         o.opt(label, sj("  ｺﾝｸﾘｰﾄ打設方式"));
@@ -214,11 +219,13 @@ void chk_plate(TextWriter& fp) {
     o.blank();
     o.f(" ◎ 単位体積重量(kN/m$U3$Z)                        空中    %8.3f", c.CurtainUnitWeight[0]);
     o.f("                                               水中    %8.3f", c.CurtainUnitWeight[1]);
-    o.f(" ◎ 鉄筋のピッチ   (mm)                                %8.1f", c.CurtainRebar[0]);
-    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %8.0f", c.CurtainRebar[1]);
-    o.f(" ◎ 鉄筋のかぶり   (mm)                                %8.1f", c.CurtainRebar[2]);
-    o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[3]);
-    o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)                 %8.1f", c.CurtainRebar[4]);
+    // The reinforcement as typed, up to the three decimals of the file.
+    const auto rebar = [](int k, int decimals) { return cfmt_typed(c.CurtainRebar[k], 8, decimals, 3); };
+    o.f(" ◎ 鉄筋のピッチ   (mm)                                %s", rebar(0, 1).c_str());
+    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %s", rebar(1, 0).c_str());
+    o.f(" ◎ 鉄筋のかぶり   (mm)                                %s", rebar(2, 1).c_str());
+    o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)                 %s", rebar(3, 1).c_str());
+    o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)                 %s", rebar(4, 1).c_str());
     if (c.DesignMethod == 1) plate_limit_state(o);
 }
 
@@ -265,15 +272,15 @@ void chk_install(TextWriter& fp) {
     if (c.DrivingMethod == 1) {
         o.ln(" ◎ 打込み鋼管");
         o.ln(kInstallHead);
-        o.f("  ◇ 杭先端のN値                            %8.1f %8.1f", c.DrivenTipN[0], c.DrivenTipN[1]);
-        o.f("  ◇ 杭先端上に杭径4倍高さの平均N値         %8.1f %8.1f", c.DrivenAvgN[0], c.DrivenAvgN[1]);
+        tip_pair(o, "  ◇ 杭先端のN値                            ", c.DrivenTipN);
+        tip_pair(o, "  ◇ 杭先端上に杭径4倍高さの平均N値         ", c.DrivenAvgN);
     } else if (c.DrivingMethod == 2) {
         road_bridge(o);
     } else {
         o.ln(" ◎ 中堀り鋼管 (漁港) ");
         o.ln(kInstallHead);
-        o.f("  ◇ 開端くいの閉塞効力                     %8.1f %8.1f", c.FishPlug[0], c.FishPlug[1]);
-        o.f("  ◇ 先端抵抗Ｎ値                           %8.1f %8.1f", c.FishTipN[0], c.FishTipN[1]);
+        tip_pair(o, "  ◇ 開端くいの閉塞効力                     ", c.FishPlug);
+        tip_pair(o, "  ◇ 先端抵抗Ｎ値                           ", c.FishTipN);
     }
     o.blank();
     o.ln(" ◎ 支持力計算で使用する杭自重");

@@ -25,6 +25,18 @@ std::string cfmt(const char* format, ...) {
     return out;
 }
 
+std::string cfmt_typed(double v, int width, int min_dec, int max_dec) {
+    std::string t = cfmt("%.*f", max_dec, v);
+    const size_t point = t.find('.');
+    if (point != std::string::npos) {
+        const size_t keep = point + 1 + static_cast<size_t>(min_dec);
+        while (t.size() > keep && t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    if (static_cast<int>(t.size()) < width) t.insert(0, static_cast<size_t>(width) - t.size(), ' ');
+    return t;
+}
+
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

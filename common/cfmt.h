@@ -14,6 +14,12 @@
 std::string cfmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string vcfmt(const char* format, va_list ap);
 
+// v printed with max_dec decimals ("%.*f"), the zeros that end them dropped down to min_dec
+// decimals (a point left bare goes too), right-aligned in width: a value shown as typed, up to
+// the decimals its file field carries, where "%8.1f" would print a typed 15.75 as 15.8. A value
+// with no further decimals prints as "%*.*f" with min_dec would print it.
+std::string cfmt_typed(double v, int width, int min_dec, int max_dec);
+
 // atoi: blanks, an optional sign, then the decimal digits up to the first other byte; 0 when
 // there are none ("", "-", "abc"). "1.000" gives 1. Hexadecimal is not read ("0x10" gives 0).
 // A value beyond the range of int is clamped to it rather than wrapped.

@@ -311,11 +311,32 @@ TEST(ChkPages, ForceNamesStandRightAlignedByBytes) {
 
 // The pile diameter and the allowable rebar stress print whole ("%8.0f"), rounded as printf
 // rounds: half to even on the exact binary value.
-TEST(ChkPages, DiameterAndAllowableStressPrintWhole) {
+// The diameter prints whole; the allowable stress of the rebar whole where it is, else as typed
+// (the page and the file keep its decimals).
+TEST(ChkPages, DiameterPrintsWholeAndTheAllowableStressAsTyped) {
     chk_inp = goda_case();
     chk_inp.PileDiameter[0] = 812.8;
     chk_inp.PileDiameter[1] = 1016.0;
-    chk_inp.CurtainRebar[1] = 176.5;
+    chk_inp.CurtainRebar[1] = 176.0;
     EXPECT_TRUE(has(page_lines(chk_pile), "  ◇ 杭　径 (外径)                   (mm)        813       1016"));
     EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋の許容応力 (N/mm$U2$Z)                                  176"));
+    chk_inp.CurtainRebar[1] = 176.5;
+    EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋の許容応力 (N/mm$U2$Z)                                176.5"));
+}
+
+// What the pages keep with more decimals than the check list showed prints as typed: the
+// tip values to two decimals, strengths, coefficients and factors to three; a value without
+// them prints as it always did.
+TEST(ChkPages, TypedDecimalsPrintAsTyped) {
+    chk_inp = goda_case();
+    chk_inp.ConcreteStrength[0] = 24.25;
+    chk_inp.ConcreteStrength[1] = 30.0;
+    chk_inp.CurtainRebar[0] = 125.125;
+    EXPECT_TRUE(has(page_lines(chk_basic2), "  ◇ 上 部 工   (N/mm$U2$Z)                       24.25"));
+    EXPECT_TRUE(has(page_lines(chk_basic2), "  ◇ カーテン版 (N/mm$U2$Z)                        30.0"));
+    EXPECT_TRUE(has(page_lines(chk_plate), " ◎ 鉄筋のピッチ   (mm)                                 125.125"));
+    chk_inp.DrivingMethod = 3;
+    chk_inp.FishPlug[0] = 0.75;
+    chk_inp.FishPlug[1] = 0.8;
+    EXPECT_TRUE(has(page_lines(chk_install), "  ◇ 開端くいの閉塞効力                         0.75      0.8"));
 }

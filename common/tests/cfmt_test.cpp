@@ -13,6 +13,24 @@ TEST(Cfmt, PrintfFormatsPadByBytes) {
     EXPECT_EQ(cfmt("%s", std::string(1000, 'x').c_str()).size(), 1000u);  // longer than the small buffer
 }
 
+// A value as typed: the decimals the file carries beyond the shortest format only where they are
+// not zero, so a value without them prints as the shortest format always printed it.
+TEST(Cfmt, TypedValuesKeepTheirDecimalsUpToTheFilesAndNoMore) {
+    struct Case { double v; int width, min_dec, max_dec; const char* want; };
+    const Case cases[] = {
+        {15.75, 8, 1, 3, "   15.75"}, {15.8, 8, 1, 3, "    15.8"}, {24.0, 8, 1, 3, "    24.0"},
+        {0.125, 8, 2, 3, "   0.125"}, {0.75, 8, 1, 2, "    0.75"}, {35.0, 8, 1, 2, "    35.0"},
+        {180.0, 8, 0, 3, "     180"}, {180.5, 8, 0, 3, "   180.5"}, {1.1, 4, 2, 3, "1.10"}, {1.125, 4, 2, 3, "1.125"},
+        {1.12551, 4, 2, 3, "1.126"}, {-0.0004, 8, 1, 3, "    -0.0"}, {-0.0004, 8, 0, 3, "      -0"},
+        {123456.5, 4, 0, 1, "123456.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cfmt_typed(c.v, c.width, c.min_dec, c.max_dec), c.want) << c.v << " " << c.min_dec << ".." << c.max_dec;
+    // Without further decimals it is the shortest format's own text.
+    for (double v : {0.0, 1.0, -2.5, 99.9, 1234.5, 0.1, -0.3, 1.0e7})
+        EXPECT_EQ(cfmt_typed(v, 8, 1, 3), cfmt("%8.1f", v)) << v;
+}
+
 TEST(Cfmt, AtofReadsDecimalPrefixesLikeTheCLibrary) {
     for (const char* s : {"1.5", "-0.25", "1e3", "  7", ".5", "5.", "12abc", "1.5e", "-1.500", "3.5 4", "+2"})
         EXPECT_EQ(c_atof(s), std::strtod(s, nullptr)) << s;

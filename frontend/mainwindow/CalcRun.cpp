@@ -157,6 +157,7 @@ void frmMain::mnuRunCal_Click() {
     // The previous results go now, also when a removal fails half way: until a run completes,
     // nothing printed matches the input.
     state_.CalcStale = true;
+    runInput_.clear();
     QString stuck;
     if (!RunFiles::RemoveOldResults(run, stuck)) {
         leftOver_ = stuck.toStdString();
@@ -204,8 +205,16 @@ void frmMain::mnuRunCal_Click() {
         return;
     }
     state_.CalcStale = false;
+    runInput_ = calcInputNow();
     activateWindow();
     mnuRunDisp_Click();
+}
+
+// The bytes a run would write as its calculation input now; "" when the writer refuses.
+std::string frmMain::calcInputNow() const {
+    std::string error;
+    return File_io::RenderData(project_, static_cast<int>(state_.VersionNumber), error, File_io::kCalcInput)
+        .value_or(std::string());
 }
 
 // An earlier run's output that could not be removed stays in the run folder among whatever else
@@ -280,9 +289,11 @@ void frmMain::mnuFilePrint_Click() {
     if (waiting_) return;
     if (!CommitCurrentPage()) return;
     if (refuseLeftOver()) return;
+    // Changed data is data the run would now calculate differently: a commit that found a change
+    // which was undone later (a choice switched and back) leaves the report matching the input.
     if (!stoppedAt_.empty()) {
         if (!askStoppedRunPrint()) return;
-    } else if (state_.CalcStale &&
+    } else if (state_.CalcStale && (runInput_.empty() || calcInputNow() != runInput_) &&
                ui_.MsgBox("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認",
                           MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes) {
         return;

@@ -65,6 +65,11 @@ MsgAnswer QtUiPort::MsgBox(std::string_view text, std::string_view title, MsgBut
     return MsgBoxAnswer(vbui::MsgBox(q(text), MsgBoxStyle(buttons, icon, defaultButton), q(title)));
 }
 
+MsgAnswer QtUiPort::MsgBoxList(std::string_view text, std::string_view list, std::string_view title, MsgButtons buttons,
+                               MsgIcon icon, MsgAnswer defaultButton) {
+    return MsgBoxAnswer(vbui::MsgBoxList(q(text), q(list), MsgBoxStyle(buttons, icon, defaultButton), q(title)));
+}
+
 void QtUiPort::SetBusy(bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();

@@ -21,6 +21,8 @@ public:
     std::string Caption() const override;
     MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                      MsgAnswer defaultButton = MsgAnswer::Ok) override;
+    MsgAnswer MsgBoxList(std::string_view text, std::string_view list, std::string_view title, MsgButtons buttons,
+                         MsgIcon icon, MsgAnswer defaultButton = MsgAnswer::Ok) override;
     void SetBusy(bool busy) override;
     void ShowInputItem(const InputItem& item) override {
         if (showItem_) showItem_(item);

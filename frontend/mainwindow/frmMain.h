@@ -213,6 +213,11 @@ private:
     // refusal, a crash or the user's stop; "" when it ran through or before a run. The run folder
     // then holds that run's files up to the program before it.
     std::string stoppedAt_;
+    // The calculation input of the last run that ran through ("" before one, and from the start
+    // of a run until it has): the print command warns of changed data only when what the run
+    // would write now differs from it, so a choice switched and back changes nothing.
+    std::string runInput_;
+    std::string calcInputNow() const;
     std::string failure_;    // why the chain stopped: the program's standard error or our own text  // start-up refused this instance: closing does nothing
 };
 

@@ -76,6 +76,8 @@ struct FieldUse {
     double takenLow = -1.0e300;
     double takenHigh = 1.0e300;
 };
+// The pattern of the tip values (page 6) in the file: the two decimals their page shows.
+constexpr std::string_view kTipValuePattern = "#0.00";
 // The joint reduction (%) that page 5 stores for a typed negative.
 constexpr double kNegativeJointReductionStored = 1.0;
 // Every number field that RenderData writes for d, in file order. The project file and the
@@ -267,9 +269,19 @@ int CheckBeforeSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // The values a save of d cannot keep: those of a wave formula, an installation method or a tip
 // treatment other than d's, which the file has no place for, where they differ (at their pages'
 // patterns) from what reopening the saved file on templ, the template, shows. Each element as
-// the pages name it ("〔波条件〕砕波の影響（H.H.W.L.）"), in file order; empty when nothing is
-// lost, or when d cannot be written at all (the writer then says why).
+// the pages name it ("〔波条件〕砕波の影響（H.H.W.L.）"), group by group as UnkeptBranchGroups
+// orders them; empty when nothing is lost, or when d cannot be written at all (the writer then
+// says why).
 std::vector<std::string> UnkeptBranchValues(const ProjectData& d, const ProjectData& templ);
+// The same values grouped by page and by the choice that leaves them out, in this order: the wave
+// formula's (page 2), the installation method's and the tip treatment's (page 6), the layers' Kh
+// whose K method is not 1 and the layers' E0 whose K method is not 5 (page 7). A group with
+// nothing to name is left out; the items of a group keep file order.
+struct UnkeptGroup {
+    std::string heading;             // the page and the choice ("〔波条件〕選ばれていない波圧算定式の値")
+    std::vector<std::string> items;  // as UnkeptBranchValues names them
+};
+std::vector<UnkeptGroup> UnkeptBranchGroups(const ProjectData& d, const ProjectData& templ);
 
 // Replaces the project by the template "NEWFILE.QZ2" of the program folder, after the save
 // question (cancel: nothing happens). A template that cannot be read is reported by ReadData
@@ -295,8 +307,9 @@ int ConfirmSave(const ProjectData& d, FrontEndState& st, UiPort& ui);
 // it), or is the one whose reading warned (ReadWarned), it is written over only after the
 // overwrite question: No shows the save dialog proposing the name, Cancel gives up. False when the checks refused, no name was chosen or the write failed.
 // Before any of that, when the file cannot keep values of a choice the design no longer uses
-// (UnkeptBranchValues), one question names them (OK/Cancel, title "保存確認", Cancel the
-// default): Cancel writes nothing and gives false.
+// (UnkeptBranchGroups), one question names every one of them in a list by page and choice
+// (UiPort::MsgBoxList, OK/Cancel, title "保存確認", Cancel the default): Cancel writes nothing
+// and gives false.
 bool SaveFile(const ProjectData& d, FrontEndState& st, UiPort& ui);
 
 // Saves under a name chosen in the save dialog and puts it at the top of the recent list,

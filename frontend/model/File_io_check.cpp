@@ -292,9 +292,9 @@ std::optional<Refusal> CheckWalls(const ProjectData& d) {
         const double dia = held(d.PileDiameter[p], "#0.0");
         const auto fits = [dia](double t) { return dia > 0.0 ? pile_rules::wall_fits(t, dia) : t > 0.0; };
         const std::string pile = kPileName[p];
-        if (!fits(held(d.PileThickness1[p], "#0.0")))
+        if (!fits(held(d.PileThickness1[p])))
             return refusedAt(d, pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", &d.PileThickness1[p]);
-        if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p], "#0.0")))
+        if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p])))
             return refusedAt(d, pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", &d.PileThickness2[p]);
     }
     return std::nullopt;
@@ -672,13 +672,14 @@ std::optional<Refusal> CheckPileLimits(const ProjectData& d) {
     }
     for (const Tip& t : tips)
         for (int p = 0; p < 2; ++p)
-            if (held((*t.v)[p], "#0.0") < 0.0)
+            if (held((*t.v)[p], kTipValuePattern) < 0.0)
                 return refusedAt(d, std::string(kPileName[p]) + "の" + t.name + "が負の値です。", &(*t.v)[p]);
     // The in-excavation methods compute the tip resistance from these values alone: one that
     // takes it to 0 leaves the push-in bearing without its tip, which the calculation refuses.
     if (!tips.empty())
         for (int p = 0; p < 2; ++p) {
-            const double a = held((*tips[0].v)[p], "#0.0"), b = tips.size() > 1 ? held((*tips[1].v)[p], "#0.0") : 0.0;
+            const double a = held((*tips[0].v)[p], kTipValuePattern),
+                         b = tips.size() > 1 ? held((*tips[1].v)[p], kTipValuePattern) : 0.0;
             if (!tip_bearing::tip_without_resistance(d.DrivingMethod, d.TipTreatment, a, b)) continue;
             const Tip& zero = tips.size() > 1 && a != 0.0 ? tips[1] : tips[0];
             return refusedAt(d, std::string(kPileName[p]) + "の" + zero.name +

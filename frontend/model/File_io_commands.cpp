@@ -88,21 +88,33 @@ std::string ChooseSavePath(std::string proposed, const FrontEndState& st, UiPort
     }
 }
 
+// An item as its group lists it: its page stands in the group's heading.
+std::string withoutPage(const std::string& item) {
+    if (!item.starts_with("〔")) return item;
+    const size_t end = item.find("〕");
+    return end == std::string::npos ? item : item.substr(end + std::string_view("〕").size());
+}
+
 // Before a save writes: the values of a wave formula, an installation method or a tip treatment
 // the design no longer uses, and a soil layer's Kh or E0 that its K method does not read, which
-// the file has no place for, are named in one line. OK saves without them; Cancel, the default
-// (a reflexive Enter must not drop them), writes nothing and leaves the project as it is, so that
-// the user can switch back and keep them.
+// the file has no place for, are named, every one, by page and by the choice that leaves them
+// out, in a list that scrolls. OK saves without them; Cancel, the default (a reflexive Enter
+// must not drop them), writes nothing and leaves the project as it is, so that the user can
+// switch back and keep them.
 bool AgreeToUnkeptValues(const ProjectData& d, const FrontEndState& st, UiPort& ui) {
-    const std::vector<std::string> unkept = UnkeptBranchValues(d, LoadTemplate(st));
-    if (unkept.empty()) return true;
-    // Enough to recognise what goes; a box is no place for a long list.
-    constexpr size_t kNamed = 8;
+    const std::vector<UnkeptGroup> groups = UnkeptBranchGroups(d, LoadTemplate(st));
+    if (groups.empty()) return true;
     std::string list;
-    for (size_t i = 0; i < std::min(kNamed, unkept.size()); ++i) list += (i ? "、" : "") + unkept[i];
-    if (unkept.size() > kNamed) list += " ほか " + std::to_string(unkept.size() - kNamed) + " 項目";
-    return ui.MsgBox("選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：" + list + "。このまま保存しますか？",
-                     "保存確認", MsgButtons::OkCancel, MsgIcon::Warning, MsgAnswer::Cancel) == MsgAnswer::Ok;
+    size_t count = 0;
+    for (const UnkeptGroup& g : groups) {
+        if (!list.empty()) list += "\r\n";
+        list += g.heading + "（" + std::to_string(g.items.size()) + " 項目）";
+        for (const std::string& item : g.items) list += "\r\n　" + withoutPage(item);
+        count += g.items.size();
+    }
+    return ui.MsgBoxList("選ばれていない波圧算定式・打設工法・Kh値の計算方法の値 " + std::to_string(count) +
+                             " 項目は保存されません。このまま保存しますか？",
+                         list, "保存確認", MsgButtons::OkCancel, MsgIcon::Warning, MsgAnswer::Cancel) == MsgAnswer::Ok;
 }
 
 // The folder a file dialog starts in. The user's project folder is made when a dialog first

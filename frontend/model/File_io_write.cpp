@@ -112,9 +112,10 @@ public:
         return *this;
     }
 
-    // The last n fields (a column of a grid, one field per row) are told one range: the values
-    // every one of them can carry. The first field of a line has a character more than the
-    // others, which would let one row of the column take what the next refuses.
+    // The last n fields (a column of a grid, one field per row, or the front and the rear pile of
+    // a pair) are told one range: the values every one of them can carry. The first field of a
+    // line has a character more than the others, which would let one row of the column (or the
+    // front pile) take what the next refuses.
     Writer& oneSpan(size_t n) {
         n = std::min(n, uses_.size());
         double lo = -1.0e300, hi = 1.0e300;
@@ -177,12 +178,20 @@ private:
 
 std::string idx(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
-// A line of the front and the rear value of a pile pair.
+// A line of the front and the rear value of a pile pair. The two stand side by side on their
+// page as one quantity and are told one range: what both fields carry (the rear one, which must
+// leave a blank before it, has a character less).
 void pair_line(Writer& w, std::string_view name, const PilePair<double>& v, std::string_view pattern,
                std::string_view tail, std::optional<cal_range::Span> span = std::nullopt) {
     const cal_range::Span any{-1.0e300, 1.0e300};
     const cal_range::Span s = span.value_or(any);
-    w.line().f(idx(name, 0), v[0], pattern, 8).within(s.lo, s.hi).f(idx(name, 1), v[1], pattern, 8).within(s.lo, s.hi).text(tail);
+    w.line()
+        .f(idx(name, 0), v[0], pattern, 8)
+        .within(s.lo, s.hi)
+        .f(idx(name, 1), v[1], pattern, 8)
+        .within(s.lo, s.hi)
+        .oneSpan(2)
+        .text(tail);
 }
 
 // A line of the four studied tide levels: a column of page 2's wave grids, which quotes one range
@@ -347,6 +356,9 @@ void write_piles(Writer& w, const ProjectData& d) {
     pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)");
 }
 
+// The tip values carry the two decimals their page shows: a plugging factor or an embedment
+// ratio of 0.75 is calculated as typed.
+constexpr std::string_view kTip = kTipValuePattern;
 // The tip N values, held to the magnitude of a layer's N as the calculation holds them.
 constexpr cal_range::Span kTipN{0.0, pile_rules::kTipNMax};
 
@@ -366,8 +378,8 @@ void write_installation(Writer& w, const ProjectData& d, int flag) {
     switch (d.DrivingMethod) {
         case 1:
             w.label("$打込み鋼管");
-            pair_line(w, "TipValues.tipN", tv.tipN, "#0.0", "            $杭先端のＮ値                    ", kTipN);
-            pair_line(w, "TipValues.meanN4D", tv.meanN4D, "#0.0", "            $杭先端上に杭径４倍高さの平均Ｎ値", kTipN);
+            pair_line(w, "TipValues.tipN", tv.tipN, kTip, "            $杭先端のＮ値                    ", kTipN);
+            pair_line(w, "TipValues.meanN4D", tv.meanN4D, kTip, "            $杭先端上に杭径４倍高さの平均Ｎ値", kTipN);
             break;
         case 2:
             w.label("$中堀り鋼管（道路橋）");
@@ -375,19 +387,19 @@ void write_installation(Writer& w, const ProjectData& d, int flag) {
             w.line().f("TipTreatment", d.TipTreatment, "0", 8).text("                    $先端処理方法");
             switch (d.TipTreatment) {
                 case 1:
-                    pair_line(w, "TipValues.embedRatio", tv.embedRatio, "#0.0", "            $支持層への換算値入れ深さ／杭径");
-                    pair_line(w, "TipValues.tipMeanN", tv.tipMeanN, "#0.0", "            $先端地盤平均Ｎ値              ", kTipN);
+                    pair_line(w, "TipValues.embedRatio", tv.embedRatio, kTip, "            $支持層への換算値入れ深さ／杭径");
+                    pair_line(w, "TipValues.tipMeanN", tv.tipMeanN, kTip, "            $先端地盤平均Ｎ値              ", kTipN);
                     break;
-                case 2: pair_line(w, "TipValues.tipN2", tv.tipN2, "#0.0", "            $杭先端位置のＮ値", kTipN); break;
-                case 3: pair_line(w, "TipValues.tipN3", tv.tipN3, "#0.0", "            $杭先端位置のＮ値", kTipN); break;
-                case 5: pair_line(w, "TipValues.qu", tv.qu, "#0.0", "            $qu:一軸圧縮強度 (tf/m2)"); break;
+                case 2: pair_line(w, "TipValues.tipN2", tv.tipN2, kTip, "            $杭先端位置のＮ値", kTipN); break;
+                case 3: pair_line(w, "TipValues.tipN3", tv.tipN3, kTip, "            $杭先端位置のＮ値", kTipN); break;
+                case 5: pair_line(w, "TipValues.qu", tv.qu, kTip, "            $qu:一軸圧縮強度 (tf/m2)"); break;
                 default: break;  // 4 and 6 have no values
             }
             break;
         case 3:
             w.label("$中堀り鋼管（漁港）");
-            pair_line(w, "TipValues.plugging", tv.plugging, "#0.0", "            $開端くいの閉塞効力");
-            pair_line(w, "TipValues.tipResistN", tv.tipResistN, "#0.0", "            $先端抵抗Ｎ値      ", kTipN);
+            pair_line(w, "TipValues.plugging", tv.plugging, kTip, "            $開端くいの閉塞効力");
+            pair_line(w, "TipValues.tipResistN", tv.tipResistN, kTip, "            $先端抵抗Ｎ値      ", kTipN);
             break;
         default: break;  // refused above
     }
@@ -449,8 +461,9 @@ void write_factors(Writer& w, const ProjectData& d) {
             .f(idx("LimitStateFactors.jointCheck", j), lf.jointCheck[j], "0", 8)
             .readIf(limitState)
             .f(idx("LimitStateFactors.jointFactor", j), lf.jointFactor[j], "#0.000", 8);
-    w.line().f("RebarRatioPush[0]", d.RebarRatioPush[0], "#0.0000000", 16).f("RebarRatioPush[1]", d.RebarRatioPush[1], "#0.0000000", 16);
-    w.line().f("RebarRatioPull[0]", d.RebarRatioPull[0], "#0.0000000", 16).f("RebarRatioPull[1]", d.RebarRatioPull[1], "#0.0000000", 16);
+    // The front and the rear pile's ratios, side by side on page 5: one range for both.
+    w.line().f("RebarRatioPush[0]", d.RebarRatioPush[0], "#0.0000000", 16).f("RebarRatioPush[1]", d.RebarRatioPush[1], "#0.0000000", 16).oneSpan(2);
+    w.line().f("RebarRatioPull[0]", d.RebarRatioPull[0], "#0.0000000", 16).f("RebarRatioPull[1]", d.RebarRatioPull[1], "#0.0000000", 16).oneSpan(2);
     w.line()
         .f("CurtainRebar.yieldStrength", d.CurtainRebar.yieldStrength, "##0.000", 8)
         .f("CurtainRebar.tensileStrength", d.CurtainRebar.tensileStrength, "##0.000", 8);

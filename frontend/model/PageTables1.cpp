@@ -77,7 +77,10 @@ const std::vector<Binding>& Page1Tab1() {
 
 const std::vector<Binding>& Page1Tab2() {
     static const std::vector<Binding> rows = [] {
-        constexpr const char* kSeismic = "##0.00";
+        // The coefficients and strengths show the page's decimals and, where typed, the further
+        // ones the files carry: what the box shows is what is saved and calculated.
+        constexpr const char* kSeismic = "##0.00#";
+        constexpr const char* kStrength = "#0.0##";
         constexpr const char* kFactorsGuide = "設計震度を計算するための係数を入力します。（港湾基準）";
         constexpr const char* kDirectGuide = "設計震度を入力します。（漁港基準）";
         constexpr const char* kStrengthGuide = "ｺﾝｸﾘｰﾄの基準強度(N/mm2)を入力します。";
@@ -92,8 +95,8 @@ const std::vector<Binding>& Page1Tab2() {
         r.push_back(number("txt_gm2", 7, [](ProjectData& d) { return f(d.SeismicCoefficient); }, kSeismic, kSeismic,
                            kDirectGuide));
         for (int k = 0; k < 2; ++k)
-            r.push_back(number("txt_gm2", 11 + k, [k](ProjectData& d) { return f(d.ConcreteStrength[k]); }, "#0.0",
-                               "#0.0", kStrengthGuide));
+            r.push_back(number("txt_gm2", 11 + k, [k](ProjectData& d) { return f(d.ConcreteStrength[k]); }, kStrength,
+                               kStrength, kStrengthGuide));
         r.push_back(zeroOrElse("opt_gm2", 4, 5, [](ProjectData& d) { return f(d.MomentTableMode); },
                                {"｢杭頭固定のみ｣では杭頭ピンの計算なし、｢杭頭固定／ピン｣では杭頭ピンの計算あり。"}));
         r.push_back(zeroOrElse("opt_gm2", 6, 7, [](ProjectData& d) { return f(d.CurtainWeightInPile); },
@@ -124,7 +127,8 @@ constexpr const char* kMaterial = "各限界状態の材料係数を入力しま
 constexpr const char* kLoad = "各限界状態の荷重係数を入力します。";
 constexpr const char* kMember = "各限界状態の部材係数を入力します。";
 constexpr const char* kStructure = "各限界状態の構造物係数を入力します。";
-constexpr const char* kFactor = "#0.00";
+// Two decimals, and a third where one is typed: the files carry three.
+constexpr const char* kFactor = "#0.00#";
 }  // namespace
 
 const std::vector<FactorRow>& Page1Factors() {

@@ -10,6 +10,10 @@ using rows::f;
 
 constexpr const char* kDimGuide = "各部の寸法を入力します。";
 constexpr const char* kWeightGuide = "単位体積重量(kN/m3)を入力します。";
+// The reinforcement shows one decimal and, where typed, the further ones (up to three) that the
+// files carry, so that leaving the box changes no typed value.
+constexpr const char* kRebarShown = "##0.0##";
+constexpr const char* kRebarLeave = "0.0##";
 constexpr const char* kRebarGuide = "鉄筋ピッチ、鉄筋の許容応力度、鉄筋のかぶりを入力します。ｶｰﾃﾝｳｫｰﾙ断面計算で使用します。";
 
 Binding shapeNumber(int i, FieldOf field, const char* shown, const char* leave, const char* guide) {
@@ -30,12 +34,12 @@ const std::vector<Binding>& Page4ShapeRows() {
         dim(14, 6),
         shapeNumber(6, [](ProjectData& d) { return f(d.CurtainUnitWeight[0]); }, "##0.000", "0.000", kWeightGuide),
         shapeNumber(7, [](ProjectData& d) { return f(d.CurtainUnitWeight[1]); }, "##0.000", "0.000", kWeightGuide),
-        shapeNumber(8, [](ProjectData& d) { return f(d.CurtainRebar.pitch); }, "##0.0", "0.0", kRebarGuide),
-        shapeNumber(9, [](ProjectData& d) { return f(d.CurtainRebar.allowStress); }, "##0.0", "0.0", kRebarGuide),
-        shapeNumber(10, [](ProjectData& d) { return f(d.CurtainRebar.cover); }, "##0.0", "0.0", kRebarGuide),
-        shapeNumber(11, [](ProjectData& d) { return f(d.CurtainRebar.yieldStrength); }, "##0.0", "0.0",
+        shapeNumber(8, [](ProjectData& d) { return f(d.CurtainRebar.pitch); }, kRebarShown, kRebarLeave, kRebarGuide),
+        shapeNumber(9, [](ProjectData& d) { return f(d.CurtainRebar.allowStress); }, kRebarShown, kRebarLeave, kRebarGuide),
+        shapeNumber(10, [](ProjectData& d) { return f(d.CurtainRebar.cover); }, kRebarShown, kRebarLeave, kRebarGuide),
+        shapeNumber(11, [](ProjectData& d) { return f(d.CurtainRebar.yieldStrength); }, kRebarShown, kRebarLeave,
                     "使用鉄筋の引張降伏強度の特性値fyk(N/mm2)を入力します。"),
-        shapeNumber(12, [](ProjectData& d) { return f(d.CurtainRebar.tensileStrength); }, "##0.0", "0.0",
+        shapeNumber(12, [](ProjectData& d) { return f(d.CurtainRebar.tensileStrength); }, kRebarShown, kRebarLeave,
                     "使用鉄筋の引張強度の特性値fuk(N/mm2)を入力します。"),
         // Types 1-4 turn on their own button, any other code the last one; the store writes 5
         // unless one of the first four is on.
@@ -89,7 +93,8 @@ const std::vector<Binding>& Page4DurabilityInputs() {
                "コンクリート表面における塩化物イオン濃度を入力します。"),
         number("txt_gm15", 8, [](ProjectData& d) { return f(d.LimitWaveBlock.diffusionCoef); }, kLevel, kLevel,
                "コンクリートの塩化物イオンに対する拡散係数の特性値を入力します。"),
-        number("txt_gm15", 9, [](ProjectData& d) { return f(d.LimitWaveBlock.crackConstant); }, "##0", "##0",
+        // A whole number on show; typed decimals stay (the files carry three).
+        number("txt_gm15", 9, [](ProjectData& d) { return f(d.LimitWaveBlock.crackConstant); }, "##0.###", "##0.###",
                "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数を入力します。"),
         pair(4, [](ProjectData& d) { return f(d.LimitWaveBlock.crackMethod); }, "曲げひび割れの計算方法を指定します。"),
         pair(6, [](ProjectData& d) { return f(d.LimitWaveBlock.chlorideCheck); },

@@ -11,6 +11,10 @@ const std::vector<Binding>& Page5Table() {
         constexpr const char* kMillimetres = "##0.0";
         constexpr const char* kLeaveMetres = "0.000";
         constexpr const char* kLeaveMillimetres = "0.0";
+        // The walls show one decimal, and the further ones (up to three) where typed: the files
+        // carry three, and what the box shows is what is saved and calculated.
+        constexpr const char* kWall = "##0.0##";
+        constexpr const char* kLeaveWall = "0.0##";
         using Pair = PilePair<double> ProjectData::*;
         struct PairRow { Pair field; const char* shown; const char* leave; const char* guide; };
         // txt_gm8(2k) front and txt_gm8(2k + 1) rear, k = 0 .. 9.
@@ -25,8 +29,8 @@ const std::vector<Binding>& Page5Table() {
             {&ProjectData::PullEffectiveHeight, kMetres, kLeaveMetres,
              "最下のずれ止め位置から上部工下端までの距離を入力します。杭とﾌｰﾁﾝｸﾞの結合計算で使用します。 図中 e1,e2 参照"},
             {&ProjectData::PileDiameter, kMillimetres, kLeaveMillimetres, "杭径(mm)を入力します。"},
-            {&ProjectData::PileThickness1, kMillimetres, kLeaveMillimetres, "杭厚さ(mm)を入力します。"},
-            {&ProjectData::PileThickness2, kMillimetres, kLeaveMillimetres,
+            {&ProjectData::PileThickness1, kWall, kLeaveWall, "杭厚さ(mm)を入力します。"},
+            {&ProjectData::PileThickness2, kWall, kLeaveWall,
              "継手位置以降の杭厚さを入力します。（継手がなければ 0.0）"},
             {&ProjectData::ThicknessChangePos, kMetres, kLeaveMetres,
              "杭頭から継手位置までの長さを入力します。（継手がなければ 0.0）"},

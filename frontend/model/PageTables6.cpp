@@ -8,10 +8,11 @@ using namespace rows;
 
 namespace {
 
-// The tip values are shown and kept with the one decimal that the project file and the
-// calculation input keep, so that the value on screen is the value the engine computes with.
-constexpr const char* kTipShown = "##0.0";
-constexpr const char* kTipLeave = "0.0";
+// The tip values are shown and kept with the two decimals that the project file and the
+// calculation input carry (a plugging factor of 0.75 is no 0.8), so that the value on screen is
+// the value the engine computes with.
+constexpr const char* kTipShown = "##0.00";
+constexpr const char* kTipLeave = "0.00";
 
 }  // namespace
 

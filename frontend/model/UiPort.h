@@ -39,6 +39,10 @@ public:
     // A modal message box; closing it without a choice answers Cancel (or Ok for an OK box).
     virtual MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                              MsgAnswer defaultButton = MsgAnswer::Ok) = 0;
+    // The same with a list under the text (lines separated by CR LF), in a box of its own that
+    // scrolls when the list is longer than the box shows: a list of any length is named whole.
+    virtual MsgAnswer MsgBoxList(std::string_view text, std::string_view list, std::string_view title,
+                                 MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton = MsgAnswer::Ok) = 0;
     // Shows the page of the item and puts the focus on it (after a refused input check). A port
     // without pages does nothing.
     virtual void ShowInputItem(const InputItem& item) { (void)item; }

@@ -18,16 +18,23 @@ public:
         MsgButtons buttons;
         MsgIcon icon;
         MsgAnswer defaultButton = MsgAnswer::Ok;
+        std::string list;  // MsgBoxList's list; "" for MsgBox
     };
 
     void SetCaption(std::string_view caption) override { caption_ = std::string(caption); }
     std::string Caption() const override { return caption_; }
     MsgAnswer MsgBox(std::string_view text, std::string_view title, MsgButtons buttons, MsgIcon icon,
                      MsgAnswer defaultButton) override {
-        messages.push_back({std::string(text), std::string(title), buttons, icon, defaultButton});
+        messages.push_back({std::string(text), std::string(title), buttons, icon, defaultButton, {}});
         if (answers.empty()) return defaultButton;
         const MsgAnswer a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    MsgAnswer MsgBoxList(std::string_view text, std::string_view list, std::string_view title, MsgButtons buttons,
+                         MsgIcon icon, MsgAnswer defaultButton) override {
+        const MsgAnswer a = MsgBox(text, title, buttons, icon, defaultButton);
+        messages.back().list = std::string(list);
         return a;
     }
     void ShowInputItem(const InputItem& item) override { shownItems.push_back(item); }

@@ -189,10 +189,12 @@ std::string FormatPattern(double v, std::string_view pattern) {
     size_t min_int = 0;
     for (char c : int_part)
         if (c == '0') ++min_int;
-    size_t decimals = 0;
+    size_t decimals = 0, fixed = 0;  // every decimal, and those that "0" always shows
     if (point != std::string_view::npos)
-        for (char c : pattern.substr(point + 1))
+        for (char c : pattern.substr(point + 1)) {
             if (c == '0' || c == '#') ++decimals;
+            if (c == '0') fixed = decimals;
+        }
     if (!std::isfinite(v)) v = 0.0;
 
     // Shortest round-trip decimal form, fixed notation: the digits the user typed.
@@ -228,7 +230,8 @@ std::string FormatPattern(double v, std::string_view pattern) {
     if (v < 0 && !zero) out += '-';
     else if (plus) out += '+';
     out += whole;
-    if (decimals > 0) out += '.' + frac;
+    while (frac.size() > fixed && frac.back() == '0') frac.pop_back();
+    if (!frac.empty()) out += '.' + frac;
     return out;
 }
 

@@ -57,6 +57,9 @@ std::int16_t CIntSaturated(double v);
 // Rounding: the shortest decimal form that reads back as v is rounded half away from zero, so
 // 12.25 with "#0.0" gives "12.3" and 2.675 with "0.00" gives "2.68" (what the user typed).
 // A value that rounds to zero is shown without "-". Not-finite values show as "0".
+// A "#" after the point is a decimal shown only when it is not a trailing zero, as VB shows it:
+// "#0.0##" gives "15.75" for 15.75, "15.8" for 15.8, "15.0" for 15 and "15.126" for 15.1255, so
+// that a box shows a value as typed, up to the decimals its file field carries.
 std::string FormatPattern(double v, std::string_view pattern);
 
 // The shortest plain decimal form of v with at most 15 significant digits, no exponent, no

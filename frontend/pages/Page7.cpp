@@ -67,8 +67,10 @@ void Page7::Store() {
 
 void Page7::cmd_gm17_Click(int index) {
     if (index != 0 && index != 1) return;
-    const char* question[] = {"後杭側の土層データをコピーします。よろしいですか？",
-                              "前杭側の土層データをコピーします。よろしいですか？"};
+    // The question says which side the copy overwrites: the button stands on the tab of the
+    // side copied into, and its caption names only the side copied from.
+    const char* question[] = {"後杭側の土層データを前杭側にコピーします。前杭側の土層データは上書きされます。よろしいですか？",
+                              "前杭側の土層データを後杭側にコピーします。後杭側の土層データは上書きされます。よろしいですか？"};
     if (vbui::MsgBox(QString::fromUtf8(question[index]), vbui::vbYesNo | vbui::vbQuestion, QStringLiteral("確認")) !=
         vbui::vbYes)
         return;

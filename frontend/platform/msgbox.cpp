@@ -6,8 +6,11 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -101,11 +104,36 @@ protected:
     }
 };
 
+QString withLineFeeds(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The list of a request in a read-only box of its own between the text and the buttons: it
+// shows some twelve lines of some forty characters and scrolls for the rest. The message box
+// sizes itself to what its layout needs at least, so the list's size is its least.
+void addList(QMessageBox& box, const QString& list) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!grid || !buttons) return;
+    auto* view = new QPlainTextEdit(withLineFeeds(list), &box);
+    view->setObjectName(QStringLiteral("msgBoxList"));
+    view->setReadOnly(true);
+    view->setTabChangesFocus(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics fm(view->font());
+    view->setMinimumSize(fm.horizontalAdvance(QString(40, QChar(0x3042))), fm.lineSpacing() * 12);
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(buttons), &row, &col, &rows, &cols);
+    grid->removeWidget(buttons);
+    grid->addWidget(view, row, col, 1, cols);
+    grid->addWidget(buttons, row + 1, col, rows, cols);
+}
+
 class QtMsgBox : public MsgBoxService {
 public:
     int show(const MsgBoxRequest& r) override {
-        QString text = r.text;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString text = withLineFeeds(r.text);
         // The box belongs to the active window, else to the main window while that takes input
         // (a box owned by a disabled window would take none itself).
         QWidget* owner = QApplication::activeWindow();
@@ -118,6 +146,7 @@ public:
             if (answer == r.defaultAnswer()) box.setDefaultButton(static_cast<QPushButton*>(button));
             if (answer == r.escapeAnswer()) box.setEscapeButton(button);
         }
+        if (!r.list.isEmpty()) addList(box, r.list);
         NoEscape noEscape;
         if (!r.escapeAnswer()) box.installEventFilter(&noEscape);
         const QPointer<QWidget> back = owner;
@@ -135,7 +164,11 @@ public:
 std::unique_ptr<MsgBoxService> MsgBoxService::production() { return std::make_unique<QtMsgBox>(); }
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
-    return service<MsgBoxService>().show(MsgBoxRequest{prompt, style, title});
+    return service<MsgBoxService>().show(MsgBoxRequest{prompt, style, title, {}});
+}
+
+int MsgBoxList(const QString& prompt, const QString& list, int style, const QString& title) {
+    return service<MsgBoxService>().show(MsgBoxRequest{prompt, style, title, list});
 }
 
 int FakeMsgBox::show(const MsgBoxRequest& r) {

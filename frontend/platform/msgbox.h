@@ -20,6 +20,7 @@ struct MsgBoxRequest {
     QString text;   // line breaks as the page wrote them (CR, LF or CR LF)
     int style = vbOKOnly;
     QString title;
+    QString list;   // shown under the text in a box of its own that scrolls; empty: none
     // The answers the buttons give, left to right (OK only for an unknown button set).
     std::vector<int> buttons() const;
     int icon() const { return style & 0x70; }
@@ -40,6 +41,9 @@ public:
 // Shows a message box and returns the answer (vbOK, vbYes, ...). An empty title shows the
 // application's name, as VB did.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+// The same with a list (one item a line) under the prompt, in a read-only box of its own that
+// scrolls when the list is longer than the box: every item can be read, however many there are.
+int MsgBoxList(const QString& prompt, const QString& list, int style = vbOKOnly, const QString& title = {});
 
 // For tests: records every box and gives the scripted answers in order; with none left it
 // gives the default button's answer, as a user pressing Enter would.

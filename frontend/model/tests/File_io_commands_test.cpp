@@ -449,7 +449,9 @@ TEST_F(Commands, SaveNamesOnlyValuesAReopenWouldShowOtherwise) {
          {}},
         {"a treatment code below 1, shown as the first treatment", [](ProjectData& p) { p.TipTreatment = 1; }, {}},
         {"a treatment chosen, driven piles", [](ProjectData& p) { p.TipTreatment = 3; }, {"〔打設条件〕中堀り鋼管の先端処理方法"}},
-        {"another method's value below the shown digit", [](ProjectData& p) { p.TipValues.qu[1] = 0.04; }, {}},
+        {"another method's value below the shown digits", [](ProjectData& p) { p.TipValues.qu[1] = 0.004; }, {}},
+        {"another method's value at the second decimal", [](ProjectData& p) { p.TipValues.qu[1] = 0.04; },
+         {"〔打設条件〕qu：一軸圧縮強度（ｺﾝｸﾘｰﾄ打設方式 硬質粘性土層、後杭）"}},
         {"the chosen method's value beyond the file's digit",
          [](ProjectData& p) {
              p.DrivingMethod = 3;
@@ -501,8 +503,57 @@ TEST_F(Commands, SaveNamesOnlyValuesAReopenWouldShowOtherwise) {
     }
 }
 
-// The line before the save: the first eight values and how many more; Cancel, the default,
-// writes nothing and fails the save, the save question's yes included; OK writes.
+// Every value the save drops is named, however many: grouped by page and by the choice that
+// leaves it out, the groups in page order and each item once.
+TEST_F(Commands, SaveNamesEveryDroppedValueGroupedByPageAndChoice) {
+    ProjectData p = d;
+    p.WaveFormula = 2;
+    for (int t = 0; t < 4; ++t) {
+        p.BreakingEffect[t] = 2;
+        p.BreakingDepthLevel[t] = -12.25 - t;
+    }
+    for (int s = 0; s < 2; ++s) {
+        SoilProfileRec& sp = p.SoilProfile[s];
+        sp.count = 15;
+        for (int i = 0; i < 15; ++i) {
+            sp.level[i] = -1.0 - i;
+            sp.friction[i] = i == 14 ? 3 : 1;
+            sp.kMethod[i] = 2;
+            sp.n[i] = 10;
+            sp.kh[i] = 1000.0 + 100 * s + i;
+            sp.e0[i] = 0.0;
+        }
+    }
+    p.SoilProfile[1].kMethod[14] = 1;   // its Kh is kept, its E0 dropped
+    p.SoilProfile[1].e0[14] = 2800.0;
+    const std::vector<File_io::UnkeptGroup> groups = File_io::UnkeptBranchGroups(p, File_io::LoadTemplate(st));
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].heading, "〔波条件〕選ばれていない波圧算定式の値");
+    EXPECT_EQ(groups[0].items.size(), 8u);
+    EXPECT_EQ(groups[1].heading, "〔土質条件〕Kh値の計算方法が「1：Kh値直接入力」でない層の Kh");
+    EXPECT_EQ(groups[1].items.size(), 29u);
+    EXPECT_EQ(groups[1].items.front(), "〔土質条件〕地盤反力係数 Kh（前杭側 1行目）");
+    EXPECT_EQ(groups[1].items.back(), "〔土質条件〕地盤反力係数 Kh（後杭側 14行目）");
+    EXPECT_EQ(groups[2].heading, "〔土質条件〕Kh値の計算方法が「5：E0値→Kh値」でない層の E0");
+    EXPECT_EQ(groups[2].items, std::vector<std::string>{"〔土質条件〕変形係数 E0（後杭側 15行目）"});
+
+    EXPECT_FALSE(File_io::SaveFileAs(p, st, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "選ばれていない波圧算定式・打設工法・Kh値の計算方法の値 38 項目は保存されません。このまま保存しますか？");
+    const std::string& list = ui.messages[0].list;
+    for (const auto& g : groups) {
+        EXPECT_NE(list.find(g.heading + "（" + std::to_string(g.items.size()) + " 項目）"), std::string::npos) << g.heading;
+        for (const std::string& item : g.items) {
+            const std::string line = "\r\n　" + item.substr(item.find("〕") + std::string("〕").size());
+            EXPECT_NE((list + "\r\n").find(line + "\r\n"), std::string::npos) << item;
+        }
+    }
+    EXPECT_NE(list.find("\r\n　砕波の影響（H.H.W.L.）\r\n"), std::string::npos) << list;
+}
+
+// The question before the save names every value, in a list by page and choice under one line
+// that counts them; Cancel, the default, writes nothing and fails the save, the save question's
+// yes included; OK writes.
 TEST_F(Commands, SaveAsksBeforeDroppingValuesCancelWritesNothing) {
     ProjectData p = d;
     p.DrivingMethod = 2;
@@ -511,16 +562,18 @@ TEST_F(Commands, SaveAsksBeforeDroppingValuesCancelWritesNothing) {
                                 &p.TipValues.tipN2, &p.TipValues.tipN3, &p.TipValues.qu, &p.TipValues.plugging,
                                 &p.TipValues.tipResistN})
         *v = {7.0, 7.0};
-    ASSERT_EQ(File_io::UnkeptBranchValues(p, File_io::LoadTemplate(st)).size(), 16u);
+    const std::vector<std::string> unkept = File_io::UnkeptBranchValues(p, File_io::LoadTemplate(st));
+    ASSERT_EQ(unkept.size(), 16u);
     const std::string path = (app / "plan.qz2").string();
     ui.chosenPaths = {path};
     EXPECT_FALSE(File_io::SaveFileAs(p, st, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    const std::string& text = ui.messages[0].text;
-    EXPECT_TRUE(text.starts_with("選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）、"))
-        << text;
-    EXPECT_TRUE(text.ends_with("〔打設条件〕N：先端地盤平均N値（最終打撃方式、後杭） ほか 8 項目。このまま保存しますか？")) << text;
-    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(ui.messages[0].text, "選ばれていない波圧算定式・打設工法・Kh値の計算方法の値 16 項目は保存されません。このまま保存しますか？");
+    std::string list = "〔打設条件〕選ばれていない打設工法・先端処理方法の値（16 項目）";
+    for (const std::string& item : unkept) list += "\r\n　" + item.substr(std::string("〔打設条件〕").size());
+    EXPECT_EQ(ui.messages[0].list, list);
+    EXPECT_NE(list.find("\r\n　N1：杭先端位置でのN値（打ち込み鋼管、前杭）\r\n"), std::string::npos);
+    EXPECT_TRUE(list.ends_with("\r\n　N：先端抵抗N値（埋め込みくい、後杭）")) << list;
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkCancel);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(ui.chosenPaths.size(), 1u);  // asked before the dialog

@@ -105,32 +105,33 @@ TEST(WriteLayout, VersionLineIsNeverBelowTheCurrentLayout) {
     EXPECT_EQ(Lines(*File_io::RenderData(TemplateProject(), 2150, error))[0], " 2150");
 }
 
+// The tip values carry two decimals: a plugging factor of 0.75 is written as typed.
 TEST(WriteLayout, InstallationBlockByDrivingMethodAndTipTreatment) {
     struct Case { i16 method, treatment; std::vector<std::string> block; };
     const Case cases[] = {
-        {1, 0, {"$打込み鋼管", "    50.0    50.0            $杭先端のＮ値                    ",
-                "    40.0    40.0            $杭先端上に杭径４倍高さの平均Ｎ値"}},
+        {1, 0, {"$打込み鋼管", "   50.00   50.00            $杭先端のＮ値                    ",
+                "   40.00   40.00            $杭先端上に杭径４倍高さの平均Ｎ値"}},
         {2, 1, {"$中堀り鋼管（道路橋）", "       1                    $先端処理方法",
-                "     2.5     2.5            $支持層への換算値入れ深さ／杭径",
-                "    31.0    31.0            $先端地盤平均Ｎ値              "}},
-        {2, 2, {"$中堀り鋼管（道路橋）", "       2                    $先端処理方法", "    32.0    32.0            $杭先端位置のＮ値"}},
-        {2, 3, {"$中堀り鋼管（道路橋）", "       3                    $先端処理方法", "    33.0    33.0            $杭先端位置のＮ値"}},
+                "    2.25    2.50            $支持層への換算値入れ深さ／杭径",
+                "   31.00   31.00            $先端地盤平均Ｎ値              "}},
+        {2, 2, {"$中堀り鋼管（道路橋）", "       2                    $先端処理方法", "   32.00   32.00            $杭先端位置のＮ値"}},
+        {2, 3, {"$中堀り鋼管（道路橋）", "       3                    $先端処理方法", "   33.00   33.00            $杭先端位置のＮ値"}},
         {2, 4, {"$中堀り鋼管（道路橋）", "       4                    $先端処理方法"}},
-        {2, 5, {"$中堀り鋼管（道路橋）", "       5                    $先端処理方法", "   300.0   300.0            $qu:一軸圧縮強度 (tf/m2)"}},
+        {2, 5, {"$中堀り鋼管（道路橋）", "       5                    $先端処理方法", "  300.00  300.00            $qu:一軸圧縮強度 (tf/m2)"}},
         {2, 6, {"$中堀り鋼管（道路橋）", "       6                    $先端処理方法"}},
-        {3, 0, {"$中堀り鋼管（漁港）", "     0.8     0.7            $開端くいの閉塞効力", "    40.0    41.0            $先端抵抗Ｎ値      "}},
+        {3, 0, {"$中堀り鋼管（漁港）", "    0.75    0.85            $開端くいの閉塞効力", "   40.00   41.50            $先端抵抗Ｎ値      "}},
     };
     for (const Case& c : cases) {
         ProjectData d = TemplateProject();
         d.DrivingMethod = c.method;
         d.TipTreatment = c.treatment;
-        d.TipValues.embedRatio = {2.5, 2.5, 0};
+        d.TipValues.embedRatio = {2.25, 2.5, 0};
         d.TipValues.tipMeanN = {31, 31, 0};
         d.TipValues.tipN2 = {32, 32, 0};
         d.TipValues.tipN3 = {33, 33, 0};
         d.TipValues.qu = {300, 300, 0};
-        d.TipValues.plugging = {0.8, 0.7, 0};
-        d.TipValues.tipResistN = {40, 41, 0};
+        d.TipValues.plugging = {0.75, 0.85, 0};
+        d.TipValues.tipResistN = {40, 41.5, 0};
         auto lines = lines_of(d);
         const size_t head = find_line(lines, "$鋼管杭打設工法等");
         const size_t soil = find_line(lines, "$ 土質常数(前杭側)");

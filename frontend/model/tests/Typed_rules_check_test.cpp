@@ -182,7 +182,7 @@ TEST(RefusedBeforeTheCalculation, DesignsBesideEachRuleRun) {
 TEST(RefusedBeforeTheCalculation, ValuesFromAProjectFileMeetThePagesRules) {
     const Case cases[] = {
         {"tip N 1000", [](ProjectData& d) { d.TipValues.tipN[0] = 1000.0; },
-         "「〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）」には 0.0 から 999.9 までの数値を入力して下さい。",
+         "「〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）」には 0.00 から 999.90 までの数値を入力して下さい。",
          box(6, "txt_gm9", 0), ""},
         {"period 101 s", [](ProjectData& d) { d.WavePeriod[1] = 101.0; },
          "「〔波条件〕周期Ｔ(s)（H.W.L.）」には 0.000 から 100.000 までの数値を入力して下さい。", cell(2, "ZFLG_WV1", 0, 2, 5), ""},
@@ -191,8 +191,9 @@ TEST(RefusedBeforeTheCalculation, ValuesFromAProjectFileMeetThePagesRules) {
         {"soil level above 1000 m", [](ProjectData& d) { d.SoilProfile[1].level[1] = 1000.5; },
          "「〔土質条件〕層上限の標高(m)（後杭側 2行目）」には -999.999 から 1000.000 までの数値を入力して下さい。",
          cell(7, "ZFLG_Doso", 1, 2, 1), ""},
-        {"pile length 1001 m", [](ProjectData& d) { d.PileLength[0] = 1001.0; },
-         "「〔杭寸法〕杭　長（前杭）」には 0.000 から 1000.000 までの数値を入力して下さい。", box(5, "txt_gm8", 2), ""},
+        // One range for both piles: what the rear pile's field carries.
+        {"pile length 1000 m", [](ProjectData& d) { d.PileLength[0] = 1000.0; },
+         "「〔杭寸法〕杭　長（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", box(5, "txt_gm8", 2), ""},
         {"two tide levels studied at seismic time", [](ProjectData& d) { d.StudyPattern = {2, 2, 1, 3, 0}; },
          "地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", 1), ""},
         {"a quote in the arbitrary tide's name", [](ProjectData& d) { d.ArbitraryTideName = "M'SL"; },

@@ -91,6 +91,19 @@ TEST(FormatPattern, HalvesOfTheTypedFormRoundAwayFromZeroAndZeroHasNoSign) {
     for (const Case& c : cases) EXPECT_EQ(FormatPattern(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
 }
 
+// A box that the page shows with fewer decimals than its file field carries shows the value as
+// typed: the page's decimals always, the file's further ones only where they are not zero.
+TEST(FormatPattern, DecimalsAfterTheZerosShowOnlyWhereTheyAreNotZero) {
+    struct Case { double v; const char* pattern; const char* want; };
+    const Case cases[] = {
+        {15.75, "##0.0##", "15.75"}, {15.8, "##0.0##", "15.8"}, {15, "##0.0##", "15.0"},
+        {15.1255, "##0.0##", "15.126"}, {15.9996, "##0.0##", "16.0"}, {-0.125, "##0.0##", "-0.125"},
+        {0.75, "##0.00#", "0.75"}, {0.7, "#0.0#", "0.7"}, {1.125, "#0.00#", "1.125"}, {1.1, "#0.00#", "1.10"},
+        {200.4, "##0.###", "200.4"}, {200, "##0.###", "200"}, {-0.0004, "##0.###", "0"}, {180, "0.###", "180"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatPattern(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
+}
+
 TEST(CStr, ShortestPlainDecimal) {
     struct Case { double v; const char* want; };
     const Case cases[] = {{0.1, "0.1"}, {12.5, "12.5"}, {-3, "-3"}, {100000, "100000"}, {0, "0"},

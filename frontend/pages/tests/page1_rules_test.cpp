@@ -145,9 +145,12 @@ TEST_F(Page1Rules, LeavingABoxRewritesItsNumber) {
         // A refused text shows the box's previous value again.
         {"txt_gm1", 3, "abc", "-4.000"},      {"txt_gm1", 3, "", "-4.000"},     {"txt_gm1", 3, "1.2m", "-4.000"},
         {"txt_gm2", 0, "0.26", "0.3"},        {"txt_gm2", 1, "3", "3.0"},       {"txt_gm2", 6, "50.4", "50"},
-        {"txt_gm2", 7, "0.156", "0.16"},      {"txt_gm2", 10, "1", "1.00"},     {"txt_gm2", 11, "24.06", "24.1"},
-        {"txt_gm2", 13, "40", "40.0"},        {"txt_gm13", 0, "1.234", "1.23"}, {"txt_gm13", 37, "1", "1.00"},
-        {"txt_gm13", 41, "0.999", "1.00"},    {"txt_gm13", 42, "1.3", "1.30"},
+        // The coefficients, strengths and factors show the page's decimals, and the further ones
+        // (up to the three the files carry) as typed.
+        {"txt_gm2", 7, "0.156", "0.156"},     {"txt_gm2", 10, "1", "1.00"},     {"txt_gm2", 11, "24.06", "24.06"},
+        {"txt_gm2", 12, "30.12345", "30.123"}, {"txt_gm2", 8, "0.1", "0.10"},
+        {"txt_gm2", 13, "40", "40.0"},        {"txt_gm13", 0, "1.234", "1.234"}, {"txt_gm13", 37, "1", "1.00"},
+        {"txt_gm13", 41, "0.999", "0.999"},   {"txt_gm13", 42, "1.3", "1.30"},  {"txt_gm13", 1, "1.2345", "1.235"},
     };
     startPage1();
     ProjectData d = w->Project();

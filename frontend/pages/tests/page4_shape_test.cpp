@@ -174,7 +174,8 @@ TEST_F(Page4Shape, BoxesTakeTheirPatternOnLeaving) {
     showShape(shapeModel());
     struct Case { int16_t box; const char* typed; const char* shown; } cases[] = {
         {0, "1.23456", "1.235"}, {13, "1.23456", "1.235"}, {7, "1.23456", "1.235"},
-        {8, "1.23456", "1.2"},   {12, "1.23456", "1.2"},   {2, "abc", "0.750"},
+        // The reinforcement: one decimal, and as typed up to the three the files carry.
+        {8, "1.23456", "1.235"}, {12, "1.25", "1.25"},     {2, "abc", "0.750"},
         {3, "", "1.000"},
     };
     for (const Case& c : cases) {
@@ -183,7 +184,7 @@ TEST_F(Page4Shape, BoxesTakeTheirPatternOnLeaving) {
     }
     leavePage();
     EXPECT_EQ(w->Project().CurtainDim[2], 0.75);  // letters refused: the previous value kept
-    EXPECT_EQ(w->Project().CurtainRebar.pitch, 1.2);
+    EXPECT_EQ(w->Project().CurtainRebar.pitch, 1.235);
 }
 
 TEST_F(Page4Shape, Guidance) {

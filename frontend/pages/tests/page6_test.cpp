@@ -1,6 +1,6 @@
 // Page 6 through its real controls: each control reaches exactly its own field, the enabled
 // states that follow the options, the tip treatment and friction estimate that only the
-// inner-excavation method stores, the tip values at one decimal, and the guidance.
+// inner-excavation method stores, the tip values at two decimals, and the guidance.
 #include "PileFixture.h"
 
 #include <functional>
@@ -263,27 +263,32 @@ TEST_F(Page6Bindings, PileWeightsIndependent) {
     EXPECT_EQ(w->Project().PileWeightCorrosion, (qpx::PilePair<i16>{1, 0, 0}));
 }
 
-// The tip values carry one decimal, the precision the project file and the calculation keep.
-TEST_F(Page6Bindings, TipValuesAtOneDecimal) {
+// The tip values carry two decimals, the precision the project file and the calculation keep:
+// a plugging factor of 0.75 is no 0.8.
+TEST_F(Page6Bindings, TipValuesAtTwoDecimals) {
     startPiles();
     ProjectData d = withMethod(settled(6), 1, 1);
     d.TipValues.tipN = {0.75, 12.0, 0.0};
     showModel(d, 6);
     Page6& p = page6();
-    EXPECT_EQ(p.txt_gm9(0).Text(), "0.8");
-    EXPECT_EQ(p.txt_gm9(9).Text(), "12.0");
+    EXPECT_EQ(p.txt_gm9(0).Text(), "0.75");
+    EXPECT_EQ(p.txt_gm9(9).Text(), "12.00");
     typeAndLeave(p.txt_gm9(10), "3.456");
-    EXPECT_EQ(p.txt_gm9(10).Text(), "3.5");
+    EXPECT_EQ(p.txt_gm9(10).Text(), "3.46");
     typeAndLeave(p.txt_gm9(1), "n/a");
-    EXPECT_EQ(p.txt_gm9(1).Text(), "40.0");  // refused: the previous value again
-    // An N value at the top of its range as the files keep it is taken.
-    typeAndLeave(p.txt_gm9(0), "999.94");
-    EXPECT_EQ(p.txt_gm9(0).Text(), "999.9");
-    typeAndLeave(p.txt_gm9(0), "0.8");
+    EXPECT_EQ(p.txt_gm9(1).Text(), "40.00");  // refused: the previous value again
+    // An N value at the top of its range as the files keep it is taken, one beyond it is not.
+    typeAndLeave(p.txt_gm9(0), "999.9");
+    EXPECT_EQ(p.txt_gm9(0).Text(), "999.90");
+    const size_t refusals = msg.shown().size();
+    typeAndLeave(p.txt_gm9(0), "999.91");
+    EXPECT_EQ(msg.shown().size(), refusals + 1);
+    EXPECT_EQ(p.txt_gm9(0).Text(), "999.90");
+    typeAndLeave(p.txt_gm9(0), "0.85");
     leave();
     EXPECT_TRUE(flagsSet());
-    EXPECT_EQ(w->Project().TipValues.tipN[0], 0.8);
-    EXPECT_EQ(w->Project().TipValues.meanN4D[1], 3.5);
+    EXPECT_EQ(w->Project().TipValues.tipN[0], 0.85);
+    EXPECT_EQ(w->Project().TipValues.meanN4D[1], 3.46);
     EXPECT_EQ(w->Project().TipValues.meanN4D[0], 40.0);
     clearFlags();
     comeBack(6);

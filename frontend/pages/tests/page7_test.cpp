@@ -231,7 +231,8 @@ TEST_F(Page7Test, CopyAnsweredYes) {
     msg.answerNext(vbui::vbYes);
     user::click(page7().cmd_gm17(0));
     ASSERT_EQ(msg.shown().size(), 2u);
-    EXPECT_EQ(msg.shown()[1].text, "後杭側の土層データをコピーします。よろしいですか？");
+    // The question names the side the copy overwrites, the one whose tab the button is on.
+    EXPECT_EQ(msg.shown()[1].text, "後杭側の土層データを前杭側にコピーします。前杭側の土層データは上書きされます。よろしいですか？");
     EXPECT_EQ(msg.shown()[1].title, "確認");
     EXPECT_EQ(msg.shown()[1].style, vbui::vbYesNo | vbui::vbQuestion);
     EXPECT_EQ(page7().txt_gm10(6).Text(), "-7.500");
@@ -256,7 +257,7 @@ TEST_F(Page7Test, CopyAnsweredNoChangesNothing) {
     msg.answerNext(vbui::vbNo);
     user::click(page7().cmd_gm17(1));
     ASSERT_EQ(msg.shown().size(), 1u);
-    EXPECT_EQ(msg.shown()[0].text, "前杭側の土層データをコピーします。よろしいですか？");
+    EXPECT_EQ(msg.shown()[0].text, "前杭側の土層データを後杭側にコピーします。後杭側の土層データは上書きされます。よろしいですか？");
     EXPECT_EQ(grid(1).Cell(4, kFrictionCol), "支持地盤");
     EXPECT_EQ(page7().txt_gm16(6).Text(), "-3.000");
     leavePage();

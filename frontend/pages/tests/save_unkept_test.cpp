@@ -1,5 +1,6 @@
 // A save whose file cannot hold what was typed under a wave formula or an installation method
-// the design no longer uses: one line names each value before anything is written, OK saves
+// the design no longer uses: one question names every value, in a list by page and choice,
+// before anything is written, OK saves
 // without them, Cancel (the default) writes nothing; a design whose file keeps everything it
 // shows is saved without a word. Through the real pages 2 and 6 and the file menu, the save
 // question before a run and the one before closing.
@@ -11,10 +12,16 @@
 #include "Page6.h"
 #include "Page7.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +32,21 @@ using qpx::pages::Page7;
 
 namespace {
 
-const std::string kAsk = "選ばれていない波圧算定式・打設工法・Kh値の計算方法の値は保存されません：";
-const std::string kTail = "。このまま保存しますか？";
+// The question of a save that drops n values.
+std::string ask(size_t n) {
+    return "選ばれていない波圧算定式・打設工法・Kh値の計算方法の値 " + std::to_string(n) + " 項目は保存されません。このまま保存しますか？";
+}
+// The groups of the list under it.
+const std::string kFormula = "〔波条件〕選ばれていない波圧算定式の値";
+const std::string kMethod = "〔打設条件〕選ばれていない打設工法・先端処理方法の値";
+const std::string kKh = "〔土質条件〕Kh値の計算方法が「1：Kh値直接入力」でない層の Kh";
+const std::string kE0 = "〔土質条件〕Kh値の計算方法が「5：E0値→Kh値」でない層の E0";
+// A group of the list: its heading with the count, each item on its own line.
+std::string group(const std::string& heading, const std::vector<std::string>& items) {
+    std::string g = heading + "（" + std::to_string(items.size()) + " 項目）";
+    for (const std::string& item : items) g += "\r\n　" + item;
+    return g;
+}
 
 class SaveUnkept : public PageFixture {
 protected:
@@ -85,11 +105,12 @@ protected:
     }
 };
 
-// What the user does, and the one line the save then shows (none: the save asks nothing).
+// What the user does, and the list the save's question then shows (none: the save asks nothing).
 struct Row {
     const char* what;
     std::function<void(SaveUnkept&)> moves;
-    std::string named;  // the values the line names; "" for no line
+    size_t count;       // the values named
+    std::string named;  // the list; "" for no question
 };
 
 TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
@@ -100,13 +121,13 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.cell(0, 1, 10, "-12.5");
              t.formula(1);
          },
-         "〔波条件〕砕波の影響（H.H.W.L.）、〔波条件〕hbでの地盤高(m)（H.H.W.L.）"},
+         2, group(kFormula, {"砕波の影響（H.H.W.L.）", "hbでの地盤高(m)（H.H.W.L.）"})},
         {"Kuroda/Hiroi's H1/3, then Goda",
          [](SaveUnkept& t) {
              t.cell(1, 1, 2, "3.2");
              t.formula(0);
          },
-         "〔波条件〕有義波高H1/3(m)（H.H.W.L.）"},
+         1, group(kFormula, {"有義波高H1/3(m)（H.H.W.L.）"})},
         {"the fishing ports' inner excavation, then driven piles",
          [](SaveUnkept& t) {
              t.option(2);
@@ -114,13 +135,13 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.box(12, "40");
              t.option(0);
          },
-         "〔打設条件〕η：開端くいの閉塞効力（埋め込みくい、前杭）、〔打設条件〕N：先端抵抗N値（埋め込みくい、後杭）"},
+         2, group(kMethod, {"η：開端くいの閉塞効力（埋め込みくい、前杭）", "N：先端抵抗N値（埋め込みくい、後杭）"})},
         {"driven piles' tip N, then the fishing ports' inner excavation",
          [](SaveUnkept& t) {
              t.box(0, "45");
              t.option(2);
          },
-         "〔打設条件〕N1：杭先端位置でのN値（打ち込み鋼管、前杭）"},
+         1, group(kMethod, {"N1：杭先端位置でのN値（打ち込み鋼管、前杭）"})},
         {"a treatment's value, then another treatment",
          [](SaveUnkept& t) {
              t.option(1);
@@ -128,7 +149,7 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.box(4, "2.5");
              t.option(4);
          },
-         "〔打設条件〕a：支持層への換算根入れ／杭径（最終打撃方式、前杭）"},
+         1, group(kMethod, {"a：支持層への換算根入れ／杭径（最終打撃方式、前杭）"})},
         {"a treatment chosen, then driven piles",
          [](SaveUnkept& t) {
              t.option(1);
@@ -136,34 +157,34 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.commit();
              t.option(0);
          },
-         "〔打設条件〕中堀り鋼管の先端処理方法"},
+         1, group(kMethod, {"中堀り鋼管の先端処理方法"})},
         {"a front layer's Kh under method 1, then method 5: the grid still shows it",
          [](SaveUnkept& t) {
              t.soil(0, 1, 5, "1");
              t.soil(0, 1, 7, "5000");
              t.soil(0, 1, 5, "5");
          },
-         "〔土質条件〕地盤反力係数 Kh（前杭側 1行目）"},
+         1, group(kKh, {"地盤反力係数 Kh（前杭側 1行目）"})},
         {"a rear layer's E0 under method 5, then method 2",
          [](SaveUnkept& t) {
              t.soil(1, 2, 5, "5");
              t.soil(1, 2, 8, "2744");
              t.soil(1, 2, 5, "2");
          },
-         "〔土質条件〕変形係数 E0（後杭側 2行目）"},
+         1, group(kE0, {"変形係数 E0（後杭側 2行目）"})},
         {"a layer's Kh under its own method 1", [](SaveUnkept& t) {
              t.soil(0, 2, 5, "1");
              t.soil(0, 2, 7, "5000");
          },
-         ""},
-        {"untouched", [](SaveUnkept&) {}, ""},
+         0, ""},
+        {"untouched", [](SaveUnkept&) {}, 0, ""},
         {"formula and method switched, nothing typed",
          [](SaveUnkept& t) {
              t.formula(1);
              t.option(2);
              t.option(1);
          },
-         ""},
+         0, ""},
         {"switched back before the save",
          [](SaveUnkept& t) {
              t.cell(0, 2, 2, "受ける");
@@ -174,13 +195,13 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
              t.option(0);
              t.option(2);
          },
-         ""},
+         0, ""},
         {"typed under the chosen branch only",
          [](SaveUnkept& t) {
              t.cell(0, 1, 10, "-12.5");
              t.box(9, "35");
          },
-         ""},
+         0, ""},
     };
     int n = 0;
     for (const Row& r : rows) {
@@ -197,13 +218,95 @@ TEST_F(SaveUnkept, TheSaveNamesWhatItCannotKeep) {
             EXPECT_TRUE(shown.empty());
         } else {
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0], kAsk + r.named + kTail);
+            EXPECT_EQ(shown[0], ask(r.count));
+            EXPECT_EQ(msg.shown().back().list.toStdString(), r.named);
             EXPECT_EQ(msg.shown().back().title, "保存確認");
             EXPECT_EQ(msg.shown().back().defaultAnswer(), vbui::vbCancel);
         }
         EXPECT_TRUE(std::filesystem::exists(path));  // OK saves: the user can still keep the design
         EXPECT_FALSE(w->State().ProjectDirty);
     }
+}
+
+// Thirty layers' Kh typed under K method 1 and eight values of Goda's formula, then every
+// layer's method and the formula switched: the save names all thirty-eight, the formula's under
+// page 2 and the Kh under page 7, in a list that scrolls in the real message box, whose default
+// answer, Cancel, writes nothing.
+TEST_F(SaveUnkept, ThirtyKhAndEightFormulaValuesAreNamedEveryOne) {
+    qpx::ProjectData d = qpx::File_io::LoadTemplate(w->State());
+    d.WaveFormula = 1;
+    for (int t = 0; t < 4; ++t) {
+        d.BreakingEffect[t] = 2;
+        d.BreakingDepthLevel[t] = -12.25 - t;
+    }
+    for (int s = 0; s < 2; ++s) {
+        qpx::SoilProfileRec& sp = d.SoilProfile[s];
+        sp.count = 15;
+        for (int i = 0; i < 15; ++i) {
+            sp.level[i] = -1.0 - i;
+            sp.friction[i] = i == 14 ? 3 : 1;
+            sp.kMethod[i] = 1;
+            sp.n[i] = 10;
+            sp.kh[i] = 1000.0 + 100 * s + i;
+        }
+    }
+    showAsOpened(*w, "kihon", d);
+    formula(1);
+    for (int s = 0; s < 2; ++s)
+        for (int r = 1; r <= 15; ++r) soil(s, r, 5, "2");
+    commit();
+
+    std::vector<std::string> formulaItems, khItems;
+    for (const char* tide : {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"})
+        formulaItems.push_back(std::string("砕波の影響（") + tide + "）");
+    for (const char* tide : {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"})
+        formulaItems.push_back(std::string("hbでの地盤高(m)（") + tide + "）");
+    for (const char* side : {"前杭側", "後杭側"})
+        for (int r = 1; r <= 15; ++r) khItems.push_back(std::string("地盤反力係数 Kh（") + side + " " + std::to_string(r) + "行目）");
+    const std::string list = group(kFormula, formulaItems) + "\r\n" + group(kKh, khItems);
+
+    const std::string path = (app / "thirty.qz2").string();
+    dialogs.chooseNext(QString::fromStdString(path));
+    const size_t before = msg.shown().size();
+    w->mnuFileSaveAs->trigger();   // no answer scripted: Enter, the default Cancel
+    ASSERT_EQ(msg.shown().size(), before + 1);
+    EXPECT_EQ(msg.shown().back().text.toStdString(), ask(38));
+    EXPECT_EQ(msg.shown().back().list.toStdString(), list);
+    EXPECT_EQ(msg.shown().back().title, "保存確認");
+    EXPECT_EQ(msg.shown().back().defaultAnswer(), vbui::vbCancel);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // The real box: the whole list in a box of its own that scrolls; the default button Cancel.
+    const std::unique_ptr<vbui::MsgBoxService> real = vbui::MsgBoxService::production();
+    vbui::ScopedService<vbui::MsgBoxService> useReal(*real);
+    QString seen;
+    int scrollRange = 0;
+    bool cancelDefault = false;
+    QTimer::singleShot(0, [&] {
+        QTimer* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll->stop();
+            poll->deleteLater();
+            if (auto* view = box->findChild<QPlainTextEdit*>("msgBoxList")) {
+                seen = view->toPlainText();
+                scrollRange = view->verticalScrollBar()->maximum();
+            }
+            cancelDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+            if (const QByteArray shot = qgetenv("QPX_SHOT_DIR"); !shot.isEmpty())
+                box->grab().save(QString::fromUtf8(shot) + "/save_question.png");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll->start(10);
+    });
+    dialogs.chooseNext(QString::fromStdString(path));
+    w->mnuFileSaveAs->trigger();
+    EXPECT_EQ(seen, QString::fromStdString(list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_GT(scrollRange, 0) << "the list scrolls";
+    EXPECT_TRUE(cancelDefault);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(w->State().ProjectDirty);
 }
 
 // The method switch round trip, saved over its file: Cancel, the default, writes nothing and leaves the
@@ -220,8 +323,7 @@ TEST_F(SaveUnkept, CancelKeepsTheFileAndTheProject) {
     box(2, "0.8");
     box(3, "40");
     option(0);
-    const std::string line =
-        kAsk + "〔打設条件〕η：開端くいの閉塞効力（埋め込みくい、前杭）、〔打設条件〕N：先端抵抗N値（埋め込みくい、前杭）" + kTail;
+    const std::string line = ask(2);
 
     struct Case {
         const char* what;
