@@ -56,7 +56,15 @@ std::string soil_note(double c0, double k, double n, int drivingMethod) {
     return note;
 }
 
-// Each side's boundaries fill its half of the picture up to the middle between the piles.
+// The column where a text of this width starts so that it ends inside the frame's right margin:
+// the wanted column, or further left as far as the text needs (never past the left margin).
+int inside_frame(const ViewWindow& v, int wanted, const std::string& text, double w) {
+    const int right = v.PicScaleWidth - 8 - Strtool::TextWidth(text, nearest(w));
+    return std::max(8, std::min(wanted, right));
+}
+
+// Each side's boundaries fill its half of the picture up to the middle between the piles. A note
+// too long for the rear side's column moves left so that it stays whole inside the frame.
 void paint_soil(vbui::Canvas& c, const ViewWindow& v, const ProjectData& d, double w) {
     const int width = v.PicScaleWidth;
     const int xs = col(v, d.SuperPointX[PileOrigin(d)] + d.PileSpacing[0] + d.PileSpacing[1] / 2);
@@ -71,7 +79,8 @@ void paint_soil(vbui::Canvas& c, const ViewWindow& v, const ProjectData& d, doub
             else c.Line(xs, py, width - 8, py, j == 0 ? kWhite : kLightRed);
             text_at(c, tx[s] - 20, py - w, level_text(sp.level[j]), kWhite);
             const int ym = j == count - 1 ? py + 10 : nearest(py / 2.0 + row(v, sp.level[j + 1]) / 2.0);
-            text_at(c, tx[s], ym - w / 2, soil_note(sp.c0[j], sp.k[j], sp.n[j], d.DrivingMethod), kLightGreen);
+            const std::string note = soil_note(sp.c0[j], sp.k[j], sp.n[j], d.DrivingMethod);
+            text_at(c, inside_frame(v, tx[s], note, w), ym - w / 2, note, kLightGreen);
         }
     }
 }
@@ -83,17 +92,28 @@ QString tide_name(const ProjectData& d, int i) {
     return (QString::fromStdString(d.ArbitraryTideName) + QString(8, QChar(' '))).left(8);
 }
 
-// The tide marks stand at the right edge; a level not studied (pattern 3) is not drawn.
+// The tide marks stand at the right edge; a level not studied (pattern 3) is not drawn. Each
+// name stands just above its line; where two levels lie closer than a line of text, the lower
+// name moves down until it no longer covers the one above it.
 void paint_tides(vbui::Canvas& c, const ViewWindow& v, const ProjectData& d, double w) {
     const int width = v.PicScaleWidth;
     const double x0 = width - 9 * w;
     c.setDrawStyle(vbui::LineStyle::Solid);
-    for (int i = 0; i < 4; ++i) {
-        if (d.StudyPattern[i] == 3) continue;
+    std::array<int, 4> order{};
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (d.StudyPattern[i] != 3) order[static_cast<size_t>(n++)] = i;
+    std::stable_sort(order.begin(), order.begin() + n,
+                     [&](int a, int b) { return row(v, d.TideLevel[a]) < row(v, d.TideLevel[b]); });
+    int below = 0;  // the first row under the name above
+    for (int k = 0; k < n; ++k) {
+        const int i = order[static_cast<size_t>(k)];
         const int py = row(v, d.TideLevel[i]);
         c.Line(nearest(x0), py, width - 8, py, kLightCyan);
+        const int ty = k == 0 ? nearest(py - w) : std::max<int>(nearest(py - w), below);
+        below = ty + nearest(w);
         c.setForeColor(kLightCyan);
-        c.setCurrent(nearest(x0 + w / 2), nearest(py - w));
+        c.setCurrent(nearest(x0 + w / 2), ty);
         c.Print(tide_name(d, i) + QString::fromStdString(level_text(d.TideLevel[i])));
     }
 }

@@ -1,6 +1,7 @@
 // Painting the section of page 9, checked by the primitives drawn on a recording canvas.
 #include "Dan_draw_paint.h"
 #include "SampleModels.h"
+#include "Strtool.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -101,10 +102,13 @@ TEST(SectionPaint, TemplateLevelsTidesAndSoil) {
     EXPECT_TRUE(has_text(ts, {14, 128, 15, " -4.000"}));
     EXPECT_TRUE(has_text(ts, {14, 88, 15, " +0.000"}));
     // Tides: H.H.W.L 2.0, H.W.L 1.8, L.W.L 0; the arbitrary level is not studied (pattern 3).
+    // H.W.L's line lies 2 rows under H.H.W.L's: its name moves below H.H.W.L's (a row of text
+    // is 12 pixels), and L.W.L's below that.
     EXPECT_TRUE(has_line(ls, {492, 80, 592, 80, 11, LineStyle::Solid}));
+    EXPECT_TRUE(has_line(ls, {492, 82, 592, 82, 11, LineStyle::Solid}));
     EXPECT_TRUE(has_text(ts, {498, 68, 11, "H.H.W.L  +2.000"}));
-    EXPECT_TRUE(has_text(ts, {498, 70, 11, "H.W.L    +1.800"}));
-    EXPECT_TRUE(has_text(ts, {498, 88, 11, "L.W.L    +0.000"}));
+    EXPECT_TRUE(has_text(ts, {498, 80, 11, "H.W.L    +1.800"}));
+    EXPECT_TRUE(has_text(ts, {498, 92, 11, "L.W.L    +0.000"}));
     // Soil: ground -10 solid white, -20 dotted red, on each side of the middle column 140.
     EXPECT_TRUE(has_line(ls, {8, 200, 140, 200, 15, LineStyle::Solid}));
     EXPECT_TRUE(has_line(ls, {8, 300, 140, 300, 12, LineStyle::Dot}));
@@ -167,6 +171,34 @@ TEST(SectionPaint, SoilNotes) {
     }
 }
 
+// Every label stays whole inside the frame and no two tide names cover each other, however close
+// the levels and however long a rear soil note.
+TEST(SectionPaint, LabelsStayInsideTheFrameAndApart) {
+    for (int width : {600, 300, 200}) {
+        Painted p;
+        p.v.PicScaleWidth = static_cast<i16>(width);
+        p.d.DrivingMethod = 3;
+        auto& rear = p.d.SoilProfile[1];
+        rear.c0[0] = 12.5, rear.k[0] = 1.2, rear.n[0] = 4;  // "C=12.50+1.20Z , N=4"
+        p.d.StudyPattern[3] = 1;
+        p.d.TideLevel[0] = 2.0, p.d.TideLevel[1] = 1.99, p.d.TideLevel[2] = 2.0, p.d.TideLevel[3] = 1.95;
+        p.paint();
+        const auto ts = texts(p.c);
+        std::vector<int> tide_rows;
+        for (const Text& t : ts) {
+            const int right = t.x + Strtool::TextWidth(t.text, kW);
+            if (t.colour == 10) {
+                EXPECT_LE(right, width - 8) << width << " " << t;
+            }
+            if (t.colour == 11) tide_rows.push_back(t.y);
+        }
+        ASSERT_EQ(tide_rows.size(), 4u);
+        std::sort(tide_rows.begin(), tide_rows.end());
+        for (size_t k = 1; k < tide_rows.size(); ++k) EXPECT_GE(tide_rows[k] - tide_rows[k - 1], kW) << width;
+        EXPECT_TRUE(has_text(ts, {width - 8 - 114, 244, 10, "C=12.50+1.20Z , N=4"})) << width;
+    }
+}
+
 TEST(SectionPaint, TideNamesAndStudyPatterns) {
     struct Case {
         std::string name;
@@ -191,7 +223,9 @@ TEST(SectionPaint, TideNamesAndStudyPatterns) {
             EXPECT_EQ(cyan, 3) << c.name;
         } else {
             EXPECT_EQ(cyan, 4) << c.name;
-            EXPECT_TRUE(has_text(ts, {498, 78, 11, c.shown})) << c.name;
+            // At 1.0 m its name would stand at row 78, but H.W.L's name, moved below H.H.W.L's
+            // at 80, ends at 92.
+            EXPECT_TRUE(has_text(ts, {498, 92, 11, c.shown})) << c.name;
         }
     }
 }
