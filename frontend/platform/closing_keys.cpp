@@ -30,6 +30,7 @@ namespace vbui {
 namespace {
 
 int g_closing = 0;  // windows answered whose door has not handed the cursor back yet
+int g_holding = 0;  // waits for another program's window: every key is held
 
 struct HeldKey {
     QEvent::Type type;
@@ -108,12 +109,20 @@ protected:
             return false;
         }
         auto* window = static_cast<QWindow*>(obj);
-        if (held_.empty() && window->isVisible()) return false;
+        if (held_.empty() && window->isVisible() && g_holding == 0) return false;
         const auto* k = static_cast<QKeyEvent*>(ev);
         if (held_.empty()) waiting_.start();
         held_.push_back({t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count())});
         QTimer::singleShot(0, this, [this] { release(); });
         return true;
+    }
+
+public:
+    // A wait that held keys is over: they get the full time to find an active window from now.
+    void waitEnded() {
+        if (held_.empty()) return;
+        waiting_.start();
+        QTimer::singleShot(0, this, [this] { release(); });
     }
 
 private:
@@ -134,7 +143,8 @@ private:
     // closed has handed the activation back. One key at a time: a key may open a box, which then
     // takes the keys after it, as it would have taken them typed.
     void release() {
-        if (held_.empty()) return;
+        // A wait that holds keys gives them when it is over (waitEnded).
+        if (held_.empty() || g_holding > 0) return;
         QWindow* to = g_closing > 0 || ReturningActivation() ? nullptr : keyboardWindow();
         // The keys go to an active window, where its menus and shortcuts take them; one that is
         // not (nothing gave it the activation) is asked to become active first, for up to two
@@ -177,12 +187,30 @@ ClosingWindow::~ClosingWindow() {
     if (counted_) --g_closing;
 }
 
-void WatchClosingKeys() {
+namespace {
+
+ClosingKeys* watcher() {
     static QPointer<ClosingKeys> watch;
-    if (watch || !qApp) return;
-    watch = new ClosingKeys(qApp);
-    qApp->installEventFilter(watch);
-    qApp->installNativeEventFilter(watch);
+    if (!watch && qApp) {
+        watch = new ClosingKeys(qApp);
+        qApp->installEventFilter(watch);
+        qApp->installNativeEventFilter(watch);
+    }
+    return watch;
+}
+
+}  // namespace
+
+void WatchClosingKeys() { watcher(); }
+
+HoldKeys::HoldKeys() {
+    WatchClosingKeys();
+    ++g_holding;
+}
+
+HoldKeys::~HoldKeys() {
+    --g_holding;
+    if (ClosingKeys* w = watcher(); w && g_holding == 0) w->waitEnded();
 }
 
 }  // namespace vbui

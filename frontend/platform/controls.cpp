@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QValidator>
 
 #include <utility>
@@ -88,6 +89,14 @@ void TextBox::SelectAll() {
     selectAll();
     // The press that gave the focus places the cursor after this: it selects again then.
     selectAfterPress_ = QGuiApplication::mouseButtons() & Qt::LeftButton;
+    if (selectAfterPress_) return;
+    // Without a press, the focus move that raised this may still be on its way (the program
+    // handing the cursor back in the middle of another move): once it is over, the text is
+    // selected again, unless the box was left or edited meanwhile.
+    const QString now = text();
+    QTimer::singleShot(0, this, [this, now] {
+        if (hasFocus() && text() == now) selectAll();
+    });
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : VbWidget<QRadioButton>(caption, parent) {
