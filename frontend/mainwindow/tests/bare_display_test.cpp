@@ -527,17 +527,19 @@ INSTANTIATE_TEST_SUITE_P(Viewer, AfterTheViewer, ::testing::Combine(::testing::V
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
-// Whether the window with the X input focus belongs to another program (by its process id).
-bool otherProgramHasTheKeyboard() {
+// The process id of the program whose window has the X input focus when it is another program's,
+// 0 when it is one of ours or none (the bare screen).
+qint64 otherProgramWithTheKeyboard() {
     QProcess p;
     p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return false;
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
     const qint64 pid = p.readAllStandardOutput().trimmed().toLongLong();
-    return pid > 0 && pid != QCoreApplication::applicationPid();
+    return pid > 0 && pid != QCoreApplication::applicationPid() ? pid : 0;
 }
 
-// A user who types at once after closing the viewer, round after round: Ctrl+Q and the new value
-// with Tab in one go at typing speed, then Shift+Tab back into the box. Each key typed from the
+// A user who types at once after closing the viewer, round after round: Ctrl+Q, and the moment the
+// viewer's window has gone the new value with Tab at typing speed, then Shift+Tab back into the
+// box. (Keys typed before the viewer's window goes are the viewer's.) Each key typed from the
 // moment the viewer's window goes reaches the box, in order; none reaches the print wait's own
 // window (a window manager activates it when the viewer goes) or falls between windows.
 class TypedAtOnceAfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<bool> {};
@@ -583,11 +585,16 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
             if (typed) return;
             // The viewer has the keyboard: a window of another program has the X focus (not the
             // bare screen, which has none).
-            if (QApplication::activeWindow() || !otherProgramHasTheKeyboard()) return;
+            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
+            if (!viewer) return;
             typed = true;
             since.start();
-            typist.start(QStringLiteral("xdotool"),
-                         typingSpeed(QString::fromStdString("ctrl+q 1 period " + std::to_string(digit) + " Tab shift+Tab")));
+            const std::string script = "xdotool key ctrl+q; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
+                                       std::to_string(viewer) + " ]; do :; done; xdotool " +
+                                       typingSpeed(QString::fromStdString("1 period " + std::to_string(digit) + " Tab shift+Tab"))
+                                           .join(' ')
+                                           .toStdString();
+            typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
         });
         user.start(20);
         m.mnuFilePrint_Click();
