@@ -45,6 +45,8 @@ private:
 // disabled main window, the wait's own message window that a window manager activates when the
 // other program's window goes). When it goes, the keys are given, in order, to the window that
 // has the keyboard once the activation was handed back, as keys held at a closing window are.
+// On X the keys typed while no window has the focus (the moment the other program's window goes)
+// are the program's too; those typed while the other program has the focus stay its own.
 class HoldKeys {
 public:
     HoldKeys();
