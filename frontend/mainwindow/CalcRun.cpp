@@ -11,6 +11,7 @@
 #include "frmMsg.h"
 
 #include "app_path.h"
+#include "closing_keys.h"
 #include "clock.h"
 #include "dialog_runner.h"
 #include "focus_events.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <memory>
 
 namespace qpx {
 
@@ -55,29 +58,50 @@ QString readyRunFolder(UiPort& ui, const std::string& dataDir) {
 
 }  // namespace
 
-// Disables the main window while a program runs; closing is refused meanwhile. Disabling
-// takes the focus from the control that has it: that is no move of the user's, so it raises
-// no LostFocus (whose reformat would rewrite what was typed), and the control gets the focus
-// back, quietly, when the wait is over.
+// Disables the main window while a program runs and shows the message window of the wait;
+// closing is refused meanwhile. Disabling takes the focus from the control that has it: that is
+// no move of the user's, so it raises no LostFocus (whose reformat would rewrite what was typed),
+// and the control gets the focus back, quietly, when the wait is over.
+//
+// The message window takes the keyboard when it comes, on any display, so that its 中止 can be
+// reached with Tab. When the wait is over the main window takes the keyboard straight from it
+// before it goes: no key typed then falls on a window that is gone, nor waits for the window
+// manager to choose the next one.
 class frmMain::WaitGuard {
 public:
-    explicit WaitGuard(frmMain& m) : m_(m), focus_(vbui::CursorOf(m)) {
+    // caption: the message window's text when it is not the run's first.
+    explicit WaitGuard(frmMain& m, const QString& caption = {}) : m_(m), focus_(vbui::CursorOf(m)) {
         m_.waiting_ = true;
-        vbui::SuppressFocusEvents quiet;
-        m_.setEnabled(false);
+        {
+            vbui::SuppressFocusEvents quiet;
+            m_.setEnabled(false);
+        }
+        // Made after the main window is disabled: as a window of its own it stays usable.
+        msg_ = std::make_unique<frmMsg>(&m_);
+        if (!caption.isEmpty()) msg_->Label1->setCaption(caption);
+        connect(msg_.get(), &frmMsg::stopRequested, &m_, [] { vbui::StopProgram(); });
+        msg_->show();
+        msg_->activateWindow();
     }
     ~WaitGuard() {
-        vbui::SuppressFocusEvents quiet;
-        m_.setEnabled(true);
-        if (focus_ && focus_->isVisible() && focus_->isEnabled()) vbui::RestoreFocus(*focus_);
+        {
+            vbui::SuppressFocusEvents quiet;
+            m_.setEnabled(true);
+            if (focus_ && focus_->isVisible() && focus_->isEnabled()) vbui::RestoreFocus(*focus_);
+        }
+        vbui::TakeKeyboard(m_);
+        msg_->close();
+        msg_.reset();
         m_.waiting_ = false;
     }
     WaitGuard(const WaitGuard&) = delete;
     WaitGuard& operator=(const WaitGuard&) = delete;
+    frmMsg& msg() { return *msg_; }
 
 private:
     frmMain& m_;
     QPointer<QWidget> focus_;
+    std::unique_ptr<frmMsg> msg_;
 };
 
 void frmMain::buildRunCommands(QMenu* file) {
@@ -131,7 +155,6 @@ bool frmMain::runStep(const char* program) {
 }
 
 bool frmMain::runChain(frmMsg& msg) {
-    connect(&msg, &frmMsg::stopRequested, this, [] { vbui::StopProgram(); });
     for (const ChainStep& s : kBatchSteps) {
         if (*s.message) msg.Label1->setCaption(QString::fromUtf8(s.message));
         if (!runStep(s.program)) return false;
@@ -179,11 +202,8 @@ void frmMain::mnuRunCal_Click() {
     bool ok = false;
     {
         WaitGuard wait(*this);
-        frmMsg msg(this);
-        msg.show();
         failure_.clear();
-        ok = runChain(msg);
-        msg.close();
+        ok = runChain(wait.msg());
     }
     if (!ok) {
         // The report generator takes back its files when it refuses; a crash or a stop leaves
@@ -301,21 +321,20 @@ void frmMain::mnuFilePrint_Click() {
     if (readyRunFolder(ui_, state_.AppPath).isEmpty()) return;
     vbui::RunResult r;
     {
-        WaitGuard wait(*this);
+        // The keys typed from the moment the viewer's window goes reach the page, not the
+        // message window that a window manager may activate then; and the main window has them
+        // before that window goes.
+        vbui::HoldKeys forThePage;
         // The same message window as the run's: a viewer that does not end is stopped by its
-        // 中止 or Esc, rather than leaving the main window disabled for good.
-        frmMsg msg(this);
-        msg.Label1->setCaption(QStringLiteral("帳票印刷中"));
-        connect(&msg, &frmMsg::stopRequested, this, [] { vbui::StopProgram(); });
-        msg.show();
+        // 中止, rather than leaving the main window disabled for good.
+        WaitGuard wait(*this, QStringLiteral("帳票印刷中"));
         // The viewer saves the report as a PDF beside the project it belongs to.
         const std::string folder = reportProjectFolder_.empty() ? state_.ProjectFolder : reportProjectFolder_;
         r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
                              {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)});
-        msg.close();
     }
     // The viewer had the keyboard; on any display the main window takes it back, the cursor
-    // where it was.
+    // where it was, and then the keys typed meanwhile.
     vbui::ReturnTo(*this);
     // The viewer's exit code says nothing about the report, and a stop was the user's; a viewer
     // that is missing or crashed is worth a word.

@@ -8,26 +8,21 @@ namespace qpx {
 
 namespace {
 
-// The stop button is pressed on purpose only: by a click, its letter, or Enter once Tab has
-// taken the cursor to it. A space does nothing: the user who types into the page while the run
-// waits would otherwise stop it with the first blank.
+// The stop button is pressed on purpose only: by a click, its letter, or Enter or a space with
+// the cursor on it. A push button takes no Enter by itself unless it is a dialog's default, which
+// this one is not: Enter typed for the page while the window opens must press nothing.
 class StopButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Space) return e->accept();
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->modifiers()) {
             e->accept();
             click();
             return;
         }
         QPushButton::keyPressEvent(e);
-    }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Space) return e->accept();
-        QPushButton::keyReleaseEvent(e);
     }
 };
 
@@ -62,15 +57,13 @@ frmMsg::frmMsg(QWidget* mainWindow) : QDialog(mainWindow) {
     move(m.x() + m.width() / 2 - width() / 2, m.y() + m.height() / 2 - height() / 2);
 }
 
-void frmMsg::reject() { emit stopRequested(); }
+void frmMsg::reject() {}
 
+// The run closes the window when it ends; the user's close box does nothing. (A dialog's own
+// close would ask reject() first, and that stops nothing.)
 void frmMsg::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        emit stopRequested();
-        return;
-    }
-    QDialog::closeEvent(e);
+    if (e->spontaneous()) return e->ignore();
+    e->accept();
 }
 
 }  // namespace qpx

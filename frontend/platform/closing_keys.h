@@ -40,4 +40,19 @@ private:
     bool counted_ = false;
 };
 
+// Made around a wait for another program's window (the report viewer): while it lives, every key
+// that reaches a window of the program is held, whichever of them the window system gave it to (the
+// disabled main window, the wait's own message window that a window manager activates when the
+// other program's window goes). When it goes, the keys are given, in order, to the window that
+// has the keyboard once the activation was handed back, as keys held at a closing window are.
+// On X the keys typed while no window has the focus (the moment the other program's window goes)
+// are the program's too; those typed while the other program has the focus stay its own.
+class HoldKeys {
+public:
+    HoldKeys();
+    ~HoldKeys();
+    HoldKeys(const HoldKeys&) = delete;
+    HoldKeys& operator=(const HoldKeys&) = delete;
+};
+
 }  // namespace vbui

@@ -1,8 +1,11 @@
 #include "controls.h"
 
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QValidator>
+
+#include <utility>
 
 namespace vbui {
 
@@ -34,8 +37,15 @@ TextBox::TextBox(QWidget* parent) : VbWidget<QLineEdit>(parent) {
     connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
 }
 
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (std::exchange(selectAfterPress_, false)) selectAll();
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
+    // The focus came with a press this box did not see (its window was not active yet).
+    if (std::exchange(selectAfterPress_, false)) selectAll();
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
@@ -76,7 +86,17 @@ void TextBox::setMaxLength(int n, std::function<int(const QString&)> measure) {
 }
 
 void TextBox::SelectAll() {
-    QTimer::singleShot(0, this, [this] { selectAll(); });
+    selectAll();
+    // The press that gave the focus places the cursor after this: it selects again then.
+    selectAfterPress_ = QGuiApplication::mouseButtons() & Qt::LeftButton;
+    if (selectAfterPress_) return;
+    // Without a press, the focus move that raised this may still be on its way (the program
+    // handing the cursor back in the middle of another move): once it is over, the text is
+    // selected again, unless the box was left or edited meanwhile.
+    const QString now = text();
+    QTimer::singleShot(0, this, [this, now] {
+        if (hasFocus() && text() == now) selectAll();
+    });
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : VbWidget<QRadioButton>(caption, parent) {

@@ -30,8 +30,10 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
     QString Text() const { return text(); }
     void setText(const QString& t);
-    // Selects the whole text once the current event is over, so that the mouse press that
-    // gave the focus does not undo the selection.
+    // Selects the whole text. Asked while the mouse press that gave the box the focus is on its
+    // way (the focus comes before the press places the cursor), it selects as soon as the press
+    // has placed the cursor, before any event after the press: keys queued behind a click then
+    // replace the text, however late the program handles them.
     void SelectAll();
     // Longest text the user can make, 0 for none; measured in characters unless a measure is
     // given (the title box counts cp932 bytes). A user edit that would pass the limit is
@@ -48,11 +50,13 @@ signals:
     void MouseMove(int button, int shift, int x, int y);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     friend class LengthLimit;
     bool settingText_ = false;  // inside setText: the program's text is never refused
+    bool selectAfterPress_ = false;  // SelectAll asked while the left button is down
 };
 
 // Option button. The buttons of one container form a group. setValue(true) turns the others

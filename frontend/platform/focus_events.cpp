@@ -287,6 +287,12 @@ void ReturnTo(QWidget& window) {
 
 bool ReturningActivation() { return g_returning > 0; }
 
+void TakeKeyboard(QWidget& window) {
+    QWidget* target = window.window();
+    if (!target->isVisible() || target->isMinimized()) return;
+    focusNow(*target);
+}
+
 VbEvents::VbEvents(QWidget* watched) : QObject(watched) {
     watchFocus();
     watched->setMouseTracking(true);

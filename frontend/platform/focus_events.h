@@ -49,6 +49,12 @@ QWidget* CursorOf(const QWidget& w);
 // handlers. The activation is no move of the cursor: it raises no GotFocus or LostFocus, and the
 // user's input that comes meanwhile waits until it is done.
 void ReturnTo(QWidget& window);
+// Gives the window the keyboard at once, before a window of the program that holds it now goes
+// (a wait's message window): the keys typed meanwhile reach the one or the other, never a window
+// that is gone or the bare screen, as they would in the time a window manager or a ReturnTo takes
+// to choose the next window. Raises no GotFocus or LostFocus; a ReturnTo after it finds the window
+// active or makes it so.
+void TakeKeyboard(QWidget& window);
 // Whether a ReturnTo waits for its activation now.
 bool ReturningActivation();
 

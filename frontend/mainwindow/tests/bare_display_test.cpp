@@ -10,6 +10,7 @@
 #include "MainFixture.h"
 
 #include "File_io.h"
+#include "frmMsg.h"
 
 #include "clock.h"
 #include "process.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -523,6 +525,235 @@ INSTANTIATE_TEST_SUITE_P(Viewer, AfterTheViewer, ::testing::Combine(::testing::V
                          [](const ::testing::TestParamInfo<std::tuple<Viewing, bool>>& i) {
                              return std::string(std::get<0>(i.param).name) +
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+                         });
+
+// The process id of the program whose window has the X input focus when it is another program's,
+// 0 when it is one of ours or none (the bare screen).
+qint64 otherProgramWithTheKeyboard() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
+    const qint64 pid = p.readAllStandardOutput().trimmed().toLongLong();
+    return pid > 0 && pid != QCoreApplication::applicationPid() ? pid : 0;
+}
+
+// A user who types at once after closing the viewer, round after round: Ctrl+Q, and the moment the
+// viewer's window has gone the new value with Tab at typing speed, then Shift+Tab back into the
+// box. (Keys typed before the viewer's window goes are the viewer's.) Each key typed from the
+// moment the viewer's window goes reaches the box, in order; none reaches the print wait's own
+// window (a window manager activates it when the viewer goes) or falls between windows.
+class TypedAtOnceAfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
+    const bool managed = GetParam();
+    std::optional<WindowManager> wm;
+    if (managed) {
+        wm.emplace();
+        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
+    }
+    std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / "VIEWZOR2", app / "VIEWZOR2");
+    TestMain& m = showAt(5, "txt_gm8_5", {});
+    for (const std::string& s : kEmbedChanged) step(s);
+    {
+        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
+        EXPECT_EQ(run(), 1);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+    // Each print after a change asks whether to print without a run: yes.
+    BoxAnswers printAnyway(std::vector<QMessageBox::StandardButton>(300, QMessageBox::Yes), clickThroughTheServer(), 20);
+    constexpr int kRounds = 100;
+    int lost = 0;
+    for (int round = 0; round < kRounds && lost < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+        ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+        ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << "selected before the viewer";
+        const int digit = 1 + round % 9;  // 1.100, 1.200, ... : each round's value differs from the last
+        const std::string expected = "1." + std::to_string(digit) + "00";
+        QProcess typist;
+        bool typed = false;
+        QElapsedTimer since;
+        since.start();
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (since.elapsed() > 60000) {  // say what was found rather than wait for ever
+                ADD_FAILURE() << (typed ? "the viewer did not end by its key" : "the viewer did not come to its keys");
+                user.stop();
+                vbui::StopProgram();
+                return;
+            }
+            if (typed) return;
+            // The viewer has the keyboard: a window of another program has the X focus (not the
+            // bare screen, which has none).
+            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
+            if (!viewer) return;
+            typed = true;
+            since.start();
+            const std::string script = "xdotool key ctrl+q; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
+                                       std::to_string(viewer) + " ]; do :; done; xdotool " +
+                                       typingSpeed(QString::fromStdString("1 period " + std::to_string(digit) + " Tab shift+Tab"))
+                                           .join(' ')
+                                           .toStdString();
+            typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
+        });
+        user.start(20);
+        m.mnuFilePrint_Click();
+        user.stop();
+        ASSERT_TRUE(typed);
+        typist.waitForStarted(5000);
+        for (int i = 0; i < 1000 && typist.state() == QProcess::Running; ++i) QTest::qWait(10);
+        // The keys have all been given; wait until they have been handled, or say what came.
+        for (int i = 0; i < 500 && !(textOf("txt_gm8_5") == expected && m.focusWidget() == box &&
+                                     box->selectedText() == box->text());
+             ++i)
+            QTest::qWait(10);
+        if (textOf("txt_gm8_5") != expected || m.focusWidget() != box) {
+            ++lost;
+            ADD_FAILURE() << "typed " << expected << ", the box reads " << textOf("txt_gm8_5") << ", the cursor in "
+                          << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none");
+            // Back in the box for the next round, selected.
+            step("click txt_gm8_5");
+            step("key ctrl+a");
+        }
+    }
+    EXPECT_EQ(lost, 0);
+    w.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, TypedAtOnceAfterTheViewer, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
+
+// A click into a box and the keys typed after it, all waiting while the program is busy: the
+// click selects the box's whole text before the keys are handled, so that they replace it.
+struct Clicked {
+    const char* box;
+    const char* typed;
+    const char* shown;  // after Tab
+};
+
+void PrintTo(const Clicked& c, std::ostream* os) { *os << c.box; }
+
+class AClickWhileBusy : public OnTheServer, public ::testing::WithParamInterface<std::tuple<Clicked, bool>> {};
+
+TEST_P(AClickWhileBusy, TheKeysAfterItReplaceTheValue) {
+    const auto& [c, managed] = GetParam();
+    std::optional<WindowManager> wm;
+    if (managed) {
+        wm.emplace();
+        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
+    }
+    showAt(5, "txt_gm8_6", {});
+    QWidget& target = control(c.box);
+    const QPoint at = target.mapToGlobal(QPoint(target.width() - 3, target.height() / 2));
+    // The program does not look at its events until the user has clicked and typed.
+    QStringList args = {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                        QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+    for (const char* k = c.typed; *k; ++k) args << QString(QLatin1Char(*k));
+    args << QStringLiteral("Tab");
+    QProcess user;
+    user.start(QStringLiteral("xdotool"), args);
+    ASSERT_TRUE(user.waitForFinished(10000));
+    ASSERT_EQ(user.exitCode(), 0);
+    QGuiApplication::sync();
+    QThread::msleep(200);  // the X server has given everything to the program's connection
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(textOf(c.box), c.shown);
+    w.reset();
+}
+
+const Clicked kClicked[] = {
+    {"txt_gm8_0", "25", "25.000"},  // the front pile spacing, 1.500
+    {"txt_gm8_2", "32", "32.000"},  // the front pile length
+    {"txt_gm8_5", "2", "2.000"},    // the rear embedment, 1.000
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, AClickWhileBusy, ::testing::Combine(::testing::ValuesIn(kClicked), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Clicked, bool>>& i) {
+                             return std::string(std::get<0>(i.param).box) + (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+                         });
+
+// During a run's wait, keys typed into its message window: Esc, letters, a space and Enter with
+// the window itself holding the cursor stop nothing; the stop button's own keys stop the run, on
+// a bare display too (Tab reaches the button there).
+struct StopKeys {
+    const char* name;
+    const char* keys;
+};
+
+void PrintTo(const StopKeys& c, std::ostream* os) { *os << c.name; }
+
+class KeysDuringARun : public OnTheServer, public ::testing::WithParamInterface<std::tuple<StopKeys, bool>> {};
+
+TEST_P(KeysDuringARun, OnlyTheStopButtonsKeysStopIt) {
+    const auto& [c, managed] = GetParam();
+    std::optional<WindowManager> wm;
+    if (managed) {
+        wm.emplace();
+        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
+    }
+    TestMain& m = showAt(5, "txt_gm8_5", {});
+    const std::filesystem::path started = app / "hung.started";
+    {
+        std::ofstream(app / "MVQIOCHK", std::ios::trunc) << "#!/bin/sh\ntouch '" << started.string() << "'\nexec sleep 600\n";
+    }
+    std::filesystem::permissions(app / "MVQIOCHK", std::filesystem::perms::owner_all);
+    enum { Starting, Typed, Stopping, Done } stage = Starting;
+    int stops = 0, stopsBeforeItsKeys = -1;
+    QElapsedTimer since;
+    since.start();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* msgWindow = m.findChild<qpx::frmMsg*>();
+        if (stage == Done || !msgWindow) return;
+        if (since.elapsed() > 60000) {  // say what was found rather than wait for ever
+            ADD_FAILURE() << "no stop by " << c.keys << " (stage " << stage << ")";
+            stage = Done;
+            vbui::StopProgram();
+            return;
+        }
+        if (stage == Starting) {
+            if (!std::filesystem::exists(started) || !msgWindow->isActiveWindow()) return;
+            QObject::connect(msgWindow, &qpx::frmMsg::stopRequested, [&] { ++stops; });
+            stage = Typed;
+            since.start();
+            // Meant for the page: none of them stops the run.
+            xdo(typingSpeed(QStringLiteral("Escape a b space 1 Return Escape")));
+            return;
+        }
+        if (stage == Typed && since.elapsed() > 500) {
+            stopsBeforeItsKeys = stops;
+            stage = Stopping;
+            xdo(typingSpeed(QString::fromLatin1(c.keys)));
+            return;
+        }
+        if (stage == Stopping && stops > 0) stage = Done;
+    });
+    user.start(50);
+    {
+        BoxAnswers stopped({QMessageBox::Ok}, clickThroughTheServer(), 20);
+        run();
+        user.stop();
+        ASSERT_EQ(stopped.texts.size(), 1u);
+        EXPECT_EQ(stopped.texts[0].toStdString(), "MVQIOCHK.EXE を中止しました。");
+    }
+    EXPECT_EQ(stopsBeforeItsKeys, 0) << "Esc, letters, a space or Enter stopped the run";
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(m.isEnabled());
+    w.reset();
+}
+
+const StopKeys kStopKeys[] = {
+    {"TabEnter", "Tab Return"},
+    {"TabSpace", "Tab space"},
+    {"ItsLetter", "alt+s"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Run, KeysDuringARun, ::testing::Combine(::testing::ValuesIn(kStopKeys), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<StopKeys, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
 }  // namespace

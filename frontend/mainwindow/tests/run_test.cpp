@@ -561,13 +561,13 @@ TEST_F(Run, AMissingProgramIsNamed) {
     EXPECT_EQ(resultWindows, 0);
 }
 
-// A program that never ends is stopped from the message window, by its button or by Esc: the
+// A program that never ends is stopped from the message window, by its button or its letter: the
 // program is ended, the run stops like a failed run naming it, nothing after it runs, and the
 // main window takes input again.
 TEST_F(Run, AProgramThatNeverEndsIsStoppedFromTheWait) {
     const std::function<void(qpx::frmMsg&)> ways[] = {
         [](qpx::frmMsg& w) { w.cmdStop->click(); },
-        [](qpx::frmMsg& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](qpx::frmMsg& w) { QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier); },
     };
     for (const char* program : {"MVQIOCHK", "KOBU"}) {
         for (const auto& stop : ways) {
@@ -1023,12 +1023,11 @@ TEST_F(Print, FreshResultsPrintAtOnce) {
 }
 
 // A viewer that never ends, and that started a helper of its own: the print wait shows the
-// message window of the run, whose 中止 or Esc ends the viewer and its helper; the main window
+// message window of the run, whose 中止 ends the viewer and its helper; the main window
 // then takes input again, and no message follows (the stop was the user's).
 TEST_F(Run, APrintWaitThatNeverEndsIsStoppedWithItsHelper) {
     const std::function<void(qpx::frmMsg&)> ways[] = {
         [](qpx::frmMsg& w) { w.cmdStop->click(); },
-        [](qpx::frmMsg& w) { QTest::keyClick(&w, Qt::Key_Escape); },
     };
     for (const auto& stop : ways) {
         TestMain& m = start();

@@ -70,8 +70,9 @@ TEST_F(SmallWindows, MessageWindowIsCentredOnTheMainWindow) {
 }
 
 // What the user types while the message window is up, meant for the page behind it: only the
-// stop button's own keys stop the run (Esc, Enter once Tab has reached the button, and its
-// letter Alt+S).
+// stop button's own keys stop the run (Enter or a space once Tab has reached the button, and its
+// letter Alt+S, typed through the X server in the keyboard tests); Esc, letters, and a space or
+// Enter with the window itself holding the cursor do nothing.
 TEST_F(SmallWindows, MessageWindowStopsOnlyByItsOwnKeys) {
     TestMain& m = start();
     m.show();
@@ -84,9 +85,11 @@ TEST_F(SmallWindows, MessageWindowStopsOnlyByItsOwnKeys) {
     const Keys rows[] = {
         {"a space", {{Qt::Key_Space, Qt::NoModifier}}, false},
         {"digits and Enter", {{Qt::Key_1, Qt::NoModifier}, {Qt::Key_2, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, false},
-        {"Tab to the button, then a space", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, false},
+        {"letters", {{Qt::Key_A, Qt::NoModifier}, {Qt::Key_S, Qt::NoModifier}}, false},
+        {"Esc", {{Qt::Key_Escape, Qt::NoModifier}}, false},
+        {"Tab to the button, then a space", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, true},
         {"Tab to the button, then Enter", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, true},
-        {"Esc", {{Qt::Key_Escape, Qt::NoModifier}}, true},
+        {"Tab to the button, then Esc", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}, false},
     };
     for (const Keys& r : rows) {
         SCOPED_TRACE(r.what);
