@@ -102,6 +102,10 @@ public:
             } while (!line_.starts_with(l));
         }
         if (!file_.next(line_)) file_ends();
+        // In a labelled version a label line where the text belongs means the text's line was
+        // lost: reading on would take every later value one line early.
+        if (labels_ && line_.starts_with('$'))
+            chk_malformed(kCalName, cfmt(sj("%d行目：%sの行がありません").c_str(), file_.line_no(), sj(item).c_str()));
         if (const TextFault f = text_fault(line_))
             chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), file_.line_no(), sj(item).c_str(), sj(f.words()).c_str()));
         cut_nl(line_, kLineRoom);
@@ -112,10 +116,9 @@ public:
     // In a version whose writer puts a label line after each text (or pair of texts), any other
     // line there, whatever its first word, means the text read last held a line end that cut it
     // in two, refused at the text's line as a control byte of item (UTF-8), as the engine
-    // refuses it. A text that begins with "$" is a label taken for the missing text: nothing is
-    // judged here.
+    // refuses it.
     void label_follows(const char* item) {
-        if (!labels_ || line_.starts_with('$')) return;   // a label taken for the text: the file lacks the line
+        if (!labels_) return;
         const int text_line = file_.line_no();
         if (!file_.next(line_) || line_.starts_with('$')) return;
         const TextFault cut{TextFault::Kind::control_byte, 0};

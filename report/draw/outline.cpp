@@ -35,7 +35,7 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
     // A horizontal axis never meets the horizontal lines of the levels, and the slope of the
     // enclosed front pile divides by its length below the reference point.
     if (std::fabs(c.kui_ang[k]) >= 90 || (k == 0 && c.cw_kind == 0 && std::fabs(lb) < 1e-10))
-        malformed("CWALL.SIK", c.kui_line[k], "杭の角度または長さが作図できない値です");
+        malformed("CWALL.SIK", c.kui_line[k]);
     const double r = c.kui_dia[k] / 2;
     const double al = (270 - c.kui_ang[k]) * pi / 180;
     const Pt u{std::cos(al), std::sin(al)};

@@ -179,7 +179,7 @@ PlotSettings plt_settings(const std::filesystem::path& dir) {
     for (int k = 0; k < 2; ++k) {
         std::string line;
         bool rest_blank = true;
-        if (!in.next_cut(line, kSettingLine, &rest_blank)) malformed("MVQPLT.DAT", k + 1, "行が足りません");
+        if (!in.next_cut(line, kSettingLine, &rest_blank)) malformed("MVQPLT.DAT", k + 1);
         // What stands past the line's room would be cut off unread.
         if (!rest_blank) refuse_setting(k + 1, "1行は127バイトまで");
         strip_edit_marks(line, in);
@@ -194,7 +194,7 @@ PlotSettings plt_settings(const std::filesystem::path& dir) {
     }
     for (std::string line; in.next(line);) {
         strip_edit_marks(line, in);
-        if (!blank(line)) malformed("MVQPLT.DAT", in.line_no(), "設定の終わりの後に値があります");
+        if (!blank(line)) malformed("MVQPLT.DAT", in.line_no());
     }
     in.close();
     return {values[0], values[1]};

@@ -217,10 +217,9 @@ void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, i
         const size_t first = w;
         if (at_level(t, 1)) ++w;
         if (at_level(t, 2)) ++w;
-        if (w == first)
-            malformed("CWALL.SIK", w < c.ha.size() ? head_line[w] : count_line, "検討する潮位の波圧の見出しがありません");
+        if (w == first) malformed("CWALL.SIK", w < c.ha.size() ? head_line[w] : count_line);
     }
-    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w], "検討しない潮位の波圧の見出しがあります");
+    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w]);
 }
 
 void rd_waves(ResultIn& f, CwallTables& c) {

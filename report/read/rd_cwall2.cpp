@@ -94,7 +94,7 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     k.kind = f.sw({-1, 0, 1, 2, 3});   // the case kind less one; -1 without a design case
     // The name is that of the case's tide level: an emptied name line is no record without a
     // design case, the only one the engine writes without a name.
-    if (k.name.empty() != (k.kind == -1)) malformed("CWALL2.SIK", name_line, "潮位の名称とケースの種別が合いません");
+    if (k.name.empty() != (k.kind == -1)) malformed("CWALL2.SIK", name_line);
     k.seis = f.sw({0, 1});
     k.zt = f.d();
     f.next();

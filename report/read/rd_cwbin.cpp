@@ -3,7 +3,6 @@
 #include "rd_cwbin.h"
 
 #include "binbuf.h"
-#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "result_in.h"
@@ -24,7 +23,7 @@ public:
         // The binary files are held to the report's limit as the text ones are: a value at or
         // past it is no result of the engine, and would print as a number of fifty digits or more.
         const double v = in_.f64(off);
-        if (!(std::fabs(v) < kResultLimit)) malformed_file(name_, cfmt("%zuバイト目：値が大きすぎるか数値ではありません", off + 1));
+        if (!(std::fabs(v) < kResultLimit)) malformed_file(name_);
         return v;
     }
     template <std::size_t N>
@@ -49,12 +48,11 @@ public:
     std::string text(std::string_view bytes, std::size_t off, std::size_t room) const {
         const std::string_view f = bytes.substr(off, room);
         const std::size_t end = f.find('\0');
-        if (end == std::string_view::npos) malformed_file(name_, cfmt("%zuバイト目：文字列に終わりがありません", off + 1));
-        if (const TextFault t = text_fault(f.substr(0, end))) malformed_file(name_, cfmt("%zuバイト目：文字列に%s", off + 1, t.words()));
+        if (end == std::string_view::npos || text_fault(f.substr(0, end))) malformed_file(name_);
         return std::string(f.substr(0, end));
     }
     void check(bool ok) const {
-        if (!ok) malformed_file(name_, "大きさまたは件数が計算結果の取りうる値ではありません");
+        if (!ok) malformed_file(name_);
     }
 
 private:
@@ -260,7 +258,7 @@ SiyouFile rd_cw_siyou(const std::filesystem::path& dir) {
     const SiyouFile s = decode_siyou(read_whole(dir, "CW_SIYOU.SIK"));
     bool ok = codes_hold(s);
     for (int u : s.use) ok = ok && (u == 0 || u == 1);
-    if (!ok) malformed_file("CW_SIYOU.SIK", "区分の値が計算結果の取りうる値ではありません");
+    if (!ok) malformed_file("CW_SIYOU.SIK");
     return s;
 }
 
@@ -270,6 +268,6 @@ HirouFile rd_cw_hirou(const std::filesystem::path& dir) {
     // The flags of the fatigue lives are 1 or 0.
     for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
         for (const auto& row : *flags) ok = ok && (row[0] == 0 || row[0] == 1) && (row[1] == 0 || row[1] == 1);
-    if (!ok) malformed_file("CW_HIROU.SIK", "区分の値が計算結果の取りうる値ではありません");
+    if (!ok) malformed_file("CW_HIROU.SIK");
     return h;
 }

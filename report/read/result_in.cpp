@@ -8,7 +8,6 @@
 #include "winmain.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -24,10 +23,10 @@ void alloc_table(const char* table, const std::function<void()>& alloc) {
 
 namespace {
 
-// The malformed-file message in cp932 (the file names are ASCII), with why (UTF-8).
-std::string malformed_text(std::string_view name, int line, std::string_view why) {
-    const std::string n(name), w(why);
-    return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目：%s)", n.c_str(), line, w.c_str()));
+// The malformed-file message in cp932 (the file names are ASCII).
+std::string malformed_text(std::string_view name, int line) {
+    const std::string n(name);
+    return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line));
 }
 
 // Whether the C library would read the whole token as an infinity or "nan" ("inf", "-Infinity",
@@ -46,11 +45,11 @@ bool spells_non_finite(const std::string& t) {
     err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", r.file.c_str(), r.line)) + farthest_read_words(r));
 }
 
-void malformed(std::string_view name, int line, std::string_view why) { err_exit(malformed_text(name, line, why)); }
+void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
 
-void malformed_file(std::string_view name, std::string_view why) {
-    const std::string n(name), w(why);
-    err_exitf("報告書作成用ファイル(%s)の内容が不正です。(%s)", n.c_str(), w.c_str());
+void malformed_file(std::string_view name) {
+    const std::string n(name);
+    err_exitf("報告書作成用ファイル(%s)の内容が不正です。", n.c_str());
 }
 
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
@@ -66,7 +65,7 @@ bool ResultIn::read_data(std::string& line) {
     cur_line_no_ = file_.line_no();
     // The engine ends every line; a last line without its end was cut off, and its last value
     // may have lost digits.
-    if (!file_.line_ended()) malformed(name_, cur_line_no_, "行の途中でファイルが終わっています（行末がありません）");
+    if (!file_.line_ended()) malformed(name_, cur_line_no_);
     return true;
 }
 
@@ -80,7 +79,7 @@ bool ResultIn::try_next() {
 
 void ResultIn::next() {
     // The line that should have followed the last one the file holds.
-    if (!try_next()) malformed(name_, file_.line_no() + 1, "ファイルが途中で終わっています");
+    if (!try_next()) malformed(name_, file_.line_no() + 1);
 }
 
 void ResultIn::skip_lines(int n) {
@@ -94,13 +93,13 @@ void ResultIn::take(std::string& line, std::string& tok) const {
         get_tok(line, tok);
         return;
     }
-    get_tok(line, tok, malformed_text(name_, cur_line_no_, "対応する ' がありません"));
+    get_tok(line, tok, malformed_text(name_, cur_line_no_));
 }
 
 const std::string& ResultIn::field() {
     taken_ = true;
     take(line_, tok_);
-    if (tok_.empty()) bad("値が足りません");
+    if (tok_.empty()) bad();
     return tok_;
 }
 
@@ -125,7 +124,7 @@ int ResultIn::i() {
     const std::string& t = field();
     if (t == "-") return 0;
     const std::optional<int> v = c_atoi_whole(t);
-    if (!v) refuse_value(t, is_real_token(t) ? "値[%s]が整数ではありません" : "値[%s]が数値ではありません");
+    if (!v) bad();
     return *v;
 }
 
@@ -136,15 +135,13 @@ double ResultIn::d() {
     const std::string& t = field();
     if (t == "-") return 0.0;
     const std::optional<double> v = c_atof_whole(t);
-    // A value below the least normal double underflowed on the way in ("1e-400"): no number
-    // the engine prints.
-    if (v && *v != 0.0 && std::fabs(*v) < DBL_MIN) refuse_value(t, "値[%s]が小さすぎます");
     if (v && std::fabs(*v) < kResultLimit) {
         note_read(*v, name_, cur_line_no_, t);
         return *v;
     }
     if (v) refuse_value(t, "値[%s]が大きすぎます");
-    refuse_value(t, "値[%s]が数値ではありません");
+    if (spells_non_finite(t)) refuse_value(t, "値[%s]が数値ではありません");
+    bad();
 }
 
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
@@ -157,7 +154,7 @@ void ResultIn::end_line() {
         take(rest, tok);
     }
     const bool dash_stands_for_rest = tok == "-" && tok_ == "-";
-    if (!tok.empty() && !dash_stands_for_rest) refuse_value(tok, "余分な値[%s]があります");
+    if (!tok.empty() && !dash_stands_for_rest) bad();
 }
 
 // Every field the report skips is a number of the engine's: it must read whole all the same.
@@ -167,27 +164,23 @@ void ResultIn::skip(int n) {
 
 int ResultIn::count(int max) {
     const int n = i();
-    if (n < 0 || n > max)
-        err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：件数[%d]が範囲 0 ～ %d の外です", name_.c_str(), cur_line_no_, n, max)));
+    if (n < 0 || n > max) bad();
     return n;
 }
 
 int ResultIn::sw(std::initializer_list<int> allowed) {
     const int v = i();
-    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end())
-        err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：値[%d]は計算結果の取りうる値ではありません", name_.c_str(),
-                         cur_line_no_, v)));
+    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) bad();
     return v;
 }
 
 void ResultIn::finish() {
     end_line();
     while (try_next())
-        if (const std::size_t at = whole_.find_first_not_of(" \t"); at != std::string::npos)
-            refuse_value(whole_.substr(at, whole_.find_first_of(" \t", at) - at), "データの終わりの後に値[%s]があります");
+        if (whole_.find_first_not_of(" \t") != std::string::npos) bad();
 }
 
-void ResultIn::bad(std::string_view why) { malformed(name_, cur_line_no_, why); }
+void ResultIn::bad() { malformed(name_, cur_line_no_); }
 
 void ResultIn::refuse_value(const std::string& value, const char* utf8_what) const {
     err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", name_.c_str(), cur_line_no_)) + cfmt(sj(utf8_what).c_str(), value.c_str()));

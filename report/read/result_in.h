@@ -6,7 +6,7 @@
 // The engine writes every file the report reads, so a file that ends before a data line the
 // report needs, a count outside what a table or a page can hold, or a switch, code or index
 // outside the values the engine writes means the file is not the one this report was made for:
-// each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目：why)", n the physical line
+// each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目)", n the physical line
 // of the file where reading failed (a last line without its line end was cut off and counts as
 // failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
 // number, or anything after it is malformed at its line, and so is a data line after the end
@@ -51,10 +51,10 @@
 void alloc_table(const char* table, const std::function<void()>& alloc);
 
 // Ends the run with the malformed-file message for the file name (upper case, as the report
-// names it), the physical line number line and why it is refused (UTF-8): every refusal says why.
-[[noreturn]] void malformed(std::string_view name, int line, std::string_view why);
-// The same message without the line, for a file that has no lines (a binary file).
-[[noreturn]] void malformed_file(std::string_view name, std::string_view why);
+// names it) and the physical line number line.
+[[noreturn]] void malformed(std::string_view name, int line);
+// The same message without the line part, for a file that has no lines (a binary file).
+[[noreturn]] void malformed_file(std::string_view name);
 
 class ResultIn {
 public:
@@ -87,9 +87,9 @@ public:
     int count(int max);
     // A switch or code: malformed unless it is one of allowed.
     int sw(std::initializer_list<int> allowed);
-    // Checks a value read earlier on the current line; why (UTF-8) says what is wrong.
-    void check(bool ok, std::string_view why = "値が計算結果の取りうる値ではありません") {
-        if (!ok) bad(why);
+    // Checks a value read earlier on the current line.
+    void check(bool ok) {
+        if (!ok) bad();
     }
 
     // The layout ends here: a further data line that holds anything but blanks is malformed.
@@ -97,7 +97,7 @@ public:
     // The current line must hold no field after the ones taken; the readers need not call it,
     // moving on to the next line or finishing the file checks it too.
     void end_line();
-    [[noreturn]] void bad(std::string_view why);   // malformed at the current line, saying why
+    [[noreturn]] void bad();      // malformed at the current line
     int line_no() const { return cur_line_no_; }   // the line of the current data line
     // Ends the run at the current line for the field value (cp932 bytes as read): utf8_what says
     // what is wrong with it, its "%s" the value, in the words the engine uses for its own input.
