@@ -244,6 +244,12 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
         {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数", "余分な値[60]があります"},
         {"a letter in a number", "$杭間隔", 0, "   4x0.0   8.000", "値[4x0.0]が数値ではありません"},
         {"empty line for a value", "$上部工単位体積重量", 0, "", "値が足りません"},
+        // Words the C library takes for numbers but the file's writer never writes: each named.
+        {"an infinity", "$杭間隔", 0, "   inf   8.000", "値[inf]が数値ではありません"},
+        {"not a number", "$杭間隔", 0, "   nan   8.000", "値[nan]が数値ではありません"},
+        {"a hexadecimal number", "$杭間隔", 0, "   0x1p3   8.000", "値[0x1p3]が数値ではありません"},
+        // A literal that underflows is not a 0: below the floor, as 1e-8 is.
+        {"an underflowing literal", "$杭間隔", 0, "   1e-400   8.000", "値[1e-400]が小さすぎます"},
     };
     for (const Case& k : cases) {
         const DataLine at = find_data_line(base, k.label, k.after);
