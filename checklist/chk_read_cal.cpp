@@ -32,7 +32,6 @@ void chk_malformed(std::string_view file, std::string_view where_cp932) {
              ")");
 }
 
-void chk_malformed_line(std::string_view file, int line_no) { chk_malformed(file, cfmt(sj("%d行目").c_str(), line_no)); }
 
 namespace {
 
@@ -57,7 +56,7 @@ public:
     }
     // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {
-        if (!data_line()) chk_malformed_line(kCalName, file_.line_no() + 1);
+        if (!data_line()) file_ends();
         cut_nl(line_, kLineRoom);
     }
     // The next value of the current line as a whole-number field: refused, with the line and
@@ -66,7 +65,7 @@ public:
     int whole(const CalWhole& f) {
         std::string t;
         get_tok(line_, t);
-        if (t.empty()) malformed();
+        if (t.empty()) refuse("値が足りません");
         int v = 0;
         const std::string fault = cal_whole_fault(f, t, v);
         if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
@@ -86,32 +85,42 @@ public:
     void end() {
         std::string t;
         get_tok(line_, t);
-        if (!(t.empty() || t == "-" || t[0] == '$')) malformed();
+        if (!(t.empty() || t == "-" || t[0] == '$')) refuse_value(t, "余分な値[%s]があります");
     }
-    // A data line taken whole as a text, cut to room bytes on a character boundary. A fault of
-    // the text rule anywhere on the line (a tab, an editor's Ctrl-Z at its end, a lead byte
+    // A line taken whole as a text, cut to room bytes on a character boundary: the line right
+    // after the label line that begins with label (cp932; when given), else the next line, read
+    // raw as the engine reads it (a text that begins with "$" is not taken for a label). A fault
+    // of the text rule anywhere on the line (a tab, an editor's Ctrl-Z at its end, a lead byte
     // without its second byte) is refused at the line, naming the item (UTF-8), as every reader
     // of a text field refuses it.
-    std::string text(std::size_t room, const char* item) {
-        if (!data_line()) chk_malformed_line(kCalName, file_.line_no() + 1);
+    std::string text(std::size_t room, const char* item, const char* label = nullptr) {
+        if (label) {
+            const std::string l = sj(label);
+            do {
+                if (!file_.next(line_)) file_ends();
+                if (!line_.starts_with('$')) refuse_value(l, "見出し[%s]の行がありません");
+            } while (!line_.starts_with(l));
+        }
+        if (!file_.next(line_)) file_ends();
+        // In a labelled version a label line where the text belongs means the text's line was
+        // lost: reading on would take every later value one line early.
+        if (labels_ && line_.starts_with('$'))
+            chk_malformed(kCalName, cfmt(sj("%d行目：%sの行がありません").c_str(), file_.line_no(), sj(item).c_str()));
         if (const TextFault f = text_fault(line_))
             chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), file_.line_no(), sj(item).c_str(), sj(f.words()).c_str()));
         cut_nl(line_, kLineRoom);
         return cut_bytes(line_, room);
     }
-    // The writer puts a label line after each text (or pair of texts): any other line means the
-    // text read last held a line end that cut it in two, refused at the text's line as a control
-    // byte of item (UTF-8), as the engine refuses it.
-    // A data line there (its first word a number) is a layout without that label, read next.
+    // The version number of the file's first line: whether a label line follows each text.
+    void set_version(double v) { labels_ = labels_follow_texts(v); }
+    // In a version whose writer puts a label line after each text (or pair of texts), any other
+    // line there, whatever its first word, means the text read last held a line end that cut it
+    // in two, refused at the text's line as a control byte of item (UTF-8), as the engine
+    // refuses it.
     void label_follows(const char* item) {
+        if (!labels_) return;
         const int text_line = file_.line_no();
         if (!file_.next(line_) || line_.starts_with('$')) return;
-        std::string rest = line_, t;
-        get_tok(rest, t);
-        if (is_value(t)) {
-            pending_ = true;
-            return;
-        }
         const TextFault cut{TextFault::Kind::control_byte, 0};
         chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), text_line, sj(item).c_str(), sj(cut.words()).c_str()));
     }
@@ -152,31 +161,33 @@ public:
     // refused at its line; labels ("$...") and blank lines carry nothing and may follow.
     void finish() {
         while (data_line())
-            if (line_.find_first_not_of(" \t") != std::string::npos) malformed();
+            if (const std::size_t at = line_.find_first_not_of(" \t"); at != std::string::npos)
+                refuse_value(line_.substr(at, line_.find_first_of(" \t", at) - at), "データの終わりの後に値[%s]があります");
     }
 
 private:
     std::string value_token() {
         std::string t;
         get_tok(line_, t);
-        if (!is_value(t)) malformed();
+        if (t.empty()) refuse("値が足りません");
+        if (!is_value(t)) refuse_value(t, "値[%s]が数値ではありません");
         return t;
     }
-    // The next data line into line_: the one label_follows read ahead, else the file's next.
-    bool data_line() {
-        if (pending_) {
-            pending_ = false;
-            return true;
-        }
-        return get_line(line_, file_);
+    bool data_line() { return get_line(line_, file_); }
+    [[noreturn]] void refuse(const char* words_utf8) const {
+        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(words_utf8));
     }
-    [[noreturn]] void malformed() const { chk_malformed_line(kCalName, file_.line_no()); }
     [[noreturn]] void refuse_value(const std::string& t, const char* words_utf8) const {
-        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + cfmt(sj(words_utf8).c_str(), t.c_str()));
+        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) +
+                                    cfmt(sj(words_utf8).c_str(), to_shown(t).c_str()));
+    }
+    // The file ends where the layout still needs a line: named at the line that is missing.
+    [[noreturn]] void file_ends() const {
+        chk_malformed(kCalName, cfmt(sj("%d行目：ファイルが途中で終わっています").c_str(), file_.line_no() + 1));
     }
     LineReader file_;
     std::string line_;
-    bool pending_ = false;
+    bool labels_ = true;
 };
 
 void read_waves(CalIn& in, ChkInp& c) {
@@ -204,7 +215,8 @@ void read_waves(CalIn& in, ChkInp& c) {
 }
 
 void read_forces(CalIn& in, ChkInp& c) {
-    for (std::string& name : c.ExtForceName) name = in.text(kChkForceNameRoom, "外力の名称");
+    c.ExtForceName[0] = in.text(kChkForceNameRoom, "外力の名称", "$外力");
+    c.ExtForceName[1] = in.text(kChkForceNameRoom, "外力の名称");
     in.label_follows("外力の名称");
     for (int k = 0; k < 2; ++k) {
         in.next();
@@ -397,15 +409,15 @@ void chk_read_cal(const std::filesystem::path& dir) {
     ChkInp& c = chk_inp;
     CalIn in(dir);
     in.next();   // the version number: readers take the first number of the line
-    in.d();
-    c.title = in.text(kChkTitleRoom, "業務名称");
+    in.set_version(in.d());
+    c.title = in.text(kChkTitleRoom, "業務名称", "$業務名称");
     in.label_follows("業務名称");
     c.DesignStandard = in.line_whole(cal_field::kDesignStandard);
     c.WaveFormula = in.line_whole(cal_field::kWaveFormula);
     c.WaveActionRange = in.line_whole(cal_field::kWaveActionRange);
     for (double& v : c.StructureLevel) v = in.line_d();
     for (double& v : c.TideLevel) v = in.line_d();
-    c.ArbitraryTideName = in.text(kChkTideNameRoom, "任意潮位名称");
+    c.ArbitraryTideName = in.text(kChkTideNameRoom, "任意潮位名称", "$任意潮位名称");
     in.label_follows("任意潮位名称");
     read_waves(in, c);
     read_forces(in, c);

@@ -13,7 +13,5 @@
 void chk_read_cal(const std::filesystem::path& dir = ".");
 
 // "報告書作成用ファイル(<file>)の内容が不正です。(<where>)": file an ASCII name, where_cp932
-// the line ("12行目") or the item and value ("前杭側の土層数 16"). Never returns.
+// the line and why ("12行目：値[inf]が数値ではありません"). Never returns.
 [[noreturn]] void chk_malformed(std::string_view file, std::string_view where_cp932);
-// The same, naming line line_no (from 1).
-[[noreturn]] void chk_malformed_line(std::string_view file, int line_no);

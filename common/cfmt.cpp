@@ -96,6 +96,11 @@ double c_atof(std::string_view s) {
     // decimal point does; the batch programs never change the locale, so it is ".".
     double v = std::strtod(num.c_str(), nullptr);
     if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+    // A literal with a digit other than 0 that underflows ("1e-400") is not 0: it stands for the
+    // least magnitude a double holds, so that every reader's floor refuses it as too small
+    // instead of computing with a 0 the file never wrote.
+    if (v == 0.0 && num.find_first_of("123456789") < num.find_first_of("eE"))
+        v = num[0] == '-' ? -DBL_TRUE_MIN : DBL_TRUE_MIN;
     return v;
 }
 

@@ -28,7 +28,9 @@ int c_atoi(std::string_view s);
 // atof: blanks, then the longest decimal number (sign, digits, point, exponent); 0 when there is
 // none. Only decimal forms count: "inf", "nan" and hexadecimal ("0x1p3") read as 0, as they did
 // on the platform the files come from. An overflowing exponent gives +-HUGE_VAL clamped to the
-// largest finite double, so no infinity enters a computation from a file.
+// largest finite double, so no infinity enters a computation from a file. A literal with a digit
+// other than 0 whose value underflows ("1e-400") gives the least subnormal of its sign, never 0:
+// it is below every reader's floor (kRealLeast, or the least normal double of a result file).
 double c_atof(std::string_view s);
 
 // Whole-token conversions for readers that must not read part of a token. A real token is an

@@ -18,6 +18,14 @@ constexpr double kRealLimit = 1.0e7;
 constexpr double kRealLeast = 1.0e-7;
 constexpr int kWholeFieldLimit = static_cast<int>(kRealLimit) - 1;
 
+// Whether the file's writer put a label line after each text (the title, the name of the
+// arbitrary tide level, the pair of force names), by the version number on the file's first
+// line. Every version of the labelled format does, from 2000 on (the front end numbers no
+// version below): a line there that is no label is the text's own tail, cut off by a line end
+// inside the text, whatever its first word looks like. A file of another version has no such
+// label, and the line after a text is its next field.
+constexpr bool labels_follow_texts(double version) { return version >= 2000.0; }
+
 // Where a real read from an input file stands against those two bounds: every reader of the
 // calculation input and of the engine's optional inputs refuses the same values.
 enum class RealScale { fine, too_small, too_large };

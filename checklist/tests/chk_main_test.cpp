@@ -171,7 +171,7 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
     const Case cases[] = {
         {"no input file", "", "05/06/20\r\n02:07:42\r\n", "報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"},
         {"truncated", good.substr(0, good.find(sj("$鋼管杭寸法"))), "05/06/20\r\n02:07:42\r\n",
-         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(68行目)"},
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(68行目：ファイルが途中で終わっています)"},
         {"count over its room", with_data_line(good, "$ 土質常数(前杭側)", 0, "      16"), "05/06/20\r\n02:07:42\r\n",
          "土質常数（前杭側）の層の数 16 が上限 15 を超えています)"},
         {"switch out of range", with_data_line(good, "$打設工法", 0, "       4"), "05/06/20\r\n02:07:42\r\n",
@@ -179,7 +179,7 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
         {"unpaired quote", with_data_line(good, "$周期Ｔ", 0, "  'open"), "05/06/20\r\n02:07:42\r\n",
          "対応する ' がない !!!"},
         {"data after the last line", good + "1.000\r\n", "05/06/20\r\n02:07:42\r\n",
-         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目)"},
+         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目：データの終わりの後に値[1.000]があります)"},
         {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目)"},
     };
     for (const Case& k : cases) {

@@ -204,9 +204,9 @@ TEST(ChkReadCal, AFileThatEndsEarlyNamesTheMissingLine) {
         int lines = 0;
         for (std::size_t end = cal.find('\n'); end + 1 < cal.size(); end = cal.find('\n', end + 1)) {
             ++lines;
-            ASSERT_EQ(refusal(cal.substr(0, end + 1)), malformed(std::to_string(lines + 1) + "行目")) << name;
+            ASSERT_EQ(refusal(cal.substr(0, end + 1)), malformed(std::to_string(lines + 1) + "行目：ファイルが途中で終わっています")) << name;
         }
-        EXPECT_EQ(refusal(""), malformed("1行目"));
+        EXPECT_EQ(refusal(""), malformed("1行目：ファイルが途中で終わっています"));
     }
 }
 
@@ -235,18 +235,26 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
         const char* label;   // the data line is the one carrying or following this label
         int after;
         const char* text;
+        const char* reason;   // why the line is refused
     };
     const Case cases[] = {
-        {"quoted value", "$周期Ｔ", 0, "   8.000   'q'   8.000   8.000"},
-        {"value missing", "$周期Ｔ", 0, "   8.000   8.000   8.000"},
-        {"two fields run together", "$杭間隔", 0, "-100.000-100.000"},
-        {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数"},
-        {"a letter in a number", "$杭間隔", 0, "   4x0.0   8.000"},
-        {"empty line for a value", "$上部工単位体積重量", 0, ""},
+        {"quoted value", "$周期Ｔ", 0, "   8.000   'q'   8.000   8.000", "値['q']が数値ではありません"},
+        {"value missing", "$周期Ｔ", 0, "   8.000   8.000   8.000", "値が足りません"},
+        {"two fields run together", "$杭間隔", 0, "-100.000-100.000", "値[-100.000-100.000]が数値ではありません"},
+        {"a further value before the label", "$耐用年数", 0, "      50      60  $耐用年数", "余分な値[60]があります"},
+        {"a letter in a number", "$杭間隔", 0, "   4x0.0   8.000", "値[4x0.0]が数値ではありません"},
+        {"empty line for a value", "$上部工単位体積重量", 0, "", "値が足りません"},
+        // Words the C library takes for numbers but the file's writer never writes: each named.
+        {"an infinity", "$杭間隔", 0, "   inf   8.000", "値[inf]が数値ではありません"},
+        {"not a number", "$杭間隔", 0, "   nan   8.000", "値[nan]が数値ではありません"},
+        {"a hexadecimal number", "$杭間隔", 0, "   0x1p3   8.000", "値[0x1p3]が数値ではありません"},
+        // A literal that underflows is not a 0: below the floor, as 1e-8 is.
+        {"an underflowing literal", "$杭間隔", 0, "   1e-400   8.000", "値[1e-400]が小さすぎます"},
     };
     for (const Case& k : cases) {
         const DataLine at = find_data_line(base, k.label, k.after);
-        EXPECT_EQ(refusal(with_data_line(base, k.label, k.after, k.text)), malformed(std::to_string(at.line_no) + "行目"))
+        EXPECT_EQ(refusal(with_data_line(base, k.label, k.after, k.text)),
+                  malformed(std::to_string(at.line_no) + "行目：" + k.reason))
             << k.what;
     }
 }
@@ -259,19 +267,21 @@ TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
     struct Case {
         const char* tail;   // appended to the file
         int refused_at;     // lines after the last one; 0 when the file is read
+        const char* value;  // the value the refusal names
     };
     const Case cases[] = {
-        {"1.000\r\n", 1},
-        {"   -10.000", 1},   // a doubled last line, its line end lost
-        {"-\r\n", 1},
-        {"$ note\r\n\r\n   \t $ a label text\r\n", 3},
-        {"$ note\r\n\r\n   \r\n$\r\n", 0},
-        {"\r\n", 0},
+        {"1.000\r\n", 1, "1.000"},
+        {"   -10.000", 1, "-10.000"},   // a doubled last line, its line end lost
+        {"-\r\n", 1, "-"},
+        {"$ note\r\n\r\n   \t $ a label text\r\n", 3, "$"},
+        {"$ note\r\n\r\n   \r\n$\r\n", 0, ""},
+        {"\r\n", 0, ""},
     };
     for (const Case& k : cases) {
         const std::string cal = base + k.tail;
         if (k.refused_at) {
-            EXPECT_EQ(refusal(cal), malformed(std::to_string(last + k.refused_at) + "行目")) << k.tail;
+            EXPECT_EQ(refusal(cal), malformed(std::to_string(last + k.refused_at) + "行目：データの終わりの後に値[" + k.value + "]があります"))
+                << k.tail;
         } else {
             read_cal(cal);
             EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0) << k.tail;

@@ -102,7 +102,6 @@ void refuse_values_after_end(LineReader& f) {
 
 void CalInput::finish() {
     check_last();
-    if (pending_) refuse_value_after_end(f_, *std::exchange(pending_, std::nullopt));
     refuse_values_after_end(f_);
 }
 
@@ -110,7 +109,7 @@ CalLine CalInput::line() {
     check_last();
     std::string buf;
     for (;;) {
-        buf = require();
+        buf = f_.require();
         if (buf.empty() || buf[0] != '$') {
             CalLine l(std::move(buf), f_.line_no(), f_.name());
             last_ = std::make_unique<CalLine>(l);   // shares the rest of the line with l
@@ -122,7 +121,7 @@ CalLine CalInput::line() {
 std::string CalInput::raw_after(std::string_view label) {
     check_last();
     for (;;) {
-        const std::string buf = require();
+        const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
         if (buf.empty() || buf[0] != '$')
             cal_refuse(f_.name(), f_.line_no(),
@@ -132,30 +131,17 @@ std::string CalInput::raw_after(std::string_view label) {
 
 std::string CalInput::raw_next() {
     check_last();
-    return require();
+    return f_.require();
 }
 
 void CalInput::label_follows(const char* item, const std::string& text) {
     check_last();
-    if (text.starts_with('$')) return;   // a label taken for the text: the file lacks the line
+    if (!labels_ || text.starts_with('$')) return;   // a label taken for the text: the file lacks the line
     const int text_line = f_.line_no();
     std::string buf;
     if (!f_.next(buf) || buf.starts_with('$')) return;
-    // A data line (its first word a number) is the file's next value: a layout without the label
-    // there, read on as usual. Anything else is the rest of the text.
-    std::string rest = buf, w;
-    top_cmd(rest, w);
-    if (w == "-" || is_real_token(w)) {
-        pending_ = std::move(buf);
-        return;
-    }
     const TextFault cut{TextFault::Kind::control_byte, 0};
     cal_refuse(f_.name(), text_line, sj(item) + sj("に") + sj(cut.words()));
-}
-
-std::string CalInput::require() {
-    if (pending_) return *std::exchange(pending_, std::nullopt);
-    return f_.require();
 }
 
 double opt_real(const std::string& word, const LineReader& f) {

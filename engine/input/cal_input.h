@@ -7,7 +7,6 @@
 #include "files.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,13 +71,16 @@ public:
     std::string raw_after(std::string_view label);
     // The next physical line as raw text.
     std::string raw_next();
-    // The writer puts a label line after each text (or pair of texts) of the file: the next
-    // physical line must begin with "$". Any other line means the text read last held a line end
-    // (an LF, or a CR before it), which cut it in two: refused at the text's line as a control
-    // byte of item (UTF-8), never read as a shorter text and a data line out of step. A data line
-    // there (its first word a number) is a layout without that label: it is read next. A text
-    // (the one read last) that begins with "$" is a label where the text belongs: the file lacks
-    // its text line, which the reading after finds out of step; nothing is judged here.
+    // The version number of the file's first line: whether a label line follows each text
+    // (labels_follow_texts).
+    void set_version(double v) { labels_ = labels_follow_texts(v); }
+    // In a version whose writer puts a label line after each text (or pair of texts), the next
+    // physical line must begin with "$". Any other line, whatever its first word, means the text
+    // read last held a line end (an LF, or a CR before it), which cut it in two: refused at the
+    // text's line as a control byte of item (UTF-8), never read as a shorter text and a data line
+    // out of step. A text (the one read last) that begins with "$" is a label where the text
+    // belongs: the file lacks its text line, which the reading after finds out of step; nothing
+    // is judged here. In a version without those labels nothing is read.
     void label_follows(const char* item, const std::string& text);
     const std::string& name() const { return f_.name(); }
     int line_no() const { return f_.line_no(); }
@@ -88,11 +90,9 @@ public:
 
 private:
     void check_last();
-    // The next physical line: the one label_follows read ahead, else the file's next.
-    std::string require();
     LineReader& f_;
-    std::optional<std::string> pending_;
     std::unique_ptr<CalLine> last_;
+    bool labels_ = true;
 };
 
 // One of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT) in the working folder:

@@ -40,6 +40,9 @@ struct cal_item_lines {
     int fsk[2][kFskRoom] = {};   // corrosion ranges of each pile side
     int qu_div = 0;           // the divisor X of qu = N / X
     int kh_alpha = 0;         // the factors alpha of the subgrade reaction (N, E0)
+    // The lines of PROGSW.DAT that gave the two limits of the embedment length, 0 for a default
+    // (no file): a limit the soil cannot reach is refused at the line it came from.
+    int progsw[2] = {};
 };
 
 extern cal_item_lines cal_items;

@@ -28,7 +28,13 @@ void read_group(OptInput& f, tskj& t) {
     const int n = next_int(f);
     // A count below 1 is a valid empty group: that case has no given loads.
     for (int j = 0; j < n; ++j) {
-        const double x0 = next_real(f), q0 = next_real(f), x1 = next_real(f), q1 = next_real(f);
+        const double x0 = next_real(f), q0 = next_real(f), x1 = next_real(f);
+        // A load runs down the pile from its start to its end: an end above the start is a
+        // typing slip of this file, refused at its line (equal levels give a load of no length).
+        if (x1 > x0)
+            cal_refuse(f.file().name(), f.file().line_no(),
+                       cfmt(sj("荷重の終わりの標高 %g が始まりの標高 %g より高くなっています").c_str(), x1, x0));
+        const double q1 = next_real(f);
         t.sw.push_back(0);
         t.x.push_back({x0, x1});
         t.q.push_back({q0, q1});

@@ -58,8 +58,8 @@ double hb_level[4] = {0.0, 0.0, 0.0, 0.0};   // the wave table's ground at hb as
 // ---- file head, levels, tide levels and waves
 
 void inp_head(CalInput& in) {
-    CalLine version = in.line();                     // version number, not used
-    version.r();
+    CalLine version = in.line();   // version number: it tells only whether labels follow the texts
+    in.set_version(version.r());
     version.text_follows();
     // The title is not used, but it is a text of the file like the names.
     const std::string title = in.raw_after(sj("$業務名称"));
@@ -688,11 +688,16 @@ void inp_progsw() {
         return;
     }
     double* dst[2] = {&gaibu.progsw1, &gaibu.progsw2};
-    for (double* d : dst) {
+    for (int k = 0; k < 2; ++k) {
         std::string w;
-        if (!f.next(w)) err_exitf("ファイル[PROGSW.DAT]の行が足りません");
-        *d = opt_real(w, f.file());
+        if (!f.next(w)) cal_refuse(f.file().name(), f.file().line_no() + 1, sj("行が足りません"));
+        *dst[k] = opt_real(w, f.file());
+        cal_items.progsw[k] = f.file().line_no();
     }
+    // The first limit is always taken; one of 0 or below would give an embedment of a millimetre
+    // or a negative one. The second is a switch as well: 0.0001 or below writes no second file.
+    if (!(gaibu.progsw1 > 0.0))
+        cal_refuse(f.file().name(), cal_items.progsw[0], sj("βLの限界値が 0 以下です"));
     f.finish();
 }
 

@@ -132,7 +132,9 @@ void rd_jijyu(c_jijyu& cj) {
         if (!f.next(word))
             cal_refuse(f.file().name(), f.file().line_no() + 1, cfmt(sj("単位体積重量が%d個に足りません").c_str(), cj.n));
         const double g = opt_real(word, f.file());
-        if (g < 0.0) cal_refuse(f.file().name(), f.file().line_no(), cfmt(sj("%d番目の単位体積重量が負です").c_str(), i + 1));
+        // Held as the calculation input holds the superstructure's unit weight: 0 is no weight.
+        if (!(g > 0.0))
+            cal_refuse(f.file().name(), f.file().line_no(), cfmt(sj("%d番目の単位体積重量が 0 以下です").c_str(), i + 1));
         cj.gam[i] = g;
     }
     f.finish();

@@ -1,6 +1,7 @@
 // Required embedment length of a pile in one stability case: the depth along the axis at which
 // the sum of beta x length over the soil layers from the ground surface passes a limit
 // (gaibu.progsw1 for K_NEIRE.SIK, gaibu.progsw2 for K_TUGIT.SIK). One block per case and pile.
+#include "cal_input.h"
 #include "cal_items.h"
 #include "chk_twm.h"
 #include "cfmt.h"
@@ -111,10 +112,16 @@ struct walk_result {
 // The run stops when the sum never passes the limit: the lowest layer runs to the bottom of the
 // model, so only its K of 0 leaves the sum short, and the report has no verdict that would show
 // an embedment length taken as the pile's own.
-[[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, double s) {
+[[noreturn]] void short_of_limit(const neire_work& w, int a, int p, double lim, int lim_sel, double s) {
     const char* pile = p == 0 ? "前杭" : "後杭";
     const std::string case_text = to_utf8_lossy(case_words(a));
     const int low = w.s.n - 1;
+    // A limit given in PROGSW.DAT is the value at fault where the default would be reached.
+    if (const int line = cal_items.progsw[lim_sel]; line > 0)
+        cal_refuse("PROGSW.DAT", line,
+                   sj(cfmt("βLの限界値 %.3f に土質常数の最下層（第%d層）まででは達せず、%sの根入れ長が求まりません（%s、"
+                           "βLの合計 %.3f）",
+                           lim, low >= 0 ? w.layer[low] + 1 : 0, pile, case_text.c_str(), s)));
     if (low >= 0 && w.kh[low] == 0.0)
         refuse_item(w.s.line[low], cfmt("土質常数の最下層（第%d層）のK値が 0 のため、%sの根入れ長が求まりません（%s、"
                                         "βLの合計 %.3f が %.3f に達しません）",
@@ -126,7 +133,7 @@ struct walk_result {
 
 // Layers are taken whole while the sum stays at or below lim; the layer that passes it is cut
 // to the needed part. A sum that never passes lim has no embedment length.
-walk_result walk(neire_work& w, double lim, int a, int p) {
+walk_result walk(neire_work& w, double lim, int lim_sel, int a, int p) {
     double s = 0.0;
     double len = 0.0;
     for (int i = 0; i < w.s.n; ++i) {
@@ -141,7 +148,7 @@ walk_result walk(neire_work& w, double lim, int a, int p) {
         len += w.s.t[i];
         w.cum[i] = s;
     }
-    short_of_limit(w, a, p, lim, s);
+    short_of_limit(w, a, p, lim, lim_sel, s);
 }
 
 }  // namespace
@@ -160,7 +167,7 @@ void kjn_neire(TextWriter& f, int a, int eq, int p, int crest, const kui_elm& el
     // millimetre or a negative one, which reads like a result.
     if (!(lim > 0.0))
         err_exitf("ファイル[PROGSW.DAT]の%d番目の値（βLの限界値）が 0 以下です  限界値=%f (kjn_neire)", lim_sel + 1, lim);
-    const walk_result r = walk(w, lim, a, p);
+    const walk_result r = walk(w, lim, lim_sel, a, p);
 
     const int t = gaibu.case_tide[a];
     f.printf("%s\n", gaibu.tide_name[t].c_str());

@@ -171,8 +171,11 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     Super s(trapezoid);
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n");
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：単位体積重量が2個に足りません"));
-    dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n-1\r\n");
-    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：2番目の単位体積重量が負です"));
+    // A weight of 0 is no weight, refused as the calculation input refuses it, at this file's line.
+    for (const char* g : {"-1", "0", "0.0"}) {
+        dir.write("JIJYU.DAT", std::string("1\r\n2\r\n23.0\r\n") + g + "\r\n");
+        EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：2番目の単位体積重量が 0 以下です")) << g;
+    }
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n2O.0\r\n");   // a letter O for a zero
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：値[2O.0]が数値ではありません"));
     dir.write("JIJYU.DAT", "1.0\r\n2\r\n23.0\r\n20.0\r\n");   // the switch is a whole number

@@ -337,7 +337,7 @@ TEST(InpGaib, ProgswDatGivesTheTwoLimits) {
                   Read q;
                   read_cal(load("goda.cal"), q, false, "2.5\n");
               }),
-              sj("ファイル[PROGSW.DAT]の行が足りません"));
+              sj("入力データファイル[PROGSW.DAT]の2行目：行が足りません"));
     // A limit is one whole number: "2.5x" is no 2.5.
     EXPECT_EQ(qpx_test::fatal_message([] {
                   Read q;

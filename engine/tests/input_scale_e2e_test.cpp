@@ -71,6 +71,9 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         {"pile diameter", "limit_goda_fatigue", 75, 0, "1e-300", "値[1e-300]が小さすぎます"},
         {"tip N", "limit_goda_fatigue", 90, 0, "1e-300", "値[1e-300]が小さすぎます"},
         {"a level, negative", "limit_goda_fatigue", 13, 0, "-1e-300", "値[-1e-300]が小さすぎます"},
+        // A literal that underflows is no 0 the file wrote: below the floor like any tiny value.
+        {"wave period, an underflowing literal", "limit_goda_fatigue", 27, 0, "1e-400", "値[1e-400]が小さすぎます"},
+        {"a level, an underflowing literal", "limit_goda_fatigue", 13, 0, "-0.001e-400", "値[-0.001e-400]が小さすぎます"},
         {"rebar ratio finer than seven decimals", "limit_goda_fatigue", 115, 0, "0.00000009",
          "値[0.00000009]が小さすぎます"},
         {"rebar ratio at the seventh decimal", "limit_goda_fatigue", 115, 0, "0.0000001", ""},
@@ -90,6 +93,16 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
          "GbKju.kj", "20\n1\n{}\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
         {"limit of the embedment ratio", "allow_goda_driven", 2, 0, "5e49", "値[5e49]が大きすぎます", nullptr,
          "PROGSW.DAT", "3.0\n{}\n"},
+        // Values inside the limit that a later check refuses: named at their own file and line.
+        {"a given load ending above its start", "allow_goda_driven", 5, 0, "5",
+         "荷重の終わりの標高 5 が始まりの標高 0 より高くなっています", nullptr,
+         "GbKju.kj", "20\n1\n0\n1\n{}\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
+        {"limit of the embedment ratio the soil cannot reach", "allow_goda_driven", 1, 0, "300",
+         "βLの限界値 300.000 に土質常数の最下層（第3層）まででは達せず、前杭の根入れ長が求まりません"
+         "（波圧時 H.H.W.L 波の山が作用、βLの合計 269.911）", nullptr,
+         "PROGSW.DAT", "{}\n1.5\n"},
+        {"limit of the embedment ratio of 0", "allow_goda_driven", 1, 0, "0", "βLの限界値が 0 以下です", nullptr,
+         "PROGSW.DAT", "{}\n1.5\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);

@@ -214,10 +214,10 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
     struct Case { const char* file; const char* message; };
     const Case cases[] = {
         {"hang_namicho_tide_period.cal", "27行目：周期の値[1e308]が範囲 0 ～ 100 の外です"},
-        {"hang_namicho_tide_period_short.cal", "22行目：周期の値[77777777777777777771e3077777777777777777777777777777777777777777777777777777777777777777]が範囲 0 ～ 100 の外です"},
+        {"hang_namicho_tide_period_short.cal", "23行目：周期の値[77777777777777777771e3077777777777777777777777777777777777777777777777777777777777777777]が範囲 0 ～ 100 の外です"},
         {"hang_namicho_service_row_period.cal", "124行目：周期の値[1e308]が範囲 0 ～ 100 の外です"},
         {"ub_inp_shape_71_curtain_b.cal", "61行目：カーテン版の寸法の値[1e9]が範囲 0 ～ 1000 の外です"},
-        {"ub_inp_shape_71_curtain_b_short.cal", "50行目：カーテン版の寸法の値[2.0001e308]が範囲 0 ～ 1000 の外です"},
+        {"ub_inp_shape_71_curtain_b_short.cal", "52行目：カーテン版の寸法の値[2.0001e308]が範囲 0 ～ 1000 の外です"},
         {"ub_p_cwall_42_soil_n.cal", "92行目：Ｎ値の値[1e308]が整数ではありません"},
     };
     const std::filesystem::path data = std::filesystem::path(ENGINE_TEST_DATA) / "absurd";

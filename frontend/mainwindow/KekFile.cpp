@@ -21,12 +21,18 @@ public:
     explicit KekReader(LineReader& in) : in_(in) {}
 
     // The next line; false at the end of the file, and at a line the reader refuses (a NUL
-    // byte, a line past the readers' limit), which is then the line where reading failed.
+    // byte, a line past the readers' limit, a line without its line end: the writer ends every
+    // line, so the file was cut inside it and its last value may have lost digits), which is
+    // then the line where reading failed.
     bool line(std::string& out) {
         if (ended_ || broken_) return false;
         try {
             if (in_.next(out)) {
                 lineNo_ = in_.line_no();
+                if (!in_.line_ended()) {
+                    broken_ = true;
+                    return false;
+                }
                 return true;
             }
             ended_ = true;

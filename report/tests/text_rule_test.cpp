@@ -201,4 +201,23 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
             EXPECT_EQ(run.err, replaced(replaced(r.message, "{line}", std::to_string(line)), "{fault}", "制御文字があります"));
         }
     }
+    // The same when what follows the line end looks like a number: the file's version, not the
+    // line's first word, says that a label follows each text, so "ABC" LF "1" is a cut text and
+    // not a text followed by the next field of another layout.
+    for (const Row& r : rows) {
+        if (std::string(r.file) != "TZN_WIN.CAL") continue;
+        for (const char* end : {"\n", "\r\n"}) {
+            SCOPED_TRACE(std::string(r.program) + ", " + r.what + ", ABC and a line end before 1");
+            auto dir = copy_of(stage_of(set, r.stage));
+            std::string content = dir->read(r.file);
+            const Place p = find_text(content, r.text);
+            if (p.line == 0) continue;
+            content.replace(p.begin, p.end - p.begin, std::string("ABC") + end + "1");
+            dir->write(r.file, content);
+            const int line = r.text == sj("防舷材反力") ? p.line + 1 : p.line;
+            const qpx_test::RunResult run = qpx_test::run_program(r.program, dir->path());
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err, replaced(replaced(r.message, "{line}", std::to_string(line)), "{fault}", "制御文字があります"));
+        }
+    }
 }

@@ -97,6 +97,11 @@ TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
         {"NOTE 2\r\n0 1\r\n\r\n0 0\r\n", 22},     // an empty check
         {"NOTE 2\r\n0 0\r\n0 0\r\n0 0\r\n", 23},  // something after the section
         {"NOTE 2\r\n0 0\r\n0 0\r\nNOTE 2\r\n", 23},
+        // Cut inside its last line: the last check may have lost its verdict, the last count
+        // its digits, though what is left reads as a whole line.
+        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514"), 23},
+        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514 > 1.000 OUT") + "\r", 23},
+        {"NOTE 2\r\n0 0\r\n0 0", 22},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
