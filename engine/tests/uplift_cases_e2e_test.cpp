@@ -118,7 +118,7 @@ TEST(UpliftCases, TheLimitStateJointTakesTheUpliftAndASeawardForce) {
         const char* pull;
     } rows[] = {
         {"fatigue set", run_chain("limit_goda_fatigue", {}),
-         "杭とフーチングの結合 前杭 押し込み力／引き抜き力に対する照査 l 1.703 > 1.000 OUT", 3, "-5136.702"},
+         "杭とフーチングの結合 前杭 押し込み力／引き抜き力に対する照査 l 1.703 > 1.000 (m) OUT", 3, "-5136.702"},
         {"inner set, uplift", run_chain("limit_kuroda_inner", {piles[0], piles[1], piles[2]}),
          "杭とフーチングの結合 後杭 引き抜きせん断 1.44 > 1.00 OUT", 7, "-2614.816"},
         {"inner set, seaward force",

@@ -97,9 +97,9 @@ TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
         pages.emplace_back(s + 1, std::find_if(s + 1, l.end(), [](const std::string& x) { return x[0] == '$'; }));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0][0], note);
-    EXPECT_EQ(pages[0][1], "00  10403.8");
+    EXPECT_EQ(pages[0][1], "00   10403.8");
     EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), note), 0);
-    EXPECT_EQ(pages[1][0], "00  10234.5");
+    EXPECT_EQ(pages[1][0], "00   10234.5");
 }
 
 }  // namespace
