@@ -166,7 +166,7 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "前杭の杭厚さ１が 0 以下か杭径の半分を超えています。", box(5, "txt_gm8", 14),
          "79行目：前杭の杭厚さ１が杭径に合いません"},
         {"negative mean N of the driven rear pile", tpl, [](ProjectData& d) { d.TipValues.meanN4D[1] = -0.1; },
-         "「〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、後杭）」には 0.0 から 999.9 までの数値を入力して下さい。",
+         "「〔打設条件〕N2：杭先端から上方へ杭径の４倍までの範囲における平均N値（打ち込み鋼管、後杭）」には 0.00 から 999.90 までの数値を入力して下さい。",
          box(6, "txt_gm9", 10),
          "89行目：杭先端から上方へ杭径の４倍までの範囲における平均N値(後杭)の値 -0.1"},
         {"superstructure concrete below 18", tpl, [](ProjectData& d) { d.ConcreteStrength[0] = 17.9; },

@@ -191,8 +191,9 @@ TEST(RefusedBeforeTheCalculation, ValuesFromAProjectFileMeetThePagesRules) {
         {"soil level above 1000 m", [](ProjectData& d) { d.SoilProfile[1].level[1] = 1000.5; },
          "「〔土質条件〕層上限の標高(m)（後杭側 2行目）」には -999.999 から 1000.000 までの数値を入力して下さい。",
          cell(7, "ZFLG_Doso", 1, 2, 1), ""},
-        // One range for both piles: what the rear pile's field carries.
-        {"pile length 1000 m", [](ProjectData& d) { d.PileLength[0] = 1000.0; },
+        // One range for both piles: what the rear pile's field carries; 1001 m, which the
+        // calculation refuses too (1000 m it would take from the front pile's wider field).
+        {"pile length 1001 m", [](ProjectData& d) { d.PileLength[0] = 1001.0; },
          "「〔杭寸法〕杭　長（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", box(5, "txt_gm8", 2), ""},
         {"two tide levels studied at seismic time", [](ProjectData& d) { d.StudyPattern = {2, 2, 1, 3, 0}; },
          "地震時の検討は１潮位のみ指定可能です。", box(1, "cbo_gm1", 1), ""},

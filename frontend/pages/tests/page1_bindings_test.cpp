@@ -179,8 +179,8 @@ TEST_F(Page1Bindings, ValuesPassThroughTheirShownTexts) {
     ProjectData fine = templ;
     fine.TideLevel[0] = 2.0004;
     fine.KhAlpha[0] = 0.34;
-    fine.SeismicFactor[1] = 1.004;
-    fine.LimitStateFactors.loadFactor[2].v[0][1] = 1.234;
+    fine.SeismicFactor[1] = 1.0004;                       // finer than the three decimals kept
+    fine.LimitStateFactors.loadFactor[2].v[0][1] = 1.2344;
     fine.CorrosionTable[1].rate[0] = 0.1234;
     showModel(fine);
     EXPECT_EQ(page().txt_gm1(6).Text(), "2.000");
@@ -192,7 +192,7 @@ TEST_F(Page1Bindings, ValuesPassThroughTheirShownTexts) {
     rounded.TideLevel[0] = 2.0;
     rounded.KhAlpha[0] = 0.3;
     rounded.SeismicFactor[1] = 1.0;
-    rounded.LimitStateFactors.loadFactor[2].v[0][1] = 1.23;
+    rounded.LimitStateFactors.loadFactor[2].v[0][1] = 1.234;
     rounded.CorrosionTable[1].rate[0] = 0.123;
     EXPECT_TRUE(w->Project() == rounded);
 

@@ -91,9 +91,10 @@ TEST_F(Page1Rules, DesignMethodEnablesTheLimitStateInputs) {
     user::click(page().opt_gm1(3));
     limitState(true);
 
-    // A factor finer than its pattern counts as a change under the allowable-stress method too.
+    // A factor finer than the three decimals it keeps counts as a change under the
+    // allowable-stress method too.
     d.DesignMethod = 0;
-    d.LimitStateFactors.loadFactor[1].v[0][1] = 1.504;
+    d.LimitStateFactors.loadFactor[1].v[0][1] = 1.5004;
     showModel(d);
     limitState(false);
     leavePage();

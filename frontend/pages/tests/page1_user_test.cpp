@@ -60,7 +60,7 @@ TEST_F(Page1User, KeysAndMouse) {
     QTest::mouseClick(m.Toolbar2->widgetForAction(&m.Toolbar2->byKey("kihon")), Qt::LeftButton);
     EXPECT_EQ(m.tab_gm(0).Tab(), 0);
     EXPECT_EQ(p.txt_gm1(1).Text(), "12.346");
-    EXPECT_EQ(p.txt_gm13(9).Text(), "1.23");
+    EXPECT_EQ(p.txt_gm13(9).Text(), "1.235");   // the three decimals the file carries
 }
 
 TEST_F(Page1User, TabKeyGoesDownTheFirstTab) {

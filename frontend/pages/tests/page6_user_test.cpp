@@ -35,7 +35,7 @@ TEST_F(Page6User, KeysMouseAndTabOrder) {
     EXPECT_EQ(panel(), "杭先端位置でのN値を入力します。");
     QTest::keyClicks(&p.txt_gm9(9), "23.45");
     QTest::keyClick(&p.txt_gm9(9), Qt::Key_Tab);
-    EXPECT_EQ(p.txt_gm9(9).Text(), "23.5");
+    EXPECT_EQ(p.txt_gm9(9).Text(), "23.45");   // the two decimals the files carry
     EXPECT_EQ(focused(), "txt_gm9_1");
 
     // The inner excavation by mouse: its treatments and their boxes join the Tab order, the
@@ -58,7 +58,7 @@ TEST_F(Page6User, KeysMouseAndTabOrder) {
     QTest::mouseClick(m.Toolbar2->widgetForAction(&m.Toolbar2->byKey("kui_sun")), Qt::LeftButton);
     EXPECT_EQ(m.Project().DrivingMethod, 2);
     EXPECT_EQ(m.Project().TipTreatment, 5);
-    EXPECT_EQ(m.Project().TipValues.tipN[1], 23.5);
+    EXPECT_EQ(m.Project().TipValues.tipN[1], 23.45);
     EXPECT_TRUE(flagsSet());
 }
 
@@ -91,8 +91,8 @@ TEST_F(Page6User, SavedReopenedAndCalculated) {
     EXPECT_TRUE(p.opt_gm9(13).Value());
     EXPECT_TRUE(p.opt_gm9(9).Value());
     EXPECT_TRUE(p.opt_gm9(10).Value());
-    EXPECT_EQ(p.txt_gm9(8).Text(), "345.7");
-    EXPECT_EQ(p.txt_gm9(17).Text(), "456.7");
+    EXPECT_EQ(p.txt_gm9(8).Text(), "345.67");
+    EXPECT_EQ(p.txt_gm9(17).Text(), "456.70");
     EXPECT_TRUE(p.txt_gm9(8).isEnabled());
     leave();
     EXPECT_FALSE(m.State().ProjectDirty);  // what the file holds is what the page shows

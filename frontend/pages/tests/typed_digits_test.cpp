@@ -117,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(TypedDigits, DISABLED_EveryBoxKeepsWhatIsTypedThroughTheSaveTheRunAndTheCheckList) {
+TEST_F(TypedDigits, EveryBoxKeepsWhatIsTypedThroughTheSaveTheRunAndTheCheckList) {
     showAsOpened(*w, "kihon", design());
     const std::vector<Typed> boxes = typedBoxes();
     std::string page = "kihon";
@@ -170,9 +170,19 @@ TEST_F(TypedDigits, DISABLED_EveryBoxKeepsWhatIsTypedThroughTheSaveTheRunAndTheC
     chk.start(QString::fromUtf8(QPX_BIN_DIR "/MVQIOCHK"), {});
     ASSERT_TRUE(chk.waitForFinished(60000));
     ASSERT_EQ(chk.exitCode(), 0) << chk.readAllStandardError().toStdString();
-    std::istringstream words(qpx_test_user::readFile(app / "CW_30CHK.PDT"));
+    // CW_30CHK.PDT only lists the pages; the values stand in the page files it names.
     std::set<std::string> printed;
-    for (std::string word; words >> word;) printed.insert(word);
+    std::istringstream pages(qpx_test_user::readFile(app / "CW_30CHK.PDT"));
+    int listedPages = 0;
+    for (std::string line; std::getline(pages, line);) {
+        if (!line.starts_with("$0  ")) continue;
+        std::string name = line.substr(4);
+        while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+        std::istringstream words(qpx_test_user::readFile(app / name));
+        for (std::string word; words >> word;) printed.insert(word);
+        ++listedPages;
+    }
+    ASSERT_GT(listedPages, 0);
     for (const Typed& t : boxes) {
         if (!t.listed) continue;
         const bool wall = t.box.starts_with("txt_gm8_");
@@ -198,12 +208,12 @@ TEST_F(TypedDigits, PluggingFactorTypedIsNotRounded) {
 
 // The front and the rear pile of a pair are told one range: the one both fields of the file
 // carry (the rear field, which must leave a blank before it, holds 999.999 at most).
-TEST_F(TypedDigits, DISABLED_BothPilesOfAPairQuoteOneRange) {
+TEST_F(TypedDigits, BothPilesOfAPairQuoteOneRange) {
     showAsOpened(*w, "kui_sun", design());
     struct Case { const char* front; const char* rear; const char* item; const char* range; };
     const Case cases[] = {
-        {"txt_gm8_2", "txt_gm8_3", "杭　長", "0.000 から 999.999"},
-        {"txt_gm8_4", "txt_gm8_5", "埋込長", "0.000 から 999.999"},
+        {"txt_gm8_2", "txt_gm8_3", "杭 長 (m)", "0.000 から 999.999"},
+        {"txt_gm8_4", "txt_gm8_5", "b (m)", "0.000 から 999.999"},
         {"txt_gm8_14", "txt_gm8_15", "杭厚さ １", "0.000 から 999.999"},
         {"txt_gm8_16", "txt_gm8_17", "杭厚さ ２", "0.000 から 999.999"},
     };
@@ -228,25 +238,41 @@ TEST_F(TypedDigits, DISABLED_BothPilesOfAPairQuoteOneRange) {
 // 帳票印刷 warns of data changed since the run only when the run would now calculate something
 // else: a choice switched and back, each time committed, changes nothing; a value typed does,
 // and typed back it does not.
-TEST_F(TypedDigits, DISABLED_PrintComparesWhatTheRunWouldWriteNotWhetherAChoiceWasTouched) {
-    showAsOpened(*w, "dasetu", design());
+TEST_F(TypedDigits, PrintComparesWhatTheRunWouldWriteNotWhetherAChoiceWasTouched) {
+    // Tip values the input check takes: the run goes through and keeps its input.
+    ProjectData d = design();
+    d.TipValues.plugging = {0.75, 0.85};
+    d.TipValues.tipResistN = {12.0, 30.0};
+    showAsOpened(*w, "dasetu", d);
     ProgramsSucceed procs;
     vbui::ScopedService<vbui::ProcessService> use(procs);
     w->mnuRunCal_Click();
+    // The stand-in programs write no results: the display that follows the run says so, and
+    // that is the only message (no input check stopped the run).
+    ASSERT_EQ(msg.shown().size(), 1u) << msg.shown()[0].text.toStdString();
+    ASSERT_EQ(msg.shown()[0].text, "計算結果ファイルが見つかりません。");
     ASSERT_FALSE(w->State().CalcStale);
+    const size_t before = msg.shown().size();
     const QString calculated = QString::fromStdString(qpx::FormatPattern(w->Project().TipValues.plugging[0], "0.00"));
     const auto option = [&](const char* name) {
         user::press(*w->Toolbar2, "dasetu");
         QTest::mouseClick(w->findChild<QWidget*>(name), Qt::LeftButton, {}, QPoint(8, 10));
         user::press(*w->Toolbar2, "kihon");
     };
+    // After the print question the page gives the cursor back to η, so a click into it only
+    // places the cursor: the old text is selected by keys before the new is typed.
     const auto eta = [&](const QString& text) {
         user::press(*w->Toolbar2, "dasetu");
-        typeTab(box("txt_gm9_2"), text.toStdString());
+        vbui::TextBox& b = box("txt_gm9_2");
+        qpx_test_user::clickInto(b);
+        QTest::keyClick(&b, Qt::Key_End);
+        QTest::keyClick(&b, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(&b, text);
+        QTest::keyClick(&b, Qt::Key_Tab);
+        EXPECT_EQ(b.Text(), text);
         user::press(*w->Toolbar2, "kihon");
     };
     const std::string question = "データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？";
-    const size_t before = msg.shown().size();
 
     option("opt_gm9_0");   // driven piles, committed
     EXPECT_TRUE(w->State().CalcStale);
