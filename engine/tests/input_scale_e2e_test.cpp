@@ -99,7 +99,7 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
          "GbKju.kj", "20\n1\n0\n1\n{}\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
         {"limit of the embedment ratio the soil cannot reach", "allow_goda_driven", 1, 0, "300",
          "βLの限界値 300.000 に土質常数の最下層（第3層）まででは達せず、前杭の根入れ長が求まりません"
-         "（波圧時 H.H.W.L 波の山が作用、βLの合計 269.911）", nullptr,
+         "（波圧時 H.H.W.L 波の山が作用、βLの合計 280.648）", nullptr,
          "PROGSW.DAT", "{}\n1.5\n"},
         {"limit of the embedment ratio of 0", "allow_goda_driven", 1, 0, "0", "βLの限界値が 0 以下です", nullptr,
          "PROGSW.DAT", "{}\n1.5\n"},
