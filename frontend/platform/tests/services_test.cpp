@@ -49,7 +49,7 @@ TEST(MsgBox, DefaultAndEscapeAnswersOfEachButtonSet) {
     for (const Case k : {Case{vbOKOnly, vbOK, vbOK}, Case{vbOKCancel + vbDefaultButton2, vbCancel, vbCancel},
                          Case{vbYesNoCancel, vbYes, vbCancel}, Case{vbYesNoCancel + vbDefaultButton3, vbCancel, vbCancel},
                          Case{vbYesNo, vbYes, 0}, Case{vbYesNo + vbDefaultButton3, vbYes, 0}}) {
-        const MsgBoxRequest r{"", k.style, ""};
+        const MsgBoxRequest r{"", k.style, "", ""};
         EXPECT_EQ(r.defaultAnswer(), k.def) << k.style;
         EXPECT_EQ(r.escapeAnswer(), k.esc) << k.style;
     }
