@@ -50,7 +50,7 @@ std::vector<Typed> typedBoxes() {
     // The partial factors, each its own value: 1.001 in txt_gm13(0) ... 1.421 in txt_gm13(42).
     // The check list prints every one but the joint's member factors (38 to 41).
     for (int i = 0; i <= 42; ++i) {
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof text, "1.%02d1", i);
         const qpx::pages::Binding* row = nullptr;
         for (const qpx::pages::Binding& b : qpx::pages::Page1Tab3())
