@@ -48,7 +48,7 @@ struct HeldKey {
 // The keys of the screen while a wait for another program's window lasts. When that window goes,
 // the X focus falls back to the root window until a window manager (or the program, once the wait
 // is over) gives it to a window: a key typed then went to the window under the pointer, or to none. While the wait lasts,
-// every key typed without Ctrl or Alt is offered to the program first (a passive grab on the root
+// every key typed, with Shift, Ctrl or Alt or without, is offered to the program first (a passive grab on the root
 // window, the keyboard frozen until it answers): a key typed while another program's window has
 // the focus is handed back to that window, untouched; any other is the program's and is held.
 // The X library is the one Qt's X platform loaded, looked up rather than linked, as for the focus.
@@ -70,12 +70,15 @@ public:
         // alone, and one another program holds is left to it.
         std::vector<xcb_void_cookie_t> asked;
         const xcb_setup_t* setup = getSetup_(c_);
+        // Ctrl and Alt with a key are keys typed into a box too (Ctrl+A, a menu's letter).
         for (unsigned extra : {0u, unsigned{XCB_MOD_MASK_LOCK}, unsigned{XCB_MOD_MASK_2}, unsigned{XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2}})
-            for (unsigned shift : {0u, unsigned{XCB_MOD_MASK_SHIFT}})
-                for (unsigned code = setup->min_keycode; code <= setup->max_keycode; ++code)
-                    asked.push_back(grabKey_(c_, 0, root_, static_cast<uint16_t>(extra | shift),
-                                             static_cast<xcb_keycode_t>(code), XCB_GRAB_MODE_ASYNC,
-                                             XCB_GRAB_MODE_SYNC));
+            for (unsigned held : {0u, unsigned{XCB_MOD_MASK_SHIFT}})
+                for (unsigned command : {0u, unsigned{XCB_MOD_MASK_CONTROL}, unsigned{XCB_MOD_MASK_1},
+                                         unsigned{XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1}})
+                    for (unsigned code = setup->min_keycode; code <= setup->max_keycode; ++code)
+                        asked.push_back(grabKey_(c_, 0, root_, static_cast<uint16_t>(extra | held | command),
+                                                 static_cast<xcb_keycode_t>(code), XCB_GRAB_MODE_ASYNC,
+                                                 XCB_GRAB_MODE_SYNC));
         for (xcb_void_cookie_t k : asked) std::free(requestCheck_(c_, k));
         active_ = true;
     }

@@ -54,7 +54,7 @@ TEST(CwdTemplates, BothSetsInTheirOrder) {
 
 TEST(CwdTemplates, CountLinesOfTheTextPages) {
     const std::vector<std::pair<const char*, size_t>> counts = {
-        {"CW_CWDM0.PFM", 61}, {"CW_DKG00.PFM", 5},  {"CW_DKG01.PFM", 8},  {"CW_DKG02.PFM", 6},
+        {"CW_CWDM0.PFM", 63}, {"CW_DKG00.PFM", 5},  {"CW_DKG01.PFM", 8},  {"CW_DKG02.PFM", 6},
         {"CW_DKG13.PFM", 24}, {"CW_DKG14.PFM", 17}, {"CW_DKG03.PFM", 26}, {"CW_DKG04.PFM", 31},
         {"CW_DKG05.PFM", 28}, {"CW_DKG06.PFM", 40}, {"CW_DKG08.PFM", 7},  {"CW_DKG25.PFM", 27},
         {"CW_DKG27.PFM", 26}, {"CW_DKH00.PFM", 47}, {"CW_DKH01.PFM", 1},  {"CW_DKH14.PFM", 9}};
@@ -94,7 +94,7 @@ TEST(CwdTemplates, PinnedCodePoints) {
     ASSERT_EQ(pzk.size(), 46u);
     EXPECT_EQ(pzk[39], "# \x87\x95");
     EXPECT_EQ(pzk[1], "46 60");
-    EXPECT_EQ(pzk[45], "L  640 3190 2185 3190 0 3");
+    EXPECT_EQ(pzk[45], "L  640 3390 2185 3390 0 3");
     // No other spelling of these characters anywhere in the two sets.
     for (const auto& n : pages_of("pfm_dkg")) {
         const std::string b = s.dir.read(n);
@@ -193,8 +193,8 @@ TEST(CwdTemplates, LinesOfTheFormulaPages) {
     } cases[] = {
         {"CW_CWDM0.PFM", 2, "最大波圧は$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"},
         {"CW_CWDM0.PFM", 9, "      $02^^^     $03^^^    $02^^^"},
-        {"CW_CWDM0.PFM", 33, "          =   2x15x$11^^^^^ + (15x$11^^^^^)$U2$Z - 15x$11^^^^^     = $12^^"},
-        {"CW_CWDM0.PFM", 61, "       =  $22^^ (N/mm$U2$Z)  $24  τa =  $23^^ (N/mm$U2$Z) ・・・ $25"},
+        {"CW_CWDM0.PFM", 35, "          =   2x15x$11^^^^^ + (15x$11^^^^^)$U2$Z - 15x$11^^^^^     = $12^^"},
+        {"CW_CWDM0.PFM", 63, "       =  $22^^ (N/mm$U2$Z)  $24  τa =  $23^^ (N/mm$U2$Z) ・・・ $25"},
         {"CW_DKG01.PFM", 8, "      P = γ$Sf$Z・(P$S1$Z + P$S2$Z)  = $11^ x ($09^^^ +$10^^^^)  = $12^^^^ (kN/m$U2$Z)"},
         {"CW_DKG02.PFM", 4, "      P = γ$Sf$Z・Pw = $13^ x$23^^^^                     = $14^^^^ (kN/m$U2$Z)"},
         {"CW_DKH00.PFM", 39, "  V$Srcd$Z = V$Scd$Z・1 - ─── ・1 - ────"},

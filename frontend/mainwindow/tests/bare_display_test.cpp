@@ -18,6 +18,7 @@
 #include "zorgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -538,8 +539,10 @@ qint64 otherProgramWithTheKeyboard() {
 }
 
 // A user who types at once after closing the viewer, round after round: Ctrl+Q, and the moment the
-// viewer's window has gone the new value with Tab at typing speed, then Shift+Tab back into the
-// box. (Keys typed before the viewer's window goes are the viewer's.) Each key typed from the
+// viewer's window has gone Ctrl+C, a 9, Ctrl+A, the new value with Tab at typing speed, then
+// Shift+Tab back into the box. Ctrl+C first copies the value the box had (the first keys are the
+// ones most likely typed before any window has the focus); a Ctrl+A lost or out of its place leaves
+// the 9 before the value. (Keys typed before the viewer's window goes are the viewer's.) Each key typed from the
 // moment the viewer's window goes reaches the box, in order; none reaches the print wait's own
 // window (a window manager activates it when the viewer goes) or falls between windows.
 class TypedAtOnceAfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<bool> {};
@@ -570,6 +573,8 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
         ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << "selected before the viewer";
         const int digit = 1 + round % 9;  // 1.100, 1.200, ... : each round's value differs from the last
         const std::string expected = "1." + std::to_string(digit) + "00";
+        const QString before = box->text();
+        QApplication::clipboard()->clear();
         QProcess typist;
         bool typed = false;
         QElapsedTimer since;
@@ -591,7 +596,7 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
             since.start();
             const std::string script = "xdotool key ctrl+q; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
                                        std::to_string(viewer) + " ]; do :; done; xdotool " +
-                                       typingSpeed(QString::fromStdString("1 period " + std::to_string(digit) + " Tab shift+Tab"))
+                                       typingSpeed(QString::fromStdString("ctrl+c 9 ctrl+a 1 period " + std::to_string(digit) + " Tab shift+Tab"))
                                            .join(' ')
                                            .toStdString();
             typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
@@ -607,10 +612,12 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
                                      box->selectedText() == box->text());
              ++i)
             QTest::qWait(10);
-        if (textOf("txt_gm8_5") != expected || m.focusWidget() != box) {
+        if (textOf("txt_gm8_5") != expected || m.focusWidget() != box || QApplication::clipboard()->text() != before) {
             ++lost;
             ADD_FAILURE() << "typed " << expected << ", the box reads " << textOf("txt_gm8_5") << ", the cursor in "
-                          << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none");
+                          << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none")
+                          << "; copied " << before.toStdString() << ", the clipboard holds "
+                          << QApplication::clipboard()->text().toStdString();
             // Back in the box for the next round, selected.
             step("click txt_gm8_5");
             step("key ctrl+a");
