@@ -5,8 +5,6 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
-#include <climits>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -14,12 +12,14 @@ namespace {
 const ChkInp& c = chk_inp;
 
 // Curtain-plate dimension lines after line a: the letter's label and the dimension it shows
-// (1-based), 0 for a dash. The ratio n of type 1 shows only its integer part ("%8d").
+// (1-based), 0 for a dash. The ratio n of type 1 shows as typed: whole where it is ("%8d" as it
+// always printed), else with the decimals the file carries, since the calculation divides by
+// the ratio as given (a typed 2.5 is no 2).
 constexpr int kDash = 0;
 struct DimLine {
     const char* label;
     int dim;
-    bool integer_part = false;
+    bool as_typed = false;
 };
 struct DimTable {
     int type;
@@ -39,15 +39,6 @@ const DimTable& dim_table(int type) {
     return kDimTables[4];   // type 3
 }
 
-// The integer part of v for "%d": truncated toward zero and held to the range of int, so that no
-// double reaches "%d" and no conversion overflows.
-int integer_part(double v) {
-    const double t = std::trunc(v);
-    if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(t);
-}
-
 void plate_dims(ChkOut& o) {
     o.f(" ◎ 寸  法 (m)                                a:高さ1   %8.3f", c.CurtainDim[0]);
     const std::string indent(46, ' ');
@@ -55,7 +46,7 @@ void plate_dims(ChkOut& o) {
         if (!d.label) break;
         std::string value;
         if (d.dim == kDash) value = sj("────");
-        else if (d.integer_part) value = cfmt("%8d", integer_part(c.CurtainDim[d.dim - 1]));
+        else if (d.as_typed) value = cfmt_typed(c.CurtainDim[d.dim - 1], 8, 0, 3);
         else value = cfmt("%8.3f", c.CurtainDim[d.dim - 1]);
         o.opt("", indent + sj(d.label) + value);
     }

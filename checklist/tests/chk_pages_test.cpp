@@ -211,12 +211,14 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     };
     const std::string in(46, ' ');
     const Case cases[] = {
-        // the ratio line shows the integer part of n, truncated toward zero
+        // the ratio line shows n as typed: whole where it is, as it always printed, else with
+        // the decimals the calculation divides by (never cut to its integer part)
         {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
-        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
-        {1, -2.9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率          -2"}},
-        // beyond the range of int it stops at the limit instead of overflowing the conversion
-        {1, 3.0e10, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    2147483647"}},
+        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率         2.5"}},
+        {1, -2.9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率        -2.9"}},
+        {1, 999.999, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率     999.999"}},
+        // far beyond any file's bound it still prints whole, with no conversion to overflow
+        {1, 3.0e10, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    30000000000"}},
         {2, 2.5, "2:寸法指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:幅  3      0.500", in + "n:比率    ────"}},
         {3, 2.5, "3:縦横のみ", {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
         // the plates with haunches carry texts of their own, never "3:縦横のみ"
