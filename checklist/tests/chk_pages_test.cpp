@@ -342,3 +342,35 @@ TEST(ChkPages, TypedDecimalsPrintAsTyped) {
     chk_inp.FishPlug[1] = 0.8;
     EXPECT_TRUE(has(page_lines(chk_install), "  ◇ 開端くいの閉塞効力                         0.75      0.8"));
 }
+
+// A figure wider than its field stands one blank after the word before it and pushes only what
+// it must: the figures after it that still have room keep their columns, and a factor keeps the
+// start of its column. The lines of figures that fit come out as the fixed formats wrote them
+// (the golden pages hold those).
+TEST(ChkPages, WideFiguresKeepTheirNeighboursWhereThereIsRoom) {
+    chk_inp = goda_case();
+    chk_inp.ExtForceName[0] = sj("船舶");
+    chk_inp.ExtForceV[0] = 9999999.999;
+    chk_inp.ExtForceX[0] = -99999.999;
+    chk_inp.FactorRow[0][0] = 9999.999;
+    chk_inp.FactorRow[0][1] = -99.999;
+    chk_inp.FactorRow[0][2] = 1.0;
+    chk_inp.FactorRow[0][3] = 1.105;
+    chk_inp.SoilProfile[0].count = 1;
+    chk_inp.SoilProfile[0].level[0] = -10.0;
+    chk_inp.SoilProfile[0].friction[0] = 1;
+    chk_inp.SoilProfile[0].k_method[0] = 1;
+    chk_inp.SoilProfile[0].n_value[0] = 10;
+    chk_inp.SoilProfile[0].kh[0] = 9999999.9;
+    const struct {
+        void (*writer)(TextWriter&);
+        std::string line;
+    } cases[] = {
+        // V takes the blanks before it; X has no room and pushes H by two, which still ends
+        // where its column does
+        {chk_force, "  ◇ 常  時               船舶 9999999.999 -99999.999  0.000     0.000"},
+        {chk_basic3, "  ◇ 自  重                             9999.999  -99.999   1.00        1.105"},
+        {chk_soil, "   1   -10.000    0.000    0.000     1        1      10   9999999.9"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(has(page_lines(c.writer), c.line)) << c.line;
+}

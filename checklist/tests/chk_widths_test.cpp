@@ -260,19 +260,33 @@ void set_field(const File_io::FieldUse& u, File_io::LineItem::Type type, double 
 
 // What is wrong with a changed line of the pages (UTF-8), "" when it is whole: it fits the
 // page, its words neither ran together nor fell apart, and every word that changed reads back to
-// the value. A value wider than its field may push the rest of its line along: the layout gives
-// it the room it needs.
+// the value. A value wider than its field keeps the page's columns where the page had the room
+// for it (blanks before it beyond the one that keeps it apart, into which a right-aligned field
+// can widen): no other word moves, and the value keeps its start or its end column. Where the page had no such room (a tight row of
+// figures) the layout gives the value the room it needs and pushes the rest of its line along.
 std::string line_fault(const std::string& before, const std::string& after, double v) {
     if (columns(after) > kPageColumns)
         return cfmt("%d columns, past the page's %d", columns(after), kPageColumns);
     const std::vector<Word> b = words(before), a = words(after);
     if (a.size() != b.size()) return "its words ran together or apart";
-    bool shown = false;
+    bool shown = false, had_room = false;
     for (std::size_t k = 0; k < a.size(); ++k) {
         if (a[k].text == b[k].text) continue;
         if (!reads_back(a[k].text, v)) return "\"" + to_utf8(a[k].text) + "\" does not read back";
         shown = true;
+        const int growth = columns(a[k].text) - columns(b[k].text);
+        const int end = b[k].column + columns(b[k].text);
+        const int left = k == 0 ? b[k].column : b[k].column - (b[k - 1].column + columns(b[k - 1].text));
+        if (growth > 0 && left - 1 >= growth) {
+            had_room = true;
+            if (a[k].column != b[k].column && a[k].column + columns(a[k].text) != end)
+                return "\"" + to_utf8(a[k].text) + "\" left its column though the page had room";
+        }
     }
+    if (had_room)
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k].text == b[k].text && a[k].column != b[k].column)
+                return "\"" + to_utf8(a[k].text) + "\" moved though the page had room";
     return shown ? "" : "no word changed";
 }
 
