@@ -208,6 +208,19 @@ Report notes_report(int sekkei) {
     return r;
 }
 
+// The negative skin friction checked on the H.W.L case of the given side, both piles alike.
+void friction_on_case(Report& r, int side, double f_ra, double chk1, double chk2) {
+    r.cw.neg_sw = 1;
+    for (NegFriction& g : r.kh.fsm) {
+        g.name = "H.W.L";
+        g.level = 1.8;
+        g.side = side;
+        g.f_ra = f_ra;
+        g.chk1 = chk1;
+        g.chk2 = chk2;
+    }
+}
+
 NoteFiles passing_files() {
     NoteFiles f;
     f.gtc = GtcValues{};
@@ -307,14 +320,7 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
           {"疲労限界状態の検討 曲げ 鉄筋〔波の谷〕 1.200 > 1.000 OUT"}}},
         {"negative friction on its case, equality passing", 0,
          [](Report& r, NoteFiles&) {
-             r.cw.neg_sw = 1;
-             for (NegFriction& g : r.kh.fsm) {
-                 g.name = "H.W.L";
-                 g.level = 1.8;
-                 g.side = 2;
-                 g.f_ra = g.chk2 = 700;
-                 g.chk1 = 800;
-             }
+             friction_on_case(r, 2, 700, 800, 700);
              r.kh.fsm[1].chk1 = 650.04;
          },
          {{}, {"負の周面摩擦力の検討 後杭 Ra 700.0 > 1/1.2・Rp - Rnf,max 650.0 (kN) OUT"}, {}}},
@@ -370,14 +376,7 @@ TEST(ResultsSummaryNotes, FiguresAtTheirEndsPrintWhole) {
          joint_front + "押し込み力／引き抜き力に対する照査 l 99999.999 > -0.125 (m) OUT"},
         {"five-digit Ra of the negative friction against a negative limit", 0,
          [](Report& r, NoteFiles&) {
-             r.cw.neg_sw = 1;
-             for (NegFriction& g : r.kh.fsm) {
-                 g.name = "H.W.L";
-                 g.level = 1.8;
-                 g.side = 1;
-                 g.f_ra = 10403.8;
-                 g.chk1 = g.chk2 = 20915.9;
-             }
+             friction_on_case(r, 1, 10403.8, 20915.9, 20915.9);
              r.kh.fsm[0].chk2 = -413.9;
          },
          "負の周面摩擦力の検討 前杭 Ra 10403.8 > σf・Ae - Rnf,max -413.9 (kN) OUT"},
