@@ -4,7 +4,8 @@
 // end's page takes for it (the writer's own range, within the reader's bound), with all the
 // decimals the file carries; the check list's pages are written and compared with the template's.
 // Every line that changes must still read back to the value (to the digits printed), keep its
-// other words in their columns and apart, and stay inside the page's 90 columns.
+// words apart, stay inside the page's 90 columns, and, where the page had the room for the wider
+// value, keep every other word in its column.
 #include "File_io.h"
 #include "ProjectData.h"
 #include "Version.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
