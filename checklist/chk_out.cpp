@@ -2,6 +2,7 @@
 #include "chk_out.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include <algorithm>
 #include <cassert>
 #include <cstdarg>
 
@@ -33,3 +34,19 @@ std::string chk_text(int value, int first, std::initializer_list<const char*> te
     assert(k >= 0 && k < static_cast<long>(texts_utf8.size()));
     return sj(texts_utf8.begin()[k]);
 }
+
+ChkRow& ChkRow::place(const std::string& text, int start) {
+    // The line so far without its trailing blanks: a head's padding is room, not a word.
+    const std::size_t used = line_.find_last_not_of(' ') == std::string::npos ? 0 : line_.find_last_not_of(' ') + 1;
+    line_.resize(used);
+    const int least = used == 0 ? 0 : static_cast<int>(used) + 1;
+    line_.append(static_cast<std::size_t>(std::max(start, least)) - used, ' ');
+    line_ += text;
+    return *this;
+}
+
+ChkRow& ChkRow::right(const std::string& text, int end_column) {
+    return place(text, end_column - static_cast<int>(text.size()));
+}
+
+ChkRow& ChkRow::left(const std::string& text, int start_column) { return place(text, start_column); }

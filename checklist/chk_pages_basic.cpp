@@ -11,18 +11,20 @@ namespace {
 
 const ChkInp& c = chk_inp;
 
+// A level takes up to nine columns ("+1000.000"): its field takes the ninth from the blanks
+// before it, so a level of eight prints as it always did.
 const char* const kLevelLines[5] = {
-    "  ◇ 上部工天端                            %+8.3f",
-    "  ◇ 上部工下面                            %+8.3f",
-    "  ◇ カーテン版下端                        %+8.3f",
-    "  ◇ マウンド天端                          %+8.3f",
-    "  ◇ 地盤高                                %+8.3f",
+    "  ◇ 上部工天端                           %+9.3f",
+    "  ◇ 上部工下面                           %+9.3f",
+    "  ◇ カーテン版下端                       %+9.3f",
+    "  ◇ マウンド天端                         %+9.3f",
+    "  ◇ 地盤高                               %+9.3f",
 };
 
 const char* const kTideLines[3] = {
-    "  ◇ H.H.W.L.                              %+8.3f  %s",
-    "  ◇ H.W.L.                                %+8.3f  %s",
-    "  ◇ L.W.L.                                %+8.3f  %s",
+    "  ◇ H.H.W.L.                             %+9.3f  %s",
+    "  ◇ H.W.L.                               %+9.3f  %s",
+    "  ◇ L.W.L.                               %+9.3f  %s",
 };
 
 std::string study_text(int pattern) {
@@ -38,16 +40,19 @@ const char* const kFactorHead2 = "                                      波圧�
 
 // A partial factor as typed: two decimals, and the third of the file where it is not zero.
 std::string factor(double v) { return cfmt_typed(v, 4, 2, 3); }
-// The same in a column that others follow: a third decimal takes the first blank of the gap
-// after it, so that the columns stay where they are.
-std::string factor_col(double v) {
-    const std::string t = factor(v);
-    return t.size() > cfmt("%4.2f", v).size() ? t : t + " ";
+
+// A row of partial factors: each stands at the start of its column, so that a third decimal or
+// a wider value takes the gap after it and the columns stay where they are. starts are the
+// columns after the label.
+void factor_columns(ChkOut& o, const char* label, std::initializer_list<double> v, std::initializer_list<int> starts) {
+    ChkRow row(sj(label));
+    const int at = static_cast<int>(sj(label).size());
+    for (std::size_t k = 0; k < v.size(); ++k) row.left(cfmt_typed(v.begin()[k], 0, 2, 3), at + starts.begin()[k]);
+    o.opt("", row.str());
 }
 
 void factor_row(ChkOut& o, const char* label, const double (&v)[4]) {
-    o.f((std::string(label) + "%s     %s     %s       %s").c_str(), factor_col(v[0]).c_str(), factor_col(v[1]).c_str(),
-        factor_col(v[2]).c_str(), factor(v[3]).c_str());
+    factor_columns(o, label, {v[0], v[1], v[2], v[3]}, {0, 10, 20, 32});
 }
 
 // One row of the wave table: its label and one cell per tide level; a level that is not
@@ -75,7 +80,7 @@ void chk_basic1(TextWriter& fp) {
     o.blank();
     o.ln(" ◎ 潮  位");
     for (int k = 0; k < 3; ++k) o.f(kTideLines[k], c.TideLevel[k], study_text(c.StudyPattern[k]).c_str());
-    o.f("  ◇ %-8s                              %+8.3f  %s", c.ArbitraryTideName.c_str(), c.TideLevel[3],
+    o.f("  ◇ %-8s                             %+9.3f  %s", c.ArbitraryTideName.c_str(), c.TideLevel[3],
         study_text(c.StudyPattern[3]).c_str());
 }
 
@@ -88,7 +93,7 @@ void chk_basic2(TextWriter& fp) {
     for (int s = 0; s < 2; ++s) {
         o.ln(heads[s]);
         const ChkCorrosion& t = c.CorrosionTable[s];
-        for (int k = 0; k < t.count; ++k) o.f("                                 %7.3f      %5.3f", t.upper[k], t.rate[k]);
+        for (int k = 0; k < t.count; ++k) o.f("                              %10.3f  %9.3f", t.upper[k], t.rate[k]);
         o.blank();
     }
     o.f(" ◎ 耐用年数(年)                           %8d", c.ServiceLife);
@@ -105,8 +110,8 @@ void chk_basic2(TextWriter& fp) {
     }
     o.blank();
     o.ln(" ◎ コンクリート基準強度");
-    o.f("  ◇ 上 部 工   (N/mm$U2$Z)                    %s", cfmt_typed(c.ConcreteStrength[0], 8, 1, 3).c_str());
-    o.f("  ◇ カーテン版 (N/mm$U2$Z)                    %s", cfmt_typed(c.ConcreteStrength[1], 8, 1, 3).c_str());
+    o.f("  ◇ 上 部 工   (N/mm$U2$Z)                  %s", cfmt_typed(c.ConcreteStrength[0], 10, 1, 3).c_str());
+    o.f("  ◇ カーテン版 (N/mm$U2$Z)                  %s", cfmt_typed(c.ConcreteStrength[1], 10, 1, 3).c_str());
     o.blank();
     o.ln(" ◎ 曲げモーメント表");
     o.ln(c.MomentTableMode == 0 ? "  ◇ 杭頭固定のみ" : "  ◇ 杭頭固定 /杭頭ピン");
@@ -133,11 +138,12 @@ void chk_basic3(TextWriter& fp) {
     o.page("@-3", "【基本条件3】");
     o.ln(" ◎ 材料係数 γ$Sm$Z");
     o.ln(kFactorHead);
-    const char* const materials[2] = {"  ◇ コンクリート                           %s           %s       %s",
-                                      "  ◇ 鉄  筋                                 %s           %s       %s"};
-    for (int m = 0; m < 2; ++m)
-        o.f(materials[m], factor_col(c.MaterialFactor[m][0]).c_str(), factor_col(c.MaterialFactor[m][1]).c_str(),
-            factor(c.MaterialFactor[m][2]).c_str());
+    const char* const materials[2] = {"  ◇ コンクリート                           ",
+                                      "  ◇ 鉄  筋                                 "};
+    for (int m = 0; m < 2; ++m) {
+        const double (&f)[3] = c.MaterialFactor[m];
+        factor_columns(o, materials[m], {f[0], f[1], f[2]}, {0, 16, 28});
+    }
     o.blank(2);
     o.ln(" ◎ 荷重係数 γ$Sf$Z");
     o.ln(kFactorHead);

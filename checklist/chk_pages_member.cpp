@@ -5,8 +5,6 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
-#include <climits>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -14,12 +12,14 @@ namespace {
 const ChkInp& c = chk_inp;
 
 // Curtain-plate dimension lines after line a: the letter's label and the dimension it shows
-// (1-based), 0 for a dash. The ratio n of type 1 shows only its integer part ("%8d").
+// (1-based), 0 for a dash. The ratio n of type 1 shows as typed: whole where it is ("%8d" as it
+// always printed), else with the decimals the file carries, since the calculation divides by
+// the ratio as given (a typed 2.5 is no 2).
 constexpr int kDash = 0;
 struct DimLine {
     const char* label;
     int dim;
-    bool integer_part = false;
+    bool as_typed = false;
 };
 struct DimTable {
     int type;
@@ -39,15 +39,6 @@ const DimTable& dim_table(int type) {
     return kDimTables[4];   // type 3
 }
 
-// The integer part of v for "%d": truncated toward zero and held to the range of int, so that no
-// double reaches "%d" and no conversion overflows.
-int integer_part(double v) {
-    const double t = std::trunc(v);
-    if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(t);
-}
-
 void plate_dims(ChkOut& o) {
     o.f(" ◎ 寸  法 (m)                                a:高さ1   %8.3f", c.CurtainDim[0]);
     const std::string indent(46, ' ');
@@ -55,7 +46,7 @@ void plate_dims(ChkOut& o) {
         if (!d.label) break;
         std::string value;
         if (d.dim == kDash) value = sj("────");
-        else if (d.integer_part) value = cfmt("%8d", integer_part(c.CurtainDim[d.dim - 1]));
+        else if (d.as_typed) value = cfmt_typed(c.CurtainDim[d.dim - 1], 8, 0, 3);
         else value = cfmt("%8.3f", c.CurtainDim[d.dim - 1]);
         o.opt("", indent + sj(d.label) + value);
     }
@@ -63,30 +54,25 @@ void plate_dims(ChkOut& o) {
 
 const char* const kLimitTide[4] = {"   H.H.W.L.", "   H.W.L.  ", "   L.W.L.  ", "   任意潮位"};
 
-// A limit-state wave row: the format by the formula and by the row's own wavelength mode, T
-// shown for mode 1 and L for the other; the fatigue rows stand two columns further right and
-// end in the occurrence count ni.
-std::string wave_row(const ChkWaveRow& r, bool goda, bool fatigue) {
+// A limit-state wave row after its head: T shown for the row's wavelength mode 1 and L for the
+// other, hb and H1/3 by the formula. The fatigue rows stand two columns further right and end in
+// the occurrence count ni. Each figure ends at the column of its head; one wider than its field
+// pushes the rest of the row along, never into its neighbour.
+std::string wave_row(const std::string& head, const ChkWaveRow& r, bool goda, bool fatigue) {
     const bool mode1 = r.length_mode == 1;
-    if (goda && !fatigue)
-        return mode1 ? cfmt(" %6.3f  ------  %2d   %2d  %6.3f  -------  %6.3f %8.3f", r.hd, r.breaking,
-                            r.length_mode, r.t, r.beta, r.hb)
-                     : cfmt(" %6.3f  ------  %2d   %2d  ------  %7.3f  %6.3f %8.3f", r.hd, r.breaking,
-                            r.length_mode, r.l, r.beta, r.hb);
-    if (!goda && !fatigue)
-        return mode1 ? cfmt(" %6.3f  %6.3f  %2d   %2d  %6.3f  -------  %6.3f -------- ", r.hd, r.h13, r.breaking,
-                            r.length_mode, r.t, r.beta)
-                     : cfmt(" %6.3f  %6.3f  %2d   %2d  ------  %7.3f  %6.3f -------- ", r.hd, r.h13, r.breaking,
-                            r.length_mode, r.l, r.beta);
-    if (goda)
-        return mode1 ? cfmt("   %6.3f  ------  %2d   %2d  %6.3f  -------  %6.3f %8.3f  %8.0f", r.hd, r.breaking,
-                            r.length_mode, r.t, r.beta, r.hb, r.ni)
-                     : cfmt("   %6.3f  ------  %2d   %2d  ------  %7.3f  %6.3f %8.3f  %8.0f", r.hd, r.breaking,
-                            r.length_mode, r.l, r.beta, r.hb, r.ni);
-    return mode1 ? cfmt("   %6.3f  %6.3f  %2d   %2d  %6.3f  -------  %6.3f --------  %8.0f", r.hd, r.h13,
-                        r.breaking, r.length_mode, r.t, r.beta, r.ni)
-                 : cfmt("   %6.3f  %6.3f  %2d   %2d  ------  %7.3f  %6.3f --------  %8.0f", r.hd, r.h13,
-                        r.breaking, r.length_mode, r.l, r.beta, r.ni);
+    const int o = static_cast<int>(head.size()) + (fatigue ? 2 : 0);
+    const auto num = [](double v) { return cfmt("%.3f", v); };
+    ChkRow row(head);
+    row.right(num(r.hd), o + 7)
+        .right(goda ? std::string("------") : num(r.h13), o + 15)
+        .right(cfmt("%d", r.breaking), o + 19)
+        .right(cfmt("%d", r.length_mode), o + 24)
+        .right(mode1 ? num(r.t) : std::string("------"), o + 32)
+        .right(mode1 ? std::string("-------") : num(r.l), o + 41)
+        .right(num(r.beta), o + 49)
+        .right(goda ? num(r.hb) : std::string("--------"), o + 58);
+    if (fatigue) row.right(cfmt("%.0f", r.ni), o + 68);
+    return row.str() + (!goda && !fatigue ? " " : "");
 }
 
 void wave_legends(ChkOut& o, bool goda) {
@@ -101,7 +87,7 @@ void plate_limit_state(ChkOut& o) {
     o.blank();
     o.ln("     潮位    設計    有義  砕波 波長  周期    波長    入射角    hbの");
     o.ln("             波高    波高   SW   SW     T       L       β      標高");
-    for (int k = 0; k < 4; ++k) o.opt(kLimitTide[k], wave_row(c.Limit[k], goda, false));
+    for (int k = 0; k < 4; ++k) o.opt("", wave_row(sj(kLimitTide[k]), c.Limit[k], goda, false));
     wave_legends(o, goda);
     o.blank();
     o.ln(" ◎ 曲げひび割れの検討式");
@@ -130,7 +116,7 @@ void plate_limit_state(ChkOut& o) {
     o.blank();
     o.ln("    設計    有義  砕波 波長  周期    波長    入射角    hbの   発生回数");
     o.ln("    波高    波高   SW   SW     T       L       β      標高      ni   ");
-    for (int k = 0; k < c.FatigueCount; ++k) o.opt("", wave_row(c.Fatigue[k], goda, true));
+    for (int k = 0; k < c.FatigueCount; ++k) o.opt("", wave_row("", c.Fatigue[k], goda, true));
     wave_legends(o, goda);
 }
 
@@ -205,7 +191,11 @@ void chk_super(TextWriter& fp) {
     o.ln(" ◎ 構成点座標");
     o.ln("                                           No    X座標    Y座標");
     for (int k = 0; k < c.SuperPointCount; ++k)
-        o.f("                                           %2d %8.3f %8.3f", k + 1, c.SuperPointX[k], c.SuperPointY[k]);
+        o.opt("", ChkRow()
+                      .right(cfmt("%d", k + 1), 45)
+                      .right(cfmt("%.3f", c.SuperPointX[k]), 54)
+                      .right(cfmt("%.3f", c.SuperPointY[k]), 63)
+                      .str());
     o.f(" ◎ 単位体積重量(kN/m$U3$Z)                        空中    %8.3f", c.SuperUnitWeight[0]);
     o.f("                                               水中    %8.3f", c.SuperUnitWeight[1]);
 }
@@ -220,12 +210,14 @@ void chk_plate(TextWriter& fp) {
     o.f(" ◎ 単位体積重量(kN/m$U3$Z)                        空中    %8.3f", c.CurtainUnitWeight[0]);
     o.f("                                               水中    %8.3f", c.CurtainUnitWeight[1]);
     // The reinforcement as typed, up to the three decimals of the file.
-    const auto rebar = [](int k, int decimals) { return cfmt_typed(c.CurtainRebar[k], 8, decimals, 3); };
-    o.f(" ◎ 鉄筋のピッチ   (mm)                                %s", rebar(0, 1).c_str());
-    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                             %s", rebar(1, 0).c_str());
-    o.f(" ◎ 鉄筋のかぶり   (mm)                                %s", rebar(2, 1).c_str());
-    o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)                 %s", rebar(3, 1).c_str());
-    o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)                 %s", rebar(4, 1).c_str());
+    // The field takes the columns of the widest value a box takes ("99999.999") from the blanks
+    // before it.
+    const auto rebar = [](int k, int decimals) { return cfmt_typed(c.CurtainRebar[k], 10, decimals, 3); };
+    o.f(" ◎ 鉄筋のピッチ   (mm)                              %s", rebar(0, 1).c_str());
+    o.f(" ◎ 鉄筋の許容応力 (N/mm$U2$Z)                           %s", rebar(1, 0).c_str());
+    o.f(" ◎ 鉄筋のかぶり   (mm)                              %s", rebar(2, 1).c_str());
+    o.f(" ◎ 鉄筋の引張降伏強度の特性値 (N/mm$U2$Z)               %s", rebar(3, 1).c_str());
+    o.f(" ◎ 鉄筋の引張強度の特性値     (N/mm$U2$Z)               %s", rebar(4, 1).c_str());
     if (c.DesignMethod == 1) plate_limit_state(o);
 }
 
@@ -250,8 +242,12 @@ void chk_pile(TextWriter& fp) {
     for (const PilePair& p : pairs) o.f(p.format, p.v[0], p.v[1]);
     pile_types(o, "  ◇ 杭タイプ2                              ", c.PileType2);
     if (c.DesignMethod == 1) {
-        o.f("  ◇ 押し込み時鉄筋比                       %8.6f   %8.6f", c.RebarRatioPush[0], c.RebarRatioPush[1]);
-        o.f("  ◇ 引き抜き時鉄筋比                       %8.6f   %8.6f", c.RebarRatioPull[0], c.RebarRatioPull[1]);
+        const auto ratios = [&o](const char* label, const double (&v)[2]) {
+            ChkRow row(sj(label));
+            o.opt("", row.right(cfmt("%.6f", v[0]), 52).right(cfmt("%.6f", v[1]), 63).str());
+        };
+        ratios("  ◇ 押し込み時鉄筋比", c.RebarRatioPush);
+        ratios("  ◇ 引き抜き時鉄筋比", c.RebarRatioPull);
     }
     o.f(" ◎ 許容応力度の低減率(%%)                                 %5.1f", c.JointReduction);
     o.f(" ◎ 杭縦断方向間隔                                     %8.3f", c.PileRowSpacing);
@@ -299,11 +295,19 @@ void chk_soil(TextWriter& fp) {
         o.ln("  No    標 高      C$S0$Z       K     周面     K値の    N値  地盤反力係数(kN/m$U3$Z)");
         o.ln("         (m)    (kN/m$U2$Z)  (kN/m$U3$Z)  摩擦SW  計算法SW        or 弾性係数(kN/m$U2$Z)");
         for (int k = 0; k < p.count; ++k)
-            o.f("  %2d  %8.3f %8.3f %8.3f     %1d        %1d    %4d    %8.1f", k + 1, p.level[k], p.c0[k], p.k[k],
-                p.friction[k], p.k_method[k], p.n_value[k], p.kh[k]);
+            o.opt("", ChkRow()
+                          .right(cfmt("%d", k + 1), 4)
+                          .right(cfmt("%.3f", p.level[k]), 14)
+                          .right(cfmt("%.3f", p.c0[k]), 23)
+                          .right(cfmt("%.3f", p.k[k]), 32)
+                          .right(cfmt("%d", p.friction[k]), 38)
+                          .right(cfmt("%d", p.k_method[k]), 47)
+                          .right(cfmt("%d", p.n_value[k]), 55)
+                          .right(cfmt("%.1f", p.kh[k]), 67)
+                          .str());
         o.blank();
         // The sign comes from the format: a literal "+" before "%7.3f" gave "+ -1.000".
-        o.f("          粘着力基準高    %+8.3f", p.cohesion_ref);
+        o.f("          粘着力基準高 %+11.3f", p.cohesion_ref);
         o.blank();
     }
     o.blank();
@@ -320,8 +324,14 @@ void chk_force(TextWriter& fp) {
     o.page("@-8", "【その他の外力】");
     o.ln("                    外力名称      鉛直力     位置x    水平力     位置y");
     o.ln("                                  (kN/m)      (m)     (kN/m)      (m) ");
-    const char* const rows[2] = {"  ◇ 常  時       %12s  %8.3f  %8.3f  %8.3f  %8.3f",
-                                 "  ◇ 地震時       %12s  %8.3f  %8.3f  %8.3f  %8.3f"};
-    for (int k = 0; k < 2; ++k)
-        o.f(rows[k], c.ExtForceName[k].c_str(), c.ExtForceV[k], c.ExtForceX[k], c.ExtForceH[k], c.ExtForceY[k]);
+    const char* const rows[2] = {"  ◇ 常  時       ", "  ◇ 地震時       "};
+    for (int k = 0; k < 2; ++k) {
+        // The name right-aligned in its twelve bytes; a longer one pushes the figures along.
+        const std::string head = sj(rows[k]) + cfmt("%12s  ", c.ExtForceName[k].c_str());
+        ChkRow row(head);
+        int end = static_cast<int>(head.size()) - 2;
+        for (const double v : {c.ExtForceV[k], c.ExtForceX[k], c.ExtForceH[k], c.ExtForceY[k]})
+            row.right(cfmt("%.3f", v), end += 10);
+        o.opt("", row.str());
+    }
 }

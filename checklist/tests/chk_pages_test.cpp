@@ -211,12 +211,14 @@ TEST(ChkPages, CurtainDimensionLinesFollowTheType) {
     };
     const std::string in(46, ' ');
     const Case cases[] = {
-        // the ratio line shows the integer part of n, truncated toward zero
+        // the ratio line shows n as typed: whole where it is, as it always printed, else with
+        // the decimals the calculation divides by (never cut to its integer part)
         {1, 3.0, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           3"}},
-        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率           2"}},
-        {1, -2.9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率          -2"}},
-        // beyond the range of int it stops at the limit instead of overflowing the conversion
-        {1, 3.0e10, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    2147483647"}},
+        {1, 2.5, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率         2.5"}},
+        {1, -2.9, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率        -2.9"}},
+        {1, 999.999, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率     999.999"}},
+        // far beyond any file's bound it still prints whole, with no conversion to overflow
+        {1, 3.0e10, "1:比率指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    30000000000"}},
         {2, 2.5, "2:寸法指定", {in + "b:高さ2      0.200", in + "c:幅  1      0.300", in + "d:幅  2      0.400", in + "e:幅  3      0.500", in + "n:比率    ────"}},
         {3, 2.5, "3:縦横のみ", {in + "b:高さ2   ────", in + "c:幅  1      0.300", in + "d:幅  2   ────", in + "e:幅  3   ────", in + "n:比率    ────"}},
         // the plates with haunches carry texts of their own, never "3:縦横のみ"
@@ -339,4 +341,36 @@ TEST(ChkPages, TypedDecimalsPrintAsTyped) {
     chk_inp.FishPlug[0] = 0.75;
     chk_inp.FishPlug[1] = 0.8;
     EXPECT_TRUE(has(page_lines(chk_install), "  ◇ 開端くいの閉塞効力                         0.75      0.8"));
+}
+
+// A figure wider than its field stands one blank after the word before it and pushes only what
+// it must: the figures after it that still have room keep their columns, and a factor keeps the
+// start of its column. The lines of figures that fit come out as the fixed formats wrote them
+// (the golden pages hold those).
+TEST(ChkPages, WideFiguresKeepTheirNeighboursWhereThereIsRoom) {
+    chk_inp = goda_case();
+    chk_inp.ExtForceName[0] = sj("船舶");
+    chk_inp.ExtForceV[0] = 9999999.999;
+    chk_inp.ExtForceX[0] = -99999.999;
+    chk_inp.FactorRow[0][0] = 9999.999;
+    chk_inp.FactorRow[0][1] = -99.999;
+    chk_inp.FactorRow[0][2] = 1.0;
+    chk_inp.FactorRow[0][3] = 1.105;
+    chk_inp.SoilProfile[0].count = 1;
+    chk_inp.SoilProfile[0].level[0] = -10.0;
+    chk_inp.SoilProfile[0].friction[0] = 1;
+    chk_inp.SoilProfile[0].k_method[0] = 1;
+    chk_inp.SoilProfile[0].n_value[0] = 10;
+    chk_inp.SoilProfile[0].kh[0] = 9999999.9;
+    const struct {
+        void (*writer)(TextWriter&);
+        std::string line;
+    } cases[] = {
+        // V takes the blanks before it; X has no room and pushes H by two, which still ends
+        // where its column does
+        {chk_force, "  ◇ 常  時               船舶 9999999.999 -99999.999  0.000     0.000"},
+        {chk_basic3, "  ◇ 自  重                             9999.999  -99.999   1.00        1.105"},
+        {chk_soil, "   1   -10.000    0.000    0.000     1        1      10   9999999.9"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(has(page_lines(c.writer), c.line)) << c.line;
 }

@@ -208,6 +208,19 @@ Report notes_report(int sekkei) {
     return r;
 }
 
+// The negative skin friction checked on the H.W.L case of the given side, both piles alike.
+void friction_on_case(Report& r, int side, double f_ra, double chk1, double chk2) {
+    r.cw.neg_sw = 1;
+    for (NegFriction& g : r.kh.fsm) {
+        g.name = "H.W.L";
+        g.level = 1.8;
+        g.side = side;
+        g.f_ra = f_ra;
+        g.chk1 = chk1;
+        g.chk2 = chk2;
+    }
+}
+
 NoteFiles passing_files() {
     NoteFiles f;
     f.gtc = GtcValues{};
@@ -307,14 +320,7 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
           {"疲労限界状態の検討 曲げ 鉄筋〔波の谷〕 1.200 > 1.000 OUT"}}},
         {"negative friction on its case, equality passing", 0,
          [](Report& r, NoteFiles&) {
-             r.cw.neg_sw = 1;
-             for (NegFriction& g : r.kh.fsm) {
-                 g.name = "H.W.L";
-                 g.level = 1.8;
-                 g.side = 2;
-                 g.f_ra = g.chk2 = 700;
-                 g.chk1 = 800;
-             }
+             friction_on_case(r, 2, 700, 800, 700);
              r.kh.fsm[1].chk1 = 650.04;
          },
          {{}, {"負の周面摩擦力の検討 後杭 Ra 700.0 > 1/1.2・Rp - Rnf,max 650.0 (kN) OUT"}, {}}},
@@ -336,6 +342,73 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
         EXPECT_EQ(texts(notes), c.want) << c.what;
         for (const CaseNote& n : notes) EXPECT_FALSE(n.uplift) << c.what;
     }
+}
+
+// The figures at the ends of what the pages print (a ratio of 999.999, a stress of 99999.9, an
+// Ra of 10403.8, negative values) stand whole in the notes, to the decimals of each check's page.
+TEST(ResultsSummaryNotes, FiguresAtTheirEndsPrintWhole) {
+    const std::string joint_front = "杭とフーチングの結合 前杭 ";
+    const struct {
+        const char* what;
+        int sekkei;
+        std::function<void(Report&, NoteFiles&)> change;
+        std::string want;   // the note on the first page
+    } cases[] = {
+        {"allowable joint stress", 0, [](Report& r, NoteFiles&) { r.c2.kfk[0].p[0].sig_ch = 99999.9; },
+         joint_front + "水平支圧応力度 σch 99999.90 > 7.20 (N/mm2) OUT"},
+        {"allowable joint against a negative allowable", 0,
+         [](Report& r, NoteFiles&) {
+             JointPile& p = r.c2.kfk[0].p[0];
+             p.sig_cak = -129.823;
+             p.sig_cv = 7.2;
+             p.sig_ch = -12.5;
+         },
+         joint_front + "垂直支圧応力度 σcv 7.20 > -129.82 (N/mm2) OUT"},
+        {"plate steel stress to its whole N/mm2", 0, [](Report& r, NoteFiles&) { r.c2.cwd.ss = 99999.4; },
+         "カーテンウォールの断面計算 鉄筋の引張応力度 σs 99999 > 180 (N/mm2) OUT"},
+        {"limit-state ratio", 1, [](Report& r, NoteFiles&) { r.c2.gkt[0][0].c_push = 999.999; },
+         joint_front + "押し抜きせん断 1000.00 > 1.00 OUT"},
+        {"limit-state length", 1,
+         [](Report& r, NoteFiles&) {
+             r.c2.gkt[0][0].l_emb = 99999.999;
+             r.c2.gkt[0][0].l_have = -0.125;
+         },
+         joint_front + "押し込み力／引き抜き力に対する照査 l 99999.999 > -0.125 (m) OUT"},
+        {"five-digit Ra of the negative friction against a negative limit", 0,
+         [](Report& r, NoteFiles&) {
+             friction_on_case(r, 1, 10403.8, 20915.9, 20915.9);
+             r.kh.fsm[0].chk2 = -413.9;
+         },
+         "負の周面摩擦力の検討 前杭 Ra 10403.8 > σf・Ae - Rnf,max -413.9 (kN) OUT"},
+    };
+    for (const auto& c : cases) {
+        Report r = notes_report(c.sekkei);
+        NoteFiles f = passing_files();
+        c.change(r, f);
+        const auto pages = texts(kekka_notes(r, f));
+        ASSERT_FALSE(pages.empty()) << c.what;
+        ASSERT_FALSE(pages[0].empty()) << c.what;
+        EXPECT_EQ(pages[0][0], c.want) << c.what;
+    }
+}
+
+// The case blocks carry every figure to six decimals, the largest and the negative ones too, as
+// single words the window's reader splits at one blank.
+TEST(ResultsSummary, BlocksCarryTheFiguresAtTheirEndsWhole) {
+    Report r = summary_report(1, 1);
+    PileStress& s = r.kh.kou[0].p[0];
+    s.n_ax = -1;
+    s.chk = 999.999;
+    s.sig_t = 99999.9;
+    s.sig_ba = -185;
+    r.kh.khs[0].head[0][0] = -12345.678;
+    r.kh.ksj[0].p[0].ra = 10403.8;
+    qpx_test::TempDir dir;
+    wr_kekka(r, dir.path());
+    const std::string text = dir.read("CW_KEKKA.DAT");
+    EXPECT_NE(text.find("\r\n1 999.999000 1.000000 99999.900000 -185.000000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n-12345.678000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0 10403.800000 880.000000 "), std::string::npos);
 }
 
 // The note section follows the last case block, which stays as it was; without anything to say

@@ -259,3 +259,46 @@ TEST_F(ResultWindowChain, TemplateShowsTheFailingJointOnItsCases) {
 
 }  // namespace
 #endif
+
+// The largest and the most negative figures a page can carry show whole in their cells: a ratio
+// of 999.999, a tension of 99999.9, a negative displacement and force, an Ra of 10403.8. The
+// window never narrows a cell below its text, however narrow it is made; the cells of a column
+// stand at one left edge, and Ra and R at one.
+TEST_F(ResultWindowNotes, ExtremeFiguresShowWholeInTheirCells) {
+    const std::string extreme = std::string(70, '=') +
+                                "\r\nH.H.W.L.\r\n1.800000 0 1\r\n"
+                                "0 999.999000 1.000000 0.000000 185.000000\r\n"
+                                "1 0.500000 1.000000 99999.900000 -185.000000\r\n"
+                                "-12345.678000\r\n0.500000\r\n"
+                                "0 10403.800000 -99999.999000 2.500000 25595.800000 -0.005000 413.900000\r\n"
+                                "1 -10403.800000 99999.999000 2.500000 25595.800000 999.999000 413.900000\r\n";
+    app.write("CW_KEKKA.DAT", "1 2\r\n" + extreme);
+    qpx::frmKek k(app.path().string());
+    ASSERT_TRUE(msg.shown().empty());
+    k.show();
+    const struct {
+        std::size_t cell;
+        const char* text;
+    } cells[] = {
+        {1, "999.999"},       {2, "1.000"},        {5, "99999.9"},        {6, "-185.0"},
+        {8, "-12345.678"},    {10, "Ra = 10403.800"}, {11, "R = -99999.999"}, {14, "Ra = -10403.800"},
+        {15, "R = 99999.999"},
+    };
+    auto left = [&](const QWidget* w) { return w->mapTo(&k, QPoint(0, 0)).x(); };
+    for (const int width : {k.sizeHint().width(), 120}) {
+        SCOPED_TRACE(width);
+        k.resize(width, k.height());
+        QCoreApplication::processEvents();
+        k.layout()->activate();
+        for (const auto& c : cells) {
+            SCOPED_TRACE(c.text);
+            const vbui::Label* l = k.lbl_val[c.cell];
+            EXPECT_EQ(l->Caption(), QString::fromUtf8(c.text));
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->Caption()));
+        }
+        EXPECT_EQ(left(k.lbl_val[1]), left(k.lbl_val[5]));
+        EXPECT_EQ(left(k.lbl_val[2]), left(k.lbl_val[6]));
+        EXPECT_EQ(left(k.lbl_val[10]), left(k.lbl_val[11]));
+        EXPECT_EQ(left(k.lbl_val[14]), left(k.lbl_val[15]));
+    }
+}
