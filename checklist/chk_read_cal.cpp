@@ -53,6 +53,10 @@ class CalIn {
 public:
     explicit CalIn(const std::filesystem::path& dir) {
         file_.open(dir, kCalName, sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
+        // The front end ends every line it writes: a last line without its line end was cut off.
+        file_.refuse_unended([](int line_no) {
+            chk_malformed(kCalName, cfmt(sj("%d行目：行末の改行がありません").c_str(), line_no));
+        });
     }
     // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {

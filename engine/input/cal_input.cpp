@@ -27,6 +27,10 @@ void cal_refuse(const std::string& file, int line_no, const std::string& cp932_t
     err_exit(sj("入力データファイル[") + file + cfmt(sj("]の%d行目：").c_str(), line_no) + cp932_text);
 }
 
+void refuse_unended_lines(LineReader& f) {
+    f.refuse_unended([name = f.name()](int line_no) { cal_refuse(name, line_no, sj("行末の改行がありません")); });
+}
+
 void CalLine::refuse(const std::string& cp932_text) const { cal_refuse(*file_, no_, cp932_text); }
 
 std::string CalLine::word() {
@@ -166,7 +170,9 @@ int opt_int(const std::string& word, const LineReader& f) {
 }
 
 bool OptInput::open(std::string_view name) {
-    return f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"));
+    if (!f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"))) return false;
+    refuse_unended_lines(f_);
+    return true;
 }
 
 bool OptInput::line(std::string& buf) {
