@@ -124,12 +124,20 @@ CalLine CalInput::line() {
 
 std::string CalInput::raw_after(std::string_view label) {
     check_last();
+    TextFault fault;
+    int fault_line = 0;
     for (;;) {
         const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
-        if (buf.empty() || buf[0] != '$')
+        if (!fault && (fault = text_fault(buf))) fault_line = f_.line_no();
+        if (buf.empty() || buf[0] != '$') {
+            // A heading missing behind bytes that are no cp932 text (a file saved in another
+            // encoding) is named for those bytes: the heading is there, in characters the file
+            // cannot hold.
+            if (fault) cal_refuse(f_.name(), fault_line, sj(fault.words()));
             cal_refuse(f_.name(), f_.line_no(),
                        cfmt(sj("見出し[%s]の行がありません").c_str(), std::string(label).c_str()));
+        }
     }
 }
 
