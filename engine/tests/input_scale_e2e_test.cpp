@@ -126,6 +126,10 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         {"final level above still water", "fishing_goda", 26, 0, "8",
          "最終行のレベルが地震時を検討するH.H.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）", nullptr,
          "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+        {"final level bending the pile too far by the dynamic pressure", "fishing_goda", 26, 0, "-1e6",
+         "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
+         "10.4591m）。最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください",
+         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
         {"final level too deep for the curtain plate", "fishing_goda", 26, 0, "-800",
          "カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=22.0  σca=11.0  σs=473.6  σsa=180.0 N/mm2）"
          "（地震時の動水圧は最終行のレベルまで作用します。最終行のレベルとカーテン版の寸法ａを確認してください）",
