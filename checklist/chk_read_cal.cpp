@@ -53,6 +53,10 @@ class CalIn {
 public:
     explicit CalIn(const std::filesystem::path& dir) {
         file_.open(dir, kCalName, sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
+        // The front end ends every line it writes: a last line without its line end was cut off.
+        file_.refuse_unended([](int line_no) {
+            chk_malformed(kCalName, cfmt(sj("%d行目：行末の改行がありません").c_str(), line_no));
+        });
     }
     // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {
@@ -96,9 +100,17 @@ public:
     std::string text(std::size_t room, const char* item, const char* label = nullptr) {
         if (label) {
             const std::string l = sj(label);
+            TextFault fault;
+            int fault_line = 0;
             do {
                 if (!file_.next(line_)) file_ends();
-                if (!line_.starts_with('$')) refuse_value(l, "見出し[%s]の行がありません");
+                if (!fault && !line_.starts_with(l) && (fault = text_fault(line_))) fault_line = file_.line_no();
+                if (!line_.starts_with('$')) {
+                    // Bytes that are no cp932 text (a file saved in another encoding) hide the
+                    // heading: named for them, as the engine names them.
+                    if (fault) chk_malformed(kCalName, cfmt(sj("%d行目：%s").c_str(), fault_line, sj(fault.words()).c_str()));
+                    refuse_value(l, "見出し[%s]の行がありません");
+                }
             } while (!line_.starts_with(l));
         }
         if (!file_.next(line_)) file_ends();

@@ -300,6 +300,7 @@ bool LineReader::read(std::string& line, std::size_t keep, bool drop, bool* rest
     if (nul)
         err_exit(sj("ファイル(") + name_ +
                  cfmt(sj(")の%d行目に文字でないバイト（NUL）があります。ファイルが壊れています。").c_str(), line_no_));
+    if (!ended && refuse_unended_) refuse_unended_(line_no_);
     fuzz_oracle::line(&name_, line_no_);
     line = std::move(buf);
     return true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,6 +115,10 @@ public:
     // Whether the line last read ended with its line feed: a program that writes the file ends
     // every line, so a last line without one was cut off part way.
     bool line_ended() const { return ended_; }
+    // For a file another program writes: a last line without its line end is no line the writer
+    // finished, so refuse (the reader's own fatal message, given the line's number) is called for
+    // it before it is taken. Without one, such a line is taken as it stands.
+    void refuse_unended(std::function<void(int line_no)> refuse) { refuse_unended_ = std::move(refuse); }
     const std::string& name() const { return name_; }
 
 private:
@@ -123,6 +128,7 @@ private:
     std::string name_;
     int line_no_ = 0;
     bool ended_ = true;
+    std::function<void(int)> refuse_unended_;
 };
 
 // A settings file edited by hand may begin with a UTF-8 byte-order mark (an editor saving its

@@ -14,6 +14,10 @@ constexpr std::size_t kTitleRoom = 64;   // 63 bytes and the terminating NUL of 
 std::string read_run_title(const std::filesystem::path& dir) {
     LineReader f;
     f.open(dir, "CAL_DATA", sj("報告書作成用ファイル(CAL_DATA)が見つかりません。"));
+    // The front end ends the title's line: without its line end the title was cut off.
+    f.refuse_unended([](int line_no) {
+        err_exit(sj(cfmt("報告書作成用ファイル(CAL_DATA)の%d行目：行末の改行がありません", line_no)));
+    });
     std::string title;
     // The byte after the room tells the cut where a character ends.
     if (!f.next_cut(title, kTitleRoom)) return "";

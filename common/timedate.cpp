@@ -22,6 +22,10 @@ bool timedate_fields(const std::string& line, int k, int* out) {
 void read_timedate(const std::filesystem::path& dir, int (&out)[6]) {
     LineReader f;
     f.open(dir, "TIMEDATE", sj("報告書作成用ファイル(TIMEDATE)が見つかりません。"));
+    // The front end ends both lines: a line without its line end was cut off part way.
+    f.refuse_unended([](int line_no) {
+        err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目：行末の改行がありません)", line_no)));
+    });
     int got[6];
     for (int k = 0; k < 2; ++k) {
         std::string line;

@@ -365,9 +365,14 @@ const char* name_fault(const std::string& name, bool drawing) {
     return nullptr;
 }
 
-// The next line of the order, without the marks an editor may have added; false at its end.
+// The next line of the order, without the marks an editor may have added; false at its end. The
+// front end ends every line of the order: a last line without its line end was cut off part way
+// (an offset "-5" cut to "-"), unless DOS's end mark closes it, which ends a file on purpose.
 bool order_line(LineReader& order, std::string& line) {
     if (!order.next(line)) return false;
+    if (!order.line_ended() && !line.ends_with('\x1A'))
+        err_exit(cfmt(sj("ファイル[DXF_CONV.TMP]の%d行目が読めません（行末の改行がありません） (VEXDRAW)").c_str(),
+                      order.line_no()));
     strip_edit_marks(line, order);
     return true;
 }
@@ -500,6 +505,12 @@ int convert() {
         std::fprintf(stderr, "ファイル[%s]が見つかりません (VEXDRAW)\n", to_utf8_lossy(input).c_str());
         return 1;
     }
+    // The report ends every record of the plot: one without its line end was cut off part way,
+    // even where what is left of it still reads as a record.
+    plot.refuse_unended([&input](int line_no) {
+        err_exit(cfmt(sj("ファイル[%s]の%d行目が読めません（行末の改行がありません） (VEXDRAW)").c_str(), input.c_str(),
+                      line_no));
+    });
     std::vector<Line> lines;
     std::vector<Text> texts;
     std::vector<std::vector<size_t>> runs(1);   // lines between texts, for assign_layers

@@ -24,6 +24,11 @@ std::optional<std::vector<std::string>> read_lines(const fs::path& dir, const st
     problem.clear();
     LineReader in;
     if (!in.try_open(dir, name)) return std::nullopt;
+    // The report's programs end every line they write: a last line without its line end was cut
+    // off part way, and the page would show what is left of it as if whole.
+    in.refuse_unended([&name](int line_no) {
+        err_exit(sj("ファイル(") + name + cfmt(sj(")の%d行目：行末の改行がありません").c_str(), line_no));
+    });
     std::vector<std::string> lines;
     try {
         for (std::string line; in.next(line);) lines.push_back(std::move(line));

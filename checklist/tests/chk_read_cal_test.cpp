@@ -260,7 +260,8 @@ TEST(ChkReadCal, ALineThatDoesNotHoldItsValuesNamesItself) {
 }
 
 // The layout ends with the cohesion reference levels. A value after them means the file was read
-// out of step and is refused at its line; labels and blank lines, which hold no value, are read.
+// out of step and is refused at its line; labels and blank lines, which hold no value, are read,
+// but only whole: a last line without its line end was cut off.
 TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
     const std::string base = cal_fixture("port_goda_limit_seismic");
     const int last = static_cast<int>(lines_of(base).size());
@@ -268,10 +269,14 @@ TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
         const char* tail;   // appended to the file
         int refused_at;     // lines after the last one; 0 when the file is read
         const char* value;  // the value the refusal names
+        // The words of the refusal where they are not those of a value after the end.
+        const char* reason = nullptr;
     };
     const Case cases[] = {
         {"1.000\r\n", 1, "1.000"},
-        {"   -10.000", 1, "-10.000"},   // a doubled last line, its line end lost
+        // A doubled last line, its line end lost: the file was cut, whatever the line holds.
+        {"   -10.000", 1, "-10.000", "行末の改行がありません"},
+        {"$ note", 1, "", "行末の改行がありません"},
         {"-\r\n", 1, "-"},
         {"$ note\r\n\r\n   \t $ a label text\r\n", 3, "$"},
         {"$ note\r\n\r\n   \r\n$\r\n", 0, ""},
@@ -280,8 +285,8 @@ TEST(ChkReadCal, DataAfterTheLastLineIsRefusedAtItsLine) {
     for (const Case& k : cases) {
         const std::string cal = base + k.tail;
         if (k.refused_at) {
-            EXPECT_EQ(refusal(cal), malformed(std::to_string(last + k.refused_at) + "行目：データの終わりの後に値[" + k.value + "]があります"))
-                << k.tail;
+            const std::string reason = k.reason ? k.reason : std::string("データの終わりの後に値[") + k.value + "]があります";
+            EXPECT_EQ(refusal(cal), malformed(std::to_string(last + k.refused_at) + "行目：" + reason)) << k.tail;
         } else {
             read_cal(cal);
             EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0) << k.tail;

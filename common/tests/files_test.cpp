@@ -101,6 +101,43 @@ TEST(Files, ReaderTakesWholeLinesWithEitherLineEnd) {
     EXPECT_EQ(r.line_no(), 5);
 }
 
+// A reader of a file another program wrote refuses a last line without its line end (a file
+// cut part way) before it is taken, naming its line: ended by LF or CR LF it is whole, a CR alone
+// at the end is a cut between the two, and a whole file is never refused.
+TEST(Files, ReaderRefusesALastLineWithoutItsLineEndWhenAsked) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int refused;   // the line refused, 0 for none
+    } cases[] = {
+        {"whole, CR LF", "3.0\r\n2.5\r\n", 0},
+        {"whole, LF", "3.0\n2.5\n", 0},
+        {"whole, a blank last line", "3.0\r\n2.5\r\n\r\n", 0},
+        {"cut in a value", "3.0\r\n2", 2},
+        {"cut between CR and LF", "3.0\r\n2.5\r", 2},
+        {"one line, cut", "3", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("PROGSW.DAT", c.bytes);
+        LineReader r(dir.path(), "PROGSW.DAT");
+        // The readers' refusals end the run: thrown here, so no line is taken after it.
+        struct Refused {
+            int line_no;
+        };
+        r.refuse_unended([](int line_no) { throw Refused{line_no}; });
+        int taken = 0, refused = 0;
+        try {
+            for (std::string line; r.next(line);) ++taken;
+        } catch (const Refused& e) {
+            refused = e.line_no;
+        }
+        EXPECT_EQ(taken, c.refused ? c.refused - 1 : r.line_no());
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 // A line takes bounded memory: past kLineLimit bytes (its line end not counted) it is refused at
 // once, naming the file and the line, however much of it follows (a file without line ends).
 // A line the format cuts to a room reads its room and drops the rest, telling whether the rest

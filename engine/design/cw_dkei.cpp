@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 
 // The thickness goes to centimetres and back as the limit-state plate has always taken it (in cm
 // on its page), so that both designs get the same last digit.
@@ -32,6 +33,20 @@ int bar_area(int no, double& area) {
     }
     return -1;
 }
+
+namespace {
+
+// The plate's stress in case c is too large for its section: in a seismic case with GbKju.kj the
+// dynamic water pressure on the plate reaches down to that file's final level, which is then the
+// value named; else the plate's height in the calculation input.
+[[noreturn]] void refuse_plate(int c, const std::string& utf8_text) {
+    if (gaibu.gbkju_sw == 1 && cal_items.gbkju_lv > 0 && c >= gaibu.nami_cnt && c < gaibu.antei_cnt)
+        refuse_opt_item("GbKju.kj", cal_items.gbkju_lv,
+                        utf8_text + "（地震時の動水圧は最終行のレベルまで作用します。最終行のレベルとカーテン版の寸法ａを確認してください）");
+    refuse_item(cal_items.cw_height, utf8_text);
+}
+
+}  // namespace
 
 void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
     k.name = gaibu.tide_name[gaibu.case_tide[c]];
@@ -72,14 +87,14 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
         ok = k.sc < sca && k.ss < ssa;
     }
     if (!ok)
-        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=%.1f  σca=%.1f  σs=%.1f  "
-                                              "σsa=%.1f N/mm2）",
-                                              k.sc, sca, k.ss, ssa));
+        refuse_plate(c, cfmt("カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=%.1f  σca=%.1f  σs=%.1f  "
+                             "σsa=%.1f N/mm2）",
+                             k.sc, sca, k.ss, ssa));
 
     k.sca = sca;
     k.ssa = ssa;
     k.tau = k.smax * 1000.0 / 1000.0 / k.j / d;
     k.taua = taua;
     if (k.tau > taua)
-        refuse_item(cal_items.cw_height, cfmt("カーテン版の寸法ａではせん断応力が入りません（τ=%.2f  τa=%.2f N/mm2）", k.tau, taua));
+        refuse_plate(c, cfmt("カーテン版の寸法ａではせん断応力が入りません（τ=%.2f  τa=%.2f N/mm2）", k.tau, taua));
 }

@@ -27,6 +27,10 @@ void cal_refuse(const std::string& file, int line_no, const std::string& cp932_t
     err_exit(sj("入力データファイル[") + file + cfmt(sj("]の%d行目：").c_str(), line_no) + cp932_text);
 }
 
+void refuse_unended_lines(LineReader& f) {
+    f.refuse_unended([name = f.name()](int line_no) { cal_refuse(name, line_no, sj("行末の改行がありません")); });
+}
+
 void CalLine::refuse(const std::string& cp932_text) const { cal_refuse(*file_, no_, cp932_text); }
 
 std::string CalLine::word() {
@@ -120,12 +124,20 @@ CalLine CalInput::line() {
 
 std::string CalInput::raw_after(std::string_view label) {
     check_last();
+    TextFault fault;
+    int fault_line = 0;
     for (;;) {
         const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
-        if (buf.empty() || buf[0] != '$')
+        if (!fault && (fault = text_fault(buf))) fault_line = f_.line_no();
+        if (buf.empty() || buf[0] != '$') {
+            // A heading missing behind bytes that are no cp932 text (a file saved in another
+            // encoding) is named for those bytes: the heading is there, in characters the file
+            // cannot hold.
+            if (fault) cal_refuse(f_.name(), fault_line, sj(fault.words()));
             cal_refuse(f_.name(), f_.line_no(),
                        cfmt(sj("見出し[%s]の行がありません").c_str(), std::string(label).c_str()));
+        }
     }
 }
 
@@ -166,7 +178,9 @@ int opt_int(const std::string& word, const LineReader& f) {
 }
 
 bool OptInput::open(std::string_view name) {
-    return f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"));
+    if (!f_.open_optional(".", name, sj("ファイル[") + std::string(name) + sj("]がオープンできません"))) return false;
+    refuse_unended_lines(f_);
+    return true;
 }
 
 bool OptInput::line(std::string& buf) {

@@ -127,5 +127,10 @@ private:
 double opt_real(const std::string& word, const LineReader& f);
 int opt_int(const std::string& word, const LineReader& f);
 
+// Every input of the engine is written by another program (the front end, the user's tools): a
+// last line of f without its line end was cut off part way and is refused at its line,
+// "入力データファイル[name]のN行目：行末の改行がありません", never read as a shorter value.
+void refuse_unended_lines(LineReader& f);
+
 // Fatal refusal of a value of the file: "入力データファイル[name]のN行目：text".
 [[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);

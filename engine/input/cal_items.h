@@ -7,6 +7,7 @@
 #include "fsk_tbl.h"
 
 #include <string>
+#include <vector>
 
 struct cal_item_lines {
     std::string file;         // "" when nothing was read (a step run on its own)
@@ -43,6 +44,21 @@ struct cal_item_lines {
     // The lines of PROGSW.DAT that gave the two limits of the embedment length, 0 for a default
     // (no file): a limit the soil cannot reach is refused at the line it came from.
     int progsw[2] = {};
+    // GbKju.kj, when read: for each load group (the loads of the case of its index) the line of
+    // its strongest intensity, or of its count when it has no loads, and the resultant of its
+    // loads by depth (kN/m); the line of the final level, which ends the dynamic water pressure
+    // of the seismic cases, and that pressure's resultant down to it (kN/m, both faces).
+    struct gbkju_group_line {
+        int line;
+        double resultant;
+    };
+    std::vector<gbkju_group_line> gbkju_group;
+    double gbkju_dynamic = 0.0;
+    int gbkju_lv = 0;
+    // JIJYU.DAT, when its unit weights were taken: the line of the one that makes its piece
+    // heavier than the calculation input's unit weight would, by the largest factor (0: none
+    // does). A pile bent too far under that superstructure is refused at that line.
+    int jijyu_heavier = 0;
 };
 
 extern cal_item_lines cal_items;
@@ -50,3 +66,6 @@ extern cal_item_lines cal_items;
 // Fatal refusal of an input item (the text UTF-8): "入力データファイル[file]のN行目：text", or the
 // text alone when the item was not read from a file.
 [[noreturn]] void refuse_item(int line, const std::string& utf8_text);
+
+// The same for a value of one of the engine's optional inputs: "入力データファイル[file]のN行目：text".
+[[noreturn]] void refuse_opt_item(const char* file, int line, const std::string& utf8_text);

@@ -2,12 +2,14 @@
 #include "gbkju.h"
 
 #include "cal_input.h"
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -26,15 +28,28 @@ int next_int(OptInput& f) { return opt_int(next_word(f), f.file()); }
 
 void read_group(OptInput& f, tskj& t) {
     const int n = next_int(f);
+    // A group without loads is named at its count; else at its strongest intensity.
+    auto& group = cal_items.gbkju_group.emplace_back(f.file().line_no(), 0.0);
+    double strongest = -1.0;
+    const auto weigh = [&](double q) {
+        if (std::fabs(q) > strongest) {
+            strongest = std::fabs(q);
+            group.line = f.file().line_no();
+        }
+    };
     // A count below 1 is a valid empty group: that case has no given loads.
     for (int j = 0; j < n; ++j) {
-        const double x0 = next_real(f), q0 = next_real(f), x1 = next_real(f);
+        const double x0 = next_real(f), q0 = next_real(f);
+        weigh(q0);
+        const double x1 = next_real(f);
         // A load runs down the pile from its start to its end: an end above the start is a
         // typing slip of this file, refused at its line (equal levels give a load of no length).
         if (x1 > x0)
             cal_refuse(f.file().name(), f.file().line_no(),
                        cfmt(sj("荷重の終わりの標高 %g が始まりの標高 %g より高くなっています").c_str(), x1, x0));
         const double q1 = next_real(f);
+        weigh(q1);
+        group.resultant += (std::fabs(q0) + std::fabs(q1)) / 2.0 * (x0 - x1);
         t.sw.push_back(0);
         t.x.push_back({x0, x1});
         t.q.push_back({q0, q1});
@@ -47,6 +62,9 @@ void read_group(OptInput& f, tskj& t) {
 void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     grp.clear();
     gaibu.gbkju_sw = 0;
+    cal_items.gbkju_group.clear();
+    cal_items.gbkju_lv = 0;
+    cal_items.gbkju_dynamic = 0.0;
     OptInput f;
     if (!f.open("GbKju.kj")) return;
     const int n = next_int(f);
@@ -57,6 +75,7 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     // first missing line rather than on memory.
     for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back());
     gaibu.gbkju_lv = to_depth(next_real(f));
+    cal_items.gbkju_lv = f.file().line_no();
     f.finish();
     gaibu.gbkju_sw = 1;
 }

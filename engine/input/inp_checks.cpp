@@ -139,3 +139,7 @@ void refuse_item(int line, const std::string& utf8_text) {
     if (cal_items.file.empty() || line <= 0) err_exit(sj(utf8_text));
     cal_refuse(cal_items.file, line, sj(utf8_text));
 }
+
+void refuse_opt_item(const char* file, int line, const std::string& utf8_text) {
+    cal_refuse(file, line, sj(utf8_text));
+}

@@ -708,6 +708,7 @@ void inp_gaib(inp_rec& r) { inp_gaib(r.so, r.pxy, r.pts, r.brk, r.soil, r.hai); 
 void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], kui_hai& hai) {
     LineReader f;
     f.open(kHere, "TZN_WIN.CAL", sj("指定されたデータファイルが見つかりません"));
+    refuse_unended_lines(f);
     TextWriter trace;
     trace.open(kHere, "chwrite", sj("ファイル[chwrite]がオープンできません"));
     trace.close();

@@ -123,11 +123,13 @@ void check_cover(const xy& p, const ring& outline, const snkk_skk& s, const std:
 // piece, in the record's order, and end the file. Another switch or count leaves the record as
 // it is and the rest of the file unread (a file kept for another outline).
 void rd_jijyu(c_jijyu& cj) {
+    cal_items.jijyu_heavier = 0;
     OptInput f;
     if (!f.open("JIJYU.DAT")) return;
     std::string word;
     if (!f.next(word) || opt_int(word, f.file()) != 1) return;
     if (!f.next(word) || opt_int(word, f.file()) != cj.n) return;
+    double heavier = 1.0;   // the largest factor a unit weight of the file puts on its piece
     for (int i = 0; i < cj.n; ++i) {
         if (!f.next(word))
             cal_refuse(f.file().name(), f.file().line_no() + 1, cfmt(sj("単位体積重量が%d個に足りません").c_str(), cj.n));
@@ -135,6 +137,10 @@ void rd_jijyu(c_jijyu& cj) {
         // Held as the calculation input holds the superstructure's unit weight: 0 is no weight.
         if (!(g > 0.0))
             cal_refuse(f.file().name(), f.file().line_no(), cfmt(sj("%d番目の単位体積重量が 0 以下です").c_str(), i + 1));
+        if (cj.gam[i] > 0.0 && g / cj.gam[i] > heavier) {
+            heavier = g / cj.gam[i];
+            cal_items.jijyu_heavier = f.file().line_no();
+        }
         cj.gam[i] = g;
     }
     f.finish();

@@ -21,8 +21,11 @@ double r3(double x) { return rnd_dec(x, 3); }
 // The record of case i for water bottom b and plate bottom c (depths, m). below_msg: why the
 // run stops when the plate bottom stands above still water (UTF-8).
 // below_msg is a format of the level's name (it may leave it out); plate_line: the line of the
-// input item that set c (0: none, the message names its file).
-void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char* below_msg, int plate_line) {
+// input item that set c (0: none, the message names its file); plate_file: the optional input
+// that holds that line, or nullptr for the calculation input (named before the words when the
+// line is not known).
+void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char* below_msg, int plate_line,
+              const char* plate_file = nullptr) {
     dr = new_rec<dsiat>("動水圧のエリアを確保できません");
     dsiat& d = *dr;
     const double kh = gaibu.shindo;
@@ -33,7 +36,10 @@ void dsiat_at(int i, std::unique_ptr<dsiat>& dr, double b, double c, const char*
     const double wl = gaibu.tide_lv[gaibu.case_tide[i]];
     // Tested first: above still water there is no dynamic pressure to take the square root of.
     const std::string tide = to_utf8_lossy(gaibu.tide_name[gaibu.case_tide[i]]);
-    if (c - wl < 0.0) refuse_item(plate_line, cfmt(below_msg, tide.c_str()));
+    if (c - wl < 0.0) {
+        if (plate_file && plate_line > 0) refuse_opt_item(plate_file, plate_line, cfmt(below_msg, tide.c_str()));
+        refuse_item(plate_file ? 0 : plate_line, (plate_file ? plate_file : "") + cfmt(below_msg, tide.c_str()));
+    }
     if (b - wl < 0.0)
         refuse_item(cal_items.mound, cfmt("地盤高（マウンド天端高）が地震時を検討する%sの潮位より上にあります（（動水圧）水底が静水面より上にあります）",
                                           tide.c_str()));
@@ -63,5 +69,10 @@ void set_dsiat(int i, std::unique_ptr<dsiat>& d) {
 }
 
 void set_dsiat2(int i, std::unique_ptr<dsiat>& d) {
-    dsiat_at(i, d, gaibu.gbkju_lv, gaibu.gbkju_lv, "（動水圧）GbKju.kj最終行のレベルが静水面より上にあります", 0);
+    dsiat_at(i, d, gaibu.gbkju_lv, gaibu.gbkju_lv, "最終行のレベルが地震時を検討する%sの潮位より上にあります（（動水圧）静水面より上にあります）",
+             cal_items.gbkju_lv, "GbKju.kj");
+    // Both faces' pressure 2 c sqrt(s) from still water down to the final level, for the
+    // refusal of a pile bent too far to weigh against the file's own loads.
+    const double depth = gaibu.gbkju_lv - gaibu.tide_lv[gaibu.case_tide[i]];
+    cal_items.gbkju_dynamic = 4.0 / 3.0 * std::fabs(d->c) * std::pow(depth, 1.5);
 }

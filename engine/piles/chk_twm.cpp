@@ -6,6 +6,9 @@
 // deflection that exceeded the limit.
 #include "chk_twm.h"
 
+#include "cal_input.h"
+#include "cal_items.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "gaibu.h"
@@ -45,6 +48,29 @@ std::string what_to_check(int c) {
            sj(waves) + sj("を確認してください");
 }
 
+// Refuses the pile bent too far in case c (bent: what was found, cp932) where the load came
+// from. A unit weight of JIJYU.DAT that made the superstructure heavier than the calculation
+// input would is named first: the head forces of every case carry that weight. Then GbKju.kj,
+// whose loads stand in for the wave pressure of a stability case: the strongest intensity of
+// the case's group, or, in a seismic case where the dynamic water pressure down to the file's
+// final level outweighs the group's loads, that level. Else the calculation input's quantities.
+[[noreturn]] void refuse_bent(const std::string& bent, int c) {
+    if (cal_items.jijyu_heavier > 0)
+        cal_refuse("JIJYU.DAT", cal_items.jijyu_heavier,
+                   bent + sj("上部工の単位体積重量が大きすぎるか、杭が短すぎます。単位体積重量、杭長、杭径、杭厚さと土質条件を確認してください"));
+    const auto& groups = cal_items.gbkju_group;
+    if (gaibu.gbkju_sw == 1 && c < gaibu.antei_cnt && c < static_cast<int>(groups.size())) {
+        const auto& group = groups[static_cast<size_t>(c)];
+        if (c >= gaibu.nami_cnt && cal_items.gbkju_lv > 0 && cal_items.gbkju_dynamic > group.resultant)
+            cal_refuse("GbKju.kj", cal_items.gbkju_lv,
+                       bent + sj("最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください"));
+        cal_refuse("GbKju.kj", group.line,
+                   bent + cfmt(sj("荷重グループ%dの荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、杭長、杭径、杭厚さと土質条件を確認してください").c_str(),
+                               c + 1));
+    }
+    err_exit(bent + what_to_check(c));
+}
+
 }  // namespace
 
 std::string case_words(int c) {
@@ -65,10 +91,11 @@ void chk_twm(const kt_twm& tw, double y_g, double th_g, double s, double m, kui_
         t.theta[static_cast<size_t>(k)] = th;
         if (std::fabs(y) > kTwmLimit) {
             write_error_tzn(tw, k, y, s, m);
-            err_exitf("%sの突出部のたわみが 4.0m を超えました（%s、杭頭%sの計算、杭頭から %.3fm 下でたわみ %.4fm）。%s",
-                      sj(at.pile == 0 ? "前杭" : "後杭").c_str(), case_words(at.c).c_str(),
-                      sj(at.pinned ? "ピン" : "固定").c_str(),
-                      tw.x[0] - tw.x[static_cast<size_t>(k)], std::fabs(y), what_to_check(at.c).c_str());
+            const std::string bent =
+                cfmt(sj("%sの突出部のたわみが 4.0m を超えました（%s、杭頭%sの計算、杭頭から %.3fm 下でたわみ %.4fm）。").c_str(),
+                     sj(at.pile == 0 ? "前杭" : "後杭").c_str(), case_words(at.c).c_str(),
+                     sj(at.pinned ? "ピン" : "固定").c_str(), tw.x[0] - tw.x[static_cast<size_t>(k)], std::fabs(y));
+            refuse_bent(bent, at.c);
         }
     }
 }

@@ -192,8 +192,10 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
         {"1\r\n2\r\n1e7\r\n22.5\r\n", "入力データファイル[JIJYU.DAT]の3行目：値[1e7]が大きすぎます"},
         {"1\r\n2\r\n23.0\r\n1e309\r\n", "入力データファイル[JIJYU.DAT]の4行目：値[1e309]が大きすぎます"},
         // Lines that end with CR alone are one line: behind a comment mark the whole file would
-        // be skipped without a word. The CR is a control byte of its line, in a comment as well.
-        {"$ weights\r1\r2\r23.0\r22.5\r", "入力データファイル[JIJYU.DAT]の1行目：制御文字があります"},
+        // be skipped without a word. That line has no line feed at its end; with one, the CR is a
+        // control byte of its line, in a comment as well.
+        {"$ weights\r1\r2\r23.0\r22.5\r", "入力データファイル[JIJYU.DAT]の1行目：行末の改行がありません"},
+        {"$ weights\r1\r2\r23.0\r22.5\r\n", "入力データファイル[JIJYU.DAT]の1行目：制御文字があります"},
         {"1\r\n2\r\n23.0\r22.5\r\n", "入力データファイル[JIJYU.DAT]の3行目：制御文字があります"},
         {"1\r\n2\r\n$ the\tweights\r\n23.0\r\n22.5\r\n", "入力データファイル[JIJYU.DAT]の3行目：制御文字があります"},
         {"1\r\n2\r\n23.0\r\n22.5\r\n$ \x88\r\n", "入力データファイル[JIJYU.DAT]の5行目：２バイト目の欠けた文字があります"},

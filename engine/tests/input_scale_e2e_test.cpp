@@ -103,6 +103,37 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
          "PROGSW.DAT", "{}\n1.5\n"},
         {"limit of the embedment ratio of 0", "allow_goda_driven", 1, 0, "0", "βLの限界値が 0 以下です", nullptr,
          "PROGSW.DAT", "{}\n1.5\n"},
+        // A unit weight is refused at 0 as the calculation input refuses its own; one as the
+        // calculation input's runs through; one heavy enough to bend the pile past its limit is
+        // named at its line, not as a fault of the pile alone.
+        {"unit weight of 0", "allow_goda_driven", 3, 0, "0", "1番目の単位体積重量が 0 以下です", nullptr, "JIJYU.DAT",
+         "1\n1\n{}\n"},
+        {"unit weight of -0", "allow_goda_driven", 3, 0, "-0.0", "1番目の単位体積重量が 0 以下です", nullptr, "JIJYU.DAT",
+         "1\n1\n{}\n"},
+        {"unit weight of concrete", "fishing_goda", 3, 0, "24.0", "", nullptr, "JIJYU.DAT", "1\n1\n{}\n"},
+        {"unit weight bending the pile too far", "fishing_goda", 3, 0, "2400",
+         "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭ピンの計算、杭頭から 0.000m 下でたわみ "
+         "5.8541m）。上部工の単位体積重量が大きすぎるか、杭が短すぎます。単位体積重量、杭長、杭径、杭厚さと土質条件を確認してください",
+         nullptr, "JIJYU.DAT", "1\n1\n{}\n"},
+        // A given load bends the pile of its case: named at its strongest intensity.
+        {"a given load bending the pile too far", "allow_goda_driven", 6, 0, "1e6",
+         "前杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の山が作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
+         "371.7212m）。荷重グループ1の荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、杭長、杭径、杭厚さと土質条件を確認してください",
+         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n{}\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
+        // The final level ends the dynamic water pressure of the seismic cases on the pile and
+        // on the curtain plate: one above still water, or one so deep that the plate cannot
+        // carry the pressure, is named there.
+        {"final level above still water", "fishing_goda", 26, 0, "8",
+         "最終行のレベルが地震時を検討するH.H.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）", nullptr,
+         "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+        {"final level bending the pile too far by the dynamic pressure", "fishing_goda", 26, 0, "-1e6",
+         "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
+         "10.4591m）。最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください",
+         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+        {"final level too deep for the curtain plate", "fishing_goda", 26, 0, "-800",
+         "カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=22.0  σca=11.0  σs=473.6  σsa=180.0 N/mm2）"
+         "（地震時の動水圧は最終行のレベルまで作用します。最終行のレベルとカーテン版の寸法ａを確認してください）",
+         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);

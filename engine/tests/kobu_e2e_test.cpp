@@ -235,3 +235,36 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
         EXPECT_FALSE(dir.exists("cwall.sik")) << c.file;
     }
 }
+
+// A calculation input saved in another encoding hides its headings in bytes the file cannot
+// hold: the engine and the check list name those bytes at their line, not the heading they did
+// not find; a heading missing from a sound cp932 file is still named as missing.
+TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool as_cp932;   // written as the front end writes it
+        const char* fault;   // the words after the line
+    } cases[] = {
+        {"UTF-8, a lead byte without its second byte", load("goda.cal"), false, "3行目：２バイト目の欠けた文字があります"},
+        {"UTF-8, a byte that is no character", load("stress.cal"), false, "3行目：文字にならないバイトがあります"},
+        {"cp932 without the heading", replace_line(load("goda.cal"), "$業務名称", "$"), true,
+         "3行目：見出し[$業務名称]の行がありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.as_cp932)
+            write(dir, c.text);
+        else
+            dir.write("TZN_WIN.CAL", c.text);
+        dir.write("CAL_DATA", "CASE1\r\n");
+        dir.write("TIMEDATE", "26/12/14\r\n08:00:00\r\n");
+        const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
+        EXPECT_EQ(check.exit_code, 1);
+        EXPECT_EQ(check.err, std::string("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(") + c.fault + ")\n");
+        const RunResult calc = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(calc.exit_code, 1);
+        EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.fault + "\n");
+    }
+}

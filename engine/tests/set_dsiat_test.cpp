@@ -1,5 +1,6 @@
 #include "cp932.h"
 #include "set_dsiat.h"
+#include "cal_items.h"
 #include "testing.h"
 #include "wave_fixture.h"
 
@@ -83,7 +84,13 @@ TEST(SetDsiat, PlateBottomAtStillWaterGivesZeroAndAboveItStopsTheRun) {
     EXPECT_EQ(fatal_message([&] { set_dsiat(0, d); }),
               sj("カーテン版下端高が地震時を検討するH.W.Lの潮位より上にあります（（動水圧）カーテン版下端が静水面より上にあります）"));
     gaibu.gbkju_lv = -1.2;
-    EXPECT_EQ(fatal_message([&] { set_dsiat2(0, d); }), sj("（動水圧）GbKju.kj最終行のレベルが静水面より上にあります"));
+    // Read from the file, the level is named at its line there.
+    EXPECT_EQ(fatal_message([&] { set_dsiat2(0, d); }),
+              sj("GbKju.kj最終行のレベルが地震時を検討するH.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）"));
+    cal_items.gbkju_lv = 26;
+    EXPECT_EQ(fatal_message([&] { set_dsiat2(0, d); }),
+              sj("入力データファイル[GbKju.kj]の26行目：最終行のレベルが地震時を検討するH.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）"));
+    cal_items.gbkju_lv = 0;
 }
 
 TEST(SetDsiat, WaterBottomAboveStillWaterIsRefusedNotRooted) {

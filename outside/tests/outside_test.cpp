@@ -410,10 +410,10 @@ TEST(Outside, ConverterRefusesATextWithAControlByte) {
     }
 }
 
-// The plot is read whole before a byte of the drawing is written: a plot cut short, at a record's
-// end or in the middle of one, lacks its end record "PL0,0,999" and gives no drawing (an earlier
-// one of that name is gone too: the run's drawing is the only one to stand there); nothing
-// follows the end record. A blank line is no record.
+// The plot is read whole before a byte of the drawing is written: a plot cut short at a record's
+// end lacks its end record "PL0,0,999", one cut in the middle of a record the line end of that
+// record, and neither gives a drawing (an earlier one of that name is gone too: the run's
+// drawing is the only one to stand there); nothing follows the end record. A blank line is no record.
 TEST(Outside, ConverterDrawsNothingFromAPlotCutShort) {
     std::ifstream golden(std::filesystem::path(PLOT_DIR) / "goda_allowable_MVQPLT.PLT", std::ios::binary);
     const std::string run_plot(std::istreambuf_iterator<char>(golden), {});
@@ -430,14 +430,22 @@ TEST(Outside, ConverterDrawsNothingFromAPlotCutShort) {
     } cases[] = {
         {"half the run's plot", run_plot.substr(0, half), cfmt(cut.c_str(), half_lines + 1)},
         {"the run's plot without its end", run_plot.substr(0, run_plot.size() - 11), cfmt(cut.c_str(), lines)},
-        {"cut in a record", mid, "either"},
+        {"cut in a record", mid,
+         mid.ends_with('\n') ? cfmt(cut.c_str(), static_cast<size_t>(std::count(mid.begin(), mid.end(), '\n')) + 1)
+                              : cfmt("ファイル[MVQPLT.PLT]の%zu行目が読めません（行末の改行がありません） (VEXDRAW)\n",
+                                     static_cast<size_t>(std::count(mid.begin(), mid.end(), '\n')) + 1)},
         {"empty", "", cfmt(cut.c_str(), size_t{1})},
         {"no end, blank lines after", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n\n\n"), cfmt(cut.c_str(), size_t{5})},
         {"an end mark of another pen move", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,998\n"), cfmt(cut.c_str(), size_t{4})},
         {"a record after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\nDL0,0,2,2,0,0,1,1\n"),
          "ファイル[MVQPLT.PLT]の4行目が読めません (VEXDRAW)\n"},
         {"blank lines after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n\n\n"), ""},
-        {"the end without its line end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + "PL0,0,999", ""},
+        // The report ends every record: one without its line end was cut off, even where what is
+        // left of it reads as a record.
+        {"the end without its line end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + "PL0,0,999",
+         "ファイル[MVQPLT.PLT]の3行目が読めません（行末の改行がありません） (VEXDRAW)\n"},
+        {"a line record cut to one that reads", crlf("PS2,2,5\n") + "DL0,0,1,1,0,0,1,1",
+         "ファイル[MVQPLT.PLT]の2行目が読めません（行末の改行がありません） (VEXDRAW)\n"},
         {"the end in another spelling of its numbers", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0.0,-0,999.0\n"), ""},
     };
     for (const auto& c : cases) {
@@ -447,20 +455,13 @@ TEST(Outside, ConverterDrawsNothingFromAPlotCutShort) {
         dir.write("MVQPLT.PLT", c.plot);
         dir.write("mvqplt.dxf", "an earlier drawing\r\n");
         const RunResult r = run_program("VEXDRAW", dir.path());
-        if (c.err == "either") {
-            // A record cut part way is refused at its line, or, when what is left of it still
-            // reads (a text cut short), the plot for its missing end.
-            EXPECT_EQ(r.exit_code, 1);
-            EXPECT_TRUE(r.err.find("が読めません (VEXDRAW)") != std::string::npos ||
-                        r.err.find("が途中で終わっています") != std::string::npos) << r.err;
-        } else if (c.err.empty()) {
+        if (c.err.empty()) {
             ASSERT_EQ(r.exit_code, 0) << r.err;
             EXPECT_EQ(read_dxf(dir, "MVQPLT.DXF").entities.size(), 1u);
             continue;
-        } else {
-            EXPECT_EQ(r.exit_code, 1);
-            EXPECT_EQ(r.err, c.err);
         }
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, c.err);
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
@@ -495,6 +496,9 @@ TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
     };
     const auto lost = [](int line) { return cfmt("ファイル[DXF_CONV.TMP]の行が足りません (%d行目) (VEXDRAW)\n", line); };
     const auto more = [](int line) { return cfmt("ファイル[DXF_CONV.TMP]の行が多すぎます (%d行目) (VEXDRAW)\n", line); };
+    const auto cut = [](int line) {
+        return cfmt("ファイル[DXF_CONV.TMP]の%d行目が読めません（行末の改行がありません） (VEXDRAW)\n", line);
+    };
     const struct {
         std::string order;
         std::string err;   // empty: converted
@@ -506,7 +510,12 @@ TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
         {"\xEF\xBB\xBF" + crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n"), "", 10, -5},
         {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n") + "\x1A", "", 10, -5},
         {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5\x1A", "", 10, -5},
-        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5", "", 10, -5},
+        // The front end ends every line of the order: one without its line end was cut off
+        // part way ("-5" cut to "-" would read as no move).
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-5", cut(4)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n") + "-", cut(4)},
+        {crlf("MVQPLT.PLT\nMVQPLT.DXF\n10\n-5\n") + "\r", cut(5)},
+        {crlf("MVQPLT.PLT\n") + "MVQPLT.D", cut(2)},
         {"\xEF\xBB\xBFMVQPLT.PLT\x1A", lost(2)},   // a single line: no drawing named
         {crlf("MVQPLT.PLT\nMVQPLT.DXF\n"), lost(3)},
         {crlf("MVQPLT.PLT\nMVQPLT.DXF\n0.0\n"), lost(4)},

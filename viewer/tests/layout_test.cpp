@@ -246,12 +246,15 @@ TEST(Layout, DamagedOrMissingFilesShowWhatCanBeRead) {
         {"X.PFM", "X.PFM\n3,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n", "表の行数 3 に対し、行は 1 です", "row one"},
         {"X.PFM", "X.PFM\n2,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n2,2\nc,d\n1x11,1111\n", "表の行が読めません", "row one"},
         {"X.PFM", "X.PFM\n1,2,0\n10,10\n2,2\nrow one,b\n1111,1111\n1111,1111\nstray\n", "表の最後の行の後に行があります", "row one"},
+        // A last line without its line end was cut off part way: no page is shown from it.
+        {"X.PFM", "X.PFM\n2\nkept one\nkept tw", "4行目：行末の改行がありません", ""},
         {"X.PZK", nullptr, "X.PZK がありません", ""},
         {"X.PZK", "X.PZK\n", "高さの行がありません", ""},
         {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\nkept text\nQ 1 2\n", "5行目: レコードが読めません", "kept text"},
         {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\n", "3行目: レコードが読めません", ""},
         {"X.PZK", "X.PZK\n46   4\nL 99999999 0 0 0 0 2\n", "3行目: レコードが読めません", ""},
         {"X.PZK", "X.PZK\n46   4\nK  100 200 0 50 0 2\nzero width\n", "3行目: レコードが読めません", ""},
+        {"X.PZK", "X.PZK\n46   4\nK  100 200 50 50 0 2\nkept text", "4行目：行末の改行がありません", ""},
         {"", "$X  what\n", "3行目: $X  what: セクションリストの行ではありません", ""},
         {"", "01  a field line without a page\n", "3行目", ""},
     };
