@@ -396,19 +396,24 @@ TEST(DamagedResults, EveryReaderSaysWhyAtTheFileAndLine) {
         {"allow_goda_driven", "MVQPLT.DAT", "MVQPLT.DAT", "", 1, 0},
     };
     enum class Change { value, cut_field, extra_field, cut_line_end };
+    const std::string size = "文字の大きさ (mm)の";
     const struct {
         Change change;
         std::string value;   // the field's new text
-        std::string why;     // the reason, "%s" the value; for the plot settings after the item's name
+        std::string why;     // the reason, "%s" the value
+        std::string plot;    // the plot settings' reason, which names the setting; "" where none
     } damages[] = {
-        {Change::value, "inf", "値[%s]が数値ではありません"},
-        {Change::value, "-nan", "値[%s]が数値ではありません"},
-        {Change::value, "0x1p3", "値[%s]が数値ではありません"},
-        {Change::value, "1e-400", "値[%s]が小さすぎます"},
-        {Change::value, "2.5x", "値[%s]が数値ではありません"},
-        {Change::cut_field, "", "値が足りません"},
-        {Change::extra_field, "7.25", "余分な値[%s]があります"},
-        {Change::cut_line_end, "", "行末の改行がありません"},
+        {Change::value, "inf", "値[%s]が数値ではありません", size + "値[inf]が数値ではありません"},
+        {Change::value, "-nan", "値[%s]が数値ではありません", size + "値[-nan]が数値ではありません"},
+        {Change::value, "0x1p3", "値[%s]が数値ではありません", size + "値[0x1p3]が数値ではありません"},
+        // Below the setting's least, the underflowing literal is out of its range.
+        {Change::value, "1e-400", "値[%s]が小さすぎます", size + "値[1e-400]が0.1から1000の範囲にありません"},
+        {Change::value, "2.5x", "値[%s]が数値ではありません", size + "値[2.5x]が数値ではありません"},
+        {Change::value, "'2.5", "引用符[']の対がありません", size + "値['2.5]が数値ではありません"},
+        {Change::cut_field, "", "値が足りません", size + "値が足りません"},
+        {Change::extra_field, "7.25", "余分な値[%s]があります", "余分な値[7.25]があります"},
+        // A settings file written by hand may end without its line end; the engine's never does.
+        {Change::cut_line_end, "", "行末の改行がありません", ""},
     };
     std::map<std::string, std::unique_ptr<TempDir>> runs;
     for (const Field& f : readers) {
@@ -419,6 +424,7 @@ TEST(DamagedResults, EveryReaderSaysWhyAtTheFileAndLine) {
         }
         const bool plot = std::string(f.file) == "MVQPLT.DAT";
         for (const auto& d : damages) {
+            if (plot && d.plot.empty()) continue;
             SCOPED_TRACE(std::string(f.file) + " " + std::to_string(static_cast<int>(d.change)) + " " + d.value);
             auto dir = copy_of(*run);
             std::string text = dir->read(f.file);
@@ -427,22 +433,16 @@ TEST(DamagedResults, EveryReaderSaysWhyAtTheFileAndLine) {
             std::vector<std::string> w = fields(text, l);
             ASSERT_GT(w.size(), static_cast<size_t>(f.field));
             int line = l.number;
-            std::string why = with_value(d.why, d.value);
+            const std::string why = plot ? d.plot : with_value(d.why, d.value);
             if (d.change == Change::value) w[static_cast<size_t>(f.field)] = d.value;
             if (d.change == Change::cut_field) w.resize(static_cast<size_t>(f.field));
             if (d.change == Change::extra_field) w.push_back(d.value);
             if (d.change == Change::cut_line_end) {
-                // A settings file written by hand may end without its line end; the engine's never does.
-                if (plot) continue;
                 text.erase(text.size() - 2);
                 line = lines_of(text) + 1;
             } else {
                 text = with_fields(text, l, w);
             }
-            // The plot settings name the setting whose value is refused.
-            if (plot && d.change != Change::extra_field) why = "文字の大きさ (mm)の" + why;
-            // Below the setting's least, the underflowing literal is out of its range.
-            if (plot && d.value == "1e-400") why = "文字の大きさ (mm)の値[1e-400]が0.1から1000の範囲にありません";
             dir->write(f.file, text);
             const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
             EXPECT_EQ(r.exit_code, 1);
