@@ -937,6 +937,9 @@ TEST_F(ResultWindow, MissingOrMalformedFileIsRefused) {
         {second("0 0.5 0x1p3 0 0", "0 1 0 0 0 0 0"), at(14, "値[0x1p3]が数値ではありません")},
         {second("0 0.5 1.0 0 0 0", "0 1 0 0 0 0 0"), at(14, "余分な値[0]があります")},
         {second("0 0.5 1.0 0 0", "0 1000.0 900.0 0 0 0 1.5e"), at(18, "値[1.5e]が数値ではありません")},
+        // Damage the line reader itself refuses: a NUL byte, a line past its limit.
+        {"1 2\r\n----\r\n" + std::string("H.W.L.\0\r\n", 9), at(3, "文字でないバイト（NUL）があります")},
+        {"1 2\r\n" + std::string(70000, '1') + "\r\n", at(2, "行が長すぎます（1行65536バイトまで）")},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.bytes);
