@@ -33,8 +33,14 @@ void read_timedate(const std::filesystem::path& dir, int (&out)[6]) {
         if (f.next(line))
             if (const TextFault t = text_fault(line))
                 err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目：%s)", k + 1, t.words())));
-        if (f.line_no() < k + 1 || !timedate_fields(line, k, got + 3 * k))
-            err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目)", k + 1)));
+        const char* why = nullptr;
+        if (f.line_no() < k + 1) why = "ファイルが途中で終わっています";
+        else if (!timedate_fields(line, k, got + 3 * k))
+            why = k == 0 ? "値[%s]が年/月/日(yy/mm/dd)の日付ではありません" : "値[%s]が時:分:秒(hh:mm:ss)の時刻ではありません";
+        // The line keeps the text rule here: it is quoted as it stands.
+        if (why)
+            err_exit(sj(cfmt("報告書作成用ファイル(TIMEDATE)の内容が不正です。(%d行目：", k + 1)) +
+                     cfmt(sj(why).c_str(), line.c_str()) + ")");
     }
     for (int k = 0; k < 6; ++k) out[k] = got[k];
 }

@@ -13,7 +13,9 @@ bool timedate_fields(const std::string& line, int k, int* out);
 
 // TIMEDATE of dir, its two lines by timedate_fields into out: year (two digits), month, day, hour,
 // minute, second. A missing file ends the run with "報告書作成用ファイル(TIMEDATE)が見つかりません。",
-// a line missing or refused with "報告書作成用ファイル(TIMEDATE)の内容が不正です。(n行目)", n the line,
-// and a line that breaks the text rule (text_fault) with "...(n行目：制御文字があります)" (or the
-// rule's other words); out is then left as it was.
+// a line refused with "報告書作成用ファイル(TIMEDATE)の内容が不正です。(n行目：<reason>)", n the
+// line: "ファイルが途中で終わっています" for a line missing, "値[…]が年/月/日(yy/mm/dd)の日付では
+// ありません" (or "…時:分:秒(hh:mm:ss)の時刻ではありません") quoting a line that is no date or time,
+// and "制御文字があります" (or the text rule's other words, text_fault) for a line that breaks the
+// rule; out is then left as it was.
 void read_timedate(const std::filesystem::path& dir, int (&out)[6]);

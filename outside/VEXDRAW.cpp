@@ -327,16 +327,20 @@ std::pair<double, double> paper_for(const Box& b) {
 
 // The order names files of the run folder: a plain name, never a path that leads out of it. The
 // name is cp932 and read character by character: 0x5C is also the second byte of 表, ソ, 十 ...
-bool plain_name(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
+// Why a name is no plain name (UTF-8 words), or null when it is one.
+const char* not_plain(const std::string& name) {
+    if (name.empty()) return "ファイルの名前がありません";
+    if (name == "." || name == "..") return "名前がフォルダーを指しています";
     for (size_t i = 0; i < name.size(); ++i) {
         if (is_lead_byte(static_cast<unsigned char>(name[i])) && i + 1 < name.size()) {
             ++i;
             continue;
         }
-        if (name[i] == '/' || name[i] == '\\' || name[i] == ':') return false;
+        if (name[i] == '/') return "名前にフォルダーの区切り[/]があります";
+        if (name[i] == '\\') return "名前にフォルダーの区切り[\\]があります";
+        if (name[i] == ':') return "名前にドライブの区切り[:]があります";
     }
-    return true;
+    return nullptr;
 }
 
 // What makes a plain name of the order no name of a file this run reads or writes: bytes that
@@ -473,11 +477,9 @@ int convert() {
     const std::string& oy_text = order_lines[3];
     for (int k = 0; k < 2; ++k) {
         const std::string& name = k == 0 ? input : output;
-        if (!plain_name(name)) {
-            std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目)\n", k + 1);
-            return 1;
-        }
-        if (const char* why = name_fault(name, k == 1)) {
+        const char* why = not_plain(name);
+        if (!why) why = name_fault(name, k == 1);
+        if (why) {
             std::fprintf(stderr, "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(%d行目：%s)\n", k + 1, why);
             return 1;
         }

@@ -121,24 +121,27 @@ TEST(ChkMain, MissingOrMalformedRunFilesStopTheRun) {
     }
     struct Case {
         const char* timedate;
-        const char* where;
+        std::string where;
     };
+    // The line at fault is quoted as it stands, or named as missing.
+    const std::string date = "]が年/月/日(yy/mm/dd)の日付ではありません", time = "]が時:分:秒(hh:mm:ss)の時刻ではありません";
+    const std::string ends = "ファイルが途中で終わっています";
     const Case cases[] = {
-        {"", "1行目"},
-        {"aa/bb/cc\r\n02:07:42\r\n", "1行目"},
-        {"05/06\r\n02:07:42\r\n", "1行目"},
-        {"05/06/20\r\n", "2行目"},
-        {"05/06/20\r\n02:07\r\n", "2行目"},
-        {"05/06/20\r\n02:x7:42\r\n", "2行目"},
+        {"", "1行目：" + ends},
+        {"aa/bb/cc\r\n02:07:42\r\n", "1行目：値[aa/bb/cc" + date},
+        {"05/06\r\n02:07:42\r\n", "1行目：値[05/06" + date},
+        {"05/06/20\r\n", "2行目：" + ends},
+        {"05/06/20\r\n02:07\r\n", "2行目：値[02:07" + time},
+        {"05/06/20\r\n02:x7:42\r\n", "2行目：値[02:x7:42" + time},
         // Read as the report reads them: the separators of their kind, two digits a group,
         // a day of the calendar and a time of the day, and nothing after.
-        {"26-12-12\r\n23:59:07\r\n", "1行目"},
-        {"05/06/2\r\n02:07:42\r\n", "1行目"},
-        {"05/06/20\r\n02:07:4x\r\n", "2行目"},
-        {"14:03:09\r\n24/05/17\r\n", "1行目"},
-        {"24/02/30\r\n14:03:09\r\n", "1行目"},
-        {"24/05/17\r\n24:05:17\r\n", "2行目"},
-        {"24/05/17 \r\n14:03:09\r\n", "1行目"},
+        {"26-12-12\r\n23:59:07\r\n", "1行目：値[26-12-12" + date},
+        {"05/06/2\r\n02:07:42\r\n", "1行目：値[05/06/2" + date},
+        {"05/06/20\r\n02:07:4x\r\n", "2行目：値[02:07:4x" + time},
+        {"14:03:09\r\n24/05/17\r\n", "1行目：値[14:03:09" + date},
+        {"24/02/30\r\n14:03:09\r\n", "1行目：値[24/02/30" + date},
+        {"24/05/17\r\n24:05:17\r\n", "2行目：値[24:05:17" + time},
+        {"24/05/17 \r\n14:03:09\r\n", "1行目：値[24/05/17 " + date},
     };
     for (const Case& k : cases) {
         TempDir dir;
@@ -180,7 +183,7 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
          "対応する ' がない !!!"},
         {"data after the last line", good + "1.000\r\n", "05/06/20\r\n02:07:42\r\n",
          "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目：データの終わりの後に値[1.000]があります)"},
-        {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目)"},
+        {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目：値[aa/bb/cc]が年/月/日(yy/mm/dd)の日付ではありません)"},
     };
     for (const Case& k : cases) {
         TempDir dir;

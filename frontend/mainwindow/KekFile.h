@@ -32,6 +32,7 @@ struct KekFile {
     std::vector<KekPage> pages;  // every case of the file, at most kKekRoom; none unless complete
     bool complete = false;       // false: missing or malformed
     int badLine = 0;             // malformed: the line (from 1) where reading failed; 0 otherwise
+    std::string badReason;       // malformed: what is wrong there, in the words of the readers (UTF-8)
 };
 
 // Reads "CW_KEKKA.DAT" of dir (its name matched without regard to case). The file is the result

@@ -69,7 +69,9 @@ frmKek::frmKek(const std::string& dir, QWidget* parent) : QDialog(parent) {
     buildTable();
     file_ = ReadKekFile(dir);
     if (file_.badLine > 0)
-        vbui::MsgBox(QStringLiteral("計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(%1行目)").arg(file_.badLine),
+        vbui::MsgBox(QStringLiteral("計算結果ファイル(CW_KEKKA.DAT)の%1行目：%2")
+                         .arg(file_.badLine)
+                         .arg(QString::fromStdString(file_.badReason)),
                      vbui::vbOKOnly, QStringLiteral("Error"));
     else if (!file_.complete)
         vbui::MsgBox(QStringLiteral("計算結果ファイルが見つかりません。"), vbui::vbOKOnly, QStringLiteral("Error"));

@@ -706,17 +706,17 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
     } cases[] = {
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", ""},
         {"MVQPLT.PLT\n../MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目：名前にフォルダーの区切り[/]があります)\n"},
         {"MVQPLT.PLT\n/tmp/MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目：名前にフォルダーの区切り[/]があります)\n"},
         {"MVQPLT.PLT\n..\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目：名前がフォルダーを指しています)\n"},
         {"MVQPLT.PLT\nsub\\MVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(2行目：名前にフォルダーの区切り[\\]があります)\n"},
         {"../run/MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目：名前にフォルダーの区切り[/]があります)\n"},
         {"\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目：ファイルの名前がありません)\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "",
          "ファイル[MVQPLT.PLT]が途中で終わっています。1行目に終わりの記録 PL0,0,999 がありません (VEXDRAW)\n"},
         {"MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nPL0,0,999\n", "図形ファイル(MVQPLT.PLT)に図形がありません。\n"},
@@ -724,7 +724,7 @@ TEST(Outside, ConverterTakesPlainNamesAndRefusesAnEmptyPlot) {
         // 0x5C as the second byte of 表 is no path separator
         {"表.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n", "", "表.PLT"},
         {"表\\MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n", "PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n",
-         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目)\n"},
+         "変換指示ファイル(DXF_CONV.TMP)の内容が不正です。(1行目：名前にフォルダーの区切り[\\]があります)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;

@@ -550,8 +550,9 @@ void wr_cwd_limit(const Report& r, const std::filesystem::path& dir) {
     const SiyouFile siyou = rd_cw_siyou(dir);
     const HirouFile hirou = rd_cw_hirou(dir);
     const CwLimit& k = r.c2.cw_kg;
-    // A chloride limit of zero has no ratio; a clear stop, not a printed infinity.
-    if (r.cw.chlor_sw == 2 && !(r.c2.Clim > 0)) malformed_file("CWALL2.SIK");
+    // A chloride limit of zero has no ratio; a clear stop, not a printed infinity (the reader
+    // refuses one at its line already).
+    if (r.cw.chlor_sw == 2 && !(r.c2.Clim > 0)) malformed_file("CWALL2.SIK", sj("塩化物イオン濃度の限界値が0以下です"));
 
     ListWriter w(dir, list_of(r), sj(kChapterTitle), r);
     w.heading(0, sj(kChapterHeading));

@@ -91,8 +91,7 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     if (!exists_ci(dir, name)) return std::nullopt;
     ResultIn f(dir, name);
     f.next();
-    const int cases = f.count(any_count);
-    f.check(cases >= 1);   // the chapter shows the values of the first case
+    const int cases = f.count(any_count, 1);   // the chapter shows the values of the first case
     NirTable t;
     for (int c = 0; c < cases; ++c) {
         auto& blocks = t.rec.emplace_back(2);

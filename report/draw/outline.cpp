@@ -1,5 +1,6 @@
 #include "outline.h"
 
+#include "cp932.h"
 #include "rep_tables.h"
 #include "result_in.h"
 #include "rnd_unit.h"
@@ -35,7 +36,8 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
     // A horizontal axis never meets the horizontal lines of the levels, and the slope of the
     // enclosed front pile divides by its length below the reference point.
     if (std::fabs(c.kui_ang[k]) >= 90 || (k == 0 && c.cw_kind == 0 && std::fabs(lb) < 1e-10))
-        malformed("CWALL.SIK", c.kui_line[k]);
+        malformed("CWALL.SIK", c.kui_line[k],
+                  sj(std::fabs(c.kui_ang[k]) >= 90 ? "杭の傾斜角が90度以上です" : "前杭の基準点より下の長さが0です"));
     const double r = c.kui_dia[k] / 2;
     const double al = (270 - c.kui_ang[k]) * pi / 180;
     const Pt u{std::cos(al), std::sin(al)};

@@ -150,19 +150,18 @@ namespace {
 // which keeps a structure of a kilometre within the paper, and a character size from 0.1 mm,
 // whose height the plot writes as at least 10 of its units, to 1 m, taller than any sheet needs.
 struct Setting {
-    const char* what;   // the words of the message, with the limits
+    const char* item;    // the setting's name in the words of the message
+    const char* range;   // its limits, as the message gives them
     double low, high;
 };
 constexpr Setting kSettings[2] = {
-    {"縮尺（1:n の n）は 1～1000000 の数値", 1, 1e6},
-    {"文字の大きさは 0.1～1000 (mm) の数値", 0.1, 1000},
+    {"縮尺（1:n の n）", "1から1000000", 1, 1e6},
+    {"文字の大きさ (mm)", "0.1から1000", 0.1, 1000},
 };
 // The longest line the settings are read from: the fixed buffer of 128 bytes with its NUL.
 constexpr size_t kSettingLine = 127;
 
-[[noreturn]] void refuse_setting(int line, const char* why) {
-    err_exit(sj(cfmt("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(%d行目：%s)", line, why)));
-}
+[[noreturn]] void refuse_setting(int line, const char* utf8_why) { malformed("MVQPLT.DAT", line, sj(utf8_why)); }
 
 }  // namespace
 
@@ -179,22 +178,36 @@ PlotSettings plt_settings(const std::filesystem::path& dir) {
     for (int k = 0; k < 2; ++k) {
         std::string line;
         bool rest_blank = true;
-        if (!in.next_cut(line, kSettingLine, &rest_blank)) malformed("MVQPLT.DAT", k + 1);
+        if (!in.next_cut(line, kSettingLine, &rest_blank)) refuse_setting(k + 1, "ファイルが途中で終わっています");
         // What stands past the line's room would be cut off unread.
-        if (!rest_blank) refuse_setting(k + 1, "1行は127バイトまで");
+        if (!rest_blank) refuse_setting(k + 1, "行が127バイトを超えています");
         strip_edit_marks(line, in);
         cut_nl(line, kSettingLine + 1);
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t");
-        const std::optional<double> v =
-            from == std::string::npos ? std::nullopt : c_atof_whole(std::string_view(line).substr(from, to - from + 1));
-        // Not (v within) rather than (v outside): an infinite or an undefined value is refused too.
-        if (!v || !(*v >= kSettings[k].low && *v <= kSettings[k].high)) refuse_setting(k + 1, kSettings[k].what);
+        const Setting& s = kSettings[k];
+        if (from == std::string::npos) refuse_setting(k + 1, cfmt("%sの値が足りません", s.item).c_str());
+        const std::string word = line.substr(from, to - from + 1);
+        // One number a line: a second word is left over, not part of a number.
+        if (const size_t gap = word.find_first_of(" \t"); gap != std::string::npos) {
+            const size_t next = word.find_first_not_of(" \t", gap);
+            malformed("MVQPLT.DAT", k + 1,
+                      value_words("余分な値[%s]があります", word.substr(next, word.find_first_of(" \t", next) - next)));
+        }
+        const std::optional<double> v = c_atof_whole(word);
+        if (!v) malformed("MVQPLT.DAT", k + 1, value_words(cfmt("%sの値[%%s]が数値ではありません", s.item).c_str(), word));
+        // Not (v within) rather than (v outside): an undefined value is refused too.
+        if (!(*v >= s.low && *v <= s.high))
+            malformed("MVQPLT.DAT", k + 1,
+                      value_words(cfmt("%sの値[%%s]が%sの範囲にありません", s.item, s.range).c_str(), word));
         values[k] = *v;
     }
     for (std::string line; in.next(line);) {
         strip_edit_marks(line, in);
-        if (!blank(line)) malformed("MVQPLT.DAT", in.line_no());
+        if (blank(line)) continue;
+        const size_t from = line.find_first_not_of(" \t");
+        malformed("MVQPLT.DAT", in.line_no(),
+                  value_words("データの終わりの後に値[%s]があります", line.substr(from, line.find_first_of(" \t", from) - from)));
     }
     in.close();
     return {values[0], values[1]};

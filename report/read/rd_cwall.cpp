@@ -1,5 +1,7 @@
 // CWALL.SIK: the gaibu block, the structure, the soil, the wave pressures, uplift, dynamic water
 // pressure, weights, the external-force summary and the corrosion ranges.
+#include "cfmt.h"
+#include "cp932.h"
 #include "rd_files.h"
 #include "rd_key.h"
 #include "result_in.h"
@@ -218,9 +220,13 @@ void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, i
         const size_t first = w;
         if (at_level(t, 1)) ++w;
         if (at_level(t, 2)) ++w;
-        if (w == first) malformed("CWALL.SIK", w < c.ha.size() ? head_line[w] : count_line);
+        if (w == first && w < c.ha.size())
+            malformed("CWALL.SIK", head_line[w],
+                      sj(cfmt("この波のケースは検討する潮位%dの山の側のものでも谷の側のものでもありません", t + 1)));
+        if (w == first)
+            malformed("CWALL.SIK", count_line, sj(cfmt("検討する潮位%dの波のケースがありません", t + 1)));
     }
-    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w]);
+    if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w], sj("この波のケースは検討しない潮位のものです"));
 }
 
 void rd_waves(ResultIn& f, CwallTables& c) {
@@ -240,7 +246,8 @@ void rd_waves(ResultIn& f, CwallTables& c) {
     c.jisin_sw = f.count(1);
     f.skip_lines(c.jisin_sw);   // the seismic case's name
     f.next();
-    f.check(f.i() == c.nami_cnt);   // the wave-case count once more
+    // The wave-case count once more.
+    if (f.i() != c.nami_cnt) f.refuse_value(f.last_field(), cfmt("値[%%s]が波のケースの数%dと違います", c.nami_cnt).c_str());
     f.next();
     f.skip(4);                      // four levels
     std::vector<int> head_line(n);
@@ -274,8 +281,7 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         f.i();
         f.next();
         // The engine writes -1 for a case without pieces; it counts as none.
-        w.n = f.i();
-        f.check(w.n >= -1 && w.n <= kPieceMax);
+        w.n = f.count(kPieceMax, -1);
         w.n = std::max(w.n, 0);
         w.shape.resize(static_cast<size_t>(w.n));
         for (auto* v : {&w.height, &w.inten, &w.force, &w.arm, &w.moment}) v->resize(static_cast<size_t>(w.n));
@@ -344,8 +350,7 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
 // would leave every later line one off: it is malformed.
 void rd_weight(ResultIn& f, WeightRec& w) {
     f.next();
-    w.n = f.count(kPieceMax);
-    f.check(w.n >= 1);
+    w.n = f.count(kPieceMax, 1);
     w.kh = f.d();
     const size_t n = static_cast<size_t>(w.n);
     w.pm.resize(n);
@@ -399,9 +404,8 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     f.next();
     for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
     f.next();
-    c.tzn_cnt = f.count(kCaseMax);
     // The area and the horizontal force of the curtain wall are those of the first record.
-    f.check(c.tzn_cnt >= 1);
+    c.tzn_cnt = f.count(kCaseMax, 1);
     alloc_table("tzn", [&] { c.tzn.assign(static_cast<size_t>(c.tzn_cnt), {}); });
     for (CwWeight& t : c.tzn) {
         f.next();
@@ -437,9 +441,11 @@ void rd_summary(ResultIn& f, CwallTables& c) {
         z.kind = f.sw({0, 1});
         z.side = f.sw({1, 2});
         // The dynamic pressure has a harbour-outside and a harbour-inside drawing, no third.
-        if (z.kind == 1) f.check(++seismic <= 2);
+        if (z.kind == 1) f.check(++seismic <= 2, "地震時の外力の記録が3つ目です");
         // A wave case's pressure drawing is that of the wave case of the same index.
-        if (z.kind == 0) f.check(&z - c.zgai.data() < c.nami_cnt);
+        if (z.kind == 0)
+            f.check(&z - c.zgai.data() < c.nami_cnt,
+                    cfmt("波の外力の記録が波のケースの数%dを超えています", c.nami_cnt).c_str());
         z.level = f.d();
         const size_t n = static_cast<size_t>(z.n);
         z.rname.resize(n);

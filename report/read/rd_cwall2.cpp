@@ -28,8 +28,9 @@ void rd_joint_case(ResultIn& f, JointCase& j) {
 
 void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
     f.next();  // load kind and pile, then a comment
-    f.check(f.i() == kind && f.i() == pile);
-    f.check(f.s() == sj("#ケース番号"));
+    f.sw({kind});
+    f.sw({pile});
+    if (f.s() != sj("#ケース番号")) f.refuse_value(f.last_field(), "値[%s]が#ケース番号ではありません");
     f.next();
     for (int* v : {&g.f_push, &g.f_emb, &g.f_bend, &g.f_hor, &g.f_pull}) *v = f.sw({0, 1});
     f.next();
@@ -94,7 +95,9 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     k.kind = f.sw({-1, 0, 1, 2, 3});   // the case kind less one; -1 without a design case
     // The name is that of the case's tide level: an emptied name line is no record without a
     // design case, the only one the engine writes without a name.
-    if (k.name.empty() != (k.kind == -1)) malformed("CWALL2.SIK", name_line);
+    if (k.name.empty() && k.kind != -1) malformed("CWALL2.SIK", name_line, sj("潮位の名前がありません"));
+    if (!k.name.empty() && k.kind == -1)
+        malformed("CWALL2.SIK", name_line, value_words("設計ケースのない記録に名前[%s]があります", k.name));
     k.seis = f.sw({0, 1});
     k.zt = f.d();
     f.next();
@@ -135,7 +138,10 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     k.vr2 = f.d();
     if (c.chlor_sw == 2) {
         f.next();
-        for (double* v : {&t.Clim, &t.C0, &t.Dk, &t.D0, &k.dd, &k.cd, &t.gi_cl, &k.wl}) *v = f.d();
+        // The chloride limit divides the design concentration: none at or below zero.
+        t.Clim = f.d();
+        if (!(t.Clim > 0)) f.refuse_value(f.last_field(), "値[%s]が0以下です");
+        for (double* v : {&t.C0, &t.Dk, &t.D0, &k.dd, &k.cd, &t.gi_cl, &k.wl}) *v = f.d();
     }
 }
 
@@ -152,8 +158,7 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     }
     if (r.cw.sekkei_sw == 0) {
         f.next();
-        t.kfk_cnt = f.count(kCaseMax);
-        f.check(t.kfk_cnt > 0);   // the joint chapter's design page takes the first record
+        t.kfk_cnt = f.count(kCaseMax, 1);   // the joint chapter's design page takes the first record
         alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
         for (JointCase& j : t.kfk) rd_joint_case(f, j);
         rd_cwd(f, t.cwd);

@@ -3,6 +3,7 @@
 #include "rd_cwbin.h"
 
 #include "binbuf.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
 #include "result_in.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -23,8 +25,8 @@ public:
         // The binary files are held to the report's limit as the text ones are: a value at or
         // past it is no result of the engine, and would print as a number of fifty digits or more.
         const double v = in_.f64(off);
-        if (!(std::fabs(v) < kResultLimit)) malformed_file(name_);
-        return v;
+        if (std::isfinite(v) && std::fabs(v) < kResultLimit) return v;
+        refuse(off, cfmt(std::isfinite(v) ? "値[%g]が大きすぎます" : "値[%g]が数値ではありません", v));
     }
     template <std::size_t N>
     void f64s(std::size_t off, std::array<double, N>& v) const {
@@ -42,20 +44,32 @@ public:
     void i32s(std::size_t off, std::array<std::array<int, 2>, N>& v) const {
         for (std::size_t k = 0; k < N; ++k) i32s(off + 8 * k, v[k]);
     }
+    // A whole number that indexes a table or counts its rows: refused outside lo..hi.
+    int i32_in(std::size_t off, int lo, int hi) const {
+        const int v = i32(off);
+        if (v < lo || v > hi) refuse(off, cfmt("値[%d]が%dから%dの範囲にありません", v, lo, hi));
+        return v;
+    }
     // A NUL-terminated text in a field of room bytes; the text ends at the first NUL. It keeps
-    // the text rule of every text the programs read (text_fault), or the file is malformed: a
-    // file without lines has no line to name.
+    // the text rule of every text the programs read (text_fault), or the file is refused at the
+    // field's offset: a file without lines has no line to name.
     std::string text(std::string_view bytes, std::size_t off, std::size_t room) const {
         const std::string_view f = bytes.substr(off, room);
         const std::size_t end = f.find('\0');
-        if (end == std::string_view::npos || text_fault(f.substr(0, end))) malformed_file(name_);
+        if (end == std::string_view::npos) refuse(off, cfmt("%zuバイトの文字列に終わりのNULがありません", room));
+        if (const TextFault t = text_fault(f.substr(0, end))) refuse(off, cfmt("文字列に%s", t.words()));
         return std::string(f.substr(0, end));
     }
-    void check(bool ok) const {
-        if (!ok) malformed_file(name_);
+    // The file's length must be that of its layout.
+    void length(std::size_t size, std::size_t want) const {
+        if (size != want) malformed_file(name_, sj(cfmt("長さ%zuバイトが%zuバイトではありません", size, want)));
     }
 
 private:
+    // Ends the run for the field at byte offset off, utf8_why saying what is wrong with it.
+    [[noreturn]] void refuse(std::size_t off, const std::string& utf8_why) const {
+        malformed_file(name_, sj(cfmt("オフセット%zuの", off) + utf8_why));
+    }
     BinReader in_;
     std::string_view name_;
 };
@@ -70,7 +84,7 @@ std::string read_whole(const std::filesystem::path& dir, const char* name) {
 
 SiyouFile decode_siyou(std::string_view b, std::string_view name) {
     const Dec d(b, name);
-    d.check(b.size() == kSiyouFileBytes);
+    d.length(b.size(), kSiyouFileBytes);
     SiyouFile s;
     d.i32s(0, s.use);
     s.wave_sw = d.i32(16);
@@ -120,11 +134,10 @@ SiyouFile decode_siyou(std::string_view b, std::string_view name) {
 
 HirouFile decode_hirou(std::string_view b, std::string_view name) {
     const Dec d(b, name);
-    d.check(b.size() == kHirouFileBytes);
+    d.length(b.size(), kHirouFileBytes);
     HirouFile h;
     // The level table.
-    h.n_lv = d.i32(0);
-    d.check(h.n_lv >= 0 && h.n_lv <= kFatigueRows);
+    h.n_lv = d.i32_in(0, 0, kFatigueRows);
     h.wave_sw = d.i32(4);
     h.range_sw = d.i32(8);
     d.i32s(12, h.kind);
@@ -235,39 +248,45 @@ HirouFile decode_hirou(std::string_view b, std::string_view name) {
     d.f64s(10472, h.vrcd);
     d.f64s(10488, h.fv_ratio);
     // The governing rows index the 20-row arrays.
-    for (int j = 0; j < 2; ++j)
-        for (int g : {h.sc_imax[j], h.ds_imax[j], h.sa_imax[j]}) d.check(g >= 0 && g < kFatigueRows);
+    for (std::size_t j = 0; j < 2; ++j)
+        for (std::size_t off : {6776, 6784, 9640}) d.i32_in(off + 4 * j, 0, kFatigueRows - 1);
     return h;
 }
 
 namespace {
 
 // The switches and flags of the files hold only the values the engine gives them (a range switch
-// of 0 is that of a record the wave routines left as it was).
+// of 0 is that of a record the wave routines left as it was): each is refused at its offset.
+void code_in(std::string_view name, std::size_t off, int v, int lo, int hi) {
+    if (v < lo || v > hi)
+        malformed_file(name, sj(cfmt("オフセット%zuの値[%d]が%dから%dの範囲にありません", off, v, lo, hi)));
+}
+
+// The wave and range switches at wave_off and wave_off + 4, the profile kinds ([row][2]) at kind_off.
 template <class Rec>
-bool codes_hold(const Rec& r) {
-    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    bool ok = in(r.wave_sw, 1, 2) && in(r.range_sw, 0, 2);
-    for (const auto& k : r.kind) ok = ok && in(k[0], 0, 2) && in(k[1], 0, 2);
-    return ok;
+void codes_hold(const Rec& r, std::string_view name, std::size_t wave_off, std::size_t kind_off) {
+    code_in(name, wave_off, r.wave_sw, 1, 2);
+    code_in(name, wave_off + 4, r.range_sw, 0, 2);
+    for (std::size_t k = 0; k < r.kind.size(); ++k)
+        for (std::size_t j = 0; j < 2; ++j) code_in(name, kind_off + 8 * k + 4 * j, r.kind[k][j], 0, 2);
 }
 
 }  // namespace
 
 SiyouFile rd_cw_siyou(const std::filesystem::path& dir) {
     const SiyouFile s = decode_siyou(read_whole(dir, "CW_SIYOU.SIK"));
-    bool ok = codes_hold(s);
-    for (int u : s.use) ok = ok && (u == 0 || u == 1);
-    if (!ok) malformed_file("CW_SIYOU.SIK");
+    codes_hold(s, "CW_SIYOU.SIK", 16, 24);
+    for (std::size_t k = 0; k < s.use.size(); ++k) code_in("CW_SIYOU.SIK", 4 * k, s.use[k], 0, 1);
     return s;
 }
 
 HirouFile rd_cw_hirou(const std::filesystem::path& dir) {
     const HirouFile h = decode_hirou(read_whole(dir, "CW_HIROU.SIK"));
-    bool ok = codes_hold(h);
+    codes_hold(h, "CW_HIROU.SIK", 4, 12);
     // The flags of the fatigue lives are 1 or 0.
-    for (const auto* flags : {&h.flag_c, &h.flag_s, &h.flag_v})
-        for (const auto& row : *flags) ok = ok && (row[0] == 0 || row[0] == 1) && (row[1] == 0 || row[1] == 1);
-    if (!ok) malformed_file("CW_HIROU.SIK");
+    const std::pair<const I2<kFatigueRows>*, std::size_t> flags[] = {{&h.flag_c, 7800}, {&h.flag_s, 8712}, {&h.flag_v, 9976}};
+    for (const auto& [rows, off] : flags)
+        for (std::size_t k = 0; k < rows->size(); ++k)
+            for (std::size_t j = 0; j < 2; ++j) code_in("CW_HIROU.SIK", off + 8 * k + 4 * j, (*rows)[k][j], 0, 1);
     return h;
 }

@@ -3,12 +3,15 @@
 // row-major, names NUL-padded):
 //   CW_SIYOU.SIK  the serviceability waves of the four tide levels, 1184 bytes;
 //   CW_HIROU.SIK  the fatigue level table (4744 bytes) and its result block (5760 bytes).
-// A missing file ends the run with "報告書作成用ファイル(name)が見つかりません。"; a file of
-// another size, a row count outside 0..20, a governing row outside 0..19 or a value that is not
-// a finite number ends it with the malformed-file message naming it, and so does (when read from
-// the folder) a switch, profile kind or flag outside the values the engine writes, and a value
-// at or past the report's limit (kResultLimit), as in the text result files. Nothing is
-// left at zero for lack of bytes.
+// A missing file ends the run with "報告書作成用ファイル(name)が見つかりません。". A file that is
+// not the engine's ends it with "報告書作成用ファイル(name)：<reason>", the reason naming the byte
+// offset of the field at fault: a file of another size ("長さ1183バイトが1184バイトではありません"),
+// a row count outside 0..20 or a governing row outside 0..19 ("オフセット0の値[21]が0から20の
+// 範囲にありません"), a value that is not a finite number or lies at or past the report's limit
+// (kResultLimit) as in the text result files ("オフセット216の値[inf]が数値ではありません",
+// "…の値[1e+300]が大きすぎます"), a name without its NUL or breaking the text rule, and (when read
+// from the folder) a switch, profile kind or flag outside the values the engine writes. Nothing
+// is left at zero for lack of bytes.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "rd_kj.h"
 
+#include "cfmt.h"
 #include "result_in.h"
 
 #include <string>
@@ -67,7 +68,9 @@ KjSources rd_kjdes(const std::filesystem::path& dir) {
                 s.level = f.sw({-1, 0, 1, 2, 3});
                 s.side = f.sw({-1, 0, 1});
                 s.n = f.sw({0, 2, 3, 4});
-                f.check((s.level < 0) == (s.side < 0) && (s.level < 0) == (s.n == 0));
+                // No combination gives the value: no level, no side and no term; else all three.
+                f.check((s.level < 0) == (s.side < 0) && (s.level < 0) == (s.n == 0),
+                        cfmt("潮位[%d]、側[%d]、項の数[%d]が組合せのあるなしで食い違っています", s.level, s.side, s.n).c_str());
                 for (size_t i = 0; i < 4; ++i) {
                     s.f[i] = f.d();
                     s.gam[i] = f.d();

@@ -229,8 +229,7 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     g.kind = f.sw({0, 1});
     g.side = f.sw({1, 2});
     g.ra_push = f.sw({0, 1});
-    g.pile_no = f.i();
-    f.check(g.pile_no == pile + 1);
+    g.pile_no = f.sw({pile + 1});
     for (int j = 0; j < layers; ++j) {
         f.next();
         for (auto* v : {&g.f_l, &g.f_n, &g.f_c3, &g.f_c4, &g.f_c5}) v->push_back(f.d());
@@ -319,7 +318,8 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     // two pile flags, or the blocks would be read where there are none.
     f.next();
     k.neg_on = f.sw({0, 1}) != 0;
-    f.check(k.neg_on == (r.cw.neg_sw == 1));
+    if (k.neg_on != (r.cw.neg_sw == 1))
+        f.refuse_value(f.last_field(), "値[%s]がCWALL.SIKの負の周面摩擦力の指定と違います");
     if (k.neg_on)
         for (int p = 0; p < 2; ++p) rd_negative(f, k.fsm[static_cast<size_t>(p)], p, r.cw.dasetsu_sw);
     // The stresses below the joint close the file; the report takes them from KUIHAN2.SIK, but

@@ -1,5 +1,6 @@
 // KUIHAN2.SIK: the stress check of every pile section in every case, then consecutive sections
 // of equal area joined into one.
+#include "cfmt.h"
 #include "rd_files.h"
 #include "pile_wall.h"
 #include "result_in.h"
@@ -83,7 +84,8 @@ void rd_kuihan2(Report& r, const std::filesystem::path& dir) {
     const int cases = r.kh.ki_case_cnt;
     f.next();
     t.ork_sw = f.sw({0, 1});
-    f.check(f.i() == cases);   // the case count must be that of KUIHAN.SIK
+    // The case count must be that of KUIHAN.SIK.
+    if (f.i() != cases) f.refuse_value(f.last_field(), cfmt("値[%%s]がKUIHAN.SIKのケースの数%dと違います", cases).c_str());
     f.sw({2});                 // the pile count
     for (PileSections& k : t.kdn) {
         k.n_sec = f.count(kSectionMax);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -23,18 +24,17 @@ void alloc_table(const char* table, const std::function<void()>& alloc) {
 
 namespace {
 
-// The malformed-file message in cp932 (the file names are ASCII).
-std::string malformed_text(std::string_view name, int line) {
+// "報告書作成用ファイル(NAME)のn行目：" in cp932 (the file names are ASCII).
+std::string at_line(std::string_view name, int line) {
     const std::string n(name);
-    return sj(cfmt("報告書作成用ファイル(%s)の内容が不正です。(%d行目)", n.c_str(), line));
+    return sj(cfmt("報告書作成用ファイル(%s)の%d行目：", n.c_str(), line));
 }
 
-// Whether the C library would read the whole token as an infinity or "nan" ("inf", "-Infinity",
-// "nan(1)", a hexadecimal number past the range): a token that stands for no finite number.
-bool spells_non_finite(const std::string& t) {
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    return end == t.c_str() + t.size() && !std::isfinite(v);
+// "0、1、2" for a list of codes.
+std::string listed(std::initializer_list<int> allowed) {
+    std::string s;
+    for (int v : allowed) s += (s.empty() ? "" : "、") + std::to_string(v);
+    return s;
 }
 
 }  // namespace
@@ -45,11 +45,18 @@ bool spells_non_finite(const std::string& t) {
     err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", r.file.c_str(), r.line)) + farthest_read_words(r));
 }
 
-void malformed(std::string_view name, int line) { err_exit(malformed_text(name, line)); }
+void malformed(std::string_view name, int line, const std::string& cp932_why) {
+    err_exit(at_line(name, line) + cp932_why);
+}
 
-void malformed_file(std::string_view name) {
+void malformed_file(std::string_view name, const std::string& cp932_why) {
     const std::string n(name);
-    err_exitf("報告書作成用ファイル(%s)の内容が不正です。", n.c_str());
+    err_exit(sj(cfmt("報告書作成用ファイル(%s)：", n.c_str())) + cp932_why);
+}
+
+std::string value_words(const char* utf8_what, const std::string& value) {
+    if (const TextFault f = text_fault(value)) return sj(cfmt("文字列に%s", f.words()));
+    return cfmt(sj(utf8_what).c_str(), value.c_str());
 }
 
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
@@ -65,7 +72,7 @@ bool ResultIn::read_data(std::string& line) {
     cur_line_no_ = file_.line_no();
     // The engine ends every line; a last line without its end was cut off, and its last value
     // may have lost digits.
-    if (!file_.line_ended()) malformed(name_, cur_line_no_);
+    if (!file_.line_ended()) malformed(name_, cur_line_no_, sj("行末の改行がありません"));
     return true;
 }
 
@@ -79,7 +86,7 @@ bool ResultIn::try_next() {
 
 void ResultIn::next() {
     // The line that should have followed the last one the file holds.
-    if (!try_next()) malformed(name_, file_.line_no() + 1);
+    if (!try_next()) malformed(name_, file_.line_no() + 1, sj("ファイルが途中で終わっています"));
 }
 
 void ResultIn::skip_lines(int n) {
@@ -93,13 +100,13 @@ void ResultIn::take(std::string& line, std::string& tok) const {
         get_tok(line, tok);
         return;
     }
-    get_tok(line, tok, malformed_text(name_, cur_line_no_));
+    get_tok(line, tok, at_line(name_, cur_line_no_) + sj("引用符[']の対がありません"));
 }
 
 const std::string& ResultIn::field() {
     taken_ = true;
     take(line_, tok_);
-    if (tok_.empty()) bad();
+    if (tok_.empty()) bad(sj("値が足りません"));
     return tok_;
 }
 
@@ -124,8 +131,11 @@ int ResultIn::i() {
     const std::string& t = field();
     if (t == "-") return 0;
     const std::optional<int> v = c_atoi_whole(t);
-    if (!v) bad();
-    return *v;
+    if (v) return *v;
+    // Digits past the range of int, a point or an exponent, or no number at all.
+    if (is_int_token(t)) refuse_value(t, t[0] == '-' ? "値[%s]が小さすぎます" : "値[%s]が大きすぎます");
+    if (is_real_token(t)) refuse_value(t, "値[%s]が整数ではありません");
+    refuse_value(t, "値[%s]が数値ではありません");
 }
 
 // A number the engine wrote is finite and below kResultLimit: one at or past it (1e308, an
@@ -135,13 +145,14 @@ double ResultIn::d() {
     const std::string& t = field();
     if (t == "-") return 0.0;
     const std::optional<double> v = c_atof_whole(t);
+    if (v && *v != 0.0 && std::fabs(*v) < std::numeric_limits<double>::min())
+        refuse_value(t, "値[%s]が小さすぎます");
     if (v && std::fabs(*v) < kResultLimit) {
         note_read(*v, name_, cur_line_no_, t);
         return *v;
     }
     if (v) refuse_value(t, "値[%s]が大きすぎます");
-    if (spells_non_finite(t)) refuse_value(t, "値[%s]が数値ではありません");
-    bad();
+    refuse_value(t, "値[%s]が数値ではありません");
 }
 
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
@@ -154,7 +165,7 @@ void ResultIn::end_line() {
         take(rest, tok);
     }
     const bool dash_stands_for_rest = tok == "-" && tok_ == "-";
-    if (!tok.empty() && !dash_stands_for_rest) bad();
+    if (!tok.empty() && !dash_stands_for_rest) refuse_value(tok, "余分な値[%s]があります");
 }
 
 // Every field the report skips is a number of the engine's: it must read whole all the same.
@@ -162,26 +173,34 @@ void ResultIn::skip(int n) {
     for (int k = 0; k < n; ++k) d();
 }
 
-int ResultIn::count(int max) {
+int ResultIn::count(int max, int least) {
     const int n = i();
-    if (n < 0 || n > max) bad();
+    if (n < least || n > max) refuse_value(tok_, cfmt("値[%%s]が%dから%dの範囲にありません", least, max).c_str());
     return n;
 }
 
 int ResultIn::sw(std::initializer_list<int> allowed) {
     const int v = i();
-    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) bad();
-    return v;
+    if (std::find(allowed.begin(), allowed.end(), v) != allowed.end()) return v;
+    if (allowed.size() == 1) refuse_value(tok_, cfmt("値[%%s]が%dではありません", *allowed.begin()).c_str());
+    refuse_value(tok_, cfmt("値[%%s]は%sのどれでもありません", listed(allowed).c_str()).c_str());
 }
 
 void ResultIn::finish() {
     end_line();
-    while (try_next())
-        if (whole_.find_first_not_of(" \t") != std::string::npos) bad();
+    while (try_next()) {
+        const std::size_t at = whole_.find_first_not_of(" \t");
+        if (at == std::string::npos) continue;
+        refuse_value(whole_.substr(at, whole_.find_first_of(" \t", at) - at), "データの終わりの後に値[%s]があります");
+    }
 }
 
-void ResultIn::bad() { malformed(name_, cur_line_no_); }
+void ResultIn::bad(const std::string& cp932_why) { malformed(name_, cur_line_no_, cp932_why); }
+
+void ResultIn::check(bool ok, const char* utf8_why) {
+    if (!ok) bad(sj(utf8_why));
+}
 
 void ResultIn::refuse_value(const std::string& value, const char* utf8_what) const {
-    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", name_.c_str(), cur_line_no_)) + cfmt(sj(utf8_what).c_str(), value.c_str()));
+    err_exit(at_line(name_, cur_line_no_) + value_words(utf8_what, value));
 }

@@ -5,24 +5,30 @@
 //
 // The engine writes every file the report reads, so a file that ends before a data line the
 // report needs, a count outside what a table or a page can hold, or a switch, code or index
-// outside the values the engine writes means the file is not the one this report was made for:
-// each ends the run with "報告書作成用ファイル(NAME)の内容が不正です。(n行目)", n the physical line
-// of the file where reading failed (a last line without its line end was cut off and counts as
-// failed there). A number is one whole token: a letter in it, a point or an exponent in a whole
-// number, or anything after it is malformed at its line, and so is a data line after the end
-// that the file's layout fixes. A real whose magnitude reaches kResultLimit, or that does not
-// convert to a finite double, is refused at its line in the words the engine uses for such a
-// value in TZN_WIN.CAL: "報告書作成用ファイル(NAME)のn行目：値[1e308]が大きすぎます" for one
-// at the limit or past the range of a double, "…：値[inf]が数値ではありません" for an infinity or
-// "nan" spelled out.
+// outside the values the engine writes means the file is not the one this report was made for.
+// Each ends the run at the physical line where reading failed, saying why, in the words the
+// engine's reader uses for its own input: "報告書作成用ファイル(NAME)のn行目：<reason>", for
+// instance
+//   値が足りません                       a field the line lacks (a line cut short or emptied)
+//   余分な値[x]があります                a field left over after the last one the reader takes
+//   値[1x]が数値ではありません           no number (a letter, "inf", "nan", "0x1p3")
+//   値[1.0]が整数ではありません          a point or an exponent in a whole number
+//   値[1e308]が大きすぎます / 値[1e-400]が小さすぎます
+//   値[7]は0、1のどれでもありません      a switch or code the engine never writes
+//   値[12]が0から10の範囲にありません    a count past its table's room
+//   ファイルが途中で終わっています       at the line that should have followed the file's last
+//   行末の改行がありません               a last line cut off before its line end
+//   データの終わりの後に値[x]があります  a data line after the end the file's layout fixes
+// and, where a quoted value breaks the text rule (text_fault), "文字列に制御文字があります" (or
+// the rule's other words) in place of the value, so that a message never holds a byte no
+// reader shows. A number is one whole token. A real is refused past kResultLimit, spelled as an
+// infinity or "nan", and below the least normal double (a literal that underflows); 0 reads.
 //
-// A data line holds exactly the fields its layout gives it: a field the line lacks (a line cut
-// short or emptied) is malformed where the reader asks for it, and a field left over after the
-// last one the reader takes is malformed when the reader moves on to the next line or finishes
-// the file. Where a layout's count depends on a code written earlier, the reader asks for the
-// count that code gives. A line the reader drops whole (skip_lines, or next() with no field
-// taken) is not counted. The format's own shorthand stays: a lone "-" reads as 0 and so does the rest of its line, and exponent notation
-// reads in a real.
+// A field left over is refused when the reader moves on to the next line or finishes the file.
+// Where a layout's count depends on a code written earlier, the reader asks for the count that
+// code gives. A line the reader drops whole (skip_lines, or next() with no field taken) is not
+// counted. The format's own shorthand stays: a lone "-" reads as 0 and so does the rest of its
+// line, and exponent notation reads in a real.
 #pragma once
 
 #include "files.h"
@@ -50,11 +56,15 @@
 // "メモリー(table)を確保できません。".
 void alloc_table(const char* table, const std::function<void()>& alloc);
 
-// Ends the run with the malformed-file message for the file name (upper case, as the report
-// names it) and the physical line number line.
-[[noreturn]] void malformed(std::string_view name, int line);
-// The same message without the line part, for a file that has no lines (a binary file).
-[[noreturn]] void malformed_file(std::string_view name);
+// Ends the run for the file name (upper case, as the report names it) at the physical line line,
+// cp932_why saying what is wrong: "報告書作成用ファイル(NAME)のn行目：<why>".
+[[noreturn]] void malformed(std::string_view name, int line, const std::string& cp932_why);
+// The same without the line, for a file that has no lines (a binary file):
+// "報告書作成用ファイル(NAME)：<why>".
+[[noreturn]] void malformed_file(std::string_view name, const std::string& cp932_why);
+// The words for a value of a file (cp932 bytes as read) that is refused: utf8_what with its "%s"
+// the value, or the text rule's words when the value breaks it.
+std::string value_words(const char* utf8_what, const std::string& value);
 
 class ResultIn {
 public:
@@ -63,7 +73,7 @@ public:
     // Opens name with the usual message "報告書作成用ファイル(name)が見つかりません。".
     ResultIn(const std::filesystem::path& dir, std::string_view name);
 
-    void next();                  // the next data line; malformed at the end of the file
+    void next();                  // the next data line; refused at the end of the file
     // The next data line when the file has one; false at the end of the file.
     bool try_next();
     void skip_lines(int n);       // n data lines read and dropped
@@ -71,33 +81,33 @@ public:
     const std::string& whole() const { return text_rule(whole_); }
     bool starts_blank() const { return !whole_.empty() && whole_[0] == ' '; }
 
-    // The next field as text; malformed when the line has no more. A text field (a name of a tide
+    // The next field as text; refused when the line has no more. A text field (a name of a tide
     // or a force, a caption) holds the engine's copy of a text of its input, so it keeps the text
     // rule of every text the programs read (text_rule).
     std::string s();
     // A last text field that the writer leaves out when it is empty: empty when the line has no
     // more.
     std::string s_opt();
-    // The next field as a whole number (sign and digits only); malformed when the line has no more.
+    // The next field as a whole number (sign and digits only); refused when the line has no more.
     int i();
-    // The next field as a real; malformed when the line has no more.
+    // The next field as a real; refused when the line has no more.
     double d();
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
-    // A whole number that sizes a table: malformed when it lies outside 0..max.
-    int count(int max);
-    // A switch or code: malformed unless it is one of allowed.
+    // A whole number that sizes a table: refused when it lies outside least..max.
+    int count(int max, int least = 0);
+    // A switch or code: refused unless it is one of allowed.
     int sw(std::initializer_list<int> allowed);
-    // Checks a value read earlier on the current line.
-    void check(bool ok) {
-        if (!ok) bad();
-    }
+    // Checks a value read earlier on the current line; utf8_why says what is wrong when it fails.
+    void check(bool ok, const char* utf8_why);
+    // The token of the field read last, as it stands in the file (cp932).
+    const std::string& last_field() const { return tok_; }
 
-    // The layout ends here: a further data line that holds anything but blanks is malformed.
+    // The layout ends here: a further data line that holds anything but blanks is refused.
     void finish();
     // The current line must hold no field after the ones taken; the readers need not call it,
     // moving on to the next line or finishing the file checks it too.
     void end_line();
-    [[noreturn]] void bad();      // malformed at the current line
+    [[noreturn]] void bad(const std::string& cp932_why);   // refused at the current line
     int line_no() const { return cur_line_no_; }   // the line of the current data line
     // Ends the run at the current line for the field value (cp932 bytes as read): utf8_what says
     // what is wrong with it, its "%s" the value, in the words the engine uses for its own input.
@@ -109,7 +119,7 @@ private:
     // other words).
     const std::string& text_rule(const std::string& t) const;
     bool read_data(std::string& line);
-    // The next token of the current line; a field the line lacks is malformed.
+    // The next token of the current line; a field the line lacks is refused.
     const std::string& field();
     void take(std::string& line, std::string& tok) const;
     LineReader file_;

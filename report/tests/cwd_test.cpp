@@ -1,6 +1,7 @@
 // The curtain-wall chapter: the fixture runs of both design methods as goldens (derived
 // independently by data/sets/derive_cwd.py), and the branches no fixture reaches from a
 // hand-set report state with check files written by the engine's own writer.
+#include "binbuf.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "cw_files.h"
@@ -8,6 +9,7 @@
 #include "cw_siyou.h"
 #include "cwd.h"
 #include "list_grammar.h"
+#include "rd_cwbin.h"
 #include "report_run.h"
 #include "run_check.h"
 #include "testing.h"
@@ -70,8 +72,45 @@ TEST(Cwd, AMissingOrMalformedCheckFileEndsTheRun) {
     dir->write("CW_SIYOU.SIK", siyou.substr(0, 1000));
     run = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("報告書作成用ファイル(CW_SIYOU.SIK)の内容が不正です。"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "報告書作成用ファイル(CW_SIYOU.SIK)：長さ1000バイトが1184バイトではありません\n");
     EXPECT_FALSE(dir->exists("CW_20CWD.PDT"));
+}
+
+// A switch, profile kind or flag of the binary check files that the engine never writes is named
+// by the byte offset of its field and the values it may take: the files have no lines.
+TEST(Cwd, ASwitchOrFlagTheEngineNeverWritesIsNamedAtItsOffset) {
+    auto dir = report_run("port_goda_limit_seismic");
+    const struct {
+        const char* file;
+        std::size_t offset;
+        std::int32_t value;
+        const char* allowed;
+        SiyouFile (*siyou)(const std::filesystem::path&);
+        HirouFile (*hirou)(const std::filesystem::path&);
+    } cases[] = {
+        {"CW_SIYOU.SIK", 0, 2, "0から1", rd_cw_siyou, nullptr},       // a tide level's use
+        {"CW_SIYOU.SIK", 12, -1, "0から1", rd_cw_siyou, nullptr},
+        {"CW_SIYOU.SIK", 16, 3, "1から2", rd_cw_siyou, nullptr},       // the wave switch
+        {"CW_SIYOU.SIK", 20, -1, "0から2", rd_cw_siyou, nullptr},      // the range switch
+        {"CW_SIYOU.SIK", 28, 3, "0から2", rd_cw_siyou, nullptr},       // a profile kind
+        {"CW_HIROU.SIK", 4, 0, "1から2", nullptr, rd_cw_hirou},
+        {"CW_HIROU.SIK", 8, 3, "0から2", nullptr, rd_cw_hirou},
+        {"CW_HIROU.SIK", 7804, 2, "0から1", nullptr, rd_cw_hirou},     // a flag of each fatigue life
+        {"CW_HIROU.SIK", 8712 + 8 * 19, -1, "0から1", nullptr, rd_cw_hirou},
+        {"CW_HIROU.SIK", 9976 + 8 * 19 + 4, 7, "0から1", nullptr, rd_cw_hirou},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.offset));
+        const std::string sound = dir->read(c.file);
+        BinWriter w;
+        w.i32(c.value);
+        dir->write(c.file, std::string(sound).replace(c.offset, 4, w.data()));
+        const auto read = [&] { c.siyou ? (void)c.siyou(dir->path()) : (void)c.hirou(dir->path()); };
+        EXPECT_EQ(fatal_message(read), sj(cfmt("報告書作成用ファイル(%s)：オフセット%zuの値[%d]が%sの範囲にありません", c.file,
+                                               c.offset, c.value, c.allowed)));
+        dir->write(c.file, sound);
+        read();   // the sound file reads
+    }
 }
 
 // ---- the life form ---------------------------------------------------------------------------
@@ -457,7 +496,7 @@ TEST(Cwd, AChlorideLimitOfZeroIsRefused) {
     const LimitCase c{.chlor_sw = 2, .clim = 0};
     write_check_files(dir, c);
     EXPECT_EQ(fatal_message([&] { wr_cwd_limit(limit_report(c), dir.path()); }),
-              sj("報告書作成用ファイル(CWALL2.SIK)の内容が不正です。"));
+              sj("報告書作成用ファイル(CWALL2.SIK)：塩化物イオン濃度の限界値が0以下です"));
     EXPECT_FALSE(dir.exists("CW_16CWD.PDT"));
 }
 

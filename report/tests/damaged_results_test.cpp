@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -67,8 +68,15 @@ std::unique_ptr<TempDir> copy_of(const TempDir& run) {
     return dir;
 }
 
-std::string refused(const std::string& file, int line) {
-    return "報告書作成用ファイル(" + file + ")の内容が不正です。(" + std::to_string(line) + "行目)\n";
+// The refusal at a line, why saying what is wrong there.
+std::string refused(const std::string& file, int line, const std::string& why) {
+    return "報告書作成用ファイル(" + file + ")の" + std::to_string(line) + "行目：" + why + "\n";
+}
+
+// why with its "%s" (if any) replaced by value.
+std::string with_value(std::string why, const std::string& value) {
+    if (const size_t at = why.find("%s"); at != std::string::npos) why.replace(at, 2, value);
+    return why;
 }
 
 // One damage: the file as the engine names it, as the report names it, and the change.
@@ -79,6 +87,7 @@ struct Damage {
     std::string label;    // the change is made in the data line nth after this label
     int nth, field;       // field -1: the line is left, and more follows the file's last line
     std::string value;    // "x" inserted after the first character of the field when empty
+    std::string why = {};   // the reason the refusal gives, "%s" the field's damaged value
 };
 
 // The refusal of a field value that stands for no finite number, in the engine's words for its
@@ -105,6 +114,7 @@ void expect_refused(const TempDir& run, const Damage& d, const char* value_fault
     std::string text = dir->read(d.file);
     ASSERT_FALSE(text.empty());
     int line = 0;
+    std::string damaged = d.value;
     if (d.field < 0) {
         line = lines_of(text) + 1;
         text += d.value;
@@ -116,11 +126,13 @@ void expect_refused(const TempDir& run, const Damage& d, const char* value_fault
         f = d.value.empty() ? f.substr(0, 1) + "x" + f.substr(1) : d.value;
         text = with_fields(text, l, w);
         line = l.number;
+        damaged = f;
     }
     dir->write(d.file, text);
     const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, value_fault ? value_refused(d.report_name, line, d.value, value_fault) : refused(d.report_name, line));
+    EXPECT_EQ(r.err, value_fault ? value_refused(d.report_name, line, d.value, value_fault)
+                                 : refused(d.report_name, line, with_value(d.why, damaged)));
     expect_no_non_finite(*dir);
 }
 
@@ -129,27 +141,31 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
     report_inputs(*run, "PROJECT1");
     const std::string summary = sj("$osnk.h"), piles = sj("$杭の寸法");
     const Damage damages[] = {
-        {"a letter in the pile diameter", "cwall.sik", "CWALL.SIK", piles, 0, 3, ""},
-        {"a letter in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1x"},
-        {"a point in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1.0"},
-        {"an exponent in the pile-row count", "cwall.sik", "CWALL.SIK", "", 0, 6, "2e0"},
-        {"curtain-wall type 2", "cwall.sik", "CWALL.SIK", sj("$カーテンウオールタイプ"), 0, 0, "2"},
-        {"curtain-plate type 0", "cwall.sik", "CWALL.SIK", "", 6, 0, "0"},
-        {"tip code -1", "kuihan.sik", "KUIHAN.SIK", "", 12, 0, "-1"},
-        {"1e9 curtain-wall load cases", "cwall2.sik", "CWALL2.SIK", summary, 0, 0, "1e9"},
-        {"a per-case flag 7", "cwall2.sik", "CWALL2.SIK", summary, 2, 0, "7"},
-        {"a per-case end flag 2", "cwall2.sik", "CWALL2.SIK", summary, 2, 1, "2"},
-        {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, ""},
-        {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3"},
-        {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1"},
-        {"the front pile's block named the rear pile's", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 2, 2, "1"},
-        {"data after the last line", "cwall.sik", "CWALL.SIK", "", 0, -1, "0.000000 0.000000\r\n"},
-        {"data after the last line", "cwall2.sik", "CWALL2.SIK", "", 0, -1, "1\r\n"},
-        {"data after the last line", "kuihan.sik", "KUIHAN.SIK", "", 0, -1, "0.0\r\n"},
-        {"data after the last line", "kuihan2.sik", "KUIHAN2.SIK", "", 0, -1, "0.000000 0.000000\r\n"},
-        {"data after the last line", "kuinkr.dat", "KUINKR.DAT", "", 0, -1, "0.000000  0.000000  0.000000\r\n"},
-        {"data after the last line", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, -1, "x\r\n"},
-        {"a letter in the rigid-body matrix", "kuinkr.dat", "KUINKR.DAT", "", 2, 1, ""},
+        {"a letter in the pile diameter", "cwall.sik", "CWALL.SIK", piles, 0, 3, "", "値[%s]が数値ではありません"},
+        {"a letter in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1x", "値[%s]が数値ではありません"},
+        {"a point in the design standard", "cwall.sik", "CWALL.SIK", "", 0, 0, "1.0", "値[%s]が整数ではありません"},
+        {"an exponent in the pile-row count", "cwall.sik", "CWALL.SIK", "", 0, 6, "2e0", "値[%s]が整数ではありません"},
+        {"curtain-wall type 2", "cwall.sik", "CWALL.SIK", sj("$カーテンウオールタイプ"), 0, 0, "2",
+         "値[%s]は0、1のどれでもありません"},
+        {"curtain-plate type 0", "cwall.sik", "CWALL.SIK", "", 6, 0, "0", "値[%s]は1、2、3、4、5のどれでもありません"},
+        {"tip code -1", "kuihan.sik", "KUIHAN.SIK", "", 12, 0, "-1", "値[%s]は1、2のどれでもありません"},
+        {"1e9 curtain-wall load cases", "cwall2.sik", "CWALL2.SIK", summary, 0, 0, "1e9", "値[%s]が整数ではありません"},
+        {"a per-case flag 7", "cwall2.sik", "CWALL2.SIK", summary, 2, 0, "7", "値[%s]は0、1、2のどれでもありません"},
+        {"a per-case end flag 2", "cwall2.sik", "CWALL2.SIK", summary, 2, 1, "2", "値[%s]は0、1のどれでもありません"},
+        {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, "", "値[%s]が数値ではありません"},
+        {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3", "値[%s]は0、1のどれでもありません"},
+        {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1", "値[%s]が整数ではありません"},
+        {"the front pile's block named the rear pile's", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 2, 2, "1", "値[%s]が0ではありません"},
+        {"data after the last line", "cwall.sik", "CWALL.SIK", "", 0, -1, "0.000000 0.000000\r\n",
+         "データの終わりの後に値[0.000000]があります"},
+        {"data after the last line", "cwall2.sik", "CWALL2.SIK", "", 0, -1, "1\r\n", "データの終わりの後に値[1]があります"},
+        {"data after the last line", "kuihan.sik", "KUIHAN.SIK", "", 0, -1, "0.0\r\n", "データの終わりの後に値[0.0]があります"},
+        {"data after the last line", "kuihan2.sik", "KUIHAN2.SIK", "", 0, -1, "0.000000 0.000000\r\n",
+         "データの終わりの後に値[0.000000]があります"},
+        {"data after the last line", "kuinkr.dat", "KUINKR.DAT", "", 0, -1, "0.000000  0.000000  0.000000\r\n",
+         "データの終わりの後に値[0.000000]があります"},
+        {"data after the last line", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, -1, "x\r\n", "データの終わりの後に値[x]があります"},
+        {"a letter in the rigid-body matrix", "kuinkr.dat", "KUINKR.DAT", "", 2, 1, "", "値[%s]が数値ではありません"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
 
@@ -158,7 +174,7 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
     text->write("kuinkr.dat", "x\r\nx\r\nx\r\nx\r\n");
     const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", text->path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, refused("KUINKR.DAT", 1));
+    EXPECT_EQ(r.err, refused("KUINKR.DAT", 1, "値[x]が数値ではありません"));
 
     // The sound folder: the report of the golden files.
     ASSERT_EQ(qpx_test::run_program("MVQKEEKA", run->path()).exit_code, 0);
@@ -179,12 +195,12 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
     report_inputs(*run, "PROJECT1");
     const std::string plate = sj("$cwdk_g.h");
     const Damage damages[] = {
-        {"a tide-level index of 4", "cwall2.sik", "CWALL2.SIK", plate, 1, 0, "4"},
-        {"a seismic flag of 1.0", "cwall2.sik", "CWALL2.SIK", plate, 1, 2, "1.0"},
-        {"a check switch of 2", "cwall2.sik", "CWALL2.SIK", sj("$gkui_t.h"), 1, 0, "2"},
-        {"a letter in a design value", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4, ""},
-        {"data after the last line", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, -1, "0.000\r\n"},
-        {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2"},
+        {"a tide-level index of 4", "cwall2.sik", "CWALL2.SIK", plate, 1, 0, "4", "値[%s]は0、1、2、3のどれでもありません"},
+        {"a seismic flag of 1.0", "cwall2.sik", "CWALL2.SIK", plate, 1, 2, "1.0", "値[%s]が整数ではありません"},
+        {"a check switch of 2", "cwall2.sik", "CWALL2.SIK", sj("$gkui_t.h"), 1, 0, "2", "値[%s]は0、1のどれでもありません"},
+        {"a letter in a design value", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4, "", "値[%s]が数値ではありません"},
+        {"data after the last line", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, -1, "0.000\r\n", "データの終わりの後に値[0.000]があります"},
+        {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2", "値[%s]が0ではありません"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
 }
@@ -312,7 +328,9 @@ TEST(DamagedResults, LinesThatLackOrExceedTheirFieldsAreRefusedAtTheirLine) {
         std::string text = dir->read(row.file);
         ASSERT_FALSE(text.empty());
         int line = 0;
+        std::string why = "値が足りません";
         if (row.cut == Cut::last_line) {
+            why = "ファイルが途中で終わっています";
             // The last line goes: the reader misses it where it should stand.
             line = lines_of(text);
             text.erase(text.rfind('\n', text.size() - 2) + 1);
@@ -326,6 +344,7 @@ TEST(DamagedResults, LinesThatLackOrExceedTheirFieldsAreRefusedAtTheirLine) {
             std::vector<std::string> w = fields(text, first);
             w[0] = std::to_string(level);
             line = lines_of(text) + 1;
+            why = "データの終わりの後に値[" + w[0] + "]があります";
             std::string added;
             for (const std::string& f : w) added += (added.empty() ? "" : " ") + f;
             text += added + "\r\n";
@@ -334,7 +353,10 @@ TEST(DamagedResults, LinesThatLackOrExceedTheirFieldsAreRefusedAtTheirLine) {
             std::vector<std::string> w = fields(text, l);
             ASSERT_GE(w.size(), 2u);
             if (row.cut == Cut::last_field) w.pop_back();
-            if (row.cut == Cut::extra_field) w.push_back(w.back());
+            if (row.cut == Cut::extra_field) {
+                w.push_back(w.back());
+                why = "余分な値[" + w.back() + "]があります";
+            }
             if (row.cut == Cut::emptied) w.clear();
             text = with_fields(text, l, w);
             line = l.number;
@@ -342,7 +364,95 @@ TEST(DamagedResults, LinesThatLackOrExceedTheirFieldsAreRefusedAtTheirLine) {
         dir->write(row.file, text);
         const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, refused(row.report_name, line));
+        EXPECT_EQ(r.err, refused(row.report_name, line, why));
+    }
+}
+
+// Every reader of the report says why it refuses a value, at the file and the line: each damage
+// that makes a field no number the engine writes (spelled as an infinity or "nan", hexadecimal,
+// a literal that underflows, a letter), a line short of its field or one field long, and a file
+// whose last line lost its line end, in each result file of both design methods and in the plot
+// settings. The message is the one line the program writes, in words a reader shows: it converts
+// from cp932 as the programs write it, with the value quoted once as it stood in the file.
+TEST(DamagedResults, EveryReaderSaysWhyAtTheFileAndLine) {
+    struct Field {
+        const char* set;
+        const char* file;         // as the engine names it
+        const char* report_name;  // as the report names it
+        std::string label;
+        int nth, field;
+    };
+    const Field readers[] = {
+        {"allow_goda_driven", "cwall.sik", "CWALL.SIK", sj("$杭の寸法"), 0, 3},
+        {"allow_goda_driven", "kuihan.sik", "KUIHAN.SIK", "$K1 K2", 0, 1},
+        {"allow_goda_driven", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2},
+        {"allow_goda_driven", "cwall2.sik", "CWALL2.SIK", sj("$cwdk.h"), 0, 6},
+        {"allow_goda_driven", "kuinkr.dat", "KUINKR.DAT", "", 2, 1},
+        {"allow_goda_driven", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 4, 2},
+        {"allow_goda_driven", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 3, 2},
+        {"limit_kuroda_inner", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4},
+        {"limit_kuroda_inner", "cwall2.sik", "CWALL2.SIK", sj("$cwdk_g.h"), 2, 0},
+        // The plot settings: the scale, then the character size, one number a line.
+        {"allow_goda_driven", "MVQPLT.DAT", "MVQPLT.DAT", "", 1, 0},
+    };
+    enum class Change { value, cut_field, extra_field, cut_line_end };
+    const std::string size = "文字の大きさ (mm)の";
+    const struct {
+        Change change;
+        std::string value;   // the field's new text
+        std::string why;     // the reason, "%s" the value
+        std::string plot;    // the plot settings' reason, which names the setting; "" where none
+    } damages[] = {
+        {Change::value, "inf", "値[%s]が数値ではありません", size + "値[inf]が数値ではありません"},
+        {Change::value, "-nan", "値[%s]が数値ではありません", size + "値[-nan]が数値ではありません"},
+        {Change::value, "0x1p3", "値[%s]が数値ではありません", size + "値[0x1p3]が数値ではありません"},
+        // Below the setting's least, the underflowing literal is out of its range.
+        {Change::value, "1e-400", "値[%s]が小さすぎます", size + "値[1e-400]が0.1から1000の範囲にありません"},
+        {Change::value, "2.5x", "値[%s]が数値ではありません", size + "値[2.5x]が数値ではありません"},
+        {Change::value, "'2.5", "引用符[']の対がありません", size + "値['2.5]が数値ではありません"},
+        {Change::cut_field, "", "値が足りません", size + "値が足りません"},
+        {Change::extra_field, "7.25", "余分な値[%s]があります", "余分な値[7.25]があります"},
+        // A settings file written by hand may end without its line end; the engine's never does.
+        {Change::cut_line_end, "", "行末の改行がありません", ""},
+    };
+    std::map<std::string, std::unique_ptr<TempDir>> runs;
+    for (const Field& f : readers) {
+        auto& run = runs[f.set];
+        if (!run) {
+            run = engine_run(f.set);
+            report_inputs(*run, "PROJECT1");
+        }
+        const bool plot = std::string(f.file) == "MVQPLT.DAT";
+        for (const auto& d : damages) {
+            if (plot && d.plot.empty()) continue;
+            SCOPED_TRACE(std::string(f.file) + " " + std::to_string(static_cast<int>(d.change)) + " " + d.value);
+            auto dir = copy_of(*run);
+            std::string text = dir->read(f.file);
+            ASSERT_FALSE(text.empty());
+            const Line l = data_line(text, f.label, f.nth);
+            std::vector<std::string> w = fields(text, l);
+            ASSERT_GT(w.size(), static_cast<size_t>(f.field));
+            int line = l.number;
+            const std::string why = plot ? d.plot : with_value(d.why, d.value);
+            if (d.change == Change::value) w[static_cast<size_t>(f.field)] = d.value;
+            if (d.change == Change::cut_field) w.resize(static_cast<size_t>(f.field));
+            if (d.change == Change::extra_field) w.push_back(d.value);
+            if (d.change == Change::cut_line_end) {
+                text.erase(text.size() - 2);
+                line = lines_of(text) + 1;
+            } else {
+                text = with_fields(text, l, w);
+            }
+            dir->write(f.file, text);
+            const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err, refused(f.report_name, line, why));
+            EXPECT_EQ(r.err.find("内容が不正"), std::string::npos);
+            // The words are cp932 in the program, and read right after the conversion.
+            const std::optional<std::string> back = cp932_to_utf8(sj(r.err));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, r.err);
+        }
     }
 }
 

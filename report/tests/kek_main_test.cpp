@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 #include <sstream>
 
 using qpx_test::crlf;
@@ -83,7 +85,19 @@ TEST(TitleDate, AMalformedTimedateIsRefused) {
             rd_title_date(r, dir.path());
             EXPECT_EQ(r.rep_date[5], 9);
         } else {
-            EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }), sj("報告書作成用ファイル(TIMEDATE)の内容が不正です。(" + std::to_string(c.line) + "行目)"))
+            // The line refused is quoted as it stands, or named as missing.
+            std::vector<std::string> lines;
+            for (std::string rest = c.text; !rest.empty();) {
+                const size_t end = rest.find('\n');
+                lines.push_back(rest.substr(0, end));
+                rest.erase(0, end + 1);
+            }
+            const size_t k = static_cast<size_t>(c.line - 1);
+            const std::string why = k >= lines.size() ? "ファイルが途中で終わっています"
+                                    : k == 0         ? "値[" + lines[k] + "]が年/月/日(yy/mm/dd)の日付ではありません"
+                                                     : "値[" + lines[k] + "]が時:分:秒(hh:mm:ss)の時刻ではありません";
+            EXPECT_EQ(fatal_message([&] { rd_title_date(r, dir.path()); }),
+                      sj("報告書作成用ファイル(TIMEDATE)の内容が不正です。(" + std::to_string(c.line) + "行目：" + why + ")"))
                 << c.text;
         }
     }

@@ -598,38 +598,38 @@ TEST(KfkLimit, MissingOrDamagedFilesAreNamed) {
         {"KJ_MAX.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAX.DAT)が見つかりません。"},
         {"KJ_DES.DAT", ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_DES.DAT)が見つかりません。"},
         {nullptr, ok, ok_b, "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n",
-         "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(4行目)"},
-        {nullptr, ok + kj_line(4, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
-        {nullptr, ok, kj_line(0, 2, 0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
-        {nullptr, ok, kj_line(0, 0, 2, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
-        {nullptr, kj_line(0, 0, 0, 3), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
-        {nullptr, kj_line(-1, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAX.DAT)の4行目：ファイルが途中で終わっています"},
+        {nullptr, ok + kj_line(4, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の7行目：データの終わりの後に値[4]があります"},
+        {nullptr, ok, kj_line(0, 2, 0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の1行目：値[2]が0ではありません"},
+        {nullptr, ok, kj_line(0, 0, 2, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の1行目：値[2]が0ではありません"},
+        {nullptr, kj_line(0, 0, 0, 3), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値[3]が0ではありません"},
+        {nullptr, kj_line(-1, 0, 0, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値[-1]が0ではありません"},
         // A group one line short, a line doubled or added, a line of a level or side the run does
         // not study, two lines swapped.
-        {nullptr, line6, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(6行目)"},
+        {nullptr, line6, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の6行目：ファイルが途中で終わっています"},
         {nullptr, ok.substr(0, ok.find('\n') + 1) + ok, ok_b, kKjMax,
-         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(2行目)"},
-        {nullptr, ok + ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
-        {nullptr, kj_cell(1, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
-        {nullptr, ok + kj_cell(0, 1), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(7行目)"},
+         "報告書作成用ファイル(KJ_MAXA.DAT)の2行目：値[0]が1ではありません"},
+        {nullptr, ok + ok, ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の7行目：データの終わりの後に値[0]があります"},
+        {nullptr, kj_cell(1, 0), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値[1]が0ではありません"},
+        {nullptr, ok + kj_cell(0, 1), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の7行目：データの終わりの後に値[0]があります"},
         {nullptr, ok, kj_cell(0, 0) + kj_cell(0, 1) + kj_cell(1, 0), kKjMax,
-         "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(13行目)"},
-        {nullptr, swap_first_two(ok), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAXB.DAT)の13行目：データの終わりの後に値[1]があります"},
+        {nullptr, swap_first_two(ok), ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値[1]が0ではありません"},
         // An empty file where the run studies the level, an emptied line, a line a field short
         // or long.
-        {nullptr, "", ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
-        {nullptr, ok, kj_cell(0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(7行目)"},
-        {nullptr, ok, "", kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の内容が不正です。(1行目)"},
+        {nullptr, "", ok_b, kKjMax, "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：ファイルが途中で終わっています"},
+        {nullptr, ok, kj_cell(0, 0), kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の7行目：ファイルが途中で終わっています"},
+        {nullptr, ok, "", kKjMax, "報告書作成用ファイル(KJ_MAXB.DAT)の1行目：ファイルが途中で終わっています"},
         {nullptr, "\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
-         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値が足りません"},
         {nullptr, ok.substr(0, ok.find(" 85.400\n")) + "\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
-         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：値が足りません"},
         {nullptr, ok.substr(0, ok.find('\n')) + " 1.000\n" + ok.substr(ok.find('\n') + 1), ok_b, kKjMax,
-         "報告書作成用ファイル(KJ_MAXA.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAXA.DAT)の1行目：余分な値[1.000]があります"},
         {nullptr, ok, ok_b, "1 2 3 4 5 6 7\n9 9 9 9 9 9 9 9\n11 12 13 14 15 16 17 18\n9 9 9 9 9 9 9 9\n",
-         "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAX.DAT)の1行目：値が足りません"},
         {nullptr, ok, ok_b, "1 2 3 4 5 6 7 8 9\n9 9 9 9 9 9 9 9\n11 12 13 14 15 16 17 18\n9 9 9 9 9 9 9 9\n",
-         "報告書作成用ファイル(KJ_MAX.DAT)の内容が不正です。(1行目)"},
+         "報告書作成用ファイル(KJ_MAX.DAT)の1行目：余分な値[9]があります"},
     };
     for (const Row& row : rows) {
         TempDir dir;
@@ -645,22 +645,23 @@ TEST(KfkLimit, MissingOrDamagedFilesAreNamed) {
     const struct {
         std::string des;
         const char* line;
+        const char* why;
     } des_rows[] = {
-        {kj_des_lines().substr(0, kj_des_lines().rfind(none)), "16"},
-        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0"}), "1"},
-        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0 2 9"}), "1"},
-        {kj_des_lines({"4 0 2 1 1 1 1 0 0 0 0 2"}), "1"},
-        {kj_des_lines({none, "0 2 2 1 1 1 1 0 0 0 0 2"}), "2"},
-        {kj_des_lines({"0 0 1 1 1 1 1 0 0 0 0 2"}), "1"},
-        {kj_des_lines({"0 0 0 1 1 1 1 0 0 0 0 2"}), "1"},
-        {kj_des_lines({"-1 -1 2 1 1 1 1 0 0 0 0 2"}), "1"},
-        {kj_des_lines() + none + "\n", "17"},
+        {kj_des_lines().substr(0, kj_des_lines().rfind(none)), "16", "ファイルが途中で終わっています"},
+        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0"}), "1", "値が足りません"},
+        {kj_des_lines({"0 0 2 1 1 1 1 0 0 0 0 2 9"}), "1", "余分な値[9]があります"},
+        {kj_des_lines({"4 0 2 1 1 1 1 0 0 0 0 2"}), "1", "値[4]は-1、0、1、2、3のどれでもありません"},
+        {kj_des_lines({none, "0 2 2 1 1 1 1 0 0 0 0 2"}), "2", "値[2]は-1、0、1のどれでもありません"},
+        {kj_des_lines({"0 0 1 1 1 1 1 0 0 0 0 2"}), "1", "値[1]は0、2、3、4のどれでもありません"},
+        {kj_des_lines({"0 0 0 1 1 1 1 0 0 0 0 2"}), "1", "潮位[0]、側[0]、項の数[0]が組合せのあるなしで食い違っています"},
+        {kj_des_lines({"-1 -1 2 1 1 1 1 0 0 0 0 2"}), "1", "潮位[-1]、側[-1]、項の数[2]が組合せのあるなしで食い違っています"},
+        {kj_des_lines() + none + "\n", "17", "データの終わりの後に値[-1]があります"},
     };
     for (const auto& row : des_rows) {
         TempDir dir;
         kj_files(dir, ok, ok_b, kKjMax, row.des);
         EXPECT_EQ(fatal_message([&] { wr_kfk_limit(limit_state({2, 4, 4, 4}), dir.path()); }),
-                  sj(std::string("報告書作成用ファイル(KJ_DES.DAT)の内容が不正です。(") + row.line + "行目)"))
+                  sj(std::string("報告書作成用ファイル(KJ_DES.DAT)の") + row.line + "行目：" + row.why))
             << row.des;
         EXPECT_FALSE(dir.exists("CW_14KFK.PDT"));
     }

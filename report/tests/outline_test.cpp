@@ -82,13 +82,14 @@ TEST(Outline, PilesWithoutGeometryAreRefused) {
         int kind;
         bool refused;
         int line;
+        const char* why = "";
     };
     const Case cases[] = {
-        {90, 0, 20, 1, true, 21},      // front pile horizontal
-        {0, -90, 20, 1, true, 22},     // rear pile horizontal the other way
-        {0, 120, 20, 1, true, 22},     // past horizontal
+        {90, 0, 20, 1, true, 21, "杭の傾斜角が90度以上です"},    // front pile horizontal
+        {0, -90, 20, 1, true, 22, "杭の傾斜角が90度以上です"},    // rear pile horizontal the other way
+        {0, 120, 20, 1, true, 22, "杭の傾斜角が90度以上です"},    // past horizontal
         {89.9, 0, 20, 1, false, 0},    // steep but still going down
-        {0, 0, 1, 0, true, 21},        // enclosed front pile with nothing below the reference point
+        {0, 0, 1, 0, true, 21, "前杭の基準点より下の長さが0です"},    // enclosed front pile with nothing below the reference point
         {0, 0, 1, 1, false, 0},        // the plate in front needs no slope
     };
     for (const Case& k : cases) {
@@ -102,7 +103,7 @@ TEST(Outline, PilesWithoutGeometryAreRefused) {
         c.cw_dim[1] = 0.6;
         if (k.refused)
             EXPECT_EQ(qpx_test::fatal_message([&] { mk_outline(c); }),
-                      sj("報告書作成用ファイル(CWALL.SIK)の内容が不正です。(" + std::to_string(k.line) + "行目)"))
+                      sj("報告書作成用ファイル(CWALL.SIK)の" + std::to_string(k.line) + "行目：" + k.why))
                 << k.ang0 << " " << k.ang1;
         else
             EXPECT_NO_THROW(mk_outline(c));

@@ -176,7 +176,7 @@ TEST(Plot, BadPlotSettingsAreRefused) {
     for (const auto& [dat, line] : {std::pair{"100\n", 2}, {"", 1}}) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の" + std::to_string(line) + "行目：ファイルが途中で終わっています"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -190,19 +190,30 @@ TEST(Plot, PlotSettingsHoldWithinTheirLimits) {
     const CwallTables c = small_case();
     const Outline o = mk_outline(c);
     qpx_test::TempDir dir;
-    const std::string scale = "縮尺（1:n の n）は 1～1000000 の数値", size = "文字の大きさは 0.1～1000 (mm) の数値";
-    const std::tuple<const char*, int, const std::string&> refused[] = {
-        {"0\n3.5\n", 1, scale},       {"x\n3.5\n", 1, scale},        {"-100\n3.5\n", 1, scale},
-        {"100\n\n", 2, size},         {"\n100\n3.5\n", 1, scale},    {"100\n0\n", 2, size},
-        {"100\n-2\n", 2, size},       {"1e400\n3.5\n", 1, scale},    {"1e308\n3.5\n", 1, scale},
-        {"100\n1e400\n", 2, size},    {"100\n1e308\n", 2, size},     {"1e-320\n3.5\n", 1, scale},
-        {"0.999\n3.5\n", 1, scale},   {"1000000.5\n3.5\n", 1, scale}, {"100\n0.09\n", 2, size},
-        {"100\n1000.01\n", 2, size},
+    const std::string scale = "縮尺（1:n の n）の値", size = "文字の大きさ (mm)の値";
+    const std::string out_scale = "が1から1000000の範囲にありません", out_size = "が0.1から1000の範囲にありません";
+    const std::tuple<const char*, int, std::string> refused[] = {
+        {"0\n3.5\n", 1, scale + "[0]" + out_scale},
+        {"x\n3.5\n", 1, scale + "[x]が数値ではありません"},
+        {"-100\n3.5\n", 1, scale + "[-100]" + out_scale},
+        {"100\n\n", 2, size + "が足りません"},
+        {"\n100\n3.5\n", 1, scale + "が足りません"},
+        {"100\n0\n", 2, size + "[0]" + out_size},
+        {"100\n-2\n", 2, size + "[-2]" + out_size},
+        {"1e400\n3.5\n", 1, scale + "[1e400]" + out_scale},
+        {"1e308\n3.5\n", 1, scale + "[1e308]" + out_scale},
+        {"100\n1e400\n", 2, size + "[1e400]" + out_size},
+        {"100\n1e308\n", 2, size + "[1e308]" + out_size},
+        {"1e-320\n3.5\n", 1, scale + "[1e-320]" + out_scale},
+        {"0.999\n3.5\n", 1, scale + "[0.999]" + out_scale},
+        {"1000000.5\n3.5\n", 1, scale + "[1000000.5]" + out_scale},
+        {"100\n0.09\n", 2, size + "[0.09]" + out_size},
+        {"100\n1000.01\n", 2, size + "[1000.01]" + out_size},
     };
     for (const auto& [dat, line, why] : refused) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目：" + why + ")"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の" + std::to_string(line) + "行目：" + why))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -231,18 +242,19 @@ TEST(Plot, PlotSettingsAreReadWholeAndEditorsMarksAreNoContent) {
     qpx_test::TempDir dir;
     const std::string long_value = std::string(126, ' ') + "100";   // the value itself past the room
     const std::pair<std::string, std::string> refused[] = {
-        {"100" + std::string(197, ' ') + "x\n3.5\n", "(1行目：1行は127バイトまで)"},
-        {long_value + "\n3.5\n", "(1行目：1行は127バイトまで)"},
-        {"100\n" + std::string(130, '0') + "3.5\n", "(2行目：1行は127バイトまで)"},
-        {"100\n3.5\n" + blanks + "x\n", "(3行目)"},
-        {"100\x1A\n3.5\n", "(1行目：縮尺（1:n の n）は 1～1000000 の数値)"},
-        {"100\n3.5\n\x1A\n", "(3行目)"},
-        {"100\n" + bom + "3.5\n", "(2行目：文字の大きさは 0.1～1000 (mm) の数値)"},
+        {"100" + std::string(197, ' ') + "x\n3.5\n", "1行目：行が127バイトを超えています"},
+        {long_value + "\n3.5\n", "1行目：行が127バイトを超えています"},
+        {"100\n" + std::string(130, '0') + "3.5\n", "2行目：行が127バイトを超えています"},
+        {"100\n3.5\n" + blanks + "x\n", "3行目：データの終わりの後に値[x]があります"},
+        // A control byte or bytes that are no cp932 text are named, never quoted.
+        {"100\x1A\n3.5\n", "1行目：文字列に制御文字があります"},
+        {"100\n3.5\n\x1A\n", "3行目：文字列に制御文字があります"},
+        {"100\n" + bom + "3.5\n", "2行目：文字列に文字にならないバイトがあります"},
     };
     for (const auto& [dat, at] : refused) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。" + at))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の" + at))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -258,13 +270,17 @@ TEST(Plot, PlotSettingsHoldExactlyTheirLines) {
     const CwallTables c = small_case();
     const Outline o = mk_outline(c);
     qpx_test::TempDir dir;
-    const std::pair<const char*, int> at_line[] = {
-        {"100\n100\n3.5\n", 3}, {"100\n3.5\n1\n1\n1\n", 3}, {"100\n3.5\n\n\n3.5\n", 5}, {"100\n3.5\n\x81\x40x\n", 3},
+    const std::tuple<const char*, int, const char*> at_line[] = {
+        {"100\n100\n3.5\n", 3, "3.5"},
+        {"100\n3.5\n1\n1\n1\n", 3, "1"},
+        {"100\n3.5\n\n\n3.5\n", 5, "3.5"},
+        {"100\n3.5\n\x81\x40x\n", 3, "\x81\x40x"},   // a full-width blank leads the text
     };
-    for (const auto& [dat, line] : at_line) {
+    for (const auto& [dat, line, value] : at_line) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の" + std::to_string(line) + "行目：データの終わりの後に値[") +
+                      value + sj("]があります"))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }
@@ -281,15 +297,21 @@ TEST(Plot, PlotSettingsAreWholeNumbers) {
     const CwallTables c = small_case();
     const Outline o = mk_outline(c);
     qpx_test::TempDir dir;
-    const std::pair<const char*, int> cases[] = {
-        {"1x0\n3.5\n", 1}, {"100 scale\n3.5\n", 1}, {"100\n3.5 mm\n", 2}, {"100\n3,5\n", 2},
-        {"100 200\n3.5\n", 1}, {"100\n.\n", 2}, {"100\n3.5e\n", 2},
+    const std::string scale = "縮尺（1:n の n）の値", size = "文字の大きさ (mm)の値";
+    const std::tuple<const char*, int, std::string> cases[] = {
+        {"1x0\n3.5\n", 1, scale + "[1x0]が数値ではありません"},
+        {"100 scale\n3.5\n", 1, "余分な値[scale]があります"},
+        {"100\n3.5 mm\n", 2, "余分な値[mm]があります"},
+        {"100\n3,5\n", 2, size + "[3,5]が数値ではありません"},
+        {"100 200\n3.5\n", 1, "余分な値[200]があります"},
+        {"100\t \t200 300\n3.5\n", 1, "余分な値[200]があります"},
+        {"100\n.\n", 2, size + "[.]が数値ではありません"},
+        {"100\n3.5e\n", 2, size + "[3.5e]が数値ではありません"},
     };
-    for (const auto& [dat, line] : cases) {
+    for (const auto& [dat, line, why] : cases) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
-        const char* why = line == 1 ? "縮尺（1:n の n）は 1～1000000 の数値" : "文字の大きさは 0.1～1000 (mm) の数値";
         EXPECT_EQ(qpx_test::fatal_message([&] { plt_main(c, o, dir.path()); }),
-                  sj("報告書作成用ファイル(MVQPLT.DAT)の内容が不正です。(" + std::to_string(line) + "行目：" + why + ")"))
+                  sj("報告書作成用ファイル(MVQPLT.DAT)の" + std::to_string(line) + "行目：" + why))
             << dat;
         EXPECT_FALSE(std::filesystem::exists(dir / "MVQPLT.PLT")) << dat;
     }

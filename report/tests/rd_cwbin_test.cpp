@@ -435,22 +435,24 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
     const struct {
         const char* what;
         std::string bytes;
+        const char* why;
     } hirou[] = {
-        {"one byte short", good.substr(0, good.size() - 1)},
-        {"one byte long", good + '\0'},
-        {"level table only", good.substr(0, 4744)},
-        {"21 fatigue rows", with_i32(0, 21)},
-        {"a negative row count", with_i32(0, -1)},
-        {"crest governing row 20", with_i32(6776, 20)},
-        {"bar governing row -1", with_i32(6788, -1)},
-        {"shear governing row 20", with_i32(9644, 20)},
-        {"a NaN life", with_f64(7480, std::numeric_limits<double>::quiet_NaN())},
-        {"an infinite wave height", with_f64(216, std::numeric_limits<double>::infinity())},
-        {"a life of 1e300", with_f64(7480, 1e300)},
-        {"a wave height at the report's limit", with_f64(216, -1e50)},
+        {"one byte short", good.substr(0, good.size() - 1), "長さ10503バイトが10504バイトではありません"},
+        {"one byte long", good + '\0', "長さ10505バイトが10504バイトではありません"},
+        {"level table only", good.substr(0, 4744), "長さ4744バイトが10504バイトではありません"},
+        {"21 fatigue rows", with_i32(0, 21), "オフセット0の値[21]が0から20の範囲にありません"},
+        {"a negative row count", with_i32(0, -1), "オフセット0の値[-1]が0から20の範囲にありません"},
+        {"crest governing row 20", with_i32(6776, 20), "オフセット6776の値[20]が0から19の範囲にありません"},
+        {"bar governing row -1", with_i32(6788, -1), "オフセット6788の値[-1]が0から19の範囲にありません"},
+        {"shear governing row 20", with_i32(9644, 20), "オフセット9644の値[20]が0から19の範囲にありません"},
+        {"a NaN life", with_f64(7480, std::numeric_limits<double>::quiet_NaN()), "オフセット7480の値[nan]が数値ではありません"},
+        {"an infinite wave height", with_f64(216, std::numeric_limits<double>::infinity()),
+         "オフセット216の値[inf]が数値ではありません"},
+        {"a life of 1e300", with_f64(7480, 1e300), "オフセット7480の値[1e+300]が大きすぎます"},
+        {"a wave height at the report's limit", with_f64(216, -1e50), "オフセット216の値[-1e+50]が大きすぎます"},
     };
     for (const auto& c : hirou)
-        EXPECT_EQ(fatal_message([&] { decode_hirou(c.bytes); }), sj("報告書作成用ファイル(CW_HIROU.SIK)の内容が不正です。"))
+        EXPECT_EQ(fatal_message([&] { decode_hirou(c.bytes); }), sj(std::string("報告書作成用ファイル(CW_HIROU.SIK)：") + c.why))
             << c.what;
     // The limits themselves are accepted.
     EXPECT_EQ(decode_hirou(with_i32(0, 20)).n_lv, 20);
@@ -462,24 +464,28 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
     const struct {
         const char* what;
         std::string bytes;
+        const char* why;
     } siyou[] = {
-        {"one byte short", s.substr(0, s.size() - 1)},
-        {"one byte long", s + '\0'},
-        {"empty", ""},
-        {"a name without its end", std::string(s).replace(56, 20, std::string(20, 'A'))},
+        {"one byte short", s.substr(0, s.size() - 1), "長さ1183バイトが1184バイトではありません"},
+        {"one byte long", s + '\0', "長さ1185バイトが1184バイトではありません"},
+        {"empty", "", "長さ0バイトが1184バイトではありません"},
+        {"a name without its end", std::string(s).replace(56, 20, std::string(20, 'A')),
+         "オフセット56の20バイトの文字列に終わりのNULがありません"},
         {"a NaN pressure", [&] {
              BinWriter w;
              w.f64(std::nan(""));
              return std::string(s).replace(952, 8, w.data());
-         }()},
+         }(),
+         "オフセット952の値[nan]が数値ではありません"},
         {"a pressure of 1e300", [&] {
              BinWriter w;
              w.f64(1e300);
              return std::string(s).replace(952, 8, w.data());
-         }()},
+         }(),
+         "オフセット952の値[1e+300]が大きすぎます"},
     };
     for (const auto& c : siyou)
-        EXPECT_EQ(fatal_message([&] { decode_siyou(c.bytes); }), sj("報告書作成用ファイル(CW_SIYOU.SIK)の内容が不正です。"))
+        EXPECT_EQ(fatal_message([&] { decode_siyou(c.bytes); }), sj(std::string("報告書作成用ファイル(CW_SIYOU.SIK)：") + c.why))
             << c.what;
 }
 

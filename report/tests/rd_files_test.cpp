@@ -188,8 +188,8 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
             } else {
                 // The line that should have followed the last one left.
                 const long lines = std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n');
-                EXPECT_EQ(msg, sj("報告書作成用ファイル(" + f.file + ")の内容が不正です。(" +
-                                  std::to_string(lines + 1) + "行目)"))
+                EXPECT_EQ(msg, sj("報告書作成用ファイル(" + f.file + ")の" + std::to_string(lines + 1) +
+                                  "行目：ファイルが途中で終わっています"))
                     << f.file << " cut at " << cut << ": " << to_utf8_lossy(msg);
             }
         }
@@ -198,8 +198,11 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
         bad.write(f.file, text.substr(0, needed - 3));
         Report r = full;
         const long cut_line = std::count(text.begin(), text.begin() + static_cast<long>(needed - 3), '\n') + 1;
+        // A last line of one character goes whole: then the line is missing, not cut.
+        const bool whole_line_gone = text[needed - 4] == '\n';
         EXPECT_EQ(fatal_message([&] { f.rd(r, bad.path()); }),
-                  sj("報告書作成用ファイル(" + f.file + ")の内容が不正です。(" + std::to_string(cut_line) + "行目)"))
+                  sj("報告書作成用ファイル(" + f.file + ")の" + std::to_string(cut_line) + "行目：" +
+                     (whole_line_gone ? "ファイルが途中で終わっています" : "行末の改行がありません")))
             << f.file;
     }
 }
@@ -249,7 +252,7 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     const std::string cw = dir->read("cwall.sik"), kh = dir->read("kuihan.sik"), k2 = dir->read("kuihan2.sik");
     Report r;
     rd_cwall(r, dir->path());
-    const std::string ends = sj("の内容が不正です。(");
+    const std::string ends = sj("：ファイルが途中で終わっています"), cut = sj("：行末の改行がありません");
     struct Case {
         const char* file;
         std::string text;
@@ -261,9 +264,9 @@ TEST(BadResultFiles, AShortFileOrAnOversizedCountEndsTheRunNamingTheFile) {
     const size_t at = big.find("\n", big.find(sj("$上部工の点数"))) + 1;
     big.replace(at, big.find('\r', at) - at, "51");
     const Case cases[] = {
-        {"cwall.sik", cut_at(cw, cw.size() / 2), rd_cwall, ends},
+        {"cwall.sik", cut_at(cw, cw.size() / 2), rd_cwall, cut},
         {"cwall.sik", cut_at(cw, cw.rfind(sj("$腐食率"))), rd_cwall, ends},
-        {"cwall.sik", big, rd_cwall, ends},
+        {"cwall.sik", big, rd_cwall, sj("：値[51]が0から50の範囲にありません")},
         {"kuihan.sik", cut_at(kh, kh.rfind(sj("$  支持力"))), rd_kuihan, ends},
         {"kuihan2.sik", cut_at(k2, k2.rfind("\r\n", k2.size() - 40) + 2), rd_kuihan2, ends},
     };
@@ -293,7 +296,7 @@ TEST(BadResultFiles, AnEmptiedLineIsRefusedAtItsLine) {
     bad.write("CWALL.SIK", cw);
     Report r;
     EXPECT_EQ(qpx_test::fatal_message([&] { rd_cwall(r, bad.path()); }),
-              sj("報告書作成用ファイル(CWALL.SIK)の内容が不正です。(" + std::to_string(line) + "行目)"));
+              sj("報告書作成用ファイル(CWALL.SIK)の" + std::to_string(line) + "行目：値が足りません"));
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ std::string with_field(std::string text, const Line& l, int f, const std::string
     return text.replace(l.begin, l.end - l.begin, line);
 }
 
-std::string malformed(const std::string& file, int line) {
-    return sj("報告書作成用ファイル(" + file + ")の内容が不正です。(" + std::to_string(line) + "行目)");
+// The refusal at line of file, why (UTF-8) saying what is wrong there.
+std::string malformed(const std::string& file, int line, const std::string& why) {
+    return sj("報告書作成用ファイル(" + file + ")の" + std::to_string(line) + "行目：" + why);
 }
 
 TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) {
@@ -67,36 +68,37 @@ TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) 
         std::string label;
         int nth, field;
         const char* value;
+        const char* why;
     } cases[] = {
-        {"CWALL.SIK", "", 0, 5, "2"},         // seismic mode
-        {"CWALL.SIK", "", 0, 6, "3"},         // pile rows
-        {"CWALL.SIK", "", 8, 0, "3"},         // steel grade
-        {"CWALL.SIK", "", 8, 2, "4"},         // installation method
-        {"CWALL.SIK", "", 8, 2, "0"},
-        {"CWALL.SIK", "", 8, 10, "0"},        // steel grade below the joint
-        {"CWALL.SIK", "", 9, 9, "2"},         // negative-friction flag of the rear pile
-        {"CWALL.SIK", "", 10, 4, "2"},        // design method
-        {"CWALL.SIK", outline, 0, 0, "-1"},   // a negative count
-        {"CWALL.SIK", outline, 0, 0, "51"},   // more outline points than the drawings hold
-        {"CWALL.SIK", summary, 1, 0, "11"},   // more summary rows than the page holds
-        {"CWALL.SIK", summary, 1, 2, "2"},    // load kind of a summary case
-        {"CWALL.SIK", summary, 1, 3, "3"},    // side
-        {"CWALL.SIK", sj("$カーテンウオール重量パターン数"), 0, 0, "0"},   // no curtain-wall weight record
-        {"KUIHAN.SIK", "", 11, 0, "11"},      // more than ten cases
-        {"KUIHAN.SIK", "", 11, 1, "3"},       // pile count
-        {"KUIHAN.SIK", "", 12, 1, "4"},       // installation method
-        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 2, "2"},   // load kind
-        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 3, "0"},   // side
-        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 4, "3"},   // uplift
-        {"KUIHAN.SIK", sj("$ 負の周辺摩擦の検討"), 0, 0, "0"},  // disagrees with the gaibu flags
-        {"KUIHAN2.SIK", "", 0, 1, "5"},       // case count other than that of KUIHAN.SIK
-        {"KUIHAN2.SIK", "", 0, 0, "2"},       // stress method
+        {"CWALL.SIK", "", 0, 5, "2", "値[2]は0、1のどれでもありません"},         // seismic mode
+        {"CWALL.SIK", "", 0, 6, "3", "値[3]が2ではありません"},         // pile rows
+        {"CWALL.SIK", "", 8, 0, "3", "値[3]は1、2のどれでもありません"},         // steel grade
+        {"CWALL.SIK", "", 8, 2, "4", "値[4]は1、2、3のどれでもありません"},         // installation method
+        {"CWALL.SIK", "", 8, 2, "0", "値[0]は1、2、3のどれでもありません"},
+        {"CWALL.SIK", "", 8, 10, "0", "値[0]は1、2のどれでもありません"},        // steel grade below the joint
+        {"CWALL.SIK", "", 9, 9, "2", "値[2]は0、1のどれでもありません"},         // negative-friction flag of the rear pile
+        {"CWALL.SIK", "", 10, 4, "2", "値[2]は0、1のどれでもありません"},        // design method
+        {"CWALL.SIK", outline, 0, 0, "-1", "値[-1]が0から50の範囲にありません"},   // a negative count
+        {"CWALL.SIK", outline, 0, 0, "51", "値[51]が0から50の範囲にありません"},   // more outline points than the drawings hold
+        {"CWALL.SIK", summary, 1, 0, "11", "値[11]が0から10の範囲にありません"},   // more summary rows than the page holds
+        {"CWALL.SIK", summary, 1, 2, "2", "値[2]は0、1のどれでもありません"},    // load kind of a summary case
+        {"CWALL.SIK", summary, 1, 3, "3", "値[3]は1、2のどれでもありません"},    // side
+        {"CWALL.SIK", sj("$カーテンウオール重量パターン数"), 0, 0, "0", "値[0]が1から10の範囲にありません"},   // no curtain-wall weight record
+        {"KUIHAN.SIK", "", 11, 0, "11", "値[11]が0から10の範囲にありません"},      // more than ten cases
+        {"KUIHAN.SIK", "", 11, 1, "3", "値[3]が2ではありません"},       // pile count
+        {"KUIHAN.SIK", "", 12, 1, "4", "値[4]は1、2、3のどれでもありません"},       // installation method
+        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 2, "2", "値[2]は0、1のどれでもありません"},   // load kind
+        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 3, "0", "値[0]は1、2のどれでもありません"},   // side
+        {"KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 4, "3", "値[3]は1、2のどれでもありません"},   // uplift
+        {"KUIHAN.SIK", sj("$ 負の周辺摩擦の検討"), 0, 0, "0", "値[0]がCWALL.SIKの負の周面摩擦力の指定と違います"},  // disagrees with the gaibu flags
+        {"KUIHAN2.SIK", "", 0, 1, "5", "値[5]がKUIHAN.SIKのケースの数6と違います"},       // case count other than that of KUIHAN.SIK
+        {"KUIHAN2.SIK", "", 0, 0, "2", "値[2]は0、1のどれでもありません"},       // stress method
         // The gaibu block the engine writes again at the top of KUIHAN.SIK and CWALL2.SIK is
         // checked as it is in CWALL.SIK.
-        {"KUIHAN.SIK", "", 0, 5, "2"},        // seismic mode
-        {"KUIHAN.SIK", "", 8, 2, "4"},        // installation method
-        {"CWALL2.SIK", "", 1, 7, "5"},        // study switch of the arbitrary tide level
-        {"CWALL2.SIK", "", 10, 4, "2"},       // design method
+        {"KUIHAN.SIK", "", 0, 5, "2", "値[2]は0、1のどれでもありません"},        // seismic mode
+        {"KUIHAN.SIK", "", 8, 2, "4", "値[4]は1、2、3のどれでもありません"},        // installation method
+        {"CWALL2.SIK", "", 1, 7, "5", "値[5]は1、2、3、4のどれでもありません"},        // study switch of the arbitrary tide level
+        {"CWALL2.SIK", "", 10, 4, "2", "値[2]は0、1のどれでもありません"},       // design method
     };
     Report base;
     rd_cwall(base, dir->path());
@@ -112,7 +114,7 @@ TEST(ReaderRulings, SwitchesCodesAndCountsOutsideWhatTheEngineWritesAreRefused) 
                     : file == "KUIHAN.SIK" ? rd_kuihan
                     : file == "CWALL2.SIK" ? rd_cwall2
                                            : rd_kuihan2;
-        EXPECT_EQ(fatal_message([&] { rd(r, bad.path()); }), malformed(c.file, l.number))
+        EXPECT_EQ(fatal_message([&] { rd(r, bad.path()); }), malformed(c.file, l.number, c.why))
             << c.file << " line " << l.number << " field " << c.field << " = " << c.value;
     }
 }
@@ -171,7 +173,7 @@ TEST(ReaderRulings, DrivenShaftLinesThatStopEarlyAreReadByTheHeadsCounts) {
     // shaft line with its slip flag belongs.
     TempDir u;
     u.write("KUIHAN.SIK", kh);
-    EXPECT_EQ(fatal_message([&] { rd_kuihan(r, u.path()); }), malformed("KUIHAN.SIK", second.number));
+    EXPECT_EQ(fatal_message([&] { rd_kuihan(r, u.path()); }), malformed("KUIHAN.SIK", second.number, "値が足りません"));
 }
 
 // A superstructure record without pieces has no totals line in the engine's file, so reading
@@ -183,7 +185,7 @@ TEST(ReaderRulings, WeightRecordWithoutPiecesIsRefusedAndNoWavePiecesRead) {
     TempDir a;
     a.write("CWALL.SIK", with_field(cw, blk, 0, "0"));
     Report r;
-    EXPECT_EQ(fatal_message([&] { rd_cwall(r, a.path()); }), malformed("CWALL.SIK", blk.number));
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, a.path()); }), malformed("CWALL.SIK", blk.number, "値[0]が1から100の範囲にありません"));
 
     // The first case's piece count made -1 and its pieces removed: the totals line still follows.
     std::string text = cw;
@@ -223,11 +225,11 @@ TEST(ReaderRulings, SummaryCasesWithoutTheirDrawingAreRefused) {
     TempDir bad;
     bad.write("CWALL.SIK", with_field(cw, heads[3], 2, "1"));   // the last wave case made seismic
     Report r;
-    EXPECT_EQ(fatal_message([&] { rd_cwall(r, bad.path()); }), malformed("CWALL.SIK", heads[5].number));
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, bad.path()); }), malformed("CWALL.SIK", heads[5].number, "地震時の外力の記録が3つ目です"));
     // A wave case beyond the wave cases has no pressure diagram to draw.
     TempDir beyond;
     beyond.write("CWALL.SIK", with_field(cw, heads[4], 2, "0"));
-    EXPECT_EQ(fatal_message([&] { rd_cwall(r, beyond.path()); }), malformed("CWALL.SIK", heads[4].number));
+    EXPECT_EQ(fatal_message([&] { rd_cwall(r, beyond.path()); }), malformed("CWALL.SIK", heads[4].number, "波の外力の記録が波のケースの数4を超えています"));
 }
 
 // The wave-case names are read twice: as whole lines after the case count, then as the first

@@ -213,14 +213,14 @@ TEST(ChainByHand, ARefusedReportLeavesNoFileOfItsOwnAndTheCheckListWhole) {
     };
     const Case cases[] = {
         {"scale 0", [](const auto& d) { d.write("MVQPLT.DAT", "0\r\n3.5\r\n"); },
-         plt + "の内容が不正です。(1行目：縮尺（1:n の n）は 1～1000000 の数値)\n"},
+         plt + "の1行目：縮尺（1:n の n）の値[0]が1から1000000の範囲にありません\n"},
         {"character size 0", [](const auto& d) { d.write("MVQPLT.DAT", "100\r\n0\r\n"); },
-         plt + "の内容が不正です。(2行目：文字の大きさは 0.1～1000 (mm) の数値)\n"},
+         plt + "の2行目：文字の大きさ (mm)の値[0]が0.1から1000の範囲にありません\n"},
         {"no plot settings", [](const auto& d) { fs::remove(d / "MVQPLT.DAT"); }, plt + "が見つかりません。\n"},
         {"the pile chapters' file cut", [&](const auto& d) { cut_after(d, "kuihan2.sik", 3); },
-         "報告書作成用ファイル(KUIHAN2.SIK)の内容が不正です。"},
+         "報告書作成用ファイル(KUIHAN2.SIK)の4行目：ファイルが途中で終わっています\n"},
         {"the last result file cut", [&](const auto& d) { cut_after(d, "cwall2.sik", 5); },
-         "報告書作成用ファイル(CWALL2.SIK)の内容が不正です。"},
+         "報告書作成用ファイル(CWALL2.SIK)の6行目：ファイルが途中で終わっています\n"},
         // Read for the rigid-body check, after the plot file is written.
         {"a rigid-body value past a double", [](const auto& d) {
              std::string text = d.read("kuinkr.dat");

@@ -79,29 +79,32 @@ TEST_F(ResultWindowNotes, FileWithoutTheSectionReads) {
 // page whose failing checks were lost would look all clear.
 TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
     const std::string blocks = "2 2\r\n" + block("H.W.L", 0, 1) + block("L.W.L", 0, 2);   // lines 1 to 19
-    auto at = [](int line) { return "計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"; };
+    auto at = [](int line, const std::string& why) {
+        return "計算結果ファイル(CW_KEKKA.DAT)の" + std::to_string(line) + "行目：" + why;
+    };
     const struct {
         std::string section;
         int line;
+        std::string why;
     } cases[] = {
-        {"NOTE 1\r\n0 0\r\n", 20},                // another count than the cases
-        {"NOTE\r\n0 0\r\n0 0\r\n", 20},
-        {"note 2\r\n0 0\r\n0 0\r\n", 20},
-        {"NOTE 2\r\n0 0\r\n", 22},                // a case short
-        {"NOTE 2\r\n2 0\r\n0 0\r\n", 21},         // an uplift flag never written
-        {"NOTE 2\r\n0 -1\r\n0 0\r\n", 21},
-        {"NOTE 2\r\n0 65\r\n0 0\r\n", 21},        // more checks than the room
-        {"NOTE 2\r\n0 1x\r\n0 0\r\n", 21},
-        {"NOTE 2\r\n0 0 0\r\n0 0\r\n", 21},
-        {"NOTE 2\r\n0 2\r\nA\r\n0 0\r\n", 24},    // the next case line taken as a check, then short
-        {"NOTE 2\r\n0 1\r\n\r\n0 0\r\n", 22},     // an empty check
-        {"NOTE 2\r\n0 0\r\n0 0\r\n0 0\r\n", 23},  // something after the section
-        {"NOTE 2\r\n0 0\r\n0 0\r\nNOTE 2\r\n", 23},
+        {"NOTE 1\r\n0 0\r\n", 20, "値[NOTE 1]がNOTE 2ではありません"},                // another count than the cases
+        {"NOTE\r\n0 0\r\n0 0\r\n", 20, "値[NOTE]がNOTE 2ではありません"},
+        {"note 2\r\n0 0\r\n0 0\r\n", 20, "値[note 2]がNOTE 2ではありません"},
+        {"NOTE 2\r\n0 0\r\n", 22, "ファイルが途中で終わっています"},                // a case short
+        {"NOTE 2\r\n2 0\r\n0 0\r\n", 21, "値[2]は0、1のどれでもありません"},         // an uplift flag never written
+        {"NOTE 2\r\n0 -1\r\n0 0\r\n", 21, "値[-1]が0から64の範囲にありません"},
+        {"NOTE 2\r\n0 65\r\n0 0\r\n", 21, "値[65]が0から64の範囲にありません"},        // more checks than the room
+        {"NOTE 2\r\n0 1x\r\n0 0\r\n", 21, "値[1x]が数値ではありません"},
+        {"NOTE 2\r\n0 0 0\r\n0 0\r\n", 21, "余分な値[0]があります"},
+        {"NOTE 2\r\n0 2\r\nA\r\n0 0\r\n", 24, "ファイルが途中で終わっています"},    // the next case line taken as a check, then short
+        {"NOTE 2\r\n0 1\r\n\r\n0 0\r\n", 22, "照査の行が空です"},     // an empty check
+        {"NOTE 2\r\n0 0\r\n0 0\r\n0 0\r\n", 23, "データの終わりの後に値[0]があります"},  // something after the section
+        {"NOTE 2\r\n0 0\r\n0 0\r\nNOTE 2\r\n", 23, "データの終わりの後に値[NOTE]があります"},
         // Cut inside its last line: the last check may have lost its verdict, the last count
         // its digits, though what is left reads as a whole line.
-        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514"), 23},
-        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514 > 1.000 OUT") + "\r", 23},
-        {"NOTE 2\r\n0 0\r\n0 0", 22},
+        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514"), 23, "行末の改行がありません"},
+        {"NOTE 2\r\n0 0\r\n0 1\r\n" + cp932("杭 せん断〔波の谷〕 1.514 > 1.000 OUT") + "\r", 23, "行末の改行がありません"},
+        {"NOTE 2\r\n0 0\r\n0 0", 22, "行末の改行がありません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
@@ -109,7 +112,7 @@ TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
         const std::size_t before = msg.shown().size();
         qpx::frmKek k(app.path().string());
         ASSERT_EQ(msg.shown().size(), before + 1);
-        EXPECT_EQ(msg.shown().back().text, QString::fromStdString(at(c.line)));
+        EXPECT_EQ(msg.shown().back().text, QString::fromStdString(at(c.line, c.why)));
         EXPECT_EQ(k.txtPage->Text(), "0/0");
     }
     // The room's count of checks, and empty lines after the section, read.

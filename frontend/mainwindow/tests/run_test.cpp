@@ -896,7 +896,9 @@ TEST_F(ResultWindow, PagesMoveAndStopAtTheEnds) {
 // in part would show zeros as results.
 TEST_F(ResultWindow, MissingOrMalformedFileIsRefused) {
     const std::string c = kekCase("H.W.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0");   // 9 lines
-    auto at = [](int line) { return "計算結果ファイル(CW_KEKKA.DAT)の内容が不正です。(" + std::to_string(line) + "行目)"; };
+    auto at = [](int line, const std::string& why) {
+        return "計算結果ファイル(CW_KEKKA.DAT)の" + std::to_string(line) + "行目：" + why;
+    };
     auto second = [&](const char* front, const char* bearing) {
         return "2 2\r\n" + c + kekCase("H.W.L.", 0, 1, front, "0 0.5 1.0 0 0", bearing);   // lines 11 to 19
     };
@@ -907,31 +909,37 @@ TEST_F(ResultWindow, MissingOrMalformedFileIsRefused) {
         std::string message;
     } files[] = {
         {"", "計算結果ファイルが見つかりません。"},
-        {"3 2\r\n" + c + "----\r\nX\r\n", at(13)},   // announces three, holds one and a half
-        {"12 2\r\n", at(1)},                           // more than the room
-        {many, at(1)},
-        {"-1 2\r\n", at(1)},
-        {"1 3\r\n" + c, at(1)},                         // a pile count other than 2
-        {"1 2\r\n----\r\nX\r\n5.0 0\r\n", at(4)},   // a case line short of a token
-        {"\r\n", at(1)},                               // an empty first line
-        {"1 2\r\n" + c + "0\r\n", at(11)},             // data after the last case
-        {"2 2\r\n" + c + kekCase("H.W.L.", 2, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(13)},
+        {"3 2\r\n" + c + "----\r\nX\r\n", at(13, "ファイルが途中で終わっています")},   // announces three, holds one and a half
+        {"12 2\r\n", at(1, "値[12]が0から11の範囲にありません")},                           // more than the room
+        {many, at(1, "値[12]が0から11の範囲にありません")},
+        {"-1 2\r\n", at(1, "値[-1]が0から11の範囲にありません")},
+        {"1 3\r\n" + c, at(1, "値[3]が2ではありません")},                         // a pile count other than 2
+        {"1 2\r\n----\r\nX\r\n5.0 0\r\n", at(4, "値が足りません")},   // a case line short of a token
+        {"\r\n", at(1, "値が足りません")},                               // an empty first line
+        {"1 2\r\n" + c + "0\r\n", at(11, "値[0]がNOTE 1ではありません")},             // data after the last case
+        {"2 2\r\n" + c + kekCase("H.W.L.", 2, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(13, "値[2]は0、1のどれでもありません")},
         // A caption that breaks the text rule: a tab, a Ctrl-Z, a CR alone, a lone lead byte.
-        {"2 2\r\n" + c + kekCase("H.\tW.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
-        {"2 2\r\n" + c + kekCase("H.W.L.\x1A", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
-        {"2 2\r\n" + c + kekCase("H.W\rL.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
-        {"2 2\r\n" + c + kekCase("H.W.L.\x88", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12)},
-        {second("0 nan 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
-        {second("1 0 0 -nan 180.0", "0 1 0 0 0 0 0"), at(14)},
-        {second("0 0.5 1.0 nan nan", "0 1 0 0 0 0 0"), at(14)},   // a value not on show
-        {second("x 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
-        {second("7 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
-        {second("0 ******** 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
-        {second("0 4x0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14)},
-        {second("0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"), at(18)},
-        {second("0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"), at(18)},
-        {second("0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"), at(18)},
-        {second("0 0.5 1.0 0 0", "0 1000.0 900.0 0 0 0 1.5e"), at(18)},
+        {"2 2\r\n" + c + kekCase("H.\tW.L.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12, "文字列に制御文字があります")},
+        {"2 2\r\n" + c + kekCase("H.W.L.\x1A", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12, "文字列に制御文字があります")},
+        {"2 2\r\n" + c + kekCase("H.W\rL.", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12, "文字列に制御文字があります")},
+        {"2 2\r\n" + c + kekCase("H.W.L.\x88", 0, 1, "0 0.5 1.0 0 0", "0 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(12, "文字列に２バイト目の欠けた文字があります")},
+        {second("0 nan 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[nan]が数値ではありません")},
+        {second("1 0 0 -nan 180.0", "0 1 0 0 0 0 0"), at(14, "値[-nan]が数値ではありません")},
+        {second("0 0.5 1.0 nan nan", "0 1 0 0 0 0 0"), at(14, "値[nan]が数値ではありません")},   // a value not on show
+        {second("x 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[x]は0、1のどれでもありません")},
+        {second("7 0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[7]は0、1のどれでもありません")},
+        {second("0 ******** 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[********]が数値ではありません")},
+        {second("0 4x0.5 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[4x0.5]が数値ではありません")},
+        {second("0 0.5 1.0 0 0", "0 1000.0 inf 0 0 0 0"), at(18, "値[inf]が数値ではありません")},
+        {second("0 0.5 1.0 0 0", "0 1000.0  900.0 0 0 0 0"), at(18, "空白が続いています（値のない欄があります）")},
+        {second("0 0.5 1.0 0 0", "0 1e999 10.0 0 0 0 0"), at(18, "値[1e999]が大きすぎます")},
+        {second("0 1e-400 1.0 0 0", "0 1 0 0 0 0 0"), at(14, "値[1e-400]が小さすぎます")},
+        {second("0 0.5 0x1p3 0 0", "0 1 0 0 0 0 0"), at(14, "値[0x1p3]が数値ではありません")},
+        {second("0 0.5 1.0 0 0 0", "0 1 0 0 0 0 0"), at(14, "余分な値[0]があります")},
+        {second("0 0.5 1.0 0 0", "0 1000.0 900.0 0 0 0 1.5e"), at(18, "値[1.5e]が数値ではありません")},
+        // Damage the line reader itself refuses: a NUL byte, a line past its limit.
+        {"1 2\r\n----\r\n" + std::string("H.W.L.\0\r\n", 9), at(3, "文字でないバイト（NUL）があります")},
+        {"1 2\r\n" + std::string(70000, '1') + "\r\n", at(2, "行が長すぎます（1行65536バイトまで）")},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.bytes);
