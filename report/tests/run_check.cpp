@@ -141,3 +141,21 @@ std::vector<std::string> check_run(const std::filesystem::path& dir, const std::
     for (const std::string& l : lists) c.list(l);
     return c.problems;
 }
+
+std::vector<AllowedField> unfilled_by_design() {
+    std::vector<AllowedField> a;
+    auto add = [&](const char* page, std::initializer_list<int> fields, const char* writer) {
+        for (int f : fields) a.push_back({page, f, writer});
+    };
+    add("CW_HGY00.PFM", {4}, "wr_hat");   // w0 on every Goda page
+    add("CW_HGY01.PFM", {11}, "wr_hat");
+    add("CW_HGT00.PFM", {0}, "wr_hat");
+    add("CW_KSHO5.PFM", {9, 10, 11, 12, 29, 30, 31, 32}, "kui_spec");
+    add("CW_KORK08.PFM", {33, 34, 35, 36}, "ork_sect");   // the range lines again per section
+    add("CW_SIJ25.PFM", {6}, "wr_sij");
+    add("CW_SIJ40.PFM", {17, 18, 19, 20, 21}, "wr_sij");
+    add("CW_SIJ42.PFM", {13}, "wr_sij");
+    for (int c = 0; c < 6; ++c) add("CW_CHK10.PFM", {c * 10 + 4, c * 10 + 5, c * 10 + 6, c * 10 + 7}, "gkt_kjmaxab");
+    add("CW_DKG14.PFM", {12, 19, 20}, "wr_cwd_limit");   // the seismic fields without a seismic situation
+    return a;
+}
