@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -837,6 +838,52 @@ TEST_P(LargestValues, NoFieldOfAnyPageIsCut) {
         Report r = tables_at(*dir, value);
         write_chapters(r, dir->path());
         for (const std::string& p : check_run(dir->path(), allowed)) ADD_FAILURE() << name << " at " << value << ": " << p;
+    }
+}
+
+// The pages that a switch of the tables chooses, which the runs' own switches leave out: every
+// tip treatment of the bearing stratum, every plate type, both Goda height modes and a raked
+// pile, each at the far values.
+TEST_P(LargestValues, PagesChosenBySwitchesHoldThemToo) {
+    const auto allowed = unfilled_by_design();
+    const std::string& name = GetParam();
+    const struct Variant {
+        const char* what;
+        std::function<void(Report&)> set;
+    } variants[] = {
+        {"tip treatment", [](Report& r) {
+             int k = 0;
+             for (BearingCase& c : r.kh.ksj)
+                 for (Bearing& b : c.p) b.bcode = k++ % 7;
+             for (NegFriction& g : r.kh.fsm) g.ftip = 1 + k++ % 6;
+         }},
+        {"tip treatment after", [](Report& r) {
+             int k = 3;
+             for (BearingCase& c : r.kh.ksj)
+                 for (Bearing& b : c.p) b.bcode = k++ % 7;
+             for (NegFriction& g : r.kh.fsm) g.ftip = 1 + k++ % 6, g.fbear = 1 - g.fbear;
+         }},
+        {"plate type 3", [](Report& r) { r.cw.cw_type = 3; }},
+        {"plate type 4", [](Report& r) { r.cw.cw_type = 4; }},
+        {"plate type 5", [](Report& r) { r.cw.cw_type = 5; }},
+        {"Goda height mode", [](Report& r) {
+             for (FormulaParams& h : r.cw.hg) h.hd_mode = 1 - h.hd_mode;
+         }},
+        {"raked piles", [](Report& r) { r.cw.kui_ang[0] = 10, r.cw.kui_ang[1] = -10; }},
+    };
+    for (double value : {9999999.9, -9999999.9}) {
+        auto run = engine_run(name);
+        report_inputs(*run, "PROJECT1");
+        for (const Variant& v : variants) {
+            qpx_test::TempDir dir;
+            for (const auto& e : std::filesystem::directory_iterator(run->path()))
+                std::filesystem::copy(e.path(), dir.path() / e.path().filename());
+            Report r = tables_at(dir, value);
+            v.set(r);
+            write_chapters(r, dir.path());
+            for (const std::string& p : check_run(dir.path(), allowed))
+                ADD_FAILURE() << name << ", " << v.what << " at " << value << ": " << p;
+        }
     }
 }
 
