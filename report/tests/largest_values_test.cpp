@@ -2,30 +2,13 @@
 // real run's result files, every real number in them set to one value far beyond any the
 // inputs give (9,999,999.9, its negative, and 0.0004), and every section writer run on them. No
 // field may be cut: the run check finds every value wider than its field on a text page.
-#include "blk.h"
-#include "cp932.h"
-#include "cwd.h"
-#include "dsa.h"
 #include "engine_run.h"
-#include "gai.h"
-#include "gkt.h"
 #include "gtc_nir.h"
-#include "hat.h"
 #include "kek_main.h"
-#include "kfk.h"
-#include "kui.h"
-#include "list_writer.h"
-#include "outline.h"
 #include "pfm.h"
 #include "rd_files.h"
 #include "report_run.h"
 #include "run_check.h"
-#include "sij.h"
-#include "skj.h"
-#include "sym.h"
-#include "tzn.h"
-#include "yat.h"
-#include "zm_knt.h"
 
 #include <gtest/gtest.h>
 
@@ -778,31 +761,9 @@ void rule_bounded(Report& r) {
 // The report's chapters on r in dir, as the program writes them from the result files.
 void write_chapters(Report& r, const std::filesystem::path& dir) {
     pfm_all(r, dir);
-    wr_skj(r, dir);
-    r.outline = mk_outline(r.cw);
-    wr_hat(r, dir);
-    if (r.cw.yat_cnt > 0) wr_yat(r, dir);
-    if (r.cw.jisin_sw > 0) wr_dsa(r, dir);
-    wr_blk(r, dir);
-    wr_tzn(r, dir);
-    wr_gai(r, dir);
-    zm_knt(r, dir);
-    pfm_sij(r, dir);
-    pfm_sym(r, dir);
-    wr_kui(r, dir);
-    wr_sij(r, dir);
-    wr_sym(r, dir);
-    if (r.cw.sekkei_sw == 0) {
-        pfm_kfk(r, dir);
-        pfm_cwdm(r, dir);
-        wr_kfk_allow(r, dir);
-        wr_cwd_allow(r, dir);
-    } else {
-        pfm_gkt(r, dir);
-        pfm_dkg(r, dir);
-        wr_kfk_limit(r, dir);
-        wr_cwd_limit(r, dir);
-    }
+    kek_load_chapters(r, dir);
+    kek_pile_chapters(r, dir);
+    kek_joint_chapters(r, dir);
     wr_gtc(r, dir);
     wr_nir(r, dir);
 }

@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "list_writer.h"
 #include "pfm_validate.h"
 
 #include <algorithm>
@@ -30,22 +31,6 @@ std::vector<std::string> words(const std::string& s) {
         at = end;
     }
     return out;
-}
-
-// Columns a value takes: its bytes less the markup codes.
-size_t columns(const std::string& v) {
-    size_t n = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (is_lead_byte(static_cast<unsigned char>(v[i]))) {
-            n += 2;
-            ++i;
-        } else if (v[i] == '$' && i + 1 < v.size() && (v[i + 1] == 'U' || v[i + 1] == 'S' || v[i + 1] == 'Z')) {
-            ++i;
-        } else {
-            ++n;
-        }
-    }
-    return n;
 }
 
 class Checker {
@@ -117,8 +102,8 @@ private:
         }
         if (!p.text || (nn == 3 && (page == "KU_NEI4.PFM" || page == "KU_TUGI.PFM"))) return;
         const int width = *std::min_element(f->second.begin(), f->second.end());
-        if (columns(value) > static_cast<size_t>(width))
-            problem(cfmt("the value of field %02d takes %zu columns, its field on %s %d", nn, columns(value),
+        if (page_columns(value) > static_cast<size_t>(width))
+            problem(cfmt("the value of field %02d takes %zu columns, its field on %s %d", nn, page_columns(value),
                          page.c_str(), width));
     }
 
