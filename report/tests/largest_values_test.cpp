@@ -802,6 +802,31 @@ TEST_P(LargestValues, NoFieldOfAnyPageIsCut) {
     }
 }
 
+// The rows the fitting writes at the far value, by hand: a field of seven columns keeps two
+// significant digits in exponent form, one of six a single digit; a sign the page writes before
+// the number stays; fields wide enough keep the value whole.
+TEST(LargestValuesRows, WaveLengthAndEccentricityPages) {
+    auto dir = engine_run("allow_goda_driven");
+    report_inputs(*dir, "PROJECT1");
+    Report r = tables_at(*dir, 9999999.9);
+    write_chapters(r, dir->path());
+    auto after = [&](const char* list, const char* page, size_t n) {
+        const auto l = crlf_lines(dir->read(list));
+        const auto at = std::find(l.begin(), l.end(), page);
+        EXPECT_NE(at, l.end()) << page;
+        if (at == l.end() || l.end() - at <= static_cast<long>(n)) return std::vector<std::string>{};
+        return std::vector<std::string>(at + 1, at + 1 + static_cast<long>(n));
+    };
+    // L in seven columns, h and T in six.
+    EXPECT_EQ(after("CW_01HAT.PDT", "$0  CW_HLL01.PFM", 3), (std::vector<std::string>{"00  1.0e+07", "01   1e+07", "02   1e+07"}));
+    // The pile group's centre, the resultant's place and the eccentricity: fields of six to ten
+    // columns; the count of piles is a whole number.
+    EXPECT_EQ(after("CW_09HAN.PDT", "$0  CW_KGRK02.PFM", 13),
+              (std::vector<std::string>{"00   1e+07", "01   1e+07", "02    2", "03   1e+07", "04   1e+07", "05  9999999.9",
+                                        "06  +9999999.9", "07  10000000", "08   1e+07", "09   1e+07", "10  9999999.9",
+                                        "11  - 1e+07", "12   1e+07  "}));
+}
+
 // The pages that a switch of the tables chooses, which the runs' own switches leave out: every
 // tip treatment of the bearing stratum, every plate type, both Goda height modes and a raked
 // pile, each at the far values.
