@@ -1,7 +1,11 @@
 // Every page of the report at the largest values its fields must hold: the tables read from a
-// real run's result files, every real number in them set to one value far beyond any the
-// inputs give (9,999,999.9, its negative, and 0.0004), and every section writer run on them. No
-// field may be cut: the run check finds every value wider than its field on a text page.
+// real run's result files, their real numbers set to one value far beyond any the inputs give
+// (9,999,999.9, its negative, and 0.0004), and every section writer run on them. No field may be
+// cut: the run check finds every value wider than its field on a text page. The structure's
+// geometry stays as read (the drawings draw it), quantities without a sign stay positive, and
+// the few that the design rules hold to a few digits take the largest their fields show. The
+// chapters that read files of their own (the rigid-body check, the embedment lengths, the
+// limit-state joint's combinations, the fatigue check) print those files as the engine wrote them.
 #include "engine_run.h"
 #include "gtc_nir.h"
 #include "kek_main.h"
@@ -736,10 +740,9 @@ void never_negative(Report& r, double far) {
 }
 
 // Quantities that the design rules hold to a few digits, at the largest their fields show: the
-// safety factors (the rules give 1.0 to 6.0), the N values and tip coefficients of the bearing
-// stratum (N up to 50), the steel's allowable stress, the joint's reduced allowable (a percentage
-// below 100), the load factors and the plate's seismic terms (thickness in cm, unit weight,
-// seismic coefficient).
+// safety factors, the N values and tip coefficients of the bearing stratum, the steel's
+// allowable stress, the joint's reduced allowable (a percentage below 100), the load factors and
+// the plate's seismic terms (thickness in cm, unit weight, seismic coefficient).
 void rule_bounded(Report& r) {
     r.cw.joint_red = 99.9;
     for (BearingCase& c : r.kh.ksj)
