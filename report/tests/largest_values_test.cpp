@@ -691,6 +691,35 @@ void keep_geometry(Report& r, const Report& g) {
         for (size_t p = 0; p < 2; ++p) r.kh.kms[i][p].pit = g.kh.kms[i][p].pit;
 }
 
+// The geometry scaled so that its deepest level stands at -999.999 m, the most the input's
+// level boxes ("##0.000") take: lengths, levels and places along the piles alike, the angles
+// as they are.
+void scale_geometry(Report& r) {
+    CwallTables& c = r.cw;
+    double deepest = 0;
+    for (const SoilSide& s : c.dst)
+        for (double v : s.lvl) deepest = std::max(deepest, std::fabs(v));
+    for (double v : {c.sup_top, c.sup_btm, c.cw_btm_lv, c.mound_lv, c.ground_lv}) deepest = std::max(deepest, std::fabs(v));
+    if (deepest == 0) return;
+    const double k = 999.999 / deepest;
+    const Set times = [k](double& v) { v *= k; };
+    each(c.sup_x, times), each(c.sup_y, times);
+    for (double* v : {&c.sup_top, &c.sup_btm, &c.cw_btm_lv, &c.mound_lv, &c.ground_lv, &c.cw_pile_off}) *v *= k;
+    for (int p = 0; p < 2; ++p) {
+        for (double* v : {&c.kui_pos[p], &c.kui_emb[p], &c.kui_len[p], &c.kui_joint[p]}) *v *= k;
+    }
+    for (double& v : c.tide_lv) v *= k;
+    for (SoilSide& s : c.dst) each(s.lvl, times);
+    for (WaveHead& h : c.ha) h.level *= k;
+    for (PressureDiagram& h : c.hp) each(h.seg_y1, times), each(h.seg_y2, times);
+    for (WeightRec* w : {&c.blk}) each(w->sx, times), each(w->sy, times), each(w->ex, times), each(w->ey, times);
+    for (Buoyancy& b : c.frk) each(b.w.sx, times), each(b.w.sy, times), each(b.w.ex, times), each(b.w.ey, times);
+    for (StressCase& s : r.kh.kou)
+        for (PileStress& p : s.p) p.x_at *= k;
+    for (auto& m : r.kh.kms)
+        for (MomentTable& t : m) each(t.pit, times);
+}
+
 // Quantities that never carry a sign: member sizes, strengths and allowables, factors and
 // coefficients, stresses that the pages show as magnitudes, and the chloride limit. The pass of
 // negative values gives them the far positive value instead.
@@ -772,7 +801,7 @@ void write_chapters(Report& r, const std::filesystem::path& dir) {
 }
 
 // The tables of the run's result files with every real number set to value.
-Report tables_at(const qpx_test::TempDir& run, double value) {
+Report tables_at(const qpx_test::TempDir& run, double value, bool far_geometry = false) {
     Report r;
     rd_title_date(r, run.path());
     r.steel_name[1] = "SKK400";
@@ -786,6 +815,7 @@ Report tables_at(const qpx_test::TempDir& run, double value) {
     const Report as_read = r;
     each_table(r, [value](double& v) { v = value; });
     keep_geometry(r, as_read);
+    if (far_geometry) scale_geometry(r);
     if (value < 0) never_negative(r, -value);
     if (std::fabs(value) > 1) rule_bounded(r);
     return r;
@@ -796,12 +826,14 @@ class LargestValues : public testing::TestWithParam<std::string> {};
 TEST_P(LargestValues, NoFieldOfAnyPageIsCut) {
     const auto allowed = unfilled_by_design();
     const std::string& name = GetParam();
-    for (double value : {9999999.9, -9999999.9, 0.0004}) {
+    for (const auto& [value, far_geometry] : {std::pair{9999999.9, false}, std::pair{-9999999.9, false},
+                                              std::pair{0.0004, false}, std::pair{9999999.9, true}}) {
         auto dir = engine_run(name);
         report_inputs(*dir, "PROJECT1");
-        Report r = tables_at(*dir, value);
+        Report r = tables_at(*dir, value, far_geometry);
         write_chapters(r, dir->path());
-        for (const std::string& p : check_run(dir->path(), allowed)) ADD_FAILURE() << name << " at " << value << ": " << p;
+        for (const std::string& p : check_run(dir->path(), allowed)) ADD_FAILURE() << name << " at " << value << (far_geometry ? " with the geometry at its deepest" : "")
+                          << ": " << p;
     }
 }
 
