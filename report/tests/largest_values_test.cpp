@@ -2,9 +2,9 @@
 // real run's result files, their real numbers set to one value far beyond any the inputs give
 // (9,999,999.9, its negative, and 0.0004), and every section writer run on them. No field may be
 // cut: the run check finds every value wider than its field on a text page. The structure's
-// geometry stays as read (the drawings draw it), quantities without a sign stay positive, and
-// the few that the design rules hold to a few digits take the largest their fields show. The
-// chapters that read files of their own (the rigid-body check, the embedment lengths, the
+// geometry stays as read (the drawings draw it), or is scaled to its deepest level at -999.999 m
+// in a pass of its own; quantities without a sign stay positive, and the few that the design
+// rules hold to a few digits take the largest their fields show. The chapters that read files of their own (the rigid-body check, the embedment lengths, the
 // limit-state joint's combinations, the fatigue check) print those files as the engine wrote them.
 #include "engine_run.h"
 #include "gtc_nir.h"
