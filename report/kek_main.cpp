@@ -37,6 +37,40 @@ void rd_title_date(Report& r, const std::filesystem::path& dir) {
     read_timedate(dir, r.rep_date);
 }
 
+void kek_load_chapters(Report& r, const std::filesystem::path& dir) {
+    wr_skj(r, dir);
+    r.outline = mk_outline(r.cw);
+    wr_hat(r, dir);
+    if (r.cw.yat_cnt > 0) wr_yat(r, dir);
+    if (r.cw.jisin_sw > 0) wr_dsa(r, dir);
+    wr_blk(r, dir);
+    wr_tzn(r, dir);
+    wr_gai(r, dir);
+    zm_knt(r, dir);
+}
+
+void kek_pile_chapters(Report& r, const std::filesystem::path& dir) {
+    pfm_sij(r, dir);
+    pfm_sym(r, dir);
+    wr_kui(r, dir);
+    wr_sij(r, dir);
+    wr_sym(r, dir);
+}
+
+void kek_joint_chapters(const Report& r, const std::filesystem::path& dir) {
+    if (r.cw.sekkei_sw == 0) {
+        pfm_kfk(r, dir);
+        pfm_cwdm(r, dir);
+        wr_kfk_allow(r, dir);
+        wr_cwd_allow(r, dir);
+    } else {
+        pfm_gkt(r, dir);
+        pfm_dkg(r, dir);
+        wr_kfk_limit(r, dir);
+        wr_cwd_limit(r, dir);
+    }
+}
+
 namespace {
 
 void kek_run(Report& r, const std::filesystem::path& dir) {
@@ -54,39 +88,17 @@ void kek_run(Report& r, const std::filesystem::path& dir) {
     rd_cwall(r, dir);
     r.w0 = 10.1;
     r.es_fac = 2.0;
-    wr_skj(r, dir);
-    r.outline = mk_outline(r.cw);
-    wr_hat(r, dir);
-    if (r.cw.yat_cnt > 0) wr_yat(r, dir);
-    if (r.cw.jisin_sw > 0) wr_dsa(r, dir);
-    wr_blk(r, dir);
-    wr_tzn(r, dir);
-    wr_gai(r, dir);
-    zm_knt(r, dir);
+    kek_load_chapters(r, dir);
     // 7: the tables stay to the end of the run.
     // 8: KUIHAN.SIK and KUIHAN2.SIK, and the templates that depend on the installation method.
     rd_kuihan(r, dir);
     rd_kuihan2(r, dir);
-    pfm_sij(r, dir);
-    pfm_sym(r, dir);
     // 9: the pile chapters.
-    wr_kui(r, dir);
-    wr_sij(r, dir);
-    wr_sym(r, dir);
+    kek_pile_chapters(r, dir);
     // 10-11: CWALL2.SIK.
     rd_cwall2(r, dir);
     // 12-13: the pile-head joint and the curtain plate by the design method.
-    if (r.cw.sekkei_sw == 0) {
-        pfm_kfk(r, dir);
-        pfm_cwdm(r, dir);
-        wr_kfk_allow(r, dir);
-        wr_cwd_allow(r, dir);
-    } else {
-        pfm_gkt(r, dir);
-        pfm_dkg(r, dir);
-        wr_kfk_limit(r, dir);
-        wr_cwd_limit(r, dir);
-    }
+    kek_joint_chapters(r, dir);
     // 14: the plot file, the rigid-body check and the embedment lengths.
     plt_main(r.cw, r.outline, plot, dir);
     wr_gtc(r, dir);

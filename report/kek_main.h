@@ -14,5 +14,12 @@
 void kek_main(Report& r, const std::filesystem::path& dir);
 // The program's main routine: the run in the current folder.
 void kek_main();
+// The chapters of the run's stages, each after the result file it prints is read: the load
+// chapters (CWALL.SIK; they build the outline model), the pile chapters (KUIHAN.SIK, KUIHAN2.SIK,
+// with the templates of the installation method) and the joint and curtain-plate chapters of the
+// design method (CWALL2.SIK, with their templates).
+void kek_load_chapters(Report& r, const std::filesystem::path& dir);
+void kek_pile_chapters(Report& r, const std::filesystem::path& dir);
+void kek_joint_chapters(const Report& r, const std::filesystem::path& dir);
 // The report title from CAL_DATA and the date and time from TIMEDATE.
 void rd_title_date(Report& r, const std::filesystem::path& dir);

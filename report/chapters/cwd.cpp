@@ -302,7 +302,7 @@ void fatigue_waves(ListWriter& w, const HirouFile& h) {
     w.raw(kDkh00PageLine);
     section_head(w, "c) 波力及び設計荷重");
     w.page(0, "CW_DKH01.PFM");
-    w.text(0, cfmt(sj("    検討潮位  %8.3fm").c_str(), h.swl));
+    w.field(0, sj("    検討潮位  %8.3fm").c_str(), h.swl);
     const bool goda = h.wave_sw == 1;
     for (int first = 0; first < h.n_lv; first += 5) {
         w.page(0, goda ? "CW_DKH02.PFM" : "CW_DKH03.PFM");
@@ -489,11 +489,10 @@ void seismic_load_terms(ListWriter& w, const Report& r) {
     const double pd = r.cw.dsa.p_cwb, kh = r.cw.shindo, gamma = r.cw.cw_gamma, t = r.cw.cw_dim[1];
     const double inertia = rnd_dec(t * gamma * kh, 3);
     w.text(26, sj("= ( p$Sd$Z + k$Sh$Z・γ・t ) / 1.5"));
-    w.text(27, cfmt("= ( %.3f + %.3f ) / 1.5", pd, inertia));
-    w.text(28, sj("p$Sd$Z     : 動水圧 (ウェスターガード式，カーテン版下端)  = ") + cfmt("%.3f", pd) +
-                   sj(" (kN/m$U2$Z)"));
-    w.text(29, sj("k$Sh$Z・γ・t : カーテン版の慣性力 = ") + cfmt("%.2f x %.1f x %.3f = %.3f", kh, gamma, t, inertia) +
-                   sj(" (kN/m$U2$Z)"));
+    w.field(27, "= ( %.3f + %.3f ) / 1.5", pd, inertia);
+    w.field(28, sj("p$Sd$Z     : 動水圧 (ウェスターガード式，カーテン版下端)  = %.3f (kN/m$U2$Z)").c_str(), pd);
+    w.field(29, sj("k$Sh$Z・γ・t : カーテン版の慣性力 = %.2f x %.1f x %.3f = %.3f (kN/m$U2$Z)").c_str(), kh, gamma, t,
+            inertia);
     w.text(30, sj("1.5 : 地震時の許容応力度の割増し"));
 }
 

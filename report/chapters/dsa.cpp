@@ -66,7 +66,7 @@ void wr_dsa(Report& r, const std::filesystem::path& dir) {
         for (const auto& l : levels) {
             if (!l.on) continue;
             w.page_with_drawing(0, "CW_DSA04.PFM", "CW_DSA04.PZK");
-            w.text(0, cfmt(sj(l.caption).c_str(), l.level));
+            w.field(0, sj(l.caption).c_str(), l.level);
             w.field(1, "%6.3f", d.kh);
             w.field(2, "%6.3f", r.w0);
             w.field(3, "%6.3f", d.depth_h);

@@ -57,7 +57,7 @@ void wr_gai(Report& r, const std::filesystem::path& dir) {
         w.page(0, "CW_GAI03.PFM");
         for (int row = 0; row < 2; ++row)
             for (int k = 0; k < 4; ++k) w.field(4 * row + k, "%10.3f", z.tot[row][k]);
-        w.text(8, cfmt(sj("幅%6.3f m当たり").c_str(), c.gai_width));
+        w.field(8, sj("幅%6.3f m当たり").c_str(), c.gai_width);
         w.page(0, "BLANK00.PFM");
 
         if (const CwWeight* t = tzn_of(c, z.level)) {

@@ -110,6 +110,7 @@ struct NirPart {
     const char* caption98;
     const char* caption99;
     const char* last_page;
+    int tip_width;   // the columns of the tip level's line on the last page
 };
 
 void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPart& part) {
@@ -146,15 +147,18 @@ void wr_nir_part(ListWriter& w, const Report& r, const NirTable& t, const NirPar
         w.field(0, "%8.3f", R.n_xgl);
         w.field(1, "%8.3f", cw.sup_btm);
         w.field(2, "%8.3f", R.n_lreq);
+        // Field 03 shows the length alone in its first, eight-column place and the whole line in
+        // its second: the length is fitted to the first, the line to the second.
+        const std::string l8 = fit_fixed(8, 3, len);
         if (ang < 0.0001)
-            w.field(3, "%8.3f = %8.3f m", len, tip);
+            w.field_in(3, part.tip_width, "%s = %8.3f m", l8.c_str(), tip);
         else
-            w.field(3, "%8.3f x cos(%5.2f) =%8.3f m", len, ang, tip);
+            w.field_in(3, part.tip_width, "%s x cos(%5.2f) =%8.3f m", l8.c_str(), ang, tip);
     }
 }
 
-constexpr NirPart neire_part = {"【杭の根入れ長の算出】(参考値)", "杭の根入れ長", "KU_NEI4.PFM"};
-constexpr NirPart tugit_part = {"【杭の断面変化位置の算出】(参考値)", "断面変化位置", "KU_TUGI.PFM"};
+constexpr NirPart neire_part = {"【杭の根入れ長の算出】(参考値)", "杭の根入れ長", "KU_NEI4.PFM", 36};
+constexpr NirPart tugit_part = {"【杭の断面変化位置の算出】(参考値)", "断面変化位置", "KU_TUGI.PFM", 37};
 
 }  // namespace
 

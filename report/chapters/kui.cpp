@@ -63,7 +63,7 @@ void layer_block(ListWriter& w, const Report& r, int p) {
     }
     for (size_t j = 0; j < static_cast<size_t>(l.n); ++j) {
         w.page(0, "CW_KSHO3.PFM");
-        w.text(0, cfmt(sj("%2d層(%+7.3f～%+7.3f)").c_str(), static_cast<int>(j) + 1, l.l_top[j], l.l_btm[j]));
+        w.field(0, sj("%2d層(%+7.3f～%+7.3f)").c_str(), static_cast<int>(j) + 1, l.l_top[j], l.l_btm[j]);
         w.field(3, "%8.3f", l.l_len[j]);
         w.field(4, "%8.2f", l.l_dia[j]);
         w.field(5, "%8.2f", l.l_thk[j]);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "files.h"
+#include "pfm.h"
 #include "rep_tables.h"
 
 #include <filesystem>
@@ -27,6 +28,17 @@ inline constexpr const char* kDkh00PageLine = "$0  CW_DKH00.PFM        CW_DKH00.
 // would lose the leading digits.
 std::string fit_fixed(int width, int decimals, double value);
 
+// The value of a printf format whose text would take more than width columns of a text page
+// (double-byte characters two, the markup codes $U $S $Z none), fitted: its real numbers give up
+// decimals, the number that overflows its own printf width most first, and exponent form is the
+// last resort; text, whole numbers and the format's own text stay. A text that fits, or a width
+// of 0 (no width known), is the format's as it stands. Formats of d i c s f e with flags, width
+// and precision are understood; any other leaves the text as it stands.
+std::string fit_format(int width, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string vfit_format(int width, const char* format, va_list ap);
+// The columns a value takes on a text page.
+size_t page_columns(std::string_view value);
+
 // The name of a numbered list, "CW_%02d%s.PDT".
 std::string list_name(int number, const char* tag);
 // The name of a list numbered after the per-case lists of n load cases: "HAN" with the case
@@ -46,12 +58,18 @@ public:
     // kKuNei0PageLine and kDkh00PageLine).
     void page_with_drawing(int sheet, std::string_view page, std::string_view drawing);
     void drawing(int sheet, std::string_view name);   // a drawing without a page, at column 21
-    // "nn  " and the value formatted by format.
+    // "nn  " and the value formatted by format, fitted to the field nn of the page last named
+    // when that is a text page of the program's (vfit_format): a page cuts a longer value, which
+    // would lose its leading digits.
     void field(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // As field(), fitted to width columns: for a field whose page shows it in several widths and
+    // cuts the narrow one on purpose, the writer names the width the whole value needs.
+    void field_in(int nn, int width, const char* format, ...) __attribute__((format(printf, 4, 5)));
     void text(int nn, std::string_view value);         // "nn  value" as it stands
     // "nn  " and the value in a text-page field of width columns (fit_fixed).
     void fixed(int nn, int width, int decimals, double value) { text(nn, fit_fixed(width, decimals, value)); }
-    // The spring-constant pages number their first fields " 0" .. " 9": "%2d  " and the value.
+    // The spring-constant pages number their first fields " 0" .. " 9": "%2d  " and the value,
+    // fitted as field() fits it.
     void field_2d(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")
     void head_page(std::string_view name);             // "$H  name"
@@ -60,7 +78,10 @@ public:
     void end();                                        // "$E" and the file closed
 
 private:
+    std::string fitted(int nn, const char* format, va_list ap);
     TextWriter f_;
+    PfmSelect select_;   // which template of a page's name the report writes
+    std::string page_;   // the page whose fields the lines below fill; empty after any other directive
 };
 
 // The date line: the six date fields as "%4d", eight blanks and the title.

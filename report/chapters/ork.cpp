@@ -66,7 +66,7 @@ void stress_table(ListWriter& w, int base, const Row& s) {
         w.text(base + 13, "");
         w.text(base + 14, "");
         w.field(base + 15, "%5.0f", s.sig_t);
-        w.text(base + 16, sj(mark(v)) + cfmt("%5.0f ", s.sig_ba));
+        w.field(base + 16, (sj(mark(v)) + "%5.0f ").c_str(), s.sig_ba);
     }
 }
 
@@ -116,7 +116,7 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
         w.field(4, "%4d", ck[8]);
         w.field(5, "%5.0f", s.sig_ca);
     }
-    if (red) w.text(8, sj("・") + cfmt("%4.2f", *red));
+    if (red) w.field(8, (sj("・") + "%4.2f").c_str(), *red);
 }
 
 // The steels of pile p as the calculation input gives them (neither the change's position nor the
@@ -169,7 +169,7 @@ void below_joint(ListWriter& w, const Report& r, int c) {
     const StressCase& k = r.kh.kour[uz(c)];
     const bool reduced = cw.joint_red < 100;
     w.page(1, "CW_KORK01.PFM");
-    if (reduced) w.text(0, cfmt(sj("〔継手位置〕(許容応力度は%4.1f%%とする)").c_str(), cw.joint_red));
+    if (reduced) w.field(0, sj("〔継手位置〕(許容応力度は%4.1f%%とする)").c_str(), cw.joint_red);
     else w.text(0, sj("〔継手位置〕"));
     w.page(0, "CW_KORK08.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p)

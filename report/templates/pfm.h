@@ -25,6 +25,18 @@ void pfm_write(std::span<const PfmWriter> manifest, std::string_view writer, con
 // (2, inner excavation by the road-bridge rules) or 3 (any other value, the fishing-port rules).
 std::string pfm_method_set(const Report& r, std::string_view base);
 
+// The switches that choose among the page templates of one name: the installation method's set
+// (dasetsu_sw), the design method's (sekkei_sw) and the file of an h14 page (h14_sw).
+struct PfmSelect {
+    int dasetsu_sw = 0, sekkei_sw = 0, h14_sw = 0;
+};
+PfmSelect pfm_select(const Report& r);
+
+// The narrowest width of field nn on the text page name (case ignored) that the program writes
+// for those switches; 0 when the program writes no such text page or it holds no such field (a
+// table cell takes what fills it).
+int pfm_text_field_width(const PfmSelect& s, std::string_view page, int nn);
+
 // BLANK00.PFM, then pfm_hat, pfm_yat, pfm_dsa, pfm_blk, pfm_tzn, pfm_gai, pfm_ksho, pfm_kgrk,
 // pfm_gtc, pfm_kunei and pfm_kek.
 void pfm_all(const Report& r, const std::filesystem::path& dir);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,20 @@ const std::vector<std::string>& fixture_sets() {
                                                    "fishing_inner_uplift", "fishing_inner_plain",
                                                    "fishing_seismic"};
     return names;
+}
+
+std::vector<std::string> all_runs() {
+    std::vector<std::string> names = fixture_names();
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(REPORT_TEST_DATA) / "sets"))
+        if (e.is_directory()) names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::string run_test_name(const testing::TestParamInfo<std::string>& i) {
+    std::string name = i.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 namespace {

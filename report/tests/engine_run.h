@@ -4,6 +4,8 @@
 
 #include "testing.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,11 @@ const std::vector<std::string>& fixture_names();
 // every installation method, both design methods, with and without seismic cases, uplift and
 // negative skin friction.
 const std::vector<std::string>& fixture_sets();
+
+// The engine fixtures and the report's fixture sets: every run the whole-report tests make.
+std::vector<std::string> all_runs();
+// A run's name with its variant marks ('+', '-') spelt as '_', as a test name allows.
+std::string run_test_name(const testing::TestParamInfo<std::string>& i);
 
 // A folder holding the result files of one KOBU run on the named fixture or fixture set.
 // A refused run ends the test there (see require_run).

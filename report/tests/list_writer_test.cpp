@@ -84,4 +84,60 @@ TEST(ListWriter, NumberedListsSkipNPlus8AndSortBeforeTheCheckList) {
     EXPECT_NE(qpx_test::fatal_message([] { case_list_name(1, "XYZ"); }).find("XYZ"), std::string::npos);
 }
 
+// A value wider than its field gives up decimals, never a leading digit: the number that
+// overflows its own width most goes first, exponent form is the last resort, and a value that
+// fits stays byte for byte as its format prints it.
+TEST(ListWriter, FitFormatDropsDecimalsNotDigits) {
+    const struct Row {
+        const char* what;
+        int width;
+        std::string got, want;
+    } rows[] = {
+        {"fits", 7, fit_format(7, "%7.3f", 12.5), " 12.500"},
+        {"fits the page's wider field", 9, fit_format(9, "%7.3f", 12345.678), "12345.678"},
+        {"no width known", 0, fit_format(0, "%7.3f", 12345.678), "12345.678"},
+        {"two decimals go", 7, fit_format(7, "%7.3f", 12345.678), "12345.7"},
+        {"every decimal goes", 7, fit_format(7, "%7.1f", 1234567.8), "1234568"},
+        {"exponent as the last resort", 7, fit_format(7, "%7.3f", -9999999.9), " -1e+07"},
+        {"the widest of a line gives way, the other keeps its decimals", 17,
+         fit_format(17, "%8.3f x%7.3f", 123456.789, 1.5), "123456.8 x  1.500"},
+        {"text and double-byte characters around", 16, fit_format(16, sj("幅%6.3f m当たり").c_str(), 12345.25),
+         sj("幅 12345 m当たり")},
+        {"markup takes no columns", 9, fit_format(9, "%6.1f$U2$Z", 123456.7), "123456.7$U2$Z"},
+        {"a small value keeps its decimals", 6, fit_format(6, "%6.3f", 0.0004), " 0.000"},
+        {"whole numbers and text stay", 3, fit_format(3, "%4d%s", 12345, "ab"), "12345ab"},
+    };
+    for (const Row& t : rows) {
+        EXPECT_EQ(t.got, t.want) << t.what;
+        if (t.width > 0 && t.want != "12345ab") {
+            EXPECT_LE(page_columns(t.got), static_cast<size_t>(t.width)) << t.what;
+        }
+    }
+}
+
+// The writer fits a field to the page last named, when that is a text page of the program's;
+// after any other directive, on a drawing alone or on a table page the value stands as printed.
+TEST(ListWriter, FieldsFitThePageLastNamed) {
+    TempDir dir;
+    ListWriter w(dir.path(), "CW_99TST.PDT", "T", dated("P1", {24, 5, 17, 14, 3, 9}));
+    w.page(0, "CW_HLL01.PFM");            // field 00 has seven columns
+    w.field(0, "%7.3f", 12345.678);
+    w.field(0, "%7.3f", 123.456);
+    w.field_in(0, 9, "%7.3f", 12345.678);   // a width the writer names
+    w.heading(1, "H");
+    w.field(0, "%7.3f", 12345.678);
+    w.raw("$0  cw_hll01.pfm");             // a page line as it stands, in any case
+    w.field(0, "%7.3f", 12345.678);
+    w.drawing(0, "CW_HGY00.PZK");
+    w.field(0, "%7.3f", 12345.678);
+    w.page(0, "CW_GAI03.PFM");             // a table page
+    w.field(0, "%7.3f", 12345.678);
+    w.end();
+    const std::string got = dir.read("CW_99TST.PDT");
+    const std::string body = got.substr(got.find("$0  CW_HLL01.PFM"));
+    EXPECT_EQ(body, crlf("$0  CW_HLL01.PFM\n00  12345.7\n00  123.456\n00  12345.678\n$M1 H\n00  12345.678\n"
+                         "$0  cw_hll01.pfm\n00  12345.7\n$0                  CW_HGY00.PZK\n00  12345.678\n"
+                         "$0  CW_GAI03.PFM\n00  12345.678\n$E\n"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "list_writer.h"
 #include "pfm_validate.h"
 
 #include <algorithm>
@@ -30,22 +31,6 @@ std::vector<std::string> words(const std::string& s) {
         at = end;
     }
     return out;
-}
-
-// Columns a value takes: its bytes less the markup codes.
-size_t columns(const std::string& v) {
-    size_t n = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (is_lead_byte(static_cast<unsigned char>(v[i]))) {
-            n += 2;
-            ++i;
-        } else if (v[i] == '$' && i + 1 < v.size() && (v[i + 1] == 'U' || v[i + 1] == 'S' || v[i + 1] == 'Z')) {
-            ++i;
-        } else {
-            ++n;
-        }
-    }
-    return n;
 }
 
 class Checker {
@@ -117,8 +102,8 @@ private:
         }
         if (!p.text || (nn == 3 && (page == "KU_NEI4.PFM" || page == "KU_TUGI.PFM"))) return;
         const int width = *std::min_element(f->second.begin(), f->second.end());
-        if (columns(value) > static_cast<size_t>(width))
-            problem(cfmt("the value of field %02d takes %zu columns, its field on %s %d", nn, columns(value),
+        if (page_columns(value) > static_cast<size_t>(width))
+            problem(cfmt("the value of field %02d takes %zu columns, its field on %s %d", nn, page_columns(value),
                          page.c_str(), width));
     }
 
@@ -140,4 +125,22 @@ std::vector<std::string> check_run(const std::filesystem::path& dir, const std::
     std::sort(lists.begin(), lists.end());
     for (const std::string& l : lists) c.list(l);
     return c.problems;
+}
+
+std::vector<AllowedField> unfilled_by_design() {
+    std::vector<AllowedField> a;
+    auto add = [&](const char* page, std::initializer_list<int> fields, const char* writer) {
+        for (int f : fields) a.push_back({page, f, writer});
+    };
+    add("CW_HGY00.PFM", {4}, "wr_hat");   // w0 on every Goda page
+    add("CW_HGY01.PFM", {11}, "wr_hat");
+    add("CW_HGT00.PFM", {0}, "wr_hat");
+    add("CW_KSHO5.PFM", {9, 10, 11, 12, 29, 30, 31, 32}, "kui_spec");
+    add("CW_KORK08.PFM", {33, 34, 35, 36}, "ork_sect");   // the range lines again per section
+    add("CW_SIJ25.PFM", {6}, "wr_sij");
+    add("CW_SIJ40.PFM", {17, 18, 19, 20, 21}, "wr_sij");
+    add("CW_SIJ42.PFM", {13}, "wr_sij");
+    for (int c = 0; c < 6; ++c) add("CW_CHK10.PFM", {c * 10 + 4, c * 10 + 5, c * 10 + 6, c * 10 + 7}, "gkt_kjmaxab");
+    add("CW_DKG14.PFM", {12, 19, 20}, "wr_cwd_limit");   // the seismic fields without a seismic situation
+    return a;
 }

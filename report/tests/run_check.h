@@ -22,3 +22,6 @@ struct AllowedField {
 //    (markup codes take no columns); field 03 of KU_NEI4 and KU_TUGI, whose narrow occurrence is
 //    meant to cut, is left out. In a table cell the value fills the cell, so no width applies.
 std::vector<std::string> check_run(const std::filesystem::path& dir, const std::vector<AllowedField>& allowed = {});
+
+// Fields a section writer fills on a page that lacks them; each chapter's own tests pin them.
+std::vector<AllowedField> unfilled_by_design();

@@ -8,37 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 namespace {
-
-std::vector<std::string> all_runs() {
-    std::vector<std::string> names = fixture_names();
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(REPORT_TEST_DATA) / "sets"))
-        if (e.is_directory()) names.push_back(e.path().filename().string());
-    return names;
-}
-
-// Fields a section writer fills on a page that lacks them; each chapter's own tests pin them.
-std::vector<AllowedField> unfilled_by_design() {
-    std::vector<AllowedField> a;
-    auto add = [&](const char* page, std::initializer_list<int> fields, const char* writer) {
-        for (int f : fields) a.push_back({page, f, writer});
-    };
-    add("CW_HGY00.PFM", {4}, "wr_hat");   // w0 on every Goda page
-    add("CW_HGY01.PFM", {11}, "wr_hat");
-    add("CW_HGT00.PFM", {0}, "wr_hat");
-    add("CW_KSHO5.PFM", {9, 10, 11, 12, 29, 30, 31, 32}, "kui_spec");
-    add("CW_KORK08.PFM", {33, 34, 35, 36}, "ork_sect");   // the range lines again per section
-    add("CW_SIJ25.PFM", {6}, "wr_sij");
-    add("CW_SIJ40.PFM", {17, 18, 19, 20, 21}, "wr_sij");
-    add("CW_SIJ42.PFM", {13}, "wr_sij");
-    for (int c = 0; c < 6; ++c) add("CW_CHK10.PFM", {c * 10 + 4, c * 10 + 5, c * 10 + 6, c * 10 + 7}, "gkt_kjmaxab");
-    add("CW_DKG14.PFM", {12, 19, 20}, "wr_cwd_limit");   // the seismic fields without a seismic situation
-    return a;
-}
 
 // One test per run, so that the runs, the longest part of the report's tests, go side by side.
 class WholeRun : public testing::TestWithParam<std::string> {};
@@ -61,14 +34,6 @@ TEST_P(WholeRun, EveryListOfTheRunPassesTheRunCheck) {
 #endif
 }
 
-// A run's name with its variant marks ('+', '-') spelt as '_', as a test name allows.
-std::string run_name(const testing::TestParamInfo<std::string>& i) {
-    std::string name = i.param;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryRun, WholeRun, testing::ValuesIn(all_runs()), run_name);
+INSTANTIATE_TEST_SUITE_P(EveryRun, WholeRun, testing::ValuesIn(all_runs()), run_test_name);
 
 }  // namespace
