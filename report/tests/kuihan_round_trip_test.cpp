@@ -33,6 +33,7 @@ struct Records {
     std::vector<kui_f> kf;
     star_tbl st;
     Seq s;
+    int depths = 0;  // places down the piles, counted apart from s
 
     template <class R>
     void fill_ru(R& r) {
@@ -111,7 +112,10 @@ struct Records {
                 for (auto* t : {&v->tab_fix[m], &v->tab_pin[m]}) {
                     *t = std::make_unique<kui_1m_tbl>();
                     (*t)->n = 3 + m;
-                    for (auto* a : {&(*t)->x, &(*t)->y, &(*t)->theta, &(*t)->m, &(*t)->s})
+                    // Places down the pile stay within the longest pile the report takes; their
+                    // eighths keep them apart from every other value.
+                    for (size_t r = 0; r < 6; ++r) (*t)->x[r] = 0.125 + 0.25 * ++depths;
+                    for (auto* a : {&(*t)->y, &(*t)->theta, &(*t)->m, &(*t)->s})
                         for (size_t r = 0; r < 6; ++r) (*a)[r] = s.d();
                 }
             }
