@@ -439,7 +439,21 @@ struct Viewing {
 
 void PrintTo(const Viewing& c, std::ostream* os) { *os << c.name; }
 
-class AfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<std::tuple<Viewing, bool>> {};
+// Where the print tests start: the viewer in the program's folder, and the design of
+// kEmbedChanged typed on page 5 and calculated, the rear embedment's box to have the cursor again.
+class ReadyToPrint : public OnTheServer {
+protected:
+    TestMain& calculatedAtTheEmbedment() {
+        std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / "VIEWZOR2", app / "VIEWZOR2");
+        TestMain& m = showAt(5, "txt_gm8_5", {});
+        for (const std::string& s : kEmbedChanged) step(s);
+        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
+        EXPECT_EQ(run(), 1);
+        return m;
+    }
+};
+
+class AfterTheViewer : public ReadyToPrint, public ::testing::WithParamInterface<std::tuple<Viewing, bool>> {};
 
 // The window that has the X input focus, as xdotool finds it; 0 when none.
 unsigned long focusedWindow() {
@@ -456,13 +470,7 @@ TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
         wm.emplace();
         ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
     }
-    std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / "VIEWZOR2", app / "VIEWZOR2");
-    TestMain& m = showAt(5, "txt_gm8_5", {});
-    for (const std::string& s : kEmbedChanged) step(s);
-    {
-        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
-        EXPECT_EQ(run(), 1);
-    }
+    TestMain& m = calculatedAtTheEmbedment();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
     auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
@@ -545,7 +553,7 @@ qint64 otherProgramWithTheKeyboard() {
 // the 9 before the value. (Keys typed before the viewer's window goes are the viewer's.) Each key typed from the
 // moment the viewer's window goes reaches the box, in order; none reaches the print wait's own
 // window (a window manager activates it when the viewer goes) or falls between windows.
-class TypedAtOnceAfterTheViewer : public OnTheServer, public ::testing::WithParamInterface<bool> {};
+class TypedAtOnceAfterTheViewer : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
     const bool managed = GetParam();
@@ -554,13 +562,7 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
         wm.emplace();
         ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
     }
-    std::filesystem::copy_file(std::filesystem::path(QPX_BIN_DIR) / "VIEWZOR2", app / "VIEWZOR2");
-    TestMain& m = showAt(5, "txt_gm8_5", {});
-    for (const std::string& s : kEmbedChanged) step(s);
-    {
-        BoxAnswers save({QMessageBox::No}, clickThroughTheServer(), 20);
-        EXPECT_EQ(run(), 1);
-    }
+    TestMain& m = calculatedAtTheEmbedment();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
     // Each print after a change asks whether to print without a run: yes.
     BoxAnswers printAnyway(std::vector<QMessageBox::StandardButton>(300, QMessageBox::Yes), clickThroughTheServer(), 20);
