@@ -1,12 +1,13 @@
 #include "pfm.h"
 
-#include "cp932.h"
 #include "files.h"
+#include "pfm_source.h"
 #include "winmain.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,36 +39,16 @@ std::string upper(std::string_view s) {
     return u;
 }
 
-// The field widths of one text page's file: "$nn" and the "^" that follow it make a field of
-// that many columns; a table page (its second line is no line count) gives none.
-void text_fields(std::string_view bytes, std::map<int, int>& widths) {
-    std::vector<std::string_view> lines;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        if (end == std::string_view::npos) break;
-        at = end + 2;
-    }
-    if (lines.size() < 3 || lines[1].empty() ||
-        !std::all_of(lines[1].begin(), lines[1].end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return;
-    for (size_t n = 2; n < lines.size(); ++n) {
-        const std::string_view l = lines[n];
-        for (size_t i = 0; i < l.size(); ++i) {
-            if (is_lead_byte(static_cast<unsigned char>(l[i]))) {
-                ++i;
-            } else if (l[i] == '$' && i + 2 < l.size() && std::isdigit(static_cast<unsigned char>(l[i + 1])) &&
-                       std::isdigit(static_cast<unsigned char>(l[i + 2]))) {
-                const int nn = (l[i + 1] - '0') * 10 + (l[i + 2] - '0');
-                size_t e = i + 3;
-                while (e < l.size() && l[e] == '^') ++e;
-                const int w = static_cast<int>(e - i);
-                auto [it, fresh] = widths.try_emplace(nn, w);
-                if (!fresh) it->second = std::min(it->second, w);
-                i = e - 1;
-            }
-        }
-    }
+// Whether a page's file is a text page: its second line is its line count (a table page's is
+// its head).
+bool text_page(std::string_view bytes) {
+    const size_t first = bytes.find("\r\n");
+    if (first == std::string_view::npos) return false;
+    const size_t second = bytes.find("\r\n", first + 2);
+    if (second == std::string_view::npos) return false;
+    const std::string_view count = bytes.substr(first + 2, second - first - 2);
+    return !count.empty() &&
+           std::all_of(count.begin(), count.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // Whether a writer's condition ("dasetsu_sw:1", "sekkei_sw:other", or none) holds for s; the
@@ -88,21 +69,23 @@ bool in_force(std::string_view when, const PfmSelect& s) {
 
 }  // namespace
 
-PfmSelect pfm_select(const Report& r) { return {r.cw.dasetsu_sw, r.cw.sekkei_sw, r.cw.h14_sw}; }
+PfmSelect pfm_select(const Report& r) { return {r.cw.dasetsu_sw, r.cw.sekkei_sw}; }
 
 int pfm_text_field_width(const PfmSelect& s, std::string_view page, int nn) {
+    // The manifest gives every field of a page with its widths (checked against the page's files,
+    // both files of an h14 page, when the templates are tested).
     struct Entry {
         std::string_view when;
-        std::map<int, int> widths[2];   // for h14_sw 0 and any other value
+        std::map<int, std::vector<int>> fields;
     };
     static const std::map<std::string, std::vector<Entry>> pages = [] {
         std::map<std::string, std::vector<Entry>> m;
         for (const PfmWriter& w : pfm_manifest())
             for (const PfmPage& p : w.pages) {
-                Entry e{w.when, {}};
-                text_fields(p.bytes, e.widths[0]);
-                text_fields(p.h14 ? p.bytes_h14 : p.bytes, e.widths[1]);
-                m[upper(p.name)].push_back(std::move(e));
+                if (!text_page(p.bytes)) continue;
+                std::string error;
+                const std::optional<PfmAttrs> attrs = pfm_parse_attrs(p.attrs, error);
+                if (attrs) m[upper(p.name)].push_back({w.when, attrs->fields});
             }
         return m;
     }();
@@ -111,9 +94,10 @@ int pfm_text_field_width(const PfmSelect& s, std::string_view page, int nn) {
     int width = 0;
     for (const Entry& e : p->second) {
         if (!in_force(e.when, s)) continue;
-        const std::map<int, int>& f = e.widths[s.h14_sw != 0 ? 1 : 0];
-        const auto at = f.find(nn);
-        if (at != f.end()) width = width == 0 ? at->second : std::min(width, at->second);
+        const auto at = e.fields.find(nn);
+        if (at == e.fields.end()) continue;
+        const int narrowest = *std::min_element(at->second.begin(), at->second.end());
+        width = width == 0 ? narrowest : std::min(width, narrowest);
     }
     return width;
 }

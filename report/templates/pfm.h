@@ -26,9 +26,10 @@ void pfm_write(std::span<const PfmWriter> manifest, std::string_view writer, con
 std::string pfm_method_set(const Report& r, std::string_view base);
 
 // The switches that choose among the page templates of one name: the installation method's set
-// (dasetsu_sw), the design method's (sekkei_sw) and the file of an h14 page (h14_sw).
+// (dasetsu_sw) and the design method's (sekkei_sw). The two files of an h14 page hold the same
+// fields.
 struct PfmSelect {
-    int dasetsu_sw = 0, sekkei_sw = 0, h14_sw = 0;
+    int dasetsu_sw = 0, sekkei_sw = 0;
 };
 PfmSelect pfm_select(const Report& r);
 
