@@ -16,6 +16,17 @@
 
 namespace {
 
+// Ends the run for the field at byte offset off of the file name, utf8_why saying what is wrong
+// with it.
+[[noreturn]] void refuse_at(std::string_view name, std::size_t off, const std::string& utf8_why) {
+    malformed_file(name, sj(cfmt("オフセット%zuの", off) + utf8_why));
+}
+
+// A whole number of the file (a count, an index, a switch or a flag) refused outside lo..hi.
+void code_in(std::string_view name, std::size_t off, int v, int lo, int hi) {
+    if (v < lo || v > hi) refuse_at(name, off, cfmt("値[%d]が%dから%dの範囲にありません", v, lo, hi));
+}
+
 class Dec {
 public:
     Dec(std::string_view bytes, std::string_view name) : in_(bytes, std::string(name)), name_(name) {}
@@ -47,7 +58,7 @@ public:
     // A whole number that indexes a table or counts its rows: refused outside lo..hi.
     int i32_in(std::size_t off, int lo, int hi) const {
         const int v = i32(off);
-        if (v < lo || v > hi) refuse(off, cfmt("値[%d]が%dから%dの範囲にありません", v, lo, hi));
+        code_in(name_, off, v, lo, hi);
         return v;
     }
     // A NUL-terminated text in a field of room bytes; the text ends at the first NUL. It keeps
@@ -66,10 +77,7 @@ public:
     }
 
 private:
-    // Ends the run for the field at byte offset off, utf8_why saying what is wrong with it.
-    [[noreturn]] void refuse(std::size_t off, const std::string& utf8_why) const {
-        malformed_file(name_, sj(cfmt("オフセット%zuの", off) + utf8_why));
-    }
+    [[noreturn]] void refuse(std::size_t off, const std::string& utf8_why) const { refuse_at(name_, off, utf8_why); }
     BinReader in_;
     std::string_view name_;
 };
@@ -257,11 +265,6 @@ namespace {
 
 // The switches and flags of the files hold only the values the engine gives them (a range switch
 // of 0 is that of a record the wave routines left as it was): each is refused at its offset.
-void code_in(std::string_view name, std::size_t off, int v, int lo, int hi) {
-    if (v < lo || v > hi)
-        malformed_file(name, sj(cfmt("オフセット%zuの値[%d]が%dから%dの範囲にありません", off, v, lo, hi)));
-}
-
 // The wave and range switches at wave_off and wave_off + 4, the profile kinds ([row][2]) at kind_off.
 template <class Rec>
 void codes_hold(const Rec& r, std::string_view name, std::size_t wave_off, std::size_t kind_off) {

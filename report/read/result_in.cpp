@@ -42,7 +42,7 @@ std::string listed(std::initializer_list<int> allowed) {
 [[noreturn]] void refuse_non_finite_result() {
     const FarthestRead& r = farthest_read();
     if (r.file.empty()) err_exitf("報告書に書く値が数値になりません。");
-    err_exit(sj(cfmt("報告書作成用ファイル(%s)の%d行目：", r.file.c_str(), r.line)) + farthest_read_words(r));
+    err_exit(at_line(r.file, r.line) + farthest_read_words(r));
 }
 
 void malformed(std::string_view name, int line, const std::string& cp932_why) {
