@@ -49,6 +49,8 @@ std::string files_with_inf_or_nan(const TempDir& dir) {
 // refuses (words beginning "値["), the check list refuses at the same line before it writes a
 // page, in its own frame of words, never printing a number of sixty digits.
 TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
+    // A GbKju.kj whose final level (its line 26) each row gives.
+    const char* const final_level = "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n";
     const struct {
         const char* what;
         const char* set;
@@ -88,7 +90,7 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         // The optional inputs beside it keep the same rule, each refused at its own file and line
         // before any later program reads what it would have made.
         {"final level of the given loads", "allow_goda_driven", 26, 0, "-1e300", "値[-1e300]が大きすぎます", nullptr,
-         "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+         "GbKju.kj", final_level},
         {"a given load", "allow_goda_driven", 3, 0, "1e-300", "値[1e-300]が小さすぎます", nullptr,
          "GbKju.kj", "20\n1\n{}\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
         {"limit of the embedment ratio", "allow_goda_driven", 2, 0, "5e49", "値[5e49]が大きすぎます", nullptr,
@@ -125,15 +127,15 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         // carry the pressure, is named there.
         {"final level above still water", "fishing_goda", 26, 0, "8",
          "最終行のレベルが地震時を検討するH.H.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）", nullptr,
-         "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+         "GbKju.kj", final_level},
         {"final level bending the pile too far by the dynamic pressure", "fishing_goda", 26, 0, "-1e6",
          "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
          "10.4591m）。最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください",
-         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+         nullptr, "GbKju.kj", final_level},
         {"final level too deep for the curtain plate", "fishing_goda", 26, 0, "-800",
          "カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=22.0  σca=11.0  σs=473.6  σsa=180.0 N/mm2）"
          "（地震時の動水圧は最終行のレベルまで作用します。最終行のレベルとカーテン版の寸法ａを確認してください）",
-         nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n{}\n"},
+         nullptr, "GbKju.kj", final_level},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.value);
