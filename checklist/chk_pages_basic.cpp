@@ -124,13 +124,20 @@ void chk_basic2(TextWriter& fp) {
     o.opt(" ◎ 杭の軸垂直方向バネ定数の算定方法",
           sj(c.AxialSpringMethod == 0 ? "　　　平成 8年　道路橋示方書" : "　　　平成14年　道路橋示方書"));
     o.ln(" ◎ 地盤反力係数の推定に用いる係数α");
-    o.f("　　　N 値→K値             %3.1f", c.KhAlpha[0]);
-    // The second factor belongs to the E0 rule; 0.0 asks for the default, which the line names
-    // beside the value the calculation takes.
-    if (c.KhAlpha[1] != 0.0)
-        o.f("　　　E0値→K値             %3.1f", subgrade_alpha::used_e0(c.KhAlpha[1]));
-    else
-        o.f("　　　E0値→K値             %3.1f（0.0 入力：道路橋示方書の既定値）", subgrade_alpha::kDefaultE0);
+    // Each line prints the factor the calculation takes; an input of 0.0 asks for the rule's
+    // default, which the line names beside the value.
+    const struct {
+        const char* rule;
+        double given;
+        double used;
+    } alphas[] = {{"N 値→K値", c.KhAlpha[0], subgrade_alpha::used_n(c.KhAlpha[0])},
+                  {"E0値→K値", c.KhAlpha[1], subgrade_alpha::used_e0(c.KhAlpha[1])}};
+    for (const auto& a : alphas) {
+        if (a.given != 0.0)
+            o.f("　　　%s             %3.1f", sj(a.rule).c_str(), a.used);
+        else
+            o.f("　　　%s             %3.1f（0.0 入力：道路橋示方書の既定値）", sj(a.rule).c_str(), a.used);
+    }
 }
 
 void chk_basic3(TextWriter& fp) {

@@ -154,8 +154,9 @@ TEST(ChkPages, OptionTextsOfTheTwoValuedSwitches) {
     }
 }
 
-// The two factors alpha of the subgrade reaction each have their own line; the E0 rule's line
-// prints the factor the calculation takes, and names the default when the input is 0.0.
+// The two factors alpha of the subgrade reaction each have their own line; each line prints the
+// factor the calculation takes (1.0 for the N rule, 4.0 for the E0 rule where 0.0 is typed), and
+// names the default when the input is 0.0.
 TEST(ChkPages, SubgradeAlphaLinesNameTheRuleAndTheFactorUsed) {
     struct Case {
         double n, e0;
@@ -163,9 +164,11 @@ TEST(ChkPages, SubgradeAlphaLinesNameTheRuleAndTheFactorUsed) {
         const char* e0_line;
     };
     const Case cases[] = {
-        {0.0, 0.0, "　　　N 値→K値             0.0", "　　　E0値→K値             4.0（0.0 入力：道路橋示方書の既定値）"},
+        {0.0, 0.0, "　　　N 値→K値             1.0（0.0 入力：道路橋示方書の既定値）",
+         "　　　E0値→K値             4.0（0.0 入力：道路橋示方書の既定値）"},
         {1.5, 2.0, "　　　N 値→K値             1.5", "　　　E0値→K値             2.0"},
-        {0.0, 4.0, "　　　N 値→K値             0.0", "　　　E0値→K値             4.0"},
+        {0.0, 4.0, "　　　N 値→K値             1.0（0.0 入力：道路橋示方書の既定値）", "　　　E0値→K値             4.0"},
+        {1.0, 0.0, "　　　N 値→K値             1.0", "　　　E0値→K値             4.0（0.0 入力：道路橋示方書の既定値）"},
     };
     for (const Case& k : cases) {
         chk_inp = goda_case();

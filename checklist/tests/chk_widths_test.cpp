@@ -40,14 +40,14 @@ namespace {
 
 constexpr int kPageColumns = 90;   // the report sheet's body
 
-// The start-up project, with the E0 rule's factor typed: its 0 prints the default's words in
-// place of the value, and what is compared here is the value printed as itself.
+// The start-up project, with the factors of both alpha rules typed: a 0 prints the default's
+// words beside it, and what is compared here is the value printed as itself.
 ProjectData startup_project() {
     std::ifstream in(CHK_NEW_PROJECT, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     ProjectData d = File_io::ParseData(s.str(), ProjectData{}).data;
-    d.KhAlpha[1] = 1.0;
+    d.KhAlpha = {1.0, 1.0};
     return d;
 }
 
