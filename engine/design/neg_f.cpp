@@ -67,10 +67,10 @@ void neg_point_driven(p_ru_uckm& r, int p) {
     r.rp = r1((r.sum_b_s + r.sum_b_c) * r.u + tip * r.ap_3);
 }
 
-void neg_point_inner(p_ru_nkbr& r, double qd) {
+void neg_point_inner(p_ru_nkbr& r) {
     r.ap_3 = r3(gaibu.pai / 4.0 * r.d_tip * r.d_tip);
     r.rnf = r3((r.sum_ng_s + r.sum_ng_c) * r.u);
-    r.rp = r3((r.sum_b_s + r.sum_b_c) * r.u + r3(qd * r.ap_3));
+    r.rp = r3((r.sum_b_s + r.sum_b_c) * r.u + r3(r.qd_all * r.ap_3));
 }
 
 void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, int pulled, p_neg_f& nf) {

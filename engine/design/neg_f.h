@@ -39,8 +39,10 @@ void neg_layer_inner(p_ru_nkbr& r, int i);
 void neg_point_driven(p_ru_uckm& r, int p);
 
 // Neutral-point values of an inner-excavated pile from its sums, perimeter u, tip diameter
-// d_tip and the case's tip resistance qd (kN/m2): ap_3, rnf and rp.
-void neg_point_inner(p_ru_nkbr& r, double qd);
+// d_tip and the case's tip resistance qd_all (kN/m2): ap_3, rnf and rp. The negative-friction
+// block of the result file prints qd_all and ap_3 as the terms of Rp, in a case that pulls the
+// pile out as well (where the bearing record's qd and ap stay 0).
+void neg_point_inner(p_ru_nkbr& r);
 
 // The p_neg_f record from Ra, Rp, Rnf,max (kN) and the pile's tip diameter dp (m). Ra is the
 // push-in allowable; pulled says the case pulls the pile out (see p_neg_f).

@@ -144,7 +144,7 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
 
     r.n_head = in.n_head;
     r.qd_all = qd;
-    neg_point_inner(r, qd);
+    neg_point_inner(r);
     // The negative friction bears on the pile's push-in capacity even where this case pulls it
     // out: that case's check takes the push-in allowable of an ordinary case, with the pile's
     // weight as a push-in case counts it.

@@ -115,7 +115,7 @@ void p_uckm_neg(TextWriter& f, const p_ru_uckm& r, int m, int i) {
     p_neg_bearing(f, r);
     f.printf("%f  %f\n", uckm_val(r, 32), uckm_val(r, 33));
     f.printf("%f  %f\n", uckm_val(r, 34), uckm_val(r, 35));
-    f.printf("%f  %f  %f\n", uckm_val(r, 20), uckm_val(r, 21), uckm_val(r, 3));
+    f.printf("%f  %f  %f\n", uckm_val(r, 20), uckm_val(r, 21), r.ap_3);
     f.printf("%f %f %f %f\n", gaibu.sentan_n[m], gaibu.heikin_n[m], (gaibu.sentan_n[m] + gaibu.heikin_n[m]) / 2.0,
              uckm_val(r, 5));
 }
@@ -136,16 +136,18 @@ void p_nkbr_neg(TextWriter& f, const p_ru_nkbr& r, int m, int i) {
     auto v = [&r](int k) { return nkbr_val(r, k); };
     f.printf("%f  %f\n", v(35), v(36));
     f.printf("%f  %f\n", v(37), v(38));
-    f.printf("%f %f %f\n", v(23), v(24), v(3));
+    // Ap and qd are the ones Rp was computed with (ap_3, qd_all), not the bearing record's ap and
+    // qd, which a case that pulls the pile out leaves at 0.
+    f.printf("%f %f %f\n", v(23), v(24), r.ap_3);
     if (gaibu.dasetsu_sw == 3) {
         f.printf("%f %f\n", v(6), v(5));
     } else if (r.tip_m == 1) {
-        f.printf("%f %f %f\n", v(4), v(5), v(6));
+        f.printf("%f %f %f\n", r.qd_all, v(5), v(6));
     } else if (r.tip_m == 2 || r.tip_m == 3) {
-        f.printf("%f %f\n", v(4), v(6));
+        f.printf("%f %f\n", r.qd_all, v(6));
     } else if (r.tip_m == 5) {
-        f.printf("%f %f\n", v(7), v(8));
+        f.printf("%f %f\n", r.qd_all, v(8));
     } else {
-        f.printf("%f\n", v(8));
+        f.printf("%f\n", r.qd_all);
     }
 }

@@ -135,8 +135,8 @@ TEST(NegFriction, InnerExcavatedSlipClayAndRounding) {
 
     // Rnf,max and Rp to 0.001 kN.
     r.sum_ng_s = 12.3, r.sum_ng_c = 0.0, r.sum_b_s = 40.0, r.sum_b_c = 0.0;
-    r.d_tip = 0.8, r.u = 2.513;
-    neg_point_inner(r, 3000.0);
+    r.d_tip = 0.8, r.u = 2.513, r.qd_all = 3000.0;
+    neg_point_inner(r);
     EXPECT_EQ(r.ap_3, 0.503);
     EXPECT_DOUBLE_EQ(r.rnf, rnd_dec(12.3 * 2.513, 3));          // 30.910 (30.9099)
     EXPECT_DOUBLE_EQ(r.rp, rnd_dec(40.0 * 2.513 + 1509.0, 3));

@@ -102,7 +102,8 @@ TEST(PRuBlocks, DrivenNegativeFrictionCountsTheLinesItWrites) {
     gaibu.tide_lv[2] = 5.0;
     p_ru_uckm r = three_layers<p_ru_uckm>();
     r.tip_clay = 1;
-    r.sum_b_s = 32, r.sum_b_c = 33, r.sum_ng_s = 34, r.sum_ng_c = 35, r.d_tip = 20, r.u = 21, r.ap = 3, r.c_tip = 5;
+    // Ap is the one Rp was computed with (ap_3).
+    r.sum_b_s = 32, r.sum_b_c = 33, r.sum_ng_s = 34, r.sum_ng_c = 35, r.d_tip = 20, r.u = 21, r.ap = 0, r.ap_3 = 3, r.c_tip = 5;
     gaibu.sentan_n[0] = 10, gaibu.heikin_n[0] = 20;
     auto l = block([&](TextWriter& f) { p_uckm_neg(f, r, 0, 1); });
     std::vector<std::string> want = {
@@ -133,11 +134,31 @@ TEST(PRuBlocks, InnerExcavatedNegativeFriction) {
     r.code[0] = 2;  // kinds 0, 2 and 3 print 0 at positions 2 and 4
     r.tip_m = 4;
     r.ns[2] = 0;    // the last layer has no N value: flag 1
-    r.tip_val = 8;
-    const auto l = block([&](TextWriter& f) { p_nkbr_neg(f, r, 1, 0); });
+    r.tip_val = 3000;
+    // A case that pulls the pile out: the bearing record's push-in qd and Ap stay 0, and the
+    // block prints the qd and Ap that Rp was computed with.
+    r.pp = 1;
+    r.qd = 0, r.ap = 0, r.qd_all = 3000, r.ap_3 = 1.76, r.d_tip = 1.497, r.u = 4.703;
+    auto l = block([&](TextWriter& f) { p_nkbr_neg(f, r, 1, 0); });
     ASSERT_EQ(l.size(), 9u);
-    EXPECT_EQ(l[1], "1 4 3 2 1 H.H.W.L 5.000000 0 2 0 2");
+    EXPECT_EQ(l[1], "1 4 3 2 1 H.H.W.L 5.000000 0 2 1 2");
     EXPECT_EQ(l[2], "1.000000 0.000000 30.000000 0.000000 70.000000 0");
     EXPECT_EQ(l[4], "3.000000 0.000000 32.000000 52.000000 72.000000");
-    EXPECT_EQ(l[8], "8.000000");
+    EXPECT_EQ(l[7], "1.497000 4.703000 1.760000");
+    EXPECT_EQ(l[8], "3000.000000");
+    // Every tip treatment and the fishing-port rules print that qd first (fishing: eta and N).
+    r.tip_in1 = 2, r.tip_in2 = 40, r.qd_all = 4800, r.tip_val = 40, r.qd_m = 4800;
+    const struct {
+        int dasetsu, tip_m;
+        const char* line;
+    } tips[] = {{2, 1, "4800.000000 40.000000 2.000000"}, {2, 2, "4800.000000 2.000000"},
+                {2, 5, "4800.000000 40.000000"}, {2, 6, "4800.000000"}, {3, 0, "2.000000 40.000000"}};
+    for (const auto& t : tips) {
+        gaibu.dasetsu_sw = t.dasetsu;
+        r.tip_m = t.tip_m;
+        l = block([&](TextWriter& f) { p_nkbr_neg(f, r, 1, 0); });
+        ASSERT_EQ(l.size(), 9u) << t.tip_m;
+        EXPECT_EQ(l[7], "1.497000 4.703000 1.760000") << t.dasetsu << " " << t.tip_m;
+        EXPECT_EQ(l[8], t.line) << t.dasetsu << " " << t.tip_m;
+    }
 }

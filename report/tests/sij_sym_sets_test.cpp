@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +103,192 @@ TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
     EXPECT_EQ(pages[0][1], "00   10403.8");
     EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), note), 0);
     EXPECT_EQ(pages[1][0], "00   10234.5");
+}
+
+}  // namespace
+
+namespace {
+
+// A printed number and half its last digit, the spread an engineer allows it.
+struct Printed {
+    double v = 0, half = 0;
+};
+
+Printed printed(const std::string& text) {
+    const size_t b = text.find_first_not_of(' ');
+    const size_t e = text.find_first_not_of("+-0123456789.", b);
+    const std::string t = text.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    const size_t point = t.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(t.size() - point - 1);
+    return {std::stod(t), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// The numbers of a text in order ("(  12.0 +  30.5 ) x 4.703 = 9035.9 (kN)" gives five).
+std::vector<Printed> numbers(const std::string& text) {
+    std::vector<Printed> out;
+    for (size_t i = 0; i < text.size();) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            size_t e = text.find_first_not_of("0123456789.", i);
+            out.push_back(printed(text.substr(i, e == std::string::npos ? std::string::npos : e - i)));
+            i = e == std::string::npos ? text.size() : e;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A product of printed factors (and exact constants) with its spread.
+Printed product(std::initializer_list<Printed> fs) {
+    Printed p{1.0, 0.0};
+    for (const Printed& f : fs) p.v *= f.v;
+    for (const Printed& f : fs)
+        if (f.half > 0) p.half += std::fabs(p.v / f.v) * f.half;
+    return p;
+}
+
+Printed exact(double v) { return {v, 0.0}; }
+
+// A printed result agrees with the value its page's terms give.
+void expect_recomputes(const Printed& from_terms, const Printed& result, const std::string& what) {
+    EXPECT_LE(std::fabs(from_terms.v - result.v), from_terms.half + result.half)
+        << what << ": the terms give " << from_terms.v << ", the page prints " << result.v;
+}
+
+enum class Method { driven_sand, road, fishing };
+
+struct NoPushCase {
+    const char* what;
+    const char* set;
+    std::vector<std::pair<std::string, std::string>> edits;   // UTF-8 text of the input and its replacement
+    Method method;
+    std::vector<std::string> want;   // lines of the pile's section, worked out by hand (UTF-8)
+};
+
+const std::string kRoadTip = "       1                    $先端処理方法";
+const std::string kRoadBlock = "$中堀り鋼管（道路橋）\r\n" + kRoadTip +
+                               "\r\n     2.0     2.0            $支持層への換算値入れ深さ／杭径\r\n"
+                               "    40.0    40.0            $先端地盤平均Ｎ値              \r\n";
+const std::string kMethod = "       2                    $打設工法";
+
+// The road-bridge tip block with another treatment and the values it reads (none for a fixed qd).
+std::pair<std::string, std::string> road_tip(int treatment, const std::string& values) {
+    return {kRoadBlock, "$中堀り鋼管（道路橋）\r\n       " + std::to_string(treatment) + kRoadTip.substr(8) + "\r\n" + values};
+}
+
+const NoPushCase kNoPush[] = {
+    // qd = 300 / 5 x 40 x 2.0 = 4800, Ap = pi 1.497^2 / 4 = 1.760, Rp = 4800 x 1.760 + 125.0 x
+    // 4.703 = 9035.9: the page printed qd 0.0 and Ap 0.000 beside the same Rp.
+    {"road bridge, tip treatment 1", "limit_goda_fatigue", {}, Method::road,
+     {"$0  CW_SYM13.PFM", "00  40.0", "01   2.000", "02  4800.0", "$0  CW_SYM17.PFM", "00   1.497", "01   1.760",
+      "02  4800.0", "03   125.0 x 4.703               =  9035.9 (kN)"}},
+    // qd = 150 x N = 150 x 40 = 6000.
+    {"road bridge, tip treatment 2", "limit_goda_fatigue",
+     {road_tip(2, "    40.0    40.0            $杭先端位置のＮ値\r\n")}, Method::road,
+     {"$0  CW_SYM14.PFM", "00  40.0", "01  150", "02  6000.0", "01   1.760"}},
+    // A fixed qd of 3000.
+    {"road bridge, tip treatment 4", "limit_goda_fatigue", {road_tip(4, "")}, Method::road,
+     {"$0  CW_SYM15.PFM", "00  3000.0", "01   1.760", "02  3000.0"}},
+    // qd = 3 x qu = 3 x 200 = 600.
+    {"road bridge, tip treatment 5", "limit_goda_fatigue",
+     {road_tip(5, "   200.0   200.0            $一軸圧縮強度\r\n")}, Method::road,
+     {"$0  CW_SYM16.PFM", "00   200.0", "01   600.0", "01   1.760", "02   600.0"}},
+    // The fishing-port rules: qd = 200 eta N, eta 0.8 and N 40 typed in place of the road tip.
+    {"fishing port", "limit_goda_fatigue",
+     {{kMethod, "       3" + kMethod.substr(8)},
+      {kRoadBlock, "$中堀り鋼管（漁港）\r\n     0.8     0.8            $開端くいの閉塞効力\r\n"
+                   "    40.0    40.0            $先端抵抗Ｎ値      \r\n"}},
+     Method::fishing, {"00   1.497", "01   1.760", "02  0.800", "03   40.0"}},
+    // Driven: Rp = 300 x (50 + 42.5) / 2 x 1.760 + 250.0 x 4.703 = 25595.8.
+    {"driven", "fishing_goda", {}, Method::driven_sand,
+     {"$0  CW_SYM07.PFM    CW_SYM07.PZK", "03  46.25", "05   1.760", "06   250.0 x  4.703           = 25595.8 (kN)"}},
+};
+
+// The fields of the first page named page at or after it in a list's lines, by number.
+std::map<int, std::string> page_fields(std::vector<std::string>::const_iterator it,
+                                       std::vector<std::string>::const_iterator end, const std::string& page) {
+    it = std::find_if(it, end, [&](const std::string& l) { return l.rfind("$0  " + page, 0) == 0; });
+    std::map<int, std::string> out;
+    if (it == end) return out;
+    for (++it; it != end && (*it)[0] != '$'; ++it) out[std::stoi(it->substr(0, 2))] = it->substr(4);
+    return out;
+}
+
+// A pile that no counted case pushes in is checked with the push-in tip terms, and its page
+// prints them: under every installation method and tip treatment its Ap, qd and Rp lines
+// recompute from the numbers the page prints (each standing for +-half its last digit).
+TEST(SijSymSets, TipTermsOfAPileNoCasePushesInAreTheOnesItsCheckUses) {
+    for (const NoPushCase& c : kNoPush) {
+        SCOPED_TRACE(c.what);
+        std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / c.set / "TZN_WIN.CAL", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string cal = text.str();
+        for (const auto& [from, to] : c.edits) {
+            const size_t at = cal.find(sj(from));
+            ASSERT_NE(at, std::string::npos) << from;
+            cal.replace(at, sj(from).size(), sj(to));
+        }
+        qpx_test::TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        report_inputs(dir, "PROJECT1");
+        for (const char* program : {"KOBU", "MVQKEEKA"}) {
+            const auto run = qpx_test::run_program(program, dir.path());
+            ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
+        }
+        std::string list;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().find("SYM.PDT") != std::string::npos) list = e.path().filename().string();
+        ASSERT_FALSE(list.empty());
+        const auto l = crlf_lines(dir.read(list));
+        // The section of the pile whose stability page says no case pushes it in.
+        const std::string note = sj("15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする");
+        const auto at_note = std::find(l.begin(), l.end(), note);
+        ASSERT_NE(at_note, l.end()) << "no pile without a push-in case";
+        auto begin = at_note;
+        while (begin != l.begin() && begin->rfind("$M1 ", 0) != 0) --begin;
+        const auto end = std::find_if(at_note, l.end(), [](const std::string& x) { return x.rfind("$M1 ", 0) == 0 || x == "$E"; });
+        for (const std::string& w : c.want) EXPECT_NE(std::find(begin, end, sj(w)), end) << w;
+
+        const Printed rp = printed(page_fields(begin, end, "CW_SYM24.PFM").at(1));
+        const char* tip_page = c.method == Method::road ? "CW_SYM17.PFM" : c.method == Method::fishing ? "CW_SYM08.PFM" : "CW_SYM07.PFM";
+        const auto f = page_fields(begin, end, tip_page);
+        ASSERT_FALSE(f.empty()) << tip_page;
+        const int b_at = c.method == Method::driven_sand ? 4 : 0, skin_at = c.method == Method::driven_sand ? 6 : c.method == Method::road ? 3 : 4;
+        const Printed b = printed(f.at(b_at)), ap = printed(f.at(b_at + 1));
+        expect_recomputes(product({exact(std::acos(-1.0) / 4.0), b, b}), ap, "Ap = pi B^2 / 4");
+        // The skin term: "(s1 + s2) x U = Rp" or "s x U = Rp".
+        const auto s = numbers(f.at(skin_at));
+        ASSERT_GE(s.size(), 3u) << f.at(skin_at);
+        const Printed u = s[s.size() - 2];
+        Printed skin = product({s[0], u});
+        if (s.size() == 4) skin = product({Printed{s[0].v + s[1].v, s[0].half + s[1].half}, u});
+        Printed tip;
+        if (c.method == Method::road) {
+            tip = product({printed(f.at(2)), ap});
+            // The qd of the treatment's own line is the qd of the Rp line.
+            const std::string qd_text = f.at(2);
+            bool seen = false;
+            for (const char* p : {"CW_SYM13.PFM", "CW_SYM14.PFM", "CW_SYM16.PFM", "CW_SYM15.PFM"}) {
+                const auto q = page_fields(begin, end, p);
+                if (q.empty()) continue;
+                seen = true;
+                const int qd_at = std::string(p) == "CW_SYM15.PFM" ? 0 : std::string(p) == "CW_SYM16.PFM" ? 1 : 2;
+                EXPECT_EQ(printed(q.at(qd_at)).v, printed(qd_text).v) << p;
+                if (std::string(p) == "CW_SYM13.PFM")
+                    expect_recomputes(product({exact(300.0 / 5.0), printed(q.at(0)), printed(q.at(1))}), printed(q.at(2)), "qd = 300 / 5 x N x a");
+                if (std::string(p) == "CW_SYM16.PFM")
+                    expect_recomputes(product({exact(3.0), printed(q.at(0))}), printed(q.at(1)), "qd = 3 x qu");
+            }
+            EXPECT_TRUE(seen);
+        } else if (c.method == Method::fishing) {
+            tip = product({exact(200.0), printed(f.at(2)), printed(f.at(3)), ap});
+        } else {
+            tip = product({exact(300.0), printed(f.at(3)), ap});
+        }
+        expect_recomputes({tip.v + skin.v, tip.half + skin.half}, rp, "Rp = tip + skin");
+        expect_recomputes({tip.v + skin.v, tip.half + skin.half}, s.back(), "Rp of the Rp line");
+    }
 }
 
 }  // namespace
