@@ -63,7 +63,7 @@ private:
     int goda_height_mode(int i) { return hg(i).hd_mode == 0 ? 0 : 1; }
 
     void hat_goda_crest(int i);
-    void hat_trough_port(int i, int sel);
+    void hat_trough_port(int i, bool standing);
     void pressure_pages(int i, bool wavelen, int height_mode, const char* page, const char* drawing);
     void over_mound(int i, bool wavelen, int height_mode, const char* page, const char* drawing, const Fields& fs);
     void hat_break_fish(int i);
@@ -150,12 +150,16 @@ void HatWriter::hat_goda_crest(int i) {
     hat_resultant(i);
 }
 
-void HatWriter::hat_trough_port(int i, int sel) {
+// The uniform trough pressure pn of the port rules. The Goda and the breaking-wave troughs
+// compute it with 0.5 x 1.03 x 9.81, which CW_HGT00 prints as constants; the standing-wave
+// trough computes it with the unit weight w0 (10.1 kN/m3), so its page prints w0 as the crest
+// page of the same rules does (5 columns there: "10.10").
+void HatWriter::hat_trough_port(int i, bool standing) {
     const int mode = r_.cw.ha[static_cast<size_t>(i)].formula == 1 ? goda_height_mode(i) : 2;
-    pressure_pages(i, false, mode, "CW_HGT00.PFM", nullptr);
-    w_.field(0, "%5.3f", r_.w0);
+    pressure_pages(i, false, mode, standing ? "CW_HGT10.PFM" : "CW_HGT00.PFM", nullptr);
+    w_.field(0, standing ? "%5.2f" : "%5.3f", r_.w0);
     w_.field(1, "%6.3f", hg(i).hd);
-    w_.field(2, "%7.3f", sel == 0 ? hg(i).p3 : hg(i).p1);   // the uniform trough pressure pn
+    w_.field(2, "%7.3f", standing ? hg(i).p1 : hg(i).p3);
     hat_resultant(i);
 }
 
@@ -215,14 +219,14 @@ void HatWriter::wr_case(int i) {
         if (crest)
             hat_goda_crest(i);
         else
-            hat_trough_port(i, 0);
+            hat_trough_port(i, false);
     } else if (h.formula == 2) {
         if (crest && port)
             over_mound(i, true, 2, "CW_HCYK.PFM", "CW_HCYK.PZK", stand_port);
         else if (crest)
             over_mound(i, true, 3, "CW_HCYG.PFM", "CW_HCYG.PZK", stand_fish);
         else if (port)
-            hat_trough_port(i, 1);
+            hat_trough_port(i, true);
         else
             over_mound(i, true, 3, "CW_HCTG.PFM", "CW_HCTG.PZK", stand_trough);
     } else {
@@ -231,7 +235,7 @@ void HatWriter::wr_case(int i) {
         else if (crest)
             hat_break_fish(i);
         else if (port)
-            hat_trough_port(i, 0);
+            hat_trough_port(i, false);
         else
             over_mound(i, false, 3, "CW_HSTG.PFM", nullptr, break_trough);
     }

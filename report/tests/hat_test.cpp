@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 
 using qpx_test::TempDir;
 
@@ -42,6 +44,49 @@ TEST(Hat, WavelengthPagePrintsTheRelationItsLengthsSolve) {
         ++pages;
     }
     EXPECT_GT(pages, 0);
+}
+
+// The port trough page's pn line, read with the run's own template: each factor of its formula
+// is a constant of the template or a field of the list (standing for +-half its last digit), and
+// their product is the printed pn to its last digit. The standing-wave trough computes with
+// w0 = 10.1, the Goda and breaking troughs with 1.03 x 9.81; printed as 1.03 x 9.81, the
+// standing trough's 0.5 x 10.1 x 5.800 = 29.290 missed its own formula by 0.012.
+TEST(Hat, TroughPagesPnLineRecomputesFromItsPrintedFactors) {
+    int pages = 0;
+    for (const char* fixture : {"port_kuroda_limit_noseismic", "port_breaking", "port_goda_allowable_seismic"}) {
+        auto dir = report_run(fixture);
+        const auto l = crlf_lines(dir->read("CW_01HAT.PDT"));
+        for (auto it = l.begin(); it != l.end(); ++it) {
+            if (*it != "$0  CW_HGT00.PFM" && *it != "$0  CW_HGT10.PFM") continue;
+            const std::string page = it->substr(4);
+            std::map<std::string, std::string> field;   // "$01" -> its text in the list
+            for (auto f = it + 1; f != l.end() && (*f)[0] != '$'; ++f) field["$" + f->substr(0, 2)] = f->substr(4);
+            // The formula line is the one that ends with pn's field.
+            std::string line;
+            for (const std::string& t : crlf_lines(dir->read(page)))
+                if (t.find("=  $02") != std::string::npos) line = t;
+            ASSERT_FALSE(line.empty()) << page;
+            const size_t eq1 = line.find('='), eq2 = line.find('=', eq1 + 1);
+            std::stringstream expr(line.substr(eq1 + 1, eq2 - eq1 - 1));
+            double product = 1.0, spread = 0.0;
+            std::vector<std::pair<double, double>> factors;   // value, half its last digit
+            for (std::string f; std::getline(expr, f, 'x');) {
+                f.erase(0, f.find_first_not_of(' '));
+                f.erase(f.find_last_not_of(' ') + 1);
+                const bool is_field = f[0] == '$';
+                const std::string text = is_field ? field.at(f.substr(0, 3)) : f;
+                const size_t point = text.find('.');
+                const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+                factors.push_back({std::stod(text), is_field ? 0.5 * std::pow(10.0, -decimals) : 0.0});
+                product *= factors.back().first;
+            }
+            for (const auto& [v, h] : factors) spread += std::fabs(product / v) * h;
+            const double pn = std::stod(field.at("$02"));
+            EXPECT_LE(std::fabs(product - pn), spread + 0.0005) << fixture << " " << page << ": " << line;
+            ++pages;
+        }
+    }
+    EXPECT_GE(pages, 6);
 }
 
 // Standing- and breaking-wave runs under both standards: standing crests with and without beta,
@@ -130,7 +175,9 @@ TEST(Hat, PagesByFormulaSideAndStandard) {
     } rows[] = {
         {"Goda trough, port", 1, {1, 2}, false, {"$0  CW_HHDG0.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
         {"Goda trough, fishing", 2, {1, 2, 8, 0, 1}, false, {"$0  CW_HHDG1.PFM", "$0  CW_HGT00.PFM", "02   33.000"}},
-        {"standing trough, port", 1, {2, 2}, false, {"00  H$SD$Z =   5.000 (m)", "02   11.000"}},
+        // pn = 0.5 w0 H: the page prints w0 = 10.1, which its pn takes, not 1.03 x 9.81.
+        {"standing trough, port", 1, {2, 2}, false,
+         {"00  H$SD$Z =   5.000 (m)", "$0  CW_HGT10.PFM", "00  10.10", "02   11.000"}, {"$0  CW_HGT00.PFM"}},
         {"standing trough, fishing", 2, {2, 2}, true, {"00   H =   5.000 (m)", "$0  CW_HCTG.PFM     CW_HCTG.PZK", "10   9.900"}},
         {"Goda crest, L given", 1, {1, 1, 0.0}, true, {"$0  CW_HLL00.PFM", "$0  CW_HGY01.PFM    CW_HGY01.PZK"}},
         {"Goda crest, L almost 0", 1, {1, 1, 0.00005}, true, {"$0  CW_HLL00.PFM"}},

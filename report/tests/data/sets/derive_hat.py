@@ -12,8 +12,9 @@ reader, in its choice of pages or in a field format shows as a difference.
 
 Pages per case (formula 1 Goda, 2 standing wave, else breaking wave; side 1 crest):
   Goda crest: wavelength page, height page by hd_mode, CW_HGY00 and CW_HGY01;
-  Goda trough (both standards), standing trough (port, pn = p1), breaking trough (port, pn = p3):
-    height page (Goda by hd_mode, else "H$SD$Z"), CW_HGT00;
+  Goda trough (both standards), breaking trough (port, pn = p3): height page (Goda by hd_mode,
+    else "H$SD$Z"), CW_HGT00 (its formula prints 0.5 x 1.03 x 9.81, what these troughs take);
+  standing trough (port, pn = p1 = 0.5 w0 H): height page "H$SD$Z", CW_HGT10 with w0 as "%5.2f";
   standing crest: wavelength page, CW_HCYK (port, with beta) or CW_HCYG (fishing port);
   standing trough (fishing port): wavelength page, CW_HCTG;
   breaking crest: CW_HSYK (port) or CW_HSYG (fishing port: 1.5 x cos2 beta below 45 degrees,
@@ -193,8 +194,12 @@ def derive(path):
                     ('%5.3f', c['lambda2'])])
         elif not crest and (f == 1 or port):
             height(c, goda_mode if f == 1 else 2)
-            o.extend(['$M3 波圧強度', '$0  CW_HGT00.PFM'])
-            fields([('%5.3f', W0), ('%6.3f', c['hd']), ('%7.3f', c['p1'] if f == 2 else c['p3'])])
+            if f == 2:
+                o.extend(['$M3 波圧強度', '$0  CW_HGT10.PFM'])
+                fields([('%5.2f', W0), ('%6.3f', c['hd']), ('%7.3f', c['p1'])])
+            else:
+                o.extend(['$M3 波圧強度', '$0  CW_HGT00.PFM'])
+                fields([('%5.3f', W0), ('%6.3f', c['hd']), ('%7.3f', c['p3'])])
         elif f == 2:
             wavelen(c)
             c['depth_d'] = c['level'] - mound
