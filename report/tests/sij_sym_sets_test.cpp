@@ -71,28 +71,38 @@ TEST(SijSymSets, ListsAsDerivedFromTheEngineFilesAndEveryNamedPagePresent) {
     }
 }
 
-// The driven set with every trough switched off: no counted case pushes the front pile in, so its
-// negative-friction check takes the pile's push-in allowable (26009.6 / 2.5, from the bearing
-// page's friction and tip terms: 338 x 4.703 + 300 x 46.25 x 1.760), not the pull-out 713.5 of
-// its governing case, and the page says so; the rear pile, pushed in, keeps its own Ra and no
-// such line.
-TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
-    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "allow_goda_driven" / "TZN_WIN.CAL",
-                     std::ios::binary);
+// Runs KOBU and MVQKEEKA in dir on a fixture set's input with its edits made: each replaces the
+// first occurrence of an input text (UTF-8). Fails the test where a text is missing or a program
+// ends with an error.
+void run_variant(qpx_test::TempDir& dir, const std::string& set,
+                 const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / set / "TZN_WIN.CAL", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string cal = text.str();
-    const std::string troughs = "       1       1       1       2    $" + sj("引き波SW");
-    const size_t at = cal.find(troughs);
-    ASSERT_NE(at, std::string::npos);
-    cal.replace(at, 32, "       2       2       2       2");
-    qpx_test::TempDir dir;
+    for (const auto& [from, to] : edits) {
+        const size_t at = cal.find(sj(from));
+        ASSERT_NE(at, std::string::npos) << from;
+        cal.replace(at, sj(from).size(), sj(to));
+    }
     dir.write("TZN_WIN.CAL", cal);
     report_inputs(dir, "PROJECT1");
     for (const char* program : {"KOBU", "MVQKEEKA"}) {
         const auto run = qpx_test::run_program(program, dir.path());
         ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
     }
+}
+
+// The driven set with every trough switched off: no counted case pushes the front pile in, so its
+// negative-friction check takes the pile's push-in allowable (26009.6 / 2.5, from the bearing
+// page's friction and tip terms: 338 x 4.703 + 300 x 46.25 x 1.760), not the pull-out 713.5 of
+// its governing case, and the page says so; the rear pile, pushed in, keeps its own Ra and no
+// such line.
+TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
+    qpx_test::TempDir dir;
+    run_variant(dir, "allow_goda_driven",
+                {{"       1       1       1       2    $引き波SW", "       2       2       2       2    $引き波SW"}});
+    ASSERT_FALSE(HasFatalFailure());
     const auto l = crlf_lines(dir.read("CW_14SYM.PDT"));
     const std::string note = sj("15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする");
     std::vector<std::vector<std::string>> pages;   // the stability page of each pile: its lines
@@ -220,22 +230,9 @@ std::map<int, std::string> page_fields(std::vector<std::string>::const_iterator 
 TEST(SijSymSets, TipTermsOfAPileNoCasePushesInAreTheOnesItsCheckUses) {
     for (const NoPushCase& c : kNoPush) {
         SCOPED_TRACE(c.what);
-        std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / c.set / "TZN_WIN.CAL", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string cal = text.str();
-        for (const auto& [from, to] : c.edits) {
-            const size_t at = cal.find(sj(from));
-            ASSERT_NE(at, std::string::npos) << from;
-            cal.replace(at, sj(from).size(), sj(to));
-        }
         qpx_test::TempDir dir;
-        dir.write("TZN_WIN.CAL", cal);
-        report_inputs(dir, "PROJECT1");
-        for (const char* program : {"KOBU", "MVQKEEKA"}) {
-            const auto run = qpx_test::run_program(program, dir.path());
-            ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
-        }
+        run_variant(dir, c.set, c.edits);
+        ASSERT_FALSE(HasFatalFailure());
         std::string list;
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))
             if (e.path().filename().string().find("SYM.PDT") != std::string::npos) list = e.path().filename().string();
