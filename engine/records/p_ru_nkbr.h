@@ -35,8 +35,9 @@ struct p_ru_nkbr {
     double n_sf_2;              // copy of n_sf
     double ra;                  // Ra (push-in) or Pa (pull-out)
     double n_head;              // pile-head axial force of the case
-    double qd_all;              // tip resistance intensity of the case
-    double ap_3;                // tip area
+    double qd_all;              // tip resistance intensity of the case, pushed in or pulled out:
+                                // the qd of Rp, which the negative-friction block prints
+    double ap_3;                // tip area of Rp, which the negative-friction block prints
     double rp;                  // Rp
     double sum_b_s, sum_b_c;    // bearing-stratum sums
     double n_sf;                // safety factor
