@@ -138,7 +138,7 @@ struct Records {
                                   &a.u, &a.sum_ng_s, &a.sum_ng_c, &a.rnf, &a.qd, &a.sum_fs_s, &a.sum_fs_c, &a.ru,
                                   &a.ra, &a.n_head, &a.v_tip, &a.rp, &a.sum_b_s, &a.sum_b_c, &a.n_sf, &a.cw_area,
                                   &a.cw_gamma, &a.cw_h, &a.cw_w0, &a.cw_sub, &a.w_plate, &a.g_steel, &a.g_w, &a.a1,
-                                  &a.len1, &a.sub1, &a.w1, &a.a2, &a.len2, &a.sub2, &a.w2, &a.w12})
+                                  &a.len1, &a.sub1, &a.w1, &a.a2, &a.len2, &a.sub2, &a.w2, &a.w12, &a.ap_3})
                     *x = s.d();
                 a.tip_clay = m;
                 p_ru_nkbr& b = out.nkbr[c][static_cast<size_t>(m)];
@@ -147,7 +147,8 @@ struct Records {
                                   &b.d_tip, &b.ap, &b.u, &b.sum_ng_s, &b.sum_ng_c, &b.rnf, &b.qd, &b.sum_fs_s,
                                   &b.sum_fs_c, &b.ru, &b.ra, &b.n_head, &b.rp, &b.sum_b_s, &b.sum_b_c, &b.n_sf,
                                   &b.cw_area, &b.cw_gamma, &b.cw_h, &b.cw_w0, &b.cw_sub, &b.w_plate, &b.g_steel,
-                                  &b.g_w, &b.a1, &b.len1, &b.sub1, &b.w1, &b.a2, &b.len2, &b.sub2, &b.w2, &b.w12})
+                                  &b.g_w, &b.a1, &b.len1, &b.sub1, &b.w1, &b.a2, &b.len2, &b.sub2, &b.w2, &b.w12,
+                                  &b.ap_3, &b.qd_all})
                     *x = s.d();
                 b.tip_m = 1;
                 p_neg_f& n = out.neg[c][static_cast<size_t>(m)];
@@ -405,15 +406,25 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
                 SAME(f.f_c5[j], a.ng_c[j]);
             }
             SAME(f.rnf, a.rnf);
+            // The tip values Rp was computed with: qd_all (tip treatment 1, with its N and
+            // embedment ratio), or the fishing-port rules' eta and N.
+            if (dasetsu == 2) {
+                SAME(f.ftipv[0], a.qd_all);
+                SAME(f.ftipv[1], a.tip_in2);
+                SAME(f.ftipv[2], a.tip_in1);
+            } else {
+                SAME(f.ftipv[0], a.tip_in1);
+                SAME(f.ftipv[1], a.tip_in2);
+            }
         }
-        // The sums and the tip geometry: values 32..35, 20, 21 and 3 of a driven pile's record,
-        // three places later (but Ap) in an inner-excavated pile's.
+        // The sums and the tip geometry: values 32..35, 20 and 21 of a driven pile's record, three
+        // places later in an inner-excavated pile's, and the Ap of Rp (ap_3).
         const int o = dasetsu == 1 ? 0 : 3;
         auto val = [&](int n) { return dasetsu == 1 ? uckm_val(e.out.uckm[0][m], n) : nkbr_val(e.out.nkbr[0][m], n); };
         const double got[] = {f.bsum3, f.bsum5, f.ssum3, f.ssum5, f.f_b, f.f_u};
         const int from[] = {32, 33, 34, 35, 20, 21};
         for (size_t q = 0; q < 6; ++q) SAME(got[q], val(from[q] + o)) << " value " << from[q] + o;
-        SAME(f.f_ap, val(3));
+        SAME(f.f_ap, dasetsu == 1 ? e.out.uckm[0][m].ap_3 : e.out.nkbr[0][m].ap_3);
     }
 }
 
