@@ -1,0 +1,62 @@
+// An engineer's recomputation of a report page from the numbers it prints: every formula chain
+// "... = expression = result" is evaluated and every printed relation "a ≦ b" is weighed, each
+// number of a value field standing for any value within half its last printed digit (interval
+// arithmetic), the formula's own constants exact. Independent of the code that prints the pages:
+// it reads the text only.
+//
+// A line the oracle cannot read whole is not guessed at: it is skipped by a named rule (a symbol
+// whose value the page does not print, a fraction written over three lines, ...), and counted.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace page_oracle {
+
+// One grid character of a page line: its text (UTF-8) and whether a value field printed it.
+struct Glyph {
+    std::string text;
+    bool field = false;     // printed from a value field (else the template's own text)
+    bool raised = false;    // superscript
+    bool lowered = false;   // subscript
+    int cols = 1;           // grid columns: 2 for a double-byte character
+};
+using Line = std::vector<Glyph>;
+
+// The line as it reads ("³" for a raised 3).
+std::string text_of(const Line& line);
+
+// A closed interval of real numbers.
+struct Interval {
+    double lo = 0, hi = 0;
+};
+
+// What the oracle made of a page.
+struct Finding {
+    int line = 0;              // 0-based line (or table row) of the page
+    std::string what;          // the check that fails: printed against recomputed
+};
+
+struct Tally {
+    int formulas = 0;                      // formula chains recomputed
+    int relations = 0;                     // printed relations weighed
+    std::map<std::string, int> skipped;    // rule -> lines (or chains) skipped by it
+    void add(const Tally& t);
+};
+
+// Symbols the page defines ("Ap = ... = 1.760" or "Ap = 1.760"), each with its printed value;
+// a symbol printed with two different values is left out.
+using Symbols = std::map<std::string, Interval>;
+
+// The checks of a page's lines, with its own symbols. A relation with a verdict after it agrees
+// with it as a value equal to its limit passes: "≦" or "≧" with OK, "<" or ">" with OUT or NG.
+// (The one check where equal fails, the crack width, prints its relation between symbols.)
+// skipped, when given, gets the rule of each chain or relation left out, at its line.
+std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped = nullptr);
+
+// A line from UTF-8 text in which the characters between "{" and "}" stand for a value field's
+// (for the oracle's own tests; "²" reads as a raised 2).
+Line line_of(const std::string& marked);
+
+}  // namespace page_oracle

@@ -1,0 +1,273 @@
+// Every page of every fixture run recomputes from its own printed numbers: each page of the run's
+// section lists is filled with its template by the report viewer's reader, and the oracle
+// (page_oracle.h) evaluates its formula chains and weighs its relations. A page that does not
+// recompute fails the test, apart from the known lines listed below, each of which must still
+// fail (so that the list shrinks as the pages are mended). The counts of what was read and what
+// was skipped, and by which rule, are printed with each run.
+#include "engine_run.h"
+#include "page_oracle.h"
+#include "report_run.h"
+
+#include "cp932.h"
+#include "grid_text.h"
+#include "report_files.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using page_oracle::Glyph;
+using page_oracle::Line;
+
+// ---- the oracle on lines of its own --------------------------------------------------------
+
+struct OracleCase {
+    const char* line;    // "{...}" marks what a value field printed
+    int formulas, relations, findings;
+};
+
+TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
+    const OracleCase cases[] = {
+        // Field digits stand for ±half their last digit; the template's constants are exact.
+        {"qd = 300 / 5 x {40.0} x {2.000} = {4800.0} (kN/m²)", 1, 0, 0},
+        {"qd = 300 / 5 x {40.0} x {2.000} = {0.0} (kN/m²)", 1, 0, 1},
+        {"Ap = π x {1.497}²/4 = {1.760}", 1, 0, 0},
+        {"Ap = π x {1.497}²/4 = {0.000}", 1, 0, 1},
+        // The same product with the constants printed by a field: 29.290 lies within its digits,
+        // with them in the template it does not.
+        {"pn = {0.5x1.03x9.81x5.800} = {29.290}", 1, 0, 0},
+        {"pn = 0.5x1.03x9.81x{5.800} = {29.290}", 1, 0, 1},
+        {"pn = 0.5x{10.1}x{5.800} = {29.290}", 1, 0, 0},
+        // A chain through a printed intermediate, and a square root with parentheses.
+        {"σ = {12.0} / {3.00} + {1.5} = {4.00} + {1.5} = {5.5}", 1, 0, 0},
+        {"r = √({3.0}² + {4.0}²) = {5.00}", 1, 0, 0},
+        {"r = √({3.0}² + {4.0}²) = {5.20}", 1, 0, 1},
+        // A relation weighs the printed result of the expression after it, and its verdict.
+        {"{3996.2} ≦ 1/1.2・{9035.9} − {362.1} = {7167.8}   OK", 1, 1, 0},
+        {"{3996.2} ≦ 1/1.2・{4703.0} − {362.1} = {3557.1}   OK", 1, 1, 1},
+        {"{1.000} < {1.000}  OK", 0, 1, 1},    // strict with a pass: equal would pass too
+        {"{1.0001} > {1.000}  OUT", 0, 1, 0},
+        {"{0.999} > {1.000}  OUT", 0, 1, 1},   // cannot hold
+        {"{1.000} ≧ {1.000}  OUT", 0, 1, 1},
+        // What it cannot read is skipped, not guessed.
+        {"qd = 300 / 5 x N x {2.000} = {4800.0}", 0, 0, 0},
+        {"σ ≦ σa  OK", 0, 0, 0},
+    };
+    for (const OracleCase& c : cases) {
+        page_oracle::Tally t;
+        const auto f = page_oracle::check_page({page_oracle::line_of(c.line)}, t);
+        EXPECT_EQ(t.formulas, c.formulas) << c.line;
+        EXPECT_EQ(t.relations, c.relations) << c.line;
+        EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.line << (f.empty() ? "" : ": " + f[0].what);
+    }
+}
+
+// A symbol the page prints elsewhere ("Ap = ... = 1.760") is taken at its printed value.
+TEST(PageOracle, ThePagesOwnSymbols) {
+    page_oracle::Tally t;
+    const auto ok = page_oracle::check_page({page_oracle::line_of("Ap = π x {1.497}²/4 = {1.760}"),
+                                             page_oracle::line_of("Rp = {4800.0} x Ap + {587.9} = {9035.9}")},
+                                            t);
+    EXPECT_EQ(t.formulas, 2);
+    EXPECT_TRUE(ok.empty()) << (ok.empty() ? "" : ok[0].what);
+    const auto bad = page_oracle::check_page({page_oracle::line_of("Ap = π x {1.497}²/4 = {0.000}"),
+                                              page_oracle::line_of("Rp = {4800.0} x Ap + {587.9} = {9035.9}")},
+                                             t);
+    EXPECT_EQ(bad.size(), 2u);
+}
+
+// ---- the fixture runs ----------------------------------------------------------------------
+
+// A page as the report shows it: its lines (a table page: its rows, cells joined by "|").
+struct ShownPage {
+    std::string list, name;
+    std::vector<Line> lines;
+};
+
+// The glyphs of a filled template, each marked when a value field printed it: the template is
+// filled again with every value's characters replaced by DEL, column for column.
+Line glyphs(const std::string& tmpl, const viewer::FieldValues& values, bool in_cell) {
+    viewer::FieldValues masked;
+    for (const auto& [n, v] : values) {
+        std::string m;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i] == '$' && i + 1 < v.size() && (v[i + 1] == 'U' || v[i + 1] == 'S' || v[i + 1] == 'Z')) {
+                m += v.substr(i, 2);
+                ++i;
+            } else {
+                m += '\x7f';
+            }
+        }
+        masked[n] = m;
+    }
+    const viewer::GridText real = viewer::fill_template(tmpl, values, in_cell);
+    const viewer::GridText mask = viewer::fill_template(tmpl, masked, in_cell);
+    std::vector<bool> field_col;
+    for (const viewer::GridChar& c : mask)
+        for (int k = 0; k < c.cols(); ++k) field_col.push_back(c.bytes == "\x7f");
+    Line out;
+    size_t col = 0;
+    for (const viewer::GridChar& c : real) {
+        Glyph g{viewer::utf8_char(c.bytes), col < field_col.size() && field_col[col],
+                c.style == viewer::Style::Super, c.style == viewer::Style::Sub, c.cols()};
+        out.push_back(g);
+        col += static_cast<size_t>(c.cols());
+    }
+    return out;
+}
+
+// A radical sign that the drawing over a page draws (a rising stroke, then the bar over the
+// radicand from its top) is put into the text as "√(" and ")" around the characters under the bar,
+// on the line the stroke ends in. Drawing units: 50 a column, 100 a line.
+void radicals(const viewer::DrawingFile& d, std::vector<Line>& lines) {
+    for (const viewer::DrawRecord& bar : d.records) {
+        if (bar.kind != 'L' || bar.v[1] != bar.v[3] || bar.v[2] <= bar.v[0]) continue;
+        for (const viewer::DrawRecord& up : d.records) {
+            if (up.kind != 'L' || up.v[2] != bar.v[0] || up.v[3] != bar.v[1] || up.v[1] < bar.v[1] + 50) continue;
+            const size_t row = static_cast<size_t>((up.v[1] - 1) / 100);
+            if (row >= lines.size()) continue;
+            Line& l = lines[row];
+            size_t first = l.size(), last = l.size(), col = 0;
+            for (size_t i = 0; i < l.size(); ++i) {
+                const int x = static_cast<int>(col) * 50;
+                if (l[i].text != " " && x >= bar.v[0] - 25 && x + 50 <= bar.v[2] + 25) {
+                    if (first == l.size()) first = i;
+                    last = i;
+                }
+                col += static_cast<size_t>(l[i].cols);
+            }
+            if (first == l.size()) continue;
+            l.insert(l.begin() + static_cast<long>(last) + 1, Glyph{")"});
+            l.insert(l.begin() + static_cast<long>(first), {Glyph{"\u221a"}, Glyph{"("}});
+        }
+    }
+}
+
+std::vector<ShownPage> shown_pages(const fs::path& dir) {
+    std::vector<ShownPage> out;
+    std::map<std::string, viewer::PageFile> files;
+    for (const std::string& list : viewer::section_list_names(dir)) {
+        const viewer::SectionList l = viewer::read_section_list(dir, list);
+        for (const viewer::ListEntry& e : l.entries) {
+            if ((e.kind != viewer::ListEntry::Page && e.kind != viewer::ListEntry::HeadStart) || e.page.empty()) continue;
+            auto it = files.find(e.page);
+            if (it == files.end()) it = files.emplace(e.page, viewer::read_page_file(dir, e.page)).first;
+            const viewer::PageFile& p = it->second;
+            ShownPage s{list, e.page, {}};
+            if (!p.table) {
+                for (const std::string& t : p.lines) s.lines.push_back(glyphs(t, e.fields, false));
+            } else {
+                for (const auto& row : p.rows) {
+                    Line r;
+                    for (const viewer::TableCell& c : row) {
+                        if (!r.empty()) r.push_back({"|"});
+                        const Line cell = glyphs(c.text, e.fields, true);
+                        r.insert(r.end(), cell.begin(), cell.end());
+                    }
+                    s.lines.push_back(r);
+                }
+            }
+            if (!e.drawing.empty() && !p.table) radicals(viewer::read_drawing_file(dir, e.drawing), s.lines);
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The lines known not to recompute on main, each with its cause and the change that mends it.
+// A listed line that recomputes fails the test: the entry is then to be removed.
+struct Known {
+    const char* runs;      // the fixture runs that show it, separated by blanks
+    const char* page;      // the page template
+    const char* line;      // a part of the line's text (UTF-8)
+    const char* cause;
+};
+const Known kKnown[] = {
+    // The trough's pn prints the sea water's weight as 1.03 x 9.81 (10.104) and computes with
+    // w0 = 10.1: mended where the formula prints the constant it computes with.
+    {"limit_kuroda_inner port_breaking port_kuroda_limit_noseismic road_h14_slip", "CW_HGT00.PFM",
+     "pn =  0.5x1.03x9.81x", "pn printed with 1.03 x 9.81, computed with w0 = 10.1"},
+    // An inner-excavation pile without a push-in case prints its tip terms as 0 while the check
+    // takes qd 4,800 and Ap 1.760: mended where the negative-friction page prints the terms its
+    // check uses in every branch.
+    {"limit_goda_fatigue", "CW_SYM13.PFM", "qd = 300 / 5 x", "qd printed 0.0, the check takes 4800.0"},
+    {"limit_goda_fatigue", "CW_SYM17.PFM", "=  0.000 (m", "Ap printed 0.000, the check takes 1.760"},
+    {"limit_goda_fatigue", "CW_SYM17.PFM", "Rp      =    0.0  x  0.000", "Rp from qd 0.0 and Ap 0.000 printed"},
+};
+
+bool listed(const Known& k, const std::string& run) {
+    const std::string runs = std::string(" ") + k.runs + " ";
+    return runs.find(" " + run + " ") != std::string::npos;
+}
+
+// The whole chain's pages of a run: the report's (after the engine) and the check list's.
+class PageRecompute : public testing::TestWithParam<std::string> {};
+
+TEST_P(PageRecompute, EveryPageRecomputesFromItsPrintedNumbers) {
+    const std::string& run = GetParam();
+    auto dir = report_run(run);
+    qpx_test::TempDir chk;
+    chk.write("TZN_WIN.CAL", dir->read("TZN_WIN.CAL"));
+    report_inputs(chk, "PROJECT1");
+    require_run(qpx_test::run_program("MVQIOCHK", chk.path()), "MVQIOCHK", run);
+
+    page_oracle::Tally tally;
+    std::vector<std::string> found;
+    std::vector<int> still_failing(std::size(kKnown));
+    const char* dump = std::getenv("PAGE_RECOMPUTE_DUMP");
+    std::ofstream log;
+    if (dump) log.open(fs::path(dump) / (run + ".txt"));
+    for (const fs::path& d : {dir->path(), chk.path()}) {
+        for (const ShownPage& p : shown_pages(d)) {
+            std::vector<page_oracle::Finding> skipped;
+            const auto f = page_oracle::check_page(p.lines, tally, &skipped);
+            if (log) {
+                log << "== " << p.list << " " << p.name << "\n";
+                for (size_t i = 0; i < p.lines.size(); ++i) {
+                    log << page_oracle::text_of(p.lines[i]) << "\n";
+                    for (const auto& s : skipped)
+                        if (s.line == static_cast<int>(i)) log << "    ^ skipped: " << s.what << "\n";
+                }
+            }
+            for (const auto& x : f) {
+                const std::string text = page_oracle::text_of(p.lines[static_cast<size_t>(x.line)]);
+                const std::string where = p.list + " " + p.name + " line " + std::to_string(x.line + 1) + ": " + x.what;
+                bool known = false;
+                for (size_t k = 0; k < std::size(kKnown); ++k) {
+                    if (listed(kKnown[k], run) && p.name == kKnown[k].page && text.find(kKnown[k].line) != std::string::npos) {
+                        known = true;
+                        ++still_failing[k];
+                    }
+                }
+                if (known) std::cout << run << ": known: " << where << "\n";
+                else found.push_back(where + "\n    " + text);
+            }
+        }
+    }
+    for (const std::string& f : found) ADD_FAILURE() << run << ": " << f;
+    for (size_t k = 0; k < std::size(kKnown); ++k)
+        if (listed(kKnown[k], run) && still_failing[k] == 0)
+            ADD_FAILURE() << run << ": the known line \"" << kKnown[k].line << "\" of " << kKnown[k].page
+                          << " (" << kKnown[k].cause << ") recomputes now: remove it from the list";
+    std::cout << run << ": " << tally.formulas << " formula chains and " << tally.relations << " relations recomputed\n";
+    for (const auto& [rule, n] : tally.skipped) std::cout << "  skipped " << n << ": " << rule << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRun, PageRecompute, testing::ValuesIn(all_runs()), run_test_name);
+
+}  // namespace
