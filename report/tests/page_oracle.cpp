@@ -6,6 +6,8 @@
 #include "cfmt.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -32,10 +34,13 @@ std::optional<Interval> div(Interval a, Interval b) {
     if (b.lo <= 0 && b.hi >= 0) return std::nullopt;
     return mul(a, widen(1 / b.hi, 1 / b.lo));
 }
-Interval power(Interval a, int n) {
-    double lo = std::pow(a.lo, n), hi = std::pow(a.hi, n);
+// A whole power of any interval; a fractional one ("1/3") of a non-negative one only.
+std::optional<Interval> power(Interval a, double p) {
+    const bool whole = p == std::floor(p);
+    if (!whole && a.lo < 0) return std::nullopt;
+    double lo = std::pow(a.lo, p), hi = std::pow(a.hi, p);
     if (lo > hi) std::swap(lo, hi);
-    if (n % 2 == 0 && a.lo < 0 && a.hi > 0) lo = 0;
+    if (whole && static_cast<long>(p) % 2 == 0 && a.lo < 0 && a.hi > 0) lo = 0;
     return widen(lo, hi);
 }
 std::optional<Interval> root(Interval a) {
@@ -44,9 +49,36 @@ std::optional<Interval> root(Interval a) {
 }
 bool meets(Interval a, Interval b) { return a.lo <= b.hi && b.lo <= a.hi; }
 
+// The functions the pages print: cos of an angle in degrees, and the hyperbolic ones of the wave
+// formulas. Each is monotonic between the points listed as its turns, where its value there
+// joins the ends'.
+std::optional<Interval> apply(const std::string& f, Interval a) {
+    auto over = [&](auto fn, std::vector<double> turns) {
+        double lo = std::min(fn(a.lo), fn(a.hi)), hi = std::max(fn(a.lo), fn(a.hi));
+        for (double t : turns)
+            if (a.lo < t && t < a.hi) lo = std::min(lo, fn(t)), hi = std::max(hi, fn(t));
+        return widen(lo, hi);
+    };
+    if (f == "cos") {
+        if (a.hi - a.lo >= 180) return widen(-1, 1);
+        std::vector<double> turns;
+        for (double t = std::ceil(a.lo / 180) * 180; t <= a.hi; t += 180) turns.push_back(t);
+        return over([](double x) { return std::cos(x * std::numbers::pi / 180); }, turns);
+    }
+    if (f == "cosh") return over([](double x) { return std::cosh(x); }, {0});
+    if (f == "sinh") return over([](double x) { return std::sinh(x); }, {});
+    if (f == "tanh") return over([](double x) { return std::tanh(x); }, {});
+    if (f == "coth") {
+        if (a.lo <= 0 && a.hi >= 0) return std::nullopt;
+        return over([](double x) { return 1 / std::tanh(x); }, {});
+    }
+    return std::nullopt;
+}
+const char* const kFuncs[] = {"cosh", "coth", "sinh", "tanh", "cos"};
+
 // ---- tokens -------------------------------------------------------------------------------
 
-enum class Kind { Num, Op, Pow, Root, Pi, Open, Close, Eq, Rel, Word, Bar, Sep, Pass, Fail };
+enum class Kind { Num, Op, Pow, Root, Pi, Func, Open, Close, Eq, Rel, Word, Bar, Sep, Pass, Fail };
 enum Rel { LE, LT, GE, GT };
 
 struct Token {
@@ -55,7 +87,9 @@ struct Token {
     Interval value{};   // Num: the values the printed number stands for
     double printed = 0; // Num: the number as printed
     char op = 0;        // Op: + - * /
-    int n = 0;          // Pow: the exponent; Rel: the relation
+    int n = 0;          // Rel: the relation
+    double exp = 0;     // Pow: the exponent
+    int col = 0;        // the grid column the token begins at
 };
 
 bool is_digit(const std::string& g) { return g.size() == 1 && g[0] >= '0' && g[0] <= '9'; }
@@ -79,7 +113,7 @@ bool special(const Glyph& g) {
     if (g.lowered) return false;   // a subscript belongs to the symbol it follows
     const std::string& t = g.text;
     return is_space(t) || op_of(t) || rel_of(t) || t == "(" || t == ")" || t == "\uff08" || t == "\uff09" ||
-           t == "=" || t == "\uff1d" || t == "\u221a" || t == "\u03c0" || t == "|" || t == "\u2500" || t == "\u00b2" ||
+           t == "=" || t == "\uff1d" || t == "\u221a" || t == "\u03c0" || t == "\x1f" || t == "\u2500" || t == "\u00b2" ||
            t == "\u00b3";
 }
 
@@ -87,6 +121,8 @@ const char* const kRelText[] = {"≦", "<", "≧", ">"};
 
 std::vector<Token> tokens_of(const Line& l) {
     std::vector<Token> out;
+    std::vector<int> col(l.size() + 1, 0);   // the grid column of each glyph
+    for (size_t i = 0; i < l.size(); ++i) col[i + 1] = col[i] + l[i].cols;
     auto prev_kind = [&]() -> std::optional<Kind> {
         if (out.empty()) return std::nullopt;
         return out.back().kind;
@@ -102,18 +138,24 @@ std::vector<Token> tokens_of(const Line& l) {
             ++i;
             continue;
         }
+        // A raised exponent: digits, or a fraction of digits ("1/3", "2/3").
         if (g.raised && is_digit(t)) {
-            int n = 0;
-            while (i < l.size() && l[i].raised && is_digit(l[i].text)) n = n * 10 + (l[i++].text[0] - '0');
-            out.push_back({Kind::Pow, n == 2 ? "\u00b2" : n == 3 ? "\u00b3" : cfmt("^%d", n), {}, 0, 0, n});
+            const int c = col[i];
+            std::string e;
+            while (i < l.size() && l[i].raised && (is_digit(l[i].text) || l[i].text == "/")) e += l[i++].text;
+            const size_t slash = e.find('/');
+            double p = std::atof(e.c_str());
+            if (slash != std::string::npos && slash + 1 < e.size()) p /= std::atof(e.c_str() + slash + 1);
+            out.push_back({Kind::Pow, "^" + e, {}, 0, 0, 0, p, c});
             continue;
         }
         if (t == "\u00b2" || t == "\u00b3") {
-            out.push_back({Kind::Pow, t, {}, 0, 0, t == "\u00b2" ? 2 : 3});
+            out.push_back({Kind::Pow, t, {}, 0, 0, 0, t == "\u00b2" ? 2.0 : 3.0, col[i]});
             ++i;
             continue;
         }
         if (!g.lowered && (is_digit(t) || (t == "." && i + 1 < l.size() && is_digit(l[i + 1].text)))) {
+            const int c = col[i];
             std::string s;
             bool field = false;
             int decimals = -1;
@@ -140,7 +182,7 @@ std::vector<Token> tokens_of(const Line& l) {
             }
             const double v = std::strtod(s.c_str(), nullptr);
             const double half = field ? 0.5 * std::pow(10.0, exp10 - std::max(decimals, 0)) : 0;
-            out.push_back({Kind::Num, s, Interval{v - half, v + half}, v});
+            out.push_back({Kind::Num, s, Interval{v - half, v + half}, v, 0, 0, 0, c});
             continue;
         }
         // "x" multiplies where it stands between operands: after a number, a closing parenthesis,
@@ -151,19 +193,19 @@ std::vector<Token> tokens_of(const Line& l) {
             const size_t n = next_solid(i + 1);
             if (n < l.size() && (n > i + 1 || is_digit(l[n].text) || l[n].text == "(" || l[n].text == "\uff08" ||
                                  l[n].text == "\u221a" || l[n].text == "\u03c0" || l[n].text == ".")) {
-                out.push_back({Kind::Op, t, {}, 0, '*'});
+                out.push_back({Kind::Op, t, {}, 0, '*', 0, 0, col[i]});
                 ++i;
                 continue;
             }
         }
         if (!g.lowered) {
             if (const auto o = op_of(t)) {
-                out.push_back({Kind::Op, t, {}, 0, *o});
+                out.push_back({Kind::Op, t, {}, 0, *o, 0, 0, col[i]});
                 ++i;
                 continue;
             }
             if (const auto r = rel_of(t)) {
-                out.push_back({Kind::Rel, t, {}, 0, 0, *r});
+                out.push_back({Kind::Rel, t, {}, 0, 0, *r, 0, col[i]});
                 ++i;
                 continue;
             }
@@ -173,7 +215,7 @@ std::vector<Token> tokens_of(const Line& l) {
             else if (t == "=" || t == "\uff1d") k = Kind::Eq;
             else if (t == "\u221a") k = Kind::Root;
             else if (t == "\u03c0") k = Kind::Pi;
-            else if (t == "|") k = Kind::Sep;
+            else if (t == "\x1f") k = Kind::Sep;
             else if (t == "\u2500") k = Kind::Bar;
             if (k != Kind::Word) {
                 if (k == Kind::Bar && !out.empty() && out.back().kind == Kind::Bar) {
@@ -181,6 +223,7 @@ std::vector<Token> tokens_of(const Line& l) {
                     continue;
                 }
                 Token tok{k, t};
+                tok.col = col[i];
                 if (k == Kind::Pi) tok.value = widen(std::numbers::pi, std::numbers::pi);
                 out.push_back(tok);
                 ++i;
@@ -188,13 +231,31 @@ std::vector<Token> tokens_of(const Line& l) {
             }
         }
         // A word: a symbol, a unit, a name or a verdict, up to a space or a sign.
+        const int c = col[i];
+        // A function name that stands before its argument: "cos15.000", "coth (".
+        bool func = false;
+        for (const char* f : kFuncs) {
+            const size_t n = std::char_traits<char>::length(f);
+            if (i + n > l.size()) continue;
+            std::string name;
+            for (size_t k = 0; k < n; ++k) name += l[i + k].text;
+            const bool letter_after = i + n < l.size() && l[i + n].text.size() == 1 &&
+                                      std::isalpha(static_cast<unsigned char>(l[i + n].text[0]));
+            if (name == f && !letter_after) {
+                out.push_back({Kind::Func, f, {}, 0, 0, 0, 0, c});
+                i += n;
+                func = true;
+                break;
+            }
+        }
+        if (func) continue;
         std::string w;
         while (i < l.size() && !special(l[i]) && !(l[i].raised && is_digit(l[i].text))) w += l[i++].text;
         if (w.empty()) w = l[i++].text;
         Kind k = Kind::Word;
         if (w == "OK" || w == "ＯＫ") k = Kind::Pass;
         if (w == "OUT" || w == "ＯＵＴ" || w == "NG" || w == "ＮＧ") k = Kind::Fail;
-        out.push_back({k, w});
+        out.push_back({k, w, {}, 0, 0, 0, 0, c});
     }
     return out;
 }
@@ -203,7 +264,8 @@ std::vector<Token> tokens_of(const Line& l) {
 
 bool in_expression(const Token& t, const Symbols& sym) {
     switch (t.kind) {
-    case Kind::Num: case Kind::Op: case Kind::Pow: case Kind::Root: case Kind::Pi: case Kind::Open: case Kind::Close:
+    case Kind::Num: case Kind::Op: case Kind::Pow: case Kind::Root: case Kind::Pi: case Kind::Func: case Kind::Open:
+    case Kind::Close:
         return true;
     case Kind::Word:
         return sym.count(t.text) > 0;
@@ -213,7 +275,8 @@ bool in_expression(const Token& t, const Symbols& sym) {
 }
 
 // Recursive descent over tokens [at, end): expr := term {(+|-) term}; term := factor {(*|/) factor};
-// factor := (+|-) factor | primary {²}; primary := number | π | symbol | (expr) | √primary.
+// factor := (+|-) factor | primary {²}; primary := number | π | symbol | (expr) | √primary |
+// function primary; a factor before "(", "√", "π" or a function multiplies without a sign.
 class Parser {
 public:
     Parser(const std::vector<Token>& t, size_t at, size_t end, const Symbols& sym)
@@ -243,10 +306,13 @@ private:
         }
         return v;
     }
+    // A factor written right before a parenthesis, √ or π multiplies it: "0.20(18.5)".
     std::optional<Interval> term() {
         auto v = factor();
-        while (v && peek() && peek()->kind == Kind::Op && (peek()->op == '*' || peek()->op == '/')) {
-            const char o = t_[at_++].op;
+        while (v && peek() &&
+               ((peek()->kind == Kind::Op && (peek()->op == '*' || peek()->op == '/')) || peek()->kind == Kind::Open ||
+                peek()->kind == Kind::Root || peek()->kind == Kind::Pi || peek()->kind == Kind::Func)) {
+            const char o = peek()->kind == Kind::Op ? t_[at_++].op : '*';
             has_op = true;
             auto r = factor();
             if (!r) return std::nullopt;
@@ -270,7 +336,8 @@ private:
         auto v = primary();
         while (v && peek() && peek()->kind == Kind::Pow) {
             has_op = true;
-            v = power(*v, t_[at_++].n);
+            v = power(*v, t_[at_++].exp);
+            if (!v) zero_div = true;
         }
         return v;
     }
@@ -294,11 +361,22 @@ private:
             ++at_;
             return v;
         }
+        case Kind::Func: {
+            const std::string& f = t->text;
+            ++at_;
+            has_op = true;
+            auto v = primary();
+            while (v && peek() && peek()->kind == Kind::Pow) v = power(*v, t_[at_++].exp);
+            if (!v) return std::nullopt;
+            auto r = apply(f, *v);
+            if (!r) zero_div = true;
+            return r;
+        }
         case Kind::Root: {
             ++at_;
             has_op = true;
             auto v = primary();
-            while (v && peek() && peek()->kind == Kind::Pow) v = power(*v, t_[at_++].n);
+            while (v && peek() && peek()->kind == Kind::Pow) v = power(*v, t_[at_++].exp);
             if (!v) return std::nullopt;
             auto r = root(*v);
             if (!r) zero_div = true;
@@ -323,6 +401,7 @@ constexpr const char* kNoParse = "an expression the oracle does not read";
 constexpr const char* kNoResult = "a chain that ends without a printed result";
 constexpr const char* kZero = "a divisor or root that its printed digits allow to be zero or negative";
 constexpr const char* kRelWord = "a relation between symbols (no printed number on one side)";
+constexpr const char* kDrawn = "a line within a bracket that the page's drawing draws";
 constexpr const char* kTableRel = "a relation down a table column without a lone number above or below";
 
 std::string fmt_interval(Interval v) { return cfmt("[%.6g, %.6g]", v.lo, v.hi); }
@@ -468,7 +547,9 @@ private:
         while (b > 0 && in_expression(t_[b - 1], sym_)) --b;
         if (b == e) return;
         if (t_[b].kind == Kind::Op && b > 0 && t_[b - 1].kind == Kind::Word) {
-            if (count) skip(kSymbol);
+            const bool number = std::any_of(t_.begin() + static_cast<long>(b), t_.begin() + static_cast<long>(e),
+                                            [](const Token& k) { return k.kind == Kind::Num; });
+            if (count && number) skip(kSymbol);   // not "η* =", whose "*" is part of the name
             return;
         }
         Parser p(t_, b, e, sym_);
@@ -647,13 +728,23 @@ Line with_fractions(const std::vector<Line>& lines, size_t i) {
     return out;
 }
 
-// The cells of a table row: the token ranges between the "|" that join them.
-std::vector<std::pair<size_t, size_t>> cells(const std::vector<Token>& t) {
-    std::vector<std::pair<size_t, size_t>> out;
+// The cell of a table row (its cells joined by a US (0x1F) of no column) that holds the
+// grid column c: its token range; nullopt for a line that is no table row.
+std::optional<std::pair<size_t, size_t>> cell_at(const std::vector<Token>& t, int c) {
     size_t b = 0;
-    for (size_t i = 0; i <= t.size(); ++i)
-        if (i == t.size() || t[i].kind == Kind::Sep) out.emplace_back(b, i), b = i + 1;
-    return out;
+    bool table = false;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && t[i].kind != Kind::Sep) continue;
+        table = table || i < t.size();
+        const int start = b > 0 ? t[b - 1].col : 0;
+        const int end = i < t.size() ? t[i].col : std::numeric_limits<int>::max();
+        if (c >= start && c < end) {
+            if (!table && i == t.size()) return std::nullopt;
+            return std::pair{b, i};
+        }
+        b = i + 1;
+    }
+    return std::nullopt;
 }
 
 // The printed number a cell holds alone (with its sign).
@@ -671,21 +762,18 @@ std::optional<Token> lone_number(const std::vector<Token>& t, std::pair<size_t, 
 // cell above and the limit after the sign or in the cell below.
 void table_relations(const std::vector<std::vector<Token>>& toks, size_t i, Tally& tally, std::vector<std::string>& fails,
                      std::vector<std::string>& skips) {
-    const auto row = cells(toks[i]);
-    if (row.size() < 2) return;
-    for (size_t k = 0; k < row.size(); ++k) {
-        const auto [b, e] = row[k];
-        if (b >= e || toks[i][b].kind != Kind::Rel) continue;
+    const std::vector<Token>& t = toks[i];
+    for (size_t b = 1; b < t.size(); ++b) {
+        if (t[b].kind != Kind::Rel || t[b - 1].kind != Kind::Sep) continue;
+        size_t e = b + 1;
+        while (e < t.size() && t[e].kind != Kind::Sep) ++e;
         std::optional<Token> a, lim;
-        if (i > 0) {
-            const auto above = cells(toks[i - 1]);
-            if (above.size() == row.size()) a = lone_number(toks[i - 1], above[k]);
-        }
+        if (i > 0)
+            if (const auto above = cell_at(toks[i - 1], t[b].col)) a = lone_number(toks[i - 1], *above);
         if (e > b + 1) {
-            lim = lone_number(toks[i], {b + 1, e});
+            lim = lone_number(t, {b + 1, e});
         } else if (i + 1 < toks.size()) {
-            const auto below = cells(toks[i + 1]);
-            if (below.size() == row.size()) lim = lone_number(toks[i + 1], below[k]);
+            if (const auto below = cell_at(toks[i + 1], t[b].col)) lim = lone_number(toks[i + 1], *below);
         }
         if (!a || !lim) {
             ++tally.skipped[kTableRel];
@@ -693,7 +781,7 @@ void table_relations(const std::vector<std::vector<Token>>& toks, size_t i, Tall
             continue;
         }
         ++tally.relations;
-        const int rel = toks[i][b].n;
+        const int rel = t[b].n;
         const bool possible = rel == LE   ? a->value.lo <= lim->value.hi
                               : rel == LT ? a->value.lo < lim->value.hi
                               : rel == GE ? a->value.hi >= lim->value.lo
@@ -711,6 +799,7 @@ std::string text_of(const Line& line) {
     for (const Glyph& g : line) {
         if (g.raised && g.text == "2") s += "\u00b2";
         else if (g.raised && g.text == "3") s += "\u00b3";
+        else if (g.text == "\x1f") s += "\u00a6";
         else s += g.text;
     }
     return s;
@@ -728,7 +817,9 @@ std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, st
     // First the page's own symbols, from its chains read without symbols.
     std::map<std::string, std::vector<Interval>> defs;
     const Symbols none;
-    for (const auto& t : toks) {
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const auto& t = toks[i];
+        if (!lines[i].empty() && lines[i][0].text == kDrawnMark) continue;
         Tally ignored;
         std::vector<std::string> f;
         LineCheck c(t, none, ignored, f);
@@ -742,6 +833,11 @@ std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, st
     }
     std::vector<Finding> out;
     for (size_t i = 0; i < toks.size(); ++i) {
+        if (!lines[i].empty() && lines[i][0].text == kDrawnMark) {
+            ++tally.skipped[kDrawn];
+            if (skipped) skipped->push_back({static_cast<int>(i), kDrawn});
+            continue;
+        }
         std::vector<std::string> f;
         LineCheck c(toks[i], sym, tally, f);
         c.chains(true);
@@ -767,6 +863,7 @@ Line line_of(const std::string& marked) {
             continue;
         }
         if (g == "\u00b2" || g == "\u00b3") l.push_back({g == "\u00b2" ? "2" : "3", field, true, false});
+        else if (g == "\u00a6") l.push_back({"\x1f", false, false, false, 0});
         else l.push_back({g, field});
     }
     return l;

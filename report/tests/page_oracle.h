@@ -20,9 +20,14 @@ struct Glyph {
     bool field = false;     // printed from a value field (else the template's own text)
     bool raised = false;    // superscript
     bool lowered = false;   // subscript
-    int cols = 1;           // grid columns: 2 for a double-byte character
+    int cols = 1;           // grid columns: 2 for a double-byte character; 0 for the US (0x1F)
+                            // that joins the cells of a table row
 };
 using Line = std::vector<Glyph>;
+
+// A glyph that begins a line which a bracket of the page's drawing spans: the bracket (and the
+// power after it) is not in the text, so the line's formulas are not recomputed.
+inline const std::string kDrawnMark = "\x1e";
 
 // The line as it reads ("³" for a raised 3).
 std::string text_of(const Line& line);
@@ -56,7 +61,7 @@ using Symbols = std::map<std::string, Interval>;
 std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped = nullptr);
 
 // A line from UTF-8 text in which the characters between "{" and "}" stand for a value field's
-// (for the oracle's own tests; "²" reads as a raised 2).
+// (for the oracle's own tests; "²" reads as a raised 2, "¦" joins the cells of a table row).
 Line line_of(const std::string& marked);
 
 }  // namespace page_oracle

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,10 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         {"{1.0001} > {1.000}  OUT", 0, 1, 0},
         {"{0.999} > {1.000}  OUT", 0, 1, 1},   // cannot hold
         {"{1.000} ≧ {1.000}  OUT", 0, 1, 1},
+        // The functions of the wave formulas (cos of degrees).
+        {"η* = 0.75x(1+cos{15.000})x{1.000}x{5.400} = {7.962} (m)", 1, 0, 0},
+        {"δo = {0.100} x coth({0.500}) = {0.216} (m)", 1, 0, 0},
+        {"δo = {0.100} x coth({0.500}) = {0.206} (m)", 1, 0, 1},
         // What it cannot read is skipped, not guessed.
         {"qd = 300 / 5 x N x {2.000} = {4800.0}", 0, 0, 0},
         {"σ ≦ σa  OK", 0, 0, 0},
@@ -70,6 +75,28 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         EXPECT_EQ(t.formulas, c.formulas) << c.line;
         EXPECT_EQ(t.relations, c.relations) << c.line;
         EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.line << (f.empty() ? "" : ": " + f[0].what);
+    }
+}
+
+// A relation written down a table column: the value above the sign, the limit after it or below.
+TEST(PageOracle, RelationsDownATableColumn) {
+    using page_oracle::line_of;
+    const struct {
+        std::vector<const char*> rows;
+        int findings;
+    } cases[] = {
+        {{"¦ 軸方向が圧縮 ¦ {0.915}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0},
+        {{"¦ 軸方向が圧縮 ¦ {1.015}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 1},
+        {{"¦ σt - σbt ¦  {113} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0},
+        {{"¦ σt - σbt ¦  {186} ", "¦ 許容引張応力度 ¦ <   {185}"}, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<page_oracle::Line> lines;
+        for (const char* r : c.rows) lines.push_back(line_of(r));
+        page_oracle::Tally t;
+        const auto f = page_oracle::check_page(lines, t);
+        EXPECT_EQ(t.relations, 1) << c.rows[0];
+        EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.rows[0];
     }
 }
 
@@ -89,7 +116,7 @@ TEST(PageOracle, ThePagesOwnSymbols) {
 
 // ---- the fixture runs ----------------------------------------------------------------------
 
-// A page as the report shows it: its lines (a table page: its rows, cells joined by "|").
+// A page as the report shows it: its lines (a table page: its rows, the cells joined by US).
 struct ShownPage {
     std::string list, name;
     std::vector<Line> lines;
@@ -154,6 +181,26 @@ void radicals(const viewer::DrawingFile& d, std::vector<Line>& lines) {
     }
 }
 
+// The lines that a bracket of the drawing spans (an upright stroke with a short foot at each end,
+// "[" or "]") are marked: the text does not hold the bracket.
+void brackets(const viewer::DrawingFile& d, std::vector<Line>& lines) {
+    auto foot = [&](int x, int y) {
+        return std::any_of(d.records.begin(), d.records.end(), [&](const viewer::DrawRecord& r) {
+            return r.kind == 'L' && r.v[1] == r.v[3] && r.v[1] == y && (r.v[0] == x || r.v[2] == x) &&
+                   std::abs(r.v[2] - r.v[0]) <= 50;
+        });
+    };
+    for (const viewer::DrawRecord& r : d.records) {
+        if (r.kind != 'L' || r.v[0] != r.v[2] || std::abs(r.v[3] - r.v[1]) < 200) continue;
+        const int top = std::min(r.v[1], r.v[3]), bottom = std::max(r.v[1], r.v[3]);
+        if (!foot(r.v[0], top) || !foot(r.v[0], bottom)) continue;
+        for (int row = top / 100; row <= (bottom - 1) / 100 && row < static_cast<int>(lines.size()); ++row) {
+            Line& l = lines[static_cast<size_t>(row)];
+            if (l.empty() || l[0].text != page_oracle::kDrawnMark) l.insert(l.begin(), Glyph{page_oracle::kDrawnMark, false, false, false, 0});
+        }
+    }
+}
+
 std::vector<ShownPage> shown_pages(const fs::path& dir) {
     std::vector<ShownPage> out;
     std::map<std::string, viewer::PageFile> files;
@@ -168,17 +215,33 @@ std::vector<ShownPage> shown_pages(const fs::path& dir) {
             if (!p.table) {
                 for (const std::string& t : p.lines) s.lines.push_back(glyphs(t, e.fields, false));
             } else {
+                // Each cell (with the cells merged into it) at its columns, aligned in its room as
+                // the sheet shows it; a US (0x1F) of no width joins the cells.
                 for (const auto& row : p.rows) {
                     Line r;
-                    for (const viewer::TableCell& c : row) {
-                        if (!r.empty()) r.push_back({"|"});
-                        const Line cell = glyphs(c.text, e.fields, true);
+                    for (size_t c = 0; c < row.size();) {
+                        size_t end = c + 1;
+                        int room = c < p.widths.size() ? p.widths[c] : 0;
+                        while (end < row.size() && row[end].merged) room += end < p.widths.size() ? p.widths[end] : 0, ++end;
+                        Line cell = glyphs(row[c].text, e.fields, true);
+                        int used = 0;
+                        for (const Glyph& g : cell) used += g.cols;
+                        const int pad = std::max(0, room - used);
+                        const int before = row[c].align == '1' ? pad : row[c].align == '3' ? pad / 2 : 0;
+                        r.push_back({"\x1f", false, false, false, 0});
+                        r.insert(r.end(), static_cast<size_t>(before), Glyph{" "});
                         r.insert(r.end(), cell.begin(), cell.end());
+                        r.insert(r.end(), static_cast<size_t>(pad - before), Glyph{" "});
+                        c = end;
                     }
                     s.lines.push_back(r);
                 }
             }
-            if (!e.drawing.empty() && !p.table) radicals(viewer::read_drawing_file(dir, e.drawing), s.lines);
+            if (!e.drawing.empty() && !p.table) {
+                const viewer::DrawingFile d = viewer::read_drawing_file(dir, e.drawing);
+                radicals(d, s.lines);
+                brackets(d, s.lines);
+            }
             out.push_back(std::move(s));
         }
     }
@@ -208,6 +271,12 @@ const Known kKnown[] = {
     {"limit_goda_fatigue", "CW_SYM13.PFM", "qd = 300 / 5 x", "qd printed 0.0, the check takes 4800.0"},
     {"limit_goda_fatigue", "CW_SYM17.PFM", "=  0.000 (m", "Ap printed 0.000, the check takes 1.760"},
     {"limit_goda_fatigue", "CW_SYM17.PFM", "Rp      =    0.0  x  0.000", "Rp from qd 0.0 and Ap 0.000 printed"},
+    // Goda's p2 = p1 / cosh(2πh/L) printed with the page's own p1, h and L does not give the p2
+    // printed beside it (26.784 printed, 26.770 from 41.141 / cosh(2π x 12.000 / 75.801)): the
+    // page computes p2 with terms other than those it prints. Not yet mended.
+    {"NEWFILE allow_goda_driven driven_slip fishing_goda limit_goda_fatigue port_goda_allowable_seismic "
+     "port_goda_allowable_seismic+no-uplift port_goda_limit_fatigue_ng port_goda_limit_seismic seismic_submerged",
+     "CW_HGY01.PFM", "p2 =  \u2500", "p2 printed does not recompute from p1, h and L printed"},
 };
 
 bool listed(const Known& k, const std::string& run) {
