@@ -119,6 +119,11 @@ bool special(const Glyph& g) {
 
 const char* const kRelText[] = {"≦", "<", "≧", ">"};
 
+// Whether some values within a and b bear the relation.
+bool possible(int rel, Interval a, Interval b) {
+    return rel == LE ? a.lo <= b.hi : rel == LT ? a.lo < b.hi : rel == GE ? a.hi >= b.lo : a.hi > b.lo;
+}
+
 std::vector<Token> tokens_of(const Line& l) {
     std::vector<Token> out;
     std::vector<int> col(l.size() + 1, 0);   // the grid column of each glyph
@@ -511,12 +516,8 @@ public:
             }
             ++tally_.relations;
             const int rel = t_[i].n;
-            const bool possible = rel == LE   ? a->value.lo <= b->value.hi
-                                  : rel == LT ? a->value.lo < b->value.hi
-                                  : rel == GE ? a->value.hi >= b->value.lo
-                                              : a->value.hi > b->value.lo;
             const std::string said = a->text + " " + kRelText[rel] + " " + b->text;
-            if (!possible) fails_.push_back(cfmt("「%s」 cannot hold for %s and %s", said.c_str(),
+            if (!possible(rel, a->value, b->value)) fails_.push_back(cfmt("「%s」 cannot hold for %s and %s", said.c_str(),
                                                  fmt_interval(a->value).c_str(), fmt_interval(b->value).c_str()));
             // The verdict that follows the relation, before another relation.
             for (size_t j = i + 1; j < t_.size() && t_[j].kind != Kind::Rel; ++j) {
@@ -782,11 +783,7 @@ void table_relations(const std::vector<std::vector<Token>>& toks, size_t i, Tall
         }
         ++tally.relations;
         const int rel = t[b].n;
-        const bool possible = rel == LE   ? a->value.lo <= lim->value.hi
-                              : rel == LT ? a->value.lo < lim->value.hi
-                              : rel == GE ? a->value.hi >= lim->value.lo
-                                          : a->value.hi > lim->value.lo;
-        if (!possible)
+        if (!possible(rel, a->value, lim->value))
             fails.push_back(cfmt("「%s %s %s」 (down the column) cannot hold for %s and %s", a->text.c_str(), kRelText[rel],
                                  lim->text.c_str(), fmt_interval(a->value).c_str(), fmt_interval(lim->value).c_str()));
     }
