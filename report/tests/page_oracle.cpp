@@ -204,6 +204,14 @@ std::vector<Token> tokens_of(const Line& l) {
             }
         }
         if (!g.lowered) {
+            // "・・・" leads to a verdict: no product.
+            if (t == "\u30fb" && i + 1 < l.size() && l[i + 1].text == "\u30fb") {
+                const int c = col[i];
+                std::string w;
+                while (i < l.size() && l[i].text == "\u30fb") w += l[i++].text;
+                out.push_back({Kind::Word, w, {}, 0, 0, 0, 0, c});
+                continue;
+            }
             if (const auto o = op_of(t)) {
                 out.push_back({Kind::Op, t, {}, 0, *o, 0, 0, col[i]});
                 ++i;
@@ -522,19 +530,14 @@ public:
             // The verdict that follows the relation, before another relation.
             for (size_t j = i + 1; j < t_.size() && t_[j].kind != Kind::Rel; ++j) {
                 if (t_[j].kind != Kind::Pass && t_[j].kind != Kind::Fail) continue;
-                const bool pass = t_[j].kind == Kind::Pass;
-                const bool strict = rel == LT || rel == GT;
-                // A value equal to its limit passes: a passing relation admits equality and a
-                // failing one excludes it.
-                if (pass == strict)
-                    fails_.push_back(cfmt("「%s %s」: a %s relation with the verdict %s", said.c_str(), t_[j].text.c_str(),
-                                          strict ? "strict" : "non-strict", t_[j].text.c_str()));
+                verdicts.push_back({0, rel, t_[j].kind == Kind::Pass, said + " " + t_[j].text});
                 break;
             }
         }
     }
 
     std::vector<std::string> skips;   // the rule of each chain or relation skipped
+    std::vector<Verdict> verdicts;    // each relation with a verdict after it
 
 private:
     void skip(const char* rule) {
@@ -581,10 +584,26 @@ private:
         chain.clear();
     }
 
+public:
     struct Operand {
         Interval value;
         std::string text;
     };
+    std::optional<Operand> carried;   // the printed result that ends the line above
+
+    // The printed result that ends the line: "= number" with at most its unit after it.
+    std::optional<Operand> last_result() const {
+        if (results.empty()) return std::nullopt;
+        const auto [eq, n] = *results.rbegin();
+        for (size_t k = n + 1; k < t_.size(); ++k)
+            if (t_[k].kind != Kind::Word && t_[k].kind != Kind::Open && t_[k].kind != Kind::Close &&
+                t_[k].kind != Kind::Op && t_[k].kind != Kind::Pow)
+                return std::nullopt;
+        const bool neg = t_[n - 1].kind == Kind::Op && t_[n - 1].op == '-';
+        return Operand{neg ? Interval{-t_[n].value.hi, -t_[n].value.lo} : t_[n].value, (neg ? "-" : "") + t_[n].text};
+    }
+
+private:
 
     // A parenthesis holding a word that is no symbol of the page: a unit, "(N/mm²)".
     bool unit_group(size_t open, size_t close) const {
@@ -593,12 +612,32 @@ private:
         return false;
     }
 
+    // The printed result of the chain that goes on at the "=" at e: "= expression = result".
+    std::optional<Operand> chain_result(size_t e) const {
+        while (true) {
+            const auto res = results.find(e);
+            if (res != results.end()) {
+                const Token& n = t_[res->second];
+                const bool neg = t_[res->second - 1].kind == Kind::Op && t_[res->second - 1].op == '-';
+                return Operand{neg ? Interval{-n.value.hi, -n.value.lo} : n.value, (neg ? "-" : "") + n.text};
+            }
+            size_t r = e + 1;
+            while (r < t_.size() && in_expression(t_[r], sym_)) ++r;
+            if (r == e + 1 || r == t_.size() || t_[r].kind != Kind::Eq) return std::nullopt;
+            e = r;
+        }
+    }
+
     std::optional<Operand> left_operand(size_t i) const {
-        // "= 9.74 (N/mm²) > ...": the number before its unit.
+        // "≦ fpcd／γb = ...": the result that ends the line above.
+        if (i == 0) return carried;
+        // "= 9.74 (N/mm²) > ...", "= 1.482 m > ...": the number before its unit.
         if (i > 0 && t_[i - 1].kind == Kind::Close) {
             size_t o = i - 1;
             while (o > 0 && t_[o].kind != Kind::Open) --o;
             if (t_[o].kind == Kind::Open && unit_group(o, i - 1)) i = o;
+        } else if (i > 1 && t_[i - 1].kind == Kind::Word && !sym_.count(t_[i - 1].text) && t_[i - 2].kind == Kind::Num) {
+            --i;
         }
         size_t b = i;
         while (b > 0 && in_expression(t_[b - 1], sym_)) --b;
@@ -610,28 +649,23 @@ private:
     }
 
     std::optional<Operand> right_operand(size_t i) const {
+        // "＞ n/1.5 = 1.333", "> σca = 7.20": a symbolic expression and its printed value.
+        if (i + 1 < t_.size() && (t_[i + 1].kind == Kind::Word || t_[i + 1].kind == Kind::Open || t_[i + 1].kind == Kind::Bar)) {
+            size_t e = i + 1;
+            bool word = false;
+            while (e < t_.size() && t_[e].kind != Kind::Eq && t_[e].kind != Kind::Rel && t_[e].kind != Kind::Sep &&
+                   t_[e].kind != Kind::Pass && t_[e].kind != Kind::Fail) {
+                word = word || (t_[e].kind == Kind::Word && !sym_.count(t_[e].text));
+                ++e;
+            }
+            if (word && e < t_.size() && t_[e].kind == Kind::Eq) return chain_result(e);
+        }
         size_t r = i + 1;
         while (r < t_.size() && in_expression(t_[r], sym_)) ++r;
-        if (r == i + 1) {
-            // "> σca = 7.20 (N/mm²)", "＜ L/r = 25.9": the printed value of the symbol named.
-            size_t e = i + 1;
-            while (e < t_.size() && (t_[e].kind == Kind::Word || t_[e].kind == Kind::Op || t_[e].kind == Kind::Open ||
-                                     t_[e].kind == Kind::Close || t_[e].kind == Kind::Pow))
-                ++e;
-            if (e == i + 1 || e == t_.size() || t_[e].kind != Kind::Eq) return std::nullopt;
-            const auto res = results.find(e);
-            if (res == results.end()) return std::nullopt;
-            const Token& n = t_[res->second];
-            const bool neg = t_[res->second - 1].kind == Kind::Op && t_[res->second - 1].op == '-';
-            return Operand{neg ? Interval{-n.value.hi, -n.value.lo} : n.value, (neg ? "-" : "") + n.text};
-        }
+        if (r == i + 1) return std::nullopt;
         if (r < t_.size() && t_[r].kind == Kind::Eq) {
             // "a ≦ expression = result": the relation weighs the printed result.
-            const auto res = results.find(r);
-            if (res == results.end()) return std::nullopt;
-            const Token& n = t_[res->second];
-            const bool neg = res->second > 0 && t_[res->second - 1].kind == Kind::Op && t_[res->second - 1].op == '-';
-            return Operand{neg ? Interval{-n.value.hi, -n.value.lo} : n.value, (neg ? "-" : "") + n.text};
+            return chain_result(r);
         }
         if (t_[r - 1].kind == Kind::Op && r < t_.size() && t_[r].kind == Kind::Word) return std::nullopt;
         Parser p(t_, i + 1, r, sym_);
@@ -789,7 +823,49 @@ void table_relations(const std::vector<std::vector<Token>>& toks, size_t i, Tall
     }
 }
 
+// Whether a line's last "=" leaves its chain open: no printed result stands after it.
+bool open_chain(const std::vector<Token>& t) {
+    size_t e = t.size();
+    while (e > 0 && t[e - 1].kind != Kind::Eq) --e;
+    if (e == 0) return false;
+    size_t n = e;
+    if (n < t.size() && t[n].kind == Kind::Op && t[n].op == '-') ++n;
+    if (n >= t.size()) return true;
+    return !(t[n].kind == Kind::Num && (n + 1 == t.size() || (t[n + 1].kind != Kind::Op && t[n + 1].kind != Kind::Pow)));
+}
+
+// A chain written down the page ("Vpcd = βd・βp・...", "     = 1.00 x 1.08 x ...", "     = 8194.5"):
+// a line that begins with "=" goes on from the nearest line above, over at most two blank
+// lines, whose chain is open; its tokens join that line's.
+void join_continued(const std::vector<Line>& lines, std::vector<std::vector<Token>>& toks) {
+    for (size_t i = 1; i < toks.size(); ++i) {
+        if (toks[i].empty() || toks[i][0].kind != Kind::Eq) continue;
+        size_t j = i;
+        int blank = 0;
+        while (j > 0 && toks[j - 1].empty() && blank < 2) --j, ++blank;
+        if (j == 0 || toks[j - 1].empty() || !open_chain(toks[j - 1])) continue;
+        if (!lines[j - 1].empty() && lines[j - 1][0].text == kDrawnMark) continue;
+        toks[j - 1].insert(toks[j - 1].end(), toks[i].begin(), toks[i].end());
+        toks[i].clear();
+        // A later line goes on from the joined one.
+        std::swap(toks[j - 1], toks[i]);
+    }
+}
+
 }  // namespace
+
+std::string verdicts_disagree(const std::vector<Verdict>& v) {
+    // The four ways a check can print its relation: the passing one and its complement.
+    static const int conventions[4][2] = {{LE, GT}, {LT, GE}, {GE, LT}, {GT, LE}};
+    for (const auto& c : conventions) {
+        if (std::all_of(v.begin(), v.end(), [&](const Verdict& x) { return x.rel == c[x.pass ? 0 : 1]; }))
+            return "";
+    }
+    std::string s;
+    for (const Verdict& x : v)
+        if (s.find("「" + x.text + "」") == std::string::npos) s += (s.empty() ? "" : ", ") + ("「" + x.text + "」");
+    return "the verdicts of one line disagree with its relations: " + s;
+}
 
 std::string text_of(const Line& line) {
     std::string s;
@@ -808,9 +884,11 @@ void Tally::add(const Tally& t) {
     for (const auto& [rule, n] : t.skipped) skipped[rule] += n;
 }
 
-std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped) {
+std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped,
+                                std::vector<Verdict>* verdicts) {
     std::vector<std::vector<Token>> toks;
     for (size_t i = 0; i < lines.size(); ++i) toks.push_back(tokens_of(with_fractions(lines, i)));
+    join_continued(lines, toks);
     // First the page's own symbols, from its chains read without symbols.
     std::map<std::string, std::vector<Interval>> defs;
     const Symbols none;
@@ -829,20 +907,26 @@ std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, st
         if (one) sym[name] = v[0];
     }
     std::vector<Finding> out;
+    std::optional<LineCheck::Operand> carried;
     for (size_t i = 0; i < toks.size(); ++i) {
         if (!lines[i].empty() && lines[i][0].text == kDrawnMark) {
             ++tally.skipped[kDrawn];
             if (skipped) skipped->push_back({static_cast<int>(i), kDrawn});
+            carried.reset();
             continue;
         }
         std::vector<std::string> f;
         LineCheck c(toks[i], sym, tally, f);
+        c.carried = carried;
         c.chains(true);
+        carried = c.last_result();
         c.relations();
         table_relations(toks, i, tally, f, c.skips);
         for (const std::string& w : f) out.push_back({static_cast<int>(i), w});
         if (skipped)
             for (const std::string& w : c.skips) skipped->push_back({static_cast<int>(i), w});
+        if (verdicts)
+            for (Verdict v : c.verdicts) v.line = static_cast<int>(i), verdicts->push_back(v);
     }
     return out;
 }

@@ -54,11 +54,25 @@ struct Tally {
 // a symbol printed with two different values is left out.
 using Symbols = std::map<std::string, Interval>;
 
-// The checks of a page's lines, with its own symbols. A relation with a verdict after it agrees
-// with it as a value equal to its limit passes: "≦" or "≧" with OK, "<" or ">" with OUT or NG.
-// (The one check where equal fails, the crack width, prints its relation between symbols.)
-// skipped, when given, gets the rule of each chain or relation left out, at its line.
-std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped = nullptr);
+// A printed relation with the verdict after it (OK, or OUT / NG).
+struct Verdict {
+    int line = 0;
+    int rel = 0;          // ≦ < ≧ >
+    bool pass = false;
+    std::string text;     // "1.000 ≦ 1.000 OK"
+};
+
+// The checks of a page's lines, with its own symbols. skipped, when given, gets the rule of each
+// chain or relation left out, at its line; verdicts each relation with a verdict after it.
+std::vector<Finding> check_page(const std::vector<Line>& lines, Tally& tally, std::vector<Finding>* skipped = nullptr,
+                                std::vector<Verdict>* verdicts = nullptr);
+
+// Whether the verdicts one line of a template prints (in all its cases) agree with its relations:
+// a check passes on one side of its limit, and the relation printed with a pass is that side,
+// the one printed with a failure the other side ("≦" with OK and ">" with OUT, or "≧" and "<",
+// ...). A relation alone cannot say which side passes: a check may require a value to exceed
+// its limit. "" when they agree, else what disagrees.
+std::string verdicts_disagree(const std::vector<Verdict>& v);
 
 // A line from UTF-8 text in which the characters between "{" and "}" stand for a value field's
 // (for the oracle's own tests; "²" reads as a raised 2, "¦" joins the cells of a table row).

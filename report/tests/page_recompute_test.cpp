@@ -57,10 +57,16 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         // A relation weighs the printed result of the expression after it, and its verdict.
         {"{3996.2} ≦ 1/1.2・{9035.9} − {362.1} = {7167.8}   OK", 1, 1, 0},
         {"{3996.2} ≦ 1/1.2・{4703.0} − {362.1} = {3557.1}   OK", 1, 1, 1},
-        {"{1.000} < {1.000}  OK", 0, 1, 1},    // strict with a pass: equal would pass too
+        {"{1.000} < {1.000}  OK", 0, 1, 0},    // possible within the digits
         {"{1.0001} > {1.000}  OUT", 0, 1, 0},
         {"{0.999} > {1.000}  OUT", 0, 1, 1},   // cannot hold
-        {"{1.000} ≧ {1.000}  OUT", 0, 1, 1},
+        {"= {1.482} m > l = {1.000} m ・・・ OUT", 0, 1, 0},
+        {"= {0.982} m > l = {1.000} m ・・・ OUT", 0, 1, 1},
+        {"γi・Sd/Vpcd = {1.10} x {638.695} / {8863.6} = {0.08} ≦ 1.0 ・・・ OK", 1, 1, 0},
+        {"= {7.14} (N/mm²) > σca = {7.20} (N/mm²) ・・・ OUT", 0, 1, 1},
+        {"E/K = {4.095} ＞ n/1.5 = {1.333} ・・・ OK", 0, 1, 0},
+        {"E/K = {1.095} ＞ n/1.5 = {1.333} ・・・ OK", 0, 1, 1},
+        {"16 ＜ L/r = {24.0} ≦ 79     σca = {263} (N/mm²)", 0, 2, 0},   // 79 is the limit, not σca
         // The functions of the wave formulas (cos of degrees).
         {"η* = 0.75x(1+cos{15.000})x{1.000}x{5.400} = {7.962} (m)", 1, 0, 0},
         {"δo = {0.100} x coth({0.500}) = {0.216} (m)", 1, 0, 0},
@@ -76,6 +82,56 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         EXPECT_EQ(t.relations, c.relations) << c.line;
         EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.line << (f.empty() ? "" : ": " + f[0].what);
     }
+}
+
+// The verdicts one line of a template prints in its cases agree with the relations beside them.
+TEST(PageOracle, VerdictsAgreeWithTheirRelations) {
+    const struct {
+        std::vector<const char*> lines;
+        bool agree;
+    } cases[] = {
+        {{"{0.50} ≦ {1.000} OK", "{1.0001} > {1.000} OUT"}, true},
+        {{"{4.095} ＞ {1.333} OK", "{1.000} ≦ {1.333} NG"}, true},   // a check that needs more than its limit
+        {{"{0.50} ≦ {1.000} OK", "{1.000} < {1.000} OK"}, false},
+        {{"{0.50} ≦ {1.000} OK", "{1.000} ≧ {1.000} OUT"}, false},
+        {{"{0.50} ≦ {1.000} OK", "{0.80} ≦ {1.000} OUT"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<page_oracle::Verdict> v;
+        page_oracle::Tally t;
+        for (const char* l : c.lines) page_oracle::check_page({page_oracle::line_of(l)}, t, nullptr, &v);
+        ASSERT_EQ(v.size(), c.lines.size()) << c.lines[0];
+        EXPECT_EQ(page_oracle::verdicts_disagree(v).empty(), c.agree) << c.lines[1];
+    }
+}
+
+// A chain written down the page, over blank lines, is one chain.
+TEST(PageOracle, AChainDownThePage) {
+    for (const char* result : {"{8194.5}", "{8394.5}"}) {
+        page_oracle::Tally t;
+        const auto f = page_oracle::check_page(
+            {page_oracle::line_of("Vpcd = βd・βp・βr・fpcd・up・d/γb"), page_oracle::line_of(""),
+             page_oracle::line_of("     = {1.00} x {1.08} x {1.46} x {860.2} x {7.8540} x {1.00} / 1.30"),
+             page_oracle::line_of(""), page_oracle::line_of(std::string("     = ") + result + " kN")},
+            t);
+        EXPECT_EQ(t.formulas, 1);
+        EXPECT_EQ(f.size(), result[1] == '8' && result[2] == '1' ? 0u : 1u) << result;
+    }
+}
+
+// A relation that begins a line weighs the result that ends the line above.
+TEST(PageOracle, ARelationGoesOnFromTheLineAbove) {
+    page_oracle::Tally t;
+    const auto f = page_oracle::check_page({page_oracle::line_of("Sd = {1.10} x {300.0} = {330.0} (kN)"),
+                                            page_oracle::line_of("  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK")},
+                                           t);
+    EXPECT_EQ(t.relations, 1);
+    EXPECT_EQ(t.formulas, 2);
+    EXPECT_TRUE(f.empty());
+    const auto g = page_oracle::check_page({page_oracle::line_of("Sd = {1.10} x {700.0} = {770.0} (kN)"),
+                                            page_oracle::line_of("  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK")},
+                                           t);
+    EXPECT_EQ(g.size(), 1u);
 }
 
 // A relation written down a table column: the value above the sign, the limit after it or below.
@@ -298,13 +354,16 @@ TEST_P(PageRecompute, EveryPageRecomputesFromItsPrintedNumbers) {
     page_oracle::Tally tally;
     std::vector<std::string> found;
     std::vector<int> still_failing(std::size(kKnown));
+    std::map<std::string, std::vector<page_oracle::Verdict>> verdicts;   // by template line
     const char* dump = std::getenv("PAGE_RECOMPUTE_DUMP");
     std::ofstream log;
     if (dump) log.open(fs::path(dump) / (run + ".txt"));
     for (const fs::path& d : {dir->path(), chk.path()}) {
         for (const ShownPage& p : shown_pages(d)) {
             std::vector<page_oracle::Finding> skipped;
-            const auto f = page_oracle::check_page(p.lines, tally, &skipped);
+            std::vector<page_oracle::Verdict> v;
+            const auto f = page_oracle::check_page(p.lines, tally, &skipped, &v);
+            for (const auto& x : v) verdicts[p.name + " line " + std::to_string(x.line + 1)].push_back(x);
             if (log) {
                 log << "== " << p.list << " " << p.name << "\n";
                 for (size_t i = 0; i < p.lines.size(); ++i) {
@@ -327,6 +386,10 @@ TEST_P(PageRecompute, EveryPageRecomputesFromItsPrintedNumbers) {
                 else found.push_back(where + "\n    " + text);
             }
         }
+    }
+    for (const auto& [where, v] : verdicts) {
+        const std::string d = page_oracle::verdicts_disagree(v);
+        if (!d.empty()) found.push_back(where + ": " + d);
     }
     for (const std::string& f : found) ADD_FAILURE() << run << ": " << f;
     for (size_t k = 0; k < std::size(kKnown); ++k)
