@@ -549,6 +549,14 @@ private:
     void lead(size_t e, std::vector<Element>& chain, bool count) {
         size_t b = e;
         while (b > 0 && in_expression(t_[b - 1], sym_)) --b;
+        // Two numbers side by side belong to no one expression: the chain's begins after them
+        // ("モーメント1/2  1/2 x 1739.114 = ...").
+        for (size_t k = e; k > b + 1; --k)
+            if (t_[k - 1].kind == Kind::Num &&
+                (t_[k - 2].kind == Kind::Num || t_[k - 2].kind == Kind::Close || t_[k - 2].kind == Kind::Pow)) {
+                b = k - 1;
+                break;
+            }
         if (b == e) return;
         if (t_[b].kind == Kind::Op && b > 0 && t_[b - 1].kind == Kind::Word) {
             const bool number = std::any_of(t_.begin() + static_cast<long>(b), t_.begin() + static_cast<long>(e),

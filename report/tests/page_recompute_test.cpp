@@ -71,6 +71,8 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         {"η* = 0.75x(1+cos{15.000})x{1.000}x{5.400} = {7.962} (m)", 1, 0, 0},
         {"δo = {0.100} x coth({0.500}) = {0.216} (m)", 1, 0, 0},
         {"δo = {0.100} x coth({0.500}) = {0.206} (m)", 1, 0, 1},
+        {"最大曲げモーメント1/2     1/2 x {1739.114} = {869.557} (kN・m)", 1, 0, 0},
+        {"最大曲げモーメント1/2     1/2 x {1739.114} = {896.557} (kN・m)", 1, 0, 1},
         // What it cannot read is skipped, not guessed.
         {"qd = 300 / 5 x N x {2.000} = {4800.0}", 0, 0, 0},
         {"σ ≦ σa  OK", 0, 0, 0},
@@ -231,26 +233,74 @@ void radicals(const viewer::DrawingFile& d, std::vector<Line>& lines) {
                 col += static_cast<size_t>(l[i].cols);
             }
             if (first == l.size()) continue;
-            l.insert(l.begin() + static_cast<long>(last) + 1, Glyph{")"});
-            l.insert(l.begin() + static_cast<long>(first), {Glyph{"\u221a"}, Glyph{"("}});
+            l.insert(l.begin() + static_cast<long>(last) + 1, Glyph{")", false, false, false, 0});
+            l.insert(l.begin() + static_cast<long>(first),
+                     {Glyph{"\u221a", false, false, false, 0}, Glyph{"(", false, false, false, 0}});
         }
     }
 }
 
-// The lines that a bracket of the drawing spans (an upright stroke with a short foot at each end,
-// "[" or "]") are marked: the text does not hold the bracket.
+// Inserts a glyph of no width before the first glyph of the line that begins at column col or
+// after it (the columns of the rest stay); its index.
+size_t insert_at(Line& l, double col, const Glyph& g) {
+    double c = 0;
+    size_t i = 0;
+    while (i < l.size() && c < col) c += l[i++].cols;
+    l.insert(l.begin() + static_cast<long>(i), g);
+    return i;
+}
+
+// Brackets that the drawing draws over three lines ("[" and "]": an upright stroke with a short
+// foot at each end, pointing inwards) are put into the text of their middle line as "(" and ")",
+// with the power raised after "]" on the line above; a bracket without its pair marks the lines
+// it spans, whose text then lacks it.
 void brackets(const viewer::DrawingFile& d, std::vector<Line>& lines) {
+    // The side a foot at (x, y) points to: +1 right, -1 left, 0 none.
     auto foot = [&](int x, int y) {
-        return std::any_of(d.records.begin(), d.records.end(), [&](const viewer::DrawRecord& r) {
-            return r.kind == 'L' && r.v[1] == r.v[3] && r.v[1] == y && (r.v[0] == x || r.v[2] == x) &&
-                   std::abs(r.v[2] - r.v[0]) <= 50;
-        });
+        for (const viewer::DrawRecord& r : d.records) {
+            if (r.kind != 'L' || r.v[1] != r.v[3] || r.v[1] != y || std::abs(r.v[2] - r.v[0]) > 50) continue;
+            if (r.v[0] == x) return r.v[2] > x ? 1 : -1;
+            if (r.v[2] == x) return r.v[0] > x ? 1 : -1;
+        }
+        return 0;
     };
+    struct Bracket {
+        int x, top, bottom, side;
+    };
+    std::vector<Bracket> bs;
     for (const viewer::DrawRecord& r : d.records) {
         if (r.kind != 'L' || r.v[0] != r.v[2] || std::abs(r.v[3] - r.v[1]) < 200) continue;
         const int top = std::min(r.v[1], r.v[3]), bottom = std::max(r.v[1], r.v[3]);
-        if (!foot(r.v[0], top) || !foot(r.v[0], bottom)) continue;
-        for (int row = top / 100; row <= (bottom - 1) / 100 && row < static_cast<int>(lines.size()); ++row) {
+        const int side = foot(r.v[0], top);
+        if (side != 0 && side == foot(r.v[0], bottom)) bs.push_back({r.v[0], top, bottom, side});
+    }
+    std::vector<bool> paired(bs.size());
+    for (size_t a = 0; a < bs.size(); ++a) {
+        if (bs[a].side != 1) continue;
+        size_t best = bs.size();
+        for (size_t b = 0; b < bs.size(); ++b)
+            if (bs[b].side == -1 && !paired[b] && bs[b].top == bs[a].top && bs[b].bottom == bs[a].bottom &&
+                bs[b].x > bs[a].x && (best == bs.size() || bs[b].x < bs[best].x))
+                best = b;
+        const int first = bs[a].top / 100, last = (bs[a].bottom - 1) / 100;
+        if (best == bs.size() || last - first != 2 || last >= static_cast<int>(lines.size())) continue;
+        paired[a] = paired[best] = true;
+        Line& mid = lines[static_cast<size_t>(first + 1)];
+        const double right = bs[best].x / 50.0;
+        // The power after "]": raised digits on the line above, within two columns of it.
+        std::vector<Glyph> power;
+        double c = 0;
+        for (const Glyph& g : lines[static_cast<size_t>(first)]) {
+            if (g.raised && c >= right - 1 && c <= right + 2) power.push_back({g.text, g.field, true, false, 0});
+            c += g.cols;
+        }
+        const size_t close = insert_at(mid, right, Glyph{")", false, false, false, 0});
+        mid.insert(mid.begin() + static_cast<long>(close) + 1, power.begin(), power.end());
+        insert_at(mid, bs[a].x / 50.0, Glyph{"(", false, false, false, 0});
+    }
+    for (size_t a = 0; a < bs.size(); ++a) {
+        if (paired[a]) continue;
+        for (int row = bs[a].top / 100; row <= (bs[a].bottom - 1) / 100 && row < static_cast<int>(lines.size()); ++row) {
             Line& l = lines[static_cast<size_t>(row)];
             if (l.empty() || l[0].text != page_oracle::kDrawnMark) l.insert(l.begin(), Glyph{page_oracle::kDrawnMark, false, false, false, 0});
         }
@@ -327,12 +377,20 @@ const Known kKnown[] = {
     {"limit_goda_fatigue", "CW_SYM13.PFM", "qd = 300 / 5 x", "qd printed 0.0, the check takes 4800.0"},
     {"limit_goda_fatigue", "CW_SYM17.PFM", "=  0.000 (m", "Ap printed 0.000, the check takes 1.760"},
     {"limit_goda_fatigue", "CW_SYM17.PFM", "Rp      =    0.0  x  0.000", "Rp from qd 0.0 and Ap 0.000 printed"},
-    // Goda's p2 = p1 / cosh(2πh/L) printed with the page's own p1, h and L does not give the p2
-    // printed beside it (26.784 printed, 26.770 from 41.141 / cosh(2π x 12.000 / 75.801)): the
-    // page computes p2 with terms other than those it prints. Not yet mended.
+    // Goda's coefficients and p2 on the page of the pressures below the crest: α1, α3 and
+    // p2 = p1 / cosh(2πh/L) from the page's own p1, h and L do not give the values printed
+    // beside them (α3 0.705 printed, 0.7044 from 1 - 1/cosh(2π x 10.000 / 70.854); p2 26.784
+    // printed, 26.770 from 41.141 / cosh(2π x 12.000 / 75.801)): the page computes them with a
+    // 2πh/L other than the one it prints. Not yet mended.
     {"NEWFILE allow_goda_driven driven_slip fishing_goda limit_goda_fatigue port_goda_allowable_seismic "
      "port_goda_allowable_seismic+no-uplift port_goda_limit_fatigue_ng port_goda_limit_seismic seismic_submerged",
      "CW_HGY01.PFM", "p2 =  \u2500", "p2 printed does not recompute from p1, h and L printed"},
+    {"allow_goda_driven driven_slip fishing_goda limit_goda_fatigue port_goda_allowable_seismic "
+     "port_goda_allowable_seismic+no-uplift port_goda_limit_fatigue_ng seismic_submerged",
+     "CW_HGY01.PFM", "\u03b11 =", "α1 printed does not recompute from h and L printed"},
+    {"NEWFILE allow_goda_driven driven_slip fishing_goda port_goda_allowable_seismic "
+     "port_goda_allowable_seismic+no-uplift port_goda_limit_seismic seismic_submerged",
+     "CW_HGY01.PFM", "\u03b13 =", "α3 printed does not recompute from h', h and L printed"},
 };
 
 bool listed(const Known& k, const std::string& run) {
