@@ -354,6 +354,42 @@ std::vector<ShownPage> shown_pages(const fs::path& dir) {
     return out;
 }
 
+// What the drawing over a page adds to its formulas: a radical over "2np + (np)²" and the
+// brackets of Goda's α3 (the drawings' units: 50 a column, 100 a line).
+TEST(PageOracle, SignsTheDrawingDraws) {
+    auto L = [](int x1, int y1, int x2, int y2) { return viewer::DrawRecord{'L', {x1, y1, x2, y2, 0, 3, 0}, ""}; };
+    {
+        // The radical's stroke ends in line 1 (y 100..200); its bar runs over columns 3..30.
+        viewer::DrawingFile d;
+        d.records = {L(100, 200, 150, 90), L(150, 90, 1550, 90)};
+        for (const char* r : {"{0.152}", "{0.140}"}) {
+            std::vector<Line> lines = {page_oracle::line_of(""),
+                                       page_oracle::line_of(std::string(" = 2x15x0.000905+(15x0.000905)² - 0.013575 = ") + r)};
+            radicals(d, lines);
+            page_oracle::Tally t;
+            const auto f = page_oracle::check_page(lines, t);
+            EXPECT_EQ(t.formulas, 1);
+            EXPECT_EQ(f.size(), r[4] == '5' ? 0u : 1u) << page_oracle::text_of(lines[1]);
+        }
+    }
+    {
+        // "[" at column 12.8 and "]" at column 23 over lines 0..2: 1 - (10/10)・(1 - 1/1.4186).
+        viewer::DrawingFile d;
+        d.records = {L(640, 0, 665, 0), L(640, 0, 640, 300), L(640, 300, 665, 300),
+                     L(1125, 0, 1150, 0), L(1150, 0, 1150, 300), L(1125, 300, 1150, 300)};
+        for (const char* r : {"{0.705}", "{0.295}"}) {
+            std::vector<Line> lines = {page_oracle::line_of("        {10.0}       1"),
+                                       page_oracle::line_of(std::string("a = 1 - ────・1 - ────── = ") + r),
+                                       page_oracle::line_of("        {10.0}     {1.4186}")};
+            brackets(d, lines);
+            page_oracle::Tally t;
+            const auto f = page_oracle::check_page(lines, t);
+            EXPECT_EQ(t.formulas, 1);
+            EXPECT_EQ(f.size(), r[3] == '7' ? 0u : 1u) << page_oracle::text_of(lines[1]);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
