@@ -375,13 +375,17 @@ private:
             return v;
         }
         case Kind::Func: {
+            // "cos²β" is (cos β)².
             const std::string& f = t->text;
             ++at_;
             has_op = true;
+            double outer = 1;
+            while (peek() && peek()->kind == Kind::Pow) outer *= t_[at_++].exp;
             auto v = primary();
             while (v && peek() && peek()->kind == Kind::Pow) v = power(*v, t_[at_++].exp);
             if (!v) return std::nullopt;
             auto r = apply(f, *v);
+            if (r && outer != 1) r = power(*r, outer);
             if (!r) zero_div = true;
             return r;
         }

@@ -70,6 +70,8 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         // The functions of the wave formulas (cos of degrees).
         {"η* = 0.75x(1+cos{15.000})x{1.000}x{5.400} = {7.962} (m)", 1, 0, 0},
         {"δo = {0.100} x coth({0.500}) = {0.216} (m)", 1, 0, 0},
+        {"pb = 1.5 x{10.100} x {8.000} x cos²{20.000} = {107.022} (kN/m²)", 1, 0, 0},
+        {"pb = 1.5 x{10.100} x {8.000} x cos²{20.000} = {113.890} (kN/m²)", 1, 0, 1},   // cos² read as cos
         {"δo = {0.100} x coth({0.500}) = {0.206} (m)", 1, 0, 1},
         {"最大曲げモーメント1/2     1/2 x {1739.114} = {869.557} (kN・m)", 1, 0, 0},
         {"最大曲げモーメント1/2     1/2 x {1739.114} = {896.557} (kN・m)", 1, 0, 1},
