@@ -413,7 +413,7 @@ private:
 
 // The named rules by which a chain or relation is not recomputed.
 constexpr const char* kSymbol = "a symbol whose value the page does not print";
-constexpr const char* kFraction = "a fraction nested over five lines, or a bar without a numerator or denominator";
+constexpr const char* kFraction = "a fraction nested over more than five lines, or a bar without a numerator or denominator";
 constexpr const char* kNoParse = "an expression the oracle does not read";
 constexpr const char* kNoResult = "a chain that ends without a printed result";
 constexpr const char* kZero = "a divisor or root that its printed digits allow to be zero or negative";
@@ -738,10 +738,11 @@ Line within(const Line& l, int c0, int c1) {
 
 // A line with each fraction bar ("───") read as (numerator)/(denominator): the characters of
 // the lines above and below within the bar's columns.
-Line with_fractions(const std::vector<Line>& lines, size_t i) {
+Line with_fractions(const std::vector<Line>& lines, size_t i, int dir = 0, int depth = 0) {
     const Line& l = lines[i];
     Line out;
     int col = 0;
+    const Glyph open{"(", false, false, false, 0}, close{")", false, false, false, 0}, over{"/", false, false, false, 0};
     for (size_t k = 0; k < l.size();) {
         if (l[k].text != "\u2500") {
             col += l[k].cols;
@@ -751,24 +752,33 @@ Line with_fractions(const std::vector<Line>& lines, size_t i) {
         const int c0 = col;
         size_t e = k;
         while (e < l.size() && l[e].text == "\u2500") col += l[e++].cols;
-        const Line num = i > 0 ? within(lines[i - 1], c0, col) : Line{};
-        const Line den = i + 1 < lines.size() ? within(lines[i + 1], c0, col) : Line{};
-        // A bar two lines away under the same columns: a fraction within the numerator or
-        // denominator, which the lines next to this bar do not hold whole.
+        // A bar two lines away under the same columns: a fraction within the numerator or the
+        // denominator ("cosh" of a fraction), read from its own bar's line.
         auto bar_at = [&](size_t j) {
             if (j >= lines.size()) return false;
             const Line w = within(lines[j], c0, col);
             return std::any_of(w.begin(), w.end(), [](const Glyph& g) { return g.text == "\u2500"; });
         };
-        const bool nested = (i >= 2 && bar_at(i - 2)) || bar_at(i + 2);
-        if (num.empty() || den.empty() || nested) {
+        const bool up = dir <= 0 && i >= 2 && bar_at(i - 2), down = dir >= 0 && bar_at(i + 2);
+        Line num, den;
+        bool whole = depth < 2;
+        if (up) num = whole ? within(with_fractions(lines, i - 2, -1, depth + 1), c0, col) : Line{};
+        else if (i > 0) num = within(lines[i - 1], c0, col);
+        if (down) den = whole ? within(with_fractions(lines, i + 2, +1, depth + 1), c0, col) : Line{};
+        else if (i + 1 < lines.size()) den = within(lines[i + 1], c0, col);
+        if (num.empty() || den.empty()) {
             out.insert(out.end(), l.begin() + static_cast<long>(k), l.begin() + static_cast<long>(e));
         } else {
-            out.push_back({"("}), out.push_back({"("});
-            out.insert(out.end(), num.begin(), num.end());
-            out.push_back({")"}), out.push_back({"/"}), out.push_back({"("});
-            out.insert(out.end(), den.begin(), den.end());
-            out.push_back({")"}), out.push_back({")"});
+            // The fraction keeps the bar's columns: its first glyph takes them, the rest none, so
+            // that a fraction around this one still finds its glyphs by column.
+            Glyph first = open;
+            first.cols = col - c0;
+            out.push_back(first), out.push_back(open);
+            for (const Line* part : {&num, &den}) {
+                for (Glyph g : *part) g.cols = 0, out.push_back(g);
+                if (part == &num) out.push_back(close), out.push_back(over), out.push_back(open);
+            }
+            out.push_back(close), out.push_back(close);
         }
         k = e;
     }

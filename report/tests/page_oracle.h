@@ -6,12 +6,12 @@
 //
 // What it reads: numbers, + - x × * / ・ ÷, raised powers (² and fractions such as 1/3), √, π,
 // parentheses, cos (of degrees), cosh, sinh, tanh and coth, and the page's own symbols ("Ap" where
-// the page prints "Ap = ... = 1.760"); a fraction over three lines (numerator, bar, denominator);
+// the page prints "Ap = ... = 1.760"); a fraction over three lines (numerator, bar, denominator),
+// and one within a numerator or denominator (five lines);
 // a chain that goes on over lines that begin with "="; a relation down a table column. A line
 // the oracle cannot read whole is not guessed at: it is skipped by a named rule, and counted:
 //  - a symbol whose value the page does not print ("qd = 300 / 5 x N x ...");
-//  - a fraction nested over five lines (cosh of a fraction under a bar), or a bar without a
-//    numerator or denominator;
+//  - a fraction nested deeper than five lines, or a bar without a numerator or denominator;
 //  - an expression it does not read (min{...}, a brace over lines);
 //  - a chain that ends without a printed result; a divisor or root that its digits allow to be 0;
 //  - a relation between symbols ("σ ≦ σa"), or down a table column without a lone number;

@@ -109,6 +109,23 @@ TEST(PageOracle, VerdictsAgreeWithTheirRelations) {
     }
 }
 
+// A fraction in the denominator of another, over five lines.
+TEST(PageOracle, AFractionWithinAFraction) {
+    for (const char* r : {"{33.718}", "{33.918}"}) {
+        const std::vector<page_oracle::Line> lines = {
+            page_oracle::line_of("           {10.100}x{4.500}"),
+            page_oracle::line_of(std::string("   p2 =  ──────────────────── = ") + r),
+            page_oracle::line_of("                2 x π x{7.600}"),
+            page_oracle::line_of("           cosh ────────────"),
+            page_oracle::line_of("                  {58.829}")};
+        page_oracle::Tally t;
+        std::vector<page_oracle::Finding> sk;
+        const auto f = page_oracle::check_page(lines, t, &sk);
+        EXPECT_EQ(t.formulas, 1) << (sk.empty() ? "" : sk[0].what);
+        EXPECT_EQ(f.size(), r[4] == '7' ? 0u : 1u) << r << (f.empty() ? std::string() : f[0].what);
+    }
+}
+
 // A chain written down the page, over blank lines, is one chain.
 TEST(PageOracle, AChainDownThePage) {
     for (const char* result : {"{8194.5}", "{8394.5}"}) {
