@@ -109,86 +109,41 @@ TEST(PageOracle, VerdictsAgreeWithTheirRelations) {
     }
 }
 
-// A fraction in the denominator of another, over five lines.
-TEST(PageOracle, AFractionWithinAFraction) {
-    for (const char* r : {"{33.718}", "{33.918}"}) {
-        const std::vector<page_oracle::Line> lines = {
-            page_oracle::line_of("           {10.100}x{4.500}"),
-            page_oracle::line_of(std::string("   p2 =  ──────────────────── = ") + r),
-            page_oracle::line_of("                2 x π x{7.600}"),
-            page_oracle::line_of("           cosh ────────────"),
-            page_oracle::line_of("                  {58.829}")};
-        page_oracle::Tally t;
-        std::vector<page_oracle::Finding> sk;
-        const auto f = page_oracle::check_page(lines, t, &sk);
-        EXPECT_EQ(t.formulas, 1) << (sk.empty() ? "" : sk[0].what);
-        EXPECT_EQ(f.size(), r[4] == '7' ? 0u : 1u) << r << (f.empty() ? std::string() : f[0].what);
-    }
-}
-
-// A chain written down the page, over blank lines, is one chain.
-TEST(PageOracle, AChainDownThePage) {
-    for (const char* result : {"{8194.5}", "{8394.5}"}) {
-        page_oracle::Tally t;
-        const auto f = page_oracle::check_page(
-            {page_oracle::line_of("Vpcd = βd・βp・βr・fpcd・up・d/γb"), page_oracle::line_of(""),
-             page_oracle::line_of("     = {1.00} x {1.08} x {1.46} x {860.2} x {7.8540} x {1.00} / 1.30"),
-             page_oracle::line_of(""), page_oracle::line_of(std::string("     = ") + result + " kN")},
-            t);
-        EXPECT_EQ(t.formulas, 1);
-        EXPECT_EQ(f.size(), result[1] == '8' && result[2] == '1' ? 0u : 1u) << result;
-    }
-}
-
-// A relation that begins a line weighs the result that ends the line above.
-TEST(PageOracle, ARelationGoesOnFromTheLineAbove) {
-    page_oracle::Tally t;
-    const auto f = page_oracle::check_page({page_oracle::line_of("Sd = {1.10} x {300.0} = {330.0} (kN)"),
-                                            page_oracle::line_of("  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK")},
-                                           t);
-    EXPECT_EQ(t.relations, 1);
-    EXPECT_EQ(t.formulas, 2);
-    EXPECT_TRUE(f.empty());
-    const auto g = page_oracle::check_page({page_oracle::line_of("Sd = {1.10} x {700.0} = {770.0} (kN)"),
-                                            page_oracle::line_of("  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK")},
-                                           t);
-    EXPECT_EQ(g.size(), 1u);
-}
-
-// A relation written down a table column: the value above the sign, the limit after it or below.
-TEST(PageOracle, RelationsDownATableColumn) {
-    using page_oracle::line_of;
+// Readings across the lines of a page, each shown by a page that recomputes and one that does
+// not: a fraction within a fraction, a chain down the page over blank lines, a relation that
+// goes on from the line above, relations down a table column (the value above the sign, the
+// limit after it or below), and the page's own symbols ("Ap" at its printed 1.760).
+TEST(PageOracle, ReadingsAcrossLines) {
     const struct {
-        std::vector<const char*> rows;
-        int findings;
+        std::vector<std::string> lines;
+        int formulas, relations, findings;
     } cases[] = {
-        {{"¦ 軸方向が圧縮 ¦ {0.915}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0},
-        {{"¦ 軸方向が圧縮 ¦ {1.015}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 1},
-        {{"¦ σt - σbt ¦  {113} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0},
-        {{"¦ σt - σbt ¦  {186} ", "¦ 許容引張応力度 ¦ <   {185}"}, 1},
+        {{"           {10.100}x{4.500}", "   p2 =  ──────────────────── = {33.718}", "                2 x π x{7.600}",
+          "           cosh ────────────", "                  {58.829}"}, 1, 0, 0},
+        {{"           {10.100}x{4.500}", "   p2 =  ──────────────────── = {33.918}", "                2 x π x{7.600}",
+          "           cosh ────────────", "                  {58.829}"}, 1, 0, 1},
+        {{"Vpcd = βd・βp・βr・fpcd・up・d/γb", "", "     = {1.00} x {1.08} x {1.46} x {860.2} x {7.8540} x {1.00} / 1.30",
+          "", "     = {8194.5} kN"}, 1, 0, 0},
+        {{"Vpcd = βd・βp・βr・fpcd・up・d/γb", "", "     = {1.00} x {1.08} x {1.46} x {860.2} x {7.8540} x {1.00} / 1.30",
+          "", "     = {8394.5} kN"}, 1, 0, 1},
+        {{"Sd = {1.10} x {300.0} = {330.0} (kN)", "  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK"}, 2, 1, 0},
+        {{"Sd = {1.10} x {700.0} = {770.0} (kN)", "  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK"}, 2, 1, 1},
+        {{"¦ 軸方向が圧縮 ¦ {0.915}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0, 1, 0},
+        {{"¦ 軸方向が圧縮 ¦ {1.015}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0, 1, 1},
+        {{"¦ σt - σbt ¦  {113} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0, 1, 0},
+        {{"¦ σt - σbt ¦  {186} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0, 1, 1},
+        {{"Ap = π x {1.497}²/4 = {1.760}", "Rp = {4800.0} x Ap + {587.9} = {9035.9}"}, 2, 0, 0},
+        {{"Ap = π x {1.497}²/4 = {0.000}", "Rp = {4800.0} x Ap + {587.9} = {9035.9}"}, 2, 0, 2},
     };
     for (const auto& c : cases) {
-        std::vector<page_oracle::Line> lines;
-        for (const char* r : c.rows) lines.push_back(line_of(r));
+        std::vector<Line> lines;
+        for (const std::string& l : c.lines) lines.push_back(page_oracle::line_of(l));
         page_oracle::Tally t;
         const auto f = page_oracle::check_page(lines, t);
-        EXPECT_EQ(t.relations, 1) << c.rows[0];
-        EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.rows[0];
+        EXPECT_EQ(t.formulas, c.formulas) << c.lines[1];
+        EXPECT_EQ(t.relations, c.relations) << c.lines[1];
+        EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.lines[1] << (f.empty() ? "" : ": " + f[0].what);
     }
-}
-
-// A symbol the page prints elsewhere ("Ap = ... = 1.760") is taken at its printed value.
-TEST(PageOracle, ThePagesOwnSymbols) {
-    page_oracle::Tally t;
-    const auto ok = page_oracle::check_page({page_oracle::line_of("Ap = π x {1.497}²/4 = {1.760}"),
-                                             page_oracle::line_of("Rp = {4800.0} x Ap + {587.9} = {9035.9}")},
-                                            t);
-    EXPECT_EQ(t.formulas, 2);
-    EXPECT_TRUE(ok.empty()) << (ok.empty() ? "" : ok[0].what);
-    const auto bad = page_oracle::check_page({page_oracle::line_of("Ap = π x {1.497}²/4 = {0.000}"),
-                                              page_oracle::line_of("Rp = {4800.0} x Ap + {587.9} = {9035.9}")},
-                                             t);
-    EXPECT_EQ(bad.size(), 2u);
 }
 
 // ---- the fixture runs ----------------------------------------------------------------------
