@@ -466,7 +466,7 @@ public:
                 Parser p(t_, e + 1, r, sym_);
                 const auto v = p.whole();
                 if (!v) {
-                    if (count) skip(p.zero_div ? kZero : kNoParse);
+                    if (count) note(p.zero_div ? kZero : kNoParse);
                     finish(chain, count);
                     open = false;
                     may_lead = false;
@@ -494,25 +494,24 @@ public:
                 may_lead = true;
                 continue;
             }
-            if (count && !chain.empty()) {
-                bool bar = false, word = false;
+            // A segment that holds printed numbers (or goes on from a chain) but cannot be
+            // evaluated is skipped by its rule; one of symbols alone has nothing to recompute.
+            if (count) {
+                bool bar = false, word = false, num = false;
                 for (size_t i = e + 1; i < next; ++i) {
                     bar = bar || t_[i].kind == Kind::Bar;
                     word = word || t_[i].kind == Kind::Word;
+                    num = num || t_[i].kind == Kind::Num;
                 }
-                skip(bar ? kFraction : word ? kSymbol : r == next ? kNoResult : kNoParse);
-            } else if (count) {
-                for (size_t i = e + 1; i < next; ++i)
-                    if (t_[i].kind == Kind::Bar) {
-                        skip(kFraction);
-                        break;
-                    }
+                if (bar) note(kFraction);
+                else if (num || !chain.empty()) note(word ? kSymbol : r == next ? kNoResult : kNoParse);
             }
             finish(chain, count);
             open = false;
             may_lead = false;
         }
         finish(chain, count);
+        if (count && noted_ && !checked_) skip(noted_);
     }
 
     // The printed relations of the line, each with the verdict after it.
@@ -544,6 +543,14 @@ public:
     std::vector<Verdict> verdicts;    // each relation with a verdict after it
 
 private:
+    // A line whose printed numbers no chain recomputed is skipped by the rule of the first part
+    // it could not read; a symbolic statement before the numbers ("Ap = π・B²/4 = ...") is not.
+    void note(const char* rule) {
+        if (!noted_) noted_ = rule;
+    }
+    const char* noted_ = nullptr;
+    bool checked_ = false;
+
     void skip(const char* rule) {
         ++tally_.skipped[rule];
         skips.push_back(rule);
@@ -565,7 +572,7 @@ private:
         if (t_[b].kind == Kind::Op && b > 0 && t_[b - 1].kind == Kind::Word) {
             const bool number = std::any_of(t_.begin() + static_cast<long>(b), t_.begin() + static_cast<long>(e),
                                             [](const Token& k) { return k.kind == Kind::Num; });
-            if (count && number) skip(kSymbol);   // not "η* =", whose "*" is part of the name
+            if (count && number) note(kSymbol);   // not "η* =", whose "*" is part of the name
             return;
         }
         Parser p(t_, b, e, sym_);
@@ -583,7 +590,7 @@ private:
             size_t j = k + 1;
             while (j < chain.size() && !chain[j].bare) ++j;
             if (j == chain.size()) {
-                if (count) skip(kNoResult);
+                if (count) note(kNoResult);
                 break;
             }
             if (chain[k].bare && j != k + 1) continue;
@@ -592,7 +599,7 @@ private:
                 fails_.push_back(cfmt("「%s = %s」: the expression gives %s", chain[k].text.c_str(), chain[j].text.c_str(),
                                       fmt_interval(chain[k].value).c_str()));
         }
-        if (count && any) ++tally_.formulas;
+        if (count && any) ++tally_.formulas, checked_ = true;
         chain.clear();
     }
 
@@ -857,15 +864,20 @@ bool open_chain(const std::vector<Token>& t) {
 }
 
 // A chain written down the page ("Vpcd = βd・βp・...", "     = 1.00 x 1.08 x ...", "     = 8194.5"):
-// a line that begins with "=" goes on from the nearest line above, over at most two blank
-// lines, whose chain is open; its tokens join that line's.
+// a line that begins with "=" goes on from the nearest line above with an "=", over at most two
+// lines without one (blank, or the denominators of its fractions), when that line's chain is
+// open; its tokens join that line's.
 void join_continued(const std::vector<Line>& lines, std::vector<std::vector<Token>>& toks) {
     for (size_t i = 1; i < toks.size(); ++i) {
         if (toks[i].empty() || toks[i][0].kind != Kind::Eq) continue;
+        // Over blank lines and the denominators of the fractions above, two lines at most.
         size_t j = i;
-        int blank = 0;
-        while (j > 0 && toks[j - 1].empty() && blank < 2) --j, ++blank;
-        if (j == 0 || toks[j - 1].empty() || !open_chain(toks[j - 1])) continue;
+        int over = 0;
+        auto has_eq = [](const std::vector<Token>& t) {
+            return std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Kind::Eq; });
+        };
+        while (j > 0 && !has_eq(toks[j - 1]) && over < 2) --j, ++over;
+        if (j == 0 || !open_chain(toks[j - 1])) continue;
         if (!lines[j - 1].empty() && lines[j - 1][0].text == kDrawnMark) continue;
         toks[j - 1].insert(toks[j - 1].end(), toks[i].begin(), toks[i].end());
         toks[i].clear();

@@ -86,6 +86,17 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         EXPECT_EQ(t.relations, c.relations) << c.line;
         EXPECT_EQ(static_cast<int>(f.size()), c.findings) << c.line << (f.empty() ? "" : ": " + f[0].what);
     }
+    // The skipped are counted by their rule.
+    const std::pair<const char*, const char*> skipped[] = {
+        {"qd = 300 / 5 x N x {2.000} = {4800.0}", "a symbol whose value the page does not print"},
+        {"σ ≦ σa  OK", "a relation between symbols (no printed number on one side)"},
+        {"p1 =  0.5x(1+cos{0.000})x({0.754}x{1.000}+", "a chain that ends without a printed result"},
+    };
+    for (const auto& [line, rule] : skipped) {
+        page_oracle::Tally t;
+        page_oracle::check_page({page_oracle::line_of(line)}, t);
+        EXPECT_EQ(t.skipped, (std::map<std::string, int>{{rule, 1}})) << line;
+    }
 }
 
 // The verdicts one line of a template prints in its cases agree with the relations beside them.
@@ -188,13 +199,17 @@ Line glyphs(const std::string& tmpl, const viewer::FieldValues& values, bool in_
 
 // A radical sign that the drawing over a page draws (a rising stroke, then the bar over the
 // radicand from its top) is put into the text as "√(" and ")" around the characters under the bar,
-// on the line the stroke ends in. Drawing units: 50 a column, 100 a line.
+// on the line of the radicand (of a fraction: its bar's line). Drawing units: 50 a column, 100 a
+// line.
 void radicals(const viewer::DrawingFile& d, std::vector<Line>& lines) {
     for (const viewer::DrawRecord& bar : d.records) {
         if (bar.kind != 'L' || bar.v[1] != bar.v[3] || bar.v[2] <= bar.v[0]) continue;
         for (const viewer::DrawRecord& up : d.records) {
             if (up.kind != 'L' || up.v[2] != bar.v[0] || up.v[3] != bar.v[1] || up.v[1] < bar.v[1] + 50) continue;
-            const size_t row = static_cast<size_t>((up.v[1] - 1) / 100);
+            // The radicand stands on the lines under the bar down to the stroke's foot: one line,
+            // or a fraction over three lines, whose middle line holds its bar.
+            const int below = bar.v[1] / 100 + 1, foot = (up.v[1] - 1) / 100;
+            const size_t row = static_cast<size_t>(foot > below ? (below + foot) / 2 : foot);
             if (row >= lines.size()) continue;
             Line& l = lines[row];
             size_t first = l.size(), last = l.size(), col = 0;
@@ -344,6 +359,23 @@ TEST(PageOracle, SignsTheDrawingDraws) {
             const auto f = page_oracle::check_page(lines, t);
             EXPECT_EQ(t.formulas, 1);
             EXPECT_EQ(f.size(), r[4] == '5' ? 0u : 1u) << page_oracle::text_of(lines[1]);
+        }
+    }
+    {
+        // A radical over a whole fraction (its bar above the numerator, its stroke down to the
+        // denominator): l = √(6 x 4245.946 / (1.50 x 18.5x10³)) x 1.10 x 1.10.
+        viewer::DrawingFile d;
+        d.records = {L(1300, 350, 1350, 400), L(1350, 400, 1400, 80), L(1400, 80, 2200, 80)};
+        for (const char* r : {"{1.159}", "{185.050}"}) {
+            std::vector<Line> lines = {page_oracle::line_of(""),
+                                       page_oracle::line_of("                              6x{4245.946}"),
+                                       page_oracle::line_of(std::string("      l  =  ──────・γb・γi =  ──────────────── x {1.10} x {1.10} = ") + r),
+                                       page_oracle::line_of("                            {1.50} x {18.5}x10³")};
+            radicals(d, lines);
+            page_oracle::Tally t;
+            const auto f = page_oracle::check_page(lines, t);
+            EXPECT_EQ(t.formulas, 1);
+            EXPECT_EQ(f.size(), r[2] == '.' ? 0u : 1u) << page_oracle::text_of(lines[2]);
         }
     }
     {
