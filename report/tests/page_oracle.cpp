@@ -281,7 +281,14 @@ bool in_expression(const Token& t, const Symbols& sym) {
     case Kind::Close:
         return true;
     case Kind::Word:
-        return sym.count(t.text) > 0;
+        if (sym.count(t.text)) return true;
+        // A part of a ratio symbol ("L/r").
+        for (const auto& [name, v] : sym) {
+            const size_t slash = name.find('/');
+            if (slash != std::string::npos && (name.compare(0, slash, t.text) == 0 || name.substr(slash + 1) == t.text))
+                return true;
+        }
+        return false;
     default:
         return false;
     }
@@ -362,6 +369,14 @@ private:
             ++at_;
             return t->value;
         case Kind::Word: {
+            // A ratio symbol ("L/r") before a symbol of its own.
+            if (at_ + 2 < end_ && t_[at_ + 1].kind == Kind::Op && t_[at_ + 1].op == '/' && t_[at_ + 2].kind == Kind::Word) {
+                const auto r = sym_.find(t->text + "/" + t_[at_ + 2].text);
+                if (r != sym_.end()) {
+                    at_ += 3;
+                    return r->second;
+                }
+            }
             const auto s = sym_.find(t->text);
             if (s == sym_.end()) return std::nullopt;
             ++at_;
@@ -413,6 +428,7 @@ private:
 
 // The named rules by which a chain or relation is not recomputed.
 constexpr const char* kSymbol = "a symbol whose value the page does not print";
+constexpr const char* kStatement = "a formula in symbols with constants, without a printed result on its line";
 constexpr const char* kFraction = "a fraction nested over more than five lines, or a bar without a numerator or denominator";
 constexpr const char* kNoParse = "an expression the oracle does not read";
 constexpr const char* kNoResult = "a chain that ends without a printed result";
@@ -511,7 +527,7 @@ public:
             may_lead = false;
         }
         finish(chain, count);
-        if (count && noted_ && !checked_) skip(noted_);
+        if (count && noted_ && !checked_) skip(noted_ == kSymbol && results.empty() ? kStatement : noted_);
     }
 
     // The printed relations of the line, each with the verdict after it.
@@ -708,7 +724,12 @@ private:
 void define(const std::vector<Token>& t, const std::map<size_t, size_t>& results, std::map<std::string, std::vector<Interval>>& defs) {
     for (size_t e = 1; e < t.size(); ++e) {
         if (t[e].kind != Kind::Eq || t[e - 1].kind != Kind::Word) continue;
-        if (e >= 2 && (t[e - 2].kind == Kind::Op || t[e - 2].kind == Kind::Num)) continue;
+        // "S =", or a ratio "L/r =" standing alone.
+        std::string name = t[e - 1].text;
+        size_t b = e - 1;
+        if (b >= 2 && t[b - 1].kind == Kind::Op && t[b - 1].op == '/' && t[b - 2].kind == Kind::Word)
+            name = t[b - 2].text + "/" + name, b -= 2;
+        if (b >= 1 && (t[b - 1].kind == Kind::Op || t[b - 1].kind == Kind::Num)) continue;
         // The chain's printed result: the last result after this "=" before a break.
         size_t last = 0;
         for (size_t k = e; k < t.size() && t[k].kind == Kind::Eq;) {
@@ -728,7 +749,7 @@ void define(const std::vector<Token>& t, const std::map<size_t, size_t>& results
         }
         if (last == 0) continue;
         const bool neg = t[last - 1].kind == Kind::Op && t[last - 1].op == '-';
-        defs[t[e - 1].text].push_back(neg ? Interval{-t[last].value.hi, -t[last].value.lo} : t[last].value);
+        defs[name].push_back(neg ? Interval{-t[last].value.hi, -t[last].value.lo} : t[last].value);
     }
 }
 

@@ -10,9 +10,10 @@
 // and one within a numerator or denominator (five lines);
 // a chain that goes on over lines that begin with "="; a relation down a table column. A line
 // the oracle cannot read whole is not guessed at: it is skipped by a named rule, and counted:
-//  - a symbol whose value the page does not print ("qd = 300 / 5 x N x ...");
+//  - a symbol whose value the page does not print ("qd = 300 / 5 x N x ... = 4800.0");
+//  - a formula in symbols with constants and no printed result on its line ("pn = 0.5・ρo・g・HD");
 //  - a fraction nested deeper than five lines, or a bar without a numerator or denominator;
-//  - an expression it does not read (min{...}, a brace over lines);
+//  - an expression it does not read (min{...}, a brace over lines, a sum written over lines);
 //  - a chain that ends without a printed result; a divisor or root that its digits allow to be 0;
 //  - a relation between symbols ("σ ≦ σa"), or down a table column without a lone number;
 //  - a line within a bracket that the page's drawing draws without its pair.
