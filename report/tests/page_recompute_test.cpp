@@ -8,6 +8,7 @@
 #include "page_oracle.h"
 #include "report_run.h"
 
+#include "cfmt.h"
 #include "cp932.h"
 #include "grid_text.h"
 #include "report_files.h"
@@ -345,55 +346,44 @@ std::vector<ShownPage> shown_pages(const fs::path& dir) {
     return out;
 }
 
-// What the drawing over a page adds to its formulas: a radical over "2np + (np)²" and the
-// brackets of Goda's α3 (the drawings' units: 50 a column, 100 a line).
+// What the drawing over a page adds to its formulas (the drawings' units: 50 a column, 100 a
+// line): each drawing with the page it stands over ("%s" for the printed result), the result
+// that recomputes and one that does not.
 TEST(PageOracle, SignsTheDrawingDraws) {
     auto L = [](int x1, int y1, int x2, int y2) { return viewer::DrawRecord{'L', {x1, y1, x2, y2, 0, 3, 0}, ""}; };
-    {
-        // The radical's stroke ends in line 1 (y 100..200); its bar runs over columns 3..30.
-        viewer::DrawingFile d;
-        d.records = {L(100, 200, 150, 90), L(150, 90, 1550, 90)};
-        for (const char* r : {"{0.152}", "{0.140}"}) {
-            std::vector<Line> lines = {page_oracle::line_of(""),
-                                       page_oracle::line_of(std::string(" = 2x15x0.000905+(15x0.000905)² - 0.013575 = ") + r)};
-            radicals(d, lines);
-            page_oracle::Tally t;
-            const auto f = page_oracle::check_page(lines, t);
-            EXPECT_EQ(t.formulas, 1);
-            EXPECT_EQ(f.size(), r[4] == '5' ? 0u : 1u) << page_oracle::text_of(lines[1]);
-        }
-    }
-    {
-        // A radical over a whole fraction (its bar above the numerator, its stroke down to the
-        // denominator): l = √(6 x 4245.946 / (1.50 x 18.5x10³)) x 1.10 x 1.10.
-        viewer::DrawingFile d;
-        d.records = {L(1300, 350, 1350, 400), L(1350, 400, 1400, 80), L(1400, 80, 2200, 80)};
-        for (const char* r : {"{1.159}", "{185.050}"}) {
-            std::vector<Line> lines = {page_oracle::line_of(""),
-                                       page_oracle::line_of("                              6x{4245.946}"),
-                                       page_oracle::line_of(std::string("      l  =  ──────・γb・γi =  ──────────────── x {1.10} x {1.10} = ") + r),
-                                       page_oracle::line_of("                            {1.50} x {18.5}x10³")};
-            radicals(d, lines);
-            page_oracle::Tally t;
-            const auto f = page_oracle::check_page(lines, t);
-            EXPECT_EQ(t.formulas, 1);
-            EXPECT_EQ(f.size(), r[2] == '.' ? 0u : 1u) << page_oracle::text_of(lines[2]);
-        }
-    }
-    {
+    const struct {
+        void (*read)(const viewer::DrawingFile&, std::vector<Line>&);
+        std::vector<viewer::DrawRecord> drawing;
+        std::vector<const char*> lines;
+        const char *good, *bad;
+    } cases[] = {
+        // A radical whose stroke ends in line 1, its bar over columns 3..30: √(2np + (np)²) - np.
+        {radicals, {L(100, 200, 150, 90), L(150, 90, 1550, 90)},
+         {"", " = 2x15x0.000905+(15x0.000905)² - 0.013575 = %s"}, "{0.152}", "{0.140}"},
+        // A radical over a whole fraction, its bar above the numerator and its stroke down to the
+        // denominator: l = √(6 x 4245.946 / (1.50 x 18.5x10³)) x 1.10 x 1.10.
+        {radicals, {L(1300, 350, 1350, 400), L(1350, 400, 1400, 80), L(1400, 80, 2200, 80)},
+         {"", "                              6x{4245.946}",
+          "      l  =  ──────・γb・γi =  ──────────────── x {1.10} x {1.10} = %s",
+          "                            {1.50} x {18.5}x10³"},
+         "{1.159}", "{185.050}"},
         // "[" at column 12.8 and "]" at column 23 over lines 0..2: 1 - (10/10)・(1 - 1/1.4186).
+        {brackets,
+         {L(640, 0, 665, 0), L(640, 0, 640, 300), L(640, 300, 665, 300), L(1125, 0, 1150, 0), L(1150, 0, 1150, 300),
+          L(1125, 300, 1150, 300)},
+         {"        {10.0}       1", "a = 1 - ────・1 - ────── = %s", "        {10.0}     {1.4186}"}, "{0.705}", "{0.295}"},
+    };
+    for (const auto& c : cases) {
         viewer::DrawingFile d;
-        d.records = {L(640, 0, 665, 0), L(640, 0, 640, 300), L(640, 300, 665, 300),
-                     L(1125, 0, 1150, 0), L(1150, 0, 1150, 300), L(1125, 300, 1150, 300)};
-        for (const char* r : {"{0.705}", "{0.295}"}) {
-            std::vector<Line> lines = {page_oracle::line_of("        {10.0}       1"),
-                                       page_oracle::line_of(std::string("a = 1 - ────・1 - ────── = ") + r),
-                                       page_oracle::line_of("        {10.0}     {1.4186}")};
-            brackets(d, lines);
+        d.records = c.drawing;
+        for (const char* r : {c.good, c.bad}) {
+            std::vector<Line> lines;
+            for (const char* l : c.lines) lines.push_back(page_oracle::line_of(cfmt(l, r)));
+            c.read(d, lines);
             page_oracle::Tally t;
             const auto f = page_oracle::check_page(lines, t);
-            EXPECT_EQ(t.formulas, 1);
-            EXPECT_EQ(f.size(), r[3] == '7' ? 0u : 1u) << page_oracle::text_of(lines[1]);
+            EXPECT_EQ(t.formulas, 1) << r;
+            EXPECT_EQ(f.size(), r == c.good ? 0u : 1u) << r;
         }
     }
 }
