@@ -401,16 +401,6 @@ struct Known {
     const char* cause;
 };
 const Known kKnown[] = {
-    // The trough's pn prints the sea water's weight as 1.03 x 9.81 (10.104) and computes with
-    // w0 = 10.1: mended where the formula prints the constant it computes with.
-    {"limit_kuroda_inner port_breaking port_kuroda_limit_noseismic road_h14_slip", "CW_HGT00.PFM",
-     "pn =  0.5x1.03x9.81x", "pn printed with 1.03 x 9.81, computed with w0 = 10.1"},
-    // An inner-excavation pile without a push-in case prints its tip terms as 0 while the check
-    // takes qd 4,800 and Ap 1.760: mended where the negative-friction page prints the terms its
-    // check uses in every branch.
-    {"limit_goda_fatigue", "CW_SYM13.PFM", "qd = 300 / 5 x", "qd printed 0.0, the check takes 4800.0"},
-    {"limit_goda_fatigue", "CW_SYM17.PFM", "=  0.000 (m", "Ap printed 0.000, the check takes 1.760"},
-    {"limit_goda_fatigue", "CW_SYM17.PFM", "Rp      =    0.0  x  0.000", "Rp from qd 0.0 and Ap 0.000 printed"},
     // Goda's coefficients and p2 on the page of the pressures below the crest: α1, α3 and
     // p2 = p1 / cosh(2πh/L) from the page's own p1, h and L do not give the values printed
     // beside them (α3 0.705 printed, 0.7044 from 1 - 1/cosh(2π x 10.000 / 70.854); p2 26.784
