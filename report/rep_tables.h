@@ -246,6 +246,7 @@ struct SectionCheck {             // the check of one section in one case
 struct PileSections {             // kdn, one pile row
     int n_sec = 0;
     std::vector<double> s_area, s_z, s_bl, s_r, s_slend, s_len;
+    std::vector<int> s_last;      // the layer of the pile constants (kub) a joined section ends with
     std::vector<std::vector<SectionCheck>> rec;   // [case][section]
 };
 

@@ -73,15 +73,19 @@ void p_layers(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
         f.printf("%d\n", e.n);
         const double c = std::cos(hai.ang[m] * gaibu.deg_rad);
         const pile_wall::Pile wall = wall_of(m, hai);
-        double top = 0.0, x = 0.0;
+        // Each level is taken from its cut's place along the axis and rounded once: the element
+        // lengths are differences of places rounded to the millimetre, so their sum is the place,
+        // and a typed level of a raked pile prints as typed. Adding each vertical length to the
+        // level rounded above it would carry the roundings down the pile.
+        auto level = [&](double x) { return rnd_dec(to_depth(c * x), 3); };
+        double x = 0.0;   // place of the element's top along the axis, m
         for (int k = 0; k < e.n; ++k) {
             const double len = c * e.l[k];
-            const double btm = rnd_dec(top + len, 3);
             const double t = wall.wall[pile_wall::section_part(wall, x, x + e.l[k])];
+            const double top = level(x);
             x += e.l[k];
-            f.printf("%f %f %f %f %f %f %f\n", to_depth(top), to_depth(btm), len, e.d[k] * 1000.0,
+            f.printf("%f %f %f %f %f %f %f\n", top, level(x), len, e.d[k] * 1000.0,
                      (e.d[k] - hai.dia[m] + 2.0 * t) * 500.0, e.a[k] * 1.0e4, e.i[k] * 1.0e8);
-            top = btm;
         }
     }
 }

@@ -40,8 +40,10 @@ void wr_gtc(const Report& r, const std::filesystem::path& dir) {
     const bool rigid = g.gt_r >= g.gt_lim;
     w.text(8, g.gt_r > g.gt_lim ? mark_gt_wide() : g.gt_r == g.gt_lim ? sj("≧ ") : mark_le());
     w.text(9, verdict(rigid));
+    // The coefficients stand a space after their "=" (the page's), in a field that holds eight
+    // whole digits, the sign and three decimals: a far value keeps its decimals.
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) w.text(20 + row * 3 + col, fit_fixed(11, 3, g.gt_a[row][col]));
+        for (int col = 0; col < 3; ++col) w.text(20 + row * 3 + col, fit_fixed(13, 3, g.gt_a[row][col]));
     w.end();
 }
 

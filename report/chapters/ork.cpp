@@ -210,6 +210,22 @@ void ork_max(ListWriter& w, const Report& r, int c) {
     below_joint(w, r, c);
 }
 
+namespace {
+
+// The level of the bottom of section s of pile p below top: the pile constants' level of the
+// layer the section ends with, which is taken from the pile's axis once. Subtracting the
+// sections' rounded lengths from the head down would carry their roundings down a raked pile.
+// Results without that layer (sections written without the pile constants) keep the lengths.
+double section_bottom(const Report& r, int p, int s, double top) {
+    const PileSections& k = r.k2.kdn[uz(p)];
+    const PileLayers& l = r.kh.kub[uz(p)];
+    const int last = uz(s) < k.s_last.size() ? k.s_last[uz(s)] : -1;
+    if (last >= 0 && last < l.n && uz(last) < l.l_btm.size()) return l.l_btm[uz(last)];
+    return top - k.s_len[uz(s)];
+}
+
+}  // namespace
+
 void ork_sect(ListWriter& w, const Report& r, int c) {
     const auto& kdn = r.k2.kdn;
     const bool plain = plain_case(r, c);
@@ -222,7 +238,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
     w.page(1, "BLANK00.PFM");
     for (int s = 0; s < m; ++s) {
         double lo[2];
-        for (int p = 0; p < 2; ++p) lo[p] = top[p] - kdn[uz(p)].s_len[uz(s)];
+        for (int p = 0; p < 2; ++p) lo[p] = section_bottom(r, p, s, top[p]);
         w.page(s == 0 ? 0 : 1, "CW_KORK00.PFM");
         for (int p = 0; p < r.kh.kui_cnt; ++p) {
             w.field(2 * p + 33, "%+10.3f", top[p]);
@@ -245,7 +261,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
     const int q = nf > nr ? 0 : 1;
     if (nf != nr && (q == 0 || r.cw.pile_rows != 1)) {
         for (int s = m; s < std::max(nf, nr); ++s) {
-            const double lo = top[q] - kdn[uz(q)].s_len[uz(s)];
+            const double lo = section_bottom(r, q, s, top[q]);
             w.page(1, "CW_KORK10.PFM");
             w.field(0, "%-6s", sj(pile_name(q)).c_str());
             w.field(33, "%+10.3f", top[q]);

@@ -219,7 +219,7 @@ void SymWriter::sym_case2(int p) {
     }
     bearing_rows(g, "CW_SYM04.PFM", "%6.0f", road ? "%7.3f" : "%7.1f");
     if (g.nt - g.ns > 1) {
-        w_.page(0, "CW_SYM05.PFM");
+        // One sum row, with the sums: the shaft table's sum page would add an empty one.
         w_.page(0, "CW_SYM47.PFM");
         sum_or_dash(0, g.bsum3);
         sum_or_dash(1, g.bsum5);

@@ -15,6 +15,12 @@ namespace {
 
 size_t uz(int i) { return static_cast<size_t>(i); }
 
+constexpr double kNegligible = 0.01;   // a moment or displacement below 1 % of the case's largest
+constexpr double kMargin = 1.5;        // the axis reaches half as deep again as they act
+constexpr double kReadable = 4;        // the axis is cut when they act over less than a quarter of it
+constexpr int kLabelH = 60;            // height of a depth label (drawing units)
+constexpr int kAxisEnd = 5950;         // y of the depth axis's end
+
 double lagrange(const std::vector<double>& z, const std::vector<double>& v, size_t from, size_t count, double at) {
     double sum = 0;
     for (size_t j = from; j < from + count; ++j) {
@@ -29,7 +35,9 @@ double lagrange(const std::vector<double>& z, const std::vector<double>& v, size
 // The grid of the drawing: value axes and depth scale, shared by both piles of the case.
 struct Grid {
     MtAxis dsp, mom;
-    double D = 0, sd = 0;
+    double D = 0, sd = 0;   // the depth the axis reaches (m) and its scale (units a metre)
+    double step = 10;       // m between depth labels
+    bool cut = false;       // the axis stops above the tip, at a break
     double lo(const MtAxis& a) const { return -a.n * a.u; }
     double sv(const MtAxis& a) const { return 3600 / (2 * a.n * a.u); }
     int X(const MtAxis& a, double v) const { return 250 + trunc_i((v - lo(a)) * sv(a)); }
@@ -57,6 +65,32 @@ MtAxis axis_over(const Report& r, int c, bool moment) {
     return mt_axis(std::max(std::fabs(lo), std::fabs(hi)));
 }
 
+// The depth down to which the case's moments and displacements act: the deepest point of any
+// pile of the case where one of them reaches kNegligible of the largest of its kind in the case,
+// the depths of the extreme moments and the ground of every pile (so that the ground line and the
+// Max labels stay on the axis).
+double acting_depth(const Report& r, int c) {
+    const bool pin = r.cw.mt_mode != 0;
+    double dmax = 0, mmax = 0, pmax = 0;
+    for (const MomentTable& m : r.kh.kms[uz(c)])
+        for (size_t i = 0; i < uz(m.n); ++i) {
+            dmax = std::max(dmax, std::fabs(m.dlt[i]));
+            mmax = std::max(mmax, std::fabs(m.mom[i]));
+            if (pin) pmax = std::max(pmax, std::fabs(m.momp[i]));
+        }
+    double z = 0;
+    for (const MomentTable& m : r.kh.kms[uz(c)]) {
+        for (size_t i = 0; i < uz(m.n); ++i)
+            if (std::fabs(m.dlt[i]) > kNegligible * dmax || std::fabs(m.mom[i]) > kNegligible * mmax ||
+                (pin && std::fabs(m.momp[i]) > kNegligible * pmax))
+                z = std::max(z, m.pit[i]);
+        z = std::max(z, m.xf);
+        if (pin) z = std::max(z, m.xp);
+    }
+    for (int p = 0; p < std::clamp(r.kh.kui_cnt, 0, 2); ++p) z = std::max(z, r.kh.kua[uz(p)].prot);
+    return z;
+}
+
 Grid grid_of(const Report& r, int c) {
     Grid g;
     g.dsp = axis_over(r, c, false);
@@ -65,7 +99,21 @@ Grid grid_of(const Report& r, int c) {
     for (const MomentTable& m : r.kh.kms[uz(c)])
         if (m.n > 0) D = std::max(D, m.pit[uz(m.n - 1)]);
     g.D = (std::trunc(D / 10) + 1) * 10;
+    // A long pile whose moments and displacements die out near its head would have them in a
+    // sliver at the top of an axis drawn to its tip: the axis then stops, a margin below where
+    // they act, at a break, and the tip is named below it.
+    const double shown = (std::trunc(kMargin * acting_depth(r, c) / 10) + 1) * 10;
+    if (shown * kReadable < g.D) {
+        g.D = shown;
+        g.cut = true;
+    }
     g.sd = 4700 / g.D;
+    // Depth labels stand at least two label heights apart.
+    for (const double s : {10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
+        if (s * g.sd >= 2 * kLabelH || s == 1000.0) {
+            g.step = s;
+            break;
+        }
     return g;
 }
 
@@ -83,7 +131,7 @@ void frame(Pzk& f, const Report& r, int c, int pile) {
              sj(h.kind == 0 ? "波圧時" : "地震時").c_str(), h.name.c_str(), h.level, sj(act).c_str()));
     f.L(250, 850, 3850, 850, 0, 3);
     f.L(250, 1250, 3850, 1250, 0, 3);
-    f.L(2050, 850, 2050, 5950, 1, 3);
+    f.L(2050, 850, 2050, kAxisEnd, 1, 3);
 }
 
 // A legend entry: its text, a sample line and the box around both.
@@ -118,10 +166,23 @@ void labels(Pzk& f, const Grid& g) {
             f.K(X - static_cast<int>(t.size()) * 15, y0 - 32, 60, 60, 0, KAngle::w5, t);
         }
     }
-    for (double d = 10; d <= g.D; d += 10) {
-        const std::string t = cfmt("%1.0f", d);
-        f.K(2050 - static_cast<int>(t.size()) * 15, g.Y(d), 60, 60, 0, KAngle::w5, t);
+    for (int k = 1; k * g.step <= g.D; ++k) {
+        const std::string t = cfmt("%1.0f", k * g.step);
+        f.K(2050 - static_cast<int>(t.size()) * 15, g.Y(k * g.step), kLabelH, kLabelH, 0, KAngle::w5, t);
     }
+}
+
+// Below the end of a cut depth axis: the break across it, the tip's depth under the break, and
+// what the part left out holds.
+void tip_below_break(Pzk& f, double tip) {
+    f.L(1990, kAxisEnd + 55, 2110, kAxisEnd + 25, 0, 2);
+    f.L(1990, kAxisEnd + 85, 2110, kAxisEnd + 55, 0, 2);
+    f.L(2050, kAxisEnd + 70, 2050, kAxisEnd + 115, 0, 3);
+    f.L(2020, kAxisEnd + 115, 2080, kAxisEnd + 115, 0, 2);
+    const std::string t = cfmt(sj("%1.3f (杭先端)").c_str(), tip);
+    f.K(2050 - static_cast<int>(t.size()) * 15, kAxisEnd + 200, kLabelH, kLabelH, 0, KAngle::w5, t);
+    f.K(2600, kAxisEnd + 200, 50, 50, 0, KAngle::w5,
+        cfmt(sj("破断線以深の M, δ は最大値の %1.0f%% 未満").c_str(), kNegligible * 100));
 }
 
 // One curve: every step h from the first depth, joined by lines; a broken curve writes every
@@ -131,7 +192,7 @@ void curve(Pzk& f, const Grid& g, const MtAxis& a, const MomentTable& m, const s
     if (m.n < 2) return;
     const std::vector<double> z(m.pit.begin(), m.pit.begin() + m.n);
     const std::vector<double> val(v.begin(), v.begin() + m.n);
-    const int N = trunc_i(rnd_unit(z.back() / h, 1, 0));
+    const int N = trunc_i(rnd_unit(std::min(z.back(), g.D) / h, 1, 0));
     int px = g.X(a, val[0]), py = 1250 + trunc_i(g.sd * z[0]);
     for (int s = 1; s < N; ++s) {
         const double at = z[0] + s * h;
@@ -206,5 +267,6 @@ void zm_mt(ListWriter& w, const Report& r, const std::filesystem::path& dir, int
     const int yg = 1250 + trunc_i(g.sd * r.kh.kua[uz(pile)].prot);
     f.L(250, yg, 3850, yg, 0, 2);
     zm_hatch(f, 3570, yg, -std::numbers::pi / 2);
+    if (g.cut && m.n > 0 && m.pit[uz(m.n - 1)] > g.D) tip_below_break(f, m.pit[uz(m.n - 1)]);
     f.close();
 }

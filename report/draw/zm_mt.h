@@ -1,7 +1,9 @@
 // The moment drawing ZM_MT%02d%1d.PZK of one pile in one pile-analysis case: the displacement
 // and the bending moment along the pile from its head down (and the moment of a pinned pile head
 // when the tables carry it), on axes shared by both piles of the case, with the extreme moments
-// labelled and the ground line hatched.
+// labelled and the ground line hatched. The depth axis reaches the deepest tip of the case, or,
+// where the moments and displacements act over less than a quarter of that, stops half as deep
+// again as they act at a break, with the tip's depth below it; depth labels never overprint.
 #pragma once
 
 #include "rep_tables.h"

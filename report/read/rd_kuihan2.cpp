@@ -57,10 +57,14 @@ bool same_section(const PileSections& k, size_t kept, size_t j, int cases) {
 }  // namespace
 
 void merge_sections(PileSections& k, int cases) {
+    // A section of the file is the layer of the same place in the pile constants.
+    k.s_last.resize(uz(std::max(k.n_sec, 0)));
+    for (size_t j = 0; j < k.s_last.size(); ++j) k.s_last[j] = static_cast<int>(j);
     size_t kept = 0;
     for (size_t j = 1; j < uz(k.n_sec); ++j) {
         if (same_section(k, kept, j, cases)) {
             k.s_len[kept] += k.s_len[j];
+            k.s_last[kept] = k.s_last[j];
             // The joined section shows its severest check.
             for (size_t c = 0; c < uz(cases); ++c)
                 if (severity(k.rec[c][j]) > severity(k.rec[c][kept])) k.rec[c][kept] = k.rec[c][j];
@@ -69,11 +73,13 @@ void merge_sections(PileSections& k, int cases) {
         ++kept;
         if (kept == j) continue;
         for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) (*v)[kept] = (*v)[j];
+        k.s_last[kept] = k.s_last[j];
         for (size_t c = 0; c < uz(cases); ++c) k.rec[c][kept] = k.rec[c][j];
     }
     const int n = k.n_sec > 0 ? static_cast<int>(kept) + 1 : 0;
     k.n_sec = n;
     for (auto* v : {&k.s_area, &k.s_z, &k.s_bl, &k.s_r, &k.s_slend, &k.s_len}) v->resize(uz(n));
+    k.s_last.resize(uz(n));
     for (auto& r : k.rec) r.resize(uz(n));
 }
 

@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "engine_run.h"
+#include "pfm.h"
 #include "gtc_nir.h"
 #include "report_run.h"
 #include "testing.h"
@@ -100,7 +101,7 @@ TEST(Gtc, RatioReachingItsLimitIsRigid) {
         EXPECT_TRUE(has_line(got, "08  " + sj(row.mark))) << row.r;
         EXPECT_TRUE(has_line(got, std::string("09  ") + row.verdict)) << row.r;
         EXPECT_TRUE(has_line(got, "03   24.0"));
-        EXPECT_TRUE(has_line(got, "28       -9.500"));
+        EXPECT_TRUE(has_line(got, "28         -9.500"));
     }
 }
 
@@ -114,10 +115,35 @@ TEST(Gtc, WideValuesKeepTheirLeadingDigits) {
     wr_gtc(report(), dir.path());
     const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
     EXPECT_TRUE(has_line(got, "04  1066364.0"));
-    EXPECT_TRUE(has_line(got, "24  1066364.045"));
-    EXPECT_TRUE(has_line(got, "26  -269180.994"));
-    EXPECT_TRUE(has_line(got, "28  10378870.96"));
+    EXPECT_TRUE(has_line(got, "24    1066364.045"));
+    EXPECT_TRUE(has_line(got, "26    -269180.994"));
+    EXPECT_TRUE(has_line(got, "28   10378870.960"));
     EXPECT_TRUE(has_line(got, "03   25.0"));
+}
+
+// The coefficients of the equilibrium equations stand a blank after their "=", and far values
+// keep their three decimals: eight whole digits and a sign fill the field; a value wider than
+// that gives up a decimal, never a leading digit. (The field was once 11 columns right after the "=":
+// "Aaa =15047769.77".)
+TEST(Gtc, CoefficientsStandApartFromTheirEqualsSign) {
+    TempDir dir;
+    dir.write("KUINKR.DAT", "2.5 2 1.666667 25000000 1066364.045 5 3.751064 1.333333\n"
+                            "15047769.7716 -15047769.7716 99999999.9994\n-99999999.9994 1 0.25\n"
+                            "123456789.123 -123456789.123 0\n");
+    const Report r = report();
+    wr_gtc(r, dir.path());
+    pfm_gtc(r, dir.path());
+    const auto got = crlf_lines(dir.read("CW_31GTC.PDT"));
+    const char* const want[] = {"20   15047769.772", "21  -15047769.772", "22   99999999.999",
+                                "23  -99999999.999", "24          1.000", "25          0.250",
+                                "26  123456789.123", "27  -123456789.12", "28          0.000"};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(has_line(got, want[k])) << want[k];
+        EXPECT_EQ(pfm_text_field_width(pfm_select(r), "CW_GTC0.PFM", 20 + k), 13) << k;
+    }
+    // Every coefficient's marker on the page follows "= ".
+    const std::string page = dir.read("CW_GTC0.PFM");
+    for (int k = 20; k <= 28; ++k) EXPECT_NE(page.find(cfmt("= $%02d^", k)), std::string::npos) << k;
 }
 
 TEST(Gtc, MissingOrShortFileIsNamed) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -188,6 +189,67 @@ TEST(PileLists, CheckAtAChangeAtOrInsideTheEmbedmentTakesTheForcesThere) {
         ASSERT_NE(ratio, end) << r.pos;
         ASSERT_NE(ratio + 1, end);
         EXPECT_EQ(ratio[1], sj("29  ≧")) << r.pos;
+    }
+}
+
+// A raked front pile (-12 degrees) prints the levels typed for its boundaries: the corrosion
+// ranges' tops, the seabed and the soil layers, each level taken from the axis once. The change
+// (11.000 m along the axis below the superstructure bottom at +2.500) and the tip (29.000 m)
+// print their levels 2.5 - 11 cos 12 = -8.25966 and 2.5 - 29 cos 12 = -25.86628. Summed from
+// rounded lengths they printed -0.999, -8.259, -9.999, -15.499, -23.999 and -25.865. The stress
+// tables of each section (port_goda_limit_seismic) give the same levels as the pile constants.
+TEST(PileLists, LevelsOfARakedPileAreTheTypedOnes) {
+    struct Row {
+        std::filesystem::path fixture;
+        std::vector<const char*> layers;   // the front pile's layer lines
+        const char* stress_list;           // a per-section stress list, or nullptr
+    };
+    const Row rows[] = {
+        {std::filesystem::path(REPORT_TEST_DATA) / "sets" / "fishing_goda",
+         {"1層( +2.500～ +1.800)", "2層( +1.800～ -1.000)", "3層( -1.000～ -8.260)", "4層( -8.260～-10.000)",
+          "5層(-10.000～-15.500)", "6層(-15.500～-24.000)", "7層(-24.000～-25.866)"},
+         nullptr},
+        {std::filesystem::path(FIXTURE_DIR) / "port_goda_limit_seismic",
+         {"1層( +2.500～ +1.800)", "2層( +1.800～ -1.000)", "3層( -1.000～ -8.260)", "4層( -8.260～-10.000)",
+          "5層(-10.000～-20.000)", "6層(-20.000～-25.866)"},
+         "CW_08HAN.PDT"},
+    };
+    for (const Row& row : rows) {
+        std::ifstream in(row.fixture / "TZN_WIN.CAL", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string cal = text.str();
+        const size_t at = cal.find(sj("$傾斜角"));
+        ASSERT_NE(at, std::string::npos) << row.fixture;
+        cal.replace(cal.rfind('\n', at) + 1, 8, " -12.000");
+        qpx_test::TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", row.fixture.string());
+        report_inputs(dir, "PROJECT1");
+        require_run(qpx_test::run_program("MVQKEEKA", dir.path()), "MVQKEEKA", row.fixture.string());
+        const auto kui = crlf_lines(dir.read("CW_07KUI.PDT"));
+        const auto front = std::find(kui.begin(), kui.end(), sj("00   〔前  杭〕"));
+        ASSERT_NE(front, kui.end()) << row.fixture;
+        std::vector<std::string> got;
+        for (auto l = front + 1; l != kui.end() && *l != sj("00   〔後  杭〕"); ++l)
+            if (l->rfind("00  ", 0) == 0) got.push_back(l->substr(5));
+        std::vector<std::string> want;
+        for (const char* w : row.layers) want.push_back(sj(w));
+        EXPECT_EQ(got, want) << row.fixture;
+        if (!row.stress_list) continue;
+        // Fields 33 and 34 of a section page hold the front pile's upper and lower levels.
+        std::set<std::string> levels;
+        for (const std::string& w : want) {
+            levels.insert(w.substr(w.find('(') + 1, 7));
+            levels.insert(w.substr(w.size() - 8, 7));
+        }
+        int seen = 0;
+        for (const std::string& l : crlf_lines(dir.read(row.stress_list)))
+            if (l.rfind("33  ", 0) == 0 || l.rfind("34  ", 0) == 0) {
+                EXPECT_EQ(levels.count(l.substr(l.size() - 7)), 1u) << l;
+                ++seen;
+            }
+        EXPECT_GE(seen, 8) << row.stress_list;
     }
 }
 

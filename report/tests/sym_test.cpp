@@ -172,10 +172,12 @@ TEST(Sym, RowHeadingAndLayerTables) {
     EXPECT_EQ(field_after(front, rows[5], 1), "00    6");
     EXPECT_EQ(field_after(front, rows[5], 3), "02      10");
     EXPECT_EQ(field_after(front, rows[6], 5), "04      3.0");
-    // Two bearing rows: the empty sum row, then the sums on our own sum page.
+    // Two bearing rows: one sum row, with the sums, straight after the last bearing row (an
+    // empty sum row before it was printed once).
     const auto s47 = std::find(front.begin(), front.end(), "$0  CW_SYM47.PFM");
     ASSERT_NE(s47, front.end());
-    EXPECT_EQ(*(s47 - 1), "$0  CW_SYM05.PFM");
+    EXPECT_EQ(static_cast<size_t>(s47 - front.begin()), rows[6] + 7);   // the row's six fields between
+    EXPECT_EQ(std::count(front.begin(), front.end(), "$0  CW_SYM05.PFM"), 1);   // the shaft table's sums
     EXPECT_EQ(*(s47 + 1), "00      40.0");
     EXPECT_EQ(*(s47 + 2), "01      12.0");
     const auto rear = pile_lines(l, 1);

@@ -2,6 +2,7 @@
 // the depth labels, the curves and their interpolation (also where the data are short), the
 // extreme labels by sign, the legend by the moment-table mode and the ground.
 #include "cp932.h"
+#include "engine_run.h"
 #include "list_writer.h"
 #include "report_run.h"
 #include "testing.h"
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +178,151 @@ TEST(MomentDrawing, ShortTablesDrawNoCurveOrAThroughCurve) {
                   return s.rfind("L ", 0) == 0 && s.compare(s.size() - 4, 4, " 0 6") == 0;
               }),
               50);
+}
+
+// A text record's box on the drawing: (x, y) its lower left corner, w the width of a
+// double-byte character, h its height; its text's bytes are half-width columns.
+struct TextBox {
+    int x0, y0, x1, y1;
+    std::string text;
+};
+
+std::vector<TextBox> text_boxes(const std::vector<std::string>& l) {
+    std::vector<TextBox> b;
+    for (size_t i = 0; i + 1 < l.size(); ++i) {
+        if (l[i].rfind("K ", 0) != 0) continue;
+        int x = 0, y = 0, w = 0, h = 0;
+        EXPECT_EQ(std::sscanf(l[i].c_str(), "K %d %d %d %d", &x, &y, &w, &h), 4) << l[i];
+        const int width = static_cast<int>(l[i + 1].size()) * w / 2;
+        b.push_back({x, y - h, x + width, y, l[i + 1]});
+    }
+    return b;
+}
+
+bool overlap(const TextBox& a, const TextBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+bool is_depth_label(const TextBox& t) {
+    return !t.text.empty() && t.text.find_first_not_of("0123456789") == std::string::npos && t.x0 < 2050 && t.x1 > 2050;
+}
+
+// The y of every line of the curve that follows the comment line named (cp932).
+std::vector<int> curve_ys(const std::vector<std::string>& l, const std::string& comment) {
+    std::vector<int> ys;
+    auto at = std::find(l.begin(), l.end(), comment);
+    EXPECT_NE(at, l.end()) << comment;
+    if (at == l.end()) return ys;
+    for (++at; at != l.end() && at->rfind("L ", 0) == 0; ++at) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_EQ(std::sscanf(at->c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+        ys.insert(ys.end(), {y1, y2});
+    }
+    return ys;
+}
+
+// A pile to 998 m whose moments and displacements die out within about 25 m of its head (to
+// scale they took the top 2.5 % of the axis and the 100 depth labels overprinted each other),
+// and one whose moments act all down its length.
+TEST(MomentDrawing, LongPileDrawnWhereItActsWithTheTipBelowABreak) {
+    MomentTable act;
+    for (int k = 0; k <= 998; ++k) {
+        const double z = k;
+        act.pit.push_back(z);
+        act.dlt.push_back(5 * std::exp(-z / 5));          // below 1 % of 5 from 23.0 m
+        act.mom.push_back(800 * std::exp(-z / 4) * std::cos(z / 4) - 30 * std::exp(-z / 8));   // below 8 from ~ 20 m
+        act.sen.push_back(0);
+        act.momp.push_back(0);
+    }
+    act.n = static_cast<int>(act.pit.size());
+    act.xf = 0, act.mf = 770;
+    const Report r = drawing_case(0, act, act);
+    const auto l = draw(r, 0);
+    const auto boxes = text_boxes(l);
+    std::vector<std::string> depth;
+    for (const TextBox& t : boxes)
+        if (is_depth_label(t)) depth.push_back(t.text);
+    // Acting to 23 m: the axis half as deep again, to the next 10 m past 34.5.
+    EXPECT_EQ(depth, (std::vector<std::string>{"10", "20", "30", "40"}));
+    EXPECT_TRUE(has_line(l, "K 2020 5950   60   60    0 2"));   // "40" at the axis's end
+    const auto tip = std::find_if(boxes.begin(), boxes.end(), [](const TextBox& t) { return t.text == sj("998.000 (杭先端)"); });
+    ASSERT_NE(tip, boxes.end());
+    EXPECT_GT(tip->y0, 5950);   // below the axis, under the break
+    EXPECT_TRUE(has_line(texts(l), sj("破断線以深の M, δ は最大値の 1% 未満")));
+    // The curves keep to the axis and reach its end.
+    const auto m = curve_ys(l, sj("#   杭頭固定モーメント M")), d = curve_ys(l, sj("#   変 位 δ"));
+    ASSERT_FALSE(m.empty());
+    ASSERT_FALSE(d.empty());
+    for (const auto* ys : {&m, &d}) {
+        EXPECT_GE(*std::min_element(ys->begin(), ys->end()), 1250);
+        EXPECT_LE(*std::max_element(ys->begin(), ys->end()), 5950);
+        EXPECT_GE(*std::max_element(ys->begin(), ys->end()), 5850);
+    }
+    // A pile whose moments act down its whole length keeps its whole axis, with labels every
+    // 50 m (10 m would stand 47 units apart, less than a label's height).
+    MomentTable whole = act;
+    for (size_t k = 0; k < whole.mom.size(); ++k) whole.mom[k] = 100 * std::cos(whole.pit[k] / 200);
+    const auto lw = draw(drawing_case(0, whole, whole), 0);
+    std::vector<std::string> every;
+    for (const TextBox& t : text_boxes(lw))
+        if (is_depth_label(t)) every.push_back(t.text);
+    ASSERT_EQ(every.size(), 20u);
+    EXPECT_EQ(every.front(), "50");
+    EXPECT_EQ(every.back(), "1000");
+    EXPECT_FALSE(has_line(texts(lw), sj("998.000 (杭先端)")));
+    // No two depth labels, nor the tip's texts, overprint each other or any other text.
+    for (const auto* drawing : {&l, &lw}) {
+        const auto b = text_boxes(*drawing);
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = 0; j < b.size(); ++j) {
+                const bool ours = is_depth_label(b[i]) || b[i].y0 > 5950;
+                if (i != j && ours) {
+                    EXPECT_FALSE(overlap(b[i], b[j])) << b[i].text << " / " << b[j].text;
+                }
+            }
+    }
+}
+
+// The same through the whole run: fishing_goda with piles of 999 m. Every moment drawing stops
+// its axis above the tip (the moments die out within some 40 m), names the tip below the break,
+// keeps its curves on the axis, and no depth label overprints another text.
+TEST(MomentDrawing, ThousandMetrePilesOfARunAreDrawnWhereTheyAct) {
+    std::ifstream in(std::filesystem::path(REPORT_TEST_DATA) / "sets" / "fishing_goda" / "TZN_WIN.CAL", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string cal = text.str();
+    const size_t at = cal.find(sj("$杭　長"));
+    ASSERT_NE(at, std::string::npos);
+    cal.replace(cal.rfind('\n', at) + 1, 16, " 999.000 999.000");
+    TempDir dir;
+    dir.write("TZN_WIN.CAL", cal);
+    require_run(qpx_test::run_program("KOBU", dir.path()), "KOBU", "999 m");
+    report_inputs(dir, "PROJECT1");
+    require_run(qpx_test::run_program("MVQKEEKA", dir.path()), "MVQKEEKA", "999 m");
+    int drawings = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("ZM_MT", 0) != 0) continue;
+        ++drawings;
+        const auto l = crlf_lines(dir.read(name));
+        const auto b = text_boxes(l);
+        int deepest = 0;
+        for (const TextBox& t : b)
+            if (is_depth_label(t)) deepest = std::max(deepest, std::stoi(t.text));
+        EXPECT_GT(deepest, 0) << name;
+        EXPECT_LE(deepest, 100) << name;
+        EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const TextBox& t) { return t.text == sj("998.000 (杭先端)"); }))
+            << name;
+        for (const auto& ys : {curve_ys(l, sj("#   杭頭固定モーメント M")), curve_ys(l, sj("#   変 位 δ"))}) {
+            ASSERT_FALSE(ys.empty()) << name;
+            EXPECT_GE(*std::min_element(ys.begin(), ys.end()), 1250) << name;
+            EXPECT_LE(*std::max_element(ys.begin(), ys.end()), 5950) << name;
+        }
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = 0; j < b.size(); ++j)
+                if (i != j && (is_depth_label(b[i]) || b[i].y0 > 5950)) {
+                    EXPECT_FALSE(overlap(b[i], b[j])) << name << ": " << b[i].text << " / " << b[j].text;
+                }
+    }
+    EXPECT_GE(drawings, 2);
 }
 
 }  // namespace

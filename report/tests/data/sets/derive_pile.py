@@ -183,11 +183,12 @@ class Kuihan2:
                 if ks and secs[p][j]['s_area'] == ks[-1]['s_area'] and \
                         all(recs[p][c][j]['ck'][1] == kr[c][-1]['ck'][1] for c in range(cases)):
                     ks[-1]['s_len'] += secs[p][j]['s_len']
+                    ks[-1]['last'] = j
                     for c in range(cases):
                         if severity(recs[p][c][j]) > severity(kr[c][-1]):
                             kr[c][-1] = recs[p][c][j]
                 else:
-                    ks.append(dict(secs[p][j]))
+                    ks.append(dict(secs[p][j], last=j))
                     for c in range(cases):
                         kr[c].append(recs[p][c][j])
             self.secs.append(ks)
@@ -455,9 +456,15 @@ def han_list(cw, k, k2, c):
             r.update(buck_l=sec['s_bl'], gyr_r=sec['s_r'], slend=sec['s_slend'], a_sec=sec['s_area'], z_sec=sec['s_z'])
             return r
 
+        # A section ends at the level the pile constants give the bottom of its last layer (taken
+        # from the axis once); summing the sections' rounded lengths drifts on a raked pile.
+        def bottom(p, s, top):
+            last = k2.secs[p][s]['last']
+            return k.kub[p][last][1] if last < len(k.kub[p]) else top - k2.secs[p][s]['s_len']
+
         n = [len(k2.secs[0]), len(k2.secs[1])]
         for s in range(min(n)):
-            lo = [top[p] - k2.secs[p][s]['s_len'] for p in range(2)]
+            lo = [bottom(p, s, top[p]) for p in range(2)]
             L.add('$0  CW_KORK00.PFM' if s == 0 else '$1  CW_KORK00.PFM')
             for p in range(2):
                 L.add('%02d  %+10.3f' % (2 * p + 33, top[p]), '%02d  %+10.3f' % (2 * p + 34, lo[p]))
@@ -474,7 +481,7 @@ def han_list(cw, k, k2, c):
         q = 0 if n[0] > n[1] else 1
         if n[0] != n[1] and (q == 0 or cw.pile_rows != 1):
             for s in range(min(n), max(n)):
-                lo = top[q] - k2.secs[q][s]['s_len']
+                lo = bottom(q, s, top[q])
                 name = '前  杭' if q == 0 else '後  杭'
                 L.add('$1  CW_KORK10.PFM', '00  ' + ls(name, 6), '33  %+10.3f' % top[q], '34  %+10.3f' % lo,
                       '$0  CW_KORK11.PFM', '00  ' + ls(name, 6))
