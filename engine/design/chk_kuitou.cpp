@@ -97,13 +97,15 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.k_ah = inc ? 2.0 : 3.0;
 
     const double pai = gaibu.pai;
-    t.sig_v = rnd_dec(4.0 * 1000.0 * t.v_abs / (pai * d * d), 2);
-    t.tau_v = rnd_dec(1000.0 * t.v_abs / (pai * (d + hf) * hf), 2);
-    t.sig_h = rnd_dec(6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l), 2);
+    // The stresses are judged against their allowables as computed: the report prints them with
+    // the decimals that show their side (a σch of 7.2047 exceeds 7.20 though it prints as 7.20).
+    t.sig_v = 4.0 * 1000.0 * t.v_abs / (pai * d * d);
+    t.tau_v = 1000.0 * t.v_abs / (pai * (d + hf) * hf);
+    t.sig_h = 6.0e6 * t.m_abs / (d * l * l) + 1000.0 * t.h_abs / (d * l);
     t.tau_h = 0.0;
     if (t.h_chk == 1 && t.h_abs > 0.0) {
         need_edge(b, p);
-        t.tau_h = rnd_dec(1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d)), 2);
+        t.tau_h = 1000.0 * t.h_abs / (b * (2.0 * b + 2.0 * l + d));
     }
 }
 
@@ -192,7 +194,7 @@ void chk_punch_lsd(int i, int p, double f1, double f4, double f2, double f3, con
         g.tau_h = 0.0;
         if (g.h_dir == 1 && g.h_d > 0.0) {
             need_edge(g.b_edge, p);
-            g.tau_h = rnd_dec(g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp)), 2);
+            g.tau_h = g.h_d / (g.b_edge * (2.0 * g.b_edge + 2.0 * g.l_emb + dp));   // judged as computed
         }
         need_factor(g.gb[3], "杭頭部の結合計算の部材係数", cal_items.joint[3]);
         g.fpcd_b = rnd_dec(g.fpcd / g.gb[3], 1);

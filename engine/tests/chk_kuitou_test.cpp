@@ -75,10 +75,11 @@ TEST(ChkKuitou, PushInStressesOfAWaveCase) {
     EXPECT_DOUBLE_EQ(t.sca, 7.2);
     EXPECT_DOUBLE_EQ(t.taua, 0.9);
     EXPECT_DOUBLE_EQ(t.k_ah, 3.0);
-    EXPECT_DOUBLE_EQ(t.sig_v, 1.99);    // 4 V / (pi D^2)
-    EXPECT_DOUBLE_EQ(t.tau_v, 0.09);    // V / (pi (D + h) h)
-    EXPECT_DOUBLE_EQ(t.sig_h, 1.62);    // 6M / (D l^2) + H / (D l) = 1.625, half to even
-    EXPECT_DOUBLE_EQ(t.tau_h, 0.05);    // H / (B (2B + 2l + D))
+    // As computed, unrounded: a stress is judged on its own value.
+    EXPECT_NEAR(t.sig_v, 1.989437, 1e-6);    // 4 V / (pi D^2) = 4e6 / (pi 800^2)
+    EXPECT_NEAR(t.tau_v, 0.0922637, 1e-7);   // V / (pi (D + h) h) = 1e6 / (pi 2300 1500)
+    EXPECT_DOUBLE_EQ(t.sig_h, 1.625);        // 6M / (D l^2) + H / (D l) = 1.5 + 0.125
+    EXPECT_NEAR(t.tau_h, 0.0526316, 1e-7);   // H / (B (2B + 2l + D)) = 1e5 / (500 x 3800)
 }
 
 TEST(ChkKuitou, PullOutSeismicAndUpliftTroughRaiseOnlyTheBearingAllowance) {
@@ -199,7 +200,7 @@ TEST(ChkPunchLsd, CapacitiesOfTheWaveBlock) {
     EXPECT_DOUBLE_EQ(g.ratio[1], 1.1 * 300.0 / 5883.4);
     EXPECT_DOUBLE_EQ(g.l_ax, 0.882);        // 1200 / (2.5133 x 704) x 1.3
     EXPECT_DOUBLE_EQ(g.l_mom, 0.353);       // sqrt(6 x 150 / (0.8 x 18500)) x 1.3 x 1.1
-    EXPECT_DOUBLE_EQ(g.tau_h, 42.11);       // 80 / (0.5 (1 + 2 + 0.8))
+    EXPECT_NEAR(g.tau_h, 42.105263, 1e-6);   // 80 / (0.5 (1 + 2 + 0.8)), unrounded
     EXPECT_DOUBLE_EQ(g.fpcd_b, 661.7);
 }
 

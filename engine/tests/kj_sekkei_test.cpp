@@ -424,7 +424,7 @@ TEST(KjDesign, EachCheckGetsItsOwnExtremeOverEveryCombination) {
         EXPECT_EQ(g.sw[4] == 1, r.pull);
         EXPECT_EQ(g.h_dir == 1 && g.tau_h > 0.0, r.hor);
         if (r.hor) {
-            EXPECT_DOUBLE_EQ(g.tau_h, rnd_dec(std::fabs(r.h) / (0.5 * (1.0 + 2.0 + 0.8)), 2));
+            EXPECT_DOUBLE_EQ(g.tau_h, std::fabs(r.h) / (0.5 * (1.0 + 2.0 + 0.8)));
         }
     }
 }

@@ -36,7 +36,7 @@ bool has_line(const std::string& text, const std::string& line) {
 // the bottom, the profile 0 at 5.845 m above still water reaches over the top. On the face: 2.638
 // at the top, 21.750 at the bottom, by hand 30.485 kN/m and 28.152 kN m/m (the record's rounded
 // triangles: 30.486 and 28.146; it printed -4.543 and 45.044). With that force the rear pile's
-// stress ratio is 1.054 (was 0.931) and the rear joint's bearing 7.71 exceeds 7.20; the same
+// stress ratio is 1.054 (was 0.931) and the rear joint's bearing 7.707 exceeds 7.20; the same
 // figures come out of the former engine with the force's difference given as an external force.
 TEST(WaveFaceE2e, StandingCrestBelowTheBottomLoadsTheFaceAndThePiles) {
     TempDir dir;
@@ -50,7 +50,9 @@ TEST(WaveFaceE2e, StandingCrestBelowTheBottomLoadsTheFaceAndThePiles) {
     const std::string kuihan = result_fixture::utf8_text(dir.read("kuihan.sik"));
     EXPECT_TRUE(has_line(kuihan, "1.054460 96.685543 140.000000 147.462208 140.000000"));
     const std::string cwall2 = result_fixture::utf8_text(dir.read("cwall2.sik"));
-    EXPECT_TRUE(has_line(cwall2, "0.600000 7.710000 7.200000"));
+    // By hand from the record's |V| 1063.118, |H| 272.938, |M| 1881.265, D 1500, l 1000:
+    // 4V/(πD²) = 0.601602, 6M/(D l²) + H/(D l) = 7.525060 + 0.181959, unrounded.
+    EXPECT_TRUE(has_line(cwall2, "0.601602 7.707019 7.200000"));
 }
 
 // L.W.L. -4.000: mound 2.0 m below still water, a breaking trough with D' = H/2 = 2.0 = h. The

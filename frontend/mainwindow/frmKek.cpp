@@ -1,6 +1,7 @@
 #include "frmKek.h"
 
 #include "VbNumber.h"
+#include "relation.h"
 
 #include "msgbox.h"
 
@@ -170,10 +171,12 @@ void frmKek::showStress(const KekPage& p, int k) {
     const bool tension = p.tension[k] != 0;
     const double value = tension ? p.tensValue[k] : p.compValue[k];
     const double limit = tension ? p.tensLimit[k] : p.compLimit[k];
-    const char* pattern = tension ? "0.0" : "0.000";
+    // The value shows its side of the limit: more decimals where the cell's would print it like
+    // the limit (1.0001 ＞ 1.000 for 1.000073), as the pages print it.
+    const Relation rel = relate(value, limit, Bound::at_most, tension ? 1 : 3, tension ? 1 : 3);
     lbl_val[4 * k]->setCaption(tension ? QStringLiteral("引張") : QStringLiteral("圧縮"));
-    lbl_val[4 * k + 1]->setCaption(fmt(value, pattern));
-    lbl_val[4 * k + 2]->setCaption(fmt(limit, pattern));
+    lbl_val[4 * k + 1]->setCaption(QString::fromStdString(rel.value));
+    lbl_val[4 * k + 2]->setCaption(QString::fromStdString(rel.limit));
     lbl_unit[3 + k]->setVisible(tension);
     const bool ng = IsNg(value, limit);
     lbl_val[4 * k + 3]->setCaption(ng ? QStringLiteral("＞") : QStringLiteral("≦"));
@@ -182,8 +185,9 @@ void frmKek::showStress(const KekPage& p, int k) {
 
 void frmKek::showBearing(const KekPage& p, int k) {
     lbl_val[9 + 4 * k]->setCaption(p.bearingKind[k] == 0 ? QStringLiteral("押込み") : QStringLiteral("引抜き"));
-    lbl_val[10 + 4 * k]->setCaption(QStringLiteral("Ra = ") + fmt(p.ra[k], "0.000"));
-    lbl_val[11 + 4 * k]->setCaption(QStringLiteral("R = ") + fmt(p.r[k], "0.000"));
+    const Relation rel = relate(p.r[k], p.ra[k], Bound::at_most, 3, 3);
+    lbl_val[10 + 4 * k]->setCaption(QStringLiteral("Ra = ") + QString::fromStdString(rel.limit));
+    lbl_val[11 + 4 * k]->setCaption(QStringLiteral("R = ") + QString::fromStdString(rel.value));
     const bool ng = IsNg(p.r[k], p.ra[k]);
     lbl_val[12 + 4 * k]->setCaption(ng ? QStringLiteral("＜") : QStringLiteral("≧"));
     lbl_val[11 + 4 * k]->setForeColor(ng ? kNgColour : kOkColour);

@@ -1,7 +1,9 @@
 #include "checks.h"
 
 #include "cfmt.h"
+#include "relation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,10 +22,12 @@ size_t uz(int i) { return static_cast<size_t>(i); }
 
 const char* pile_word(int p) { return p == 0 ? "前杭" : "後杭"; }
 
-// "what value > limit (unit) OUT", the values with the decimals of the report's page; the unit
-// where the page gives one.
-std::string over(const std::string& what, int decimals, double value, double limit, const char* unit = "") {
-    return what + cfmt(" %.*f > %.*f", decimals, value, decimals, limit) + (*unit ? cfmt(" (%s)", unit) : "") + " OUT";
+// "what value > limit (unit) OUT", the values with the decimals of the report's page (more where
+// the value would print like its limit, relate()); the unit where the page gives one.
+std::string over(const std::string& what, int decimals, double value, double limit, const char* unit = "",
+                 int limit_decimals = -1) {
+    const Relation r = relate(value, limit, Bound::at_most, decimals, limit_decimals < 0 ? decimals : limit_decimals);
+    return what + " " + r.value + " > " + r.limit + (*unit ? cfmt(" (%s)", unit) : "") + " OUT";
 }
 
 // The table under construction, and where a check goes.
@@ -60,10 +64,10 @@ private:
 };
 
 // The stress text of one pile's row: the page's symbols, the ratio to the table's three
-// decimals, the tension to its whole N/mm2.
-std::string stress_text(const std::string& head, int p, const StressVerdict& v) {
+// decimals, the tension to its whole N/mm2 against the allowable as the table prints it.
+std::string stress_text(const std::string& head, int p, const StressVerdict& v, int allow_decimals) {
     const std::string what = head + pile_word(p) + (v.tension ? " |σt - σbt|" : " σ/σca + σbc/σba");
-    return v.tension ? over(what, 0, v.value, v.limit, "N/mm2") : over(what, 3, v.value, v.limit);
+    return v.tension ? over(what, 0, v.value, v.limit, "N/mm2", allow_decimals) : over(what, 3, v.value, v.limit);
 }
 
 // The pile stresses of every case: the record of the severest place (the window's own row), the
@@ -76,7 +80,10 @@ void pile_stress(Table& t, const Report& r) {
         for (int p = 0; p < k.kui_cnt && p < 2; ++p) {
             const StressVerdict v = stress_verdict(k.kou[uz(c)].p[uz(p)]);
             row_fails[p] = !v.ok;
-            if (r.k2.ork_sw == 0) t.on_case(key, "CW_KORK08.PFM", v.ok, stress_text("杭応力の算定 ", p, v), true);
+            const PileStress& ps = k.kou[uz(c)].p[uz(p)];
+            if (r.k2.ork_sw == 0)
+                t.on_case(key, "CW_KORK08.PFM", v.ok,
+                          stress_text("杭応力の算定 ", p, v, allowable_decimals(ps.chk, ps.sig_ba, ps.sig_ca)), true);
         }
         if (r.k2.ork_sw != 0) {
             const auto& kdn = r.k2.kdn;
@@ -93,15 +100,19 @@ void pile_stress(Table& t, const Report& r) {
                     // A failing section fails the record too (the record is the severest place), and
                     // the window's row shows it; should it not, the line names the section.
                     t.on_case(key, s < m ? "CW_KORK08.PFM" : "CW_KORK11.PFM", v.ok,
-                              stress_text(cfmt("杭応力の算定 第%d断面 ", s + 1), p, v), row_fails[p]);
+                              stress_text(cfmt("杭応力の算定 第%d断面 ", s + 1), p, v,
+                                          allowable_decimals(sc.chk, sc.sig_ba, sc.sig_ca)),
+                              row_fails[p]);
                 }
             }
         }
         if (r.cw.joint_sw[0] + r.cw.joint_sw[1] == 0 || uz(c) >= k.kour.size()) continue;
         for (int p = 0; p < k.kui_cnt && p < 2; ++p) {
             if (r.cw.joint_sw[uz(p)] == 0) continue;
-            const StressVerdict v = stress_verdict(k.kour[uz(c)].p[uz(p)]);
-            t.on_case(key, "CW_KORK08.PFM", v.ok, stress_text("杭応力の算定 〔継手位置〕 ", p, v));
+            const PileStress& ps = k.kour[uz(c)].p[uz(p)];
+            const StressVerdict v = stress_verdict(ps);
+            t.on_case(key, "CW_KORK08.PFM", v.ok,
+                      stress_text("杭応力の算定 〔継手位置〕 ", p, v, allowable_decimals(ps.chk, ps.sig_ba, ps.sig_ca)));
         }
     }
 }
@@ -120,7 +131,8 @@ void bearing(Table& t, const Report& r) {
             const BearingRatio br = bearing_ratio(b, r.cw.dasetsu_sw, r.cw.cwwt_sw);
             const char* page = pull ? "CW_SIJ32.PFM" : p == 0 && r.cw.cwwt_sw == 1 ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM";
             const std::string what = std::string("支持力の検討 ") + pile_word(p) + (pull ? " 引抜き" : " 押込み");
-            t.on_case(k.ksj[uz(c)].key, page, ok, what + cfmt(" Ra %.1f < %.3f (kN) OUT", b.ra, load), br.f > b.ra);
+            const Relation rel = relate(load, b.ra, Bound::at_most, 3, 1);
+            t.on_case(k.ksj[uz(c)].key, page, ok, what + " Ra " + rel.limit + " < " + rel.value + " (kN) OUT", br.f > b.ra);
         }
 }
 
@@ -191,8 +203,9 @@ void plate_limit(Table& t, const Report& r, const std::optional<HirouFile>& hiro
         t.on_kind(c, "CW_DKG", !(k.vr[c] > 1.0), over(head + "《終局限界状態》せん断に対する検討" + kind, 3, k.vr[c], 1.0));
     }
     // The crack width alone fails at its limit.
-    t.on_every("CW_DKG", k.wk < k.wa,
-               head + cfmt("《使用限界状態》曲げひび割れに対する検討 w %.6f ≧ wlim %.6f (mm) OUT", k.wk, k.wa));
+    const Relation crack = relate(k.wk, k.wa, Bound::below, 6, 6);
+    t.on_every("CW_DKG", crack.ok,
+               head + "《使用限界状態》曲げひび割れに対する検討 w " + crack.value + " ≧ wlim " + crack.limit + " (mm) OUT");
     t.on_every("CW_DKG", !(k.vr2 > 1.0), over(head + "《使用限界状態》せん断に対する検討", 3, k.vr2, 1.0));
     if (r.cw.chlor_sw == 2 && r.c2.Clim > 0) {
         const double ratio = r.c2.gi_cl * k.cd / r.c2.Clim;
@@ -227,8 +240,9 @@ void negative_friction(Table& t, const Report& r) {
         key.kind = g.kind;
         key.side = g.side;
         const std::string head = std::string("負の周面摩擦力の検討 ") + pile_word(p) + " Ra";
-        t.on_case(key, "CW_SYM", g.f_ra <= g.chk1, head + cfmt(" %.1f > 1/1.2・Rp - Rnf,max %.1f (kN) OUT", g.f_ra, g.chk1));
-        t.on_case(key, "CW_SYM", g.f_ra <= g.chk2, head + cfmt(" %.1f > σf・Ae - Rnf,max %.1f (kN) OUT", g.f_ra, g.chk2));
+        const Relation r1 = relate(g.f_ra, g.chk1, Bound::at_most, 1, 1), r2 = relate(g.f_ra, g.chk2, Bound::at_most, 1, 1);
+        t.on_case(key, "CW_SYM", r1.ok, head + " " + r1.value + " > 1/1.2・Rp - Rnf,max " + r1.limit + " (kN) OUT");
+        t.on_case(key, "CW_SYM", r2.ok, head + " " + r2.value + " > σf・Ae - Rnf,max " + r2.limit + " (kN) OUT");
     }
 }
 
@@ -250,7 +264,8 @@ void embedment(Table& t, const Report& r, const std::optional<NirTable>& n) {
 void rigid_body(Table& t, const std::optional<GtcValues>& gtc) {
     if (!gtc) return;
     const GtcValues& g = *gtc;
-    t.on_every("CW_GTC", g.gt_r >= g.gt_lim, cfmt("上部工剛体チェック %.3f < %.3f OUT", g.gt_r, g.gt_lim));
+    const Relation rel = relate(g.gt_r, g.gt_lim, Bound::at_least, 3, 3);
+    t.on_every("CW_GTC", rel.ok, "上部工剛体チェック " + rel.value + " < " + rel.limit + " OUT");
 }
 
 }  // namespace
@@ -270,6 +285,20 @@ BearingRatio bearing_ratio(const Bearing& b, int dasetsu_sw, int cwwt_sw) {
 }
 
 StressVerdict stress_verdict(const PileStress& s) { return verdict_of(s.n_ax, s.chk, s.sig_t, s.sig_ba); }
+
+// A printed allowable stands for ±h, half its last digit, and moves each term σ/σa of the ratio
+// by term·h/σa, so the ratio by at most R·h/σa: the fewest decimals that keep this within a fifth
+// of the ratio's own half digit (0.0001) for both allowables, which leaves the rest of that half
+// digit to N, A, M and Z, so that the ratio recomputes from the page to its printed digits. R is
+// taken as at least 1, so that the columns of a table keep one form while their piles hold
+// (277.50, 180.44: two decimals); a slender pile's small σca takes a third.
+int allowable_decimals(double chk, double sig_ba, double sig_ca) {
+    const double r = std::max(std::fabs(chk), 1.0);
+    const double a = std::min(sig_ba, sig_ca);
+    int d = 0;
+    for (double h = 0.5; d < 6 && !(a > 0 && r * h / a <= 0.0001); h /= 10) ++d;
+    return d;
+}
 
 double bearing_load(const Bearing& b, bool pull_form, bool plate) {
     if (pull_form || b.pull == 1) return std::fabs(b.p_ax);

@@ -33,6 +33,10 @@ struct StressVerdict {
 };
 StressVerdict stress_verdict(const PileStress& s);
 
+// The decimals of the allowable stresses σba and σca printed beside the combined ratio chk
+// (three decimals), so that the ratio recomputes from the printed numbers to its digits.
+int allowable_decimals(double chk, double sig_ba, double sig_ca);
+
 // The acting axial force F and the ratio R = Ru / acting force of one pile's bearing check, as
 // the results summary gives them to the window's row.
 struct BearingRatio {

@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "list_writer.h"
+#include "relation.h"
 #include "rd_cwbin.h"
 #include "result_in.h"
 #include "rnd_unit.h"
@@ -20,11 +21,15 @@ std::string list_of(const Report& r) { return case_list_name(r.kh.ki_case_cnt, "
 
 // ---- allowable stress -------------------------------------------------------------------------
 
-// A stress against its allowable: the mark field and the verdict field; equal passes.
-void stress_check(ListWriter& w, int mark_no, double value, double allowed) {
-    const bool out = value > allowed;
-    w.text(mark_no, out ? std::string(">  ") : mark_le());
-    w.text(mark_no + 1, verdict(!out));
+// A stress against its allowable in the fields nn and nn + 1 ("%5.<decimals>f", with the
+// decimals that show its side where it would print like its allowable), then the mark field and
+// the verdict field; equal passes.
+void stress_check(ListWriter& w, int nn, int decimals, double value, double allowed) {
+    const Relation r = w.relation(nn, nn + 1, value, allowed, Bound::at_most, 5, decimals, 5, decimals);
+    w.text(nn, r.value);
+    w.text(nn + 1, r.limit);
+    w.text(nn + 2, r.ok ? mark_le() : std::string(">  "));
+    w.text(nn + 3, verdict(r.ok));
 }
 
 // ---- limit state: shared forms -----------------------------------------------------------------
@@ -189,6 +194,12 @@ void member_pages(ListWriter& w, const CwallTables& c) {
 // A ratio at its limit passes (the engine keeps such a bar).
 bool ratio_ok(double ratio) { return ratio <= 1.0; }
 
+// A ratio judged against 1.0 (the page's "≦1.0"), "%<width>.<decimals>f" and as many more
+// decimals as show its side of 1 where it would print as 1.
+std::string ratio_text(int width, int decimals, double ratio) {
+    return cfmt("%*s", width, relate(ratio, 1.0, Bound::at_most, decimals, 1).value.c_str());
+}
+
 void ultimate_bending(ListWriter& w, const CwLimit& k) {
     w.page(1, k.seis == 1 ? "CW_DKG17.PFM" : "CW_DKG18.PFM");
     for (int c = 0; c < (k.seis == 1 ? 2 : 1); ++c) {
@@ -206,7 +217,7 @@ void ultimate_bending(ListWriter& w, const CwLimit& k) {
         numbered(w, "%02d  %9.3f", b + 10, k.mud[c]);
         numbered(w, "%02d  %9.2f", b + 11, k.gi[c]);
         w.raw(cell_verdict(b + 12, ratio_ok(k.mr[c])));
-        numbered(w, "%02d  %9.3f", b + 13, k.mr[c]);
+        w.raw(cfmt("%02d  ", b + 13) + ratio_text(9, 3, k.mr[c]));
     }
 }
 
@@ -224,7 +235,7 @@ void ultimate_shear(ListWriter& w, const CwLimit& k) {
         numbered(w, "%02d  %9.3f", b + 6, k.vcd[c]);
         numbered(w, "%02d  %9.2f", b + 7, k.gi[c]);
         w.raw(cell_verdict(b + 8, ratio_ok(k.vr[c])));
-        numbered(w, "%02d  %9.3f", b + 9, k.vr[c]);
+        w.raw(cfmt("%02d  ", b + 9) + ratio_text(9, 3, k.vr[c]));
     }
 }
 
@@ -292,7 +303,7 @@ void chloride(ListWriter& w, const Report& r) {
     w.field(14, "%9.3f", c2.Clim);
     w.field(15, "%9.2f", c2.gi_cl);
     const double ratio = c2.gi_cl * k.cd / c2.Clim;
-    w.field(16, "%9.6f", ratio);
+    w.text(16, ratio_text(9, 6, ratio));
     w.raw(cell_verdict(17, ratio_ok(ratio)));
 }
 
@@ -374,7 +385,7 @@ void damage_sum(ListWriter& w, const char* page, const std::string& label, doubl
     w.text(0, count_text(sum));
     w.field(1, "%10.3f", strength);
     w.field(2, "%10.3f", largest);
-    w.field(3, "%10.3f", ratio);
+    w.text(3, ratio_text(10, 3, ratio));
     w.text(4, verdict(ratio_ok(ratio)));
     for (std::size_t k = 0; k < factors.size(); ++k) w.text(5 + static_cast<int>(k), factors[k]);
 }
@@ -532,15 +543,9 @@ void wr_cwd_allow(const Report& r, const std::filesystem::path& dir) {
     w.field(11, "%8.6f", c.p);
     w.field(12, "%5.3f", c.k);
     w.field(13, "%5.3f", c.j);
-    w.field(14, "%5.2f", c.sc);
-    w.field(15, "%5.2f", c.sca);
-    stress_check(w, 16, c.sc, c.sca);
-    w.field(18, "%5.0f", c.ss);
-    w.field(19, "%5.0f", c.ssa);
-    stress_check(w, 20, c.ss, c.ssa);
-    w.field(22, "%5.2f", c.tau);
-    w.field(23, "%5.2f", c.taua);
-    stress_check(w, 24, c.tau, c.taua);
+    stress_check(w, 14, 2, c.sc, c.sca);
+    stress_check(w, 18, 0, c.ss, c.ssa);
+    stress_check(w, 22, 2, c.tau, c.taua);
     if (c.seismic == 1) seismic_load_terms(w, r);
     w.end();
 }

@@ -9,11 +9,20 @@
 
 namespace {
 
-// A value under check against its limit: the mark and the verdict, equal passing.
-void verdict_fields(ListWriter& w, double value, double limit) {
-    const bool out = value > limit;
-    w.text(20, out ? std::string(">  ") : mark_le());
-    w.text(21, verdict(!out));
+// The mark and the verdict of a value against its limit, equal passing.
+void verdict_fields(ListWriter& w, const Relation& r) {
+    w.text(20, r.ok ? mark_le() : std::string(">  "));
+    w.text(21, verdict(r.ok));
+}
+
+// A length under check and the pile's embedment in the fields 7 and 8 ("%6.3f" each, with the
+// decimals that show the value's side where it would print like its limit); then the mark and
+// the verdict.
+void length_checked(ListWriter& w, double value, double limit) {
+    const Relation r = w.relation(7, 8, value, limit, Bound::at_most, 6, 3, 6, 3);
+    w.text(7, r.value);
+    w.text(8, r.limit);
+    verdict_fields(w, r);
 }
 
 // The running number of the checks of one load kind and pile.
@@ -46,8 +55,10 @@ void punching(ListWriter& w, const JointLimit& g, const Punching& s, int& n) {
     w.fixed(14, 8, 1, s.v);
     w.fixed(15, 5, 2, s.gi);
     w.fixed(16, 8, 3, s.sd);
-    w.fixed(17, 5, 2, s.c);
-    verdict_fields(w, s.c, 1.0);
+    // Against the page's own "1.0": the ratio's field of five shows its side as far as it can.
+    const Relation r = relate(s.c, 1.0, Bound::at_most, 2, 1, 5, 0);
+    w.text(17, r.value);
+    verdict_fields(w, r);
 }
 
 void embedment(ListWriter& w, const JointLimit& g, int& n) {
@@ -60,9 +71,7 @@ void embedment(ListWriter& w, const JointLimit& g, int& n) {
     w.fixed(4, 6, 1, g.fbod);
     w.fixed(5, 8, 3, g.p_emb);
     w.fixed(6, 5, 2, g.gb_emb);
-    w.fixed(7, 6, 3, g.l_emb);
-    w.fixed(8, 6, 3, g.l_have);
-    verdict_fields(w, g.l_emb, g.l_have);
+    length_checked(w, g.l_emb, g.l_have);
 }
 
 void bending(ListWriter& w, const JointLimit& g, int& n) {
@@ -75,9 +84,7 @@ void bending(ListWriter& w, const JointLimit& g, int& n) {
     w.fixed(4, 5, 2, g.g_dia);
     w.fixed(5, 5, 2, g.gb_bend);
     w.fixed(6, 5, 2, g.gi_bend);
-    w.fixed(7, 6, 3, g.l_bend);
-    w.fixed(8, 6, 3, g.l_have);
-    verdict_fields(w, g.l_bend, g.l_have);
+    length_checked(w, g.l_bend, g.l_have);
 }
 
 void horizontal_punching(ListWriter& w, const JointLimit& g, int& n) {
@@ -91,10 +98,11 @@ void horizontal_punching(ListWriter& w, const JointLimit& g, int& n) {
     w.fixed(5, 5, 2, g.b_edge);
     w.fixed(6, 6, 2, g.l_have);
     w.fixed(7, 5, 2, g.g_dia);
-    w.fixed(8, 6, 2, g.tau_hor);
+    const Relation r = w.relation(8, 10, g.tau_hor, g.tau_lim, Bound::at_most, 6, 2, 6, 1);
+    w.text(8, r.value);
     w.fixed(9, 5, 2, g.gb_hor);
-    w.fixed(10, 6, 1, g.tau_lim);
-    verdict_fields(w, g.tau_hor, g.tau_lim);
+    w.text(10, r.limit);
+    verdict_fields(w, r);
 }
 
 // The name of tide level a: the three fixed levels, or the arbitrary one the run named.

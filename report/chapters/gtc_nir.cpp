@@ -33,13 +33,15 @@ void wr_gtc(const Report& r, const std::filesystem::path& dir) {
         int width, decimals;
         double value;
     } values[] = {{6, 3, g.gt_b}, {6, 3, g.gt_h}, {7, 3, g.gt_i}, {5, 1, g.gt_e / 1000000},
-                  {9, 2, g.gt_kv}, {6, 3, g.gt_t}, {8, 3, g.gt_r}, {5, 3, g.gt_lim}};
-    for (int k = 0; k < 8; ++k) w.text(k, fit_fixed(values[k].width, values[k].decimals, values[k].value));
+                  {9, 2, g.gt_kv}, {6, 3, g.gt_t}};
+    for (int k = 0; k < 6; ++k) w.text(k, fit_fixed(values[k].width, values[k].decimals, values[k].value));
     // The superstructure counts as rigid when the ratio reaches its limit; equality passes, as
-    // in every other check.
-    const bool rigid = g.gt_r >= g.gt_lim;
-    w.text(8, g.gt_r > g.gt_lim ? mark_gt_wide() : g.gt_r == g.gt_lim ? sj("≧ ") : mark_le());
-    w.text(9, verdict(rigid));
+    // in every other check. The ratio shows its side of the limit where three decimals would not.
+    const Relation rel = w.relation(6, 7, g.gt_r, g.gt_lim, Bound::at_least, 8, 3, 5, 3);
+    w.text(6, rel.value);
+    w.text(7, rel.limit);
+    w.text(8, rel.side == Side::greater ? mark_gt_wide() : rel.side == Side::equal ? sj("≧ ") : mark_le());
+    w.text(9, verdict(rel.ok));
     // The coefficients stand a space after their "=" (the page's), in a field that holds eight
     // whole digits, the sign and three decimals: a far value keeps its decimals.
     for (int row = 0; row < 3; ++row)

@@ -3,6 +3,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "relation.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -42,12 +43,20 @@ void wr_kekka(const Report& r, const std::filesystem::path& dir, const std::vect
         f.line(std::string(70, '='));
         f.printf("%s\n", s.key.name.c_str());
         f.printf("%f %d %d\n", s.key.level, s.key.kind, s.key.side);
-        for (const PileStress& p : s.p)
-            f.printf("%s%f %f %f %f\n", p.n_ax < 0 ? "1 " : "0 ", p.chk, 1.0, p.sig_t, p.sig_ba);
+        // The window judges the values it reads: each is written with six decimals, and more where
+        // six would put it on its limit or past it (relate()).
+        for (const PileStress& p : s.p) {
+            const Relation comp = relate(p.chk, 1.0, Bound::at_most, 6, 6),
+                           tens = relate(p.sig_t, p.sig_ba, Bound::at_most, 6, 6);
+            f.printf("%s%s %s %s %s\n", p.n_ax < 0 ? "1 " : "0 ", comp.value.c_str(), comp.limit.c_str(),
+                     tens.value.c_str(), tens.limit.c_str());
+        }
         for (const auto& head : k.khs[c].head) f.printf("%f\n", head[0]);
         for (const Bearing& b : k.ksj[c].p) {
             const BearingRatio br = bearing_ratio(b, r.cw.dasetsu_sw, r.cw.cwwt_sw);
-            f.printf("%d %f %f %f %f %f %f\n", b.pull, b.ra, br.f, b.sj_f, b.ru, br.r, b.w_chk);
+            const Relation load = relate(br.f, b.ra, Bound::at_most, 6, 6);
+            f.printf("%d %s %s %f %f %f %f\n", b.pull, load.limit.c_str(), load.value.c_str(), b.sj_f, b.ru, br.r,
+                     b.w_chk);
         }
     }
     bool any = false;

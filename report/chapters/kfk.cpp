@@ -9,12 +9,17 @@ namespace {
 
 constexpr const char* kTitle = "杭とﾌｰﾁﾝｸﾞの結合計算";
 
-// A stress against its allowable value: the mark and verdict fields, equal passing. These pages
-// mark an excess with a plain ">" and two blanks.
-void verdict_fields(ListWriter& w, int mark_nn, double value, double limit) {
-    const bool out = value > limit;
-    w.text(mark_nn, out ? std::string(">  ") : mark_le());
-    w.text(mark_nn + 1, verdict(!out));
+// A stress against its allowable value in the fields value_nn, value_nn + 1 (two decimals; a
+// value that would print like its limit gains the decimals that show its side, as far as its
+// field of seven holds them: 10.8001 against 10.80), the mark and the verdict after them, equal
+// passing. The value stands right-aligned in six columns, its digits where they stood in the
+// narrower field before. These pages mark an excess with a plain ">" and two blanks.
+void verdict_fields(ListWriter& w, int value_nn, int mark_nn, double value, double limit) {
+    const Relation r = w.relation(value_nn, value_nn + 1, value, limit, Bound::at_most, 6, 2, 5, 2);
+    w.text(value_nn, r.value);
+    w.text(value_nn + 1, r.limit);
+    w.text(mark_nn, r.ok ? mark_le() : std::string(">  "));
+    w.text(mark_nn + 1, verdict(r.ok));
 }
 
 // What acts in a case, by load kind (0 wave, 1 seismic) and side (1, 2).
@@ -40,13 +45,9 @@ void pushed_pile(ListWriter& w, const JointPile& j, const std::string& label, in
     w.text(0, label);
     w.fixed(1, 8, 3, j.p_push);
     w.fixed(2, 6, 1, j.k_dia);
-    w.fixed(3, 5, 2, j.sig_cv);
-    w.fixed(4, 5, 2, j.sig_cak);
-    verdict_fields(w, 5, j.sig_cv, j.sig_cak);
+    verdict_fields(w, 3, 5, j.sig_cv, j.sig_cak);
     w.fixed(7, 6, 1, j.k_h);
-    w.fixed(8, 5, 2, j.tau_v);
-    w.fixed(9, 5, 2, j.tau_a);
-    verdict_fields(w, 10, j.tau_v, j.tau_a);
+    verdict_fields(w, 8, 10, j.tau_v, j.tau_a);
 }
 
 void pulled_pile(ListWriter& w, const JointPile& j, const std::string& label, int sheet) {
@@ -55,9 +56,7 @@ void pulled_pile(ListWriter& w, const JointPile& j, const std::string& label, in
     w.fixed(1, 8, 3, j.p_pull);
     w.fixed(2, 6, 1, j.k_dia);
     w.fixed(3, 6, 1, j.k_ht);
-    w.fixed(4, 5, 2, j.tau_vt);
-    w.fixed(5, 5, 2, j.tau_at);
-    verdict_fields(w, 6, j.tau_vt, j.tau_at);
+    verdict_fields(w, 4, 6, j.tau_vt, j.tau_at);
 }
 
 void horizontal_bearing(ListWriter& w, const JointPile& j) {
@@ -66,9 +65,7 @@ void horizontal_bearing(ListWriter& w, const JointPile& j) {
     w.fixed(1, 6, 1, j.k_dia);
     w.fixed(2, 6, 1, j.emb_l);
     w.fixed(3, 8, 3, j.m_head);
-    w.fixed(4, 5, 2, j.sig_ch);
-    w.fixed(5, 5, 2, j.sig_cak);
-    verdict_fields(w, 6, j.sig_ch, j.sig_cak);
+    verdict_fields(w, 4, 6, j.sig_ch, j.sig_cak);
 }
 
 void horizontal_punching(ListWriter& w, const JointPile& j) {
@@ -77,9 +74,7 @@ void horizontal_punching(ListWriter& w, const JointPile& j) {
     w.fixed(1, 6, 1, j.k_h2);
     w.fixed(2, 6, 1, j.emb_l);
     w.fixed(3, 6, 1, j.k_dia);
-    w.fixed(4, 5, 2, j.tau_hp);
-    w.fixed(5, 5, 2, j.tau_a);
-    verdict_fields(w, 6, j.tau_hp, j.tau_a);
+    verdict_fields(w, 4, 6, j.tau_hp, j.tau_a);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "files.h"
 #include "pfm.h"
+#include "relation.h"
 #include "rep_tables.h"
 
 #include <filesystem>
@@ -71,6 +72,12 @@ public:
     // The spring-constant pages number their first fields " 0" .. " 9": "%2d  " and the value,
     // fitted as field() fits it.
     void field_2d(int nn, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A value and its limit for the fields value_nn and limit_nn of the page last named,
+    // "%<width>.<decimals>f" each, with more decimals where they would print alike though the value
+    // lies on one side of the limit (relate()), as far as the page's fields hold them; with the
+    // verdict for the mark and verdict fields. Nothing is written.
+    Relation relation(int value_nn, int limit_nn, double value, double limit, Bound bound, int value_width,
+                      int value_decimals, int limit_width, int limit_decimals);
     void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")
     void head_page(std::string_view name);             // "$H  name"
     void head_end();                                   // "$H  "

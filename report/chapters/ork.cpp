@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "list_writer.h"
 #include "pile_wall.h"
+#include "relation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,29 +45,34 @@ void stress_table(ListWriter& w, int base, const Row& s) {
     judged.sig_t = s.sig_t;
     judged.sig_ba = s.sig_ba;
     const StressVerdict v = stress_verdict(judged);
+    const int ad = allowable_decimals(s.chk, s.sig_ba, s.sig_ca);
     w.field(base + 1, "%10.3f", s.n_ax);
     w.field(base + 2, "%10.3f", s.m_bd);
     w.field(base + 3, "%10.1f", s.buck_l);
     w.field(base + 4, "%10.1f", s.gyr_r);
     w.field(base + 5, "%10.1f", s.slend);
-    w.field(base + 6, "%10.0f", s.sig_ba);
-    w.field(base + 7, "%10.0f", s.sig_ca);
+    w.text(base + 6, cfmt("%10.*f", ad, s.sig_ba));
+    w.text(base + 7, cfmt("%10.*f", ad, s.sig_ca));
     w.field(base + 8, "%10.1f", s.a_sec);
     w.field(base + 9, "%10.0f", s.z_sec);
     w.field(base + 10, "%10.0f", s.sig_n);
     w.field(base + 11, "%10.0f", s.sig_bc);
     if (!v.tension) {
-        w.field(base + 12, "%6.3f", s.chk);
+        // A table cell is twelve columns: a ratio that needs more decimals to show its side has
+        // the room.
+        const Relation rel = relate(v.value, v.limit, Bound::at_most, 3, 3);
+        w.text(base + 12, cfmt("%6s", rel.value.c_str()));
         w.text(base + 13, sj(mark(v)));
-        w.text(base + 14, "1.000 ");
+        w.text(base + 14, rel.limit + " ");
         w.text(base + 15, "");
         w.text(base + 16, "");
     } else {
+        const Relation rel = relate(v.value, v.limit, Bound::at_most, 0, ad);
         w.text(base + 12, "");
         w.text(base + 13, "");
         w.text(base + 14, "");
-        w.field(base + 15, "%5.0f", s.sig_t);
-        w.field(base + 16, (sj(mark(v)) + "%5.0f ").c_str(), s.sig_ba);
+        w.text(base + 15, cfmt("%5s", rel.value.c_str()));
+        w.text(base + 16, sj(mark(v)) + cfmt("%5s ", rel.limit.c_str()));
     }
 }
 

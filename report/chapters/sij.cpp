@@ -362,38 +362,31 @@ void SijWriter::pull_block(const Bearing& b, int p, const char* ra_format) {
 
 void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
     const std::string ge = sj("≧ ");
+    // Ra against the load it must reach (equal passes), each with the decimals that show Ra's side.
+    auto against = [&](int load_nn, double load) {
+        return w_.relation(0, load_nn, b.ra, load, Bound::at_least, 7, 1, 8, 3);
+    };
     if (pull == 1) {
         const double load = bearing_load(b, true, false);
         w_.page(0, "CW_SIJ32.PFM");
-        w_.field(0, "%7.1f", b.ra);
-        w_.field(1, "%8.3f", load);
-        const bool ok = !(b.ra < load);
-        w_.text(2, ok ? ge : "<  ");
-        w_.text(3, ok ? "OK    " : "OUT   ");
+        const Relation r = against(1, load);
+        w_.text(0, r.value);
+        w_.text(1, r.limit);
+        w_.text(2, r.ok ? ge : "<  ");
+        w_.text(3, r.ok ? "OK    " : "OUT   ");
         return;
     }
-    if (plate(p)) {
-        const double load = bearing_load(b, false, true);
-        w_.page(0, "CW_SIJ30.PFM");
-        w_.field(0, "%7.1f", b.ra);
-        w_.field(1, "%8.3f", b.p_ax);
-        w_.field(2, "%7.3f", b.w_chk);
-        w_.field(3, "%8.3f", load);
-        const bool ok = !(b.ra < load);
-        w_.text(4, ok ? ge : "<  ");
-        w_.text(5, ok ? "OK    " : "OUT   ");
-        w_.field(6, "%7.3f", b.wc);
-        return;
-    }
-    const double load = bearing_load(b, false, false);
-    w_.page(0, "CW_SIJ24.PFM");
-    w_.field(0, "%7.1f", b.ra);
+    const bool with_plate = plate(p);
+    const double load = bearing_load(b, false, with_plate);
+    w_.page(0, with_plate ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM");
+    const Relation r = against(3, load);
+    w_.text(0, r.value);
     w_.field(1, "%8.3f", b.p_ax);
     w_.field(2, "%7.3f", b.w_chk);
-    w_.field(3, "%8.3f", load);
-    const bool ok = !(b.ra < load);
-    w_.text(4, ok ? ge : "< ");
-    w_.text(5, ok ? "OK    " : "OUT   ");
+    w_.text(3, r.limit);
+    w_.text(4, r.ok ? ge : with_plate ? "<  " : "< ");
+    w_.text(5, r.ok ? "OK    " : "OUT   ");
+    if (with_plate) w_.field(6, "%7.3f", b.wc);
 }
 
 }  // namespace

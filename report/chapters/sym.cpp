@@ -296,23 +296,25 @@ void SymWriter::sym_result(const NegFriction& g) {
     // A pile that no counted case pushes in is checked with its push-in allowable all the same,
     // which the page must say: the case shown pulls it out.
     if (g.ra_push == 1) w_.text(15, sj("Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする"));
-    w_.fixed(0, 8, 1, g.f_ra);
+    // Ra stands against both limits: it takes the decimals that show its side of either.
+    const Relation r1 = w_.relation(0, 3, g.f_ra, g.chk1, Bound::at_most, 8, 1, 9, 1),
+                   r2 = w_.relation(0, 10, g.f_ra, g.chk2, Bound::at_most, 8, 1, 9, 1);
+    w_.text(0, r1.value.size() >= r2.value.size() ? r1.value : r2.value);
     w_.fixed(1, 9, 1, g.rp);
     w_.fixed(2, 8, 1, g.rnf);
-    w_.fixed(3, 9, 1, g.chk1);
+    w_.text(3, r1.limit);
     w_.fixed(4, 4, 0, g.f_sig);
     w_.fixed(5, 6, 1, g.f_sig15);
     w_.fixed(6, 6, 0, g.f_sigf);
     w_.fixed(7, 6, 3, g.f_b);
     w_.fixed(8, 6, 3, g.f_din);
     w_.fixed(9, 7, 3, g.f_ae);
-    w_.fixed(10, 9, 1, g.chk2);
+    w_.text(10, r2.limit);
     // Equality passes.
-    const bool ok1 = g.f_ra <= g.chk1, ok2 = g.f_ra <= g.chk2;
-    w_.text(11, ok1 ? mark_le() : mark_gt_wide());
-    w_.text(12, verdict(ok1));
-    w_.text(13, ok2 ? mark_le() : mark_gt_wide());
-    w_.text(14, verdict(ok2));
+    w_.text(11, r1.ok ? mark_le() : mark_gt_wide());
+    w_.text(12, verdict(r1.ok));
+    w_.text(13, r2.ok ? mark_le() : mark_gt_wide());
+    w_.text(14, verdict(r2.ok));
 }
 
 }  // namespace

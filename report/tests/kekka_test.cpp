@@ -441,3 +441,56 @@ TEST(ResultsSummaryNotes, SectionAfterTheLastCaseBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value a hair's breadth from its limit is judged on itself and printed with the decimals that
+// show its side, in the notes and in the case blocks the window judges; a value equal to its
+// limit passes, the crack width equal to its limit fails.
+TEST(ResultsSummaryNotes, ValuesAtTheirLimitsShowTheirSide) {
+    const std::string joint_front = "杭とフーチングの結合 前杭 ";
+    const std::string crack = "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w ";
+    const struct {
+        const char* what;
+        int sekkei;
+        std::function<void(Report&, NoteFiles&)> change;
+        std::vector<std::string> want;   // the notes of the first page
+    } cases[] = {
+        {"σch just over its allowable", 0, [](Report& r, NoteFiles&) { r.c2.kfk[0].p[0].sig_ch = 7.2047; },
+         {joint_front + "水平支圧応力度 σch 7.205 > 7.20 (N/mm2) OUT"}},
+        {"σch on its allowable passes", 0, [](Report& r, NoteFiles&) { r.c2.kfk[0].p[0].sig_ch = 7.2; }, {}},
+        {"a limit-state ratio of 1.000001", 1, [](Report& r, NoteFiles&) { r.c2.gkt[0][0].c_push = 1.000001; },
+         {joint_front + "押し抜きせん断 1.000001 > 1.00 OUT"}},
+        {"a ratio of 0.99995 passes", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.mr[0] = 0.99995; }, {}},
+        {"a ratio of 1.000073", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.mr[0] = 1.000073; },
+         {"カーテンウォールの断面計算 《終局限界状態》曲げモーメントに対する検討（波圧時） 1.0001 > 1.000 OUT"}},
+        {"the crack width equal to its limit fails", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.02; },
+         {crack + "0.020000 ≧ wlim 0.020000 (mm) OUT"}},
+        {"the crack width just under its limit passes", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.0199999; }, {}},
+        {"the crack width just over", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.0200001; },
+         {crack + "0.0200001 ≧ wlim 0.020000 (mm) OUT"}},
+    };
+    for (const auto& c : cases) {
+        Report r = notes_report(c.sekkei);
+        NoteFiles f = passing_files();
+        c.change(r, f);
+        EXPECT_EQ(texts(kekka_notes(r, f))[0], c.want) << c.what;
+    }
+
+    // The case block: a ratio and a tension each just past or just short of its limit, and on it.
+    Report r = summary_report(1, 1);
+    PileStress* s = r.kh.kou[0].p.data();
+    s[0].chk = 1.0000004;
+    s[0].sig_t = 185.0000001;
+    s[1].chk = 0.99995;
+    s[1].sig_t = 185;
+    r.kh.ksj[0].p[0].ra = 879.9999996;   // the acting force is 880
+    qpx_test::TempDir dir;
+    wr_kekka(r, dir.path());
+    const std::string text = dir.read("CW_KEKKA.DAT");
+    EXPECT_NE(text.find("\r\n1 1.0000004 1.000000 185.0000001 185.000000\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n0 0.999950 1.000000 185.000000 185.000000\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n0 879.9999996 880.000000 "), std::string::npos) << text;
+}
+
+}  // namespace

@@ -174,19 +174,24 @@ TEST(KfkAllow, PagesOfEachPileByItsSwitches) {
     EXPECT_EQ(pages, want);
     const auto pulled = page_block(l, "$0  CW_KFK03.PFM");
     const std::vector<std::string> pulled_want = {"$0  CW_KFK03.PFM", "00  " + sj("前 杭"), "01   321.500",
-                                                  "02  1200.0", "03   950.0", "04   0.20", "05   0.85",
+                                                  "02  1200.0", "03   950.0", "04    0.20", "05   0.85",
                                                   "06  " + sj("≦ "), "07  OK "};
     EXPECT_EQ(pulled, pulled_want);
     EXPECT_TRUE(has_line(l, sj("$M2 波圧時  H.W.L( +1.800m)  波の山が作用                ")));
 }
 
-// Each stress against its allowable one: above fails with a plain ">", equal and below pass.
+// Each stress against its allowable one: above fails with a plain ">", equal and below pass, each
+// judged on its own value; σch is printed with the decimals that show its side of 7.20 (7.2047
+// is 7.205 > 7.20, never 7.20 beside OUT; 7.19996 is 7.19996).
 TEST(KfkAllow, AStressEqualToItsAllowablePasses) {
     struct Row {
         double value;
         const char* mark;
         const char* verdict;
-    } rows[] = {{7.21, ">  ", "OUT"}, {7.2, "≦ ", "OK "}, {7.19, "≦ ", "OK "}};
+        const char* sig_ch;
+    } rows[] = {{7.21, ">  ", "OUT", "04    7.21"},    {7.2, "≦ ", "OK ", "04    7.20"},
+                {7.19, "≦ ", "OK ", "04    7.19"},    {7.2047, ">  ", "OUT", "04   7.205"},
+                {7.19996, "≦ ", "OK ", "04  7.19996"}};
     for (const Row& row : rows) {
         Report r = allowable(1);
         JointPile& j = r.c2.kfk[0].p[0];
@@ -205,6 +210,7 @@ TEST(KfkAllow, AStressEqualToItsAllowablePasses) {
             EXPECT_EQ(b[7], "06  " + sj(row.mark)) << page << row.value;
             EXPECT_EQ(b[8], std::string("07  ") + row.verdict) << page << row.value;
         }
+        EXPECT_EQ(page_block(l, "$0  CW_KFK04.PFM")[5], row.sig_ch) << row.value;
     }
 }
 

@@ -387,12 +387,17 @@ TEST(PileStresses, MarksOfTheCheckAtAndAroundTheirLimits) {
         double n_ax, chk, sig_t;
         std::vector<std::string> want;   // fields 12 .. 16 of the front pile
     } rows[] = {
+        // The ratio shows its side of 1.000 with as many decimals as it takes; the allowable
+        // σba beside the tension has the decimals the table gives it (140.00).
         {100, 0.999, 0, {"12   0.999", "13  < ", "14  1.000 ", "15  ", "16  "}},
+        {100, 0.99995, 0, {"12  0.99995", "13  < ", "14  1.000 ", "15  ", "16  "}},
         {100, 1.0, 0, {"12   1.000", sj("13  ≦"), "14  1.000 ", "15  ", "16  "}},
-        {0, 1.0001, 0, {"12   1.000", sj("13  ≧"), "14  1.000 ", "15  ", "16  "}},
-        {-50, 0.2, 96, {"12  ", "13  ", "14  ", "15     96", "16  <   140 "}},
-        {-50, 0.2, 140, {"12  ", "13  ", "14  ", "15    140", sj("16  ≦  140 ")}},
-        {-50, 0.2, 141, {"12  ", "13  ", "14  ", "15    141", sj("16  ≧  140 ")}},
+        {0, 1.0001, 0, {"12  1.0001", sj("13  ≧"), "14  1.000 ", "15  ", "16  "}},
+        {0, 1.000001, 0, {"12  1.000001", sj("13  ≧"), "14  1.000 ", "15  ", "16  "}},
+        {-50, 0.2, 96, {"12  ", "13  ", "14  ", "15     96", "16  < 140.00 "}},
+        {-50, 0.2, 140, {"12  ", "13  ", "14  ", "15    140", sj("16  ≦140.00 ")}},
+        {-50, 0.2, 140.3, {"12  ", "13  ", "14  ", "15  140.3", sj("16  ≧140.00 ")}},
+        {-50, 0.2, 141, {"12  ", "13  ", "14  ", "15    141", sj("16  ≧140.00 ")}},
     };
     for (const Row& row : rows) {
         Report r = piles();
@@ -402,6 +407,34 @@ TEST(PileStresses, MarksOfTheCheckAtAndAroundTheirLimits) {
         std::vector<std::string> want = {"11         104"};
         want.insert(want.end(), row.want.begin(), row.want.end());
         EXPECT_EQ(after(l, "11         104", 6), want) << row.chk;
+    }
+}
+
+// The allowables beside the combined ratio carry the decimals that keep their rounding within a
+// fifth of the ratio's half digit (R h / σa <= 0.0001, R at least 1): two for the usual
+// allowables (277.5 and 180.44, which a whole print turned into 278 and 180), three for a
+// slender pile's small σca under a large ratio (3 x 0.005 / 25.3 = 0.0006; 3 x 0.0005 / 25.3 =
+// 0.00006).
+TEST(PileStresses, AllowablesCarryTheDecimalsTheRatioUses) {
+    const struct {
+        double sig_ba, sig_ca, chk;
+        const char *ba, *ca;
+    } rows[] = {
+        {277.5, 263.11, 0.5, "06      277.50", "07      263.11"},
+        {185, 180.44, 1.01, "06      185.00", "07      180.44"},
+        {129.5, 129.5, 1.494, "06      129.50", "07      129.50"},
+        {140, 25.3, 3.0, "06     140.000", "07      25.300"},
+    };
+    for (const auto& row : rows) {
+        Report r = piles();
+        PileStress& s = r.kh.kou[0].p[0];
+        s.sig_ba = row.sig_ba, s.sig_ca = row.sig_ca, s.chk = row.chk;
+        const auto l = stress_lines(r);
+        const auto at = std::find_if(l.begin(), l.end(), [](const std::string& x) { return x.rfind("06  ", 0) == 0; });
+        ASSERT_NE(at, l.end());
+        ASSERT_NE(at + 1, l.end());
+        EXPECT_EQ(*at, row.ba) << row.sig_ca;
+        EXPECT_EQ(*(at + 1), row.ca) << row.sig_ca;
     }
 }
 

@@ -849,11 +849,12 @@ TEST_F(ResultWindow, ValuesAtTheirLimitShowNg) {
     };
     const QColor red(255, 0, 0), blue(0, 0, 255);
     const Case cases[] = {
-        {"0 0.613 1.000 0 0", "0.613", "≦", blue, false},  {"0 0.99998 1.0 0 0", "1.000", "≦", blue, false},
-        // At its limit, or just below it, a value passes as the report's page passes it.
-        {"0 1.0 1.0 0 0", "1.000", "≦", blue, false},      {"0 0.999995 1.0 0 0", "1.000", "≦", blue, false},
-        {"0 1.000001 1.0 0 0", "1.000", "＞", red, false},
-        {"1 0 0 185.26 180.0", "185.3", "＞", red, true},   {"1 0 0 179.99 180.0", "180.0", "≦", blue, true},
+        {"0 0.613 1.000 0 0", "0.613", "≦", blue, false},  {"0 0.99998 1.0 0 0", "0.99998", "≦", blue, false},
+        // At its limit, or just below it, a value passes as the report's page passes it; one that
+        // would print like its limit shows the decimals that tell it from the limit.
+        {"0 1.0 1.0 0 0", "1.000", "≦", blue, false},      {"0 0.999995 1.0 0 0", "0.99999", "≦", blue, false},   // the double read lies below 0.999995
+        {"0 1.000001 1.0 0 0", "1.000001", "＞", red, false},
+        {"1 0 0 185.26 180.0", "185.3", "＞", red, true},   {"1 0 0 179.99 180.0", "179.99", "≦", blue, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stress);

@@ -14,6 +14,21 @@ are those of a run with the title PROJECT1 and the time stamp 24/05/17 14:03:09.
 import sys
 
 
+def stress_pair(value, limit):
+    """A stress and its allowable as the joint pages print them: the stress in six columns with
+    two decimals and more (within seven columns) where it would print like its allowable though
+    it lies on one side of it; the allowable with two."""
+    side = (value > limit) - (value < limit)
+    lt = '%.2f' % limit
+    for d in range(2, 12):
+        vt = '%.*f' % (d, value)
+        if len(vt) > 7:
+            break
+        if (float(vt) > float(lt)) - (float(vt) < float(lt)) == side:
+            return '%6s' % vt, '%5s' % lt
+    return '%6.2f' % value, '%5s' % lt
+
+
 def data_lines(path):
     # The engine names some files in lower case.
     import os
@@ -107,22 +122,22 @@ def allowable(lines, cases, fck_sup):
             if q['push'] == 1:
                 put('$%d  CW_KFK02.PFM' % p)
                 put('00  ' + label)
-                put('01  %8.3f' % q['p_push']); put('02  %6.1f' % q['dia']); put('03  %5.2f' % q['sig_cv'])
-                put('04  %5.2f' % q['sig_cak']); verdict(5, q['sig_cv'], q['sig_cak'])
-                put('07  %6.1f' % q['h1']); put('08  %5.2f' % q['tau_v']); put('09  %5.2f' % q['tau_a'])
+                put('01  %8.3f' % q['p_push']); put('02  %6.1f' % q['dia']); v, a = stress_pair(q['sig_cv'], q['sig_cak']); put('03  ' + v)
+                put('04  ' + a); verdict(5, q['sig_cv'], q['sig_cak'])
+                put('07  %6.1f' % q['h1']); v, a = stress_pair(q['tau_v'], q['tau_a']); put('08  ' + v); put('09  ' + a)
                 verdict(10, q['tau_v'], q['tau_a'])
             else:
                 put('$%d  CW_KFK03.PFM' % p)
                 put('00  ' + label)
                 put('01  %8.3f' % q['p_pull']); put('02  %6.1f' % q['dia']); put('03  %6.1f' % q['ht'])
-                put('04  %5.2f' % q['tau_vt']); put('05  %5.2f' % q['tau_at']); verdict(6, q['tau_vt'], q['tau_at'])
+                v, a = stress_pair(q['tau_vt'], q['tau_at']); put('04  ' + v); put('05  ' + a); verdict(6, q['tau_vt'], q['tau_at'])
             put('$0  CW_KFK04.PFM')
             put('00  %8.3f' % q['h']); put('01  %6.1f' % q['dia']); put('02  %6.1f' % q['l']); put('03  %8.3f' % q['m'])
-            put('04  %5.2f' % q['sig_ch']); put('05  %5.2f' % q['sig_cak']); verdict(6, q['sig_ch'], q['sig_cak'])
+            v, a = stress_pair(q['sig_ch'], q['sig_cak']); put('04  ' + v); put('05  ' + a); verdict(6, q['sig_ch'], q['sig_cak'])
             if q['end'] == 1:
                 put('$0  CW_KFK05.PFM')
                 put('00  %8.3f' % q['h']); put('01  %6.1f' % q['h2']); put('02  %6.1f' % q['l']); put('03  %6.1f' % q['dia'])
-                put('04  %5.2f' % q['tau_hp']); put('05  %5.2f' % q['tau_a']); verdict(6, q['tau_hp'], q['tau_a'])
+                v, a = stress_pair(q['tau_hp'], q['tau_a']); put('04  ' + v); put('05  ' + a); verdict(6, q['tau_hp'], q['tau_a'])
 
 
 def limit(folder, lines, tide_name, dia):

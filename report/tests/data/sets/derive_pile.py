@@ -309,21 +309,47 @@ def moment_table(L, m, pile, pin, prot):
           '03  %9.3f' % (2 * m['mh']), '04  %9.3f' % m['mh'])
 
 
+def allow_decimals(chk, ba, ca):
+    """The decimals of the allowables beside the ratio: the fewest whose half unit h moves the ratio
+    (taken as at least 1) by R h / min(ba, ca) no more than 0.0001."""
+    r, a = max(abs(chk), 1.0), min(ba, ca)
+    for d in range(0, 6):
+        if a > 0 and r * 0.5 * 10 ** -d / a <= 0.0001:
+            return d
+    return 6
+
+
+def shown(value, limit, vd, ld):
+    """value and limit printed with vd and ld decimals, the value (then the limit) with more where
+    the printed numbers would not stand as the computed ones do."""
+    side = (value > limit) - (value < limit)
+    for ml in range(0, 10):
+        lt = '%.*f' % (ld + ml, limit)
+        for mv in range(0, 10):
+            vt = '%.*f' % (vd + mv, value)
+            if (float(vt) > float(lt)) - (float(vt) < float(lt)) == side:
+                return vt, lt
+    return '%.*f' % (vd, value), '%.*f' % (ld, limit)
+
+
 def stress_table(L, base, s):
+    ad = allow_decimals(s['chk'], s['sig_ba'], s['sig_ca'])
     L.add('%02d  %10.3f' % (base + 1, s['n_ax']), '%02d  %10.3f' % (base + 2, s['m_bd']),
           '%02d  %10.1f' % (base + 3, s['buck_l']), '%02d  %10.1f' % (base + 4, s['gyr_r']),
-          '%02d  %10.1f' % (base + 5, s['slend']), '%02d  %10.0f' % (base + 6, s['sig_ba']),
-          '%02d  %10.0f' % (base + 7, s['sig_ca']), '%02d  %10.1f' % (base + 8, s['a_sec']),
+          '%02d  %10.1f' % (base + 5, s['slend']), '%02d  %10.*f' % (base + 6, ad, s['sig_ba']),
+          '%02d  %10.*f' % (base + 7, ad, s['sig_ca']), '%02d  %10.1f' % (base + 8, s['a_sec']),
           '%02d  %10.0f' % (base + 9, s['z_sec']), '%02d  %10.0f' % (base + 10, s['sig_n']),
           '%02d  %10.0f' % (base + 11, s['sig_bc']))
     if s['n_ax'] >= 0:
         c = s['chk']
-        L.add('%02d  %6.3f' % (base + 12, c), '%02d  %s' % (base + 13, '≧' if c > 1.0 else '≦' if c == 1.0 else '< '),
-              '%02d  1.000 ' % (base + 14), '%02d  ' % (base + 15), '%02d  ' % (base + 16))
+        vt, lt = shown(c, 1.0, 3, 3)
+        L.add('%02d  %6s' % (base + 12, vt), '%02d  %s' % (base + 13, '≧' if c > 1.0 else '≦' if c == 1.0 else '< '),
+              '%02d  %s ' % (base + 14, lt), '%02d  ' % (base + 15), '%02d  ' % (base + 16))
     else:
         t, a = s['sig_t'], s['sig_ba']
-        L.add('%02d  ' % (base + 12), '%02d  ' % (base + 13), '%02d  ' % (base + 14), '%02d  %5.0f' % (base + 15, t),
-              '%02d  %s%5.0f ' % (base + 16, '≧' if t > a else '≦' if t == a else '< ', a))
+        vt, lt = shown(t, a, 0, ad)
+        L.add('%02d  ' % (base + 12), '%02d  ' % (base + 13), '%02d  ' % (base + 14), '%02d  %5s' % (base + 15, vt),
+              '%02d  %s%5s ' % (base + 16, '≧' if t > a else '≦' if t == a else '< ', lt))
 
 
 def allow(L, pile, grade, plain, s, red):

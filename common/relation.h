@@ -1,0 +1,37 @@
+// A value printed against its limit: judged on the computed numbers, and printed so that the
+// relation its digits show is the verdict.
+//
+// A page, the results summary and the result window each print a check as "value sign limit".
+// Printed with a fixed number of decimals, a value a hair's breadth from its limit prints like
+// it ("1.000 < 1.000" for 0.99995, "1.000 > 1.000 OUT" for 1.000001), and a reader who judges
+// the printed digits gets another verdict than the check. relate() judges the computed value
+// and gives the value as many more decimals as show on which side of the limit it lies
+// ("0.99995 < 1.000", "1.000001 > 1.000"); a limit whose own decimals hide the side (the value
+// between the limit and its printed rounding) gains decimals too. A value equal to its limit
+// prints equal to it.
+#pragma once
+
+#include <string>
+
+// What passes: the value at most the limit (the convention: equal passes), the value below the
+// limit (the curtain plate's crack width: equal fails), or the value at least the limit.
+enum class Bound { at_most, below, at_least };
+
+// Where the computed value lies against the limit.
+enum class Side { less, equal, greater };
+
+struct Relation {
+    bool ok = true;          // the verdict, of the computed values
+    Side side = Side::equal; // of the computed values, which the printed ones show too
+    std::string value, limit;  // "%*.*f" in the C locale, right-aligned in the width asked for
+};
+
+// value against limit, printed with value_decimals and limit_decimals decimals and right-aligned
+// in value_width and limit_width columns (0: no width). A number gains decimals only while it
+// fits its width, at most kRelationMoreDecimals, and one wider than its width with the decimals
+// asked for gives up decimals, down to exponent form for a whole part wider than its width: a
+// page cuts a longer number to its field, and a cut number is worse than a relation shown with
+// fewer decimals.
+inline constexpr int kRelationMoreDecimals = 9;
+Relation relate(double value, double limit, Bound bound, int value_decimals, int limit_decimals, int value_width = 0,
+                int limit_width = 0);
