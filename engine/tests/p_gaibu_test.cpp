@@ -22,7 +22,7 @@ std::string head_block(const std::string& text) {
     inp_gaib(r);
     {
         TextWriter f(dir.path(), "cwall.sik");
-        p_gaibu(f);
+        p_gaibu(f, r.hai);
         f.close();
     }
     return dir.read("cwall.sik");
