@@ -1,3 +1,4 @@
+// Which wall and which steel a point of a pile lies in (the rule of pile_wall.h).
 #include "pile_wall.h"
 
 #include "rnd_unit.h"
@@ -22,10 +23,14 @@ Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, 
     return p;
 }
 
-Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2) {
-    const bool change = typed_change > 0.0;
-    return pile_with(change, change ? change_position(typed_change, embed) : 0.0, wall1, wall2, steel1, steel2);
+bool typed_change(double typed) { return typed > 0.0; }
+
+Pile pile_of(double typed, double embed, double wall1, double wall2, int steel1, int steel2) {
+    const bool change = typed_change(typed);
+    return pile_with(change, change ? change_position(typed, embed) : 0.0, wall1, wall2, steel1, steel2);
 }
+
+double written_wall2(const Pile& pile) { return pile.change ? pile.wall[kBelow] : 0.0; }
 
 int parts_at(const Pile& pile, double x) {
     if (!pile.change) return 1 << kAbove;

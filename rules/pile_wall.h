@@ -19,13 +19,19 @@ bool one_boundary(double x0, double x1);
 constexpr int kAbove = 0;
 constexpr int kBelow = 1;
 
-// The walls of one pile as the calculation input gives them.
+// The walls of one pile as the calculation input gives them: the one record of them, built by the
+// input reader and carried in the input record; no other record keeps a wall, a steel or the
+// change, so every reader asks this one.
 struct Pile {
     bool change = false;    // the pile changes its wall thickness
     double pos = 0.0;       // the change's distance along the axis below the superstructure bottom, m
     double wall[2] = {};    // thickness of each part, m (kAbove, kBelow)
     int steel[2] = {};      // steel code of each part (1 SKK400, else SKK490)
 };
+
+// Whether a change position typed (from the pile head, m) is a change: one typed at more than 0,
+// also one at the embedment.
+bool typed_change(double typed);
 
 // The change position along the axis below the superstructure bottom: the position typed (from
 // the pile head, m) less the embedment, rounded to the millimetre as the element lengths are.
@@ -36,9 +42,13 @@ double change_position(double typed, double embed);
 // steel2 hold.
 Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, int steel2);
 
-// The pile of the walls typed: a change typed at more than 0 is a change, also one at the
-// embedment (the whole pile below the superstructure is then in the lower wall).
+// The pile of the walls typed (m): a change typed_change decides is one (the whole pile below the
+// superstructure is in the lower wall for one typed at the embedment).
 Pile pile_of(double typed_change, double embed, double wall1, double wall2, int steel1, int steel2);
+
+// The lower wall as the result files write it (m): 0 for a pile without a change, which the report
+// and the plot read as "no lower part".
+double written_wall2(const Pile& pile);
 
 // The parts a point at x (m along the axis below the superstructure bottom) lies in, as a mask:
 // 1 << kAbove, 1 << kBelow, or both for a point at the change (within kSamePlace), which is

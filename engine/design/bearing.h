@@ -11,21 +11,18 @@
 #include "p_neg_f.h"
 #include "p_ru_nkbr.h"
 #include "p_ru_uckm.h"
+#include "pile_wall.h"
 
 // What the member design hands the bearing routines for one case and pile.
 struct ru_pile {
     int increased;      // 1 in an increased-allowance case (seismic, or a trough case with uplift)
     double d;           // outer diameter of the pile, m
-    double t1;          // wall thickness from the head, m
     double sig_a;       // allowable stress for the negative-friction check, kN/m2
     double n_head;      // pile-head axial force of the case, kN, compression +
     double lp;          // pile length below the reference level along the axis, m
     double tide;        // depth of the case's tide level, m below the reference level
     int p;              // pile index: 0 front, 1 rear
-    double t2;          // wall thickness below the thickness change, m (0 without one)
-    double joint;       // length of the part above the thickness change along the pile, m (0 for a
-                        // change at or inside the embedment)
-    int jflag;          // 1 when the pile has a thickness change
+    pile_wall::Pile wall;  // the pile's walls, steels and thickness change (kui_hai::wall)
     double ang;         // inclination of the pile, degrees
 };
 

@@ -80,7 +80,6 @@ void chk_kuitou(int c, int p, double v, double h, double m, const kui_hai& hai, 
     t.b_edge = b;
     t.l_emb = l;
     t.d_p = d;
-    t.t_w = hai.t1[p] * 1000.0;
     t.v_in = rnd_dec(v, 3);
     t.h_in = rnd_dec(h, 3);
     t.m_in = rnd_dec(m, 3);

@@ -80,7 +80,8 @@ void set_neg_f(const ru_pile& in, double ra, double rp, double rnf, double dp, i
     nf.rnf_max = rnf;
     nf.ra_lim_b = r1(rp / 1.2 - rnf);
     nf.dp = dp;
-    nf.di = in.d - 2.0 * (in.jflag == 1 ? in.t2 : in.t1);
+    // The inner diameter at the tip: the lower wall's (a pile without a change has one wall).
+    nf.di = in.d - 2.0 * in.wall.wall[pile_wall::kBelow];
     nf.ae = r3(gaibu.pai / 4.0 * (dp * dp - nf.di * nf.di));
     nf.sa_n = 0.001 * in.sig_a;
     nf.sf_n = 1.5 * nf.sa_n;

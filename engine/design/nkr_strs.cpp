@@ -105,7 +105,7 @@ void point_forces(int k, int p, int c, int side, const vhm& v, const PlateWeight
     if (k == 1 && kiso[0].elm[p].l_all < xm + 0.01)
         refuse_item(cal_items.t_change, cfmt("%sの杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります（変化位置 %.3fm、"
                                              "杭長 %.3fm）",
-                                             p == 0 ? "前杭" : "後杭", hai.t_pos[p] + hai.ume[p], hai.len[p]));
+                                             p == 0 ? "前杭" : "後杭", d.wall.pos + hai.ume[p], hai.len[p]));
     const kui_elm& e0 = kiso[0].elm[p];
     const size_t q = section_at(e0, d, xm, side);
     const double ii = e0.i[q], a = e0.a[q], dd = e0.d[q];
@@ -154,10 +154,9 @@ void take_pile(p_kui_strs& to, const p_kui_strs& from, int p) {
 }
 
 // The stresses of pile p of a record that holds that pile alone, in the steel given (the other
-// pile's entry takes its head steel and is not read).
-void check_in_steel(bool inc, p_kui_strs& one, int p, int steel) {
-    int grade[2] = {gaibu.kui_type[0], gaibu.kui_type[1]};
-    grade[p] = steel;
+// pile's entry is checked in the same steel and never read).
+void check_in_steel(bool inc, p_kui_strs& one, int steel) {
+    const int grade[2] = {steel, steel};
     set_strs(inc, one, grade, 0);
 }
 
@@ -269,7 +268,7 @@ void take_section(p_kui_strs& r, const kui_dan& d, int c, int j, int p, bool inc
     one.w_plate[p] = a.w_plate;
     one.x_at[p] = a.x;
     one.part[p] = d.part[s];
-    check_in_steel(inc, one, p, d.wall.steel[d.part[s]]);
+    check_in_steel(inc, one, d.wall.steel[d.part[s]]);
     // A section's combined ratio below 0 (a pulled section whose tension side governs) is kept
     // at 0 in the record, as the summary has always shown it.
     one.ratio[p] = std::max(one.ratio[p], 0.0);
@@ -312,7 +311,7 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
                 p_kui_strs one{};
                 one.n = 2;
                 point_forces(k, p, c, side, v, w, kiso, hai, dan[p], one, zb);
-                check_in_steel(inc, one, p, dan[p].wall.steel[side]);
+                check_in_steel(inc, one, dan[p].wall.steel[side]);
                 if (!have || severity(one, p) > severity(r0, p)) take_pile(r0, one, p);
                 have = true;
             }
@@ -321,11 +320,9 @@ void nkr_strs(int c, const p_ki_case& pk, std::vector<kui_kiso>& kiso, const kui
         if (dan[p].wall.change) point_forces(1, p, c, pile_wall::kBelow, v, w, kiso, hai, dan[p], r1, zb);
     }
     r0.n = r1.n = 2;
-    // The record below the joint of a pile without one stays empty, with the typed lower steel's
-    // constants.
-    int grade_below[2];
-    for (int p = 0; p < 2; ++p)
-        grade_below[p] = dan[p].wall.change ? dan[p].wall.steel[pile_wall::kBelow] : gaibu.kui_type2[p];
+    // The record below the joint of a pile without one stays empty, with the constants of its one
+    // steel.
+    const int grade_below[2] = {dan[0].wall.steel[pile_wall::kBelow], dan[1].wall.steel[pile_wall::kBelow]};
     set_strs(inc, r1, grade_below, 1);
     // Every section at its own severest place; a section severer than the maximum point and the
     // head stands for the whole pile in the record at the maximum.

@@ -25,15 +25,12 @@ ru_pile ru_input(int c, int p, const p_ki_case& pk, const kui_hai& hai, const vh
     ru_pile in{};
     in.increased = increased_of(pk, c) ? 1 : 0;
     in.d = hai.dia[p];
-    in.t1 = wall.wall[pile_wall::kAbove];
-    in.jflag = wall.change ? 1 : 0;
+    in.wall = wall;
     in.sig_a = wall.change ? base_allowable(wall.steel[pile_wall::kBelow]) : strs.sta[p];
     in.n_head = v.hn[p];
     in.lp = hai.l_all[p];
     in.tide = gaibu.tide_lv[gaibu.case_tide[c]];
     in.p = p;
-    in.t2 = wall.change ? wall.wall[pile_wall::kBelow] : 0.0;
-    in.joint = pile_wall::length_above(wall, in.lp);
     in.ang = hai.ang[p];
     return in;
 }

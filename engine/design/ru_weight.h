@@ -52,20 +52,22 @@ void ru_weight(const ru_pile& in, const kui_elm& elm, R& r, const char* who) {
     const double cs = std::cos(gaibu.deg_rad * in.ang);
     const double lw = rnd_dec(in.tide / cs, 3);
     const double d = in.d;
-    r.joint = in.jflag;
+    const pile_wall::Pile& w = in.wall;
+    r.joint = w.change ? 1 : 0;
     r.g_steel = 77.0;
     r.g_w = gaibu.w0;
-    r.a1 = rnd_dec(pi / 4.0 * (d * d - (d - 2.0 * in.t1) * (d - 2.0 * in.t1)), 3);
-    r.a2 = rnd_dec(pi / 4.0 * (d * d - (d - 2.0 * in.t2) * (d - 2.0 * in.t2)), 3);
+    const double t1 = w.wall[pile_wall::kAbove], t2 = pile_wall::written_wall2(w);
+    r.a1 = rnd_dec(pi / 4.0 * (d * d - (d - 2.0 * t1) * (d - 2.0 * t1)), 3);
+    r.a2 = rnd_dec(pi / 4.0 * (d * d - (d - 2.0 * t2) * (d - 2.0 * t2)), 3);
 
     // Lengths in air and submerged above and below the thickness change.
     const double lp = in.lp;
-    if (in.jflag != 1) {
+    if (!w.change) {
         r.len1 = lp;
         r.sub1 = lw > 0.0 ? lp - lw : lp;
         r.len2 = r.sub2 = 0.0;
     } else {
-        const double j = in.joint;
+        const double j = pile_wall::length_above(w, lp);
         r.len1 = j;
         r.len2 = lp - j;
         if (lw <= j) {

@@ -5,23 +5,15 @@
 #include "cal_items.h"
 #include "gaibu.h"
 #include "cfmt.h"
+#include "steel_grade.h"
 #include "winmain.h"
 
 #include <cmath>
 
 namespace {
 
-// The constants of one steel grade as the report prints its formula; N/mm2.
-struct grade_consts {
-    int kst[9];
-    double kcoef;
-    double knum;
-};
-
-constexpr grade_consts kSkk400{{18, 140, 18, 92, 140, 18, 92, 0, 6700}, 0.82, 1200000.0};
-constexpr grade_consts kSkk490{{16, 185, 16, 79, 185, 16, 79, 0, 5000}, 1.2, 1200000.0};
-
-const grade_consts& consts_of(int grade) { return grade == 1 ? kSkk400 : kSkk490; }
+using grade_consts = steel_grade::Consts;
+using steel_grade::consts_of;
 
 // Allowable tensile/bending (sta) and axial compressive (sca) stress, kN/m2.
 void allowables(const grade_consts& g, double lr, bool increased, double& sta, double& sca) {

@@ -179,7 +179,7 @@ void result_files(run_rec& r) {
     {
         TextWriter f;
         open_result(f, "cwall.sik", "ファイル[cwall.sik]をオープンできません (cwall)");
-        p_gaibu(f);
+        p_gaibu(f, r.in.hai);
         p_cwall(f, r.in, r.an, r.ckuikjz, r.pk, r.kc, r.trai, r.kf);
         f.close();
     }

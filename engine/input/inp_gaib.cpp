@@ -55,6 +55,15 @@ int hb_at = 0;                   // the line of the seabed levels at hb
 double mound_typed = 0.0, bed_typed = 0.0;
 double hb_level[4] = {0.0, 0.0, 0.0, 0.0};   // the wave table's ground at hb as a level
 
+// The walls and steels of the piles as typed: the lower steel comes late in the file, so the
+// piles' records (kui_hai::wall) are built from these once it is read.
+struct typed_walls {
+    int steel1[2] = {};        // steel code from the head
+    double wall1[2] = {};      // wall thickness from the head, mm
+    double wall2[2] = {};      // wall thickness below the change, mm
+    double change[2] = {};     // change position from the pile head, m (0 or less: none)
+};
+
 // ---- file head, levels, tide levels and waves
 
 void inp_head(CalInput& in) {
@@ -346,7 +355,7 @@ void pair(CalInput& in, double (&v)[2], const Quantity& q) {
     v[1] = l.r(q);
 }
 
-void inp_piles(CalInput& in, kui_hai& hai) {
+void inp_piles(CalInput& in, kui_hai& hai, typed_walls& tw) {
     CalLine fck = in.line();
     cal_items.fck = fck.line_no();
     gaibu.fck_sup = fck.r();
@@ -357,7 +366,7 @@ void inp_piles(CalInput& in, kui_hai& hai) {
     // Every pile load is the load per metre times this spacing.
     if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭縦断方向間隔が 0 以下です"));
     CalLine ty = in.line();
-    for (int& k : gaibu.kui_type) k = ty.whole(cal_field::kPileType);
+    for (int& k : tw.steel1) k = ty.whole(cal_field::kPileType);
 
     hai = kui_hai{};
     hai.n = 2;
@@ -410,30 +419,22 @@ void inp_piles(CalInput& in, kui_hai& hai) {
         hai.edge[p] = gaibu.kui_edge[p];
     }
     // The walls as typed (mm), for the rule that judges them.
-    double wall1[2], wall2[2];
     CalLine t1 = in.line();
-    for (int p = 0; p < 2; ++p) hai.t1[p] = (wall1[p] = t1.r(inp_range::kPileThickness)) * 0.001;
+    for (double& w : tw.wall1) w = t1.r(inp_range::kPileThickness);
     CalLine t2 = in.line();
-    for (int p = 0; p < 2; ++p) hai.t2[p] = (wall2[p] = t2.r(inp_range::kPileThickness)) * 0.001;
+    for (double& w : tw.wall2) w = t2.r(inp_range::kPileThickness);
     for (int p = 0; p < 2; ++p)
-        if (!pile_rules::wall_fits(wall1[p], diameter[p]))
+        if (!pile_rules::wall_fits(tw.wall1[p], diameter[p]))
             cal_refuse(in.name(), t1.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ１が杭径に合いません"));
     CalLine ch = in.line();
     cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
-        const double pos = ch.r();
+        const double pos = tw.change[p] = ch.r();
         if (pile_rules::change_off_pile(pos, hai.len[p]))
             ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"));
-        if (pos > 0.0) {
-            hai.t_pos[p] = pile_wall::change_position(pos, hai.ume[p]);
-            gaibu.henka_sw[p] = 1;
-            if (!pile_rules::wall_fits(wall2[p], diameter[p]))
-                cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));
-        } else {
-            hai.t_pos[p] = 1.0e38;
-            hai.t2[p] = 0.0;
-            gaibu.henka_sw[p] = 0;
-        }
+        // The lower wall is judged only where the pile has one.
+        if (pile_wall::typed_change(pos) && !pile_rules::wall_fits(tw.wall2[p], diameter[p]))
+            cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));
     }
 }
 
@@ -597,9 +598,12 @@ void inp_wave_tables(CalInput& in) {
 
 // ---- tail
 
-void inp_tail(CalInput& in, kui_hai& hai) {
+void inp_tail(CalInput& in, kui_hai& hai, const typed_walls& tw) {
     CalLine ty = in.line();
     for (int& k : gaibu.kui_type2) k = ty.whole(cal_field::kPileType2);
+    for (int p = 0; p < 2; ++p)
+        hai.wall[p] = pile_wall::pile_of(tw.change[p], hai.ume[p], tw.wall1[p] * 0.001, tw.wall2[p] * 0.001,
+                                         tw.steel1[p], gaibu.kui_type2[p]);
     gaibu.joint_red = in.line().r();
     cal_items.joint_red = in.line_no();
     // The rate scales the allowance at the joint down; above 100 % it would raise it.
@@ -621,11 +625,18 @@ void inp_tail(CalInput& in, kui_hai& hai) {
     hai.sum = hai.x[0] + hai.x[1];
     hai.cen = hai.sum / hai.n;
     for (int p = 0; p < 2; ++p) hai.xg[p] = hai.cen - hai.x[p];
-    // Only a trough case carries the uplift: the switch of a level whose trough is not studied
-    // builds no case and so changes nothing here either.
+    // Negative friction is not studied when every tide level the run studies (each has its crest
+    // case) has its trough case built, and that case carries the uplift. The cases the run built
+    // say so; only a trough case carries the uplift.
     bool all_uplift = true;
-    for (int t = 0; t < 4; ++t)
-        if (gaibu.tide_use[t] != 0 && (gaibu.yoatsu_sw[t] != 1 || gaibu.hikinami_sw[t] == 0)) all_uplift = false;
+    for (int i = 0; i < gaibu.nami_cnt; ++i) {
+        if (gaibu.case_kind[i] != 1) continue;
+        const int t = gaibu.case_tide[i];
+        bool uplifted_trough = false;
+        for (int j = 0; j < gaibu.nami_cnt; ++j)
+            if (gaibu.case_kind[j] == 2 && gaibu.case_tide[j] == t && gaibu.yoatsu_sw[t] == 1) uplifted_trough = true;
+        if (!uplifted_trough) all_uplift = false;
+    }
     if (all_uplift) gaibu.fneg_sw[0] = gaibu.fneg_sw[1] = 0;
 }
 
@@ -729,7 +740,8 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_outline(in, pxy, pts);
     inp_block(in, brk);
     inp_curtain(in);
-    inp_piles(in, hai);
+    typed_walls walls;
+    inp_piles(in, hai, walls);
     inp_install(in);
     inp_soil(in, 0, soil[0]);
     chk_reach(0, hai);
@@ -739,7 +751,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     if (gaibu.sekkei_sw == 1) chk_factors(in.name(), cal_items.factors, so);
     inp_soil(in, 1, soil[1]);
     chk_reach(1, hai);
-    inp_tail(in, hai);
+    inp_tail(in, hai, walls);
     // The head's vertical embedment needs the head cut, which comes with the tail.
     chk_pile_head(in.name(), hai, pts, gaibu.jbk_btm_lv, cal_items.ume, cal_items.push, cal_items.pull);
     inp_fsk_tables(in);

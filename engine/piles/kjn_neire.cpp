@@ -64,7 +64,7 @@ void build(neire_work& w, const dositu& soil, const kui_hai& hai, int p, double 
         w.s.t[i] = soil.t[i] / c;
         w.layer[i] = i;
     }
-    const pile_wall::Pile wall = wall_of(p, hai);
+    const pile_wall::Pile& wall = hai.wall[p];
     if (wall.change) {
         const double pos = wall.pos;
         for (int i = 0; i < w.s.n; ++i) {

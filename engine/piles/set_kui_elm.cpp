@@ -157,19 +157,11 @@ void fill_kui_dan(int p, const kui_hai& hai, const kui_elm& elm, const std::vect
         dan.ri[q] = std::sqrt(elm.i[q] / elm.a[q]);
     }
     dan.dia = hai.dia[p];
-    dan.t1 = hai.t1[p];
-    dan.t2 = hai.t2[p];
-    dan.t_pos = hai.t_pos[p];
     for (auto& slot : dan.node) slot.assign(n + 1, sect_node{});
     for (auto& m : dan.mark) std::fill(std::begin(m), std::end(m), 0.0);
 }
 
 }  // namespace
-
-pile_wall::Pile wall_of(int p, const kui_hai& hai) {
-    return pile_wall::pile_with(gaibu.henka_sw[p] == 1, hai.t_pos[p], hai.t1[p], hai.t2[p], gaibu.kui_type[p],
-                                gaibu.kui_type2[p]);
-}
 
 double otsk_rout(int p, int q, kui_elm& elm, const kui_hai& hai, double amin, double t, double loss, double x0,
                  double x1) {
@@ -203,7 +195,7 @@ void clr_pair(int q, kui_elm& elm) {
 
 void set_kui_elm(int p, int crest, const kui_hai& hai, kui_elm& elm, const dositu& soil, kui_dan& dan) {
     const double c = std::cos(hai.ang[p] * gaibu.deg_rad);
-    const pile_wall::Pile wall = wall_of(p, hai);
+    const pile_wall::Pile& wall = hai.wall[p];
     const std::vector<Cut> cut = division_list(p, hai, wall, soil, c);
     const int n = static_cast<int>(cut.size()) - 1;
     const double ang = crest == 1 ? -hai.ang[p] : hai.ang[p];

@@ -7,10 +7,6 @@
 #include "kui_hai.h"
 #include "pile_wall.h"
 
-// The walls and steels of pile p as the calculation input gives them (the change position below
-// the superstructure bottom, hai.t_pos, already rounded to the millimetre).
-pile_wall::Pile wall_of(int p, const kui_hai& hai);
-
 // Element q of pile p between the axis positions x0 and x1 (m from the pile head): E, length
 // (3 decimals), and the corroded D, A and I for the nominal wall t and the corrosion loss
 // (m, from outside only). Returns min(amin, A). Fatal when the length is negative or the loss

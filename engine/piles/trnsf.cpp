@@ -72,19 +72,15 @@ void mk_fldmat(double beta, double l, double ei, mat4& out) {
 void make_trnsf(const kui_elm& elm, tmat& tm) {
     tm.n = elm.n;
     tm.tip = elm.tip;
-    tm.x_gl = elm.l_tsk;
-    tm.l_all = elm.l_all;
-    tm.t.assign(static_cast<size_t>(elm.n), mat4{});
     tm.beta.assign(static_cast<size_t>(elm.n), 0.0);
     tm.l = tm.ei = tm.beta;
     tm.along.clear();
     tm.pile = elm.pile;
     tm.len = elm.len;
-    for (size_t i = 0; i < tm.t.size(); ++i) {
+    for (size_t i = 0; i < tm.beta.size(); ++i) {
         tm.beta[i] = elm.beta[i];
         tm.l[i] = elm.l[i];
         tm.ei[i] = elm.e[i] * elm.i[i];
-        mk_fldmat(tm.beta[i], tm.l[i], tm.ei[i], tm.t[i]);
     }
 }
 
@@ -145,17 +141,17 @@ walk walk_up(const tmat& tm) {
     // The states are scaled to numbers of one order (y, theta / b0, M / (EI b0^2), S / (EI b0^3))
     // by the stiffest soil's beta and the head element's EI; a pile without soil takes 1 / L.
     double b0 = 0.0, len = 0.0;
-    for (size_t i = 0; i < tm.t.size(); ++i) {
+    for (size_t i = 0; i < tm.beta.size(); ++i) {
         b0 = std::max(b0, tm.beta[i]);
         len += tm.l[i];
     }
     if (!(b0 > 0.0)) b0 = len > 0.0 ? 1.0 / len : 1.0;
-    const double ei0 = tm.t.empty() ? 1.0 : tm.ei[0];
+    const double ei0 = tm.ei.empty() ? 1.0 : tm.ei[0];
     w.unit = {1.0, 1.0 / b0, 1.0 / (ei0 * b0 * b0), 1.0 / (ei0 * b0 * b0 * b0)};
 
     // The pieces, from the head down.
     double top = 0.0;
-    for (size_t i = 0; i < tm.t.size(); ++i) {
+    for (size_t i = 0; i < tm.beta.size(); ++i) {
         const double beta = tm.beta[i] > 0.0 ? tm.beta[i] : b0;
         // At most kMaxPieces an element (beta 100 / m over 1000 m): beyond any soil and pile.
         const double span = std::ceil(beta * tm.l[i]);

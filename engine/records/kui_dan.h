@@ -21,10 +21,7 @@ struct kui_dan {
     std::vector<double> ri;         // radius of gyration sqrt(I/A) of each section, m
     std::vector<double> lr;         // slenderness of each section
     double dia;                     // nominal outer diameter, m
-    double t1;                      // wall thickness from the pile head, m
-    double t2;                      // wall thickness below the change, m (0 none)
-    double t_pos;                   // thickness-change position along the axis, m (1e38 none)
-    pile_wall::Pile wall;           // the pile's walls and steels, which every check asks
+    pile_wall::Pile wall;           // the pile's walls and steels (kui_hai::wall), which every check asks
     std::vector<int> part;          // wall part of each section (pile_wall::kAbove, kBelow)
     kui_elm elm;                    // own copy of the case's layer model
     std::vector<sect_node> node[kDanCaseRoom];  // per case: n + 1 section nodes

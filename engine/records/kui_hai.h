@@ -2,6 +2,8 @@
 // [1] rear pile. Positions are from the left end of the superstructure bottom.
 #pragma once
 
+#include "pile_wall.h"
+
 struct kui_hai {
     int n;              // number of piles, 2
     double sum;         // sum of the pile positions, m
@@ -15,9 +17,7 @@ struct kui_hai {
     double h_pull[2];   // effective height for pull-out, m
     double l_all[2];    // length below the superstructure bottom = len - ume, m (along the axis)
     double dia[2];      // outer diameter, m
-    double t1[2];       // wall thickness 1 (from the head), m
-    double t_pos[2];    // thickness-change position below the bottom = input - ume, m; 1.0e38 none
-    double t2[2];       // wall thickness 2, m; 0 without a change
+    pile_wall::Pile wall[2];  // walls, steels and thickness change, the one record of them
     double ang[2];      // inclination from the vertical, degrees, anticlockwise negative
     double spare;       // left at 0
     double p_push[2];   // rebar ratio at push-in

@@ -8,7 +8,6 @@ struct kui_tou {
     double l_emb;   // embedment length, mm
     double h_eff;   // effective thickness of the footing, mm
     double b_edge;  // edge distance, mm (0 without the horizontal check)
-    double t_w;     // wall thickness t1, mm
     double d_p;     // pile diameter, mm
     double sca;     // allowable bearing stress of the concrete, N/mm2
     double taua;    // allowable punching shear stress, N/mm2

@@ -1,8 +1,11 @@
-// tmat: the transfer matrices of one pile's elements and the state vectors along it.
+// tmat: what the transfer matrices of one pile's elements are formed from, and the state vectors
+// along it.
 //
 // State vector at a cross-section: deflection y (m), slope theta (rad), moment M (kN m), shear
-// S (kN). Along an element y' = -theta, theta' = M / EI, M' = S, S' = K D y; the element's
-// transfer matrix T carries the state at its upper end to the state at its lower end.
+// S (kN). Along an element y' = -theta, theta' = M / EI, M' = S, S' = K D y; an element's
+// transfer matrix T carries the state at its upper end to the state at its lower end. No whole
+// element's matrix is kept: over a long element in stiff soil it passes the largest double, so
+// the solution forms the matrices of pieces of beta h <= 1 only (mk_fldmat).
 #pragma once
 
 #include "kui_elm.h"
@@ -26,10 +29,8 @@ struct tpiece {
 struct tmat {
     int n;                       // number of elements (from the layer model)
     int tip;                     // tip support: 1 free, 2 hinged, 3 fixed
-    double x_gl;                 // protruding length along the axis, m
-    double l_all;                // pile head to tip along the axis, m
-    std::vector<mat4> t;         // transfer matrix of each element, from the pile head down (n)
-    std::vector<double> beta, ei, l;  // each element's beta (1/m), bending stiffness (kN m2), length (m)
+    std::vector<double> beta, ei, l;  // each element's beta (1/m), bending stiffness (kN m2), length
+                                      // (m), from the pile head down (n each)
     std::vector<tpiece> along;   // the pieces of the elements with their states, from the head (set_vamt, switch 1)
     int pile = -1;               // the layer model's pile and length, which a refusal names
     double len = 0.0;
@@ -39,7 +40,8 @@ struct tmat {
 // value beta (1/m; exactly 0 for a plain beam).
 void mk_fldmat(double beta, double l, double ei, mat4& out);
 
-// The counts and the element matrices of the layer model into tm (sized from the model).
+// The counts and each element's beta, EI and length of the layer model into tm (sized from the
+// model); the states along it are cleared.
 void make_trnsf(const kui_elm& elm, tmat& tm);
 
 // Head stiffness of the pile of tm under the tip condition. With sw other than 1, out holds the

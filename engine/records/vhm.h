@@ -18,5 +18,7 @@ struct vhm {
     std::unique_ptr<kui_1m_tbl> tab_fix[3];  // 1 m table of the fixed-head analysis
     std::unique_ptr<kui_1m_tbl> tab_pin[3];  // 1 m table of the pinned-head analysis
     double m_half[3];   // the moment whose position is sought, kN m
-    double m_joint[3];  // moment of the fixed-head analysis at the joint, kN m (0 no joint)
+    double m_joint[3];  // moment of the fixed-head analysis where the check at the thickness change
+                        // takes its forces (pile_wall::joint_forces_at: the head for a change at or
+                        // inside the embedment), kN m; not read for a pile without a change
 };

@@ -28,10 +28,12 @@ void p_outline(TextWriter& f, const xy& pts) {
 void p_piles(TextWriter& f, const kui_hai& h) {
     f.put(sj("$杭の寸法\n"));
     for (int p = 0; p < 2; ++p) {
-        // The thickness-change position as input: from the pile head, the embedment included.
-        const double pos = h.t2[p] == 0.0 ? 0.0 : h.t_pos[p] + h.ume[p];
-        f.printf("%f %f %f %f %f %f %f %f\n", h.x[p], h.ume[p], h.len[p], h.dia[p] * 1000.0, h.t1[p] * 1000.0,
-                 h.t2[p] * 1000.0, pos, h.ang[p]);
+        // The thickness-change position as input: from the pile head, the embedment included; 0
+        // for a pile without a change.
+        const pile_wall::Pile& w = h.wall[p];
+        const double pos = w.change ? w.pos + h.ume[p] : 0.0;
+        f.printf("%f %f %f %f %f %f %f %f\n", h.x[p], h.ume[p], h.len[p], h.dia[p] * 1000.0,
+                 w.wall[pile_wall::kAbove] * 1000.0, pile_wall::written_wall2(w) * 1000.0, pos, h.ang[p]);
     }
 }
 

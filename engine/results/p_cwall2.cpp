@@ -117,7 +117,7 @@ void p_cwall2(const kui_hai& hai, const ka_case& kc, const std::vector<std::arra
               const cw_kisnk& kisnk, const gkui_t (&gkui)[2][2], const cw_kg& kg) {
     TextWriter f;
     open_result(f, "cwall2.sik", "ファイル[cwall2.sik]がオープンできません");
-    p_gaibu(f);
+    p_gaibu(f, hai);
     for (int p = 0; p < 2; ++p)
         f.printf("%f %f %f %f %f %f %f\n", hai.h_push[p], hai.h_pull[p], hai.p_push[p], hai.p_pull[p], hai.dia[p],
                  hai.ume_v[p], hai.edge[p]);

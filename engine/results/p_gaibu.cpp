@@ -6,8 +6,9 @@
 #include "gaibu.h"
 #include "numeric.h"
 
-void p_gaibu(TextWriter& f) {
+void p_gaibu(TextWriter& f, const kui_hai& hai) {
     const Gaibu& g = gaibu;
+    const pile_wall::Pile(&w)[2] = hai.wall;
     f.put(sj("$gaibu.h    外部変数の印刷\n"));
     f.flush();
     f.printf("%d %f %f %f %f %d %d\n", g.kijun_sw, g.shindo_f1, g.shindo_f2, g.shindo_f3, g.shindo, g.shindo_sw,
@@ -34,9 +35,9 @@ void p_gaibu(TextWriter& f) {
     f.flush();
     f.printf("%f %f %d %f %f %f\n", g.fck_sup, g.fck_cw, g.hen_kjn_sw, 0.0, 0.0, g.joint_red);
     f.flush();
-    f.printf("%d %d %d %d %f %f %f %f %f %d %d %d %d\n", g.kui_type[0], g.kui_type[1], g.dasetsu_sw, g.sentan_sw,
-             g.kui_pitch, g.sentan_n[0], g.sentan_n[1], g.heikin_n[0], g.heikin_n[1], g.kui_type2[0],
-             g.kui_type2[1], g.henka_sw[0], g.henka_sw[1]);
+    f.printf("%d %d %d %d %f %f %f %f %f %d %d %d %d\n", w[0].steel[pile_wall::kAbove], w[1].steel[pile_wall::kAbove],
+             g.dasetsu_sw, g.sentan_sw, g.kui_pitch, g.sentan_n[0], g.sentan_n[1], g.heikin_n[0], g.heikin_n[1],
+             g.kui_type2[0], g.kui_type2[1], w[0].change ? 1 : 0, w[1].change ? 1 : 0);
     f.flush();
     f.printf("%d %f %f %f %f %f %d %d %d %d %d\n", g.nkbr_sri, g.nkbr_a[0], g.nkbr_a[1], g.nkbr_b[0], g.nkbr_b[1],
              0.0, g.sentan_sw, 0, g.fneg_sw[0], g.fneg_sw[1], g.kui_cut_sw);

@@ -49,17 +49,18 @@ void case_header(TextWriter& f, int i, int fourth) {
 void p_sections(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
     for (int m = 0; m < piles_of(hai); ++m) {
         double a1, i1, a2, i2;
-        set_I(hai.dia[m], hai.t1[m], a1, i1);
-        set_I(hai.dia[m], hai.t2[m], a2, i2);
+        const pile_wall::Pile& w = hai.wall[m];
+        set_I(hai.dia[m], w.wall[pile_wall::kAbove], a1, i1);
+        set_I(hai.dia[m], pile_wall::written_wall2(w), a2, i2);
         a1 = rnd_dec(a1, 6);
         i1 = rnd_dec(i1, 8);
         a2 = rnd_dec(a2, 6);
         i2 = rnd_dec(i2, 8);
-        f.printf("%f %f %f %f %f %f %f %f %f %f %f", hai.dia[m] * 1000.0, hai.t1[m] * 1000.0, hai.l_all[m],
-                 k0.elm[m].l_tsk, i1 * 1.0e8, a1 * 1.0e4, hai.xg[m], hai.ang[m], hai.t2[m] * 1000.0, i2 * 1.0e8,
-                 a2 * 1.0e4);
-        if (gaibu.henka_sw[m] == 1)
-            f.printf(" %f\n", hai.t_pos[m]);
+        f.printf("%f %f %f %f %f %f %f %f %f %f %f", hai.dia[m] * 1000.0, w.wall[pile_wall::kAbove] * 1000.0,
+                 hai.l_all[m], k0.elm[m].l_tsk, i1 * 1.0e8, a1 * 1.0e4, hai.xg[m], hai.ang[m],
+                 pile_wall::written_wall2(w) * 1000.0, i2 * 1.0e8, a2 * 1.0e4);
+        if (w.change)
+            f.printf(" %f\n", w.pos);
         else
             f.put(" 0.0\n");
     }
@@ -72,7 +73,7 @@ void p_layers(TextWriter& f, const kui_hai& hai, const kui_kiso& k0) {
         f.printf("%s\n", sj(m == 0 ? "$ 前杭" : "$ 後杭").c_str());
         f.printf("%d\n", e.n);
         const double c = std::cos(hai.ang[m] * gaibu.deg_rad);
-        const pile_wall::Pile wall = wall_of(m, hai);
+        const pile_wall::Pile& wall = hai.wall[m];
         // Each level is taken from its cut's place along the axis and rounded once: the element
         // lengths are differences of places rounded to the millimetre, so their sum is the place,
         // and a typed level of a raked pile prints as typed. Adding each vertical length to the
@@ -227,7 +228,7 @@ void p_kuihan(TextWriter& f, const kui_hai& hai, const ka_case& kc, const std::v
                             static_cast<int>(out.uckm.size()), static_cast<int>(out.nkbr.size()),
                             static_cast<int>(out.neg.size()), static_cast<int>(st.h_star.size()), kCaseRoom});
     if (n != kc.cnt || kiso.empty()) err_exitf("(p_kuihan) 杭の計算結果がケース数 %d に足りません", kc.cnt);
-    p_gaibu(f);
+    p_gaibu(f, hai);
     f.put(sj("$ケース数と杭本数\n"));
     f.printf("%d %d\n", kc.cnt, hai.n);
     f.put(sj("$変形法による杭反力　　　設計条件\n"));

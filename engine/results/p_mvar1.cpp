@@ -69,8 +69,10 @@ void p_mvar1z(const kui_hai& h, const std::vector<kui_f>& kf) {
     open_result(f, "m_var_1z.qqq", "ファイル[m_var_1z.qqq]がオープンできません");
     f.printf("%d %f %f\n", h.n, h.sum, h.cen);
     for (int p = 0; p < 2; ++p) {
-        f.printf("%f %f %f %f %f %e %f %f %d\n", h.xg[p], h.y[p], h.l_all[p], h.dia[p], h.t1[p], h.t_pos[p], h.t2[p],
-                 h.ang[p], dbl_int(h.spare, "杭配置", 0));
+        // The change position is 1e38 for a pile without one, its lower wall 0.
+        const pile_wall::Pile& w = h.wall[p];
+        f.printf("%f %f %f %f %f %e %f %f %d\n", h.xg[p], h.y[p], h.l_all[p], h.dia[p], w.wall[pile_wall::kAbove],
+                 w.change ? w.pos : 1.0e38, pile_wall::written_wall2(w), h.ang[p], dbl_int(h.spare, "杭配置", 0));
         f.printf("%f %f %f %f %f\n", h.x[p], h.len[p], h.ume[p], h.h_push[p], h.h_pull[p]);
     }
     f.printf("%f\n", kf.empty() ? 0.0 : kf[0].pitch);

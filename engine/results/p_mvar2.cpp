@@ -17,7 +17,7 @@ void p_lines(TextWriter& f, const j_bnkt& b) {
         f.printf("%f %f %f %f\n", b.x[k][0], b.y[k][0], b.x[k][1], b.y[k][1]);
 }
 
-void p_inputs(TextWriter& f) {
+void p_inputs(TextWriter& f, const kui_hai& hai) {
     const Gaibu& g = gaibu;
     f.printf("%f %f %f %f\n", g.fck_cw, g.cw_cover, g.cw_pitch, g.cw_sa);
     f.printf("%f %f %f %f %f %f\n", g.cw_dim[0], g.cw_dim[1], g.cw_dim[2], g.cw_dim[3], g.cw_dim[4], g.cw_dim[5]);
@@ -29,7 +29,8 @@ void p_inputs(TextWriter& f) {
              g.nkbr_sri);
     f.printf("%f %f %f\n", g.sentan_n[0], g.sentan_n[1], g.shiji_kobai);
     f.printf("%f %f %f\n", g.shiji_d[0], g.shiji_d[1], 0.0);
-    f.printf("%d %d %d\n", g.kui_type[0], g.kui_type[1], g.kijun_sw);
+    f.printf("%d %d %d\n", hai.wall[0].steel[pile_wall::kAbove], hai.wall[1].steel[pile_wall::kAbove],
+             g.kijun_sw);
     f.printf("%d %d %d %d\n", g.yoatsu_sw[0], g.yoatsu_sw[1], g.yoatsu_sw[2], g.yoatsu_sw[3]);
     f.printf("%d %d %d %d %s\n", g.kento_sw[0], g.kento_sw[1], g.kento_sw[2], g.kento_sw[3], g.tide_name[3].c_str());
     f.printf("%f %f %f %f\n", g.nami_beta[0], g.nami_beta[1], g.nami_beta[2], g.nami_beta[3]);
@@ -72,7 +73,7 @@ void p_uplift(TextWriter& f, const antei_rec& an) {
 void p_mvar2(const inp_rec& in, const antei_rec& an, const std::vector<trai_t>& trai) {
     TextWriter f;
     open_result(f, "m_var_2.qqq", "ファイル[m_var_2.qqq]をオープンできません");
-    p_inputs(f);
+    p_inputs(f, in.hai);
     const sonota& so = in.so;
     f.printf("%d\n", so.flag);
     if (so.flag != 0)

@@ -56,7 +56,7 @@ void p_mvar3(const ka_case& kc, const std::vector<kui_kiso>& kiso, const p_ki_ca
     f.printf("%d\n", h.n);
     for (int p = 0; p < piles; ++p) {
         const kui_elm& e = kiso[0].elm[p];
-        f.printf("%f %f %f %f %f %f %f %f\n", h.dia[p], h.t1[p], h.l_all[p], e.l_tsk, e.l_all, e.a_min, h.xg[p],
+        f.printf("%f %f %f %f %f %f %f %f\n", h.dia[p], h.wall[p].wall[pile_wall::kAbove], h.l_all[p], e.l_tsk, e.l_all, e.a_min, h.xg[p],
                  h.ang[p]);
     }
     for (int i = 0; i < n; ++i) {

@@ -52,8 +52,8 @@ inline kui_elm two_elements(double d_tip = 0.798) {
 // A vertical front pile of D 800 x 12 mm, 20 m below the reference level, water 3 m down.
 inline ru_pile front_pile() {
     ru_pile in{};
-    in.d = 0.8, in.t1 = 0.012, in.sig_a = 140000.0, in.n_head = 1000.0, in.lp = 20.0, in.tide = 3.0;
-    in.joint = 1.0e38;
+    in.d = 0.8, in.sig_a = 140000.0, in.n_head = 1000.0, in.lp = 20.0, in.tide = 3.0;
+    in.wall = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 1);
     return in;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ const PtnCase kPtnCases[] = {
      {{0, 3, 0, 0, 0}, {1, 3, 0, 0, 0}, {2, 3, 0, 0, 0}, {0, 3, 1, 0, 1}, {1, 3, 1, 0, 1}, {2, 3, 1, 0, 1},
       {4, 3, 0, 1, 2}, {6, 3, 0, 1, 2}, {4, 3, 1, 1, 3}, {6, 3, 1, 1, 3}}},
 };
+
+// A failing case names itself and its levels, coefficient and forces, not its bytes.
+void PrintTo(const PtnCase& c, std::ostream* os) {
+    *os << c.name << " levels {";
+    for (const LevelSpec& l : c.levels) *os << " (tide " << l.tide << " kento " << l.kento << " trough " << l.trough << ")";
+    *os << " } kh " << c.kh << " V/H wave " << c.so.v[0] << "/" << c.so.h[0] << " seismic " << c.so.v[1] << "/"
+        << c.so.h[1];
+}
 
 class KjPtn : public ::testing::TestWithParam<PtnCase> {};
 

@@ -19,7 +19,6 @@ kui_hai joint_piles() {
     h.n = 2;
     for (int p = 0; p < 2; ++p) {
         h.dia[p] = 0.8;
-        h.t1[p] = 0.012;
         h.ume_v[p] = 1.0;
         h.h_push[p] = 1.5;
         h.h_pull[p] = 1.2;
@@ -71,7 +70,6 @@ TEST(ChkKuitou, PushInStressesOfAWaveCase) {
     EXPECT_DOUBLE_EQ(t.h_eff, 1500.0);
     EXPECT_DOUBLE_EQ(t.b_edge, 500.0);
     EXPECT_DOUBLE_EQ(t.d_p, 800.0);
-    EXPECT_DOUBLE_EQ(t.t_w, 12.0);
     EXPECT_DOUBLE_EQ(t.sca, 7.2);
     EXPECT_DOUBLE_EQ(t.taua, 0.9);
     EXPECT_DOUBLE_EQ(t.k_ah, 3.0);

@@ -115,13 +115,12 @@ TEST(InpGaib, GodaFixtureFillsGaibuAndTheRecords) {
     EXPECT_EQ(r.hai.x[1], 6.5);
     EXPECT_EQ(r.hai.l_all[0], 29.0);
     EXPECT_EQ(r.hai.dia[0], 1.5);
-    EXPECT_EQ(r.hai.t1[1], 0.022);
-    EXPECT_DOUBLE_EQ(r.hai.t2[0], 0.019);
-    EXPECT_EQ(r.hai.t2[1], 0.0);
-    EXPECT_EQ(r.hai.t_pos[0], 14.0);
-    EXPECT_EQ(r.hai.t_pos[1], 1.0e38);
-    EXPECT_EQ(g.henka_sw[0], 1);
-    EXPECT_EQ(g.henka_sw[1], 0);
+    EXPECT_EQ(r.hai.wall[1].wall[pile_wall::kAbove], 0.022);
+    EXPECT_DOUBLE_EQ(r.hai.wall[0].wall[pile_wall::kBelow], 0.019);
+    EXPECT_EQ(r.hai.wall[1].wall[pile_wall::kBelow], 0.022);   // no change: one wall
+    EXPECT_EQ(r.hai.wall[0].pos, 14.0);
+    EXPECT_TRUE(r.hai.wall[0].change);
+    EXPECT_FALSE(r.hai.wall[1].change);
     EXPECT_DOUBLE_EQ(g.kui_edge[0], 0.75);
     EXPECT_DOUBLE_EQ(g.kui_edge[1], 8.0 - 6.5 - 0.75 / kCos10);
     EXPECT_EQ(r.hai.edge[1], g.kui_edge[1]);

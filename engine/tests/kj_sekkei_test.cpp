@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,10 +107,12 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
     InDir in(dir.path());
     combine_to_file();
     kj_design();
-    // design values over every combination: the largest and smallest N, the M of largest
-    // magnitude, and the S towards the pile's own edge (front +, rear -), else the largest S
-    double des[2][2][4] = {};
-    double h_any[2][2] = {}, h_edge[2][2] = {};
+    // Every combined value of the used cells, gathered per time, pile and component; the design
+    // values are then read off them: the largest and smallest N (0 when none passes it), the M of
+    // largest magnitude, and the S of largest magnitude among those that push the pile towards
+    // its own edge (the front pile's edge lies on the + side, the rear pile's on the - side),
+    // else among all. Ties keep the first combination, in the order of the tuples.
+    std::vector<double> vals[2][2][3];
     for (int u = 0; u < 2; ++u)
         for (int c = 0; c < 3; ++c)
             for (int p = 0; p < 2; ++p)
@@ -121,23 +124,27 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
                         for (int i = 0; i < 4; ++i)
                             EXPECT_EQ(gaibu.kj_idx[u][c][p][t][g][i], b.idx[i]) << u << c << p << t << g << i;
                         if (!used) continue;
-                        double* d = des[u][p];
-                        for (const Combo& k : all_combos(u, c, p, t, g)) {
-                            const double m = k.value;
-                            if (c == 0) {
-                                d[0] = std::max(d[0], m);
-                                d[3] = std::min(d[3], m);
-                            } else if (c == 2) {
-                                if (std::fabs(m) > std::fabs(d[2])) d[2] = m;
-                            } else {
-                                if (std::fabs(m) > std::fabs(h_any[u][p])) h_any[u][p] = m;
-                                if ((p == 0 ? m > 0.0 : m < 0.0) && std::fabs(m) > std::fabs(h_edge[u][p]))
-                                    h_edge[u][p] = m;
-                            }
-                        }
+                        for (const Combo& k : all_combos(u, c, p, t, g)) vals[u][p][c].push_back(k.value);
                     }
+    const auto by_size = [](double a, double b) { return std::fabs(a) < std::fabs(b); };
+    const auto largest = [&](const std::vector<double>& v) {
+        return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end(), by_size);
+    };
+    double des[2][2][4] = {};
     for (int u = 0; u < 2; ++u)
-        for (int p = 0; p < 2; ++p) des[u][p][1] = std::fabs(h_edge[u][p]) > 0.0001 ? h_edge[u][p] : h_any[u][p];
+        for (int p = 0; p < 2; ++p) {
+            std::vector<double> n = vals[u][p][0];
+            n.push_back(0.0);
+            des[u][p][0] = *std::max_element(n.begin(), n.end());
+            des[u][p][3] = *std::min_element(n.begin(), n.end());
+            des[u][p][2] = largest(vals[u][p][2]);
+            const double edge_sign = p == 0 ? 1.0 : -1.0;
+            std::vector<double> edgeward;
+            std::copy_if(vals[u][p][1].begin(), vals[u][p][1].end(), std::back_inserter(edgeward),
+                         [&](double h) { return h * edge_sign > 0.0; });
+            const double e = largest(edgeward);
+            des[u][p][1] = std::fabs(e) > 0.0001 ? e : largest(vals[u][p][1]);
+        }
     for (int u = 0; u < 2; ++u)
         for (int p = 0; p < 2; ++p)
             for (int i = 0; i < 4; ++i) {

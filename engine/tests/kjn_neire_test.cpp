@@ -47,8 +47,7 @@ PileSoil setup(const std::vector<double>& thick, const std::vector<double>& k) {
     gaibu.case_kind[1] = 2;
     PileSoil s;
     s.hai.dia[0] = kD;
-    s.hai.t1[0] = kT;
-    s.hai.t_pos[0] = 1.0e38;
+    s.hai.wall[0] = pile_wall::pile_with(false, 0.0, kT, 0.0, 1, 1);
     s.elm.n = 1;
     s.elm.l_tsk = 5.0;   // the layer model's seabed
     s.elm.d = {kD};
@@ -150,11 +149,12 @@ TEST(KjnNeire, EachLayerInTheWallOfItsSideOfTheChange) {
     };
     for (const Row& r : rows) {
         PileSoil s = setup({3.0, 100.0}, {k_for(0.2, kT), k_for(0.2, kT)});
-        gaibu.henka_sw[0] = r.change ? 1 : 0;
-        s.hai.t2[0] = r.change ? t2 : 0.0;
-        s.hai.t_pos[0] = r.change ? r.pos : 1.0e38;
+        s.hai.wall[0] = pile_wall::pile_with(r.change, r.pos, kT, t2, 1, 1);
         const std::vector<std::string> b = block(s, 0, 0);
-        ASSERT_EQ(b.size(), 3 + r.slots.size()) << r.what;
+        // Every row is judged, a failing one named: a row with the wrong number of layers says so
+        // and the next row is still checked.
+        EXPECT_EQ(b.size(), 3 + r.slots.size()) << r.what;
+        if (b.size() != 3 + r.slots.size()) continue;
         for (size_t k = 0; k < r.slots.size(); ++k) {
             const std::string& line = b[3 + k];
             if (r.slots[k].len > 0.0) {

@@ -145,7 +145,8 @@ TEST(NegFriction, InnerExcavatedSlipClayAndRounding) {
 TEST(NegFriction, RecordLimitsAndEffectiveArea) {
     base();
     ru_pile in{};
-    in.d = 0.8, in.t1 = 0.012, in.t2 = 0.009, in.sig_a = 140000.0;
+    in.d = 0.8, in.sig_a = 140000.0;
+    in.wall = pile_wall::pile_with(false, 0.0, 0.012, 0.009, 1, 1);
     p_neg_f nf{};
     set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, 0, nf);
     EXPECT_EQ(nf.ra, 1000.0);
@@ -161,7 +162,7 @@ TEST(NegFriction, RecordLimitsAndEffectiveArea) {
     EXPECT_EQ(nf.ae_2, nf.ae);
     EXPECT_EQ(nf.rnf_max_2, nf.rnf_max);
 
-    in.jflag = 1;                                   // below a thickness change the wall is t2
+    in.wall = pile_wall::pile_with(true, 10.0, 0.012, 0.009, 1, 1);   // the tip's wall is the lower one
     set_neg_f(in, 1000.0, 3000.0, 500.0, 0.798, 0, nf);
     EXPECT_DOUBLE_EQ(nf.di, 0.782);
 }

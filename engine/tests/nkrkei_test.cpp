@@ -43,7 +43,6 @@ struct Case1 {
         gaibu.dasetsu_sw = 1;
         gaibu.sentan_n[0] = gaibu.sentan_n[1] = 30.0;
         gaibu.heikin_n[0] = gaibu.heikin_n[1] = 30.0;
-        gaibu.kui_type[0] = gaibu.kui_type[1] = 1;
         gaibu.kui_type2[0] = gaibu.kui_type2[1] = 2;
         gaibu.joint_red = 90.0;
         gaibu.cwwt_sw = 1;
@@ -61,8 +60,7 @@ struct Case1 {
             for (kui_kiso& k : kiso) k.elm[p] = e;
             hai.ume_v[p] = 1.0;
             hai.dia[p] = kD;
-            hai.t1[p] = 0.012;
-            hai.t_pos[p] = 1.0e38;
+            hai.wall[p] = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 2);
             hai.l_all[p] = 20.0;
             hai.edge[p] = 0.5;
             hai.h_push[p] = hai.h_pull[p] = 0.5;
@@ -80,7 +78,6 @@ struct Case1 {
             d.ri.assign(3, std::sqrt(kI / kA));
             d.lk.assign(3, 0.0);
             d.lr.assign(3, 0.0);
-            d.t_pos = 1.0e38;
             for (int c = 0; c < cases; ++c) {
                 d.node[c].assign(4, sect_node{});
                 const double mf[4] = {100.0, 300.0, 200.0, 0.0};
@@ -112,7 +109,7 @@ struct Case1 {
         // layer model gives it.
         for (int p = 0; p < 2; ++p) {
             kui_dan& d = dan[p];
-            d.wall = wall_of(p, hai);
+            d.wall = hai.wall[p];
             d.part.clear();
             double x = 0.0;
             for (int j = 0; j < d.n; ++j) {
@@ -287,9 +284,7 @@ TEST(Nkrkei, MarkedPointBelowTheNodeMomentLeavesTheNodeWeight) {
 
 TEST(Nkrkei, PileWithAJointIsCheckedBelowItAndItsTableReachesTheTip) {
     Case1 k;
-    gaibu.henka_sw[1] = 1;
-    k.hai.t_pos[1] = 5.0;
-    k.dan[1].t_pos = 5.0;
+    k.hai.wall[1] = pile_wall::pile_with(true, 5.0, 0.012, 0.0, 1, 2);
     k.v->m_joint[1] = -150.0;
     k.run();
     const p_kui_strs& r = k.out.strsr[0];
@@ -346,14 +341,7 @@ TEST(Nkrkei, SectionsAtTheirSeverestPlaceAndTheRecordAtTheSeverestOfThePile) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Case1 k;
-        gaibu.kui_type[0] = r.grade;
-        gaibu.kui_type2[0] = r.grade2;
-        if (r.t_pos > 0.0) {
-            gaibu.henka_sw[0] = 1;
-            k.hai.t_pos[0] = k.dan[0].t_pos = r.t_pos;
-        } else {
-            k.dan[0].t_pos = 0.0;
-        }
+        k.hai.wall[0] = pile_wall::pile_with(r.t_pos > 0.0, r.t_pos, 0.012, 0.0, r.grade, r.grade2);
         auto t = std::make_unique<kui_1m_tbl>();
         const double x[5] = {0.0, 5.0, 10.0, 15.0, 20.0};
         const double m[5] = {-100.0, 300.0, -200.0, r.m15, 0.0};
@@ -411,11 +399,7 @@ TEST(Nkrkei, RecordIsCheckedInTheWallsOfItsPlace) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Case1 k;
-        gaibu.henka_sw[0] = 1;
-        gaibu.kui_type[0] = r.grade;
-        gaibu.kui_type2[0] = r.grade2;
-        k.hai.t2[0] = k.hai.t1[0];
-        k.hai.t_pos[0] = k.dan[0].t_pos = r.t_pos;
+        k.hai.wall[0] = pile_wall::pile_with(true, r.t_pos, 0.012, 0.012, r.grade, r.grade2);
         k.v->x_max[0] = r.x_max;
         for (auto& m : k.dan[0].mark) m[0] = 0.0;   // no marked point outweighs the maximum
         k.run();
@@ -446,10 +430,7 @@ TEST(Nkrkei, MaximumMomentBeyondThePileStops) {
 
 TEST(Nkrkei, BearingRecordsTakeTheSoilAlongThePileAndTheHeadForce) {
     Case1 k;
-    gaibu.henka_sw[1] = 1;
-    gaibu.kui_type2[1] = 1;
-    k.hai.t_pos[1] = 12.0;
-    k.dan[1].t_pos = 12.0;
+    k.hai.wall[1] = pile_wall::pile_with(true, 12.0, 0.012, 0.0, 1, 1);
     k.run();
     for (int p = 0; p < 2; ++p) {
         const p_ru_uckm& r = k.out.uckm[0][p];

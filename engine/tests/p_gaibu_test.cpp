@@ -3,6 +3,7 @@
 #include "gaibu.h"
 #include "inp_gaib.h"
 #include "p_gaibu.h"
+#include "pile_wall.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string head_block(const std::string& text) {
     inp_gaib(r);
     {
         TextWriter f(dir.path(), "cwall.sik");
-        p_gaibu(f);
+        p_gaibu(f, r.hai);
         f.close();
     }
     return dir.read("cwall.sik");
@@ -60,4 +61,47 @@ TEST(PGaibu, NoSeismicKurodaHiroiTypeThreeAndAnEmptyName) {
         "3 24.000000 14.000000 3.000000 0.800000 0.000000 0.000000 0.000000 0.000000 0.500000 0.000000\r\n",
     };
     for (const std::string& l : lines) EXPECT_NE(got.find(l), std::string::npos) << l;
+}
+
+// The front pile's walls as the reader builds its one record, and as the head block writes them
+// (the steels from the record, the lower one as typed, the change flag from the record), for the
+// changes a user can type: none, a negative one, below, at and inside the embedment (1 m).
+TEST(PGaibu, EachTypedChangeGivesOnePileRecordAndItsHeadFields) {
+    struct Row {
+        const char* what;
+        const char* typed;   // the change line's front value
+        bool change;
+        double pos;          // along the axis below the superstructure bottom
+        double lower;        // the lower part's wall, m
+        int lower_steel;
+    };
+    const Row rows[] = {
+        {"no change", "   0.000", false, 0.0, 0.022, 1},
+        {"a negative change is none", "  -1.000", false, 0.0, 0.022, 1},
+        {"below the embedment", "  15.000", true, 14.0, 0.019, 2},
+        {"at the embedment", "   1.000", true, 0.0, 0.019, 2},
+        {"inside the embedment", "   0.500", true, -0.5, 0.019, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string t = load("goda.cal");
+        t = replace_line(t, "$杭厚変化位置", std::string(r.typed) + "   0.000            $杭厚変化位置");
+        // The lower steels' line, just above the joint's reduction: the front pile's typed SKK490.
+        t = set_line(t, line_of(t, "$継手位置での許容応力度の低減率") - 1, "       2       2            $杭タイプ  1:SKK400  2:SKK490");
+        const std::string got = head_block(t);
+        TempDir dir;
+        write(dir, t);
+        InDir in(dir.path());
+        reset_gaibu();
+        inp_rec rec;
+        inp_gaib(rec);
+        const pile_wall::Pile& w = rec.hai.wall[0];
+        EXPECT_EQ(w.change, r.change);
+        EXPECT_EQ(w.pos, r.pos);
+        EXPECT_EQ(w.wall[pile_wall::kAbove], 0.022);
+        EXPECT_EQ(w.wall[pile_wall::kBelow], r.lower);
+        EXPECT_EQ(w.steel[pile_wall::kAbove], 1);
+        EXPECT_EQ(w.steel[pile_wall::kBelow], r.lower_steel);
+        EXPECT_NE(got.find(r.change ? " 2 2 1 0\r\n" : " 2 2 0 0\r\n"), std::string::npos) << got;
+    }
 }

@@ -27,7 +27,7 @@ struct Kuihan {
         gaibu.dasetsu_sw = 1;
         for (int i = 0; i < n; ++i) gaibu.case_kind[i] = 1, gaibu.case_tide[i] = i % kTideRoom;
         hai.n = 2;
-        for (int p = 0; p < 2; ++p) hai.dia[p] = 0.8, hai.t1[p] = 0.012, hai.t_pos[p] = 1.0e38;
+        for (int p = 0; p < 2; ++p) hai.dia[p] = 0.8, hai.wall[p] = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 1);
         kc.cnt = n;
         for (auto* v : {&kc.v, &kc.h, &kc.m, &kc.mc, &kc.arm, &kc.ecc, &kc.dx, &kc.dy, &kc.rot}) v->assign(n, 0.0);
         kc.vhm.resize(static_cast<size_t>(n));
@@ -125,9 +125,7 @@ TEST(PKuihan, NoNegativeFrictionWritesZeroAndNoBlock) {
 
 TEST(PKuihan, SectionLinesAndOneMetreTables) {
     Kuihan k(1);
-    gaibu.henka_sw[0] = 1;
-    k.hai.t2[0] = 0.009;
-    k.hai.t_pos[0] = 14.0;
+    k.hai.wall[0] = pile_wall::pile_with(true, 14.0, 0.012, 0.009, 1, 1);
     auto v = std::make_unique<vhm>();
     v->hn[1] = 100.0;
     v->x_half[1] = 4.5;

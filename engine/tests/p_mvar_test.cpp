@@ -60,8 +60,7 @@ TEST(PMvar, ThicknessChangeOfNoneInExponentForm) {
     base_gaibu();
     kui_hai h{};
     h.n = 2;
-    h.t_pos[0] = 1.0e38;
-    h.t_pos[1] = 14.0;
+    h.wall[1] = pile_wall::pile_with(true, 14.0, 0.0, 0.0, 1, 1);
     const std::vector<std::string> l = lines_of(written([&] { p_mvar1z(h, {}); }, "m_var_1z.qqq"));
     ASSERT_GE(l.size(), 5u);
     EXPECT_EQ(l[1], "0.000000 0.000000 0.000000 0.000000 0.000000 1.000000e+38 0.000000 0.000000 0");

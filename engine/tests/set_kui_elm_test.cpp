@@ -49,10 +49,7 @@ protected:
         soil.kh[0] = 30000.0;
         hai.n = 2;
         hai.dia[0] = 1.0;
-        hai.t1[0] = 0.022;
-        hai.t2[0] = 0.016;
-        hai.t_pos[0] = 15.0;
-        gaibu.henka_sw[0] = 1;
+        hai.wall[0] = pile_wall::pile_with(true, 15.0, 0.022, 0.016, 1, 1);
         hai.l_all[0] = 30.0;
     }
     void TearDown() override { reset_gaibu(); }
@@ -105,12 +102,12 @@ TEST_F(LayerModel, SectionTableTakesTheNominalWallOfEachPart) {
         EXPECT_EQ(dan.lk[q], 0.0);
         EXPECT_EQ(dan.lr[q], 0.0);
     }
-    EXPECT_EQ(dan.t_pos, 15.0);
+    EXPECT_EQ(dan.wall.pos, 15.0);
     EXPECT_EQ(dan.elm.n, 5);
     EXPECT_EQ(dan.elm.k, elm.k);
     for (const auto& slot : dan.node) ASSERT_EQ(slot.size(), 6u);
     // A change at the embedment puts every element in wall 2.
-    hai.t_pos[0] = 0.0;
+    hai.wall[0].pos = 0.0;
     set_kui_elm(0, 0, hai, elm, soil, dan);
     ASSERT_EQ(elm.n, 4);
     for (int q = 0; q < 4; ++q) {
@@ -119,9 +116,7 @@ TEST_F(LayerModel, SectionTableTakesTheNominalWallOfEachPart) {
         EXPECT_NEAR(dan.z[q], std::numbers::pi * (std::pow(d, 4) - std::pow(1.0 - 2 * 0.016, 4)) / (32 * d), 1e-14) << q;
     }
     // Without a thickness change every element keeps wall 1.
-    hai.t_pos[0] = 1.0e38;
-    hai.t2[0] = 0.0;
-    gaibu.henka_sw[0] = 0;
+    hai.wall[0] = pile_wall::pile_with(false, 0.0, 0.022, 0.016, 1, 1);
     set_kui_elm(0, 0, hai, elm, soil, dan);
     ASSERT_EQ(elm.n, 4);
     EXPECT_NEAR(elm.a[3], elm.a[2], 1e-15);
@@ -177,7 +172,7 @@ TEST_F(LayerModel, RakedPileHasNoSliverAndItsNodeAtTheTypedChange) {
         {"a millimetre below the seabed", 5.078, 4, 5.078},
     };
     for (const Row& r : rows) {
-        hai.t_pos[0] = r.pos;
+        hai.wall[0].pos = r.pos;
         set_kui_elm(0, 0, hai, elm, soil, dan);
         ASSERT_EQ(elm.n, r.n) << r.what;
         EXPECT_EQ(elm.l_tsk, r.l_tsk) << r.what;
@@ -226,8 +221,8 @@ TEST_F(LayerModel, CheckFileGetsOneBlockPerCall) {
     block("《前　杭》");
     EXPECT_EQ(dir.read("kui_elm2.csv"), want);
     gaibu.fsk_tbl[1] = gaibu.fsk_tbl[0];
-    hai.dia[1] = 1.0, hai.t1[1] = 0.022, hai.t2[1] = 0.016, hai.t_pos[1] = 15.0, hai.l_all[1] = 30.0;
-    gaibu.henka_sw[1] = 1;
+    hai.dia[1] = 1.0, hai.l_all[1] = 30.0;
+    hai.wall[1] = pile_wall::pile_with(true, 15.0, 0.022, 0.016, 1, 1);
     set_kui_elm(1, 0, hai, elm, soil, dan);
     block("《後　杭》");
     EXPECT_EQ(dir.read("kui_elm2.csv"), want);
@@ -285,7 +280,7 @@ TEST_F(LayerModel, ImpossiblePilesStopTheRun) {
         gaibu.fsk_tbl[0].upper[0] = 1.0;
         EXPECT_EQ(fatal_message([&] { set_kui_elm(0, 0, hai, elm, soil, dan); }),
                   sj("腐食速度の開始位置(前杭側)が上部工下面高と一致しません"));
-        hai.l_all[1] = 30.0, hai.dia[1] = 1.0, hai.t1[1] = 0.02, hai.t_pos[1] = 1e38;
+        hai.l_all[1] = 30.0, hai.dia[1] = 1.0, hai.wall[1] = pile_wall::pile_with(false, 0.0, 0.02, 0.0, 1, 1);
         EXPECT_EQ(fatal_message([&] { set_kui_elm(1, 0, hai, elm, soil, dan); }),  // no range at all
                   sj("腐食速度の開始位置(後杭側)が上部工下面高と一致しません"));
     }

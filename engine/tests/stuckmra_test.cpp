@@ -74,7 +74,8 @@ TEST(Stuckmra, RearPilePulledOutOfClay) {
     base();
     plate_on_front_pile();      // the rear pile carries no plate
     ru_pile in = front_pile();
-    in.p = 1, in.ang = 10.0, in.jflag = 1, in.joint = 10.0, in.t2 = 0.009, in.lp = 25.0;
+    in.p = 1, in.ang = 10.0, in.lp = 25.0;
+    in.wall = pile_wall::pile_with(true, 10.0, 0.012, 0.009, 1, 1);
     in.n_head = -2000.0, in.increased = 1;
     auto r = layers<p_ru_uckm>({{3.0, 10.0, 0.0, 0}, {4.0, 0.0, 150.0, 2}});
     p_neg_f nf{};
@@ -150,7 +151,8 @@ TEST(Stuckmra, PileLengthsInAirAndWater) {
     for (const Row& w : rows) {
         base();
         ru_pile in = front_pile();
-        in.jflag = w.jflag, in.joint = w.joint, in.tide = w.tide, in.t2 = 0.009;
+        in.wall = pile_wall::pile_with(w.jflag == 1, w.joint, 0.012, 0.009, 1, 1);
+        in.tide = w.tide;
         auto r = layers<p_ru_uckm>({{3.0, 10.0, 0.0, 2}});
         p_neg_f nf{};
         stuckmra(in, two_elements(), r, nf);

@@ -1,3 +1,4 @@
+// Focus and pointer events of the controls, raised the way the pages expect them.
 #include "focus_events.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The report's checks as one table and the verdict routines the pages judge through.
 #include "checks.h"
 
 #include "cfmt.h"

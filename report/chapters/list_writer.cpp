@@ -1,3 +1,4 @@
+// The section list writer of a report chapter (*.PDT): pages, fields and headings in order.
 #include "list_writer.h"
 
 #include "cfmt.h"

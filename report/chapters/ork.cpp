@@ -6,6 +6,7 @@
 #include "list_writer.h"
 #include "pile_wall.h"
 #include "relation.h"
+#include "steel_grade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,13 +141,15 @@ std::string place_text(const Report& r, int p, const PileStress& s) {
     return t + sj("（") + r.steel_name[w.steel[s.part]] + sj("）");
 }
 
-// The name of the steel a row was checked in: the grade below the pile's thickness change where
-// the row carries that grade's allowable stress (a section or a maximum below the change), else
-// the pile's own grade.
+// The name of the steel a row was checked in. The calculation writes no wall part with a section,
+// but it writes the constants of the steel it checked the section in: the row is in the steel
+// below the change where the base allowable stress among them (ck[1]) is that steel's, by the
+// table both programs take the constants from; else in the pile's own grade.
 const std::string& grade_of(const Report& r, int p, const Row& s) {
-    const int g2 = r.cw.steel_gr2[uz(p)];
-    const bool lower = r.cw.joint_sw[uz(p)] != 0 && g2 != r.cw.steel_gr[uz(p)];
-    if (lower && s.ck && s.ck[1] == (g2 == 1 ? 140 : 185)) return r.steel_name[g2];
+    const pile_wall::Pile w = wall_of(r, p);
+    const int below = w.steel[pile_wall::kBelow];
+    const bool lower = below != w.steel[pile_wall::kAbove];
+    if (lower && s.ck && s.ck[1] == steel_grade::base_allowable(below)) return r.steel_name[below];
     return r.pile_grade[uz(p)];
 }
 

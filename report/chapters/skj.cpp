@@ -5,6 +5,7 @@
 #include "files.h"
 #include "list_writer.h"
 #include "rnd_unit.h"
+#include "steel_grade.h"
 #include "text_page.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ Lines factor_lines(const CwallTables& c) {
 }
 
 const char* grade_name(int code) { return code == 1 ? "SKK400" : "SKK490"; }
-double steel_allow(int code) { return code == 1 ? 140.0 : 185.0; }
+double steel_allow(int code) { return steel_grade::base_allowable(code); }
 
 // The allowable stresses of the normal case (N/mm2); the seismic ones are 1.5 times these.
 struct Allowable {

@@ -35,6 +35,7 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     g.yoatsu_sw[1] = 1;
 
     kui_hai hai{};
+    round_trip_walls(hai);
     hai.n = 2;
     for (int p = 0; p < 2; ++p)
         for (double* v : {&hai.h_push[p], &hai.h_pull[p], &hai.p_push[p], &hai.p_pull[p], &hai.dia[p], &hai.ume_v[p],

@@ -81,8 +81,8 @@ struct Cwall {
             *v = s.d();
         for (double& v : g.cw_dim) v = s.d();
         g.cw_type = 5;
-        g.kui_type[0] = 1, g.kui_type[1] = 2, g.kui_type2[0] = 2, g.kui_type2[1] = 1;
-        g.dasetsu_sw = 2, g.sentan_sw = 2, g.henka_sw[0] = 1;
+        g.kui_type2[0] = 2, g.kui_type2[1] = 1;
+        g.dasetsu_sw = 2, g.sentan_sw = 2;
         g.fneg_sw[1] = 1, g.kui_cut_sw = 1, g.mom_sw = 1, g.cwwt_sw = 1, g.sekkei_sw = 1;
         g.h14_fric_sw = 1, g.crack_sw = 2, g.enso_sw = 2;
         g.nami_cnt = wave_sw == 1 ? 2 : 3;
@@ -92,8 +92,11 @@ struct Cwall {
         kui_hai& h = in.hai;
         h.n = 2;
         for (int p = 0; p < 2; ++p) {
-            for (double* v : {&h.x[p], &h.ume[p], &h.len[p], &h.t_pos[p], &h.ang[p], &h.l_all[p], &h.xg[p]}) *v = s.d();
-            h.dia[p] = 0.8 + 0.1 * p, h.t1[p] = 0.012 + 0.001 * p, h.t2[p] = p == 0 ? 0.009 : 0.0;
+            double pos = 0.0;
+            for (double* v : {&h.x[p], &h.ume[p], &h.len[p], &pos, &h.ang[p], &h.l_all[p], &h.xg[p]}) *v = s.d();
+            // The front pile changes its wall and steel; the rear one has one of each.
+            h.wall[p] = pile_wall::pile_with(p == 0, pos, 0.012 + 0.001 * p, 0.009, p == 0 ? 1 : 2, g.kui_type2[p]);
+            h.dia[p] = 0.8 + 0.1 * p;
         }
         for (int side = 0; side < 2; ++side) {
             dositu& d = in.soil[side];
@@ -169,7 +172,7 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     qpx_test::TempDir dir;
     {
         TextWriter f(dir.path(), "cwall.sik");
-        p_gaibu(f);
+        p_gaibu(f, e.in.hai);
         p_cwall(f, e.in, e.an, e.tsk, e.pk, e.kc, e.trai, e.kf);
         f.close();
     }
@@ -231,9 +234,9 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
         SAME(c.kui_emb[p], h.ume[p]);
         SAME(c.kui_len[p], h.len[p]);
         SAME(c.kui_dia[p], h.dia[p]);
-        SAME(c.kui_thk[p][0], h.t1[p] * 1000);
-        SAME(c.kui_thk[p][1], h.t2[p] * 1000);
-        SAME(c.kui_joint[p], p == 0 ? h.t_pos[p] + h.ume[p] : 0.0);
+        SAME(c.kui_thk[p][0], h.wall[p].wall[pile_wall::kAbove] * 1000);
+        SAME(c.kui_thk[p][1], pile_wall::written_wall2(h.wall[p]) * 1000);
+        SAME(c.kui_joint[p], p == 0 ? h.wall[p].pos + h.ume[p] : 0.0);
         SAME(c.kui_ang[p], h.ang[p]);
         const dositu& d = e.in.soil[p];
         ASSERT_EQ(c.dst[p].n, d.n);

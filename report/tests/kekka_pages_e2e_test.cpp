@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,6 +116,9 @@ TEST(ResultWindowPages, EveryFailingVerdictOfEveryPageIsNamedOnItsCase) {
         if (e.path().extension() == ".PDT") lists.push_back(e.path().filename().string());
     std::sort(lists.begin(), lists.end());
     int failing = 0, at_change = 0, han = 0;
+    // The (case, pile) pairs the pages print failing: the stress at the change, the stress
+    // elsewhere and the bearing, so that the window is also seen to name no other.
+    std::set<std::pair<int, int>> fail_change, fail_stress, fail_bearing;
     for (const std::string& name : lists) {
         const std::vector<std::string> l = crlf_lines(dir.read(name));
         const std::string tag = name.substr(5, 3);
@@ -148,6 +153,7 @@ TEST(ResultWindowPages, EveryFailingVerdictOfEveryPageIsNamedOnItsCase) {
                 ASSERT_GE(c, 0);
                 const int p = nn > 16 ? 1 : 0;
                 const Page& w = pages[size_t(c)];
+                (change ? fail_change : fail_stress).insert({c, p});
                 if (change) {
                     ++at_change;
                     EXPECT_TRUE(w.names("〔継手位置〕", pile_word(p))) << "case " << c + 1;
@@ -158,6 +164,7 @@ TEST(ResultWindowPages, EveryFailingVerdictOfEveryPageIsNamedOnItsCase) {
                 ASSERT_GE(c, 0);
                 ASSERT_GE(pile, 0);
                 const Page& w = pages[size_t(c)];
+                fail_bearing.insert({c, pile});
                 EXPECT_TRUE(w.bearing_red[pile] || w.names("支持力の検討", pile_word(pile))) << "case " << c + 1;
             } else if (tag == "KFK") {
                 ASSERT_GE(c, 0);
@@ -168,6 +175,26 @@ TEST(ResultWindowPages, EveryFailingVerdictOfEveryPageIsNamedOnItsCase) {
             }
         }
     }
+    // A check the pages print passing on a case is named on no window page of that case.
+    for (size_t c = 0; c < pages.size(); ++c)
+        for (int p = 0; p < 2; ++p) {
+            const Page& w = pages[c];
+            const std::pair<int, int> at{int(c), p};
+            const bool stress_named = std::any_of(w.notes.begin(), w.notes.end(), [&](const std::string& n) {
+                return n.find("杭応力の算定") != std::string::npos && n.find(pile_word(p)) != std::string::npos &&
+                       n.find("〔継手位置〕") == std::string::npos;
+            });
+            const std::string where = "case " + std::to_string(c + 1) + " pile " + std::to_string(p);
+            if (!fail_change.count(at)) {
+                EXPECT_FALSE(w.names("〔継手位置〕", pile_word(p))) << where;
+            }
+            if (!fail_stress.count(at)) {
+                EXPECT_FALSE(w.stress_red[p] || stress_named) << where;
+            }
+            if (!fail_bearing.count(at)) {
+                EXPECT_FALSE(w.bearing_red[p] || w.names("支持力の検討", pile_word(p))) << where;
+            }
+        }
     EXPECT_EQ(han, 7);
     EXPECT_GT(failing, 10);
     EXPECT_EQ(at_change, 3);

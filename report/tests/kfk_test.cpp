@@ -277,6 +277,7 @@ TEST(KfkAllow, EdgeDistanceFromTheEngineWriterInMillimetres) {
     round_trip_gaibu(s, {0});
     gaibu.sekkei_sw = 0;
     kui_hai hai{};
+    round_trip_walls(hai);
     hai.n = 2;
     for (int p = 0; p < 2; ++p) {
         hai.dia[p] = 1.2, hai.ume_v[p] = 1.0, hai.h_push[p] = 0.9, hai.h_pull[p] = 0.95;

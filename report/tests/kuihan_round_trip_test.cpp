@@ -61,14 +61,15 @@ struct Records {
         g.taiyo_nen = 50;
         g.nami_cnt = 2;
         g.yoatsu_sw[1] = 1;   // case 1 is a trough case with uplift
-        g.henka_sw[0] = 1;
         g.fneg_sw[1] = 1;
         for (int m = 0; m < 2; ++m) g.sentan_n[m] = s.d(), g.heikin_n[m] = s.d();
 
         hai.n = 2;
         for (int m = 0; m < 2; ++m) {
-            for (double* v : {&hai.x[m], &hai.xg[m], &hai.l_all[m], &hai.t_pos[m]}) *v = s.d();
-            hai.dia[m] = 0.8 + 0.1 * m, hai.t1[m] = 0.012, hai.t2[m] = 0.009 + 0.001 * m;
+            for (double* v : {&hai.x[m], &hai.xg[m], &hai.l_all[m]}) *v = s.d();
+            // The front pile changes its wall; the rear one has one wall.
+            hai.wall[m] = pile_wall::pile_with(m == 0, s.d(), 0.012, 0.009 + 0.001 * m, 1, 1);
+            hai.dia[m] = 0.8 + 0.1 * m;
             hai.ang[m] = 0;   // the head values are then the forces as the analysis gives them
         }
         hai.sum = s.d(), hai.cen = s.d();
@@ -185,13 +186,13 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     for (size_t m = 0; m < 2; ++m) {
         const PileConst& a = k.kua[m];
         SAME(a.dia, e.hai.dia[m] * 1000);
-        SAME(a.thk1, e.hai.t1[m] * 1000);
+        SAME(a.thk1, e.hai.wall[m].wall[pile_wall::kAbove] * 1000);
         SAME(a.plen, e.hai.l_all[m]);
         SAME(a.prot, e.kiso[0].elm[m].l_tsk);
         SAME(a.xpos, e.hai.xg[m]);
         SAME(a.incl, e.hai.ang[m]);
-        SAME(a.thk2, e.hai.t2[m] * 1000);
-        SAME(a.jpos, m == 0 ? e.hai.t_pos[m] : 0.0);
+        SAME(a.thk2, pile_wall::written_wall2(e.hai.wall[m]) * 1000);
+        SAME(a.jpos, e.hai.wall[m].pos);
         const PileLayers& b = k.kub[m];
         ASSERT_EQ(b.n, e.kiso[0].elm[m].n);
         for (size_t j = 0; j < static_cast<size_t>(b.n); ++j) {

@@ -3,6 +3,7 @@
 
 #include "cfmt.h"
 #include "gaibu.h"
+#include "kui_hai.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,12 @@ void in_folder(const std::filesystem::path& folder, F w) {
 // The codes of the head block every result file opens with hold values the engine writes (a
 // cleared gaibu holds 0 where the block has a code, and the report refuses it): port standard,
 // shape type 1, SKK400 above and below the joint, driven piles with a free tip.
+// Piles of SKK400 with 12 mm walls and no thickness change, as round_trip_gaibu's head block has
+// them.
+inline void round_trip_walls(kui_hai& h) {
+    for (pile_wall::Pile& w : h.wall) w = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 1);
+}
+
 inline void round_trip_gaibu(Seq& s, std::initializer_list<int> kinds) {
     reset_gaibu();
     Gaibu& g = gaibu;
@@ -41,7 +48,7 @@ inline void round_trip_gaibu(Seq& s, std::initializer_list<int> kinds) {
     for (int t = 0; t < kTideRoom; ++t) g.tide_name[t] = names[t], g.tide_lv[t] = s.d(), g.kento_sw[t] = 1;
     g.kijun_sw = 1;
     g.cw_type = 1;
-    g.kui_type[0] = g.kui_type[1] = g.kui_type2[0] = g.kui_type2[1] = 1;
+    g.kui_type2[0] = g.kui_type2[1] = 1;
     g.dasetsu_sw = 1;
     g.sentan_sw = 1;
     g.kijun_lv = 5.0;

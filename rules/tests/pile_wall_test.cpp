@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -138,6 +139,48 @@ TEST(PileWall, SeverityIsTheLargerOfTheRatioAndTheTensionCheck) {
         {0.9, 50.0, 0.0, 0.9},                // no allowable: the ratio alone
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(pile_wall::severity(c.ratio, c.sdif, c.sta), c.sev) << c.ratio;
+}
+
+}  // namespace
+
+namespace pile_wall {
+// A failing row shows the pile it got, field by field.
+void PrintTo(const Pile& p, std::ostream* os) {
+    *os << "{change " << p.change << " pos " << p.pos << " walls " << p.wall[kAbove] << "/" << p.wall[kBelow]
+        << " steels " << p.steel[kAbove] << "/" << p.steel[kBelow] << "}";
+}
+}  // namespace pile_wall
+
+namespace {
+
+// The one record every reader asks, from the walls as typed: a change typed at more than 0 is
+// one; a pile without one has its upper wall and steel in both parts, whatever the lower ones
+// typed say, and writes 0 for its lower wall in the result files.
+TEST(PileWall, TypedWallsGiveOnePileRecord) {
+    struct Row {
+        const char* what;
+        double typed;        // change typed from the pile head, m
+        pile_wall::Pile want;
+        double written2;     // the lower wall the result files write, m
+    };
+    const Row rows[] = {
+        {"no change typed", 0.0, {false, 0.0, {0.025, 0.025}, {1, 1}}, 0.0},
+        {"a negative change is none", -1.0, {false, 0.0, {0.025, 0.025}, {1, 1}}, 0.0},
+        {"a change below the embedment", 12.0, {true, 11.0, {0.025, 0.019}, {1, 2}}, 0.019},
+        {"a change at the embedment", 1.0, {true, 0.0, {0.025, 0.019}, {1, 2}}, 0.019},
+        {"a change inside the embedment", 0.5, {true, -0.5, {0.025, 0.019}, {1, 2}}, 0.019},
+    };
+    for (const Row& r : rows) {
+        const pile_wall::Pile p = pile_wall::pile_of(r.typed, 1.0, 0.025, 0.019, 1, 2);
+        const auto same = [](const pile_wall::Pile& a, const pile_wall::Pile& b) {
+            return a.change == b.change && a.pos == b.pos && a.wall[0] == b.wall[0] && a.wall[1] == b.wall[1] &&
+                   a.steel[0] == b.steel[0] && a.steel[1] == b.steel[1];
+        };
+        EXPECT_TRUE(same(p, r.want)) << r.what << ": got " << ::testing::PrintToString(p) << ", want "
+                                     << ::testing::PrintToString(r.want);
+        EXPECT_EQ(pile_wall::typed_change(r.typed), r.want.change) << r.what;
+        EXPECT_EQ(pile_wall::written_wall2(p), r.written2) << r.what;
+    }
 }
 
 }  // namespace

@@ -305,9 +305,9 @@ TEST(CalCrossCheck, CurtainPilesAndInstallationReachTheirVariables) {
     EXPECT_DOUBLE_EQ(g.fck_sup, 24.125);
     EXPECT_DOUBLE_EQ(g.fck_cw, 30.25);
     EXPECT_DOUBLE_EQ(g.kui_pitch, 2.375);
-    EXPECT_EQ(g.kui_type[0], 1);
-    EXPECT_EQ(g.kui_type[1], 2);
     const kui_hai& h = r.hai;
+    EXPECT_EQ(h.wall[0].steel[pile_wall::kAbove], 1);
+    EXPECT_EQ(h.wall[1].steel[pile_wall::kAbove], 2);
     EXPECT_DOUBLE_EQ(h.x[0], 1.25);
     EXPECT_DOUBLE_EQ(h.x[1], 1.25 + 3.375);  // the rear spacing counts from the front pile
     const double ume[] = {0.125, 0.25}, len[] = {30.125, 31.25};
@@ -320,18 +320,19 @@ TEST(CalCrossCheck, CurtainPilesAndInstallationReachTheirVariables) {
         EXPECT_DOUBLE_EQ(h.ang[p], d.PileAngle[p]);
         EXPECT_DOUBLE_EQ(h.h_push[p], d.PushEffectiveHeight[p]);
         EXPECT_DOUBLE_EQ(h.h_pull[p], d.PullEffectiveHeight[p]);
-        EXPECT_DOUBLE_EQ(h.t1[p], d.PileThickness1[p] * 0.001);
+        EXPECT_DOUBLE_EQ(h.wall[p].wall[pile_wall::kAbove], d.PileThickness1[p] * 0.001);
         EXPECT_DOUBLE_EQ(h.p_push[p], d.RebarRatioPush[p]);
         EXPECT_DOUBLE_EQ(h.p_pull[p], d.RebarRatioPull[p]);
         const double a = d.PileAngle[p] * 0.01745329252;
         EXPECT_DOUBLE_EQ(h.ume_v[p], std::cos(a) * ume[p] - std::fabs(std::sin(a) * h.dia[p] / 2.0));
     }
-    EXPECT_DOUBLE_EQ(h.t2[0], 0.0095);
-    EXPECT_DOUBLE_EQ(h.t_pos[0], 10.5 - 0.125);
-    EXPECT_EQ(g.henka_sw[0], 1);
-    EXPECT_DOUBLE_EQ(h.t2[1], 0.0);  // no change: thickness 2 is dropped
-    EXPECT_EQ(h.t_pos[1], 1.0e38);
-    EXPECT_EQ(g.henka_sw[1], 0);
+    EXPECT_DOUBLE_EQ(h.wall[0].wall[pile_wall::kBelow], 0.0095);
+    EXPECT_DOUBLE_EQ(h.wall[0].pos, 10.5 - 0.125);
+    EXPECT_TRUE(h.wall[0].change);
+    EXPECT_DOUBLE_EQ(pile_wall::written_wall2(h.wall[1]), 0.0);  // no change: thickness 2 is dropped
+    EXPECT_FALSE(h.wall[1].change);
+    // The rear pile's typed lower steel is no part's steel: it has one wall.
+    EXPECT_EQ(h.wall[1].steel[pile_wall::kBelow], h.wall[1].steel[pile_wall::kAbove]);
     EXPECT_DOUBLE_EQ(g.kui_edge[0], 1.25 - (0.8005 / 2.0) / std::cos(-5.5 * 0.01745329252));
     EXPECT_DOUBLE_EQ(g.kui_edge[1], 6.25 - 4.625 - (0.9005 / 2.0) / std::cos(10.25 * 0.01745329252));
     EXPECT_DOUBLE_EQ(h.cen, (1.25 + 4.625) / 2.0);
@@ -444,6 +445,7 @@ TEST(CalCrossCheck, TailReachesItsVariables) {
     const Gaibu& g = gaibu;
     EXPECT_EQ(g.kui_type2[0], 2);
     EXPECT_EQ(g.kui_type2[1], 1);
+    EXPECT_EQ(r.hai.wall[0].steel[pile_wall::kBelow], 2);   // the front pile's change takes it
     EXPECT_DOUBLE_EQ(g.joint_red, 80.5);
     EXPECT_EQ(g.kui_wt_sw[0], 1);
     EXPECT_EQ(g.kui_wt_sw[1], 0);
@@ -488,7 +490,7 @@ TEST(CalCrossCheck, HeadBlockPrintsTheModelsValuesInTheirPlaces) {
     qpx_test::TempDir dir;
     {
         TextWriter f(dir.path(), "cwall.sik");
-        p_gaibu(f);
+        p_gaibu(f, r.hai);
         f.close();
     }
     const std::string want = qpx_test::crlf(
