@@ -12,6 +12,7 @@
 #include "cp932.h"
 #include "cw_siyou.h"
 #include "gaibu.h"
+#include "goda_depth.h"
 #include "namicho.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -79,9 +80,8 @@ void goda(hap_wave& w, const char* table, int row) {
     w.hmax = r3(w.brk == 1 ? 1.8 * w.hd : w.hd);
     need_pos(w.hmax, "波高", table, row);
 
-    const double pai = gaibu.pai;
     const double cb = std::cos(gaibu.deg_rad * w.beta);
-    const double x = r3(pai * w.h / w.l);
+    const double x = goda_depth::pi_h_over_l(w.h, w.l);
     const double q = 4.0 * x / std::sinh(4.0 * x);
     w.a1 = r3(0.6 + 0.5 * q * q);
     const double hd = w.hmax / w.d;

@@ -9,6 +9,7 @@
 #include "cw_hap.h"
 #include "cp932.h"
 #include "gaibu.h"
+#include "goda_depth.h"
 #include "load_rec.h"
 #include "numeric.h"
 
@@ -38,7 +39,7 @@ void goda_params(aid& a, int t, double wl) {
     chk_den(d, "マウンド天端の水深", cfmt("%sの潮位とマウンド天端高（水深 %.3fm）", tide.c_str(), d), cal_items.mound);
     chk_den(hb, "Ｈbでの水深", tide + "のＨbでの地盤高");
     chk_den(hmax, "最高波高", tide + "の波高", cal_items.wave_h);
-    const double k = r3(g.pai * h / l);
+    const double k = goda_depth::pi_h_over_l(h, l);
     chk_den(k, "水深", tide + "の潮位と波長");
     const double q = 4.0 * k / std::sinh(4.0 * k);
     a.a1 = r3(0.6 + 0.5 * (q * q));

@@ -2,6 +2,7 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "goda_depth.h"
 #include "list_writer.h"
 #include "zm_hat.h"
 
@@ -147,6 +148,9 @@ void HatWriter::hat_goda_crest(int i) {
     fields(i, goda_conditions);
     w_.page_with_drawing(0, "CW_HGY01.PFM", "CW_HGY01.PZK");
     fields(i, goda_evaluation);
+    // The coefficients and p2 are computed from pi h / L rounded: the page prints that value
+    // (from the h and L it prints) and its formulas take it.
+    w_.field(19, "%6.3f", goda_depth::pi_h_over_l(hg(i).depth_h, hg(i).wave_len));
     hat_resultant(i);
 }
 

@@ -400,22 +400,8 @@ struct Known {
     const char* line;      // a part of the line's text (UTF-8)
     const char* cause;
 };
-const Known kKnown[] = {
-    // Goda's coefficients and p2 on the page of the pressures below the crest: α1, α3 and
-    // p2 = p1 / cosh(2πh/L) from the page's own p1, h and L do not give the values printed
-    // beside them (α3 0.705 printed, 0.7044 from 1 - 1/cosh(2π x 10.000 / 70.854); p2 26.784
-    // printed, 26.770 from 41.141 / cosh(2π x 12.000 / 75.801)): the page computes them with a
-    // 2πh/L other than the one it prints. Not yet mended.
-    {"NEWFILE allow_goda_driven driven_slip fishing_goda limit_goda_fatigue port_goda_allowable_seismic "
-     "port_goda_allowable_seismic+no-uplift port_goda_limit_fatigue_ng port_goda_limit_seismic seismic_submerged",
-     "CW_HGY01.PFM", "p2 =  \u2500", "p2 printed does not recompute from p1, h and L printed"},
-    {"allow_goda_driven driven_slip fishing_goda limit_goda_fatigue port_goda_allowable_seismic "
-     "port_goda_allowable_seismic+no-uplift port_goda_limit_fatigue_ng seismic_submerged",
-     "CW_HGY01.PFM", "\u03b11 =", "α1 printed does not recompute from h and L printed"},
-    {"NEWFILE allow_goda_driven driven_slip fishing_goda port_goda_allowable_seismic "
-     "port_goda_allowable_seismic+no-uplift port_goda_limit_seismic seismic_submerged",
-     "CW_HGY01.PFM", "\u03b13 =", "α3 printed does not recompute from h', h and L printed"},
-};
+// None at present: a line that does not recompute fails the test outright.
+const std::vector<Known> kKnown = {};
 
 bool listed(const Known& k, const std::string& run) {
     const std::string runs = std::string(" ") + k.runs + " ";

@@ -23,6 +23,7 @@ Pages per case (formula 1 Goda, 2 standing wave, else breaking wave; side 1 cres
   then the resultant table ("$R  n+6", or the no-pressure page when it has no rows) and the
   figure ZM_HATJ<case>.PZK.
 """
+import math
 import re
 import sys
 
@@ -191,7 +192,9 @@ def derive(path):
                     ('%6.3f', c['depth_h2']), ('%6.3f', c['alpha3']), ('%5.3f', W0),
                     ('%7.3f', c['p1']), ('%7.3f', c['p2']), ('%7.3f', c['p3']),
                     ('%6.3f', c['alpha2a']), ('%6.3f', c['alpha2b']), ('%5.3f', c['lambda1']),
-                    ('%5.3f', c['lambda2'])])
+                    ('%5.3f', c['lambda2']),
+                    # pi h / L rounded to 3 decimals, which the coefficients and p2 take
+                    ('%6.3f', round(math.pi * c['depth_h'] / c['wave_len'], 3))])
         elif not crest and (f == 1 or port):
             height(c, goda_mode if f == 1 else 2)
             if f == 2:
