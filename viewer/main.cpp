@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
         QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));
     viewer::ViewerWindow window(report);
     window.show();
+    window.markTransient();
     app.exec();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "window_keys.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -158,6 +160,18 @@ void ViewerWindow::fitFirstWindow() {
 void ViewerWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     take_keyboard(*this);
+}
+
+// However the window is closed, the keyboard goes back before it goes, with the keys typed
+// after the close. QPX_VIEWER_CLOSE_DELAY_MS (tests only) makes the viewer slow to take its close:
+// the keys typed meanwhile still come to it.
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+    if (!handback_.handedBack()) {
+        const int delay = qEnvironmentVariableIntValue("QPX_VIEWER_CLOSE_DELAY_MS");
+        if (delay > 0) QThread::msleep(static_cast<unsigned long>(std::min(delay, 10000)));
+        handback_.handBack();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {

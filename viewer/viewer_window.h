@@ -7,10 +7,13 @@
 // Zoom: the window opens with the sheet fitted to the width beside the contents list, and keeps
 // a fit (width or whole page) as the window changes size until a zoom of its own is chosen.
 // Ctrl++ and Ctrl+- (and Ctrl with the wheel) step through the zooms of the list, Ctrl+0 shows
-// the sheet at its paper size. Ctrl+Q and Ctrl+W close the window.
+// the sheet at its paper size. Ctrl+Q and Ctrl+W close the window. Started by the front end, the
+// window is its transient and, as it closes, gives the keyboard back to it with every key typed
+// after the close (key_handback.h).
 #pragma once
 
 #include "display.h"
+#include "key_handback.h"
 
 #include <QMainWindow>
 
@@ -32,6 +35,8 @@ public:
     double zoom() const { return zoom_; }
     enum class Fit { None, Width, Page };
     Fit fit() const { return fit_; }
+    // Once shown: the window that started the program is named as its owner to a window manager.
+    void markTransient() { handback_.markTransient(*this); }
 
 public slots:
     void showSheet(int index, int y = -1);
@@ -48,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window takes the keyboard when it opens (see window_keys.h).
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildContents();
@@ -56,6 +62,7 @@ private:
     void applyFit();
     void showZoom();
     Report report_;
+    vbui::KeyboardHandback handback_;
     int current_ = 0;
     double zoom_ = 1.0;
     Fit fit_ = Fit::Width;

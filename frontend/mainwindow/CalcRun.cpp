@@ -12,6 +12,7 @@
 
 #include "app_path.h"
 #include "closing_keys.h"
+#include "key_handback.h"
 #include "clock.h"
 #include "dialog_runner.h"
 #include "focus_events.h"
@@ -330,8 +331,10 @@ void frmMain::mnuFilePrint_Click() {
         WaitGuard wait(*this, QStringLiteral("帳票印刷中"));
         // The viewer saves the report as a PDF beside the project it belongs to.
         const std::string folder = reportProjectFolder_.empty() ? state_.ProjectFolder : reportProjectFolder_;
-        r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
-                             {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)});
+        // It gives the keyboard back to this window when it closes, with the keys typed after.
+        QStringList env = {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)};
+        if (const QString back = vbui::ReturnWindowSetting(*this); !back.isEmpty()) env << back;
+        r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")}, env);
     }
     // The viewer had the keyboard; on any display the main window takes it back, the cursor
     // where it was, and then the keys typed meanwhile.

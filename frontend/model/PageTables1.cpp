@@ -60,7 +60,7 @@ const std::vector<Binding>& Page1Tab1() {
             r.push_back(number("txt_gm1", 6 + k, [k](ProjectData& d) { return f(d.TideLevel[k]); }, kLevel, kLevel,
                                tideGuide[k]));
         r.push_back(rows::Word(text("txt_gm1", 10, [](ProjectData& d) { return f(d.ArbitraryTideName); },
-                                    "任意潮位の名称を入力します。（半角８文字まで）")));
+                                    "任意潮位の名称を入力します。（半角15文字まで）")));
         r.push_back(codes("opt_gm1", 0, 1, [](ProjectData& d) { return f(d.DesignStandard); }, 1, 2,
                           {"設計基準を指定します。基準により設計震度の入力項目が切り替わります。"}));
         // The page clears all four lists before these rows run (see Page1::Show).

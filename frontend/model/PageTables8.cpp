@@ -19,7 +19,7 @@ const std::vector<Binding>& Page8Boxes() {
             // The name is kept exactly as typed: no trimming, never rewritten.
             r.push_back({Kind::TextBox, "txt_gm11", {5 * s},
                          [s](ProjectData& d) -> FieldRef { return &d.ExtForceName[s]; }, Shown::Text, nullptr,
-                         Stored::Text, Compared::Text, {}, nullptr, {"外力の名称を入力します。（半角12文字まで）"},
+                         Stored::Text, Compared::Text, {}, nullptr, {"外力の名称を入力します。（半角19文字まで）"},
                          nullptr, true});
             for (int k = 0; k < 4; ++k) {
                 const Field field = quantities[k].field;

@@ -43,10 +43,11 @@ private:
 // Made around a wait for another program's window (the report viewer): while it lives, every key
 // that reaches a window of the program is held, whichever of them the window system gave it to (the
 // disabled main window, the wait's own message window that a window manager activates when the
-// other program's window goes). When it goes, the keys are given, in order, to the window that
-// has the keyboard once the activation was handed back, as keys held at a closing window are.
-// On X the keys typed while no window has the focus (the moment the other program's window goes)
-// are the program's too; those typed while the other program has the focus stay its own.
+// other program's window goes). When it goes, the keys are given, in the order they were typed, to
+// the window that has the keyboard once the activation was handed back, as keys held at a closing
+// window are. Only keys typed into the program's own windows come here: the keys typed after the
+// other program's close reach them because that program gives the keyboard back and sends on what
+// it still received (key_handback.h).
 class HoldKeys {
 public:
     HoldKeys();

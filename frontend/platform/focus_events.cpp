@@ -155,6 +155,11 @@ private:
         if (in) {
             if (userMove) dropSelection(w);
             else giveSelectionBack(w);
+            // The window is active again with the cursor in this box: what is typed now replaces
+            // its text, as after Tab, wherever the text cursor stood when the window was left
+            // (keys held while another window had the keyboard come right after this).
+            if (reason == Qt::ActiveWindowFocusReason && knownCursorOf(*w) == w)
+                if (auto* line = qobject_cast<QLineEdit*>(w); line && !line->isReadOnly()) line->selectAll();
         } else {
             if (userMove) dropSelection(w);
             else if (knownCursorOf(*w) == w) keepSelection(w);
@@ -228,6 +233,8 @@ void RestoreFocus(QWidget& w) {
         w.setFocus(Qt::OtherFocusReason);
     }
     cursorOf(w) = &w;
+    // The window is given back: what is typed next replaces the box's text, as after Tab.
+    if (auto* line = qobject_cast<QLineEdit*>(&w); line && !line->isReadOnly()) line->selectAll();
 }
 
 QWidget* CursorOf(const QWidget& w) { return cursorOf(w); }

@@ -37,7 +37,9 @@ public:
 // window is active at the moment.
 void GiveFocus(QWidget& w);
 // Puts the focus back on a control without raising anything: the cursor is where it was before
-// the program took it away for a while (the window disabled during a run).
+// the program took it away for a while (the window disabled during a run). A box's text is
+// selected, as it is whenever its window is activated again with the box holding the cursor, so
+// that what is typed next replaces it as after Tab.
 void RestoreFocus(QWidget& w);
 // The control that holds the cursor of w's window, nullptr when none does.
 QWidget* CursorOf(const QWidget& w);

@@ -55,7 +55,7 @@ TEST_P(ViewerKeyboard, TheWindowHasTheKeysWhenItOpensAndAfterItsDialogs) {
     ViewerWindow w(layout_report(run.path()));
     w.show();
     // Waits for the activation itself; the bound only keeps a broken build from hanging.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000)) << "the window has the keyboard when it opens";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft())) << "the window has the keyboard when it opens";
     xdo(typingSpeed(QStringLiteral("Next")));
     EXPECT_EQ(w.currentSheet(), 1) << "Page Down reaches the window";
 
@@ -79,7 +79,7 @@ TEST_P(ViewerKeyboard, TheWindowHasTheKeysWhenItOpensAndAfterItsDialogs) {
     poll.stop();
     ASSERT_TRUE(answered) << "the dialog took the keyboard";
     EXPECT_EQ(after.toStdString(), before.toStdString()) << "Alt+X typed into the box";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 30000)) << "the window has the keyboard after the dialog";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft())) << "the window has the keyboard after the dialog";
 
     xdo(typingSpeed(QStringLiteral("Prior")));
     EXPECT_EQ(w.currentSheet(), 0) << "Page Up reaches the window";

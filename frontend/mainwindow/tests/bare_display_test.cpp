@@ -17,6 +17,7 @@
 #include "x_server_input.h"
 #include "zorgrid.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -28,6 +29,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
 
 #include <filesystem>
 #include <fstream>
@@ -120,7 +125,7 @@ protected:
         TestMain& m = start(true, 9);
         m.show();
         m.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft()));
         if (setup) setup(m.Project());
         m.ShowPageData(m.State().CurrentPage);
         qpx::InputItem item;
@@ -166,7 +171,7 @@ TEST_P(AfterABox, TheCursorMovesAsWithoutOne) {
     ASSERT_TRUE(m.focusWidget() == &handed || handed.isAncestorOf(m.focusWidget()))
         << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none");
     // The window takes the keyboard again, by itself.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft()));
     size_t arrived = 0;
     for (const std::string& s : c.steps) {
         SCOPED_TRACE(s);
@@ -286,8 +291,8 @@ public:
     }
     // The keys typed have all been given and their handlers have run.
     void waitForTheTypist() {
-        if (typist_.state() != QProcess::NotRunning) typist_.waitForStarted(5000);
-        for (int i = 0; i < 1000 && typist_.state() == QProcess::Running; ++i) QTest::qWait(10);
+        if (typist_.state() != QProcess::NotRunning) typist_.waitForStarted(msLeft());
+        while (typist_.state() == QProcess::Running && beforeTheDeadline()) QTest::qWait(10);
         QTest::qWait(300);
     }
     std::vector<QString> windows;  // the window title or box text of each window answered
@@ -296,14 +301,10 @@ private:
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
-        if (modal != seen_) {
-            seen_ = modal;
-            since_.start();
-        }
-        // Not yet taking the keys; one that a window manager leaves inactive is answered after
-        // a while all the same, so that the test says what it found rather than waiting. A
-        // loaded machine may take seconds to activate it: the bound is far beyond that.
-        if (!modal->isActiveWindow() && since_.elapsed() < 20000) return;
+        // Not yet taking the keys; one that a window manager leaves inactive is answered at the
+        // test's bound all the same, so that the test says what it found rather than waiting. A
+        // loaded machine may take long to activate it.
+        if (!modal->isActiveWindow() && beforeTheDeadline()) return;
         modal->setProperty("answered", true);
         auto* box = qobject_cast<QMessageBox*>(modal);
         windows.push_back(box ? box->text() : modal->objectName());
@@ -331,8 +332,6 @@ private:
     size_t next_ = 0;
     QTimer timer_;
     QProcess typist_;
-    QWidget* seen_ = nullptr;
-    QElapsedTimer since_;
 };
 
 struct Typed {
@@ -451,6 +450,23 @@ protected:
         EXPECT_EQ(run(), 1);
         return m;
     }
+    // The same with a window manager on the display when asked for, the main window active again.
+    void readyToPrint(bool managed) {
+        if (managed) {
+            wm_.emplace();
+            ASSERT_TRUE(wm_->started()) << "openbox (tools/install-deps installs it)";
+        }
+        TestMain& m = calculatedAtTheEmbedment();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m, msLeft()));
+    }
+    // Waits until the user's keys have all been given (the typist has ended).
+    static void allTyped(QProcess& typist) {
+        typist.waitForStarted(msLeft());
+        while (typist.state() == QProcess::Running && beforeTheDeadline()) QTest::qWait(10);
+    }
+
+private:
+    std::optional<WindowManager> wm_;
 };
 
 class AfterTheViewer : public ReadyToPrint, public ::testing::WithParamInterface<std::tuple<Viewing, bool>> {};
@@ -459,19 +475,14 @@ class AfterTheViewer : public ReadyToPrint, public ::testing::WithParamInterface
 unsigned long focusedWindow() {
     QProcess p;
     p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
+    if (!p.waitForFinished(msLeft()) || p.exitCode() != 0) return 0;
     return p.readAllStandardOutput().trimmed().toULong();
 }
 
 TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
     const auto& [c, managed] = GetParam();
-    std::optional<WindowManager> wm;
-    if (managed) {
-        wm.emplace();
-        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
-    }
-    TestMain& m = calculatedAtTheEmbedment();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(managed));
+    TestMain& m = *w;
     auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
     ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString());
@@ -479,11 +490,9 @@ TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
     // The user at the viewer: each key once the window it is meant for has the keyboard.
     enum { Opening, InDialog, Back, Done } stage = Opening;
     unsigned long viewer = 0;
-    QElapsedTimer since;
-    since.start();
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (since.elapsed() > 120000) {  // say what was found rather than wait for ever
+        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
             ADD_FAILURE() << "the viewer did not come to its keys (stage " << stage << ")";
             vbui::StopProgram();
             stage = Done;
@@ -515,7 +524,7 @@ TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
     user.stop();
     EXPECT_EQ(stage, Done);
 
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, 30000)) << "the main window has the keyboard again";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
     box = qobject_cast<QLineEdit*>(m.focusWidget());
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
     EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
@@ -541,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(Viewer, AfterTheViewer, ::testing::Combine(::testing::V
 qint64 otherProgramWithTheKeyboard() {
     QProcess p;
     p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
+    if (!p.waitForFinished(msLeft()) || p.exitCode() != 0) return 0;
     const qint64 pid = p.readAllStandardOutput().trimmed().toLongLong();
     return pid > 0 && pid != QCoreApplication::applicationPid() ? pid : 0;
 }
@@ -556,14 +565,8 @@ qint64 otherProgramWithTheKeyboard() {
 class TypedAtOnceAfterTheViewer : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
-    const bool managed = GetParam();
-    std::optional<WindowManager> wm;
-    if (managed) {
-        wm.emplace();
-        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
-    }
-    TestMain& m = calculatedAtTheEmbedment();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 30000));
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
+    TestMain& m = *w;
     // Each print after a change asks whether to print without a run: yes.
     BoxAnswers printAnyway(std::vector<QMessageBox::StandardButton>(300, QMessageBox::Yes), clickThroughTheServer(), 20);
     constexpr int kRounds = 100;
@@ -579,11 +582,9 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
         QApplication::clipboard()->clear();
         QProcess typist;
         bool typed = false;
-        QElapsedTimer since;
-        since.start();
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (since.elapsed() > 60000) {  // say what was found rather than wait for ever
+            if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
                 ADD_FAILURE() << (typed ? "the viewer did not end by its key" : "the viewer did not come to its keys");
                 user.stop();
                 vbui::StopProgram();
@@ -595,7 +596,6 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
             const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
             if (!viewer) return;
             typed = true;
-            since.start();
             const std::string script = "xdotool key ctrl+q; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
                                        std::to_string(viewer) + " ]; do :; done; xdotool " +
                                        typingSpeed(QString::fromStdString("ctrl+c 9 ctrl+a 1 period " + std::to_string(digit) + " Tab shift+Tab"))
@@ -607,8 +607,7 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
         m.mnuFilePrint_Click();
         user.stop();
         ASSERT_TRUE(typed);
-        typist.waitForStarted(5000);
-        for (int i = 0; i < 1000 && typist.state() == QProcess::Running; ++i) QTest::qWait(10);
+        allTyped(typist);
         // The keys have all been given; wait until they have been handled, or say what came.
         for (int i = 0; i < 500 && !(textOf("txt_gm8_5") == expected && m.focusWidget() == box &&
                                      box->selectedText() == box->text());
@@ -630,6 +629,243 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, TypedAtOnceAfterTheViewer, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
+
+// The viewer slow to take its close key (a delay before it handles it), and the user typing on at
+// once behind it, round after round: Ctrl+Q, Ctrl+A, the new value, Tab and Shift+Tab in one burst
+// at typing speed. The keys the viewer still received after its close come back, in order, with
+// those typed straight into the front end: the value is in the box, the box is entered again with
+// its text selected, no other box changed, no key lost.
+class TypedBehindTheCloseKey : public ReadyToPrint, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ReadyToPrint::SetUp();
+        qputenv("QPX_VIEWER_CLOSE_DELAY_MS", "400");
+    }
+    void TearDown() override {
+        qunsetenv("QPX_VIEWER_CLOSE_DELAY_MS");
+        ReadyToPrint::TearDown();
+    }
+};
+
+// The text of each box of the window but one, in the window's order of its boxes.
+std::vector<QString> otherBoxes(const QWidget& window, const QLineEdit* but) {
+    std::vector<QString> texts;
+    for (const QLineEdit* b : window.findChildren<QLineEdit*>())
+        if (b != but) texts.push_back(b->text());
+    return texts;
+}
+
+TEST_P(TypedBehindTheCloseKey, EveryKeyReachesTheBoxInOrder) {
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
+    TestMain& m = *w;
+    BoxAnswers printAnyway(std::vector<QMessageBox::StandardButton>(300, QMessageBox::Yes), clickThroughTheServer(), 20);
+    constexpr int kRounds = 100;
+    int wrong = 0;
+    for (int round = 0; round < kRounds && wrong < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+        ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+        const int digit = 1 + round % 9;
+        const std::string expected = "1." + std::to_string(digit) + "00";
+        const auto others = otherBoxes(m, box);
+        QProcess typist;
+        bool typed = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (typed) return;
+            if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
+                ADD_FAILURE() << "the viewer did not come to its keys";
+                typed = true;
+                vbui::StopProgram();
+                return;
+            }
+            if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
+            typed = true;
+            typist.start(QStringLiteral("xdotool"),
+                         typingSpeed(QString::fromStdString("ctrl+q ctrl+a 1 period " + std::to_string(digit) + " Tab shift+Tab")));
+        });
+        user.start(20);
+        m.mnuFilePrint_Click();
+        user.stop();
+        allTyped(typist);
+        // The keys have all been typed; wait until they have been handled, or say what came.
+        const auto done = [&] {
+            return textOf("txt_gm8_5") == expected && m.focusWidget() == box && box->selectedText() == box->text();
+        };
+        QElapsedTimer handled;
+        handled.start();
+        while (!done() && handled.elapsed() < 10000) QTest::qWait(10);
+        const bool elsewhere = otherBoxes(m, box) != others;
+        if (!done() || elsewhere) {
+            ++wrong;
+            ADD_FAILURE() << "typed " << expected << ", the box reads " << textOf("txt_gm8_5") << ", selected \""
+                          << box->selectedText().toStdString() << "\", the cursor in "
+                          << (m.focusWidget() ? m.focusWidget()->objectName().toStdString() : "none")
+                          << (elsewhere ? "; another box changed" : "");
+            step("click txt_gm8_5");
+            step("key ctrl+a");
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    w.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, TypedBehindTheCloseKey, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
+
+// A box left without a selection (the text cursor placed by a click) when the viewer starts: once
+// the main window has the keyboard again, the box's text is selected, so that the value typed
+// replaces it.
+class ReactivatedBox : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReactivatedBox, ItsTextIsSelected) {
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
+    TestMain& m = *w;
+    step("click txt_gm8_5");
+    auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+    ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+    ASSERT_FALSE(box->hasSelectedText()) << "a click into the box with the cursor places the text cursor";
+    BoxAnswers printAnyway({QMessageBox::Yes}, clickThroughTheServer(), 20);
+    bool typed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (typed || QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
+        typed = true;
+        xdo({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    });
+    user.start(50);
+    m.mnuFilePrint_Click();
+    user.stop();
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
+    ASSERT_EQ(m.focusWidget(), box);
+    EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
+    step("keys 1 period 7 Tab");
+    EXPECT_EQ(textOf("txt_gm8_5"), "1.700");
+    w.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ReactivatedBox, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
+
+// The key events of the window system as the program gets them, before any of its handlers.
+class KeysSeen : public QAbstractNativeEventFilter {
+public:
+    KeysSeen() { qApp->installNativeEventFilter(this); }
+    ~KeysSeen() override { qApp->removeNativeEventFilter(this); }
+    KeysSeen(const KeysSeen&) = delete;
+    KeysSeen& operator=(const KeysSeen&) = delete;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const uint8_t kind = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
+        if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// Another program on the test's display: an X client of its own with one window, which counts
+// the keys typed into it.
+class OtherClient {
+public:
+    OtherClient() {
+        c_ = xcb_connect(nullptr, nullptr);  // the test's display
+        if (xcb_connection_has_error(c_)) return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        window_ = xcb_generate_id(c_);
+        const uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 900, 700, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        xcb_map_window(c_, window_);
+        xcb_flush(c_);
+        // On show once the server (or a window manager) has mapped it.
+        while (!mapped_ && beforeTheDeadline()) take(100);
+    }
+    ~OtherClient() { xcb_disconnect(c_); }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+    bool ready() const { return mapped_; }
+    void takeKeyboard() {
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, window_, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    // Takes the events that come within ms; the key presses are counted.
+    void take(int ms) {
+        pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+        QElapsedTimer since;
+        since.start();
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                const uint8_t kind = e->response_type & 0x7f;
+                if (kind == XCB_KEY_PRESS) ++presses;
+                if (kind == XCB_MAP_NOTIFY) mapped_ = true;
+                std::free(e);
+            }
+            const qint64 left = ms - since.elapsed();
+            if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return;
+        }
+    }
+    int presses = 0;
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t window_ = XCB_NONE;
+    bool mapped_ = false;
+};
+
+class AnotherProgramDuringThePrintWait : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
+
+// While the front end waits for the viewer, another program has the keyboard and the user types
+// into it: the keys reach it at once, while the front end handles no event at all, and the front
+// end never sees them.
+TEST_P(AnotherProgramDuringThePrintWait, ItsKeysAreItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
+    TestMain& m = *w;
+    // A viewer that waits until the test is done.
+    const std::filesystem::path started = app / "viewer.started", done = app / "viewer.done";
+    std::filesystem::remove(app / "VIEWZOR2");
+    {
+        std::ofstream(app / "VIEWZOR2") << "#!/bin/sh\ntouch '" << started.string() << "'\nwhile [ ! -e '" << done.string()
+                                        << "' ]; do sleep 0.05; done\n";
+    }
+    std::filesystem::permissions(app / "VIEWZOR2", std::filesystem::perms::owner_all);
+    OtherClient other;
+    ASSERT_TRUE(other.ready());
+    KeysSeen seen;
+    int presses = -1, seenDuringTheWait = -1;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (presses >= 0 || !std::filesystem::exists(started)) return;
+        user.stop();
+        // The wait's own window has come; then the other program takes the keyboard.
+        QTest::qWait(300);
+        other.takeKeyboard();
+        // Typed and received while the front end looks at none of its events.
+        QProcess typist;
+        typist.start(QStringLiteral("xdotool"), typingSpeed(QStringLiteral("a b c")));
+        typist.waitForFinished(msLeft());
+        other.take(0);
+        // At once: well within the time a loaded machine takes for anything of the kind.
+        QElapsedTimer since;
+        since.start();
+        while (other.presses < 3 && since.elapsed() < 20000) other.take(50);
+        presses = other.presses;
+        // The front end's events now: none of the keys is among them.
+        QTest::qWait(500);
+        seenDuringTheWait = seen.count;
+        std::ofstream(done).put('\n');
+    });
+    user.start(20);
+    BoxAnswers printAnyway({QMessageBox::Yes}, clickThroughTheServer(), 20);
+    m.mnuFilePrint_Click();
+    user.stop();
+    EXPECT_EQ(presses, 3) << "the other program got its keys while the front end was busy";
+    EXPECT_EQ(seenDuringTheWait, 0) << "the front end saw keys typed into another program";
+    w.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintWait, AnotherProgramDuringThePrintWait, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
 
 // A click into a box and the keys typed after it, all waiting while the program is busy: the
@@ -661,7 +897,7 @@ TEST_P(AClickWhileBusy, TheKeysAfterItReplaceTheValue) {
     args << QStringLiteral("Tab");
     QProcess user;
     user.start(QStringLiteral("xdotool"), args);
-    ASSERT_TRUE(user.waitForFinished(10000));
+    ASSERT_TRUE(user.waitForFinished(msLeft()));
     ASSERT_EQ(user.exitCode(), 0);
     QGuiApplication::sync();
     QThread::msleep(200);  // the X server has given everything to the program's connection
@@ -717,7 +953,7 @@ TEST_P(KeysDuringARun, OnlyTheStopButtonsKeysStopIt) {
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* msgWindow = m.findChild<qpx::frmMsg*>();
         if (stage == Done || !msgWindow) return;
-        if (since.elapsed() > 60000) {  // say what was found rather than wait for ever
+        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
             ADD_FAILURE() << "no stop by " << c.keys << " (stage " << stage << ")";
             stage = Done;
             vbui::StopProgram();

@@ -257,17 +257,17 @@ TEST_F(Run, ARefusalSelectsTheValueAndShowsItsGuidance) {
          "土層のN値を入力します"},
         {"a quote in the seismic-time force's name", [](qpx::ProjectData& d) { d.ExtForceName[1] = "地震時'付加"; },
          "「〔その他外力〕名称（地震時）」には「'」を使えません（計算データに書けない文字です）。", "txt_gm11_5", -1, -1,
-         "外力の名称を入力します。（半角12文字まで）"},
+         "外力の名称を入力します。（半角19文字まで）"},
         {"a negative joint reduction with the template's joints", [](qpx::ProjectData& d) { d.JointReduction = -5.0; },
          "「〔杭寸法〕継手位置許容応力度低減率（％）」には 0.000 から 100.000 までの数値を入力して下さい。", "txt_gm8_25", -1,
          -1, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"},
         // The room of a name, at the name's box.
         {"an arbitrary tide name of 16 bytes", [](qpx::ProjectData& d) { d.ArbitraryTideName = "ABCDEFGHIJKLMNOP"; },
          "任意潮位名称が半角15文字（15バイト）を超えています。", "txt_gm1_10", -1, -1,
-         "任意潮位の名称を入力します。（半角８文字まで）"},
+         "任意潮位の名称を入力します。（半角15文字まで）"},
         {"an other force's name of 20 bytes", [](qpx::ProjectData& d) { d.ExtForceName[0] = "ABCDEFGHIJKLMNOPQRST"; },
          "その他外力の名称(波圧時)が半角19文字（19バイト）を超えています。", "txt_gm11_0", -1, -1,
-         "外力の名称を入力します。（半角12文字まで）"},
+         "外力の名称を入力します。（半角19文字まで）"},
         // A value the calculation judges whose box takes input only under another choice: the
         // choice's button, on its own tab.
         {"an allowable-stress design's limit-state factor that no line holds",

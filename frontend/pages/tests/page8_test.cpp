@@ -138,8 +138,8 @@ TEST_F(Page8Test, GuidanceAndTabOrder) {
     Page8& p = page8();
     QTest::mouseClick(&p.txt_gm11(0), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(panel(), "外力の名称を入力します。（半角12文字まで）");
-    const char* sentences[] = {"外力の名称を入力します。（半角12文字まで）",
+    EXPECT_EQ(panel(), "外力の名称を入力します。（半角19文字まで）");
+    const char* sentences[] = {"外力の名称を入力します。（半角19文字まで）",
                                "鉛直力を入力します。（↓方向：＋値　↑方向：－値）",
                                "鉛直力作用位置(X)を入力します。",
                                "水平力を入力します。（→方向：＋値　←方向：－値）",

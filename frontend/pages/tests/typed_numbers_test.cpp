@@ -505,7 +505,7 @@ TEST_F(TypedNumbers, ANameRefusesWhatTheCalculationInputCannotCarry) {
             EXPECT_EQ(msg.shown().back().text.toStdString(), std::string(c.message));
             EXPECT_EQ(box.Text(), "TIDE");
             EXPECT_EQ(QApplication::focusWidget(), &box);
-            EXPECT_EQ(panel().toStdString(), "任意潮位の名称を入力します。（半角８文字まで）");
+            EXPECT_EQ(panel().toStdString(), "任意潮位の名称を入力します。（半角15文字まで）");
         }
         commit();
         EXPECT_EQ(w->Project().ArbitraryTideName, c.message ? "TIDE" : c.text);

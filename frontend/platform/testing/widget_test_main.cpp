@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 
 #ifdef QPX_BARE_X_DISPLAY
+#include "x_server_input.h"
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -59,13 +63,18 @@ public:
             return;
         }
         pid_ = pid;
-        // The server writes its display number once it takes connections; it has 20 s.
+        // The server writes its display number once it takes connections. A loaded machine may
+        // take long to start it: the wait ends when the server has written it, or has ended
+        // (the pipe closes), or at the test's own bound.
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < until) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (poll(&p, 1, static_cast<int>(left.count()) + 1) <= 0) break;
+        while (vbui_test::beforeTheDeadline()) {
+            const int r = poll(&p, 1, std::min(vbui_test::msLeft(), 1000));
+            if (r == 0) continue;
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
             char c = 0;
             if (read(fds[0], &c, 1) != 1) break;
             if (c == '\n') {
@@ -103,7 +112,8 @@ int main(int argc, char** argv) {
 #ifdef QPX_BARE_X_DISPLAY
     OwnXServer server;
     if (server.display().empty()) {
-        std::fprintf(stderr, "could not start Xvfb (tools/install-deps installs it)\n");
+        std::fprintf(stderr, "could not start Xvfb (tools/install-deps installs it)%s\n",
+                     vbui_test::beforeTheDeadline() ? "" : ": not ready within the test's time");
         return 1;
     }
     qputenv("DISPLAY", QByteArray::fromStdString(server.display()));

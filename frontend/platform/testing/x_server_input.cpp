@@ -4,20 +4,42 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 namespace vbui_test {
 
+namespace {
+const auto g_processStart = std::chrono::steady_clock::now();
+}
+
+std::chrono::steady_clock::time_point testDeadline() {
+    static const auto deadline = [] {
+        const int seconds = qEnvironmentVariableIntValue("QPX_TEST_TIMEOUT");
+        if (seconds <= 0) return std::chrono::steady_clock::time_point::max();
+        return g_processStart + std::chrono::seconds(std::max(seconds - 60, seconds / 2));
+    }();
+    return deadline;
+}
+
+bool beforeTheDeadline() { return std::chrono::steady_clock::now() < testDeadline(); }
+
+int msLeft() {
+    const auto deadline = testDeadline();
+    if (deadline == std::chrono::steady_clock::time_point::max()) return 24 * 3600 * 1000;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 1, 24LL * 3600 * 1000));
+}
+
 void xdo(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), args);
-    ASSERT_TRUE(p.waitForFinished(10000)) << "xdotool " << args.join(' ').toStdString();
+    ASSERT_TRUE(p.waitForFinished(msLeft())) << "xdotool " << args.join(' ').toStdString();
     ASSERT_EQ(p.exitCode(), 0) << "xdotool " << args.join(' ').toStdString() << ": " << p.readAllStandardError().toStdString();
     // The X server has the input; let it reach the windows and their handlers run.
     for (int i = 0; i < 15; ++i) {
@@ -71,12 +93,10 @@ bool managerRuns() {
 WindowManager::WindowManager() {
     wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    started_ = wm_.waitForStarted(5000);
+    started_ = wm_.waitForStarted(msLeft());
     // Until it has taken the screen over, a window shown would be mapped without it. A loaded
-    // machine may take seconds: wait for the manager itself, not for a time.
-    QElapsedTimer since;
-    since.start();
-    while (started_ && !managerRuns() && since.elapsed() < 30000) {
+    // machine may take long: wait for the manager itself (while it runs), not for a time.
+    while (started_ && wm_.state() == QProcess::Running && !managerRuns() && beforeTheDeadline()) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }

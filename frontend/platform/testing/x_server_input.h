@@ -6,7 +6,18 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
+
 namespace vbui_test {
+
+// A keyboard test fails only for what it tests: its waits (for its X server, its window manager,
+// another program's window) are bounded by the test entry's own time-out, which the entry passes
+// as QPX_TEST_TIMEOUT (seconds), less a minute to say what was found; without it, by nothing.
+// Counted from the start of the test process.
+std::chrono::steady_clock::time_point testDeadline();
+bool beforeTheDeadline();
+// The milliseconds left until then, for Qt's waits (at least 1; a day when there is no bound).
+int msLeft();
 
 // Runs xdotool on the test's display (a failure is a test failure) and lets the window
 // system's events arrive and their handlers run.
