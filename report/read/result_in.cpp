@@ -146,6 +146,13 @@ double ResultIn::d() {
     return r.value;
 }
 
+double ResultIn::m() {
+    const double v = d();
+    if (std::fabs(v) > kResultSpan)
+        refuse_value(tok_, cfmt("値[%%s]が%.0fから%.0fの範囲にありません", -kResultSpan, kResultSpan).c_str());
+    return v;
+}
+
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.
 void ResultIn::end_line() {
     if (!taken_) return;

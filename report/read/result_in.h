@@ -90,6 +90,10 @@ public:
     int i();
     // The next field as a real; refused when the line has no more.
     double d();
+    // The next field as a level, depth, length or coordinate in metres: a real refused, as a
+    // count out of its room is, outside -kResultSpan..kResultSpan
+    // ("値[99999.000000]が-2000から2000の範囲にありません").
+    double m();
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: refused when it lies outside least..max.
     int count(int max, int least = 0);
