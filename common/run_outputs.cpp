@@ -25,10 +25,10 @@ constexpr std::array<const char*, 4> kChecklist = {"CHKLST*.PFM", "CW_30CHK.PDT"
 
 // KOBU: the result files, the design tables and their CSV forms, the scratch files, the
 // trace of the input and the diagnostic dumps, those written only for some cases included.
-constexpr std::array<const char*, 15> kEngine = {
+constexpr std::array<const char*, 16> kEngine = {
     "*.SIK",       "*.qqq",       "katamo.dat",  "kuinkr.dat",   "chwrite",     "ERROR.TZN",
-    "KJ_MAX.DAT",  "KJ_MAXA.DAT", "KJ_MAXB.DAT", "KJ_MAX.CSV",   "KJ_CHECK.CSV", "KJ_PTN.CSV",
-    "VHM_CHK.CSV", "CW_HIROU.CSV", "kui_elm2.csv"};
+    "KJ_MAX.DAT",  "KJ_MAXA.DAT", "KJ_MAXB.DAT", "KJ_DES.DAT",   "KJ_MAX.CSV",  "KJ_CHECK.CSV",
+    "KJ_PTN.CSV",  "VHM_CHK.CSV", "CW_HIROU.CSV", "kui_elm2.csv"};
 
 // MVQKEEKA: section lists, page templates, drawings, the results summary and the plot file.
 constexpr std::array<const char*, 5> kReport = {"*.PDT", "*.PFM", "*.PZK", "CW_KEKKA.DAT", "MVQPLT.PLT"};

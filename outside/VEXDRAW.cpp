@@ -18,6 +18,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "farthest_read.h"
+#include "field_words.h"
 #include "files.h"
 #include "numfmt.h"
 #include "run_outputs.h"
@@ -124,28 +125,39 @@ std::string field_text(const std::string& rec, size_t i) {
     return rec.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
 }
 
+// Ends the run at the record at line of file, cp932_why saying why in the words of the result
+// files' readers: "ファイル[MVQPLT.PLT]の3行目が読めません（値[inf]が数値ではありません） (VEXDRAW)".
+[[noreturn]] void refuse_record(const std::string& file, int line, const std::string& cp932_why) {
+    err_exit(cfmt(sj("ファイル[%s]の%d行目が読めません（").c_str(), file.c_str(), line) + cp932_why + sj("） (VEXDRAW)"));
+}
+
 // The first n comma-separated numbers after the two-letter code; rest gets what follows them
 // (the text of a VJ record, commas included), and without rest the record holds n fields and no
-// more. Each field is a decimal number and nothing else: "29x00" or "0x10" is no coordinate.
-// Each is noted as read at line of file (note_read).
-std::optional<std::vector<double>> numbers(const std::string& rec, size_t n, std::string* rest, const std::string& file,
-                                           int line) {
+// more. Each field is a decimal number within kFarthest and nothing else, by the rule of every
+// reader's reals (real_field): "29x00", "0x10" and "inf" are no coordinate, "1e-400" is no 0. A
+// field missing, refused or left over ends the run at the record, saying which and why. Each is
+// noted as read at line of file (note_read).
+std::vector<double> numbers(const std::string& rec, size_t n, std::string* rest, const std::string& file, int line) {
     std::vector<double> v;
     size_t pos = 2;
+    const auto lacking = [&] { refuse_record(file, line, sj("値が足りません")); };
     while (v.size() < n) {
         const size_t comma = rec.find(',', pos);
-        const std::string_view field =
-            std::string_view(rec).substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        const std::optional<double> x = c_atof_whole(field);
-        if (!x || !(std::fabs(*x) <= kFarthest)) return std::nullopt;
-        note_read(*x, file, line, field);
-        v.push_back(*x);
+        const std::string field = rec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        if (field.empty()) lacking();
+        const RealField r = real_field(field, kFarthest);
+        if (r.fault) refuse_record(file, line, value_words(r.fault, field));
+        note_read(r.value, file, line, field);
+        v.push_back(r.value);
         if (comma == std::string::npos) {
-            if (v.size() < n || rest) return std::nullopt;
+            if (v.size() < n || rest) lacking();   // a number or the text of a VJ record
             break;
         }
-        if (v.size() == n && !rest) return std::nullopt;   // a field too many
         pos = comma + 1;
+        if (v.size() == n && !rest) {
+            const std::string extra = rec.substr(pos, rec.find(',', pos) - pos);
+            refuse_record(file, line, extra.empty() ? sj("余分な区切り[,]があります") : value_words("余分な値[%s]があります", extra));
+        }
     }
     if (rest) *rest = rec.substr(pos);
     return v;
@@ -524,49 +536,38 @@ int convert() {
     bool ended = false;
     while (plot.next(rec)) {
         const int at = plot.line_no();
-        const auto refuse = [&] {
-            std::fprintf(stderr, "ファイル[%s]の%d行目が読めません (VEXDRAW)\n", to_utf8_lossy(input).c_str(), at);
-            return 1;
-        };
         if (rec.empty()) continue;
-        // Nothing follows the end record; a CR within a line is the end of a record whose line
-        // feed was lost, the next record run into it.
-        if (ended || rec.find('\r') != std::string::npos) return refuse();
+        if (ended) refuse_record(input, at, sj("終わりの記録 PL0,0,999 の後に記録があります"));
+        // A CR within a line is the end of a record whose line feed was lost, the next record run
+        // into it.
+        if (rec.find('\r') != std::string::npos) refuse_record(input, at, sj(cfmt("文字列に%s", text_fault("\r").words())));
         const std::string code = rec.substr(0, 2);
         if (code == "DL") {
-            const auto v = numbers(rec, 8, nullptr, input, at);
+            const std::vector<double> v = numbers(rec, 8, nullptr, input, at);
             // A dash or a gap cannot be shorter than nothing.
-            if (!v || (*v)[4] < 0 || (*v)[5] < 0) return refuse();
-            const Pattern p = pattern_of(static_cast<long>((*v)[4]), static_cast<long>((*v)[5]), static_cast<int>((*v)[6]));
-            lines.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100 + *ox, (*v)[3] / 100 + *oy, p});
+            for (size_t k : {4, 5})
+                if (v[k] < 0) refuse_record(input, at, value_words("値[%s]が0から1000000000の範囲にありません", field_text(rec, k)));
+            static_assert(kFarthest == 1e9, "the refusal quotes the limit");
+            const Pattern p = pattern_of(static_cast<long>(v[4]), static_cast<long>(v[5]), static_cast<int>(v[6]));
+            lines.push_back({v[0] / 100 + *ox, v[1] / 100 + *oy, v[2] / 100 + *ox, v[3] / 100 + *oy, p});
             runs.back().push_back(lines.size() - 1);
             if (!line_types.count(p)) line_types[p] = line_type(p);
         } else if (code == "VJ") {
             std::string text;
-            const auto v = numbers(rec, 6, &text, input, at);
-            if (!v || !((*v)[2] > 0)) return refuse();
-            if ((*v)[2] < kLeastHeight) {
-                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字の高さ[%s]が小さすぎます） (VEXDRAW)\n",
-                             to_utf8_lossy(input).c_str(), at, field_text(rec, 2).c_str());
-                return 1;
-            }
+            const std::vector<double> v = numbers(rec, 6, &text, input, at);
+            if (!(v[2] >= kLeastHeight)) refuse_record(input, at, value_words("文字の高さ[%s]が小さすぎます", field_text(rec, 2)));
             // The drawing's text is the plot's as it stands: a control byte (a Ctrl-Z an editor
             // left at the end, a tab) or a character cut in half is refused by the rule of every
             // text field of the run.
-            if (const TextFault f = text_fault(text)) {
-                std::fprintf(stderr, "ファイル[%s]の%d行目が読めません（文字列に%s） (VEXDRAW)\n",
-                             to_utf8_lossy(input).c_str(), at, f.words());
-                return 1;
-            }
-            texts.push_back({(*v)[0] / 100 + *ox, (*v)[1] / 100 + *oy, (*v)[2] / 100, (*v)[3] / 100, (*v)[4], text});
+            if (const TextFault f = text_fault(text)) refuse_record(input, at, sj(cfmt("文字列に%s", f.words())));
+            texts.push_back({v[0] / 100 + *ox, v[1] / 100 + *oy, v[2] / 100, v[3] / 100, v[4], text});
             runs.emplace_back();
         } else if (code == "PS" || code == "PL") {
             // The pen setting, and a move of the pen; the move with the code 999 ends the plot.
-            const auto v = numbers(rec, 3, nullptr, input, at);
-            if (!v) return refuse();
-            ended = code == "PL" && (*v)[2] == kEndCode;
+            const std::vector<double> v = numbers(rec, 3, nullptr, input, at);
+            ended = code == "PL" && v[2] == kEndCode;
         } else {
-            return refuse();
+            refuse_record(input, at, value_words("記録の種類[%s]はDL、VJ、PS、PLのどれでもありません", code));
         }
     }
     if (!ended) {

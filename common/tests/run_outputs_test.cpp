@@ -25,7 +25,7 @@ TEST(RunOutputs, EachNameHasItsOwner) {
         {"CW_30CHK.PDT", Program::checklist}, {"chklst12.pfm", Program::checklist}, {"CHKLIST.TMP", Program::checklist},
         // the engine's results, tables, scratch files and dumps
         {"cwall.sik", Program::engine}, {"K_TUGIT.SIK", Program::engine}, {"m_var_3z.QQQ", Program::engine},
-        {"KJ_MAXB.DAT", Program::engine}, {"kuinkr.dat", Program::engine}, {"kui_elm2.csv", Program::engine},
+        {"KJ_MAXB.DAT", Program::engine}, {"KJ_DES.DAT", Program::engine}, {"kuinkr.dat", Program::engine}, {"kui_elm2.csv", Program::engine},
         // the report's
         {"CW_01HAT.PDT", Program::report}, {"CW_SKJ00.PFM", Program::report}, {"ZM_KNT.PZK", Program::report},
         {"CW_CHK10.PFM", Program::report}, {"cw_kekka.dat", Program::report}, {"MVQPLT.PLT", Program::report},

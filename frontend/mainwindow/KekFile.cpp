@@ -202,7 +202,8 @@ bool readNotes(KekReader& in, std::vector<KekPage>& pages) {
         if (!count(in, t[1], kKekNoteRoom, m)) return false;
         for (int i = 0; i < m; ++i) {
             if (!in.line(l)) return false;
-            if (l.empty()) return in.fail("照査の行が空です");
+            // A line of blanks shows as empty as an empty one: no check to show in red.
+            if (l.find_first_not_of(" \t") == std::string::npos) return in.fail("照査の行が空です");
             if (!text(in, l)) return false;
             p.outs.push_back(to_utf8_lossy(l));
         }

@@ -342,25 +342,75 @@ TEST(Outside, ConverterRaisesTheSuperscriptsOfATextAndKeepsWhatItCannotRead) {
     EXPECT_EQ(dxf_entities(dir, "MVQPLT.DXF"), want);
 }
 
-TEST(Outside, ConverterRefusesARecordItCannotRead) {
-    // A number beyond any sheet (10 km of paper) as well: it would overflow the drawing's sums.
-    // A field holding anything but its number (a letter or a hex form read as what precedes it),
-    // a field too many, and two records run together by a CR that lost its line feed.
-    for (const char* bad : {"DL1,2,3\n", "VJ1,2,350,350,0\n", "VJ1,2,0,0,0,1,x\n", "XX1,2\n", "DLa,b,c,d,e,f,g,h\n",
-                            "DL0,0,1,1,1e999,0,1,1\n", "VJ1,-1000000001,350,350,0,1,x\n",
-                            "DL0,0,1,1,-200,100,2,1\n", "DL0,0,1,1,200,-100,2,1\n",   // a pattern shorter than nothing
-                            "DL29x00,0,1,1,0,0,1,1\n", "DL0x10,0,1,1,0,0,1,1\n", "DL0,0,1,1,0,0,1,1,1\n",
-                            "DL0,0,1, 1,0,0,1,1\n", "DL0,0,1,1,0,0,1,\n", "DL0,0,inf,1,0,0,1,1\n", "VJ1,2,nan,350,0,1,x\n",
-                            "VJ1e,2,350,350,0,1,x\n", "PS2,2\n", "PS2,2,x\n", "PL0,0\n", "PL0,0,999,1\n",
-                            "DL0,0,1,1,0,0,1,1\rDL0,0,2,2,0,0,1,1\n", "VJ1,2,350,350,0,1,a\rDL0,0,2,2,0,0,1,1\n"}) {
+// Each record it cannot read is refused at its line saying why, in the words of the result
+// files' readers: a field holding anything but its number (a letter, "inf", "nan", a hexadecimal
+// form, a quote), a number beyond any sheet (10 km of paper, which would overflow the drawing's
+// sums) or one that underflows (read as 0 before), a field lacking or one too many, a pattern
+// shorter than nothing, a code of no record, a record after the end, and two records run
+// together by a CR that lost its line feed.
+TEST(Outside, ConverterRefusesARecordItCannotReadSayingWhy) {
+    const std::string lacking = "値が足りません";
+    const auto no_number = [](const char* v) { return std::string("値[") + v + "]が数値ではありません"; };
+    const auto too_large = [](const char* v) { return std::string("値[") + v + "]が大きすぎます"; };
+    const auto too_small = [](const char* v) { return std::string("値[") + v + "]が小さすぎます"; };
+    const auto extra = [](const char* v) { return std::string("余分な値[") + v + "]があります"; };
+    const std::string control = "文字列に制御文字があります";
+    const std::pair<const char*, std::string> cases[] = {
+        // fields lacking or left over
+        {"DL1,2,3", lacking},
+        {"VJ1,2,350,350,0", lacking},
+        {"VJ1,2,350,350,0,1", lacking},   // no text
+        {"DL0,0,1,1,0,0,1,", lacking},
+        {"DL0,,1,1,0,0,1,1", lacking},
+        {"PS2,2", lacking},
+        {"PL0,0", lacking},
+        {"DL0,0,1,1,0,0,1,1,1", extra("1")},
+        {"PL0,0,999,1", extra("1")},
+        {"DL0,0,1,1,0,0,1,1,", "余分な区切り[,]があります"},
+        // no number
+        {"DLa,b,c,d,e,f,g,h", no_number("a")},
+        {"DL29x00,0,1,1,0,0,1,1", no_number("29x00")},
+        {"DL0x10,0,1,1,0,0,1,1", no_number("0x10")},
+        {"DL0,0,0x1p3,1,0,0,1,1", no_number("0x1p3")},
+        {"DL0,0,1, 1,0,0,1,1", no_number(" 1")},
+        {"DL0,0,inf,1,0,0,1,1", no_number("inf")},
+        {"DL0,0,1,-INF,0,0,1,1", no_number("-INF")},
+        {"VJ1,2,nan,350,0,1,x", no_number("nan")},
+        {"VJ1e,2,350,350,0,1,x", no_number("1e")},
+        {"PS2,2,x", no_number("x")},
+        {"DL'0,0,1,1,0,0,1,1", no_number("'0")},
+        {"DL0,0,1,1,0,0,1,1'", no_number("1'")},
+        // past the sheet, or below the least double
+        {"DL0,0,1,1,1e999,0,1,1", too_large("1e999")},
+        {"VJ1,-1000000001,350,350,0,1,x", too_large("-1000000001")},
+        {"DL2e9,0,1,1,0,0,1,1", too_large("2e9")},
+        {"DL1e-400,0,1,1,0,0,1,1", too_small("1e-400")},
+        {"VJ1,2,350,350,-1e-400,1,x", too_small("-1e-400")},
+        {"PL0,0,1e-330", too_small("1e-330")},
+        // a pattern shorter than nothing
+        {"DL0,0,1,1,-200,100,2,1", "値[-200]が0から1000000000の範囲にありません"},
+        {"DL0,0,1,1,200,-100,2,1", "値[-100]が0から1000000000の範囲にありません"},
+        // no record, and records run together
+        {"XX1,2", "記録の種類[XX]はDL、VJ、PS、PLのどれでもありません"},
+        {"DL0,0,1,1,0,0,1,1\rDL0,0,2,2,0,0,1,1", control},
+        {"VJ1,2,350,350,0,1,a\rDL0,0,2,2,0,0,1,1", control},
+    };
+    for (const auto& [bad, why] : cases) {
+        SCOPED_TRACE(bad);
         TempDir dir;
         dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
-        dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "PL0,0,999\n"));
+        dir.write("MVQPLT.PLT", crlf(std::string("PS2,2,5\nDL0,0,1,1,0,0,1,1\n") + bad + "\nPL0,0,999\n"));
         const RunResult r = run_program("VEXDRAW", dir.path());
-        EXPECT_EQ(r.exit_code, 1) << bad;
-        EXPECT_EQ(r.err, "ファイル[MVQPLT.PLT]の3行目が読めません (VEXDRAW)\n") << bad;
-        EXPECT_FALSE(dir.exists("MVQPLT.DXF")) << bad;
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, "ファイル[MVQPLT.PLT]の3行目が読めません（" + why + "） (VEXDRAW)\n");
+        EXPECT_FALSE(dir.exists("MVQPLT.DXF"));
     }
+    // The limits themselves are read.
+    TempDir dir;
+    dir.write("DXF_CONV.TMP", crlf("MVQPLT.PLT\nMVQPLT.DXF\n0\n0\n"));
+    dir.write("MVQPLT.PLT", crlf("PS2,2,5\nDL-1e9,0,1000000000,2.2250738585072014e-308,0,0,1,1\nPL0,0,999\n"));
+    const RunResult r = run_program("VEXDRAW", dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
 // A text's height is a whole number of 0.01 mm in the plot: one below half of that (a subnormal,
@@ -371,7 +421,7 @@ TEST(Outside, ConverterRefusesATextTooLowForThePlotsDigits) {
     const struct {
         const char* height;
         bool taken;
-    } cases[] = {{"1e-320", false}, {"4.9e-324", false}, {"1e-300", false}, {"0.4999", false}, {"0.5", true}, {"1", true}};
+    } cases[] = {{"1e-300", false}, {"0.4999", false}, {"0", false}, {"-1", false}, {"0.5", true}, {"1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         TempDir dir;
@@ -438,7 +488,7 @@ TEST(Outside, ConverterDrawsNothingFromAPlotCutShort) {
         {"no end, blank lines after", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\n\n\n"), cfmt(cut.c_str(), size_t{5})},
         {"an end mark of another pen move", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,998\n"), cfmt(cut.c_str(), size_t{4})},
         {"a record after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\nDL0,0,2,2,0,0,1,1\n"),
-         "ファイル[MVQPLT.PLT]の4行目が読めません (VEXDRAW)\n"},
+         "ファイル[MVQPLT.PLT]の4行目が読めません（終わりの記録 PL0,0,999 の後に記録があります） (VEXDRAW)\n"},
         {"blank lines after the end", crlf("PS2,2,5\nDL0,0,1,1,0,0,1,1\nPL0,0,999\n\n\n"), ""},
         // The report ends every record: one without its line end was cut off, even where what is
         // left of it reads as a record.

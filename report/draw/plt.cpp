@@ -181,7 +181,11 @@ PlotSettings plt_settings(const std::filesystem::path& dir) {
         if (!in.next_cut(line, kSettingLine, &rest_blank)) refuse_setting(k + 1, "ファイルが途中で終わっています");
         // What stands past the line's room would be cut off unread.
         if (!rest_blank) refuse_setting(k + 1, "行が127バイトを超えています");
+        // A line without its end was cut off, and its number may have lost digits ("3.5" cut to
+        // "3"); an editor's end mark right after it ends the file as its writer meant.
+        const bool end_marked = line.ends_with('\x1A');
         strip_edit_marks(line, in);
+        if (!in.line_ended() && !end_marked) refuse_setting(k + 1, "行末の改行がありません");
         cut_nl(line, kSettingLine + 1);
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t");

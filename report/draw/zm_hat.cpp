@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kCh = 60, kCh2 = 50;
+// The most steps the dynamic-pressure curve takes over one range: 100 m of water in 1 cm steps.
+constexpr double kCurveSteps = 10000;
 
 // The quarter-turned page: bands along y, elevations along x.
 struct Layout {
@@ -273,11 +275,13 @@ void dyn_curve(Pzk& f, const Report& r, const Layout& l, int kind, double ps) {
 
     for (size_t k = 0; k + 1 < z.size(); ++k) f.L(l.X(z[k]), c, l.X(z[k + 1]), c, style[k], 1);
     for (size_t k = 0; k + 1 < z.size(); ++k) {
-        // A range beyond any water depth (a corrupt value) would take endless 0.01 m steps.
-        if (!(z[k] - z[k + 1] < 1.0e5)) continue;
+        // The curve is drawn in 1 cm steps; a range deeper than kCurveSteps of them (no sea
+        // depth is) takes that many steps of its own length, so the drawing's size never follows
+        // the depth a file sets.
+        const double step = std::max(0.01, (z[k] - z[k + 1]) / kCurveSteps);
         const int xs = l.X(z[k]);
         int px = xs, py = Yp(p_at(z[k]));
-        for (double zz = z[k] - 0.01; zz > z[k + 1]; zz -= 0.01) {
+        for (double zz = z[k] - step; zz > z[k + 1]; zz -= step) {
             const int x = l.X(zz), y = Yp(p_at(zz));
             if (style[k] == 0 || ((x - xs) / 20) % 2 == 0) f.L(px, py, x, y, 0, 1);
             px = x;

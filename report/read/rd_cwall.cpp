@@ -36,19 +36,19 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.seis_mode = f.sw({0, 1});   // 0 kh given, 1 the product of the three factors
     c.pile_rows = f.sw({2});
     f.next();
-    for (double& v : c.tide_lv) v = f.d();
+    for (double& v : c.tide_lv) v = f.m();
     for (int& v : c.study_sw) v = f.sw({1, 2, 3, 4});
     c.tide_name = tide_name(f, c.study_sw[3]);
     f.next();
-    c.sup_top = f.d();
-    c.sup_btm = f.d();
+    c.sup_top = f.m();
+    c.sup_btm = f.m();
     f.skip(3);
     f.next();
     f.skip();
-    c.cw_btm_lv = f.d();
-    c.mound_lv = f.d();
+    c.cw_btm_lv = f.m();
+    c.mound_lv = f.m();
     f.skip();
-    c.ground_lv = f.d();
+    c.ground_lv = f.m();
     f.next();
     c.service_life = f.d();
     f.skip(7);
@@ -58,10 +58,10 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     c.cw_type = f.sw({1, 2, 3, 4, 5});
     c.cw_gamma = f.d();
     f.skip();
-    for (int k = 0; k < 5; ++k) c.cw_dim[k] = f.d();
-    c.cw_dim[7] = f.d();
-    c.cw_pile_off = f.d();
-    c.cw_dim[8] = f.d();
+    for (int k = 0; k < 5; ++k) c.cw_dim[k] = f.m();
+    c.cw_dim[7] = f.m();
+    c.cw_pile_off = f.m();
+    c.cw_dim[8] = f.m();
     f.next();
     c.fck_sup = f.d();
     c.fck_cw = f.d();
@@ -109,18 +109,18 @@ void rd_structure(ResultIn& f, CwallTables& c) {
     c.sup_y.resize(static_cast<size_t>(c.sup_n));
     for (int k = 0; k < c.sup_n; ++k) {
         f.next();
-        c.sup_x[static_cast<size_t>(k)] = f.d();
-        c.sup_y[static_cast<size_t>(k)] = f.d();
+        c.sup_x[static_cast<size_t>(k)] = f.m();
+        c.sup_y[static_cast<size_t>(k)] = f.m();
     }
     for (int p = 0; p < 2; ++p) {
         f.next();
-        c.kui_pos[p] = f.d();
-        c.kui_emb[p] = f.d();
-        c.kui_len[p] = f.d();
+        c.kui_pos[p] = f.m();
+        c.kui_emb[p] = f.m();
+        c.kui_len[p] = f.m();
         c.kui_dia[p] = f.d() / 1000.0;
         c.kui_thk[p][0] = f.d();
         c.kui_thk[p][1] = f.d();
-        c.kui_joint[p] = f.d();
+        c.kui_joint[p] = f.m();
         c.kui_ang[p] = f.d();
         c.kui_line[p] = f.line_no();
     }
@@ -134,7 +134,7 @@ void rd_structure(ResultIn& f, CwallTables& c) {
         });
         for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
             f.next();
-            s.lvl[k] = f.d();
+            s.lvl[k] = f.m();
             s.c0[k] = f.d();
             s.k[k] = f.d();
             s.fric[k] = f.sw({0, 1, 2, 3, 4});       // the input's codes 1 to 5, less one
@@ -257,15 +257,15 @@ void rd_waves(ResultIn& f, CwallTables& c) {
         head_line[i] = f.line_no();
         p.n = f.count(kSegMax);
         c.ha[i].name = f.s();
-        c.ha[i].level = f.d();
+        c.ha[i].level = f.m();
         c.ha[i].side = f.sw({1, 2});
         for (auto* v : {&p.seg_y1, &p.seg_y2, &p.seg_p1, &p.seg_p2}) v->resize(static_cast<size_t>(p.n));
         p.uni.resize(static_cast<size_t>(p.n));
         for (size_t q = 0; q < static_cast<size_t>(p.n); ++q) {
             f.next();
-            p.seg_y1[q] = f.d();
+            p.seg_y1[q] = f.m();
             p.seg_p1[q] = f.d();
-            p.seg_y2[q] = f.d();
+            p.seg_y2[q] = f.m();
             p.seg_p2[q] = f.d();
             p.uni[q] = std::fabs(p.seg_p1[q] - p.seg_p2[q]) < 0.0001 ? 1 : 0;
         }
@@ -311,12 +311,12 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
     for (Uplift& y : c.yat) {
         f.next();
         y.name = f.s();
-        y.level = f.d();
+        y.level = f.m();
         f.next();
         y.pu = f.d();
         y.wave_h = f.d();
         f.next();
-        y.width = f.d();
+        y.width = f.m();
         y.force = f.d();
         y.arm = f.d();
         y.moment = f.d();
@@ -325,14 +325,14 @@ void rd_uplift_dyn(ResultIn& f, CwallTables& c) {
     for (int k = 0; k < c.jisin_sw; ++k) {
         f.next();
         d.name = f.s();
-        d.level = f.d();
+        d.level = f.m();
         f.next();
         f.skip();
         d.kh = f.d();
         f.skip();
         d.force = f.d();
-        d.depth_y = f.d();
-        d.depth_h = f.d();
+        d.depth_y = f.m();
+        d.depth_h = f.m();
         f.next();
         d.arm = f.d();
         d.moment = f.d();
@@ -367,9 +367,9 @@ void rd_weight(ResultIn& f, WeightRec& w) {
         w.unit_wt[k] = f.d();
         w.weight[k] = f.d();
         f.next();
-        w.arm_x[k] = f.d();
+        w.arm_x[k] = f.m();
         w.mom_x[k] = f.d();
-        w.arm_y[k] = f.d();
+        w.arm_y[k] = f.m();
         w.mom_y[k] = f.d();
         w.hforce[k] = f.d();
     }
@@ -383,10 +383,10 @@ void rd_weight(ResultIn& f, WeightRec& w) {
     for (auto* v : {&w.sx, &w.sy, &w.ex, &w.ey}) v->resize(static_cast<size_t>(w.ndiv));
     for (size_t k = 0; k < static_cast<size_t>(w.ndiv); ++k) {
         f.next();
-        w.sx[k] = f.d();
-        w.sy[k] = f.d();
-        w.ex[k] = f.d();
-        w.ey[k] = f.d();
+        w.sx[k] = f.m();
+        w.sy[k] = f.m();
+        w.ex[k] = f.m();
+        w.ey[k] = f.m();
     }
 }
 
@@ -398,11 +398,11 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     for (Buoyancy& b : c.frk) {
         f.next();
         b.name = f.s();
-        b.level = f.d();
+        b.level = f.m();
         rd_weight(f, b.w);
     }
     f.next();
-    for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.d();
+    for (int k = 0; k < 6; ++k) c.cw_dim[k] = f.m();
     f.next();
     // The area and the horizontal force of the curtain wall are those of the first record.
     c.tzn_cnt = f.count(kCaseMax, 1);
@@ -410,7 +410,7 @@ void rd_weights(ResultIn& f, CwallTables& c) {
     for (CwWeight& t : c.tzn) {
         f.next();
         t.name = f.s();
-        t.level = f.d();
+        t.level = f.m();
         f.next();
         t.area = f.d();
         f.skip(3);
@@ -446,7 +446,7 @@ void rd_summary(ResultIn& f, CwallTables& c) {
         if (z.kind == 0)
             f.check(&z - c.zgai.data() < c.nami_cnt,
                     cfmt("波の外力の記録が波のケースの数%dを超えています", c.nami_cnt).c_str());
-        z.level = f.d();
+        z.level = f.m();
         const size_t n = static_cast<size_t>(z.n);
         z.rname.resize(n);
         for (auto* v : {&z.rv, &z.rh, &z.rvx, &z.rhy}) v->resize(n);
@@ -477,8 +477,8 @@ void rd_tail(ResultIn& f, CwallTables& c) {
         for (auto* v : {&s.z_top, &s.z_btm, &s.c_rate}) v->resize(static_cast<size_t>(s.n));
         for (size_t k = 0; k < static_cast<size_t>(s.n); ++k) {
             f.next();
-            s.z_top[k] = f.d();
-            s.z_btm[k] = f.d();
+            s.z_top[k] = f.m();
+            s.z_btm[k] = f.m();
             s.c_rate[k] = f.d();
         }
     }

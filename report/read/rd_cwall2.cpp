@@ -68,7 +68,7 @@ void rd_joint_limit(ResultIn& f, JointLimit& g, int kind, int pile) {
 void rd_cwd(ResultIn& f, CwDesign& w) {
     f.next();
     w.name = f.s();
-    w.level = f.d();
+    w.level = f.m();
     w.seismic = f.sw({0, 1});
     w.side = f.sw({1, 2});
     for (double* v : {&w.w, &w.l, &w.mmax, &w.smax}) *v = f.d();

@@ -27,6 +27,12 @@ void code_in(std::string_view name, std::size_t off, int v, int lo, int hi) {
     if (v < lo || v > hi) refuse_at(name, off, cfmt("値[%d]が%dから%dの範囲にありません", v, lo, hi));
 }
 
+// A value that is not finite as printf's "%g" spells it.
+const char* non_finite_text(double v) {
+    if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
+    return v < 0 ? "-inf" : "inf";
+}
+
 class Dec {
 public:
     Dec(std::string_view bytes, std::string_view name) : in_(bytes, std::string(name)), name_(name) {}
@@ -37,7 +43,10 @@ public:
         // past it is no result of the engine, and would print as a number of fifty digits or more.
         const double v = in_.f64(off);
         if (std::isfinite(v) && std::fabs(v) < kResultLimit) return v;
-        refuse(off, cfmt(std::isfinite(v) ? "値[%g]が大きすぎます" : "値[%g]が数値ではありません", v));
+        if (std::isfinite(v)) refuse(off, cfmt("値[%g]が大きすぎます", v));
+        // Spelled here, not printed: the program's hook for a value that is not finite ends the
+        // run at once, blaming a sound value read earlier in another file.
+        refuse(off, std::string("値[") + non_finite_text(v) + "]が数値ではありません");
     }
     template <std::size_t N>
     void f64s(std::size_t off, std::array<double, N>& v) const {

@@ -35,9 +35,12 @@ void size_named(int n, const char* table, size_t c, int p, std::initializer_list
 void rd_piles(ResultIn& f, KuihanTables& k) {
     for (PileConst& a : k.kua) {
         f.next();
+        // The lengths and places of the pile (m) are placed in the drawings.
         for (double* v : {&a.dia, &a.thk1, &a.plen, &a.prot, &a.inert1, &a.area1, &a.xpos, &a.incl, &a.thk2,
-                          &a.inert2, &a.area2, &a.jpos})
-            *v = f.d();
+                          &a.inert2, &a.area2, &a.jpos}) {
+            const bool metres = v == &a.plen || v == &a.prot || v == &a.xpos || v == &a.jpos;
+            *v = metres ? f.m() : f.d();
+        }
     }
     for (PileLayers& b : k.kub) {
         f.next();
@@ -45,7 +48,8 @@ void rd_piles(ResultIn& f, KuihanTables& k) {
         size_all(b.n, &b.l_top, &b.l_btm, &b.l_len, &b.l_dia, &b.l_thk, &b.l_area, &b.l_inert);
         for (size_t j = 0; j < uz(b.n); ++j) {
             f.next();
-            for (auto* v : {&b.l_top, &b.l_btm, &b.l_len, &b.l_dia, &b.l_thk, &b.l_area, &b.l_inert}) (*v)[j] = f.d();
+            for (auto* v : {&b.l_top, &b.l_btm, &b.l_len}) (*v)[j] = f.m();
+            for (auto* v : {&b.l_dia, &b.l_thk, &b.l_area, &b.l_inert}) (*v)[j] = f.d();
         }
     }
 }
@@ -88,7 +92,7 @@ void rd_case(ResultIn& f, KuihanTables& k, size_t c) {
     CaseHead& h = k.kuh[c];
     f.next();
     h.name = f.s();
-    h.level = f.d();
+    h.level = f.m();
     h.kind = f.sw({0, 1});
     h.side = f.sw({1, 2});
     alloc_table(cfmt("kuh[%02d].ll", static_cast<int>(c)).c_str(), [&] { h.ll.resize(uz(k.kui_cnt)); });
@@ -233,7 +237,7 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     const int limit = f.count(layers);
     f.skip();
     g.name = f.s();
-    g.level = f.d();
+    g.level = f.m();
     g.kind = f.sw({0, 1});
     g.side = f.sw({1, 2});
     g.ra_push = f.sw({0, 1});
@@ -280,7 +284,7 @@ CaseKey rd_key(ResultIn& f) {
     CaseKey key;
     f.next();
     key.name = f.s();
-    key.level = f.d();
+    key.level = f.m();
     key.kind = f.sw({0, 1});
     key.side = f.sw({1, 2});
     key.uplift = f.sw({1, 2});

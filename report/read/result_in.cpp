@@ -54,11 +54,6 @@ void malformed_file(std::string_view name, const std::string& cp932_why) {
     err_exit(sj(cfmt("報告書作成用ファイル(%s)：", n.c_str())) + cp932_why);
 }
 
-std::string value_words(const char* utf8_what, const std::string& value) {
-    if (const TextFault f = text_fault(value)) return sj(cfmt("文字列に%s", f.words()));
-    return cfmt(sj(utf8_what).c_str(), value.c_str());
-}
-
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, const char* missing_utf8)
     : name_(name) {
     file_.open(dir, name, sj(cfmt(missing_utf8, name_.c_str())));
@@ -144,15 +139,18 @@ int ResultIn::i() {
 double ResultIn::d() {
     const std::string& t = field();
     if (t == "-") return 0.0;
-    const std::optional<double> v = c_atof_whole(t);
-    if (v && *v != 0.0 && std::fabs(*v) < std::numeric_limits<double>::min())
-        refuse_value(t, "値[%s]が小さすぎます");
-    if (v && std::fabs(*v) < kResultLimit) {
-        note_read(*v, name_, cur_line_no_, t);
-        return *v;
-    }
-    if (v) refuse_value(t, "値[%s]が大きすぎます");
-    refuse_value(t, "値[%s]が数値ではありません");
+    // Below the limit: the largest double short of it.
+    const RealField r = real_field(t, std::nextafter(kResultLimit, 0.0));
+    if (r.fault) refuse_value(t, r.fault);
+    note_read(r.value, name_, cur_line_no_, t);
+    return r.value;
+}
+
+double ResultIn::m() {
+    const double v = d();
+    if (std::fabs(v) > kResultSpan)
+        refuse_value(tok_, cfmt("値[%%s]が%.0fから%.0fの範囲にありません", -kResultSpan, kResultSpan).c_str());
+    return v;
 }
 
 // What is left of a line after its last field is blanks, or the lone "-" that stood for the rest.

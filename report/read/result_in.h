@@ -31,6 +31,7 @@
 // line, and exponent notation reads in a real.
 #pragma once
 
+#include "field_words.h"
 #include "files.h"
 #include "result_range.h"
 
@@ -62,9 +63,6 @@ void alloc_table(const char* table, const std::function<void()>& alloc);
 // The same without the line, for a file that has no lines (a binary file):
 // "報告書作成用ファイル(NAME)：<why>".
 [[noreturn]] void malformed_file(std::string_view name, const std::string& cp932_why);
-// The words for a value of a file (cp932 bytes as read) that is refused: utf8_what with its "%s"
-// the value, or the text rule's words when the value breaks it.
-std::string value_words(const char* utf8_what, const std::string& value);
 
 class ResultIn {
 public:
@@ -92,6 +90,10 @@ public:
     int i();
     // The next field as a real; refused when the line has no more.
     double d();
+    // The next field as a level, depth, length or coordinate in metres: a real refused, as a
+    // count out of its room is, outside -kResultSpan..kResultSpan
+    // ("値[99999.000000]が-2000から2000の範囲にありません").
+    double m();
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: refused when it lies outside least..max.
     int count(int max, int least = 0);

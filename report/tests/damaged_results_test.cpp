@@ -260,15 +260,16 @@ TEST(DamagedResults, RealsThatAreNoFiniteNumberAreRefusedAtTheirLine) {
     }
 }
 
-// A value below the limit but out of all proportion still overflows where the report computes
-// with it (an outline point 9e49 m away squares past the range of a double): the run is refused
-// where a value that is not finite would be written, for the value read that lies farthest from 1
-// in orders of magnitude, at its file and line, and no page holds "inf" or "nan".
+// A value below the limit but out of all proportion overflowed where the report computed with it
+// (an outline point 9e49 m away squared past the range of a double, refused only where "inf"
+// would have been written); a coordinate is now held to the span of the engine's levels and
+// refused where it is read, and no page holds "inf" or "nan". The refusal where a value that is
+// not finite would be written stays for what the spans do not hold (ReportHook below).
 TEST(DamagedResults, AValueWhoseUseOverflowsIsRefusedAtItsLine) {
     auto run = engine_run("allow_goda_driven");
     report_inputs(*run, "PROJECT1");
-    expect_refused(*run, {"an outline point 9e49 m high", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 0, 1, "9e49"},
-                   "が大きすぎます");
+    expect_refused(*run, {"an outline point 9e49 m high", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 0, 1, "9e49",
+                          "値[%s]が-2000から2000の範囲にありません"});
 }
 
 // A place down a pile beyond the longest pile the calculation input takes is refused at its line
@@ -292,6 +293,68 @@ TEST(DamagedResults, ADepthNoPileReachesIsRefusedBeforeTheDrawings) {
     deep->write("kuihan.sik", with_fields(text, l, w));
     const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", deep->path());
     EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
+// Every level, depth, length and coordinate a drawing or a page places or steps over is held to
+// the span the engine writes (the input's levels lie within 1000 m of the datum) and refused at its
+// file and line before anything is drawn: the dynamic-pressure drawing stepped 1 cm at a time down
+// to a depth of the file (99999 m wrote 650 MB and ended with exit 0), and a superstructure level
+// of 9,999,999.9 m passed into a plot the converter then refused without naming the file at fault.
+TEST(DamagedResults, AFarLevelDepthOrLengthOfADrawingsSourceIsRefusedAtItsLine) {
+    auto run = engine_run("fishing_goda");
+    report_inputs(*run, "PROJECT1");
+    const std::string dyn = "$dsiat.h", plate = sj("$ケース番号  0");
+    const struct {
+        const char* what;
+        const char* file;
+        const char* report_name;
+        std::string label;
+        int nth, field;
+    } sources[] = {
+        {"the superstructure's top", "cwall.sik", "CWALL.SIK", "", 2, 0},
+        {"the ground level", "cwall.sik", "CWALL.SIK", "", 3, 4},
+        {"a tide level", "cwall.sik", "CWALL.SIK", "", 1, 2},
+        {"an outline point's level", "cwall.sik", "CWALL.SIK", sj("$上部工の座標"), 0, 1},
+        {"a pile's length", "cwall.sik", "CWALL.SIK", sj("$杭の寸法"), 0, 2},
+        {"a soil layer's level", "cwall.sik", "CWALL.SIK", sj("$土質常数　　杭の支持層の標高"), 1, 0},
+        {"a wave pressure segment's level", "cwall.sik", "CWALL.SIK", plate, 1, 2},
+        {"the dynamic pressure's level", "cwall.sik", "CWALL.SIK", dyn, 0, 1},
+        {"the dynamic pressure's depth", "cwall.sik", "CWALL.SIK", dyn, 1, 5},
+        {"a weight piece's arm", "cwall.sik", "CWALL.SIK", "$jijyu.h", 2, 0},
+        {"a corrosion range's top", "cwall.sik", "CWALL.SIK", sj("$海側の杭の処理"), 2, 0},
+        {"a case's tide level", "cwall2.sik", "CWALL2.SIK", plate, 0, 1},
+        {"a pile's length", "kuihan.sik", "KUIHAN.SIK", sj("$変形法による杭反力"), 1, 2},
+        {"a pile layer's top", "kuihan.sik", "KUIHAN.SIK", sj("$ 前杭"), 1, 0},
+    };
+    for (const auto& src : sources)
+        for (const char* far : {"99999.000000", "9999999.9", "-2000.001", "1e9"})
+            expect_refused(*run, {src.what, src.file, src.report_name, src.label, src.nth, src.field, far,
+                                  "値[%s]が-2000から2000の範囲にありません"});
+}
+
+// Within the span, the deepest dynamic pressure the file may hold draws its curve in a bounded
+// number of steps: the run's output stays near that of the sound run, where 1 cm steps over 2000 m
+// wrote megabytes to each drawing.
+TEST(DamagedResults, TheDeepestDynamicPressureKeepsTheDrawingsSmall) {
+    auto run = engine_run("fishing_goda");
+    report_inputs(*run, "PROJECT1");
+    std::string text = run->read("cwall.sik");
+    const Line l = data_line(text, "$dsiat.h", 1);
+    std::vector<std::string> w = fields(text, l);
+    ASSERT_EQ(w.size(), 6u);
+    w[5] = "2000.000000";
+    run->write("cwall.sik", with_fields(text, l, w));
+    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", run->path());
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(run->path())) {
+        const std::uintmax_t size = fs::file_size(e.path());
+        total += size;
+        if (e.path().filename().string().starts_with("ZM_DSA")) {
+            EXPECT_LT(size, 1000000u) << e.path().filename();
+        }
+    }
+    EXPECT_LT(total, 10000000u);
 }
 
 // A data line holds exactly the fields of its layout: a line one field short, one field more or

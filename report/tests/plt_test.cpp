@@ -250,6 +250,10 @@ TEST(Plot, PlotSettingsAreReadWholeAndEditorsMarksAreNoContent) {
         {"100\x1A\n3.5\n", "1行目：文字列に制御文字があります"},
         {"100\n3.5\n\x1A\n", "3行目：文字列に制御文字があります"},
         {"100\n" + bom + "3.5\n", "2行目：文字列に文字にならないバイトがあります"},
+        // A last line without its end was cut off: "3.5" cut to "3" would draw another size.
+        {"100\n3", "2行目：行末の改行がありません"},
+        {"100\n3.5", "2行目：行末の改行がありません"},
+        {"100", "1行目：行末の改行がありません"},
     };
     for (const auto& [dat, at] : refused) {
         dir.write("MVQPLT.DAT", qpx_test::crlf(dat));
@@ -264,7 +268,7 @@ TEST(Plot, PlotSettingsAreReadWholeAndEditorsMarksAreNoContent) {
 // second value the character size without a word. Blank lines after the two are no content.
 TEST(Plot, PlotSettingsHoldExactlyTheirLines) {
     const auto want = plot_lines(small_case(), "100\n3.5\n");
-    for (const char* dat : {"100\n3.5\n\n", "100\n3.5\n \t\n\n", "100\n3.5"})
+    for (const char* dat : {"100\n3.5\n\n", "100\n3.5\n \t\n\n"})
         EXPECT_EQ(plot_lines(small_case(), dat), want) << dat;
 
     const CwallTables c = small_case();

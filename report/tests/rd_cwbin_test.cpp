@@ -1,11 +1,15 @@
 // The readers of the two binary check files: every field at its offset, the engine's own writer
 // read back, and the files the reader must refuse.
 #include "binbuf.h"
+#include "cfmt.h"
 #include "cp932.h"
 #include "cw_files.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
+#include "farthest_read.h"
+#include "numfmt.h"
 #include "rd_cwbin.h"
+#include "result_in.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -487,6 +491,58 @@ TEST(CwCheckFiles, MalformedFilesAreRefusedNamingThem) {
     for (const auto& c : siyou)
         EXPECT_EQ(fatal_message([&] { decode_siyou(c.bytes); }), sj(std::string("報告書作成用ファイル(CW_SIYOU.SIK)：") + c.why))
             << c.what;
+}
+
+// The report ends the run through its hook when it prints a value that is not finite, blaming the
+// value read farthest from 1. Formatting the refusal of a binary file's infinity or NaN must not
+// go through that hook: with the program's own hook installed, and a sound but large value read
+// before from a text file, the refusal still names the binary file, the offset and the value.
+TEST(CwCheckFiles, ANonFiniteFieldIsRefusedAtItsOffsetUnderTheProgramsOwnHook) {
+    numfmt_on_non_finite([] { refuse_non_finite_result(); });
+    note_read(-1e38, "CWALL2.SIK", 67, "-99999999999999997748809823456034029568.000000");
+    const auto with_f64 = [](std::string b, std::size_t off, double v) {
+        BinWriter w;
+        w.f64(v);
+        return b.replace(off, 8, w.data());
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string hirou = image(kHirouFields, kHirouFileBytes), siyou = siyou_image();
+    const struct {
+        const char* file;
+        std::size_t off;
+        double v;
+        const char* text;
+    } cases[] = {
+        {"CW_SIYOU.SIK", 336, inf, "inf"},   {"CW_SIYOU.SIK", 336, -inf, "-inf"},
+        {"CW_SIYOU.SIK", 1176, nan, "nan"},  {"CW_SIYOU.SIK", 168, -nan, "-nan"},
+        {"CW_HIROU.SIK", 216, inf, "inf"},   {"CW_HIROU.SIK", 7480, nan, "nan"},
+        {"CW_HIROU.SIK", 10496, -inf, "-inf"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = c.file;
+        const std::string msg = fatal_message([&] {
+            if (file == "CW_SIYOU.SIK")
+                decode_siyou(with_f64(siyou, c.off, c.v));
+            else
+                decode_hirou(with_f64(hirou, c.off, c.v));
+        });
+        EXPECT_EQ(msg, sj("報告書作成用ファイル(" + file + ")：オフセット" + std::to_string(c.off) + "の値[" + c.text +
+                          "]が数値ではありません"))
+            << file << " " << c.off;
+    }
+    numfmt_on_non_finite(nullptr);
+}
+
+// The hook itself: a value that is not finite where the report writes ends the run for the value
+// read farthest from 1, at its file and line, in the words of a refused value.
+TEST(ReportHook, ANonFiniteValueWrittenBlamesTheFarthestValueRead) {
+    numfmt_on_non_finite([] { refuse_non_finite_result(); });
+    note_read(2.5, "CWALL.SIK", 4, "2.500000");
+    note_read(9e49, "KUIHAN.SIK", 17, "9e49");
+    note_read(-3e10, "CWALL2.SIK", 30, "-3e10");
+    EXPECT_EQ(fatal_message([] { cfmt("%f", std::numeric_limits<double>::infinity()); }),
+              sj("報告書作成用ファイル(KUIHAN.SIK)の17行目：値[9e49]が大きすぎます"));
+    numfmt_on_non_finite(nullptr);
 }
 
 TEST(CwCheckFiles, AMissingFileEndsTheRunWithItsMessage) {

@@ -74,6 +74,24 @@ TEST(ChainByHand, ASmallerCaseAfterALargerOneLeavesWhatAFreshFolderHolds) {
     for (const auto& [name, bytes] : want) EXPECT_EQ(got.count(name), 1u) << name << " missing";
 }
 
+// Every file a whole run leaves is an input of the run or the output of one of its programs, the
+// one list by which each program and the front end remove an earlier run's files: a file outside
+// it would stay beside a later run's refusal and be taken for that run's. The limit-state run with
+// seismic cases writes the most files; the allowable-stress run the files of that method.
+TEST(ChainByHand, EveryFileAWholeRunLeavesIsAnInputOrAListedOutput) {
+    for (const char* fixture : {"port_goda_limit_seismic", "fishing_kuroda_allowable"}) {
+        qpx_test::TempDir dir;
+        run_chain(dir, fixture);
+        int outputs = 0;
+        for (const auto& [name, bytes] : folder(dir)) {
+            const bool listed = run_outputs::owner(name).has_value();
+            outputs += listed;
+            EXPECT_TRUE(listed || run_outputs::is_input(name)) << name << " of " << fixture << " is in no list";
+        }
+        EXPECT_GT(outputs, 100) << fixture;
+    }
+}
+
 // A program that refuses its input in a folder of an earlier run stops before it writes, and
 // leaves none of that run's outputs that its own step or a later one would have remade: the
 // viewer must not show the old report, plot or drawing under the new title. The outputs of the

@@ -173,12 +173,7 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
             dir->write(r.file, content);
             const qpx_test::RunResult run = qpx_test::run_program(r.program, dir->path());
             EXPECT_EQ(run.exit_code, 1);
-            // The converter takes a CR inside a plot record for a record whose line feed was
-            // lost, and refuses the record at its line before it reads the text.
-            const bool cut_record = std::string(r.file) == "MVQPLT.PLT" && std::string(b.what) == "a CR alone inside";
-            EXPECT_EQ(run.err, cut_record ? replaced("ファイル[MVQPLT.PLT]の{line}行目が読めません (VEXDRAW)\n", "{line}",
-                                                     std::to_string(p.line))
-                                          : replaced(replaced(r.message, "{line}", std::to_string(p.line)), "{fault}", b.fault));
+            EXPECT_EQ(run.err, replaced(replaced(r.message, "{line}", std::to_string(p.line)), "{fault}", b.fault));
         }
     // A text of the calculation input or the title with an LF inside is cut in two lines: the
     // readers see it at the label line the writer puts after each text, or at the title's second

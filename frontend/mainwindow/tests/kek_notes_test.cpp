@@ -98,6 +98,8 @@ TEST_F(ResultWindowNotes, MalformedSectionIsRefused) {
         {"NOTE 2\r\n0 0 0\r\n0 0\r\n", 21, "余分な値[0]があります"},
         {"NOTE 2\r\n0 2\r\nA\r\n0 0\r\n", 24, "ファイルが途中で終わっています"},    // the next case line taken as a check, then short
         {"NOTE 2\r\n0 1\r\n\r\n0 0\r\n", 22, "照査の行が空です"},     // an empty check
+        {"NOTE 2\r\n0 1\r\n   \r\n0 0\r\n", 22, "照査の行が空です"},  // a check of blanks
+        {"NOTE 2\r\n0 0\r\n0 1\r\n\t \r\n", 23, "照査の行が空です"},
         {"NOTE 2\r\n0 0\r\n0 0\r\n0 0\r\n", 23, "データの終わりの後に値[0]があります"},  // something after the section
         {"NOTE 2\r\n0 0\r\n0 0\r\nNOTE 2\r\n", 23, "データの終わりの後に値[NOTE]があります"},
         // Cut inside its last line: the last check may have lost its verdict, the last count
