@@ -67,8 +67,7 @@ public:
     // the item, in the words the engine uses too, when it is no integer token ("5e1", "1.5") or
     // outside the field's set.
     int whole(const CalWhole& f) {
-        std::string t;
-        get_tok(line_, t);
+        const std::string t = token();
         if (t.empty()) refuse("値が足りません");
         int v = 0;
         const std::string fault = cal_whole_fault(f, t, v);
@@ -87,8 +86,7 @@ public:
     }
     // After the last value of a line only its label text may follow.
     void end() {
-        std::string t;
-        get_tok(line_, t);
+        const std::string t = token();
         if (!(t.empty() || t == "-" || t[0] == '$')) refuse_value(t, "余分な値[%s]があります");
     }
     // A line taken whole as a text, cut to room bytes on a character boundary: the line right
@@ -178,9 +176,15 @@ public:
     }
 
 private:
-    std::string value_token() {
+    // The next token of the current line; a quote without its partner is refused at the line.
+    std::string token() {
         std::string t;
-        get_tok(line_, t);
+        if (!get_tok(line_, t))
+            chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + unpaired_quote_words());
+        return t;
+    }
+    std::string value_token() {
+        const std::string t = token();
         if (t.empty()) refuse("値が足りません");
         if (!is_value(t)) refuse_value(t, "値[%s]が数値ではありません");
         return t;

@@ -35,7 +35,7 @@ void CalLine::refuse(const std::string& cp932_text) const { cal_refuse(*file_, n
 
 std::string CalLine::word() {
     std::string w;
-    top_cmd(*rest_, w);
+    top_cmd(*rest_, w, *file_, no_);
     if (w.empty()) refuse(sj("値が足りません"));
     return w;
 }
@@ -74,7 +74,7 @@ int CalLine::whole(const CalWhole& f) {
 
 void CalLine::end() const {
     std::string rest = *rest_, w;
-    top_cmd(rest, w);
+    top_cmd(rest, w, *file_, no_);
     if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), to_shown(w).c_str()));
 }
 
@@ -197,7 +197,7 @@ bool OptInput::next(std::string& word) {
     do {
         if (!line(buf)) return false;
     } while (!buf.empty() && buf[0] == '$');
-    top_cmd(buf, word);
+    top_cmd(buf, word, f_.name(), f_.line_no());
     if (word.empty()) cal_refuse(f_.name(), f_.line_no(), sj("値がありません（空行）"));
     return true;
 }

@@ -94,13 +94,9 @@ void ResultIn::skip_lines(int n) {
 }
 
 // The engine writes no quote; a quote without its partner is malformed at the line like any other
-// damage (the message is only made when the line holds a quote).
+// damage.
 void ResultIn::take(std::string& line, std::string& tok) const {
-    if (line.find('\'') == std::string::npos) {
-        get_tok(line, tok);
-        return;
-    }
-    get_tok(line, tok, at_line(name_, cur_line_no_) + sj("引用符[']の対がありません"));
+    if (!get_tok(line, tok)) malformed(name_, cur_line_no_, unpaired_quote_words());
 }
 
 const std::string& ResultIn::field() {
