@@ -173,8 +173,10 @@ double opt_real(const std::string& word, const LineReader& f) {
 int opt_int(const std::string& word, const LineReader& f) {
     if (word.empty() || word == "-") return 0;
     const std::optional<int> v = c_atoi_whole(word);
-    if (!v) not_a_number(f.name(), f.line_no(), word);
-    return *v;
+    if (v) return *v;
+    if (is_real_token(word) && !is_int_token(word))
+        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が整数ではありません").c_str(), word.c_str()));
+    not_a_number(f.name(), f.line_no(), word);
 }
 
 bool OptInput::open(std::string_view name) {

@@ -1,6 +1,6 @@
-// A quote without its partner in every input the engine and the check list read: refused at its
-// own file and line, in the words every reader of the chain uses. Through the real programs, on a
-// report's set.
+// A quote without its partner and a count that is not whole or runs past the lines after it, in
+// every input the engine and the check list read: each refused at its own file and line, in the
+// words every reader of the chain uses. Through the real programs, on a report's set.
 #include "cal_fixture.h"
 #include "cp932.h"
 #include "testing.h"
@@ -79,6 +79,30 @@ TEST(QuoteAndCount, ALoneQuoteIsRefusedAtItsFileAndLineByEveryReader) {
         {"before the count of groups", "GbKju.kj", gbkju("'20", "1", "0"), "1行目：引用符[']の対がありません"},
         {"before a unit weight", "JIJYU.DAT", "1\r\n1\r\n'22.5\r\n", "3行目：引用符[']の対がありません"},
         {"before the second limit", "PROGSW.DAT", "3.0\r\n'2.0\r\n", "2行目：引用符[']の対がありません"},
+    };
+    for (const Case& c : cases) expect_refusals(c);
+}
+
+// A count that is a number but not a whole one is refused as not whole, and one that announces
+// more than the file holds after it is refused at its own line, not at the file's end or at a
+// value of what follows.
+TEST(QuoteAndCount, ACountIsRefusedAsNotWholeOrPastItsLinesAtItsOwnLine) {
+    const Case cases[] = {
+        {"count of loads 2.5", "GbKju.kj", gbkju("20", "2.5", "0"), "2行目：値[2.5]が整数ではありません"},
+        {"count of groups 2.5", "GbKju.kj", gbkju("2.5", "1", "0"), "1行目：値[2.5]が整数ではありません"},
+        {"count of loads 1e1", "GbKju.kj", gbkju("20", "1e1", "0"), "2行目：値[1e1]が整数ではありません"},
+        {"count of pieces 2.5", "JIJYU.DAT", "1\r\n2.5\r\n22.5\r\n", "2行目：値[2.5]が整数ではありません"},
+        {"count of loads a letter", "GbKju.kj", gbkju("20", "x", "0"), "2行目：値[x]が数値ではありません"},
+        // 25 lines follow the count of groups: 9,999,999 count lines and the final level are not there.
+        {"count of groups 9,999,999", "GbKju.kj", gbkju("9999999", "1", "0"),
+         "1行目：荷重グループ数 9999999 に対して続く行が 25 行しかありません（最終行のレベルまで 10000000 行必要です）"},
+        // 24 lines follow the first group's count: its loads (4 lines each), 19 group counts and
+        // the final level would need 4 x 9,999,999 + 19 + 1.
+        {"count of loads 9,999,999", "GbKju.kj", gbkju("20", "9999999", "0"),
+         "2行目：荷重グループ1の荷重の数 9999999 に対して続く行が 24 行しかありません（最終行のレベルまで 40000016 行必要です）"},
+        // One load more than its lines: the second load would take the counts of the groups after.
+        {"count of loads one past", "GbKju.kj", gbkju("20", "6", "0"),
+         "2行目：荷重グループ1の荷重の数 6 に対して続く行が 24 行しかありません（最終行のレベルまで 44 行必要です）"},
     };
     for (const Case& c : cases) expect_refusals(c);
 }

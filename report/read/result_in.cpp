@@ -175,6 +175,14 @@ int ResultIn::count(int max, int least) {
     return n;
 }
 
+int ResultIn::count_ahead(int max, int least, long long lines_each) {
+    const int n = count(max, least);
+    const long long need = n * lines_each, ahead = file_.data_lines_ahead();
+    if (need > ahead)
+        refuse_value(tok_, cfmt("値[%%s]に対して続く行が %lld 行しかありません（%lld 行必要です）", ahead, need).c_str());
+    return n;
+}
+
 int ResultIn::sw(std::initializer_list<int> allowed) {
     const int v = i();
     if (std::find(allowed.begin(), allowed.end(), v) != allowed.end()) return v;
