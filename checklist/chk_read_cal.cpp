@@ -100,13 +100,20 @@ public:
             const std::string l = sj(label);
             TextFault fault;
             int fault_line = 0;
+            bool fault_in_label = false;
             do {
                 if (!file_.next(line_)) file_ends();
-                if (!fault && !line_.starts_with(l) && (fault = text_fault(line_))) fault_line = file_.line_no();
+                if (!fault && !line_.starts_with(l) && (fault = text_fault(line_))) {
+                    fault_line = file_.line_no();
+                    fault_in_label = line_.starts_with('$');
+                }
                 if (!line_.starts_with('$')) {
                     // Bytes that are no cp932 text (a file saved in another encoding) hide the
-                    // heading: named for them, as the engine names them.
-                    if (fault) chk_malformed(kCalName, cfmt(sj("%d行目：%s").c_str(), fault_line, sj(fault.words()).c_str()));
+                    // heading: named for them, as the engine names them, with the item whose
+                    // heading (or, on a data line, whose text) holds them.
+                    if (fault)
+                        chk_malformed(kCalName, cfmt(sj(fault_in_label ? "%d行目：%sの見出しに%s" : "%d行目：%sに%s").c_str(),
+                                                     fault_line, sj(item).c_str(), sj(fault.words()).c_str()));
                     refuse_value(l, "見出し[%s]の行がありません");
                 }
             } while (!line_.starts_with(l));

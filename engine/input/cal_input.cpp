@@ -122,19 +122,25 @@ CalLine CalInput::line() {
     }
 }
 
-std::string CalInput::raw_after(std::string_view label) {
+std::string CalInput::raw_after(std::string_view label, const char* item) {
     check_last();
     TextFault fault;
     int fault_line = 0;
+    bool fault_in_label = false;
     for (;;) {
         const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
-        if (!fault && (fault = text_fault(buf))) fault_line = f_.line_no();
+        if (!fault && (fault = text_fault(buf))) {
+            fault_line = f_.line_no();
+            fault_in_label = buf.starts_with('$');
+        }
         if (buf.empty() || buf[0] != '$') {
             // A heading missing behind bytes that are no cp932 text (a file saved in another
             // encoding) is named for those bytes: the heading is there, in characters the file
-            // cannot hold.
-            if (fault) cal_refuse(f_.name(), fault_line, sj(fault.words()));
+            // cannot hold. The item is named with them, as its heading or its text holds them.
+            if (fault)
+                cal_refuse(f_.name(), fault_line,
+                           sj(item) + sj(fault_in_label ? "の見出しに" : "に") + sj(fault.words()));
             cal_refuse(f_.name(), f_.line_no(),
                        cfmt(sj("見出し[%s]の行がありません").c_str(), std::string(label).c_str()));
         }

@@ -67,8 +67,9 @@ public:
     CalLine line();
     // The raw text line right after the next label line that begins with label (cp932): a raw
     // text is read whatever its first byte, so a text beginning with "$" is not taken for a
-    // label. Fatal when a data line comes before the label.
-    std::string raw_after(std::string_view label);
+    // label. Fatal when a data line comes before the label; where bytes that are no cp932 text
+    // stand before it, they are named at their line with item (UTF-8), the text's name.
+    std::string raw_after(std::string_view label, const char* item);
     // The next physical line as raw text.
     std::string raw_next();
     // The version number of the file's first line: whether a label line follows each text

@@ -62,7 +62,7 @@ void inp_head(CalInput& in) {
     in.set_version(version.r());
     version.text_follows();
     // The title is not used, but it is a text of the file like the names.
-    const std::string title = in.raw_after(sj("$業務名称"));
+    const std::string title = in.raw_after(sj("$業務名称"), "業務名称");
     inp_text(title, "業務名称", in.name(), in.line_no());
     in.label_follows("業務名称", title);
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
@@ -104,7 +104,7 @@ void inp_tides(CalInput& in) {
     gaibu.tide_name[0] = "H.H.W.L";
     gaibu.tide_name[1] = "H.W.L";
     gaibu.tide_name[2] = "L.W.L";
-    const std::string raw = in.raw_after(sj("$任意潮位名称"));
+    const std::string raw = in.raw_after(sj("$任意潮位名称"), "任意潮位名称");
     gaibu.tide_name[3] = inp_name(raw, kTideNameRoom, "任意潮位名称", in.name(), in.line_no());
     const int name_line = in.line_no();
     in.label_follows("任意潮位名称", raw);
@@ -185,7 +185,7 @@ void wave_cases() {
 
 void inp_forces(CalInput& in, sonota& so) {
     so = sonota{};
-    std::string raw = in.raw_after(sj("$外力"));
+    std::string raw = in.raw_after(sj("$外力"), "外力の名称");
     so.name[0] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
     raw = in.raw_next();
     so.name[1] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());

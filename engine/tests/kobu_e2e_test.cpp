@@ -237,8 +237,20 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
 }
 
 // A calculation input saved in another encoding hides its headings in bytes the file cannot
-// hold: the engine and the check list name those bytes at their line, not the heading they did
-// not find; a heading missing from a sound cp932 file is still named as missing.
+// hold: the engine and the check list name those bytes at their line with the item whose text
+// (or heading) holds them, not the heading they did not find; a heading missing from a sound cp932 file is still named as missing.
+namespace {
+
+// goda.cal as the front end writes it, with a lead byte without its second byte in the title's
+// heading, right after its "$".
+std::string broken_heading() {
+    std::string t = qpx_test::crlf(sj(load("goda.cal")));
+    const std::string heading = sj("$業務名称");
+    return t.replace(t.find(heading) + 1, 0, "\x82 ");
+}
+
+}  // namespace
+
 TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
     const struct {
         const char* what;
@@ -246,8 +258,11 @@ TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
         bool as_cp932;   // written as the front end writes it
         const char* fault;   // the words after the line
     } cases[] = {
-        {"UTF-8, a lead byte without its second byte", load("goda.cal"), false, "3行目：２バイト目の欠けた文字があります"},
-        {"UTF-8, a byte that is no character", load("stress.cal"), false, "3行目：文字にならないバイトがあります"},
+        {"UTF-8, a lead byte without its second byte", load("goda.cal"), false, "3行目：業務名称に２バイト目の欠けた文字があります"},
+        {"UTF-8, a byte that is no character", load("stress.cal"), false, "3行目：業務名称に文字にならないバイトがあります"},
+        // The heading itself holds the broken character: named as the heading of its item.
+        {"cp932, a lead byte in the heading", broken_heading(), false,
+         "2行目：業務名称の見出しに２バイト目の欠けた文字があります"},
         {"cp932 without the heading", replace_line(load("goda.cal"), "$業務名称", "$"), true,
          "3行目：見出し[$業務名称]の行がありません"},
     };
