@@ -97,6 +97,7 @@ void inp_tides(CalInput& in) {
     for (int t = 0; t < 4; ++t) {
         gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
         tide_at[t] = in.line_no();
+        cal_items.tide[t] = in.line_no();
     }
     // The serviceability table keeps the elevations as read: turned into depths and back they
     // can come out a bit off (1.5 - (1.5 - 0.3) is not 0.3).
