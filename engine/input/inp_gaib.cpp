@@ -684,8 +684,8 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
 void inp_progsw() {
     OptInput f;
     if (!f.open("PROGSW.DAT")) {
-        gaibu.progsw1 = 3.0;
-        gaibu.progsw2 = 2.0;
+        gaibu.progsw1 = kProgswDefault[0];
+        gaibu.progsw2 = kProgswDefault[1];
         return;
     }
     double* dst[2] = {&gaibu.progsw1, &gaibu.progsw2};
