@@ -125,8 +125,8 @@ private:
 // A word of one of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT), of the line
 // f read last, as a real or a whole number (sign and digits): fatal naming the file, the line
 // and the word when it is not one whole number ("値[x]が数値ではありません"), or, for a whole
-// number, when it is a number but not a whole one ("値[2.5]が整数ではありません"). An empty word (the line has no more) and a
-// lone "-" read as 0. A real keeps the number rule of the calculation input (CalLine::r): below
+// number, when it is a number but not a whole one ("値[2.5]が整数ではありません"). An empty word
+// (the line has no more) and a lone "-" read as 0. A real keeps the number rule of the calculation input (CalLine::r): below
 // kRealLimit in magnitude and, other than 0, at least kRealLeast, in the same words.
 double opt_real(const std::string& word, const LineReader& f);
 int opt_int(const std::string& word, const LineReader& f);
