@@ -283,3 +283,26 @@ TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
         EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.fault + "\n");
     }
 }
+
+// A fishing-port standing trough whose depth D' = HD - delta is 0 or less has no trough
+// pressure: refused at the tide level's line with its wave, never as a fault of the curtain
+// plate. L.W.L. -2.800 over the mound at -6.000 (h 3.2 m), HD 6.000, T 7.0 s (L 37.475 m):
+// delta = pi 6^2 / L / tanh(2 pi h / L) = 6.155 m.
+TEST(Kobu, AStandingTroughWithoutDepthIsRefusedAtItsTideLevel) {
+    std::string cal = set_input("fishing_breaking");
+    const auto put = [&](int n, const std::string& line) {
+        size_t at = 0;
+        for (int k = 1; k < n; ++k) at = cal.find('\n', at) + 1;
+        cal = cal.substr(0, at) + line + "\r" + cal.substr(cal.find('\n', at));
+    };
+    put(17, "  -2.800");
+    put(24, "   2.500   3.800   1.000   0.000");
+    put(25, "   4.500   5.000   6.000   0.000");
+    TempDir dir;
+    dir.write("TZN_WIN.CAL", cal);
+    const RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の17行目：L.W.Lの潮位では重複波の引き波の作用深さ D'=HD-δ が 0 以下になり、"
+                     "引き波圧が定まりません（設計波高 HD=6.000m、δ=6.155m、D'=-0.155m、水深 3.200m、波長 37.475m）。"
+                     "潮位か設計波高を確認してください\n");
+}
