@@ -306,3 +306,39 @@ TEST(Kobu, AStandingTroughWithoutDepthIsRefusedAtItsTideLevel) {
                      "引き波圧が定まりません（設計波高 HD=6.000m、δ=6.155m、D'=-0.155m、水深 3.200m、波長 37.475m）。"
                      "潮位か設計波高を確認してください\n");
 }
+
+// A free or hinged tip a few centimetres in the ground lets the pile turn about it: the pile
+// solution refuses the head at the line of the pile lengths, naming the pile, its typed length,
+// its embedment (length - head embedment 1.0 - (2.0 - -8.0)) and its tip, and what to change.
+// The fishing-port set with its support layer at the seabed, so that so short a pile is taken.
+TEST(Kobu, APileHeadThatCannotBeSolvedNamesThePileAndWhatToChange) {
+    const struct {
+        const char* length;
+        const char* tip;
+        const char* refusal;   // after "前杭（杭長 "
+    } cases[] = {
+        {"11.010", "1", "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
+        {"11.010", "2",
+         "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 ヒンジ）：杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません"},
+        {"11.100", "1", "11.100 m、地盤への根入れ 0.100 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
+        {"11.300", "2", "11.300 m、地盤への根入れ 0.300 m、杭先端支持方法 ヒンジ）：杭頭の行列の逆行列が求められません"},
+    };
+    for (const auto& c : cases) {
+        std::string cal = set_input("fishing_breaking");
+        const auto put = [&](int n, const std::string& line) {
+            size_t at = 0;
+            for (int k = 1; k < n; ++k) at = cal.find('\n', at) + 1;
+            cal = cal.substr(0, at) + line + "\r" + cal.substr(cal.find('\n', at));
+        };
+        put(72, std::string("  ") + c.length + "  30.000");
+        put(83, std::string("       ") + c.tip);
+        put(92, "  -8.000  20.000   2.000   3   5   3          2800.0");   // the support layer at the seabed
+        put(93, " -18.000   0.000   0.000   1   4  40           0.000");
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.length << " " << c.tip;
+        EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の72行目：前杭（杭長 ") + c.refusal +
+                             "。地盤が杭を支えきれません。杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください\n");
+    }
+}
