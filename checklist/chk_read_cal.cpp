@@ -67,8 +67,7 @@ public:
     // the item, in the words the engine uses too, when it is no integer token ("5e1", "1.5") or
     // outside the field's set.
     int whole(const CalWhole& f) {
-        std::string t;
-        get_tok(line_, t);
+        const std::string t = token();
         if (t.empty()) refuse("値が足りません");
         int v = 0;
         const std::string fault = cal_whole_fault(f, t, v);
@@ -87,8 +86,7 @@ public:
     }
     // After the last value of a line only its label text may follow.
     void end() {
-        std::string t;
-        get_tok(line_, t);
+        const std::string t = token();
         if (!(t.empty() || t == "-" || t[0] == '$')) refuse_value(t, "余分な値[%s]があります");
     }
     // A line taken whole as a text, cut to room bytes on a character boundary: the line right
@@ -102,13 +100,20 @@ public:
             const std::string l = sj(label);
             TextFault fault;
             int fault_line = 0;
+            bool fault_in_label = false;
             do {
                 if (!file_.next(line_)) file_ends();
-                if (!fault && !line_.starts_with(l) && (fault = text_fault(line_))) fault_line = file_.line_no();
+                if (!fault && !line_.starts_with(l) && (fault = text_fault(line_))) {
+                    fault_line = file_.line_no();
+                    fault_in_label = line_.starts_with('$');
+                }
                 if (!line_.starts_with('$')) {
                     // Bytes that are no cp932 text (a file saved in another encoding) hide the
-                    // heading: named for them, as the engine names them.
-                    if (fault) chk_malformed(kCalName, cfmt(sj("%d行目：%s").c_str(), fault_line, sj(fault.words()).c_str()));
+                    // heading: named for them, as the engine names them, with the item whose
+                    // heading (or, on a data line, whose text) holds them.
+                    if (fault)
+                        chk_malformed(kCalName, cfmt(sj(fault_in_label ? "%d行目：%sの見出しに%s" : "%d行目：%sに%s").c_str(),
+                                                     fault_line, sj(item).c_str(), sj(fault.words()).c_str()));
                     refuse_value(l, "見出し[%s]の行がありません");
                 }
             } while (!line_.starts_with(l));
@@ -178,9 +183,15 @@ public:
     }
 
 private:
-    std::string value_token() {
+    // The next token of the current line; a quote without its partner is refused at the line.
+    std::string token() {
         std::string t;
-        get_tok(line_, t);
+        if (!get_tok(line_, t))
+            chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + unpaired_quote_words());
+        return t;
+    }
+    std::string value_token() {
+        const std::string t = token();
         if (t.empty()) refuse("値が足りません");
         if (!is_value(t)) refuse_value(t, "値[%s]が数値ではありません");
         return t;

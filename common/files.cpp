@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <exception>
+#include <limits>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -304,6 +305,30 @@ bool LineReader::read(std::string& line, std::size_t keep, bool drop, bool* rest
     fuzz_oracle::line(&name_, line_no_);
     line = std::move(buf);
     return true;
+}
+
+long long LineReader::data_lines_ahead() {
+    if (!f_) return 0;
+    const long at = std::ftell(f_);
+    if (at < 0) return std::numeric_limits<long long>::max();   // no count is judged where none can be told
+    long long n = 0;
+    bool first = true, comment = false, filled = false;
+    int c;
+    while ((c = getc_unlocked(f_)) != EOF) {
+        if (c == '\n') {
+            if (!comment && filled) ++n;
+            first = true;
+            comment = filled = false;
+            continue;
+        }
+        if (first) comment = c == '$';
+        first = false;
+        if (c != ' ' && c != '\t' && c != '\r') filled = true;
+    }
+    if (!first && !comment && filled) ++n;   // a last line without its line end
+    std::clearerr(f_);
+    std::fseek(f_, at, SEEK_SET);
+    return n;
 }
 
 std::string LineReader::require() {

@@ -112,6 +112,11 @@ public:
     std::string require();
     // Number of the line last read (1-based), for messages.
     int line_no() const { return line_no_; }
+    // The lines after the one read last that begin with no "$" and hold a byte other than a
+    // blank, a tab or a CR: the most data lines the file still has, against which a count just
+    // read is judged at its own line before any line it announces is read. The reading goes on
+    // where it stood.
+    long long data_lines_ahead();
     // Whether the line last read ended with its line feed: a program that writes the file ends
     // every line, so a last line without one was cut off part way.
     bool line_ended() const { return ended_; }

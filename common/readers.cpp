@@ -3,7 +3,6 @@
 
 #include "cp932.h"
 #include "fuzz_oracle.h"
-#include "winmain.h"
 
 bool get_line(std::string& line, LineReader& file) {
     std::string next;
@@ -26,9 +25,9 @@ void cut_nl(std::string& buf, std::size_t n) {
     if (buf.size() > n - 1) buf = cut_bytes(buf, n - 1);
 }
 
-void get_tok(std::string& line, std::string& tok) { get_tok(line, tok, sj("対応する ' がない !!!")); }
+std::string unpaired_quote_words() { return sj("引用符[']の対がありません"); }
 
-void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quote_message) {
+bool get_tok(std::string& line, std::string& tok) {
     size_t i = 0;
     while (i < line.size() && line[i] == ' ') ++i;
     const size_t start = i;
@@ -36,7 +35,10 @@ void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quot
     if (!stops(i) && line[i] == '\'') {
         ++i;
         while (!stops(i) && line[i] != '\'') ++i;
-        if (stops(i)) err_exit(unclosed_quote_message);
+        if (stops(i)) {
+            tok.clear();
+            return false;
+        }
         ++i;  // the closing quote belongs to the token
     } else {
         while (!stops(i) && line[i] != ' ') ++i;
@@ -44,8 +46,9 @@ void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quot
     tok = line.substr(start, i - start);
     if (tok == "-") {   // sticky: stays the first token of the line
         fuzz_oracle::field(tok, line);
-        return;
+        return true;
     }
     line.erase(0, i);
     fuzz_oracle::field(tok, line);
+    return true;
 }

@@ -22,15 +22,16 @@ bool get_line(std::string& line, LineReader& file);
 // never in the middle of a double-byte character.
 void cut_nl(std::string& buf, std::size_t n);
 
+// The reason every reader of every program gives for a quote without its partner on its line,
+// after its own words for the file and the line (cp932): 「引用符[']の対がありません」.
+std::string unpaired_quote_words();
+
 // Moves the next token of line into tok and removes it from line:
 //  - leading blanks (0x20 only) are skipped;
 //  - a token that starts with a single quote runs to the closing quote and keeps both quotes;
-//    a quote without its partner on the line is fatal: "対応する ' がない !!!";
 //  - otherwise the token runs to a blank, a newline or the end, and may be empty;
 //  - a lone "-" is returned and left in the line, so every later call returns "-" again
 //    (a value written as "-" reads as 0, and so does the rest of its line).
-void get_tok(std::string& line, std::string& tok);
-
-// get_tok with the caller's own cp932 message for a quote without its partner (the engine's
-// word reader words it its own way).
-void get_tok(std::string& line, std::string& tok, std::string_view unclosed_quote_message);
+// False, with line as it was and tok empty, for a quote without its partner on the line: only
+// the caller knows the file and the line, so it refuses them with unpaired_quote_words().
+[[nodiscard]] bool get_tok(std::string& line, std::string& tok);

@@ -135,12 +135,12 @@ TEST(FuzzOracle, EveryFieldOfALineTaken) {
             f.next(line);
             for (int k = 0; k < c.take; ++k) {
                 if (c.optional_last && k + 1 == c.take) fuzz_oracle::optional_field();
-                get_tok(line, tok);
+                EXPECT_TRUE(get_tok(line, tok));
             }
             if (c.probe_end) {
                 const fuzz_oracle::Probe look;
                 std::string rest = line;
-                get_tok(rest, tok);
+                EXPECT_TRUE(get_tok(rest, tok));
             }
         });
         EXPECT_EQ(found.empty() ? "" : found[0], c.found) << '"' << c.line << '"';
@@ -156,7 +156,7 @@ TEST(FuzzOracle, EveryFieldOfALineTaken) {
                         LineReader f(dir.path(), "F.SIK");
                         std::string line, tok;
                         f.next(line);
-                        for (int k = 0; k < 5; ++k) get_tok(line, tok);
+                        for (int k = 0; k < 5; ++k) EXPECT_TRUE(get_tok(line, tok));
                     },
                     open)
                     .empty());

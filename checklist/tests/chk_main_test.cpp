@@ -180,7 +180,7 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
         {"switch out of range", with_data_line(good, "$打設工法", 0, "       4"), "05/06/20\r\n02:07:42\r\n",
          "打設工法の値 4 は使えません)"},
         {"unpaired quote", with_data_line(good, "$周期Ｔ", 0, "  'open"), "05/06/20\r\n02:07:42\r\n",
-         "対応する ' がない !!!"},
+         "行目：引用符[']の対がありません)"},
         {"data after the last line", good + "1.000\r\n", "05/06/20\r\n02:07:42\r\n",
          "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目：データの終わりの後に値[1.000]があります)"},
         {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目：値[aa/bb/cc]が年/月/日(yy/mm/dd)の日付ではありません)"},

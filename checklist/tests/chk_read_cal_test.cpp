@@ -193,8 +193,10 @@ TEST(ChkReadCal, MissingFileOrUnclosedQuote) {
     TempDir empty;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_read_cal(empty.path()); }),
               sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
-    const std::string cal = with_line(cal_fixture("port_goda_limit_seismic"), "$周期Ｔ", "  8.0 'open");
-    EXPECT_EQ(refusal(cal), sj("対応する ' がない !!!"));
+    const std::string base = cal_fixture("port_goda_limit_seismic");
+    const std::string cal = with_line(base, "$周期Ｔ", "  8.0 'open");
+    EXPECT_EQ(refusal(cal), malformed(std::to_string(find_data_line(base, "$周期Ｔ", 0).line_no) +
+                                      "行目：引用符[']の対がありません"));
 }
 
 // A file cut after any of its lines names the first line that is missing.

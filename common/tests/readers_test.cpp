@@ -13,7 +13,7 @@ std::vector<std::string> tokens(std::string line, int calls) {
     std::vector<std::string> out;
     std::string tok;
     for (int i = 0; i < calls; ++i) {
-        get_tok(line, tok);
+        EXPECT_TRUE(get_tok(line, tok)) << line;
         out.push_back(tok);
     }
     return out;
@@ -40,13 +40,18 @@ TEST(GetTok, JapaneseNamesPassThroughWhole) {
     EXPECT_EQ(tokens(name + " '" + name + " " + name + "' 1", 3), (V{name, "'" + name + " " + name + "'", "1"}));
 }
 
-TEST(GetTok, UnpairedQuoteIsFatal) {
-    for (const char* line : {"'A B 7", "1 'x", "'x\n'"}) {
-        std::string l = line, tok;
-        EXPECT_EQ(fatal_message([&] { get_tok(l, tok); get_tok(l, tok); }), sj("対応する ' がない !!!")) << line;
+// The caller refuses the line: the token reader knows neither the file nor the line.
+TEST(GetTok, UnpairedQuoteIsReportedAndTakesNothing) {
+    struct Case { const char* line; int good; const char* rest; };
+    const Case cases[] = {{"'A B 7", 0, "'A B 7"}, {"1 'x", 1, " 'x"}, {"'x\n'", 0, "'x\n'"}};
+    for (const Case& c : cases) {
+        std::string l = c.line, tok = "old";
+        for (int k = 0; k < c.good; ++k) EXPECT_TRUE(get_tok(l, tok)) << c.line;
+        EXPECT_FALSE(get_tok(l, tok)) << c.line;
+        EXPECT_EQ(tok, "") << c.line;
+        EXPECT_EQ(l, c.rest) << c.line;
     }
-    std::string l = "'open", tok;
-    EXPECT_EQ(fatal_message([&] { get_tok(l, tok, sj("別の文言")); }), sj("別の文言"));
+    EXPECT_EQ(unpaired_quote_words(), sj("引用符[']の対がありません"));
 }
 
 TEST(GetLine, SkipsCommentLinesAndKeepsTheBufferAtTheEnd) {
@@ -77,7 +82,7 @@ TEST(GetLine, ReadsLinesLongerThanTheOldBufferWhole) {
     std::string line;
     get_line(line, f);
     std::string tok;
-    for (int i = 0; i < 100; ++i) get_tok(line, tok);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(get_tok(line, tok));
     EXPECT_EQ(tok, "99");
 }
 

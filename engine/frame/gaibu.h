@@ -23,6 +23,9 @@ constexpr int kCaseRoom = 10;       // one crest and one trough per tide level, 
 constexpr int kTideNameRoom = 15;   // bytes of a tide name; the result files were made for 16 with NUL
 constexpr int kKjPtnRoom = 40;      // pile-design case rows: 7 kinds x 4 levels plus the sides
 
+// The two limits of the embedment-length files (beta x length) where PROGSW.DAT gives none.
+constexpr double kProgswDefault[2] = {3.0, 2.0};
+
 struct Gaibu {
     // ---- constants and switches of the run
     double pai;          // pi to full double precision
@@ -34,7 +37,7 @@ struct Gaibu {
     int wave_sw;         // wave-pressure formula: 1 Goda, 2 Kuroda/Hiroi
     int hani_sw;         // wave action range: 1 down to the virtual seabed, 2 down to the mound top (also: range_sw)
     int sekkei_sw;       // design method: 0 allowable stress, 1 limit state
-    double progsw1;      // first value of PROGSW.DAT (limit of K_NEIRE.SIK), 3.0 without the file
+    double progsw1;      // first value of PROGSW.DAT (limit of K_NEIRE.SIK), 3.0 without the file (kProgswDefault)
     double progsw2;      // second value of PROGSW.DAT (limit of K_TUGIT.SIK), 2.0 without the file
 
     // ---- levels and the superstructure

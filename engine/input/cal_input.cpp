@@ -35,7 +35,7 @@ void CalLine::refuse(const std::string& cp932_text) const { cal_refuse(*file_, n
 
 std::string CalLine::word() {
     std::string w;
-    top_cmd(*rest_, w);
+    top_cmd(*rest_, w, *file_, no_);
     if (w.empty()) refuse(sj("値が足りません"));
     return w;
 }
@@ -74,7 +74,7 @@ int CalLine::whole(const CalWhole& f) {
 
 void CalLine::end() const {
     std::string rest = *rest_, w;
-    top_cmd(rest, w);
+    top_cmd(rest, w, *file_, no_);
     if (!w.empty() && w != "-" && w[0] != '$') refuse(cfmt(sj("余分な値[%s]があります").c_str(), to_shown(w).c_str()));
 }
 
@@ -122,19 +122,25 @@ CalLine CalInput::line() {
     }
 }
 
-std::string CalInput::raw_after(std::string_view label) {
+std::string CalInput::raw_after(std::string_view label, const char* item) {
     check_last();
     TextFault fault;
     int fault_line = 0;
+    bool fault_in_label = false;
     for (;;) {
         const std::string buf = f_.require();
         if (buf.compare(0, label.size(), label) == 0) return raw_next();
-        if (!fault && (fault = text_fault(buf))) fault_line = f_.line_no();
+        if (!fault && (fault = text_fault(buf))) {
+            fault_line = f_.line_no();
+            fault_in_label = buf.starts_with('$');
+        }
         if (buf.empty() || buf[0] != '$') {
             // A heading missing behind bytes that are no cp932 text (a file saved in another
             // encoding) is named for those bytes: the heading is there, in characters the file
-            // cannot hold.
-            if (fault) cal_refuse(f_.name(), fault_line, sj(fault.words()));
+            // cannot hold. The item is named with them, as its heading or its text holds them.
+            if (fault)
+                cal_refuse(f_.name(), fault_line,
+                           sj(item) + sj(fault_in_label ? "の見出しに" : "に") + sj(fault.words()));
             cal_refuse(f_.name(), f_.line_no(),
                        cfmt(sj("見出し[%s]の行がありません").c_str(), std::string(label).c_str()));
         }
@@ -173,8 +179,10 @@ double opt_real(const std::string& word, const LineReader& f) {
 int opt_int(const std::string& word, const LineReader& f) {
     if (word.empty() || word == "-") return 0;
     const std::optional<int> v = c_atoi_whole(word);
-    if (!v) not_a_number(f.name(), f.line_no(), word);
-    return *v;
+    if (v) return *v;
+    if (is_real_token(word) && !is_int_token(word))
+        cal_refuse(f.name(), f.line_no(), cfmt(sj("値[%s]が整数ではありません").c_str(), word.c_str()));
+    not_a_number(f.name(), f.line_no(), word);
 }
 
 bool OptInput::open(std::string_view name) {
@@ -197,7 +205,7 @@ bool OptInput::next(std::string& word) {
     do {
         if (!line(buf)) return false;
     } while (!buf.empty() && buf[0] == '$');
-    top_cmd(buf, word);
+    top_cmd(buf, word, f_.name(), f_.line_no());
     if (word.empty()) cal_refuse(f_.name(), f_.line_no(), sj("値がありません（空行）"));
     return true;
 }

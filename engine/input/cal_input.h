@@ -67,8 +67,9 @@ public:
     CalLine line();
     // The raw text line right after the next label line that begins with label (cp932): a raw
     // text is read whatever its first byte, so a text beginning with "$" is not taken for a
-    // label. Fatal when a data line comes before the label.
-    std::string raw_after(std::string_view label);
+    // label. Fatal when a data line comes before the label; where bytes that are no cp932 text
+    // stand before it, they are named at their line with item (UTF-8), the text's name.
+    std::string raw_after(std::string_view label, const char* item);
     // The next physical line as raw text.
     std::string raw_next();
     // The version number of the file's first line: whether a label line follows each text
@@ -111,6 +112,8 @@ public:
     // line is fatal naming the file and the line.
     void finish();
     const LineReader& file() const { return f_; }
+    // The data lines after the line read last (LineReader::data_lines_ahead).
+    long long lines_ahead() { return f_.data_lines_ahead(); }
 
 private:
     // The next physical line; fatal at a fault of the text rule (a control byte, a CR alone
@@ -121,8 +124,9 @@ private:
 
 // A word of one of the engine's optional inputs (PROGSW.DAT, GbKju.kj, JIJYU.DAT), of the line
 // f read last, as a real or a whole number (sign and digits): fatal naming the file, the line
-// and the word when it is not one whole number. An empty word (the line has no more) and a
-// lone "-" read as 0. A real keeps the number rule of the calculation input (CalLine::r): below
+// and the word when it is not one whole number ("値[x]が数値ではありません"), or, for a whole
+// number, when it is a number but not a whole one ("値[2.5]が整数ではありません"). An empty word
+// (the line has no more) and a lone "-" read as 0. A real keeps the number rule of the calculation input (CalLine::r): below
 // kRealLimit in magnitude and, other than 0, at least kRealLeast, in the same words.
 double opt_real(const std::string& word, const LineReader& f);
 int opt_int(const std::string& word, const LineReader& f);

@@ -14,6 +14,7 @@ struct cal_item_lines {
     int top = 0;              // superstructure top
     int mound = 0, bed = 0;   // mound top and seabed levels
     int cw_btm = 0;           // curtain-plate bottom level
+    int tide[4] = {};         // the four tide levels (H.H.W.L., H.W.L., L.W.L., the arbitrary one)
     int study = 0;            // the study pattern of the tide levels
     int beta = 0;             // wave angles
     int wave_h = 0;           // design wave heights

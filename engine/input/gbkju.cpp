@@ -26,8 +26,26 @@ std::string next_word(OptInput& f) {
 double next_real(OptInput& f) { return opt_real(next_word(f), f.file()); }
 int next_int(OptInput& f) { return opt_int(next_word(f), f.file()); }
 
-void read_group(OptInput& f, tskj& t) {
+// A count (what it counts, UTF-8) whose lines and those the layout still needs after them
+// (need, down to the final level) are more than the file holds is refused at the count's own
+// line: read on, the loads would be taken from the lines of later groups and the fault named at
+// the file's end or at another value.
+void chk_lines_ahead(OptInput& f, const char* what, int count, long long need) {
+    const long long ahead = f.lines_ahead();
+    if (need > ahead)
+        cal_refuse(f.file().name(), f.file().line_no(),
+                   sj(cfmt("%s %d に対して続く行が %lld 行しかありません（最終行のレベルまで %lld 行必要です）", what,
+                           count, ahead, need)));
+}
+
+constexpr int kLinesPerLoad = 4;   // start level, its intensity, end level, its intensity
+
+// Group g (from 0) of the n groups of the file.
+void read_group(OptInput& f, tskj& t, int g, int n_groups) {
     const int n = next_int(f);
+    // This group's loads, the count lines of the groups after it and the final level.
+    const std::string what = cfmt("荷重グループ%dの荷重の数", g + 1);
+    if (n > 0) chk_lines_ahead(f, what.c_str(), n, kLinesPerLoad * static_cast<long long>(n) + (n_groups - g - 1) + 1);
     // A group without loads is named at its count; else at its strongest intensity.
     auto& group = cal_items.gbkju_group.emplace_back(f.file().line_no(), 0.0);
     double strongest = -1.0;
@@ -71,9 +89,9 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
     if (n < n_cases)
         cal_refuse(f.file().name(), f.file().line_no(),
                    cfmt(sj("荷重グループ数 %d が安定計算のケース数 %d より少ない").c_str(), n, n_cases));
-    // Groups are taken as their lines come, so a count far beyond the lines fails on the
-    // first missing line rather than on memory.
-    for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back());
+    // Each group has its count line at least, and the final level ends the file.
+    chk_lines_ahead(f, "荷重グループ数", n, static_cast<long long>(n) + 1);
+    for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back(), g, n);
     gaibu.gbkju_lv = to_depth(next_real(f));
     cal_items.gbkju_lv = f.file().line_no();
     f.finish();

@@ -71,7 +71,7 @@ void inp_head(CalInput& in) {
     in.set_version(version.r());
     version.text_follows();
     // The title is not used, but it is a text of the file like the names.
-    const std::string title = in.raw_after(sj("$業務名称"));
+    const std::string title = in.raw_after(sj("$業務名称"), "業務名称");
     inp_text(title, "業務名称", in.name(), in.line_no());
     in.label_follows("業務名称", title);
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
@@ -106,6 +106,7 @@ void inp_tides(CalInput& in) {
     for (int t = 0; t < 4; ++t) {
         gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
         tide_at[t] = in.line_no();
+        cal_items.tide[t] = in.line_no();
     }
     // The serviceability table keeps the elevations as read: turned into depths and back they
     // can come out a bit off (1.5 - (1.5 - 0.3) is not 0.3).
@@ -113,7 +114,7 @@ void inp_tides(CalInput& in) {
     gaibu.tide_name[0] = "H.H.W.L";
     gaibu.tide_name[1] = "H.W.L";
     gaibu.tide_name[2] = "L.W.L";
-    const std::string raw = in.raw_after(sj("$任意潮位名称"));
+    const std::string raw = in.raw_after(sj("$任意潮位名称"), "任意潮位名称");
     gaibu.tide_name[3] = inp_name(raw, kTideNameRoom, "任意潮位名称", in.name(), in.line_no());
     const int name_line = in.line_no();
     in.label_follows("任意潮位名称", raw);
@@ -194,7 +195,7 @@ void wave_cases() {
 
 void inp_forces(CalInput& in, sonota& so) {
     so = sonota{};
-    std::string raw = in.raw_after(sj("$外力"));
+    std::string raw = in.raw_after(sj("$外力"), "外力の名称");
     so.name[0] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
     raw = in.raw_next();
     so.name[1] = inp_name(raw, kSonotaNameRoom, "外力の名称", in.name(), in.line_no());
@@ -694,8 +695,8 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
 void inp_progsw() {
     OptInput f;
     if (!f.open("PROGSW.DAT")) {
-        gaibu.progsw1 = 3.0;
-        gaibu.progsw2 = 2.0;
+        gaibu.progsw1 = kProgswDefault[0];
+        gaibu.progsw2 = kProgswDefault[1];
         return;
     }
     double* dst[2] = {&gaibu.progsw1, &gaibu.progsw2};

@@ -1,7 +1,7 @@
 // rd_line and top_cmd: the shared readers with the engine's own wording.
 #include "rd_line.h"
 
-#include "cp932.h"
+#include "cal_input.h"
 #include "readers.h"
 
 int rd_line(std::string& buf, LineReader& f) {
@@ -19,6 +19,6 @@ int rd_line(std::string& buf, LineReader& f) {
     return 0;
 }
 
-void top_cmd(std::string& line, std::string& word) {
-    get_tok(line, word, sj("top_cmdのリテラルの入力で’の終りがない"));
+void top_cmd(std::string& line, std::string& word, const std::string& file, int line_no) {
+    if (!get_tok(line, word)) cal_refuse(file, line_no, unpaired_quote_words());
 }

@@ -11,8 +11,9 @@
 int rd_line(std::string& buf, LineReader& f);
 
 // Takes the next word off line into word: leading blanks skipped; a word that starts with a
-// single quote runs to the closing quote, both kept (no closing quote: fatal
-// "top_cmdのリテラルの入力で’の終りがない"); any other word runs to the next blank or the end.
-// A word that is exactly "-" is returned and left in the line, so it and every later word of
-// that line read as "-" (0 as a number). An exhausted line gives an empty word.
-void top_cmd(std::string& line, std::string& word);
+// single quote runs to the closing quote, both kept; any other word runs to the next blank or
+// the end. A word that is exactly "-" is returned and left in the line, so it and every later
+// word of that line read as "-" (0 as a number). An exhausted line gives an empty word. A quote
+// without its partner is fatal at line line_no of file, as every reader words it:
+// "入力データファイル[file]のN行目：引用符[']の対がありません".
+void top_cmd(std::string& line, std::string& word, const std::string& file, int line_no);

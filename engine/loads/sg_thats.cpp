@@ -72,6 +72,14 @@ void sg_thats(int i, per_case<gyo_nami>& gr, per_case<kajyu>& kr) {
     gr[i] = new_rec<gyo_nami>("波圧用エリアを確保できません(s_g_thats)");
     gyo_nami& g = *gr[i];
     const double dd = trough_params(g, i, t, wl);
+    // The standing trough of the fishing-port standard: a wave steep for its depth lifts the
+    // mean level by delta as much as the wave is high or more, and the trough pressure has no
+    // depth to reach its full value at. Refused at the tide level, whose depth and wave make it.
+    if (g.kind == 2 && g.H > 0.0 && !(dd > 0.0))
+        refuse_item(cal_items.tide[t],
+                    cfmt("%sの潮位では重複波の引き波の作用深さ D'=HD-δ が 0 以下になり、引き波圧が定まりません"
+                         "（設計波高 HD=%.3fm、δ=%.3fm、D'=%.3fm、水深 %.3fm、波長 %.3fm）。潮位か設計波高を確認してください",
+                         tide_of(t).c_str(), g.H, g.delta, dd, g.h, g.L));
     const double p1 = g.p1;
     // The lower line at depth s below still water.
     auto r = [&](double s) { return trough_line(t, dd, -p1, g.h, -g.p2, s); };

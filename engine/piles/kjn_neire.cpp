@@ -116,8 +116,10 @@ struct walk_result {
     const char* pile = p == 0 ? "前杭" : "後杭";
     const std::string case_text = to_utf8_lossy(case_words(a));
     const int low = w.s.n - 1;
-    // A limit given in PROGSW.DAT is the value at fault where the default would be reached.
-    if (const int line = cal_items.progsw[lim_sel]; line > 0)
+    // A limit given in PROGSW.DAT is the value at fault only where the default would have been
+    // reached; where the default is not reached either, the soil is what must change, as
+    // without the file.
+    if (const int line = cal_items.progsw[lim_sel]; line > 0 && s > kProgswDefault[lim_sel])
         cal_refuse("PROGSW.DAT", line,
                    sj(cfmt("βLの限界値 %.3f に土質常数の最下層（第%d層）まででは達せず、%sの根入れ長が求まりません（%s、"
                            "βLの合計 %.3f）",

@@ -15,8 +15,10 @@
 #include "pile.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -66,6 +68,32 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
     f.close();
 }
 
+// The group matrix has no inverse where a pile's springs are next to nothing: named are the
+// piles whose largest spring is below a millionth of the stiffest pile's, or every pile where
+// none stands out (all of them too slender), with the section the user typed, at the line of
+// the pile diameters.
+[[noreturn]] void refuse_group(const kui_kiso& kiso) {
+    const kui_hai& h = *kiso.fix;
+    const auto spring = [&](int p) {
+        return std::max({std::fabs(kiso.kv[p]), std::fabs(kiso.k1234[p][1]), std::fabs(kiso.k1234[p][2]),
+                         std::fabs(kiso.k1234[p][3])});
+    };
+    double stiffest = 0.0;
+    for (int p = 0; p < h.n; ++p) stiffest = std::max(stiffest, spring(p));
+    const auto named = [&](bool all) {
+        std::string s;
+        for (int p = 0; p < h.n; ++p)
+            if (all || !(spring(p) >= 1.0e-6 * stiffest))
+                s += cfmt("%s%s（杭径 %.1f mm、杭厚さ %.1f mm、杭長 %.3f m）", s.empty() ? "" : "と", p == 0 ? "前杭" : "後杭",
+                          h.dia[p] * 1000.0, h.t1[p] * 1000.0, h.len[p]);
+        return s;
+    };
+    std::string piles = named(false);
+    if (piles.empty()) piles = named(true);
+    refuse_item(cal_items.dia, "杭群の剛性マトリックスの逆行列が求められません。" + piles +
+                                   "の剛性が小さすぎて上部工を支えられません。杭径と杭厚さ（断面）を見直してください");
+}
+
 }  // namespace
 
 void set_mat(int a, kui_kiso& kiso, double h, double ec) {
@@ -74,6 +102,6 @@ void set_mat(int a, kui_kiso& kiso, double h, double ec) {
     if (a == 0) p_kuinkr(kiso, m, h, ec);
     double scale[3];
     int row[3], col[3];
-    if (gj_inv(3, m, scale, row, col, 6) != 0) err_exit(sj("杭群の剛性マトリックスの逆行列が求められません"));
+    if (gj_inv(3, m, scale, row, col, 6) != 0) refuse_group(kiso);
     std::copy(m.begin(), m.end(), kiso.mat);
 }

@@ -88,11 +88,19 @@ namespace {
 
 constexpr double kMaxPieces = 1.0e5;
 
-// A refusal of the pile solution, naming the pile and its length where the caller said which pile
-// it solves (the text UTF-8).
+// A refusal of the pile solution (what, UTF-8), where the caller said which pile it solves: the
+// pile, its length as typed, its embedment in the ground and its tip condition, at the line of
+// the pile lengths, and what the user can change. The head cannot be solved where the soil
+// holds too little of the pile for the tip condition to keep it (a free or hinged tip only a few
+// centimetres in the ground lets the pile turn about it, as does soil without K).
 [[noreturn]] void refuse(const tmat& tm, const char* what) {
     if (tm.pile < 0) err_exit(sj(what));
-    refuse_item(cal_items.len, cfmt("%s（杭長 %.3f m）：%s", tm.pile == 0 ? "前杭" : "後杭", tm.len, what));
+    static const char* const kTip[4] = {"", "自由", "ヒンジ", "固定"};
+    const char* tip = tm.tip >= 1 && tm.tip <= 3 ? kTip[tm.tip] : "";
+    refuse_item(cal_items.len,
+                cfmt("%s（杭長 %.3f m、地盤への根入れ %.3f m、杭先端支持方法 %s）：%s。地盤が杭を支えきれません。"
+                     "杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください",
+                     tm.pile == 0 ? "前杭" : "後杭", tm.len, tm.l_all - tm.x_gl, tip, what));
 }
 
 // The inverse of m, refused (naming the quantity) when it has none.

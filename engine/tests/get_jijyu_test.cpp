@@ -179,7 +179,7 @@ TEST(GetJijyu, JijyuDatSetsTheUnitWeightsOfThePieces) {
     dir.write("JIJYU.DAT", "1\r\n2\r\n23.0\r\n2O.0\r\n");   // a letter O for a zero
     EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の4行目：値[2O.0]が数値ではありません"));
     dir.write("JIJYU.DAT", "1.0\r\n2\r\n23.0\r\n20.0\r\n");   // the switch is a whole number
-    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の1行目：値[1.0]が数値ではありません"));
+    EXPECT_EQ(fatal_message([&] { s.weigh(); }), sj("入力データファイル[JIJYU.DAT]の1行目：値[1.0]が整数ではありません"));
     // A blank line would read as a switch, a count or a unit weight of 0; a line after the last
     // weight belongs to no piece. Blank lines and comments after the weights hold nothing.
     struct Bad { const char* file; const char* refused; };

@@ -202,7 +202,8 @@ TEST(RdLine, DataLinesLabelsEmptyLinesAndTheEnd) {
     EXPECT_EQ(rd_line(buf, f), 0);
     EXPECT_EQ(buf, "last");  // the end keeps the buffer
     std::string line = " 'no end", w;
-    EXPECT_EQ(qpx_test::fatal_message([&] { top_cmd(line, w); }), sj("top_cmdのリテラルの入力で’の終りがない"));
+    EXPECT_EQ(qpx_test::fatal_message([&] { top_cmd(line, w, "IN.DAT", 5); }),
+              sj("入力データファイル[IN.DAT]の5行目：引用符[']の対がありません"));
 }
 
 TEST(InpGaib, KurodaHiroiFixture) {

@@ -1,5 +1,6 @@
 // Embedment-length blocks of K_NEIRE.SIK and K_TUGIT.SIK: the walk of beta x length from the
 // ground surface, the split at the wall-thickness change and the block's lines.
+#include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "numeric.h"
@@ -189,4 +190,49 @@ TEST(KjnNeire, RefusesWhatHasNoEmbeddedLength) {
         EXPECT_EQ(qpx_test::fatal_message([&] { block(bad, 0, 0); }),
                   sj(cfmt("ファイル[PROGSW.DAT]の1番目の値（βLの限界値）が 0 以下です  限界値=%f (kjn_neire)", lim)));
     }
+}
+
+// A limit PROGSW.DAT gives is blamed only where it is what cannot be reached: where the default
+// limit would have been reached. Where the default is not reached either (a bottom layer without
+// K), the soil line is what the user must change, as without the file.
+TEST(KjnNeire, ProgswIsBlamedOnlyWhereTheDefaultWouldBeReached) {
+    // 4 m at beta 0.5 gives 2.0 (K_NEIRE's default 3.0 not reached, K_TUGIT's 2.0 not passed);
+    // 8 m gives 4.0 (both defaults passed). The layer below has K 0 and runs to the model's end.
+    struct Row {
+        const char* what;
+        double top_thick;
+        int sel;        // 0 K_NEIRE.SIK (first limit), 1 K_TUGIT.SIK (second)
+        double limit;   // the file's value
+        const char* message;   // after "入力データファイル["
+    };
+    const Row rows[] = {
+        {"file's limit equals the default", 4.0, 0, 3.0,
+         "TZN_WIN.CAL]の128行目：土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（波圧時 L.W.L "
+         "波の谷が作用、βLの合計 2.000 が 3.000 に達しません）"},
+        {"file's limit below the default, neither reached", 4.0, 0, 2.5,
+         "TZN_WIN.CAL]の128行目：土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（波圧時 L.W.L "
+         "波の谷が作用、βLの合計 2.000 が 2.500 に達しません）"},
+        {"second limit at its default, not passed", 4.0, 1, 2.0,
+         "TZN_WIN.CAL]の128行目：土質常数の最下層（第2層）のK値が 0 のため、前杭の根入れ長が求まりません（波圧時 L.W.L "
+         "波の谷が作用、βLの合計 2.000 が 2.000 に達しません）"},
+        {"file's limit above a default the soil reaches", 8.0, 0, 5.0,
+         "PROGSW.DAT]の1行目：βLの限界値 5.000 に土質常数の最下層（第2層）まででは達せず、前杭の根入れ長が求まりません"
+         "（波圧時 L.W.L 波の谷が作用、βLの合計 4.000）"},
+        {"second limit above its default", 8.0, 1, 4.5,
+         "PROGSW.DAT]の2行目：βLの限界値 4.500 に土質常数の最下層（第2層）まででは達せず、前杭の根入れ長が求まりません"
+         "（波圧時 L.W.L 波の谷が作用、βLの合計 4.000）"},
+    };
+    for (const Row& r : rows) {
+        PileSoil s = setup({r.top_thick, 100.0}, {k_for(0.5, kT), 0.0});
+        (r.sel == 0 ? gaibu.progsw1 : gaibu.progsw2) = r.limit;
+        cal_items = cal_item_lines{};
+        cal_items.file = "TZN_WIN.CAL";
+        cal_items.progsw[0] = 1;
+        cal_items.progsw[1] = 2;
+        s.soil.line[0] = 127;
+        s.soil.line[1] = 128;
+        EXPECT_EQ(qpx_test::fatal_message([&] { block(s, 0, r.sel); }), sj(std::string("入力データファイル[") + r.message))
+            << r.what;
+    }
+    cal_items = cal_item_lines{};
 }

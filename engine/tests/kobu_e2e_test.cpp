@@ -237,8 +237,20 @@ TEST(Kobu, AbsurdNumbersAreRefusedAtOnceByName) {
 }
 
 // A calculation input saved in another encoding hides its headings in bytes the file cannot
-// hold: the engine and the check list name those bytes at their line, not the heading they did
-// not find; a heading missing from a sound cp932 file is still named as missing.
+// hold: the engine and the check list name those bytes at their line with the item whose text
+// (or heading) holds them, not the heading they did not find; a heading missing from a sound cp932 file is still named as missing.
+namespace {
+
+// goda.cal as the front end writes it, with a lead byte without its second byte in the title's
+// heading, right after its "$".
+std::string broken_heading() {
+    std::string t = qpx_test::crlf(sj(load("goda.cal")));
+    const std::string heading = sj("$業務名称");
+    return t.replace(t.find(heading) + 1, 0, "\x82 ");
+}
+
+}  // namespace
+
 TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
     const struct {
         const char* what;
@@ -246,8 +258,11 @@ TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
         bool as_cp932;   // written as the front end writes it
         const char* fault;   // the words after the line
     } cases[] = {
-        {"UTF-8, a lead byte without its second byte", load("goda.cal"), false, "3行目：２バイト目の欠けた文字があります"},
-        {"UTF-8, a byte that is no character", load("stress.cal"), false, "3行目：文字にならないバイトがあります"},
+        {"UTF-8, a lead byte without its second byte", load("goda.cal"), false, "3行目：業務名称に２バイト目の欠けた文字があります"},
+        {"UTF-8, a byte that is no character", load("stress.cal"), false, "3行目：業務名称に文字にならないバイトがあります"},
+        // The heading itself holds the broken character: named as the heading of its item.
+        {"cp932, a lead byte in the heading", broken_heading(), false,
+         "2行目：業務名称の見出しに２バイト目の欠けた文字があります"},
         {"cp932 without the heading", replace_line(load("goda.cal"), "$業務名称", "$"), true,
          "3行目：見出し[$業務名称]の行がありません"},
     };
@@ -266,5 +281,64 @@ TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
         const RunResult calc = qpx_test::run_program("KOBU", dir.path());
         EXPECT_EQ(calc.exit_code, 1);
         EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.fault + "\n");
+    }
+}
+
+// A fishing-port standing trough whose depth D' = HD - delta is 0 or less has no trough
+// pressure: refused at the tide level's line with its wave, never as a fault of the curtain
+// plate. L.W.L. -2.800 over the mound at -6.000 (h 3.2 m), HD 6.000, T 7.0 s (L 37.475 m):
+// delta = pi 6^2 / L / tanh(2 pi h / L) = 6.155 m.
+TEST(Kobu, AStandingTroughWithoutDepthIsRefusedAtItsTideLevel) {
+    std::string cal = set_input("fishing_breaking");
+    const auto put = [&](int n, const std::string& line) {
+        size_t at = 0;
+        for (int k = 1; k < n; ++k) at = cal.find('\n', at) + 1;
+        cal = cal.substr(0, at) + line + "\r" + cal.substr(cal.find('\n', at));
+    };
+    put(17, "  -2.800");
+    put(24, "   2.500   3.800   1.000   0.000");
+    put(25, "   4.500   5.000   6.000   0.000");
+    TempDir dir;
+    dir.write("TZN_WIN.CAL", cal);
+    const RunResult r = qpx_test::run_program("KOBU", dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "入力データファイル[TZN_WIN.CAL]の17行目：L.W.Lの潮位では重複波の引き波の作用深さ D'=HD-δ が 0 以下になり、"
+                     "引き波圧が定まりません（設計波高 HD=6.000m、δ=6.155m、D'=-0.155m、水深 3.200m、波長 37.475m）。"
+                     "潮位か設計波高を確認してください\n");
+}
+
+// A free or hinged tip a few centimetres in the ground lets the pile turn about it: the pile
+// solution refuses the head at the line of the pile lengths, naming the pile, its typed length,
+// its embedment (length - head embedment 1.0 - (2.0 - -8.0)) and its tip, and what to change.
+// The fishing-port set with its support layer at the seabed, so that so short a pile is taken.
+TEST(Kobu, APileHeadThatCannotBeSolvedNamesThePileAndWhatToChange) {
+    const struct {
+        const char* length;
+        const char* tip;
+        const char* refusal;   // after "前杭（杭長 "
+    } cases[] = {
+        {"11.010", "1", "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
+        {"11.010", "2",
+         "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 ヒンジ）：杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません"},
+        {"11.100", "1", "11.100 m、地盤への根入れ 0.100 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
+        {"11.300", "2", "11.300 m、地盤への根入れ 0.300 m、杭先端支持方法 ヒンジ）：杭頭の行列の逆行列が求められません"},
+    };
+    for (const auto& c : cases) {
+        std::string cal = set_input("fishing_breaking");
+        const auto put = [&](int n, const std::string& line) {
+            size_t at = 0;
+            for (int k = 1; k < n; ++k) at = cal.find('\n', at) + 1;
+            cal = cal.substr(0, at) + line + "\r" + cal.substr(cal.find('\n', at));
+        };
+        put(72, std::string("  ") + c.length + "  30.000");
+        put(83, std::string("       ") + c.tip);
+        put(92, "  -8.000  20.000   2.000   3   5   3          2800.0");   // the support layer at the seabed
+        put(93, " -18.000   0.000   0.000   1   4  40           0.000");
+        TempDir dir;
+        dir.write("TZN_WIN.CAL", cal);
+        const RunResult r = qpx_test::run_program("KOBU", dir.path());
+        EXPECT_EQ(r.exit_code, 1) << c.length << " " << c.tip;
+        EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の72行目：前杭（杭長 ") + c.refusal +
+                             "。地盤が杭を支えきれません。杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください\n");
     }
 }

@@ -272,14 +272,22 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
     dir.write("GbKju.kj", kGood);
     EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 4); }),
               sj("入力データファイル[GbKju.kj]の2行目：荷重グループ数 3 が安定計算のケース数 4 より少ない"));
+    // A file cut short: a count whose lines (down to the final level) are not all there is
+    // refused at its own line; a file without even the count at the line that should hold it.
     const std::string text = kGood;
-    for (size_t cut : {text.find("-9.0"), text.find("20\n"), text.find("3\n")}) {
-        dir.write("GbKju.kj", text.substr(0, cut));
-        // The line that should follow the last one the file holds.
-        const long missing = std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n') + 1;
-        EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 3); }),
-                  sj("入力データファイル[GbKju.kj]の" + std::to_string(missing) + "行目：行が足りません"))
-            << cut;
+    const struct {
+        size_t cut;
+        const char* refused;
+    } cuts[] = {
+        {text.find("-9.0"), "14行目：荷重グループ3の荷重の数 1 に対して続く行が 4 行しかありません（最終行のレベルまで 5 行必要です）"},
+        {text.find("20\n"), "3行目：荷重グループ1の荷重の数 2 に対して続く行が 3 行しかありません（最終行のレベルまで 11 行必要です）"},
+        {text.find("2\n"), "2行目：荷重グループ数 3 に対して続く行が 0 行しかありません（最終行のレベルまで 4 行必要です）"},
+        {text.find("3\n"), "2行目：行が足りません"},
+    };
+    for (const auto& c : cuts) {
+        dir.write("GbKju.kj", text.substr(0, c.cut));
+        EXPECT_EQ(fatal_message([&] { inp_gbkju(grp, 3); }), sj(std::string("入力データファイル[GbKju.kj]の") + c.refused))
+            << c.cut;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "cal_items.h"
 #include "cp932.h"
 #include "kuroda.h"
 #include "testing.h"
@@ -307,5 +308,17 @@ TEST(SgThats, TroughDepthOfNoLengthIsRefusedNotDividedBy) {
     gaibu.nami_h13[0] = 0.5;
     gaibu.tide_name[0] = "H.W.L";
     Kuroda w;
-    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj("H.W.Lの波高と周期では（波圧）引き波の作用深さD'が0以下になり計算できません"));
+    // delta = r3(pi 2^2 / 5 / tanh(2 pi 16 / 5)) = 2.513 over a depth of 16 m.
+    const char* const refusal = "H.W.Lの潮位では重複波の引き波の作用深さ D'=HD-δ が 0 以下になり、引き波圧が定まりません"
+                                "（設計波高 HD=2.000m、δ=2.513m、D'=-0.513m、水深 16.000m、波長 5.000m）。潮位か設計波高を確認してください";
+    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj(refusal));
+    // Named at the tide level's line, with the still water below the superstructure bottom as
+    // well (there the trough's profile reaches the plate only), never as a fault of the plate.
+    cal_items = cal_item_lines{};
+    cal_items.file = "TZN_WIN.CAL";
+    cal_items.tide[0] = 17;
+    gaibu.tide_lv[0] = 1.0;
+    gaibu.nami_btm = gaibu.mound_d = 17.0;   // the same depth of 16 m
+    EXPECT_EQ(fatal_message([&] { w.trough(); }), sj(std::string("入力データファイル[TZN_WIN.CAL]の17行目：") + refusal));
+    cal_items = cal_item_lines{};
 }

@@ -153,8 +153,11 @@ TEST_F(PileGroup, GroupMatrixRefusals) {
     cal_fixture::InDir in(dir.path());
     hai.xg[0] = 2.5;
     hai.xg[1] = -2.5;
+    // No pile has a spring: both are named, with their sections (none set here).
     EXPECT_EQ(fatal_message([&] { set_mat(1, kiso, 20.0, 2.5e7); }),
-              sj("杭群の剛性マトリックスの逆行列が求められません"));
+              sj("杭群の剛性マトリックスの逆行列が求められません。前杭（杭径 0.0 mm、杭厚さ 0.0 mm、杭長 0.000 m）と"
+                 "後杭（杭径 0.0 mm、杭厚さ 0.0 mm、杭長 0.000 m）の剛性が小さすぎて上部工を支えられません。"
+                 "杭径と杭厚さ（断面）を見直してください"));
     EXPECT_EQ(fatal_message([&] { set_mat(0, kiso, 20.0, 2.5e7); }),
               sj("剛体の判定値が計算できません（杭の軸方向バネ定数が求まりません）"));
     EXPECT_FALSE(dir.exists("kuinkr.dat"));

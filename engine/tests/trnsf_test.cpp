@@ -1,3 +1,4 @@
+#include "cal_items.h"
 // Transfer matrices of beam-on-elastic-foundation elements and the pile-head springs built from
 // them, against the differential equation and the closed forms of simple piles.
 #include "cfmt.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -229,12 +233,54 @@ TEST(SetVamt, BadTipsAndSingularHeadsStopTheRun) {
     double q[4];
     EXPECT_EQ(fatal_message([&] { set_vamt(1, 1.0, 1.0, tm, q); }),
               sj("杭頭の行列の逆行列が求められません"));
-    // A pile of the layer model is named with its length.
-    e.pile = 1;
-    e.len = 12.5;
-    make_trnsf(e, tm);
-    EXPECT_EQ(fatal_message([&] { set_vamt(1, 1.0, 1.0, tm, q); }),
-              sj("後杭（杭長 12.500 m）：杭頭の行列の逆行列が求められません"));
+}
+
+// A pile of the layer model is named with its length as typed, its embedment in the ground and
+// its tip condition, at the line of the pile lengths, with what the user can change: a free or
+// hinged tip a few centimetres in the ground lets the pile turn about it.
+TEST(SetVamt, AHeadThatCannotBeSolvedNamesThePileAndWhatToChange) {
+    using qpx_test::fatal_message;
+    const std::string change = "。地盤が杭を支えきれません。杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください";
+    struct Case {
+        const char* what;
+        int pile, tip;
+        std::vector<std::array<double, 2>> elems;   // beta (1/m), length (m) from the head; beta 0 above the ground
+        int sw;
+        std::string message;   // after "入力データファイル[TZN_WIN.CAL]の76行目："
+    };
+    const Case cases[] = {
+        {"a standing beam under head loads", 1, 1, {{0.0, 3.0}}, 1,
+         "後杭（杭長 12.500 m、地盤への根入れ 0.000 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません" + change},
+        {"a free tip 1 cm in the ground", 0, 1, {{0.0, 10.0}, {0.3, 0.01}}, 1,
+         "前杭（杭長 12.500 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません" + change},
+    };
+    cal_items = cal_item_lines{};
+    cal_items.file = "TZN_WIN.CAL";
+    cal_items.len = 76;
+    for (const Case& c : cases) {
+        kui_elm e{};
+        e.n = static_cast<int>(c.elems.size());
+        e.tip = c.tip;
+        e.pile = c.pile;
+        e.len = 12.5;
+        e.l_tsk = c.elems[0][1];
+        e.l_all = 0.0;
+        for (const auto& el : c.elems) {
+            e.e.push_back(2.0e8);
+            e.i.push_back(0.0046);
+            e.beta.push_back(el[0]);
+            e.l.push_back(el[1]);
+            e.l_all += el[1];
+        }
+        if (c.elems.size() == 1) e.l_tsk = e.l_all;
+        tmat tm{};
+        make_trnsf(e, tm);
+        double q[4];
+        EXPECT_EQ(fatal_message([&] { set_vamt(c.sw, 1.0, 1.0, tm, q); }),
+                  sj("入力データファイル[TZN_WIN.CAL]の76行目：" + c.message))
+            << c.what;
+    }
+    cal_items = cal_item_lines{};
 }
 
 TEST(SetK124, SpringsOfEveryPileOfTheCase) {

@@ -64,7 +64,7 @@ NirRecord rd_block(ResultIn& f, int pile) {
     n.n_pile = f.sw({pile});
     n.n_level = f.d();
     f.next();
-    const int m = f.count(any_count);
+    const int m = f.count_ahead(any_count, 0, 1);   // a line a layer
     n.n_xgl = f.d();
     n.n_lreq = f.d();
     n.n_d0 = f.d();
@@ -95,7 +95,9 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     if (!exists_ci(dir, name)) return std::nullopt;
     ResultIn f(dir, name);
     f.next();
-    const int cases = f.count(any_count, 1);   // the chapter shows the values of the first case
+    // The chapter shows the values of the first case. A case is a block of three lines at least
+    // for each pile.
+    const int cases = f.count_ahead(any_count, 1, 3LL * pile_rows);
     NirTable t;
     for (int c = 0; c < cases; ++c) {
         auto& blocks = t.rec.emplace_back(2);

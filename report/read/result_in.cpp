@@ -89,13 +89,9 @@ void ResultIn::skip_lines(int n) {
 }
 
 // The engine writes no quote; a quote without its partner is malformed at the line like any other
-// damage (the message is only made when the line holds a quote).
+// damage.
 void ResultIn::take(std::string& line, std::string& tok) const {
-    if (line.find('\'') == std::string::npos) {
-        get_tok(line, tok);
-        return;
-    }
-    get_tok(line, tok, at_line(name_, cur_line_no_) + sj("引用符[']の対がありません"));
+    if (!get_tok(line, tok)) malformed(name_, cur_line_no_, unpaired_quote_words());
 }
 
 const std::string& ResultIn::field() {
@@ -174,6 +170,14 @@ void ResultIn::skip(int n) {
 int ResultIn::count(int max, int least) {
     const int n = i();
     if (n < least || n > max) refuse_value(tok_, cfmt("値[%%s]が%dから%dの範囲にありません", least, max).c_str());
+    return n;
+}
+
+int ResultIn::count_ahead(int max, int least, long long lines_each) {
+    const int n = count(max, least);
+    const long long need = n * lines_each, ahead = file_.data_lines_ahead();
+    if (need > ahead)
+        refuse_value(tok_, cfmt("値[%%s]に対して続く行が %lld 行しかありません（%lld 行必要です）", ahead, need).c_str());
     return n;
 }
 

@@ -16,6 +16,7 @@
 //   値[1e308]が大きすぎます / 値[1e-400]が小さすぎます
 //   値[7]は0、1のどれでもありません      a switch or code the engine never writes
 //   値[12]が0から10の範囲にありません    a count past its table's room
+//   値[9]に対して続く行が 4 行しかありません（9 行必要です）   a count past the lines that follow
 //   ファイルが途中で終わっています       at the line that should have followed the file's last
 //   行末の改行がありません               a last line cut off before its line end
 //   データの終わりの後に値[x]があります  a data line after the end the file's layout fixes
@@ -97,6 +98,11 @@ public:
     void skip(int n = 1);         // number fields read (whole, as by d()) and dropped
     // A whole number that sizes a table: refused when it lies outside least..max.
     int count(int max, int least = 0);
+    // The same for a count of items that follow it, each at least lines_each data lines: refused
+    // at the count's own line as well when the file holds fewer lines after it than the count
+    // needs ("値[9999999]に対して続く行が 16 行しかありません（29999997 行必要です）"), never
+    // at the file's end or at a line of what follows.
+    int count_ahead(int max, int least, long long lines_each);
     // A switch or code: refused unless it is one of allowed.
     int sw(std::initializer_list<int> allowed);
     // Checks a value read earlier on the current line; utf8_why says what is wrong when it fails.

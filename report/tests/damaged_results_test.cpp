@@ -155,6 +155,17 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
         {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, "", "値[%s]が数値ではありません"},
         {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3", "値[%s]は0、1のどれでもありません"},
         {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1", "値[%s]が整数ではありません"},
+        // A count past the lines that follow is refused at its own line, not at the file's end:
+        // 77 lines follow the count of cases, which need three lines a pile (two piles) at least;
+        // 74 follow the first block's layer count, a line a layer.
+        {"a case count past the lines after it", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, 0, "9999999",
+         "値[%s]に対して続く行が 77 行しかありません（59999994 行必要です）"},
+        {"a layer count past the lines after it", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "9999999",
+         "値[%s]に対して続く行が 74 行しかありません（9999999 行必要です）"},
+        {"a case count past the lines after it", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 0, 0, "9999999",
+         "値[%s]に対して続く行が 63 行しかありません（59999994 行必要です）"},
+        {"a layer count past the lines after it", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 3, 0, "75",
+         "値[%s]に対して続く行が 60 行しかありません（75 行必要です）"},
         {"the front pile's block named the rear pile's", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 2, 2, "1", "値[%s]が0ではありません"},
         {"data after the last line", "cwall.sik", "CWALL.SIK", "", 0, -1, "0.000000 0.000000\r\n",
          "データの終わりの後に値[0.000000]があります"},
