@@ -85,7 +85,7 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
         for (int p = 0; p < h.n; ++p)
             if (all || !(spring(p) >= 1.0e-6 * stiffest))
                 s += cfmt("%s%s（杭径 %.1f mm、杭厚さ %.1f mm、杭長 %.3f m）", s.empty() ? "" : "と", p == 0 ? "前杭" : "後杭",
-                          h.dia[p] * 1000.0, h.t1[p] * 1000.0, h.len[p]);
+                          h.dia[p] * 1000.0, h.wall[p].wall[pile_wall::kAbove] * 1000.0, h.len[p]);
         return s;
     };
     std::string piles = named(false);

@@ -77,6 +77,7 @@ void make_trnsf(const kui_elm& elm, tmat& tm) {
     tm.along.clear();
     tm.pile = elm.pile;
     tm.len = elm.len;
+    tm.embed = elm.l_all - elm.l_tsk;
     for (size_t i = 0; i < tm.beta.size(); ++i) {
         tm.beta[i] = elm.beta[i];
         tm.l[i] = elm.l[i];
@@ -100,7 +101,7 @@ constexpr double kMaxPieces = 1.0e5;
     refuse_item(cal_items.len,
                 cfmt("%s（杭長 %.3f m、地盤への根入れ %.3f m、杭先端支持方法 %s）：%s。地盤が杭を支えきれません。"
                      "杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください",
-                     tm.pile == 0 ? "前杭" : "後杭", tm.len, tm.l_all - tm.x_gl, tip, what));
+                     tm.pile == 0 ? "前杭" : "後杭", tm.len, tm.embed, tip, what));
 }
 
 // The inverse of m, refused (naming the quantity) when it has none.

@@ -34,6 +34,7 @@ struct tmat {
     std::vector<tpiece> along;   // the pieces of the elements with their states, from the head (set_vamt, switch 1)
     int pile = -1;               // the layer model's pile and length, which a refusal names
     double len = 0.0;
+    double embed = 0.0;          // its length in the ground along the axis, m, which a refusal names
 };
 
 // Transfer matrix of one element of length l, bending stiffness ei (kN m2) and characteristic
