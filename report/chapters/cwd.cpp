@@ -21,11 +21,13 @@ std::string list_of(const Report& r) { return case_list_name(r.kh.ki_case_cnt, "
 
 // ---- allowable stress -------------------------------------------------------------------------
 
-// A stress against its allowable in the fields nn and nn + 1 ("%5.<decimals>f", with the
-// decimals that show its side where it would print like its allowable), then the mark field and
-// the verdict field; equal passes.
+// A stress against its allowable in the fields nn and nn + 1 ("%5.<decimals>f"), then the mark
+// field and the verdict field; equal passes. A stress that would print like its allowable gains
+// the decimals that show its side as far as its field holds them: eight columns for σc and σs
+// (10.00001 against 10.00, 180.0002 against 180), nine for τ (0.3900004 against 0.39). It stands
+// right-aligned in six, its digits where they stood in the narrower field before.
 void stress_check(ListWriter& w, int nn, int decimals, double value, double allowed) {
-    const Relation r = w.relation(nn, nn + 1, value, allowed, Bound::at_most, 5, decimals, 5, decimals);
+    const Relation r = w.relation(nn, nn + 1, value, allowed, Bound::at_most, 6, decimals, 5, decimals);
     w.text(nn, r.value);
     w.text(nn + 1, r.limit);
     w.text(nn + 2, r.ok ? mark_le() : std::string(">  "));

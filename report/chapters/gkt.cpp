@@ -55,8 +55,11 @@ void punching(ListWriter& w, const JointLimit& g, const Punching& s, int& n) {
     w.fixed(14, 8, 1, s.v);
     w.fixed(15, 5, 2, s.gi);
     w.fixed(16, 8, 3, s.sd);
-    // Against the page's own "1.0": the ratio's field of five shows its side as far as it can.
-    const Relation r = relate(s.c, 1.0, Bound::at_most, 2, 1, 5, 0);
+    // Against the page's own "1.0" (text of the page, no field: -1): a ratio that would print as
+    // 1.00 gains the decimals that show its side (1.000001, 0.99995) as far as its field of eight
+    // holds them; it stands right-aligned in six, its digits where they stood in the narrower
+    // field before.
+    const Relation r = w.relation(17, -1, s.c, 1.0, Bound::at_most, 6, 2, 0, 1);
     w.text(17, r.value);
     verdict_fields(w, r);
 }

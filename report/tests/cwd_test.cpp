@@ -527,6 +527,52 @@ TEST(Cwd, AllowableStressAtAndAboveItsLimit) {
     EXPECT_EQ(f[25], "25  OUT");
 }
 
+// A stress a hair from its allowable is judged on its own value and printed with the decimals
+// that show its side, so that the page's relation is true of its digits: 1.000001 and 0.99995
+// times the allowable, for each of the three checks (σc and τ with two decimals, σs whole).
+TEST(Cwd, AStressAHairFromItsAllowableShowsItsSide) {
+    struct Row {
+        int nn;
+        double value, allowed;
+        const char *text, *mark, *verdict;
+    } rows[] = {
+        {14, 8.000008, 8.0, "14  8.00001", ">  ", "OUT"},
+        {14, 7.9996, 8.0, "14  7.9996", "≦ ", "OK "},
+        {14, 10.00001, 10.0, "14  10.00001", ">  ", "OUT"},
+        {18, 180.00018, 180, "18  180.0002", ">  ", "OUT"},
+        {18, 179.991, 180, "18  179.99", "≦ ", "OK "},
+        {22, 0.39000039, 0.39, "22  0.3900004", ">  ", "OUT"},
+        {22, 0.3899805, 0.39, "22  0.38998", "≦ ", "OK "},
+        {22, 0.39, 0.39, "22    0.39", "≦ ", "OK "},   // equal: as before
+    };
+    for (const Row& row : rows) {
+        Report r;
+        r.kh.ki_case_cnt = 2;
+        CwDesign& c = r.c2.cwd;
+        c.name = "H.W.L";
+        c.side = 1;
+        c.sc = 4.0, c.sca = 8.0;
+        c.ss = 90, c.ssa = 180;
+        c.tau = 0.2, c.taua = 0.39;
+        (row.nn == 14 ? c.sc : row.nn == 18 ? c.ss : c.tau) = row.value;
+        (row.nn == 14 ? c.sca : row.nn == 18 ? c.ssa : c.taua) = row.allowed;
+        TempDir dir;
+        wr_cwd_allow(r, dir.path());
+        const auto f = page_fields(crlf_lines(dir.read("CW_14CWD.PDT")), "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
+        ASSERT_EQ(f.size(), 26u);
+        EXPECT_EQ(f[row.nn], row.text) << row.value;
+        EXPECT_EQ(f[row.nn + 2], cfmt("%02d  ", row.nn + 2) + sj(row.mark)) << row.value;
+        EXPECT_EQ(f[row.nn + 3], cfmt("%02d  ", row.nn + 3) + row.verdict) << row.value;
+        // The other two checks print as they did, digits in their old columns.
+        if (row.nn != 14) {
+            EXPECT_EQ(f[14], "14    4.00");
+        }
+        if (row.nn != 18) {
+            EXPECT_EQ(f[18], "18      90");
+        }
+    }
+}
+
 // The load of a seismic case is printed with its terms: W = (pd + kh γ t) / 1.5 with each term
 // named, the numbers those of the run (22.497 + 0.15 x 24.0 x 0.800 = 2.880; 25.377 / 1.5 =
 // 16.918). A wave case's W is the pressure itself and gets no terms. Every term fits its field.

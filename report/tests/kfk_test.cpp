@@ -555,20 +555,47 @@ TEST(KfkLimit, ChecksByTheirFlagsNumberedPerKindAndPile) {
         "99   5)", "$E"};
     EXPECT_EQ(got, want);
     EXPECT_TRUE(has_line(l, sj("00   [前  杭]")));
-    // The rear pile of the wave kind: punching at exactly 1.00 passes, pulling out above it fails.
+    // The rear pile of the wave kind: punching at exactly 1.00 passes, pulling out above it fails
+    // and shows the decimal that puts it above the page's 1.0.
     const auto rear = std::find(l.begin(), l.end(), "$1  CW_GKT08.PFM");
     const auto push = page_block({rear, l.end()}, "$0  CW_GKT04.PFM");
     ASSERT_EQ(push.size(), 22u);
     EXPECT_EQ(push[2], "98  " + sj("押し抜きせん断"));
-    EXPECT_EQ(push[19], "17   1.00");
+    EXPECT_EQ(push[19], "17    1.00");
     EXPECT_EQ(push[20], "20  " + sj("≦ "));
     EXPECT_EQ(push[21], "21  OK ");
     const auto pull = page_block({rear, l.end()}, "$0  CW_GKT04.PFM", 1);
     ASSERT_EQ(pull.size(), 22u);
     EXPECT_EQ(pull[2], "98  " + sj("引き抜きせん断"));
-    EXPECT_EQ(pull[19], "17   1.00");
+    EXPECT_EQ(pull[19], "17  1.0001");
     EXPECT_EQ(pull[20], "20  >  ");
     EXPECT_EQ(pull[21], "21  OUT");
+}
+
+// A punching ratio a hair from the page's 1.0 is judged on its own value and printed with the
+// decimals that show its side, so that "ratio mark 1.0" is true of the printed digits; a ratio
+// away from 1 prints with two decimals, its digits in their old columns.
+TEST(KfkLimit, APunchingRatioAHairFromOneShowsItsSide) {
+    struct Row {
+        double c;
+        const char *text, *mark, *verdict;
+    } rows[] = {{1.000001, "17  1.000001", ">  ", "OUT"},
+                {0.99995, "17  0.99995", "≦ ", "OK "},
+                {1.0, "17    1.00", "≦ ", "OK "},
+                {0.998, "17   0.998", "≦ ", "OK "},
+                {0.5, "17    0.50", "≦ ", "OK "}};
+    for (const Row& row : rows) {
+        Report r = limit_state();
+        r.c2.gkt[0][0] = joint_limit();
+        r.c2.gkt[0][0].c_push = row.c;
+        TempDir dir;
+        kj_files(dir, "", "");
+        const auto push = page_block(limit_list(r, dir), "$0  CW_GKT04.PFM");
+        ASSERT_EQ(push.size(), 22u);
+        EXPECT_EQ(push[19], row.text) << row.c;
+        EXPECT_EQ(push[20], "20  " + sj(row.mark)) << row.c;
+        EXPECT_EQ(push[21], std::string("21  ") + row.verdict) << row.c;
+    }
 }
 
 // The embedment page writes its field 09 before 04, as the page's formula reads.

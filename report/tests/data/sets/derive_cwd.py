@@ -138,6 +138,21 @@ def cwall2_record(folder, sekkei, chlor):
     return [rec[0]] + [l.split() for l in rec[1:]]
 
 
+def stress_text(value, limit, decimals, width):
+    """A stress as the plate page prints it against its allowable: right-aligned in six columns
+    with the decimals asked for, and more (within the field's width) where it would print like its
+    allowable though it lies on one side of it."""
+    side = (value > limit) - (value < limit)
+    lt = float('%.*f' % (decimals, limit))
+    for d in range(decimals, decimals + 10):
+        vt = '%.*f' % (d, value)
+        if len(vt) > width:
+            break
+        if (float(vt) > lt) - (float(vt) < lt) == side:
+            return '%6s' % vt
+    return '%6.*f' % (decimals, value)
+
+
 def derive_allow(o, rec):
     a, b, c, e = rec
     name, level, seismic, side = a[0], float(a[1]), int(a[2]), int(a[3])
@@ -161,16 +176,16 @@ def derive_allow(o, rec):
     o.f(11, '%8.6f', p)
     o.f(12, '%5.3f', k)
     o.f(13, '%5.3f', j)
-    o.f(14, '%5.2f', sc)
+    o.f(14, '%s', stress_text(sc, sca, 2, 8))
     o.f(15, '%5.2f', sca)
     for nn, v, lim in ((16, sc, sca),):
         o.f(nn, '%s', '>  ' if v > lim else '≦ ')
         o.f(nn + 1, '%s', 'OUT' if v > lim else 'OK ')
-    o.f(18, '%5.0f', ss)
+    o.f(18, '%s', stress_text(ss, ssa, 0, 8))
     o.f(19, '%5.0f', ssa)
     o.f(20, '%s', '>  ' if ss > ssa else '≦ ')
     o.f(21, '%s', 'OUT' if ss > ssa else 'OK ')
-    o.f(22, '%5.2f', tau)
+    o.f(22, '%s', stress_text(tau, taua, 2, 9))
     o.f(23, '%5.2f', taua)
     o.f(24, '%s', '>  ' if tau > taua else '≦ ')
     o.f(25, '%s', 'OUT' if tau > taua else 'OK ')

@@ -29,6 +29,20 @@ def stress_pair(value, limit):
     return '%6.2f' % value, '%5s' % lt
 
 
+def ratio_text(c):
+    """A punching ratio as its page prints it against the page's 1.0: right-aligned in six columns
+    with two decimals, and more (within the field's eight columns) where it would print as 1.00
+    though it lies on one side of 1."""
+    side = (c > 1.0) - (c < 1.0)
+    for d in range(2, 12):
+        vt = '%.*f' % (d, c)
+        if len(vt) > 8:
+            break
+        if (float(vt) > 1.0) - (float(vt) < 1.0) == side:
+            return '%6s' % vt
+    return '%6.2f' % c
+
+
 def data_lines(path):
     # The engine names some files in lower case.
     import os
@@ -228,7 +242,7 @@ def limit(folder, lines, tide_name, dia):
                         ('%5.2f', q['bp_' + which]), ('%5.2f', q['g_dia']), ('%8.4f', q['g_u']), ('%5.2f', q['br_' + which]),
                         ('%5.1f', q['fck']), ('%5.2f', q['gam_m']), ('%6.1f', q['fcd']), ('%6.1f', q['fpcd']),
                         ('%8.4f', q['up_' + which]), ('%5.2f', q['gb_' + which]), ('%8.1f', q['v_' + which]),
-                        ('%5.2f', q['gi_' + which]), ('%8.3f', q['sd_' + which]), ('%5.2f', q['c_' + which])]
+                        ('%5.2f', q['gi_' + which]), ('%8.3f', q['sd_' + which]), ('%s', ratio_text(q['c_' + which]))]
                 for i, (fm, v) in enumerate(vals):
                     put(('%02d  ' + fm) % (i + 1, v))
                 verdict(20, q['c_' + which], 1.0)
