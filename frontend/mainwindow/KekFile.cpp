@@ -1,3 +1,4 @@
+// Reading CW_KEKKA.DAT for the result window, refusing a value it cannot show by line and item.
 #include "KekFile.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Text widths in cp932 bytes: right alignment, byte counts and the width of halves.
 #include "Strtool.h"
 
 #include <gtest/gtest.h>
