@@ -1,3 +1,4 @@
+// Writing a report set, running the viewer and the PDF tools, and finding text on a sheet.
 #include "viewer_fixture.h"
 
 #include "cp932.h"
