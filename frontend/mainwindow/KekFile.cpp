@@ -1,4 +1,4 @@
-// Reading CW_KEKKA.DAT for the result window, refusing a value it cannot show by line and item.
+// Reading CW_KEKKA.DAT for the result window, refusing a damaged line and saying why.
 #include "KekFile.h"
 
 #include "cfmt.h"

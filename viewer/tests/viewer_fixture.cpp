@@ -1,4 +1,4 @@
-// Writing a report set, running the viewer and the PDF tools, and finding text on a sheet.
+// Running commands and the PDF tools in a test folder, writing its files, finding lines on a sheet.
 #include "viewer_fixture.h"
 
 #include "cp932.h"

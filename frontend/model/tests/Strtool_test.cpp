@@ -1,4 +1,4 @@
-// Text widths in cp932 bytes: right alignment, byte counts and the width of halves.
+// Text in cp932 bytes: right alignment that refuses what does not fit, byte counts, text widths.
 #include "Strtool.h"
 
 #include <gtest/gtest.h>
