@@ -1,3 +1,4 @@
+// Keeping the read value farthest from 1 in orders of magnitude, and the words that refuse it.
 #include "farthest_read.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Which program of the run owns each output name, and the removal of an earlier run's outputs.
 #include "run_outputs.h"
 
 #include "cp932.h"

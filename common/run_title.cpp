@@ -1,3 +1,4 @@
+// Reading the run's title from CAL_DATA, cut to its room without splitting a character.
 #include "run_title.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing a text page: its name line, its line count, then its lines.
 #include "text_page.h"
 
 #include "files.h"

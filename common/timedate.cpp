@@ -1,3 +1,4 @@
+// Reading and checking the run's date and time from TIMEDATE.
 #include "timedate.h"
 
 #include "cfmt.h"

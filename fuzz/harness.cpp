@@ -1,3 +1,4 @@
+// The fuzz targets' scratch folder, the input files they put into it, and the guarded main run.
 #include "harness.h"
 
 #include "winmain.h"

@@ -1,3 +1,4 @@
+// The report run: title and date, then the chapters stage by stage as the result files are read.
 #include "kek_main.h"
 
 #include "blk.h"

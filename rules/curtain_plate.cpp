@@ -1,3 +1,4 @@
+// The plate width of a sloped plate, the plate's section by type, and the front pile's hole.
 #include "curtain_plate.h"
 
 #include "rnd_unit.h"

@@ -1,3 +1,4 @@
+// The levels the hb rule compares, and the words that refuse ground at hb above the mound.
 #include "goda_hb.h"
 
 #include <cstdio>

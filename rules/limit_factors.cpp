@@ -1,3 +1,4 @@
+// The table of partial factors a design reads, and the fault of a factor out of its bounds.
 #include "limit_factors.h"
 
 namespace limit_factors {

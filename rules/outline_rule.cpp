@@ -1,3 +1,4 @@
+// Judging an outline: sides that cross, corners below the bottom, and the bottom's width.
 #include "outline_rule.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The pile rules' arithmetic and faults: embedment, edges, heads, tips, walls and changes.
 #include "pile_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The seismic coefficient as the calculation takes it, and whether its seismic cases are made.
 #include "seismic_gate.h"
 
 #include "rnd_unit.h"

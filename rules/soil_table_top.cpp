@@ -1,3 +1,4 @@
+// Whether a soil table's top stands apart from the seabed and the mound top.
 #include "soil_table_top.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The tip resistance of an in-excavation pile by its method and tip treatment.
 #include "tip_bearing.h"
 
 #include "rnd_unit.h"

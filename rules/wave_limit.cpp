@@ -1,3 +1,4 @@
+// The steepest wave height from the period or the length, and the wave height judged against it.
 #include "wave_limit.h"
 
 double steepest_wave_height(bool length_given, double period, double length) {

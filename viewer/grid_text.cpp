@@ -1,3 +1,4 @@
+// Parsing page text with its markup, filling templates, and cutting to the grid's columns.
 #include "grid_text.h"
 
 #include "cp932.h"

@@ -1,3 +1,4 @@
+// Proposing the PDF's folder and name from the run's project, and judging the chosen file.
 #include "pdf_target.h"
 
 #include "cp932.h"

@@ -1,3 +1,4 @@
+// Mending a finished PDF: its text layer's characters, and an outline added as an update.
 #include "pdf_update.h"
 
 #include "cfmt.h"

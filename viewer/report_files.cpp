@@ -1,3 +1,4 @@
+// Reading section lists, page templates and drawings, with a problem text where reading stopped.
 #include "report_files.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Reading a folder's lists into blocks and laying them out on sheets, with breaks and heads.
 #include "sheet_layout.h"
 
 #include "cfmt.h"

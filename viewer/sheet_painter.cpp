@@ -1,3 +1,4 @@
+// Painting sheets with their fonts and pens, and writing them whole to a PDF.
 #include "sheet_painter.h"
 
 #include "pdf_update.h"

@@ -1,3 +1,4 @@
+// The table of superscript characters, and the raised runs that become them in a PDF.
 #include "superscript.h"
 
 namespace viewer {

@@ -1,3 +1,4 @@
+// The viewer's window and its sheet view: paging, contents, zoom, printing and saving as PDF.
 #include "viewer_window.h"
 
 #include "pdf_target.h"

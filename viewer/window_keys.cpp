@@ -1,3 +1,4 @@
+// Giving the viewer's window the keyboard.
 #include "window_keys.h"
 
 #include <QWidget>

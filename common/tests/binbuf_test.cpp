@@ -1,3 +1,4 @@
+// Binary records: little-endian fields at their offsets; a read past the end names the file.
 #include "binbuf.h"
 #include "cp932.h"
 #include "testing.h"

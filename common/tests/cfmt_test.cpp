@@ -1,3 +1,4 @@
+// Numbers to text and back the C library's way: byte padding, typed decimals, whole tokens.
 #include "cfmt.h"
 #include "cp932.h"
 

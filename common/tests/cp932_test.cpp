@@ -1,3 +1,4 @@
+// cp932 text: round trips, pinned code points, cuts that keep characters whole, and bad bytes.
 #include "cp932.h"
 #include "testing.h"
 

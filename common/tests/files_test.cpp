@@ -1,3 +1,4 @@
+// File access: names without regard to case, CR LF lines, bounded reads, failures named.
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"

@@ -1,3 +1,4 @@
+// The token and line readers of the result and input files.
 #include "cp932.h"
 #include "readers.h"
 #include "testing.h"

@@ -1,3 +1,4 @@
+// A value against its limit: the printed digits show the side the computed value lies on.
 #include "relation.h"
 
 #include <gtest/gtest.h>

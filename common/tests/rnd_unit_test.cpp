@@ -1,3 +1,4 @@
+// Rounding to a unit in each mode, and truncation to a whole number that saturates.
 #include "rnd_unit.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The run folder's outputs: who owns each name, and what a program removes before it writes.
 #include "run_outputs.h"
 #include "cp932.h"
 #include "winmain.h"

@@ -1,3 +1,4 @@
+// Start-up and fatal errors of the batch programs: exit codes, messages and the prefix match.
 #include "cp932.h"
 #include "testing.h"
 #include "winmain.h"

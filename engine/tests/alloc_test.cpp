@@ -1,3 +1,4 @@
+// The engine's table allocators: the rooms they make, their spare entries, the clearing limit.
 #include "alloc.h"
 #include "cp932.h"
 #include "testing.h"

@@ -1,3 +1,4 @@
+// Loading, editing and writing the TZN_WIN.CAL fixtures, and reading them into the engine.
 #include "cal_fixture.h"
 
 #include "cp932.h"

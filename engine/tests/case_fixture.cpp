@@ -1,3 +1,4 @@
+// Setting up the engine's load cases of given tide levels for the load-case tests.
 #include "case_fixture.h"
 
 #include "gaibu.h"

@@ -1,3 +1,4 @@
+// The engine's plane geometry: shared points, rotation into a segment's frame, line crossings.
 #include "cp932.h"
 #include "geom.h"
 #include "testing.h"

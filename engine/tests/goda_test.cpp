@@ -1,3 +1,4 @@
+// Wave pressures by the Goda formula, crest and trough, against worked and published values.
 #include "cal_items.h"
 #include "cp932.h"
 #include "goda.h"

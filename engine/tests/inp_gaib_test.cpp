@@ -1,3 +1,4 @@
+// The engine's reader of the calculation input: what each block fills, and what it refuses.
 #include "cal_fixture.h"
 #include "cp932.h"
 #include "cw_hirou.h"

@@ -1,3 +1,4 @@
+// The curtain plate's area by shape less the pile holes, and the weights taken from it.
 #include "cp932.h"
 #include "gaibu.h"
 #include "k_cw_oms.h"

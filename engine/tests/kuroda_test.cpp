@@ -1,3 +1,4 @@
+// Wave pressures by the Kuroda/Hiroi method: standing and breaking crests, and the troughs.
 #include "cal_items.h"
 #include "cp932.h"
 #include "kuroda.h"

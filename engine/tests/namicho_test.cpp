@@ -1,3 +1,4 @@
+// The wavelength from the period and the depth: known values, the true root, and refusals.
 #include "cp932.h"
 #include "namicho.h"
 #include "testing.h"

@@ -1,3 +1,4 @@
+// The engine's numeric helpers: rounding, powers, truncation, clearing, interpolation, angles.
 #include "cp932.h"
 #include "gaibu.h"
 #include "numeric.h"

@@ -1,3 +1,4 @@
+// The outlines of the corpus, each also mirrored.
 #include "outline_corpus.h"
 
 #include <algorithm>

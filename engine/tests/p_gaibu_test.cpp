@@ -1,3 +1,4 @@
+// The head block and the per-pile records the engine writes of the external forces.
 #include "cal_fixture.h"
 #include "cp932.h"
 #include "gaibu.h"

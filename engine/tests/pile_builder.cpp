@@ -1,3 +1,4 @@
+// Building a pile's layers, element by element from the head down, for the pile tests.
 #include "pile_builder.h"
 
 #include "alloc.h"

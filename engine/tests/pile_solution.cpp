@@ -1,3 +1,4 @@
+// The pile solved independently of the engine: Taylor-series pieces in one banded system.
 #include "pile_solution.h"
 
 #include <algorithm>

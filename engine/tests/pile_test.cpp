@@ -1,3 +1,4 @@
+// The pile's soil and section values: cohesion by depth, N values from cohesion, the pipe section.
 #include "cp932.h"
 #include "gaibu.h"
 #include "pile.h"

@@ -1,3 +1,4 @@
+// Polygon area, moment, clipping, overlap and inside tests, computed apart from the engine.
 #include "poly_check.h"
 
 #include <algorithm>

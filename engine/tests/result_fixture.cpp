@@ -1,3 +1,4 @@
+// Running a result writer in a fresh folder and reading back what it wrote.
 #include "result_fixture.h"
 
 #include "cal_fixture.h"

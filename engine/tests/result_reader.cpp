@@ -1,3 +1,4 @@
+// Walking the data lines of the engine's result files by the counts they carry.
 #include "result_reader.h"
 
 #include "result_fixture.h"

@@ -1,3 +1,4 @@
+// The seismic dynamic water pressure record: a worked case, its edge levels, and Westergaard.
 #include "cp932.h"
 #include "set_dsiat.h"
 #include "cal_items.h"

@@ -1,3 +1,4 @@
+// Summing wave-pressure segments into forces and moments from rounded values.
 #include "alloc.h"
 #include "sum_hats.h"
 

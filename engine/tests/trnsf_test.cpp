@@ -1,3 +1,4 @@
+// The pile's transfer matrices and head springs: beam on elastic ground, long piles, bad tips.
 #include "cal_items.h"
 // Transfer matrices of beam-on-elastic-foundation elements and the pile-head springs built from
 // them, against the differential equation and the closed forms of simple piles.

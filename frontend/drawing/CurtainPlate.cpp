@@ -1,3 +1,4 @@
+// Drawing the curtain plate's section of page 4 to scale, with its dimension lines and values.
 #include "CurtainPlate.h"
 
 #include "Marume.h"

@@ -1,3 +1,4 @@
+// Drawing the outline preview of page 3: the scale, the grid, the polygon and its point numbers.
 #include "OutlinePreview.h"
 
 #include "Strtool.h"

@@ -1,3 +1,4 @@
+// The section view's mouse states and the drawing actions each press, move and arrow gives.
 #include "SectionMouse.h"
 
 namespace qpx::section_mouse {

@@ -1,3 +1,4 @@
+// Reading CW_KEKKA.DAT for the result window, refusing a damaged line and saying why.
 #include "KekFile.h"
 
 #include "cfmt.h"

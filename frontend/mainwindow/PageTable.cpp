@@ -1,3 +1,4 @@
+// The table of the main window's pages, their tabs and the containers of their controls.
 #include "PageTable.h"
 
 namespace qpx {

@@ -1,3 +1,4 @@
+// The model's user-interface calls carried out on the platform layer's windows and settings.
 #include "QtUiPort.h"
 
 #include "file_dialog.h"

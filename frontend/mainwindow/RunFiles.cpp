@@ -1,3 +1,4 @@
+// The run folder's small input files and the removal of the previous run's outputs.
 #include "RunFiles.h"
 
 #include "File_io.h"

@@ -1,3 +1,4 @@
+// The product title and the version caption that several windows show.
 #include "Texts.h"
 
 #include "UiPort.h"

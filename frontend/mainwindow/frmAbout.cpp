@@ -1,3 +1,4 @@
+// The about window: the product, its version and the contact lines.
 #include "frmAbout.h"
 
 #include "Texts.h"

@@ -1,3 +1,4 @@
+// The result window's pages: the summary table of each load case, failing values in red.
 #include "frmKek.h"
 
 #include "VbNumber.h"

@@ -1,3 +1,4 @@
+// The run's message window and its stop button, pressed only on purpose.
 #include "frmMsg.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The start-up window, closed by the end of the start-up or by a key.
 #include "frmSplash.h"
 
 #include "Texts.h"

@@ -1,3 +1,4 @@
+// The table that words each project-file item as its page, box or grid cell names it.
 #include "File_io_items.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Comparing the project file's line labels by their item words, full and half width alike.
 #include "File_io_labels.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The columns of the wave grids under each wave formula, as data.
 #include "WaveLayouts.h"
 
 #include "File_io.h"

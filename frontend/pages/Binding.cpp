@@ -1,3 +1,4 @@
+// The binding engine's work: showing, comparing and storing a page's controls by its tables.
 #include "Binding.h"
 #include "CorrosionGrids.h"
 

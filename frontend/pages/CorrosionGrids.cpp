@@ -1,3 +1,4 @@
+// Setting up, filling and reading back the corrosion grids of page 1.
 #include "CorrosionGrids.h"
 
 #include "GridSizing.h"

@@ -1,3 +1,4 @@
+// Fitting a scrolling grid to the rows it shows, its scroll bar and frame included.
 #include "GridSizing.h"
 
 #include "zorgrid.h"

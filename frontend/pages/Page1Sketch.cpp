@@ -1,3 +1,4 @@
+// Drawing the sketch of page 1 with its five levels.
 #include "Page1Sketch.h"
 #include "SketchParts.h"
 

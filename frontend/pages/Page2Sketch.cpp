@@ -1,3 +1,4 @@
+// Drawing the two pictures of the wave-pressure action range on page 2.
 #include "Page2Sketch.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Drawing the pictures of the curtain-plate types on page 4.
 #include "Page4Sketch.h"
 
 #include "CurtainPlate.h"

@@ -1,3 +1,4 @@
+// Drawing the figures of page 5 with the dimensions its rows name.
 #include "Page5Sketch.h"
 
 #include "SketchParts.h"

@@ -1,3 +1,4 @@
+// Drawing the picture of page 8 with the positive signs of the two further forces.
 #include "Page8Sketch.h"
 #include "SketchParts.h"
 

@@ -1,3 +1,4 @@
+// Making a page's frames, labels, boxes and option buttons at their places.
 #include "PageBuild.h"
 
 namespace qpx::pages {

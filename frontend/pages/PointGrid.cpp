@@ -1,3 +1,4 @@
+// The point grid of page 3 and its working copy: taken from the model, shown, read and stored.
 #include "PointGrid.h"
 
 #include "GridSizing.h"

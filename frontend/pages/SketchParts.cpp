@@ -1,3 +1,4 @@
+// Starting a sketch: a white picture scaled to its drawing frame, in the font size asked for.
 #include "SketchParts.h"
 
 #include <QPainter>

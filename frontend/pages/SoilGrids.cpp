@@ -1,3 +1,4 @@
+// Setting up, filling and reading back the soil-layer grids of page 7.
 #include "SoilGrids.h"
 
 #include "Binding.h"

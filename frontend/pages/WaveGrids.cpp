@@ -1,3 +1,4 @@
+// The wave grids' columns as data, and setting up, filling and reading back the grids.
 #include "WaveGrids.h"
 
 #include "Binding.h"

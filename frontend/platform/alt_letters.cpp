@@ -1,3 +1,4 @@
+// The filter that swallows an Alt letter no menu, button or shortcut took.
 #include "alt_letters.h"
 
 #include <QApplication>

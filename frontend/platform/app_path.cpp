@@ -1,3 +1,4 @@
+// Finding the program folder and the data folders, installed or built.
 #include "app_path.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The toolbars, their buttons and the status bar of the main window.
 #include "bars.h"
 
 #include <QActionGroup>

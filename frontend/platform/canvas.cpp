@@ -1,3 +1,4 @@
+// The 16-colour palette and the drawing surface the picture boxes share.
 #include "canvas.h"
 
 namespace vbui {

@@ -1,3 +1,4 @@
+// The local clock that stamps a run in production.
 #include "clock.h"
 
 namespace vbui {

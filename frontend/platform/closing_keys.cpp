@@ -1,3 +1,4 @@
+// Holding the keys typed while a window closes and handing them on, in order, to the next window.
 #include "closing_keys.h"
 
 #include "focus_events.h"

@@ -1,3 +1,4 @@
+// The simple controls of the pages and the events they raise for the page handlers.
 #include "controls.h"
 
 #include <QMouseEvent>

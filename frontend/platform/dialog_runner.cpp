@@ -1,3 +1,4 @@
+// The doors of the modal windows: the real one that waits for the user, and the one tests use.
 #include "dialog_runner.h"
 
 #include "closing_keys.h"

@@ -1,3 +1,4 @@
+// Telling, before the application object exists, whether the display given can take a window.
 #include "display_check.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// The open and save dialogs: filter strings, patterns in both cases, the extension added.
 #include "file_dialog.h"
 
 #include "closing_keys.h"

@@ -1,3 +1,4 @@
+// A front-end window and its closing protocol, with positions and sizes in twips.
 #include "form.h"
 
 #include "screen.h"

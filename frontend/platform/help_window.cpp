@@ -1,3 +1,4 @@
+// The program's own help window over the help's local HTML pages.
 #include "help_window.h"
 
 #include "msgbox.h"

@@ -1,3 +1,4 @@
+// Drawing lines, boxes, circles and text on a persistent image in the pen's style and mode.
 #include "image_canvas.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// The lock file that keeps a user to one running front end.
 #include "instance_guard.h"
 
 #include <QDir>

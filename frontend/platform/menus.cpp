@@ -1,3 +1,4 @@
+// Menu items whose captions and marks only the program sets.
 #include "menus.h"
 
 namespace vbui {

@@ -1,3 +1,4 @@
+// Message boxes: their buttons by style, and the door that tests answer.
 #include "msgbox.h"
 
 #include "closing_keys.h"

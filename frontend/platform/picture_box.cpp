@@ -1,3 +1,4 @@
+// The picture box: showing its canvas and reporting the mouse in the picture's pixels.
 #include "picture_box.h"
 
 #include <QMouseEvent>

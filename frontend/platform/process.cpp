@@ -1,3 +1,4 @@
+// Finding a program in the program folder, starting it and waiting for it.
 #include "process.h"
 
 #include "app_path.h"

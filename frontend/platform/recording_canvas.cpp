@@ -1,3 +1,4 @@
+// Recording each drawing primitive with its colour, style and mode, for tests.
 #include "recording_canvas.h"
 
 namespace vbui {

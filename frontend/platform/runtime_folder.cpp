@@ -1,3 +1,4 @@
+// Naming a private runtime folder for Qt when the session names none.
 #include "runtime_folder.h"
 
 #include <QByteArray>

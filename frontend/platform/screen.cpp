@@ -1,3 +1,4 @@
+// The screen's twips per pixel from its dots per inch, and the conversions of positions and sizes.
 #include "screen.h"
 
 #include "services.h"

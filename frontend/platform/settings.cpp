@@ -1,3 +1,4 @@
+// The stored settings: an INI file under the user's configuration folder.
 #include "settings.h"
 
 #include "services.h"

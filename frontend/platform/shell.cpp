@@ -1,3 +1,4 @@
+// Opening web addresses in the user's browser and the help in the program's help window.
 #include "shell.h"
 
 #include "help_window.h"

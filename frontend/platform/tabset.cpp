@@ -1,3 +1,4 @@
+// The tab set of a page: tabs that keep their indices, and the clicks and mouse moves it raises.
 #include "tabset.h"
 
 #include "screen.h"

@@ -1,3 +1,4 @@
+// The user's project folder, and the language of Qt's own texts.
 #include "user_folders.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The editable text grid of the input pages: its cells, layout, editing and events.
 #include "zorgrid.h"
 
 #include "bars.h"

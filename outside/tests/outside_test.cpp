@@ -1,3 +1,5 @@
+// The stand-ins for the outside programs: the printer touches nothing, the converter carries a
+// plot whole into its drawing and refuses what it cannot read, saying why.
 #include "cfmt.h"
 #include "cp932.h"
 #include "testing.h"

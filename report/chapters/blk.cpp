@@ -1,3 +1,4 @@
+// Writing chapter 04: the weight tables of the superstructure, its buoyancy and their drawings.
 #include "blk.h"
 
 #include "cfmt.h"

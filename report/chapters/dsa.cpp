@@ -1,3 +1,4 @@
+// Writing chapter 03, the dynamic water pressure, with a pressure shown only where it acts.
 #include "dsa.h"
 
 #include "cfmt.h"

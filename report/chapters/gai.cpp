@@ -1,3 +1,4 @@
+// Writing chapter 06, the summary of the external forces of each load case.
 #include "gai.h"
 
 #include "cfmt.h"

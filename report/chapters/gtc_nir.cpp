@@ -1,3 +1,4 @@
+// Reading KUINKR.DAT and the embedment files, and writing the last two chapters from them.
 #include "gtc_nir.h"
 
 #include "cfmt.h"

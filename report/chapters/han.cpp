@@ -1,3 +1,4 @@
+// Writing the per-case pile lists: resultant, springs, reactions and each pile's moments.
 #include "han.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing chapter 01, the wave pressures, with the pages of the formula each case used.
 #include "hat.h"
 
 #include "cfmt.h"

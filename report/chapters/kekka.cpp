@@ -1,3 +1,4 @@
+// The notes of each case for the result window, and writing CW_KEKKA.DAT with them.
 #include "kekka.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing the joint chapter by allowable stresses: conditions, then each case's checks.
 #include "kfk.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing chapter 07, the pile data: conditions, constants, corrosion and allowable stresses.
 #include "kui.h"
 
 #include "cfmt.h"

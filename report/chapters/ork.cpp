@@ -1,3 +1,4 @@
+// Writing the pile stress pages of a case: the stress tables and the allowable derivations.
 #include "ork.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing the bearing-capacity chapter by the rules of the pile's installation method.
 #include "sij.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing chapter 00, the input conditions: its list, the pages it fills, the combined page.
 #include "skj.h"
 
 #include "cfmt.h"

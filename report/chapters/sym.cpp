@@ -1,3 +1,4 @@
+// Writing the negative-skin-friction chapter, pile row by pile row, by the installation method.
 #include "sym.h"
 
 #include "cfmt.h"

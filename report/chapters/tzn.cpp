@@ -1,3 +1,4 @@
+// Writing chapter 05, the weight of the curtain wall: its area, weights and horizontal force.
 #include "tzn.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing chapter 02, the uplift on the superstructure under each trough pattern.
 #include "yat.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Line crossings, offsets beside a line and turned points, for the drawings.
 #include "geo.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Building the structure outline from CWALL.SIK's geometry, and drawing it to a drawing's scale.
 #include "outline.h"
 
 #include "cp932.h"

@@ -1,3 +1,4 @@
+// Writing the plot file: dashed lines, texts, the outline, levels and soil, in plot units.
 #include "plt.h"
 
 #include "cfmt.h"

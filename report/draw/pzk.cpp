@@ -1,3 +1,4 @@
+// Writing the records of a drawing file, each form with the exact spacing of its columns.
 #include "pzk.h"
 
 #include "numfmt.h"

@@ -1,3 +1,4 @@
+// The extent, scale and height of a superstructure drawing, its outline and its divisions.
 #include "zm_blk.h"
 
 #include "rnd_unit.h"

@@ -1,3 +1,4 @@
+// Drawing the buoyancy drawing of a tide level: its pieces and its water line.
 #include "zm_frkv.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Laying out and drawing the corrosion-rate drawing between the two piles' corrosion ranges.
 #include "zm_fsk.h"
 
 #include "cfmt.h"

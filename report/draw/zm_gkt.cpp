@@ -1,3 +1,4 @@
+// The records of the fixed pile-head figure, and writing it.
 #include "zm_gkt.h"
 
 #include "cp932.h"

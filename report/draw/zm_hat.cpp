@@ -1,3 +1,4 @@
+// Drawing the wave and dynamic pressure distributions beside the outline on a quarter-turned page.
 #include "zm_hat.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// The strokes of the ground hatch about its base point.
 #include "zm_hatch.h"
 
 #include "rnd_unit.h"

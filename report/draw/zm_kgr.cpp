@@ -1,3 +1,4 @@
+// Drawing the resultant figure of a pile-analysis case with its distances and components.
 #include "zm_kgr.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Drawing the study-conditions drawing and its pieces: frame, soil columns, piles, joints, table.
 #include "zm_knt.h"
 
 #include "cfmt.h"

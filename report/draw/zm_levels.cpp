@@ -1,3 +1,4 @@
+// Choosing and ordering the labelled levels of a drawing, and drawing their lines and marks.
 #include "zm_levels.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Drawing the water-level mark, turned by its angle.
 #include "zm_lvmark.h"
 
 #include "geo.h"

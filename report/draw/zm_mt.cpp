@@ -1,3 +1,4 @@
+// Drawing a pile's displacement and moment along its depth, with the axes shared by the case.
 #include "zm_mt.h"
 
 #include "cfmt.h"

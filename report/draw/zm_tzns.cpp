@@ -1,3 +1,4 @@
+// The curtain plate's outline by dimension type, its scale, and its dimensioned drawing.
 #include "zm_tzns.h"
 
 #include "cfmt.h"

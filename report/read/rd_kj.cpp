@@ -1,3 +1,4 @@
+// Reading the joint-check files of a limit-state run: the combination cells and design values.
 #include "rd_kj.h"
 
 #include "cfmt.h"

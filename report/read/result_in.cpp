@@ -1,3 +1,4 @@
+// Reading a result file field by field, refusing one that is not the engine's by file and line.
 #include "result_in.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing a writer's page templates and fixed drawings from the manifest, each file closed in turn.
 #include "pfm.h"
 
 #include "files.h"

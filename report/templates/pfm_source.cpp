@@ -1,3 +1,4 @@
+// Turning page templates as the repository keeps them, attributes and all, into written bytes.
 #include "pfm_source.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// The drawing file's records byte for byte, the drawing area, the level mark, hatch and level list.
 #include "cfmt.h"
 #include "cp932.h"
 #include "outline_case.h"

@@ -1,3 +1,4 @@
+// The fixtures and their variants, the engine run on one, and its result files' data lines.
 #include "engine_run.h"
 
 #include "cp932.h"

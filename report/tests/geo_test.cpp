@@ -1,3 +1,4 @@
+// The drawings' plane geometry: line crossings, parallels, offsets beside a line, turned points.
 #include "geo.h"
 
 #include <gtest/gtest.h>

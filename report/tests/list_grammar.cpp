@@ -1,3 +1,4 @@
+// Checking a section list line by line: its date line, sheet lines, file names and headings.
 #include "list_grammar.h"
 
 #include "cfmt.h"

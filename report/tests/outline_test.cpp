@@ -1,3 +1,4 @@
+// The structure outline: the curtain plate against the pile, each mode's box and pile length.
 #include "cp932.h"
 #include "outline.h"
 #include "outline_case.h"

@@ -1,3 +1,4 @@
+// The page templates: the manifest and its attributes, the check of each page, same bytes twice.
 #include "cp932.h"
 #include "pfm.h"
 #include "pfm_manifest.h"

@@ -1,3 +1,4 @@
+// Checking a template's bytes, table and fields against its manifest entry.
 #include "pfm_validate.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// The outline's marks and the plot file: scale, levels, soil, plot settings and the run's end.
 #include "plt.h"
 
 #include "cp932.h"

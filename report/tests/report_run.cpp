@@ -1,3 +1,4 @@
+// The report run on an engine run, its golden files, and the lines and pages of a written list.
 #include "report_run.h"
 
 #include "engine_run.h"

@@ -1,3 +1,4 @@
+// Keeping each program run once, named by its inputs and the program, and copying it per test.
 #include "run_cache.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Checking a report run: each list's files present, and each field it writes fits its page.
 #include "run_check.h"
 
 #include "cfmt.h"

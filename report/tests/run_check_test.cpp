@@ -1,3 +1,4 @@
+// The check of a report run: a sound run passes, and each fault is named.
 #include "run_check.h"
 #include "testing.h"
 

@@ -1,3 +1,4 @@
+// The superstructure drawings: scale, extent, outline, division lines and their numbers.
 #include "pzk.h"
 #include "report_run.h"
 #include "testing.h"

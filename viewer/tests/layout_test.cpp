@@ -1,3 +1,4 @@
+// Laying out on sheets: fields, tables, drawings, breaks, list order, and damaged files.
 #include "sheet_layout.h"
 #include "viewer_fixture.h"
 

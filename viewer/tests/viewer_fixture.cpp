@@ -1,3 +1,4 @@
+// Running commands and the PDF tools in a test folder, writing its files, finding lines on a sheet.
 #include "viewer_fixture.h"
 
 #include "cp932.h"

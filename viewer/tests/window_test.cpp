@@ -1,3 +1,4 @@
+// The painter's characters in their cells, and the window's paging, contents and zoom.
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 #include "viewer_fixture.h"

@@ -1,3 +1,4 @@
+// Writing a project's run folder and running the check list and the calculation on it.
 #include "ChainRun.h"
 
 #include "File_io.h"

@@ -1,3 +1,4 @@
+// The checks before a save or a run: what they refuse, what they let pass, and the box they select.
 #include "CorrosionCheck.h"
 #include "File_io.h"
 #include "SampleModels.h"

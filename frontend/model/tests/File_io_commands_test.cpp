@@ -1,3 +1,4 @@
+// The file commands: new, open, save and save as, their questions, refusals and recent files.
 #include "File_io.h"
 #include "UiPortFake.h"
 #include "files.h"

@@ -1,3 +1,4 @@
+// The project-file reader: round trips, and the fields read by a switch or the file's version.
 #include "File_io.h"
 #include "Golden.h"
 #include "SampleModels.h"

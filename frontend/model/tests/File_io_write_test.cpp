@@ -1,3 +1,4 @@
+// The project-file writer: golden files, the layout of its blocks, tokens, and refused values.
 #include "File_io.h"
 #include "Golden.h"
 #include "SampleModels.h"

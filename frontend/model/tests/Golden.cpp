@@ -1,3 +1,4 @@
+// Comparing bytes with a golden file, or rewriting the file when asked.
 #include "Golden.h"
 
 #include "cp932.h"

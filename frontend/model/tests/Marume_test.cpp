@@ -1,3 +1,4 @@
+// The front end's rounding to a unit in each mode, and its modulus and logarithm.
 #include "Marume.h"
 
 #include <gtest/gtest.h>

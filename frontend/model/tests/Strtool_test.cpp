@@ -1,3 +1,4 @@
+// Text in cp932 bytes: right alignment that refuses what does not fit, byte counts, text widths.
 #include "Strtool.h"
 
 #include <gtest/gtest.h>

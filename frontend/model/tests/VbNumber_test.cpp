@@ -1,3 +1,4 @@
+// Numbers as the front end reads and formats them: prefixes, rounding, patterns, whole numbers.
 #include "VbNumber.h"
 
 #include <gtest/gtest.h>

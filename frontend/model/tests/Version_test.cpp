@@ -1,3 +1,4 @@
+// The layout version: its number from the version text, and the system's version file.
 #include "ProjectData.h"
 #include "Version.h"
 #include "testing.h"

@@ -1,3 +1,4 @@
+// Asking /proc about a process the tests did not start themselves.
 #include "process_probe.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Typing, clicking and focusing controls the way a user's input reaches them, for page tests.
 #include "user_input.h"
 
 #include "bars.h"

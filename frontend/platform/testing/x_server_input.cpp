@@ -1,3 +1,4 @@
+// Keys, clicks and a window manager on a real X server for the tests that run on one.
 #include "x_server_input.h"
 
 #include <gtest/gtest.h>
