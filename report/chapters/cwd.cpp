@@ -1,3 +1,4 @@
+// Writing the curtain-wall chapter: the plate's allowable-stress page or its limit-state checks.
 #include "cwd.h"
 
 #include "cfmt.h"

@@ -1,3 +1,4 @@
+// Writing the joint chapter by the limit-state method: conditions, combinations, each load's checks
 #include "gkt.h"
 
 #include "cfmt.h"
