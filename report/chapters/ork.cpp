@@ -7,10 +7,10 @@
 #include "list_writer.h"
 #include "pile_wall.h"
 #include "relation.h"
-#include "steel_grade.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -136,16 +136,15 @@ std::string place_text(const Report& r, int p, const PileStress& s) {
     return t + sj("（") + r.steel_name[w.steel[s.part]] + sj("）");
 }
 
-// The name of the steel a row was checked in. The calculation writes no wall part with a section,
-// but it writes the constants of the steel it checked the section in: the row is in the steel
-// below the change where the base allowable stress among them (ck[1]) is that steel's, by the
-// table both programs take the constants from; else in the pile's own grade.
-const std::string& grade_of(const Report& r, int p, const Row& s) {
+// The name of the steel the section of pile p from level top down to level lo was checked in:
+// the steel of the part its middle lies in (pile_wall::section_part), its ends taken along the
+// axis from the superstructure bottom (a level is the bottom less cos(angle) times that length).
+const std::string& grade_of(const Report& r, int p, double top, double lo) {
     const pile_wall::Pile& w = r.cw.pile[uz(p)];
-    const int below = w.steel[pile_wall::kBelow];
-    const bool lower = below != w.steel[pile_wall::kAbove];
-    if (lower && s.ck && s.ck[1] == steel_grade::base_allowable(below)) return r.steel_name[below];
-    return r.pile_grade[uz(p)];
+    const double c = std::cos(r.cw.kui_ang[uz(p)] * std::numbers::pi / 180.0);
+    const double x0 = (r.cw.sup_btm - top) / c, x1 = (r.cw.sup_btm - lo) / c;
+    if (pile_wall::section_part(w, x0, x1) == pile_wall::kAbove) return r.pile_grade[uz(p)];
+    return r.steel_name[w.steel[pile_wall::kBelow]];
 }
 
 // A wave case without uplift; every other case has the increased allowable stresses.
@@ -258,7 +257,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
             w.field(1, "%8.3f", row(0, s).cw_wt);
         }
         w.page(0, "CW_KORK09.PFM");
-        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, grade_of(r, p, row(p, s)), plain, row(p, s));
+        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, grade_of(r, p, top[p], lo[p]), plain, row(p, s));
         for (int p = 0; p < 2; ++p) top[p] = lo[p];
     }
     const int q = nf > nr ? 0 : 1;
@@ -278,7 +277,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
                 w.field(1, "%8.3f", row(q, s).cw_wt);
             }
             w.page(0, "CW_KORK09.PFM");
-            allow_page(w, q, grade_of(r, q, row(q, s)), plain, row(q, s));
+            allow_page(w, q, grade_of(r, q, top[q], lo), plain, row(q, s));
             top[q] = lo;
         }
     }

@@ -537,6 +537,19 @@ TEST(PileStresses, PerSectionWithThreeFrontSectionsAndTwoRear) {
                                                   "$0  CW_KORK11.PFM", sj("00  前  杭"), "01     100.000"}));
     EXPECT_EQ(after(l, "$0  CW_KORK11.PFM", 18).back(), "16  ");
     EXPECT_EQ(l.back(), "03    120");
+    // Each section's allowable page is in the steel of the part its middle lies in: with a change
+    // 4.5 m below the superstructure bottom (+2.500, so at -2.000) the front pile's sections
+    // +2.5..+0.5 and +0.5..-2.5 are in its upper steel (SKK400), the third in its lower one
+    // (SKK490), as is the check at the change after them, although every row holds the
+    // constants of SKK400.
+    r.cw.sup_btm = 2.5;
+    r.cw.pile[0] = pile_wall::pile_with(true, 4.5, 0.019, 0.016, 1, 2);
+    const auto steels = written(r, [&](ListWriter& w) { ork_sect(w, r, 0); });
+    EXPECT_EQ(count(steels, sj("00  前 杭(SKK400)")), 2u);
+    EXPECT_EQ(count(steels, sj("00  前 杭(SKK490)")), 2u);
+    EXPECT_TRUE(has_line(steels, "$1  CW_KORK01.PFM"));
+    EXPECT_EQ(count(steels, sj("00  後 杭(SKK400)")), 2u);
+    r.cw.pile[0] = pile_wall::pile_with(false, 0.0, 0.019, 0.0, 1, 1);
     // The rear pile longer under one pile row: its further sections are not shown.
     std::swap(kdn[0], kdn[1]);
     r.cw.pile_rows = 1;
