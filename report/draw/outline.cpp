@@ -4,7 +4,6 @@
 #include "cp932.h"
 #include "rep_tables.h"
 #include "result_in.h"
-#include "rnd_unit.h"
 
 #include <cmath>
 
