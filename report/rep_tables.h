@@ -4,6 +4,7 @@
 #pragma once
 
 #include "outline.h"
+#include "pile_wall.h"
 #include "zm_area.h"
 
 #include <array>
@@ -103,13 +104,16 @@ struct CwallTables {
     double sup_top = 0, sup_btm = 0, cw_btm_lv = 0, mound_lv = 0, ground_lv = 0, service_life = 0;
     double cw_dim[9] = {}, cw_pile_off = 0, fck_sup = 0, fck_cw = 0, joint_red = 0, kui_pitch = 0;
     double cw_gamma = 0;          // unit weight of the curtain plate in air, kN/m3
-    int steel_gr[2] = {}, steel_gr2[2] = {}, joint_sw[2] = {}, cons_sw[2] = {};
+    int cons_sw[2] = {};
     double p_lambda[2] = {};
     // The body.
     int cw_kind = 0, sup_n = 0;
     std::vector<double> sup_x, sup_y;
-    double kui_pos[2] = {}, kui_emb[2] = {}, kui_len[2] = {}, kui_dia[2] = {}, kui_thk[2][2] = {},
-           kui_joint[2] = {}, kui_ang[2] = {};
+    double kui_pos[2] = {}, kui_emb[2] = {}, kui_len[2] = {}, kui_dia[2] = {}, kui_ang[2] = {};
+    // Each pile's change, walls and steels, the one record every page and drawing asks: built by
+    // the reader from the gaibu block's steels and change switch and the pile's line (walls and
+    // the change position from the head), never kept loose beside it.
+    pile_wall::Pile pile[2];
     int kui_line[2] = {};         // the line of each pile in the file, for messages
     std::array<SoilSide, 2> dst;
     int nami_cnt = 0, jisin_sw = 0;

@@ -8,6 +8,7 @@
 #include "files.h"
 #include "gaibu.h"
 #include "pile.h"
+#include "pile_wall.h"
 #include "rd_katamo.h"
 #include "testing.h"
 
@@ -157,6 +158,49 @@ TEST_F(Kikuihan, ResultsPerSectionChangeMethod) {
         EXPECT_EQ(v1.m_max_g[p], 0.0);
         EXPECT_EQ(v1.x_max_g[p], 0.0);
         EXPECT_EQ(v1.m_half[p], v1.m_max[p] / 2.0);
+    }
+}
+
+// The check at the change takes the fixed-head moment where the change meets the pile below the
+// superstructure: at the change itself, or, for a change typed at or inside the embedment, where
+// the pile enters the concrete. Found here from the solution's own section forces: the node where
+// the first section of the lower wall (by the layer model's part of each section) begins.
+TEST_F(Kikuihan, CheckAtTheChangeTakesTheMomentWhereTheLowerWallBegins) {
+    const double ume = r.hai.ume[0];
+    const pile_wall::Pile typed_wall = r.hai.wall[0];
+    const struct {
+        const char* name;
+        double typed;      // from the pile head, m
+        bool at_bottom;    // the lower wall begins at the superstructure bottom
+    } rows[] = {
+        {"in the middle", ume + 9.0, false},
+        {"a millimetre below the embedment", ume + 0.001, false},
+        {"at the embedment", ume, true},
+        {"inside the embedment", ume - 0.2, true},
+    };
+    for (const auto& row : rows) {
+        const pile_wall::Pile& tw = typed_wall;
+        r.hai.wall[0] = pile_wall::pile_of(row.typed, ume, tw.wall[pile_wall::kAbove], tw.wall[pile_wall::kBelow],
+                                           tw.steel[pile_wall::kAbove], tw.steel[pile_wall::kBelow]);
+        set_kui_elm(0, 1, r.hai, kiso[0].elm[0], r.soil[0], dan[0]);
+        set_k124(kiso[0]);
+        set_kv(kiso[0]);
+        set_mat(0, kiso[0], r.hai.h_push[0] + r.hai.ume[0], 2.5e7);
+        first_pass();
+        second_pass();
+        const vhm& v = *kc.vhm[0];
+        size_t k = 0;
+        while (k < dan[0].part.size() && dan[0].part[k] != pile_wall::kBelow) ++k;
+        ASSERT_LT(k, dan[0].part.size()) << row.name;
+        EXPECT_EQ(k == 0, row.at_bottom) << row.name;
+        const double node_m = dan[0].node[0][k].mf;
+        EXPECT_GT(node_m, 1.0) << row.name;
+        EXPECT_NEAR(std::fabs(v.m_joint[0]), node_m, 1e-9 * node_m) << row.name;
+        // At the superstructure bottom that is the head moment of the fixed-head table.
+        if (row.at_bottom) {
+            EXPECT_NEAR(v.m_joint[0], v.tab_fix[0]->m[0], 1e-9 * node_m) << row.name;
+        }
+        EXPECT_EQ(v.m_joint[1], 0.0) << row.name;   // the rear pile has no change
     }
 }
 

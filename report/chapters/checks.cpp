@@ -107,9 +107,9 @@ void pile_stress(Table& t, const Report& r) {
                 }
             }
         }
-        if (r.cw.joint_sw[0] + r.cw.joint_sw[1] == 0 || uz(c) >= k.kour.size()) continue;
+        if (!(r.cw.pile[0].change || r.cw.pile[1].change) || uz(c) >= k.kour.size()) continue;
         for (int p = 0; p < k.kui_cnt && p < 2; ++p) {
-            if (r.cw.joint_sw[uz(p)] == 0) continue;
+            if (!r.cw.pile[uz(p)].change) continue;
             const PileStress& ps = k.kour[uz(c)].p[uz(p)];
             const StressVerdict v = stress_verdict(ps);
             t.on_case(key, "CW_KORK08.PFM", v.ok,

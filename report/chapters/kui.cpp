@@ -5,23 +5,25 @@
 #include "cp932.h"
 #include "han.h"
 #include "list_writer.h"
+#include "pile_wall.h"
 #include "zm_fsk.h"
 
 #include <string>
 
 namespace {
 
-bool any_joint(const CwallTables& c) { return c.joint_sw[0] + c.joint_sw[1] != 0; }
+bool any_joint(const CwallTables& c) { return c.pile[0].change || c.pile[1].change; }
 
 // The grades below the joints, shown under the grades of the piles: per pile 15 columns,
-// blank unless the pile's lower grade differs from its upper one (the grades decide, not the
-// joint flag).
+// blank unless the pile's lower grade differs from its upper one (a pile without a change has
+// one steel, whatever its lower steel was typed).
 std::string lower_grades(const Report& r) {
     std::string s;
-    for (int p = 0; p < 2; ++p)
-        s += r.cw.steel_gr2[p] != r.cw.steel_gr[p]
-                 ? cfmt("       (%-6s)", r.steel_name[r.cw.steel_gr2[p]].c_str())
-                 : std::string(15, ' ');
+    for (const pile_wall::Pile& w : r.cw.pile) {
+        const int below = w.steel[pile_wall::kBelow];
+        s += below != w.steel[pile_wall::kAbove] ? cfmt("       (%-6s)", r.steel_name[below].c_str())
+                                                 : std::string(15, ' ');
+    }
     return s;
 }
 
@@ -37,7 +39,7 @@ void pile_constants(ListWriter& w, const Report& r, int p) {
     w.field(b + 6, "%8.1f", k.thk1);
     w.field(b + 7, "%8.1f", k.area1);
     w.field(b + 8, "%8.0f", k.inert1);
-    if (r.cw.joint_sw[p] == 1) {
+    if (r.cw.pile[p].change) {
         w.field(b + 9, "%8.1f", k.thk2);
         w.field(b + 10, "%8.1f", k.area2);
         w.field(b + 11, "%8.0f", k.inert2);

@@ -7,10 +7,10 @@
 #include "list_writer.h"
 #include "pile_wall.h"
 #include "relation.h"
-#include "steel_grade.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -127,31 +127,24 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     if (red) w.field(8, (sj("・") + "%4.2f").c_str(), *red);
 }
 
-// The steels of pile p as the calculation input gives them (neither the change's position nor the
-// walls are needed: the record carries the part its place lies in).
-pile_wall::Pile wall_of(const Report& r, int p) {
-    return pile_wall::pile_with(r.cw.joint_sw[uz(p)] != 0, 0.0, 0.0, 0.0, r.cw.steel_gr[uz(p)], r.cw.steel_gr2[uz(p)]);
-}
-
 // Where the record of the severest place of pile p lies: its distance from the pile head along
 // the axis, the side of the thickness change and the steel it was checked in.
 std::string place_text(const Report& r, int p, const PileStress& s) {
-    const pile_wall::Pile w = wall_of(r, p);
+    const pile_wall::Pile& w = r.cw.pile[uz(p)];
     std::string t = cfmt(sj("杭頭から %.3f m").c_str(), s.x_at);
     if (w.change) t += sj(s.part == pile_wall::kAbove ? "，杭厚変化位置より上" : "，杭厚変化位置より下");
     return t + sj("（") + r.steel_name[w.steel[s.part]] + sj("）");
 }
 
-// The name of the steel a row was checked in. The calculation writes no wall part with a section,
-// but it writes the constants of the steel it checked the section in: the row is in the steel
-// below the change where the base allowable stress among them (ck[1]) is that steel's, by the
-// table both programs take the constants from; else in the pile's own grade.
-const std::string& grade_of(const Report& r, int p, const Row& s) {
-    const pile_wall::Pile w = wall_of(r, p);
-    const int below = w.steel[pile_wall::kBelow];
-    const bool lower = below != w.steel[pile_wall::kAbove];
-    if (lower && s.ck && s.ck[1] == steel_grade::base_allowable(below)) return r.steel_name[below];
-    return r.pile_grade[uz(p)];
+// The name of the steel the section of pile p from level top down to level lo was checked in:
+// the steel of the part its middle lies in (pile_wall::section_part), its ends taken along the
+// axis from the superstructure bottom (a level is the bottom less cos(angle) times that length).
+const std::string& grade_of(const Report& r, int p, double top, double lo) {
+    const pile_wall::Pile& w = r.cw.pile[uz(p)];
+    const double c = std::cos(r.cw.kui_ang[uz(p)] * std::numbers::pi / 180.0);
+    const double x0 = (r.cw.sup_btm - top) / c, x1 = (r.cw.sup_btm - lo) / c;
+    if (pile_wall::section_part(w, x0, x1) == pile_wall::kAbove) return r.pile_grade[uz(p)];
+    return r.steel_name[w.steel[pile_wall::kBelow]];
 }
 
 // A wave case without uplift; every other case has the increased allowable stresses.
@@ -175,7 +168,7 @@ std::string stress_caption(const Report& r, int c) {
 // The check below the joints, from kour.
 void below_joint(ListWriter& w, const Report& r, int c) {
     const CwallTables& cw = r.cw;
-    if (cw.joint_sw[0] + cw.joint_sw[1] == 0) return;
+    if (!(cw.pile[0].change || cw.pile[1].change)) return;
     const StressCase& k = r.kh.kour[uz(c)];
     const bool reduced = cw.joint_red < 100;
     w.page(1, "CW_KORK01.PFM");
@@ -183,15 +176,15 @@ void below_joint(ListWriter& w, const Report& r, int c) {
     else w.text(0, sj("〔継手位置〕"));
     w.page(0, "CW_KORK08.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p)
-        if (cw.joint_sw[p] != 0) stress_table(w, 16 * p, of(k.p[uz(p)]));
+        if (cw.pile[uz(p)].change) stress_table(w, 16 * p, of(k.p[uz(p)]));
     if (cw.cwwt_sw == 1) {
         w.page(0, "CW_KORKB.PFM");
         w.field(1, "%8.3f", k.p[0].cw_wt);
     }
     w.page(0, "CW_KORK09.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p)
-        if (cw.joint_sw[p] != 0)
-            allow_page(w, p, r.steel_name[cw.steel_gr2[p]], plain_case(r, c), of(k.p[uz(p)]),
+        if (cw.pile[uz(p)].change)
+            allow_page(w, p, r.steel_name[cw.pile[uz(p)].steel[pile_wall::kBelow]], plain_case(r, c), of(k.p[uz(p)]),
                        reduced ? std::optional(cw.joint_red / 100) : std::nullopt);
 }
 
@@ -214,8 +207,7 @@ void ork_max(ListWriter& w, const Report& r, int c) {
     w.page(0, "CW_KORK09.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p) {
         const PileStress& ps = k.p[uz(p)];
-        const pile_wall::Pile wall = wall_of(r, p);
-        allow_page(w, p, r.steel_name[wall.steel[ps.part]], plain_case(r, c), of(ps));
+        allow_page(w, p, r.steel_name[r.cw.pile[uz(p)].steel[ps.part]], plain_case(r, c), of(ps));
     }
     below_joint(w, r, c);
 }
@@ -265,7 +257,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
             w.field(1, "%8.3f", row(0, s).cw_wt);
         }
         w.page(0, "CW_KORK09.PFM");
-        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, grade_of(r, p, row(p, s)), plain, row(p, s));
+        for (int p = 0; p < r.kh.kui_cnt; ++p) allow_page(w, p, grade_of(r, p, top[p], lo[p]), plain, row(p, s));
         for (int p = 0; p < 2; ++p) top[p] = lo[p];
     }
     const int q = nf > nr ? 0 : 1;
@@ -285,7 +277,7 @@ void ork_sect(ListWriter& w, const Report& r, int c) {
                 w.field(1, "%8.3f", row(q, s).cw_wt);
             }
             w.page(0, "CW_KORK09.PFM");
-            allow_page(w, q, grade_of(r, q, row(q, s)), plain, row(q, s));
+            allow_page(w, q, grade_of(r, q, top[q], lo), plain, row(q, s));
             top[q] = lo;
         }
     }

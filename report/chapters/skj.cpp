@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "list_writer.h"
+#include "pile_wall.h"
 #include "rnd_unit.h"
 #include "steel_grade.h"
 #include "text_page.h"
@@ -71,8 +72,11 @@ struct Allowable {
 };
 
 Allowable allowable(const CwallTables& c) {
-    return {c.fck_sup / 3.0 + 1.0, c.fck_cw / 3.0 + 1.0, {steel_allow(c.steel_gr[0]), steel_allow(c.steel_gr[1])},
-            {steel_allow(c.steel_gr2[0]), steel_allow(c.steel_gr2[1])}};
+    const auto& w = c.pile;
+    return {c.fck_sup / 3.0 + 1.0,
+            c.fck_cw / 3.0 + 1.0,
+            {steel_allow(w[0].steel[pile_wall::kAbove]), steel_allow(w[1].steel[pile_wall::kAbove])},
+            {steel_allow(w[0].steel[pile_wall::kBelow]), steel_allow(w[1].steel[pile_wall::kBelow])}};
 }
 
 // The stress lines in the two-column form (wave and seismic) or the one-column form.
@@ -106,8 +110,9 @@ Lines stress_lines(const CwallTables& c, const Allowable& a) {
     Lines l = {sj(form.header), value(form.sup, a.conc_sup)};
     if (c.cw_kind == 0) l.push_back(value(form.cw, a.conc_cw));
     for (int p = 0; p < 2; ++p) {
-        l.push_back(named(p == 0 ? form.front : form.rear, grade_name(c.steel_gr[p]), a.steel[p]));
-        if (c.steel_gr2[p] != c.steel_gr[p]) l.push_back(named(form.below, grade_name(c.steel_gr2[p]), a.steel2[p]));
+        const int above = c.pile[p].steel[pile_wall::kAbove], below = c.pile[p].steel[pile_wall::kBelow];
+        l.push_back(named(p == 0 ? form.front : form.rear, grade_name(above), a.steel[p]));
+        if (below != above) l.push_back(named(form.below, grade_name(below), a.steel2[p]));
     }
     return l;
 }
@@ -198,7 +203,7 @@ void wr_skj(Report& r, const std::filesystem::path& dir) {
     append(seis, {"", ""});
     write_text_page(dir, "CW_SKJ02.PFM", seis);
     const Allowable a = allowable(c);
-    for (int p = 0; p < 2; ++p) r.pile_grade[p] = grade_name(c.steel_gr[p]);
+    for (int p = 0; p < 2; ++p) r.pile_grade[p] = grade_name(c.pile[p].steel[pile_wall::kAbove]);
     Lines stress = stress_lines(c, a);
     append(stress, {"", ""});
     write_text_page(dir, "CW_SKJ03.PFM", stress);

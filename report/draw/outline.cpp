@@ -4,7 +4,6 @@
 #include "cp932.h"
 #include "rep_tables.h"
 #include "result_in.h"
-#include "rnd_unit.h"
 
 #include <cmath>
 
@@ -110,8 +109,8 @@ void add_pile(const CwallTables& c, int k, Outline& o) {
         const int s[][4] = {{7, 5, 0, 1}, {5, 6, 0, 1}, {6, 8, 0, 1}, {2, 9, 3, 2}, {7, 10, 0, 2}, {8, 11, 0, 2}};
         for (const auto& e : s) bl.seg(b + e[0], b + e[1], e[2], e[3]);
     }
-    if (rnd_unit(c.kui_thk[k][1], 0.001, 0) > 0) {
-        const double d = c.kui_joint[k] - c.kui_emb[k];
+    if (c.pile[k].change) {
+        const double d = c.pile[k].pos;
         const Pt m{R.x + d * u.x, R.y + d * u.y};
         o.node.resize(static_cast<size_t>(c0) + 3);
         o.node[static_cast<size_t>(c0)] = m;

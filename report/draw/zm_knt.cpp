@@ -16,6 +16,13 @@ constexpr double pi = 3.141592653589793;
 
 void text(Pzk& f, int x, int y, int size, const std::string& t) { f.K(x, y, size, size, 0, KAngle::w5, t); }
 
+// The pile's record holds its walls in metres and its change along the axis below the
+// superstructure bottom; the table shows the walls in millimetres and the change from the pile
+// head, as the calculation input gives them. Rounded to the six decimals the result file writes
+// them with, so that the table shows what the file holds.
+double wall_mm(const pile_wall::Pile& w, int part) { return rnd_dec(w.wall[part] * 1000.0, 6); }
+double change_from_head(const pile_wall::Pile& w, double embed) { return rnd_dec(w.pos + embed, 6); }
+
 }  // namespace
 
 void knt_frame(Pzk& f, std::string_view title) {
@@ -74,8 +81,10 @@ void zm_kuitbl(Pzk& f, const Report& r) {
     auto name = [](int code) { return code == 1 ? "SKK400" : "SKK490"; };
     int p = y1;
     for (int k = 0; k < 2; ++k) {
-        const double t1 = c.kui_thk[k][0], t2 = c.kui_thk[k][1];
-        const bool two = std::fabs(t2) >= 0.0001;
+        const pile_wall::Pile& w = c.pile[k];
+        const int above = w.steel[pile_wall::kAbove], below = w.steel[pile_wall::kBelow];
+        const double t1 = wall_mm(w, pile_wall::kAbove), t2 = wall_mm(w, pile_wall::kBelow);
+        const bool two = w.change;
         const int y = p + trunc_i((two ? 2.6 : 1.4) * ch2);
         const int ya = y - trunc_i((two ? 0.8 : 0.2) * ch2);
         const int yb = y - trunc_i((two ? 1.4 : 0.2) * ch2);
@@ -91,12 +100,12 @@ void zm_kuitbl(Pzk& f, const Report& r) {
                 at(0, ya, sj(k == 0 ? "前杭" : "後杭"));
                 break;
             case 1:
-                if (two && c.steel_gr[k] != c.steel_gr2[k]) {
+                if (below != above) {
                     at(1, ya, sj("鋼管杭"));
-                    at(1, yb, cfmt("      (%s)", name(c.steel_gr[k])));
-                    at(1, y2, cfmt("      (%s)", name(c.steel_gr2[k])));
+                    at(1, yb, cfmt("      (%s)", name(above)));
+                    at(1, y2, cfmt("      (%s)", name(below)));
                 } else {
-                    at(1, ya, cfmt(sj("鋼管杭(%s)").c_str(), name(c.steel_gr[k])));
+                    at(1, ya, cfmt(sj("鋼管杭(%s)").c_str(), name(above)));
                 }
                 break;
             case 2:
@@ -107,8 +116,9 @@ void zm_kuitbl(Pzk& f, const Report& r) {
                 break;
             case 4:
                 if (two) {
-                    at(4, yb, cfmt(range.c_str(), 0.0, c.kui_joint[k], t1));
-                    at(4, y2, cfmt(range.c_str(), c.kui_joint[k], c.kui_len[k], t2));
+                    const double at_change = change_from_head(w, c.kui_emb[k]);
+                    at(4, yb, cfmt(range.c_str(), 0.0, at_change, t1));
+                    at(4, y2, cfmt(range.c_str(), at_change, c.kui_len[k], t2));
                 } else {
                     at(4, yb, cfmt(range.c_str(), 0.0, c.kui_len[k], t1));
                 }
@@ -172,7 +182,7 @@ void zm_kui(Pzk& f, const Report& r, int col) {
     const Outline& o = r.outline;
     const int ch = r.zm_col.ch;
     const int ns = c.sup_n;
-    const int base[2] = {ns, ns + (c.cw_kind == 0 ? 19 : 15) + (rnd_unit(c.kui_thk[0][1], 0.001, 0) > 0 ? 3 : 0)};
+    const int base[2] = {ns, ns + (c.cw_kind == 0 ? 19 : 15) + (c.pile[0].change ? 3 : 0)};
     for (int k = 0; k < 2; ++k) {
         const double th = c.kui_ang[k];
         if (rnd_unit(th, 1, 0) == 0) continue;

@@ -28,7 +28,7 @@ std::string tide_name(ResultIn& f, int study_sw) {
 
 }  // namespace
 
-void rd_gaibu(ResultIn& f, CwallTables& c) {
+void rd_gaibu(ResultIn& f, CwallTables& c, GaibuPiles& piles) {
     f.next();
     c.kijun_sw = f.sw({1, 2});
     for (double& v : c.seis_fac) v = f.d();
@@ -68,16 +68,16 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
     f.skip(3);
     c.joint_red = f.d();
     f.next();
-    c.steel_gr[0] = f.sw({1, 2});
-    c.steel_gr[1] = f.sw({1, 2});
+    piles.steel1[0] = f.sw({1, 2});
+    piles.steel1[1] = f.sw({1, 2});
     c.dasetsu_sw = f.sw({1, 2, 3});
     c.tip_cond = f.sw({1, 2});
     c.kui_pitch = f.d();
     f.skip(4);
-    c.steel_gr2[0] = f.sw({1, 2});
-    c.steel_gr2[1] = f.sw({1, 2});
-    c.joint_sw[0] = f.sw({0, 1});
-    c.joint_sw[1] = f.sw({0, 1});
+    piles.steel2[0] = f.sw({1, 2});
+    piles.steel2[1] = f.sw({1, 2});
+    piles.change[0] = f.sw({0, 1});
+    piles.change[1] = f.sw({0, 1});
     f.next();
     f.skip(6);
     c.tip_cond = f.sw({1, 2});
@@ -100,7 +100,25 @@ void rd_gaibu(ResultIn& f, CwallTables& c) {
 
 namespace {
 
-void rd_structure(ResultIn& f, CwallTables& c) {
+// The record of pile p from the gaibu block's switch and steels and the walls (mm) and change
+// position (from the pile head, m) of the pile's line. The engine writes a pile without a change
+// with a lower wall and a position of 0, and one with a change with its lower wall (a wall is
+// more than 0) at a position on the pile above its tip; fields that say otherwise contradict
+// each other, and the file is refused at the pile's line rather than read as one of the two.
+pile_wall::Pile pile_of_line(ResultIn& f, const CwallTables& c, const GaibuPiles& g, int p, double wall1,
+                             double wall2, double typed) {
+    const std::string name = p == 0 ? "前杭" : "後杭";
+    const bool change = g.change[p] == 1;
+    if (change && !(wall2 > 0.0)) f.bad(sj(name + "は杭厚が変化する杭ですが，変化位置より下の杭厚が 0 です"));
+    if (!change && (wall2 != 0.0 || typed != 0.0))
+        f.bad(sj(name + "は杭厚が変化しない杭ですが，変化位置より下の杭厚か変化位置が書かれています"));
+    if (change && !(typed >= 0.0 && typed < c.kui_len[p]))
+        f.bad(sj(name + "の杭厚変化位置が杭頭から杭先端までの間にありません"));
+    return pile_wall::pile_with(change, change ? pile_wall::change_position(typed, c.kui_emb[p]) : 0.0,
+                                wall1 * 0.001, wall2 * 0.001, g.steel1[p], g.steel2[p]);
+}
+
+void rd_structure(ResultIn& f, CwallTables& c, const GaibuPiles& g) {
     f.next();
     c.cw_kind = f.sw({0, 1});
     f.next();
@@ -118,11 +136,12 @@ void rd_structure(ResultIn& f, CwallTables& c) {
         c.kui_emb[p] = f.m();
         c.kui_len[p] = f.m();
         c.kui_dia[p] = f.d() / 1000.0;
-        c.kui_thk[p][0] = f.d();
-        c.kui_thk[p][1] = f.d();
-        c.kui_joint[p] = f.m();
+        const double wall1 = f.d();
+        const double wall2 = f.d();
+        const double typed = f.m();
         c.kui_ang[p] = f.d();
         c.kui_line[p] = f.line_no();
+        c.pile[p] = pile_of_line(f, c, g, p, wall1, wall2, typed);
     }
     for (SoilSide& s : c.dst) {
         f.next();
@@ -500,8 +519,9 @@ void rd_cwall(Report& r, const std::filesystem::path& dir) {
     ResultIn f(dir, "CWALL.SIK");
     CwallTables& c = r.cw;
     c = {};
-    rd_gaibu(f, c);
-    rd_structure(f, c);
+    GaibuPiles piles;
+    rd_gaibu(f, c, piles);
+    rd_structure(f, c, piles);
     rd_waves(f, c);
     rd_uplift_dyn(f, c);
     rd_weights(f, c);

@@ -6,8 +6,17 @@
 
 CaseKey rd_key(ResultIn& f);
 
-// The gaibu block that CWALL.SIK, KUIHAN.SIK and CWALL2.SIK open with, read into c.
-void rd_gaibu(ResultIn& f, CwallTables& c);
+// What the gaibu block writes of the two piles' steels and changes (front, then rear). The reader
+// of the structure builds each pile's record (CwallTables::pile) from these and the pile's own
+// line; nothing else reads them.
+struct GaibuPiles {
+    int steel1[2] = {};   // steel code from the head (1 SKK400, 2 SKK490)
+    int steel2[2] = {};   // steel code below the change, as typed (also for a pile without one)
+    int change[2] = {};   // 1: the pile changes its wall thickness, 0: it does not
+};
+
+// The gaibu block that CWALL.SIK, KUIHAN.SIK and CWALL2.SIK open with, read into c and piles.
+void rd_gaibu(ResultIn& f, CwallTables& c, GaibuPiles& piles);
 
 // The same block at the top of KUIHAN.SIK and CWALL2.SIK: the engine writes the one block into
 // all three files and the report takes it from CWALL.SIK, so here it is read and checked as there

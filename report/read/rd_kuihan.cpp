@@ -277,7 +277,8 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
 
 void skip_gaibu(ResultIn& f) {
     CwallTables scratch;
-    rd_gaibu(f, scratch);
+    GaibuPiles piles;
+    rd_gaibu(f, scratch, piles);
 }
 
 CaseKey rd_key(ResultIn& f) {

@@ -7,6 +7,7 @@
 #include "p_cwall.h"
 #include "p_gaibu.h"
 #include "rd_files.h"
+#include "rnd_unit.h"
 #include "round_trip.h"
 #include "testing.h"
 
@@ -95,7 +96,10 @@ struct Cwall {
             double pos = 0.0;
             for (double* v : {&h.x[p], &h.ume[p], &h.len[p], &pos, &h.ang[p], &h.l_all[p], &h.xg[p]}) *v = s.d();
             // The front pile changes its wall and steel; the rear one has one of each.
-            h.wall[p] = pile_wall::pile_with(p == 0, pos, 0.012 + 0.001 * p, 0.009, p == 0 ? 1 : 2, g.kui_type2[p]);
+            // The engine's change lies on the millimetre (pile_wall::change_position), on the pile.
+            pos = rnd_dec(std::fmod(std::fabs(pos), h.len[p] - h.ume[p]), 3);
+            h.wall[p] = pile_wall::pile_with(p == 0, pos, 0.012 + 0.001 * p, 0.009, p == 0 ? 1 : 2,
+                                             g.kui_type2[p]);
             h.dia[p] = 0.8 + 0.1 * p;
         }
         for (int side = 0; side < 2; ++side) {
@@ -205,15 +209,9 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     SAME(c.fck_sup, g.fck_sup);
     SAME(c.fck_cw, g.fck_cw);
     SAME(c.joint_red, g.joint_red);
-    EXPECT_EQ(c.steel_gr[0], 1);
-    EXPECT_EQ(c.steel_gr[1], 2);
-    EXPECT_EQ(c.steel_gr2[0], 2);
-    EXPECT_EQ(c.steel_gr2[1], 1);
     EXPECT_EQ(c.dasetsu_sw, 2);
     EXPECT_EQ(c.tip_cond, 2);
     SAME(c.kui_pitch, g.kui_pitch);
-    EXPECT_EQ(c.joint_sw[0], 1);
-    EXPECT_EQ(c.joint_sw[1], 0);
     EXPECT_EQ(c.neg_sw, 1);   // the rear pile's flag
     EXPECT_EQ(c.hcut_sw, 1);
     EXPECT_EQ(c.mt_mode, 1);
@@ -234,9 +232,15 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
         SAME(c.kui_emb[p], h.ume[p]);
         SAME(c.kui_len[p], h.len[p]);
         SAME(c.kui_dia[p], h.dia[p]);
-        SAME(c.kui_thk[p][0], h.wall[p].wall[pile_wall::kAbove] * 1000);
-        SAME(c.kui_thk[p][1], pile_wall::written_wall2(h.wall[p]) * 1000);
-        SAME(c.kui_joint[p], p == 0 ? h.wall[p].pos + h.ume[p] : 0.0);
+        // The pile's record is the engine's: the front pile changes (SKK400 above, SKK490
+        // below); the rear one does not, and its typed lower steel (SKK400) is not its steel.
+        const pile_wall::Pile& w = c.pile[p];
+        EXPECT_EQ(w.change, h.wall[p].change) << p;
+        SAME(w.pos, h.wall[p].pos);
+        for (int part : {pile_wall::kAbove, pile_wall::kBelow}) {
+            EXPECT_NEAR(w.wall[part], h.wall[p].wall[part], 1e-12) << p << " " << part;
+            EXPECT_EQ(w.steel[part], h.wall[p].steel[part]) << p << " " << part;
+        }
         SAME(c.kui_ang[p], h.ang[p]);
         const dositu& d = e.in.soil[p];
         ASSERT_EQ(c.dst[p].n, d.n);

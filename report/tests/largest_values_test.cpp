@@ -238,8 +238,10 @@ void each(CwallTables& s, const Set& f) {
     each(s.kui_emb, f);
     each(s.kui_len, f);
     each(s.kui_dia, f);
-    each(s.kui_thk, f);
-    each(s.kui_joint, f);
+    for (pile_wall::Pile& w : s.pile) {
+        each(w.wall, f);
+        each(w.pos, f);
+    }
     each(s.kui_ang, f);
     each(s.dst, f);
     each(s.ha, f);
@@ -671,8 +673,8 @@ void keep_geometry(Report& r, const Report& g) {
     c.ground_lv = a.ground_lv, c.cw_pile_off = a.cw_pile_off;
     for (int k = 0; k < 2; ++k) {
         c.kui_pos[k] = a.kui_pos[k], c.kui_emb[k] = a.kui_emb[k], c.kui_len[k] = a.kui_len[k];
-        c.kui_dia[k] = a.kui_dia[k], c.kui_joint[k] = a.kui_joint[k], c.kui_ang[k] = a.kui_ang[k];
-        c.kui_thk[k][0] = a.kui_thk[k][0], c.kui_thk[k][1] = a.kui_thk[k][1];
+        c.kui_dia[k] = a.kui_dia[k], c.kui_ang[k] = a.kui_ang[k];
+        c.pile[k] = a.pile[k];
     }
     std::copy(std::begin(a.tide_lv), std::end(a.tide_lv), std::begin(c.tide_lv));
     std::copy(std::begin(a.cw_dim), std::end(a.cw_dim), std::begin(c.cw_dim));
@@ -706,7 +708,7 @@ void scale_geometry(Report& r) {
     each(c.sup_x, times), each(c.sup_y, times);
     for (double* v : {&c.sup_top, &c.sup_btm, &c.cw_btm_lv, &c.mound_lv, &c.ground_lv, &c.cw_pile_off}) *v *= k;
     for (int p = 0; p < 2; ++p) {
-        for (double* v : {&c.kui_pos[p], &c.kui_emb[p], &c.kui_len[p], &c.kui_joint[p]}) *v *= k;
+        for (double* v : {&c.kui_pos[p], &c.kui_emb[p], &c.kui_len[p], &c.pile[p].pos}) *v *= k;
     }
     for (double& v : c.tide_lv) v *= k;
     for (SoilSide& s : c.dst) each(s.lvl, times);

@@ -22,6 +22,7 @@ inline CwallTables small_case() {
         c.kui_emb[k] = 1;
         c.kui_len[k] = 20;
         c.kui_dia[k] = 0.8;
+        c.pile[k] = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 1);
     }
     c.study_sw[0] = c.study_sw[3] = 3;
     c.tide_lv[1] = 1.0;

@@ -55,8 +55,8 @@ TEST(Outline, BoxOfModeOneEndsBelowTheGroundCut) {
 
 TEST(Outline, DrawingModesChooseThePileLengthAndKeepTheThicknessMarks) {
     CwallTables c = small_case();
-    c.kui_thk[0][1] = c.kui_thk[1][1] = 9;
-    c.kui_joint[0] = c.kui_joint[1] = 10;   // 9 m below the reference level, at -9
+    // 9 m below the reference level, at -9 (typed 10 m from the head, 1 m in the superstructure)
+    c.pile[0] = c.pile[1] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 1, 1);
     const Outline o = mk_outline(c);
     ZmArea a;
     outline_box(o, 0, a);

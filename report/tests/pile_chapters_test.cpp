@@ -55,7 +55,7 @@ Report piles(int cases = 1) {
     r.es_fac = 2.0;
     CwallTables& c = r.cw;
     c.pile_rows = 2;
-    c.steel_gr[0] = c.steel_gr[1] = c.steel_gr2[0] = c.steel_gr2[1] = 1;
+    c.pile[0] = c.pile[1] = pile_wall::pile_with(false, 0.0, 0.019, 0.0, 1, 1);
     c.tip_cond = 1, c.dasetsu_sw = 1, c.joint_red = 100;
     for (CorrosionSide& s : c.fsk) {
         s.n = 1;
@@ -138,16 +138,18 @@ TEST(PileData, PagesAndLowerGradesByJointsAndGrades) {
         {"no joint", {0, 0}, 1, "$0  CW_KSHO0.PFM", "$0  CW_KSHO5.PFM", "", "09  ────", "29  ────"},
         {"rear joint only", {0, 1}, 1, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15,
          "09  ────", "29      19.0"},
-        // The parts go by the grades alone: the front pile has no joint, yet its lower grade shows.
-        {"rear joint, front grades differ", {0, 1}, 2, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM",
-         "01         (SKK490)" + blank15, "09  ────", "29      19.0"},
+        // A pile without a change has one steel: a lower steel typed for it shows nowhere.
+        {"rear joint, front lower grade typed without a change", {0, 1}, 2, "$0  CW_KSHO6.PFM",
+         "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15, "09  ────", "29      19.0"},
+        {"front joint with its own lower grade", {1, 0}, 2, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM",
+         "01         (SKK490)" + blank15, "09      19.0", "29  ────"},
         {"both joints", {1, 1}, 1, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15,
          "09      19.0", "29      19.0"},
     };
     for (const Row& row : rows) {
         Report r = piles();
-        r.cw.joint_sw[0] = row.joint[0], r.cw.joint_sw[1] = row.joint[1];
-        r.cw.steel_gr2[0] = row.gr2_front;
+        r.cw.pile[0] = pile_wall::pile_with(row.joint[0] == 1, 9.0, 0.019, 0.019, 1, row.gr2_front);
+        r.cw.pile[1] = pile_wall::pile_with(row.joint[1] == 1, 9.0, 0.019, 0.019, 1, 1);
         const auto l = written(r, [&](ListWriter& w) { kui_spec(w, r); });
         EXPECT_TRUE(has_line(l, row.design)) << row.what;
         EXPECT_TRUE(has_line(l, row.constants)) << row.what;
@@ -471,8 +473,7 @@ TEST(PileStresses, SlendernessRangesPlainAndIncreased) {
 
 std::vector<std::string> joint_part(int joint_red, int kind, double slend_rear) {
     Report r = piles();
-    r.cw.joint_sw[1] = 1;
-    r.cw.steel_gr2[1] = 2;
+    r.cw.pile[1] = pile_wall::pile_with(true, 9.0, 0.019, 0.019, 1, 2);
     r.cw.joint_red = joint_red;
     r.kh.kou[0].key.kind = kind;
     r.kh.kour[0].p[1].slend = slend_rear;
@@ -536,6 +537,19 @@ TEST(PileStresses, PerSectionWithThreeFrontSectionsAndTwoRear) {
                                                   "$0  CW_KORK11.PFM", sj("00  前  杭"), "01     100.000"}));
     EXPECT_EQ(after(l, "$0  CW_KORK11.PFM", 18).back(), "16  ");
     EXPECT_EQ(l.back(), "03    120");
+    // Each section's allowable page is in the steel of the part its middle lies in: with a change
+    // 4.5 m below the superstructure bottom (+2.500, so at -2.000) the front pile's sections
+    // +2.5..+0.5 and +0.5..-2.5 are in its upper steel (SKK400), the third in its lower one
+    // (SKK490), as is the check at the change after them, although every row holds the
+    // constants of SKK400.
+    r.cw.sup_btm = 2.5;
+    r.cw.pile[0] = pile_wall::pile_with(true, 4.5, 0.019, 0.016, 1, 2);
+    const auto steels = written(r, [&](ListWriter& w) { ork_sect(w, r, 0); });
+    EXPECT_EQ(count(steels, sj("00  前 杭(SKK400)")), 2u);
+    EXPECT_EQ(count(steels, sj("00  前 杭(SKK490)")), 2u);
+    EXPECT_TRUE(has_line(steels, "$1  CW_KORK01.PFM"));
+    EXPECT_EQ(count(steels, sj("00  後 杭(SKK400)")), 2u);
+    r.cw.pile[0] = pile_wall::pile_with(false, 0.0, 0.019, 0.0, 1, 1);
     // The rear pile longer under one pile row: its further sections are not shown.
     std::swap(kdn[0], kdn[1]);
     r.cw.pile_rows = 1;

@@ -29,18 +29,17 @@ std::vector<std::string> plot_lines(const CwallTables& c, const std::string& dat
 
 TEST(Outline, ThicknessChangeMarks) {
     struct Case {
-        double t2;
+        bool change;
         int marks;
         size_t nodes;
     };
     // 4 outline points, front pile 15 nodes (curtain plate in front), rear pile 12; 3 per mark.
-    for (const Case& k : {Case{0, 0, 31}, Case{0.0004, 0, 31}, Case{9, 2, 37}}) {
+    for (const Case& k : {Case{false, 0, 31}, Case{true, 2, 37}}) {
         CwallTables c = small_case();
-        c.kui_thk[0][1] = c.kui_thk[1][1] = k.t2;
-        c.kui_joint[0] = c.kui_joint[1] = 10;
+        c.pile[0] = c.pile[1] = pile_wall::pile_with(k.change, 9.0, 0.012, 0.009, 1, 1);
         const Outline o = mk_outline(c);
-        EXPECT_EQ(count_kind(o, 3), k.marks) << k.t2;
-        EXPECT_EQ(o.node.size(), k.nodes) << k.t2;
+        EXPECT_EQ(count_kind(o, 3), k.marks) << k.change;
+        EXPECT_EQ(o.node.size(), k.nodes) << k.change;
     }
 }
 

@@ -317,6 +317,76 @@ std::string edit_line(std::string text, const std::string& label, int nth,
     return text;
 }
 
+// The physical line of the data line `nth` after the label.
+int line_after(const std::string& text, const std::string& label, int nth) {
+    size_t at = text.find('\n', text.find("\n" + label) + 1) + 1;
+    for (int k = 0; k < nth; ++k) at = text.find('\n', at) + 1;
+    return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1;
+}
+
+// Each pile's record is built from the change switch and steels of the gaibu block and the walls
+// and change position of the pile's line. The engine writes a pile without a change with a lower
+// wall and a position of 0, one with a change with a lower wall above 0 at a position on the pile
+// (from its head, at least 0, short of its tip); fields that contradict that are a damaged file,
+// refused at the pile's line, never read as one of the two piles they could mean. The sound
+// edges read: a change typed within half a millimetre of the head writes its position as 0 or -0.
+TEST(BadResultFiles, PileFieldsThatContradictEachOtherAreRefusedAtThePileLine) {
+    auto dir = engine_run("port_goda_allowable_seismic");   // both piles: 22 mm, 19 mm below 12 m of 30 m
+    const std::string cw = dir->read("cwall.sik");
+    const std::string piles = sj("$杭の寸法");
+    struct Row {
+        const char* name;
+        int pile;                 // the pile whose fields are set
+        const char* change_sw;    // the gaibu block's switch of that pile ("" as written)
+        const char* wall2;        // the pile line's lower wall ("" as written)
+        const char* typed;        // the pile line's change position ("" as written)
+        const char* why;          // "" when the file reads
+        double pos = 0.0;         // the record's change when it reads
+    };
+    const Row rows[] = {
+        {"ChangeWithoutLowerWall", 0, "", "0.000000", "", "前杭は杭厚が変化する杭ですが，変化位置より下の杭厚が 0 です"},
+        {"NoChangeWithLowerWall", 0, "0", "", "", "前杭は杭厚が変化しない杭ですが，変化位置より下の杭厚か変化位置が書かれています"},
+        {"NoChangeWithPosition", 1, "0", "0.000000", "", "後杭は杭厚が変化しない杭ですが，変化位置より下の杭厚か変化位置が書かれています"},
+        {"ChangeAboveTheHead", 1, "", "", "-0.001000", "後杭の杭厚変化位置が杭頭から杭先端までの間にありません"},
+        {"ChangeAtTheTip", 1, "", "", "30.000000", "後杭の杭厚変化位置が杭頭から杭先端までの間にありません"},
+        {"ChangeBelowTheTip", 0, "", "", "31.000000", "前杭の杭厚変化位置が杭頭から杭先端までの間にありません"},
+        // What the engine writes reads.
+        {"ChangeAtTheHeadWrittenAsZero", 0, "", "", "0.000000", "", -1.0},
+        {"ChangeAtTheHeadWrittenAsMinusZero", 1, "", "", "-0.000000", "", -1.0},
+        {"ChangeACentimetreAboveTheTip", 1, "", "", "29.990000", "", 28.99},
+        {"NoChange", 0, "0", "0.000000", "0.000000", ""},
+    };
+    for (const Row& row : rows) {
+        std::string text = edit_line(cw, "$gaibu.h", 8, [&](const std::vector<std::string>& f) {
+            std::string l;
+            for (size_t k = 0; k < f.size(); ++k)
+                l += (k ? " " : "") + (k == 11u + static_cast<size_t>(row.pile) && *row.change_sw ? row.change_sw : f[k]);
+            return l;
+        });
+        text = edit_line(text, piles, row.pile, [&](const std::vector<std::string>& f) {
+            std::string l;
+            for (size_t k = 0; k < f.size(); ++k)
+                l += (k ? " " : "") + (k == 5 && *row.wall2 ? row.wall2 : k == 6 && *row.typed ? row.typed : f[k]);
+            return l;
+        });
+        TempDir bad;
+        bad.write("CWALL.SIK", text);
+        Report r;
+        if (*row.why) {
+            EXPECT_EQ(fatal_message([&] { rd_cwall(r, bad.path()); }),
+                      sj("報告書作成用ファイル(CWALL.SIK)の" + std::to_string(line_after(text, piles, row.pile)) +
+                         "行目：" + row.why))
+                << row.name;
+            continue;
+        }
+        EXPECT_NO_THROW(rd_cwall(r, bad.path())) << row.name;
+        const pile_wall::Pile& w = r.cw.pile[row.pile];
+        EXPECT_EQ(w.change, *row.change_sw != '0') << row.name;
+        EXPECT_NEAR(w.pos, row.pos, 1e-9) << row.name;
+        EXPECT_NEAR(w.wall[pile_wall::kBelow], w.change ? 0.019 : 0.022, 1e-12) << row.name;
+    }
+}
+
 TEST(CwallLines, RowNamesAndUniformSegments) {
     auto dir = engine_run("port_goda_allowable_seismic");
     const std::string cw = dir->read("cwall.sik");

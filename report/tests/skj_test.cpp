@@ -65,7 +65,7 @@ Report base() {
     c.sup_top = 6.0, c.sup_btm = 3.0, c.cw_btm_lv = -4.0, c.mound_lv = -8.0, c.ground_lv = -10.0;
     c.service_life = 50;
     c.fck_sup = 24, c.fck_cw = 30;
-    c.steel_gr[0] = c.steel_gr[1] = c.steel_gr2[0] = c.steel_gr2[1] = 1;
+    c.pile[0] = c.pile[1] = pile_wall::pile_with(false, 0.0, 0.012, 0.0, 1, 1);
     c.jisin_sw = 1;
     for (CorrosionSide& s : c.fsk) {
         s.n = 1;
@@ -104,7 +104,7 @@ TEST(Skj, ConditionsShapeThePages) {
         {"one column", [](CwallTables& c) { c.jisin_sw = 0; }, "CW_SKJ03.PFM", 7,
          sj("   上部工コンクリート                                             9 N/mm$U2$Z"), ""},
         {"grade changes at the joint",
-         [](CwallTables& c) { c.steel_gr[0] = 2; }, "CW_SKJ03.PFM", 8,
+         [](CwallTables& c) { c.pile[0] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 2, 1); }, "CW_SKJ03.PFM", 8,
          sj("   鋼管杭   前杭 (SKK490)                       185.0 N/mm$U2$Z   277.5 N/mm$U2$Z"),
          ""},
         {"no curtain concrete", [](CwallTables& c) { c.cw_kind = 1; }, "CW_SKJ03.PFM", 6, "",
@@ -149,9 +149,8 @@ TEST(Skj, ListLeavesOutTheSeismicPageWithoutSeismicCases) {
 TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
     TempDir dir;
     Report r = base();
-    r.cw.steel_gr[0] = 2;   // SKK490 above the joint, SKK400 below
-    r.cw.steel_gr[1] = 2;
-    r.cw.steel_gr2[1] = 2;
+    r.cw.pile[0] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 2, 1);   // SKK490 above the joint, SKK400 below
+    r.cw.pile[1] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 2, 2);
     wr_skj(r, dir.path());
     const auto l = lines(dir, "CW_SKJ03.PFM");
     EXPECT_TRUE(has_line(l, "                 (SKK400)                       140.0 N/mm$U2$Z   210.0 N/mm$U2$Z"));
@@ -227,7 +226,8 @@ TEST(Skj, PagesByteForByte) {
          {sp(66) + "波圧時", "   上部工コンクリート" + sp(41) + "    9" + n2,
           "   カーテンウォールコンクリート" + sp(31) + "   11" + n2, "   鋼管杭   前杭 (SKK400)" + sp(37) + "140.0" + n2,
           "            後杭 (SKK400)" + sp(37) + "140.0" + n2, "", ""}},
-        {"grade changes at the front joint", [](CwallTables& c) { c.steel_gr[0] = 2; }, "CW_SKJ03.PFM",
+        {"grade changes at the front joint",
+         [](CwallTables& c) { c.pile[0] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 2, 1); }, "CW_SKJ03.PFM",
          {two_head, "   上部工コンクリート" + sp(27) + "  9.0" + n2 + "    13.5" + n2,
           "   カーテンウォールコンクリート" + sp(17) + " 11.0" + n2 + "    16.5" + n2,
           "   鋼管杭   前杭 (SKK490)" + sp(23) + "185.0" + n2 + "   277.5" + n2,

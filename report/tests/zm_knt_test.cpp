@@ -26,7 +26,6 @@ using Lines = std::vector<std::string>;
 Report small_report(const std::function<void(CwallTables&)>& set = {}) {
     Report r;
     r.cw = small_case();
-    r.cw.steel_gr[0] = r.cw.steel_gr[1] = r.cw.steel_gr2[0] = r.cw.steel_gr2[1] = 1;
     r.cw.kui_pitch = 3.5;
     if (set) set(r.cw);
     r.outline = mk_outline(r.cw);
@@ -108,11 +107,10 @@ TEST(StudyDrawings, LayoutOfTheStudyDrawing) {
 TEST(StudyDrawings, PileTableRows) {
     // Columns from the right edge 4000: widths 150 450 150 510 630 270.
     Report r = small_report([](CwallTables& c) {
-        c.kui_thk[0][0] = 12;
-        c.kui_thk[0][1] = 9;     // a thickness change on the front pile: a two-line row
-        c.kui_joint[0] = 10;
-        c.steel_gr[0] = 2;       // SKK490 above the change, SKK400 below
-        c.kui_thk[1][0] = 14;
+        // A thickness change on the front pile, 9 m below the superstructure bottom (10 m from
+        // its head): a two-line row, SKK490 above the change, SKK400 below.
+        c.pile[0] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 2, 1);
+        c.pile[1] = pile_wall::pile_with(false, 0.0, 0.014, 0.0, 1, 1);
     });
     const Lines l = draw(r, "ZM_KNT.PZK");
     // Head: lines 500 to 656, texts at 572 and 644.
@@ -181,8 +179,7 @@ TEST(StudyDrawings, InclinationMarks) {
         Report r = small_report([&](CwallTables& c) {
             c.kui_ang[0] = k.front;
             c.kui_ang[1] = k.rear;
-            c.kui_thk[0][1] = 9;   // moves the rear pile's nodes by 3
-            c.kui_joint[0] = 10;
+            c.pile[0] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 1, 1);   // moves the rear pile's nodes by 3
         });
         const Lines l = draw(r, "ZM_KNT.PZK");
         int arcs = 0;
@@ -205,8 +202,7 @@ TEST(StudyDrawings, InclinationMarks) {
 
 TEST(StudyDrawings, JointAndTipLabels) {
     Report r = small_report([](CwallTables& c) {
-        c.kui_thk[1][1] = 9;
-        c.kui_joint[1] = 10;   // 9 m below the reference point: elevation -9
+        c.pile[1] = pile_wall::pile_with(true, 9.0, 0.012, 0.009, 1, 1);   // 9 m below the reference point: elevation -9
     });
     const Lines l = draw(r, "ZM_KNT.PZK");
     const ZmArea& a = r.zm_area;

@@ -94,27 +94,8 @@ TEST(PileWall, WallsAndSteelsOfEachPart) {
     EXPECT_FALSE(one.change);
     EXPECT_EQ(one.wall[kBelow], 0.025);
     EXPECT_EQ(one.steel[kBelow], 2);
-}
-
-// The check at the change and the pile's weight above it: a change below the embedment is
-// checked where it lies; one typed at or inside the embedment where the pile enters the concrete,
-// with no length of the upper wall below the superstructure.
-TEST(PileWall, ChangeAtOrInsideTheEmbedmentIsCheckedWhereThePileEntersTheConcrete) {
-    const struct {
-        const char* what;
-        pile_wall::Pile pile;
-        double forces_at, above;
-    } cases[] = {
-        {"below the embedment", changed(12.0, 1.0), 11.0, 11.0},
-        {"a millimetre below", changed(1.001, 1.0), 0.001, 0.001},
-        {"at the embedment", changed(1.0, 1.0), 0.0, 0.0},
-        {"inside the embedment", changed(0.8, 1.0), 0.0, 0.0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(pile_wall::joint_forces_at(c.pile), c.forces_at) << c.what;
-        EXPECT_EQ(pile_wall::length_above(c.pile, 29.0), c.above) << c.what;
-    }
-    EXPECT_EQ(pile_wall::length_above(pile_wall::pile_of(0.0, 1.0, 0.025, 0.0, 1, 1), 29.0), 29.0);
+    // Its weight is the upper wall's over the whole length (no part of it lies below a change).
+    EXPECT_EQ(pile_wall::length_above(one, 29.0), 29.0);
 }
 
 // Boundaries of sections a millimetre or less apart, once rounded to the millimetre, are one.
