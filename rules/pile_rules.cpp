@@ -111,7 +111,7 @@ bool short_of_bearing(double need, double length_below_embedment) { return need 
 
 bool wall_fits(double thickness, double diameter) {
     const double t = thickness * 0.001, d = diameter * 0.001;
-    return t > 0.0 && 2.0 * t <= d;
+    return thickness >= kWallUnit / 2.0 && 2.0 * t <= d;
 }
 
 bool change_off_pile(double pos, double length) {

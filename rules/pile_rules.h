@@ -110,8 +110,12 @@ double reach_needed(double depth, double angle_deg);
 // falls short of its bearing layer.
 bool short_of_bearing(double need, double length_below_embedment);
 
-// Whether a wall thickness (mm) fits a pile of the diameter (mm): more than 0 and at most its
-// radius.
+// The unit a project holds a wall thickness to (mm).
+constexpr double kWallUnit = 0.001;
+
+// Whether a wall thickness (mm) fits a pile of the diameter (mm): at least the wall unit once
+// rounded to it (a thinner wall is 0 in the project and in the result files, which would then
+// read as a pile with no lower wall) and at most its radius.
 bool wall_fits(double thickness, double diameter);
 
 // Whether a change of wall thickness at pos (from the head, m; 0 or less: no change) leaves no
