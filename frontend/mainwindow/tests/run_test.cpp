@@ -587,9 +587,17 @@ TEST_F(Run, AProgramThatNeverEndsIsStoppedFromTheWait) {
             poll.setInterval(50);
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 if (!fs::exists(started)) return;
-                poll.stop();
                 auto* w = m.findChild<qpx::frmMsg*>();
-                ASSERT_NE(w, nullptr);
+                if (w == nullptr) {
+                    poll.stop();
+                    ADD_FAILURE() << "no run window while the program runs";
+                    return;
+                }
+                // Keys reach the window the user sees active, as they reach it here: on a busy
+                // machine the window may come active after the program has started, and Alt+S
+                // sent before that would be typed into no window at all.
+                if (!w->isActiveWindow()) return;
+                poll.stop();
                 windowUsable = w->isEnabled() && w->cmdStop->isEnabled() && !m.isEnabled();
                 stop(*w);
             });
