@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace vbui_test {
@@ -89,6 +95,50 @@ bool managerRuns() {
     return w && windowProperty(c, *w, check) == w;
 }
 
+// Whether the manager has come to its windows: a window mapped on a connection of our own is
+// shown once the manager has taken it into its care (the manager holds the screen's map
+// requests). A manager that has announced itself may still be starting, and one that is
+// (openbox) never shows a window whose request came then; so the request is made again until
+// the window is shown, while the manager runs, within the test's bound. The window asks not to
+// be given the keyboard (a user time of 0) and is gone before this returns.
+bool managerTakesWindows(const std::function<bool()>& running) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    const char name[] = "_NET_WM_USER_TIME";
+    if (xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr)) {
+        const uint32_t never = 0;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, a->atom, XCB_ATOM_CARDINAL, 32, 1, &never);
+        std::free(a);
+    }
+    bool shown = false;
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    while (!shown && running() && beforeTheDeadline() && !xcb_connection_has_error(c)) {
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        QElapsedTimer since;
+        since.start();
+        while (!shown && since.elapsed() < 1000) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) shown = true;
+                std::free(e);
+            }
+            if (!shown && poll(&p, 1, 50) < 0 && errno != EINTR) break;
+        }
+    }
+    xcb_destroy_window(c, w);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // done before we go
+    xcb_disconnect(c);
+    return shown;
+}
+
 }  // namespace
 
 WindowManager::WindowManager() {
@@ -102,12 +152,12 @@ WindowManager::WindowManager() {
         QThread::msleep(10);
     }
     started_ = started_ && managerRuns();
-    // It announces itself before it has finished starting (and before Qt has seen what it
-    // supports); give it the rest of its start-up.
-    for (int i = 0; started_ && i < 50; ++i) {
+    // It announces itself before it has finished starting: a window shown then would stay
+    // unmapped. Wait until it takes windows into its care, then let Qt see what it supports.
+    started_ = started_ && managerTakesWindows([this] { return wm_.state() == QProcess::Running; });
+    if (started_) {
         QGuiApplication::sync();
         QCoreApplication::processEvents();
-        QThread::msleep(10);
     }
 }
 

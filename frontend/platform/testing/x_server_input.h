@@ -29,7 +29,8 @@ void clickGlobal(QPoint at);
 QStringList typingSpeed(const QString& keys);
 
 // A window manager (openbox, which tools/install-deps installs) on the test's server for as
-// long as this lives; windows then get their activation from it.
+// long as this lives; windows then get their activation from it. Started once it takes the
+// windows shown into its care, not merely once it has announced itself.
 class WindowManager {
 public:
     WindowManager();
