@@ -123,8 +123,9 @@ struct Gaibu {
     double kui_pitch;                   // pile spacing along the breakwater, m
     double kui_edge[2];                 // [0] x of the front face of the front pile; [1] rear face of the rear pile to the right end of the bottom; m (also: edge_dist)
     int kui_type2[2];                   // steel grade below the joint as typed, echoed in the result
-                                        // files' head (the report shows it by the grades alone); no
-                                        // check asks it: a part's steel is kui_hai::wall
+                                        // files' head (the report builds its pile record from it and
+                                        // the change switch); no check asks it: a part's steel is
+                                        // kui_hai::wall
     int dasetsu_sw;                     // installation: 1 driven, 2 inner excavation (road bridge), 3 inner excavation (fishing port)
     int sentan_sw;                      // pile tip support: 1 free, 2 hinged (also: kui_tip_sw)
     int mom_sw;                         // moment table: 0 head fixed only, 1 fixed and pinned (also: dan_hen_sw)
