@@ -229,6 +229,8 @@ bool KeyboardHandback::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if ((t != QEvent::KeyPress && t != QEvent::KeyRelease) || !obj->isWindowType()) return false;
+    // A key at the returning window itself (one of this program's own) stays there.
+    if (auto* w = static_cast<QWindow*>(obj); w->handle() && w->winId() == returnWindow_) return false;
     const auto* k = static_cast<const QKeyEvent*>(ev);
     if (k->nativeScanCode() == 0) return true;
     // The key as the server gave it, with the time it was typed, addressed to the other window.
