@@ -164,13 +164,18 @@ void ViewerWindow::showEvent(QShowEvent* event) {
 }
 
 // However the window is closed, the keyboard goes back before it goes, with the keys typed
-// after the close. QPX_VIEWER_CLOSE_DELAY_MS (tests only) makes the viewer slow to take its close:
-// the keys typed meanwhile still come to it.
+// after the close: the window stays until the last key the server gave it before the keyboard
+// went has been sent on, and is closed again then. QPX_VIEWER_CLOSE_DELAY_MS (tests only) makes
+// the viewer slow to take its close: the keys typed meanwhile still come to it.
 void ViewerWindow::closeEvent(QCloseEvent* event) {
     if (!handback_.handedBack()) {
         const int delay = qEnvironmentVariableIntValue("QPX_VIEWER_CLOSE_DELAY_MS");
         if (delay > 0) QThread::msleep(static_cast<unsigned long>(std::min(delay, 10000)));
-        handback_.handBack();
+        handback_.handBack(*this, [this] { close(); });
+    }
+    if (!handback_.allSentOn()) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }

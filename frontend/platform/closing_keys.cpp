@@ -3,6 +3,7 @@
 
 #include "focus_events.h"
 #include "form.h"
+#include "key_handback.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -113,7 +114,7 @@ protected:
             return false;
         }
         auto* window = static_cast<QWindow*>(obj);
-        if (held_.empty() && window->isVisible() && g_holding == 0) return false;
+        if (held_.empty() && window->isVisible() && g_holding == 0 && !ending_) return false;
         const auto* k = static_cast<QKeyEvent*>(ev);
         if (held_.empty()) waiting_.start();
         held_.push_back({t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count()),
@@ -123,12 +124,26 @@ protected:
     }
 
 public:
-    // A wait that held keys is over: they get the full time to find an active window from now.
-    // The keys another program received after its close and sent on come after the keys typed
-    // later straight into our windows: the keys go in the order they were typed (the server's
-    // clock, which runs round every 49 days, so by their difference).
+    // A wait that held keys is over. The keys the other program sent on before it ended are at
+    // the server (it ends only after that): they come through first, still held, behind every key
+    // typed later straight into our windows. Then the keys go in the order they were typed (the
+    // server's clock, which runs round every 49 days, so by their difference), with the full
+    // time to find an active window from now.
     void waitEnded() {
-        if (held_.empty()) return;
+        QWindow* w = keyboardWindow();
+        ending_ = w && AfterSentEvents(*w, this, [this] {
+            ending_ = false;
+            sortAndRelease();
+        });
+        if (!ending_) {
+            QGuiApplication::sync();
+            sortAndRelease();
+        }
+    }
+
+private:
+    void sortAndRelease() {
+        if (held_.empty() || g_holding > 0) return;
         std::stable_sort(held_.begin(), held_.end(), [](const HeldKey& a, const HeldKey& b) {
             return static_cast<int32_t>(a.time - b.time) < 0;
         });
@@ -136,7 +151,6 @@ public:
         QTimer::singleShot(0, this, [this] { release(); });
     }
 
-private:
     // The X window of a window of ours that is hidden or goes: keys addressed to it later are
     // readdressed (a few windows are remembered; a window shown again is live again).
     void remember(QWindow* w) {
@@ -155,7 +169,7 @@ private:
     // takes the keys after it, as it would have taken them typed.
     void release() {
         // A wait that holds keys gives them when it is over (waitEnded).
-        if (held_.empty() || g_holding > 0) return;
+        if (held_.empty() || g_holding > 0 || ending_) return;
         QWindow* to = g_closing > 0 || ReturningActivation() ? nullptr : keyboardWindow();
         // The keys go to an active window, where its menus and shortcuts take them; one that is
         // not (nothing gave it the activation) is asked to become active first, for up to two
@@ -181,6 +195,8 @@ private:
     std::set<unsigned> gone_;
     // A held key on its way: it passes the window once, or is taken as a shortcut.
     bool passing_ = false;
+    // A wait is over and the keys sent on by the other program are still coming through.
+    bool ending_ = false;
 };
 
 }  // namespace
@@ -220,9 +236,6 @@ HoldKeys::HoldKeys() {
 }
 
 HoldKeys::~HoldKeys() {
-    // The keys the other program sent on before it ended are at the server already: one round
-    // trip brings them here while they are still held.
-    if (g_holding == 1) QGuiApplication::sync();
     --g_holding;
     if (ClosingKeys* w = watcher(); w && g_holding == 0) w->waitEnded();
 }

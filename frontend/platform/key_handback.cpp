@@ -1,16 +1,19 @@
 // The keyboard given back by a started program to the window that started it (key_handback.h).
 #include "key_handback.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,12 +37,15 @@ QString ReturnWindowSetting(QWidget& window) {
     return QString::fromLatin1(kReturnWindow) + QLatin1Char('=') + QString::number(top->winId());
 }
 
+namespace {
+
 // The X library is the one Qt's X platform loaded, looked up rather than linked (as for the
 // front end's own focus): on another platform there is nothing to do.
-struct KeyboardHandback::X {
+struct Xcb {
     xcb_connection_t* c = nullptr;
     void* lib = nullptr;
     xcb_window_t root = XCB_NONE;
+    xcb_atom_t mark = XCB_NONE;
     decltype(&xcb_set_input_focus) setFocus = nullptr;
     decltype(&xcb_get_input_focus) getFocus = nullptr;
     decltype(&xcb_get_input_focus_reply) getFocusReply = nullptr;
@@ -47,7 +53,13 @@ struct KeyboardHandback::X {
     decltype(&xcb_change_property) changeProperty = nullptr;
     decltype(&xcb_get_setup) getSetup = nullptr;
     decltype(&xcb_setup_roots_iterator) setupRoots = nullptr;
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
     decltype(&xcb_flush) flush = nullptr;
+
+    Xcb() = default;
+    Xcb(const Xcb&) = delete;
+    Xcb& operator=(const Xcb&) = delete;
 
     template <typename F>
     bool sym(F& f, const char* name) {
@@ -61,22 +73,99 @@ struct KeyboardHandback::X {
         if (!(sym(setFocus, "xcb_set_input_focus") && sym(getFocus, "xcb_get_input_focus") &&
               sym(getFocusReply, "xcb_get_input_focus_reply") && sym(sendEvent, "xcb_send_event") &&
               sym(changeProperty, "xcb_change_property") && sym(getSetup, "xcb_get_setup") &&
-              sym(setupRoots, "xcb_setup_roots_iterator") && sym(flush, "xcb_flush")))
+              sym(setupRoots, "xcb_setup_roots_iterator") && sym(internAtom, "xcb_intern_atom") &&
+              sym(internAtomReply, "xcb_intern_atom_reply") && sym(flush, "xcb_flush")))
             return false;
         root = setupRoots(getSetup(c)).data->root;
-        return true;
+        static constexpr char kMark[] = "_QPX_SENT_EVENTS_MARK";
+        xcb_intern_atom_reply_t* r = internAtomReply(c, internAtom(c, 0, sizeof kMark - 1, kMark), nullptr);
+        mark = r ? r->atom : XCB_NONE;
+        std::free(r);
+        return mark != XCB_NONE;
     }
-    ~X() {
+    ~Xcb() {
         if (lib) ::dlclose(lib);
     }
-    // The window that has the X input focus now.
+    // The window that has the X input focus now (a round trip: the server has handled every
+    // request sent before).
     xcb_window_t focus() {
         xcb_get_input_focus_reply_t* r = getFocusReply(c, getFocus(c), nullptr);
         const xcb_window_t f = r ? r->focus : XCB_NONE;
         std::free(r);
         return f;
     }
+    // Sends `own` (a window of this program) a mark through the server, behind every event the
+    // server has sent this program so far.
+    void sendMark(xcb_window_t own, uint32_t serial) {
+        xcb_client_message_event_t e;
+        std::memset(&e, 0, sizeof e);
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = own;
+        e.type = mark;
+        e.data.data32[0] = serial;
+        static_assert(sizeof e == 32, "an X event is 32 bytes");
+        sendEvent(c, 0, own, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        flush(c);
+    }
+    // The event is the mark `serial` sent to `own`.
+    bool isMark(const QByteArray& type, void* message, xcb_window_t own, uint32_t serial) const {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        return m->window == own && m->type == mark && m->format == 32 && m->data.data32[0] == serial;
+    }
 };
+
+uint32_t nextSerial() {
+    static uint32_t serial = 0;
+    return ++serial;
+}
+
+// One mark on its way: `then` runs once it is back, and the watch goes.
+class MarkWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    MarkWatch(QObject* context, xcb_window_t own, std::function<void()> then)
+        : QObject(context), own_(own), serial_(nextSerial()), then_(std::move(then)) {}
+    bool start() {
+        if (!x_.load()) return false;
+        qApp->installNativeEventFilter(this);
+        x_.sendMark(own_, serial_);
+        return true;
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (done_ || !x_.isMark(type, message, own_, serial_)) return false;
+        done_ = true;
+        // The events before the mark reach the windows once the event loop has handled this
+        // batch of them: `then` runs after that.
+        QTimer::singleShot(0, this, [this] {
+            qApp->removeNativeEventFilter(this);
+            then_();
+            deleteLater();
+        });
+        return true;
+    }
+
+private:
+    Xcb x_;
+    xcb_window_t own_;
+    uint32_t serial_;
+    std::function<void()> then_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then) {
+    if (!window.handle()) return false;
+    auto* watch = new MarkWatch(context, static_cast<xcb_window_t>(window.winId()), std::move(then));
+    if (watch->start()) return true;
+    delete watch;
+    return false;
+}
+
+struct KeyboardHandback::X : Xcb {};
 
 KeyboardHandback::KeyboardHandback() {
     const QByteArray named = qgetenv(kReturnWindow);
@@ -103,9 +192,11 @@ void KeyboardHandback::markTransient(QWidget& window) {
     x_->flush(x_->c);
 }
 
-void KeyboardHandback::handBack() {
-    if (!x_ || handedBack_) return;
+void KeyboardHandback::handBack(QWidget& window, std::function<void()> sentOn) {
+    if (handedBack_ || !x_) return;
     handedBack_ = true;
+    awaiting_ = true;
+    sentOn_ = std::move(sentOn);
     // Only a keyboard the program has (or nobody has) is given: a focus another program holds
     // stays there.
     const xcb_window_t f = x_->focus();
@@ -113,12 +204,20 @@ void KeyboardHandback::handBack() {
     for (QWindow* w : QGuiApplication::allWindows())
         if (w->handle() && w->winId() == f) ours = true;
     if (ours) x_->setFocus(x_->c, XCB_INPUT_FOCUS_PARENT, returnWindow_, XCB_CURRENT_TIME);
-    // From the server's answer on, no key comes here any more; the keys it sent before are on
-    // their way to this program and are sent on as they come through (eventFilter).
-    x_->focus();
-    QGuiApplication::sync();
-    QGuiApplication::sync();
-    x_->flush(x_->c);
+    // From the focus request on, no key comes here any more. The keys the server sent before are
+    // on their way to this program, and are sent on as they come through (eventFilter); a mark
+    // sent now comes behind the last of them.
+    const bool marked = window.window()->windowHandle() && AfterSentEvents(*window.window()->windowHandle(), this, [this] {
+        awaiting_ = false;
+        // The keys sent on are at the server before this program may end: it handles a
+        // client's requests in order, and a round trip ends behind them.
+        x_->focus();
+        if (sentOn_) sentOn_();
+    });
+    if (!marked) {
+        awaiting_ = false;
+        x_->focus();
+    }
 }
 
 bool KeyboardHandback::eventFilter(QObject* obj, QEvent* ev) {
@@ -130,6 +229,8 @@ bool KeyboardHandback::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if ((t != QEvent::KeyPress && t != QEvent::KeyRelease) || !obj->isWindowType()) return false;
+    // A key at the returning window itself (one of this program's own) stays there.
+    if (auto* w = static_cast<QWindow*>(obj); w->handle() && w->winId() == returnWindow_) return false;
     const auto* k = static_cast<const QKeyEvent*>(ev);
     if (k->nativeScanCode() == 0) return true;
     // The key as the server gave it, with the time it was typed, addressed to the other window.

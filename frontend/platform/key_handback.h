@@ -13,9 +13,20 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+class QWindow;
 
 namespace vbui {
+
+// Calls `then` (from the event loop, while `context` lives) once every event the X server sent
+// to this program before the call has been handled; false, and nothing called, off X. A round
+// trip to the server is not enough: Qt reads its connection on a thread of its own, which hands
+// the events read during the round trip on at its own pace, so on a busy machine they may still
+// be on their way when the answer is in. The server handles a client's requests in order, so a
+// mark this program sends itself (to `window`, one of its own) comes behind all of them.
+bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then);
 
 // "NAME=value" for the started program's environment: the X window of `window` to give the
 // keyboard back to; "" when the program is not on X.
@@ -33,11 +44,17 @@ public:
     // Marks the shown window as the returning window's transient (WM_TRANSIENT_FOR), so that a
     // window manager gives that window the activation when this one goes.
     void markTransient(QWidget& window);
-    // The window closes (its close key, its close box or its menu): the keyboard goes back to
+    // `window` closes (its close key, its close box or its menu): the keyboard goes back to
     // the window that started the program, if the program has it, and every key received from now
     // on, those already on their way included, is sent on to that window and not handled here.
-    void handBack();
+    // `sentOn` runs (from the event loop) once every key the server gave this program before the
+    // focus went has been sent on: the window goes only then, for a key that reaches a window
+    // gone, or a program that has ended, is lost. Without a window to return to there is nothing
+    // to hand back or to wait for.
+    void handBack(QWidget& window, std::function<void()> sentOn);
     bool handedBack() const { return handedBack_; }
+    // The keys this program received are all sent on (or there was nothing to hand back).
+    bool allSentOn() const { return !handedBack_ || !awaiting_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -47,6 +64,8 @@ private:
     X* x_ = nullptr;
     unsigned returnWindow_ = 0;
     bool handedBack_ = false;
+    bool awaiting_ = false;  // the mark sent behind the keys has not come back yet
+    std::function<void()> sentOn_;
 };
 
 }  // namespace vbui

@@ -14,13 +14,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace viewer;
 using namespace viewer_test;
@@ -99,3 +104,65 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ViewerKeyboard, ::testing::Combine(::testing::
                          });
 
 }  // namespace
+
+// Keys typed before the close that have not come through the viewer's event queue when its close
+// is taken (a busy machine): its window goes only once each of them has been sent on to the window
+// that started it, Shift+Tab last, so that none is left behind when the program ends; they arrive
+// there in order, the Shift with them.
+TEST(ViewerHandback, TheWindowGoesOnlyOnceEveryKeyIsSentOn) {
+    QWidget front;
+    front.resize(300, 200);
+    front.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front, vbui_test::msLeft()));
+    qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
+    qpx_test::TempDir run, project;
+    put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
+    put_list(run, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$E\n");
+    qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
+    ViewerWindow w(layout_report(run.path()));
+    qunsetenv("QPX_RETURN_WINDOW");
+    w.show();
+    w.markTransient();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft()));
+
+    // What reaches each window: the keys at the viewer until its window hides, the presses at
+    // the window that started it.
+    struct Seen : QObject {
+        QWindow* viewer = nullptr;
+        QWindow* front = nullptr;
+        int atViewer = 0;
+        int atViewerWhenHidden = -1;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> pressed;
+        bool eventFilter(QObject* obj, QEvent* ev) override {
+            const auto t = ev->type();
+            if (obj == viewer && (t == QEvent::KeyPress || t == QEvent::KeyRelease)) ++atViewer;
+            if (obj == viewer && t == QEvent::Hide && atViewerWhenHidden < 0) atViewerWhenHidden = atViewer;
+            if (obj == front && t == QEvent::KeyPress) {
+                const auto* k = static_cast<QKeyEvent*>(ev);
+                // The Shift of a key other than Shift itself.
+                pressed.emplace_back(k->key(), k->key() == Qt::Key_Shift ? Qt::NoModifier : k->modifiers() & Qt::ShiftModifier);
+            }
+            return false;
+        }
+    } seen;
+    seen.viewer = w.windowHandle();
+    seen.front = front.windowHandle();
+    qApp->installEventFilter(&seen);
+
+    // Typed while the program does not read its events (xdotool has ended: the server has sent
+    // them), then the close is taken at once.
+    QProcess typist;
+    typist.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("shift+Tab")});
+    ASSERT_TRUE(typist.waitForFinished(vbui_test::msLeft()) && typist.exitCode() == 0) << "xdotool";
+    w.close();
+    QElapsedTimer since;
+    since.start();
+    while (w.isVisible() && since.elapsed() < vbui_test::msLeft()) QTest::qWait(5);
+    EXPECT_FALSE(w.isVisible()) << "the window goes once the keys are sent on";
+    EXPECT_EQ(seen.atViewerWhenHidden, 6) << "Tab, Shift+Tab: six key events came through before the window went";
+    while (seen.pressed.size() < 3 && since.elapsed() < vbui_test::msLeft()) QTest::qWait(5);
+    qApp->removeEventFilter(&seen);
+    const std::vector<std::pair<int, Qt::KeyboardModifiers>> expected = {
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+    EXPECT_EQ(seen.pressed, expected);
+}
