@@ -103,6 +103,7 @@ protected:
             return false;
         }
         const QEvent::Type t = ev->type();
+        if (obj->isWindowType() && t == QEvent::Show) handOnWhenItGoes(static_cast<QWindow*>(obj));
         if (obj->isWindowType() && (t == QEvent::Hide || t == QEvent::PlatformSurface)) {
             remember(static_cast<QWindow*>(obj));
             return false;
@@ -151,6 +152,24 @@ private:
         QTimer::singleShot(0, this, [this] { release(); });
     }
 
+    // A window of ours that holds the keyboard when it goes (a message box or a dialog answered
+    // from the keyboard) gives it to the window it belongs to before it leaves the screen. Were the
+    // window system to choose the next window, the keys typed in the meantime would reach no
+    // window: the focus falls back to nothing or to the screen while a window manager, slow on a
+    // busy machine, has not yet handed it on.
+    void handOnWhenItGoes(QWindow* w) {
+        const Qt::WindowType type = w->type();
+        if ((type != Qt::Dialog && type != Qt::Window) || !watched_.insert(w).second) return;
+        connect(w, &QWindow::visibleChanged, this, [w](bool visible) {
+            // Emitted before the window leaves the screen; only a keyboard that it has is given.
+            if (visible || QGuiApplication::focusWindow() != w) return;
+            QWindow* owner = w->transientParent();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (owner && top->windowHandle() == owner) TakeKeyboard(*top);
+        });
+        connect(w, &QObject::destroyed, this, [this, w] { watched_.erase(w); });
+    }
+
     // The X window of a window of ours that is hidden or goes: keys addressed to it later are
     // readdressed (a few windows are remembered; a window shown again is live again).
     void remember(QWindow* w) {
@@ -193,6 +212,7 @@ private:
     std::deque<HeldKey> held_;
     QElapsedTimer waiting_;  // since the first of the keys held now
     std::set<unsigned> gone_;
+    std::set<const QWindow*> watched_;  // windows that hand the keyboard on when they go
     // A held key on its way: it passes the window once, or is taken as a shortcut.
     bool passing_ = false;
     // A wait is over and the keys sent on by the other program are still coming through.

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -34,6 +35,7 @@
 
 #include <poll.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -296,6 +298,7 @@ public:
         QTest::qWait(300);
     }
     std::vector<QString> windows;  // the window title or box text of each window answered
+    std::function<void(QWidget&)> beforeTyping;  // done just before keys answer a window
 
 private:
     void answer() {
@@ -318,6 +321,7 @@ private:
         const auto space = a.find(' ');
         const std::string what = a.substr(0, space), arg = a.substr(space + 1);
         if (what == "keys") {
+            if (beforeTyping) beforeTyping(*modal);
             typist_.start(QStringLiteral("xdotool"), typingSpeed(QString::fromStdString(arg)));
             return;
         }
@@ -345,6 +349,10 @@ struct Typed {
     Steps then;          // what the user then does
     std::vector<std::pair<const char*, const char*>> shown;  // controls and what each reads at the end
     std::function<void(const qpx::ProjectData&)> check;
+    // The window manager stops just before the keys that answer a window, the mouse over that
+    // window, and goes on once they are typed: the window goes while the manager hands the
+    // keyboard to nobody, as it may take long to on a busy machine.
+    bool managerStalls = false;
 };
 
 void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
@@ -357,6 +365,7 @@ class KeysAfterAWindow : public OnTheServer, public ::testing::WithParamInterfac
 // lost to the window that goes. With and without a window manager.
 TEST_P(KeysAfterAWindow, WhatIsTypedIsWhatIsStored) {
     const auto& [c, managed] = GetParam();
+    if (c.managerStalls && !managed) GTEST_SKIP() << "a window manager that stalls needs one";
     std::optional<WindowManager> wm;
     if (managed) {
         wm.emplace();
@@ -371,6 +380,12 @@ TEST_P(KeysAfterAWindow, WhatIsTypedIsWhatIsStored) {
     }
     {
         WindowAnswers answers(c.answers);
+        if (c.managerStalls)
+            answers.beforeTyping = [&](QWidget& window) {
+                const QPoint at = window.mapToGlobal(window.rect().center());
+                xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+                wm->stall(true);
+            };
         if (c.run) {
             // The real result window, which the answers close.
             std::unique_ptr<vbui::DialogRunner> modal = vbui::DialogRunner::production();
@@ -379,6 +394,7 @@ TEST_P(KeysAfterAWindow, WhatIsTypedIsWhatIsStored) {
         }
         for (const std::string& s : c.then) step(s);
         answers.waitForTheTypist();
+        if (wm) wm->stall(false);
         EXPECT_EQ(answers.windows.size(), c.answers.size());
         for (size_t i = c.answers.size(); i < answers.windows.size(); ++i)
             ADD_FAILURE() << "a window no answer was given for: " << answers.windows[i].toStdString();
@@ -418,6 +434,10 @@ const Typed kTyped[] = {
     {"TypedRefusalEnter", {}, 5, "txt_gm8_5", {}, false, {"keys Return 1 period 5 Tab"}, kEmbed1200,
      {{"txt_gm8_5", "1.500"}},
      [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.5); }},
+    // The same with the window manager stalled while the refusal goes.
+    {"TypedRefusalEnterManagerStalls", {}, 5, "txt_gm8_5", {}, false, {"keys Return 1 period 5 Tab"}, kEmbed1200,
+     {{"txt_gm8_5", "1.500"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.5); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeysAfterAWindow, ::testing::Combine(::testing::ValuesIn(kTyped), ::testing::Bool()),
@@ -878,6 +898,53 @@ struct Clicked {
 
 void PrintTo(const Clicked& c, std::ostream* os) { *os << c.box; }
 
+// The clicks and keys of the window system as the program's windows get them, before any of its
+// controls; and whether a control has handled a Tab (its release follows the press, whose
+// handling moved the cursor on).
+class InputSeen : public QObject {
+public:
+    InputSeen() { qApp->installEventFilter(this); }
+    ~InputSeen() override { qApp->removeEventFilter(this); }
+    int keys = 0;
+    int buttons = 0;
+    bool clickFirst = true;
+    bool tabHandled = false;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        const QEvent::Type t = ev->type();
+        if (obj->isWindowType() && (t == QEvent::KeyPress || t == QEvent::KeyRelease)) {
+            if (buttons == 0) clickFirst = false;
+            ++keys;
+        }
+        if (obj->isWindowType() && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease)) ++buttons;
+        if (t == QEvent::KeyRelease && obj->isWidgetType() && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Tab)
+            tabHandled = true;
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+// Waits until no client holds the pointer: a click held by a window manager's grab has then been
+// passed on to the window clicked, and its release too. Asked from a connection of its own by a
+// grab of its own, given back at once.
+bool pointerFree() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool free = false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    while (!free && !xcb_connection_has_error(c) && beforeTheDeadline()) {
+        xcb_grab_pointer_reply_t* r = xcb_grab_pointer_reply(
+            c, xcb_grab_pointer(c, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+            nullptr);
+        free = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(r);
+        if (free) xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        else QThread::msleep(10);
+    }
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // done before we go
+    xcb_disconnect(c);
+    return free;
+}
+
 class AClickWhileBusy : public OnTheServer, public ::testing::WithParamInterface<std::tuple<Clicked, bool>> {};
 
 TEST_P(AClickWhileBusy, TheKeysAfterItReplaceTheValue) {
@@ -891,20 +958,29 @@ TEST_P(AClickWhileBusy, TheKeysAfterItReplaceTheValue) {
     QWidget& target = control(c.box);
     const QPoint at = target.mapToGlobal(QPoint(target.width() - 3, target.height() / 2));
     // The program does not look at its events until the user has clicked and typed.
-    QStringList args = {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                        QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
-    for (const char* k = c.typed; *k; ++k) args << QString(QLatin1Char(*k));
-    args << QStringLiteral("Tab");
-    QProcess user;
-    user.start(QStringLiteral("xdotool"), args);
-    ASSERT_TRUE(user.waitForFinished(msLeft()));
-    ASSERT_EQ(user.exitCode(), 0);
-    QGuiApplication::sync();
-    QThread::msleep(200);  // the X server has given everything to the program's connection
-    for (int i = 0; i < 50; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    InputSeen input;
+    const auto user = [](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        ASSERT_TRUE(p.waitForFinished(msLeft()));
+        ASSERT_EQ(p.exitCode(), 0);
+    };
+    user({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // A window manager holds a click into a window until it has seen it (to activate the window
+    // it clicked), while keys pass at once: the keys are typed once the click has gone on, as a
+    // user's hand is slower than the manager, not behind it.
+    ASSERT_TRUE(pointerFree()) << "the click left the window manager";
+    QStringList keys = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+    for (const char* k = c.typed; *k; ++k) keys << QString(QLatin1Char(*k));
+    keys << QStringLiteral("Tab");
+    user(keys);
+    // Every input the user gave reaches the program (under a window manager the click waits for
+    // the manager to let it through) and the Tab that ends the typing has been handled.
+    const int typed = 2 * (static_cast<int>(std::strlen(c.typed)) + 1);
+    while ((input.buttons < 2 || input.keys < typed || !input.tabHandled) && beforeTheDeadline()) QTest::qWait(10);
+    EXPECT_EQ(input.buttons, 2) << "the click reached the program";
+    EXPECT_EQ(input.keys, typed) << "every key reached the program";
+    EXPECT_TRUE(input.clickFirst) << "the keys reached the program before the click";
     EXPECT_EQ(textOf(c.box), c.shown);
     w.reset();
 }

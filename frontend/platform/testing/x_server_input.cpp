@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -161,8 +162,13 @@ WindowManager::WindowManager() {
     }
 }
 
+void WindowManager::stall(bool stopped) {
+    if (wm_.state() == QProcess::Running) ::kill(static_cast<pid_t>(wm_.processId()), stopped ? SIGSTOP : SIGCONT);
+}
+
 WindowManager::~WindowManager() {
     if (wm_.state() == QProcess::NotRunning) return;
+    stall(false);
     wm_.terminate();
     if (!wm_.waitForFinished(5000)) {
         wm_.kill();

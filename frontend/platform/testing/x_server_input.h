@@ -38,6 +38,9 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
     bool started() const { return started_ && wm_.state() == QProcess::Running; }
+    // Stops the manager where it is, or lets it go on: a manager slow to act on what it is told,
+    // as on a busy machine, for as long as the test needs.
+    void stall(bool stopped);
 
 private:
     QProcess wm_;
