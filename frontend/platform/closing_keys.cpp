@@ -162,10 +162,10 @@ private:
         if ((type != Qt::Dialog && type != Qt::Window) || !watched_.insert(w).second) return;
         connect(w, &QWindow::visibleChanged, this, [w](bool visible) {
             // Emitted before the window leaves the screen; only a keyboard that it has is given.
-            if (visible || QGuiApplication::focusWindow() != w) return;
             QWindow* owner = w->transientParent();
+            if (visible || !owner || QGuiApplication::focusWindow() != w) return;
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (owner && top->windowHandle() == owner) TakeKeyboard(*top);
+                if (top->windowHandle() == owner) TakeKeyboard(*top);
         });
         connect(w, &QObject::destroyed, this, [this, w] { watched_.erase(w); });
     }
