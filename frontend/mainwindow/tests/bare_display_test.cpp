@@ -150,6 +150,20 @@ protected:
     }
 };
 
+// A key pressed and released once is typed once, however long the typist takes between the
+// two: on a loaded machine xdotool may be held up between its press and its release past the
+// server's repeat delay, and a repeated key would read as a key the front end doubled.
+TEST(TheTestServer, AKeyHeldPastTheRepeatDelayIsTypedOnce) {
+    QLineEdit box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, msLeft()));
+    xdo({QStringLiteral("keydown"), QStringLiteral("1")});
+    QTest::qWait(1500);  // the server's own delay before it repeats is 660 ms
+    xdo({QStringLiteral("keyup"), QStringLiteral("1")});
+    EXPECT_EQ(box.text(), QStringLiteral("1"));
+}
+
 class AfterABox : public OnTheServer, public ::testing::WithParamInterface<Case> {};
 
 // After each kind of message box, each way of moving on: the box left is judged and rewritten,

@@ -53,7 +53,10 @@ public:
             dup2(quiet, 2);  // its notes about the keyboard map are no test output
             char fd[16];
             std::snprintf(fd, sizeof fd, "%d", out);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+            // Without key repeat ("-r"): xdotool taps a key by a press and a release, and a typist
+            // starved between the two on a loaded machine would otherwise hold it past the
+            // server's repeat delay and type it twice. A tap is what the tests give.
+            execlp("Xvfb", "Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-r", "-screen", "0", "1280x1024x24",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
