@@ -12,6 +12,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -144,6 +145,9 @@ bool managerTakesWindows(const std::function<bool()>& running) {
 
 WindowManager::WindowManager() {
     wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It goes with the test process however that ends: a test killed while the manager is
+    // stopped (stall) would otherwise leave it stopped for good.
+    wm_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     started_ = wm_.waitForStarted(msLeft());
     // Until it has taken the screen over, a window shown would be mapped without it. A loaded
