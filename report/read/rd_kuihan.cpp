@@ -6,10 +6,12 @@
 
 #include "cal_ranges.h"
 #include "cfmt.h"
+#include "pile_wall.h"
 #include "readers.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -17,6 +19,9 @@ namespace {
 // Rooms: ten cases, 16 bearing layers and 17 negative-friction rows as the chapters index them;
 // the layer models and the 1 m tables only bounded against a corrupt count.
 constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 17;
+
+// Two copies of one value, each written with six decimals (mm or m), agree within this.
+constexpr double kCopyNoise = 1.0e-6;
 
 size_t uz(int n) { return static_cast<size_t>(n); }
 
@@ -32,14 +37,32 @@ void size_named(int n, const char* table, size_t c, int p, std::initializer_list
         alloc_table(cfmt("%s[%02d].%s[%02d]", table, static_cast<int>(c), name, p).c_str(), [&] { vec->resize(uz(n)); });
 }
 
-void rd_piles(ResultIn& f, KuihanTables& k) {
-    for (PileConst& a : k.kua) {
+// The pile constants. The walls and the change position are copies of the pile's record, which
+// CWALL.SIK gives and every page takes them from: a copy that disagrees with it (beyond the noise
+// of the six decimals both files are written with) is refused at its line, so that no page can
+// be printed from one while the checks were made with the other.
+void rd_piles(ResultIn& f, KuihanTables& k, const CwallTables& c) {
+    for (size_t p = 0; p < k.kua.size(); ++p) {
+        PileConst& a = k.kua[p];
+        const pile_wall::Pile& w = c.pile[p];
+        const std::string name = p == 0 ? "前杭" : "後杭";
+        const struct {
+            const double* v;
+            double record;
+            const char* what;
+        } copies[] = {{&a.thk1, w.wall[pile_wall::kAbove] * 1000.0, "杭厚"},
+                      {&a.thk2, pile_wall::written_wall2(w) * 1000.0, "変化位置より下の杭厚"},
+                      {&a.jpos, w.change ? w.pos : 0.0, "杭厚変化位置"}};
         f.next();
         // The lengths and places of the pile (m) are placed in the drawings.
         for (double* v : {&a.dia, &a.thk1, &a.plen, &a.prot, &a.inert1, &a.area1, &a.xpos, &a.incl, &a.thk2,
                           &a.inert2, &a.area2, &a.jpos}) {
             const bool metres = v == &a.plen || v == &a.prot || v == &a.xpos || v == &a.jpos;
             *v = metres ? f.m() : f.d();
+            for (const auto& copy : copies)
+                if (copy.v == v && !(std::fabs(*v - copy.record) <= kCopyNoise))
+                    f.refuse_value(f.last_field(),
+                                   cfmt("値[%%s]がCWALL.SIKの%sの%sと違います", name.c_str(), copy.what).c_str());
         }
     }
     for (PileLayers& b : k.kub) {

@@ -154,6 +154,14 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
         {"a per-case end flag 2", "cwall2.sik", "CWALL2.SIK", summary, 2, 1, "2", "値[%s]は0、1のどれでもありません"},
         {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, "", "値[%s]が数値ではありません"},
         {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3", "値[%s]は0、1のどれでもありません"},
+        // The pile constants' copies of the pile's record (walls, change position) that disagree
+        // with CWALL.SIK's: every page takes them from the record, none from the copy.
+        {"the front pile's wall unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 13, 1, "30.000000",
+         "値[%s]がCWALL.SIKの前杭の杭厚と違います"},
+        {"the rear pile's lower wall unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 14, 8, "30.000000",
+         "値[%s]がCWALL.SIKの後杭の変化位置より下の杭厚と違います"},
+        {"the rear pile's change position unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 14, 11, "5.000000",
+         "値[%s]がCWALL.SIKの後杭の杭厚変化位置と違います"},
         {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1", "値[%s]が整数ではありません"},
         // A count past the lines that follow is refused at its own line, not at the file's end:
         // 77 lines follow the count of cases, which need three lines a pile (two piles) at least;
