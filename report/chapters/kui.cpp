@@ -6,6 +6,7 @@
 #include "han.h"
 #include "list_writer.h"
 #include "pile_wall.h"
+#include "steel_grade.h"
 #include "zm_fsk.h"
 
 #include <string>
@@ -21,7 +22,7 @@ std::string lower_grades(const Report& r) {
     std::string s;
     for (const pile_wall::Pile& w : r.cw.pile) {
         const int below = w.steel[pile_wall::kBelow];
-        s += below != w.steel[pile_wall::kAbove] ? cfmt("       (%-6s)", r.steel_name[below].c_str())
+        s += below != w.steel[pile_wall::kAbove] ? cfmt("       (%-6s)", steel_grade::name_of(below))
                                                  : std::string(15, ' ');
     }
     return s;
@@ -93,7 +94,8 @@ void kui_spec(ListWriter& w, const Report& r) {
     w.heading(2, sj("設計条件"));
     w.page(0, "BLANK00.PFM");
     w.page(0, any_joint(c) ? "CW_KSHO6.PFM" : "CW_KSHO0.PFM");
-    w.text(0, cfmt(sj(" 前杭 : %-6s  後杭 : %-6s ").c_str(), r.pile_grade[0].c_str(), r.pile_grade[1].c_str()));
+    w.text(0, cfmt(sj(" 前杭 : %-6s  後杭 : %-6s ").c_str(), steel_grade::name_of(c.pile[0].steel[pile_wall::kAbove]),
+                   steel_grade::name_of(c.pile[1].steel[pile_wall::kAbove])));
     w.text(2, sj(c.tip_cond == 1 ? " 自  由" : " ヒンジ"));
     w.text(3, sj(c.dasetsu_sw == 1 ? " 打込鋼管" : " 中堀鋼管"));
     w.field(4, " %5.3f x 10$U5$Z         (N/mm$U2$Z)  ", r.es_fac);

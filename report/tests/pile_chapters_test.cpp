@@ -49,9 +49,6 @@ PileStress stress(double n_ax, double chk, double slend) {
 // Two vertical piles of one or more wave cases at the crest, without joints.
 Report piles(int cases = 1) {
     Report r;
-    r.steel_name[1] = "SKK400";
-    r.steel_name[2] = "SKK490";
-    r.pile_grade[0] = r.pile_grade[1] = "SKK400";
     r.es_fac = 2.0;
     CwallTables& c = r.cw;
     c.pile_rows = 2;
