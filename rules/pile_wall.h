@@ -31,7 +31,7 @@ struct Pile {
     bool change = false;    // the pile changes its wall thickness
     double pos = 0.0;       // the change's distance along the axis below the superstructure bottom, m
     double wall[2] = {};    // thickness of each part, m (kAbove, kBelow)
-    int steel[2] = {};      // steel code of each part (1 SKK400, else SKK490)
+    int steel[2] = {};      // steel code of each part (steel_grade::consts_of)
 };
 
 // Whether a change position typed (from the pile head, m) is a change: one typed at more than 0,

@@ -15,7 +15,7 @@ CaseKey rd_key(ResultIn& f, const CaseKey& want, bool uplift_too, const std::str
 // of the structure builds each pile's record (CwallTables::pile) from these and the pile's own
 // line; nothing else reads them.
 struct GaibuPiles {
-    int steel1[2] = {};   // steel code from the head (1 SKK400, 2 SKK490)
+    int steel1[2] = {};   // steel code from the head (1 or 2, steel_grade)
     int steel2[2] = {};   // steel code below the change, as typed (also for a pile without one)
     int change[2] = {};   // 1: the pile changes its wall thickness, 0: it does not
 };
