@@ -83,7 +83,7 @@ struct ChkInp {
     double CurtainRebar[5] = {};        // pitch mm, allowable stress, cover mm, yield and tensile strength N/mm2
     double ConcreteStrength[2] = {};    // superstructure, curtain plate; N/mm2
     double PileRowSpacing = 0;          // m
-    int PileType[2] = {};               // 1 SKK400, otherwise SKK490
+    int PileType[2] = {};               // steel code (steel_grade::name_of names it)
     int PileType2[2] = {};
     double PileSpacing[2] = {};         // from the superstructure's left end, m
     double PileLength[2] = {};          // m

@@ -5,6 +5,7 @@
 #include "chk_pages.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include "steel_grade.h"
 #include <string>
 
 namespace {
@@ -120,7 +121,7 @@ void plate_limit_state(ChkOut& o) {
     wave_legends(o, goda);
 }
 
-std::string steel(int type, const char* pad) { return sj(pad) + (type == 1 ? "SKK400" : "SKK490"); }
+std::string steel(int type, const char* pad) { return sj(pad) + steel_grade::name_of(type); }
 
 void pile_types(ChkOut& o, const char* label, const int (&type)[2]) {
     o.opt(label, steel(type[0], "  ") + steel(type[1], "     "));

@@ -75,10 +75,8 @@ void kek_joint_chapters(const Report& r, const std::filesystem::path& dir) {
 namespace {
 
 void kek_run(Report& r, const std::filesystem::path& dir) {
-    // 1-3: the title, the date and the steel names.
+    // 1-3: the title and the date (the steels' names are steel_grade's).
     rd_title_date(r, dir);
-    r.steel_name[1] = "SKK400";
-    r.steel_name[2] = "SKK490";
     // The plot settings, before the first file is written: no program of the run writes them,
     // so reading them here rather than at the plot changes no output of a good run, and a
     // setting refused stops the run before any page of it is written.

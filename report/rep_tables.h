@@ -323,10 +323,8 @@ struct Cwall2Tables {
 struct Report {
     std::string rep_title;
     int rep_date[6] = {};         // year (two digits), month, day, hour, minute, second
-    std::string steel_name[3];
     double w0 = 0, es_fac = 0;
     // Set by the input-conditions chapter for the chapters after it.
-    std::string pile_grade[2];
     double service_life_copy = 0;
     CwallTables cw;
     KuihanTables kh;

@@ -10,6 +10,8 @@ namespace pile_wall {
 
 double change_position(double typed, double embed) { return rnd_dec(typed - embed, 3); }
 
+double typed_position(const Pile& pile, double embed) { return pile.change ? pile.pos + embed : 0.0; }
+
 bool one_boundary(double x0, double x1) { return std::fabs(rnd_dec(x1, 3) - rnd_dec(x0, 3)) <= 0.001 + kSamePlace; }
 
 Pile pile_with(bool change, double pos, double wall1, double wall2, int steel1, int steel2) {

@@ -19,14 +19,19 @@ bool one_boundary(double x0, double x1);
 constexpr int kAbove = 0;
 constexpr int kBelow = 1;
 
-// The walls of one pile as the calculation input gives them: the one record of them, built by the
-// input reader and carried in the input record; no other record keeps a wall, a steel or the
-// change, so every reader asks this one.
+// The walls of one pile as the calculation input gives them: the one record of them, built where
+// a program reads the input (the engine's kui_hai::wall from TZN_WIN.CAL, the report's
+// CwallTables::pile from CWALL.SIK), that every check asks. The copies beside it are held to it:
+// the engine's section table (kui_dan::wall) takes it whole when the sections are cut; the
+// engine's gaibu.kui_type2 keeps the lower steels as typed, only to echo them into the result
+// files (a pile without a change has the upper steel in both parts, whatever was typed); and
+// KUIHAN.SIK writes the walls and the change position again beside the areas, a copy the
+// report refuses where it disagrees with the record.
 struct Pile {
     bool change = false;    // the pile changes its wall thickness
     double pos = 0.0;       // the change's distance along the axis below the superstructure bottom, m
     double wall[2] = {};    // thickness of each part, m (kAbove, kBelow)
-    int steel[2] = {};      // steel code of each part (1 SKK400, else SKK490)
+    int steel[2] = {};      // steel code of each part (steel_grade::consts_of)
 };
 
 // Whether a change position typed (from the pile head, m) is a change: one typed at more than 0,
@@ -36,6 +41,11 @@ bool typed_change(double typed);
 // The change position along the axis below the superstructure bottom: the position typed (from
 // the pile head, m) less the embedment, rounded to the millimetre as the element lengths are.
 double change_position(double typed, double embed);
+
+// The change position from the pile head (m), as the input gives it: the position along the
+// axis below the superstructure bottom plus the embedment; 0 for a pile without a change, as the
+// input and the result files write one.
+double typed_position(const Pile& pile, double embed);
 
 // The pile with a change at pos (m along the axis below the superstructure bottom) or without
 // one: a pile without a change has the upper wall and steel in both parts, whatever wall2 and

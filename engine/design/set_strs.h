@@ -6,12 +6,12 @@
 
 // Allowable stresses, stresses and formula constants of both piles of rec (p_kui_strs at the
 // maximum moment, below_joint 0; p_kui_strsr below the wall-thickness change, below_joint 1,
-// which also applies gaibu.joint_red). grade[i]: 1 SKK400, any other value SKK490. increased:
+// which also applies gaibu.joint_red). grade[i]: a steel code of steel_grade. increased:
 // the case's allowances are 1.5 times the normal ones. A pile whose area or section modulus is
 // 0 (no values below a joint it does not have) keeps stresses and ratio 0.
 void set_strs(bool increased, p_kui_strs& rec, const int grade[2], int below_joint);
 
-// The base allowable tensile/bending stress of steel grade (1 SKK400, any other value SKK490),
+// The base allowable tensile/bending stress of steel grade (a steel code of steel_grade),
 // kN/m2, without the increase of a case and the joint's reduction.
 double base_allowable(int grade);
 

@@ -23,10 +23,6 @@ bool is_number(const std::string& w) { return w == "-" || is_real_token(w); }
 
 }  // namespace
 
-void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text) {
-    err_exit(sj("入力データファイル[") + file + cfmt(sj("]の%d行目：").c_str(), line_no) + cp932_text);
-}
-
 void refuse_unended_lines(LineReader& f) {
     f.refuse_unended([name = f.name()](int line_no) { cal_refuse(name, line_no, sj("行末の改行がありません")); });
 }

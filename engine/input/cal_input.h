@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cal_fields.h"
+#include "cal_refuse.h"
 #include "files.h"
 
 #include <memory>
@@ -136,5 +137,3 @@ int opt_int(const std::string& word, const LineReader& f);
 // "入力データファイル[name]のN行目：行末の改行がありません", never read as a shorter value.
 void refuse_unended_lines(LineReader& f);
 
-// Fatal refusal of a value of the file: "入力データファイル[name]のN行目：text".
-[[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);

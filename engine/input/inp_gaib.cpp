@@ -745,14 +745,15 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_piles(in, hai, walls);
     inp_install(in);
     inp_soil(in, 0, soil[0]);
-    chk_reach(0, hai);
     inp_options(in, hai);
     inp_wave_tables(in);
     // The fatigue factors are judged only for fatigue wave ranks, which come after them.
     if (gaibu.sekkei_sw == 1) chk_factors(in.name(), cal_items.factors, so);
     inp_soil(in, 1, soil[1]);
-    chk_reach(1, hai);
     inp_tail(in, hai, walls);
+    // The piles' record is whole from here (the lower steels and the head cut come with the
+    // tail): no step before this point reads it.
+    for (int s = 0; s < 2; ++s) chk_reach(s, hai);
     // The head's vertical embedment needs the head cut, which comes with the tail.
     chk_pile_head(in.name(), hai, pts, gaibu.jbk_btm_lv, cal_items.ume, cal_items.push, cal_items.pull);
     inp_fsk_tables(in);

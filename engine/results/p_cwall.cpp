@@ -31,7 +31,7 @@ void p_piles(TextWriter& f, const kui_hai& h) {
         // The thickness-change position as input: from the pile head, the embedment included; 0
         // for a pile without a change.
         const pile_wall::Pile& w = h.wall[p];
-        const double pos = w.change ? w.pos + h.ume[p] : 0.0;
+        const double pos = pile_wall::typed_position(w, h.ume[p]);
         f.printf("%f %f %f %f %f %f %f %f\n", h.x[p], h.ume[p], h.len[p], h.dia[p] * 1000.0,
                  w.wall[pile_wall::kAbove] * 1000.0, pile_wall::written_wall2(w) * 1000.0, pos, h.ang[p]);
     }

@@ -40,17 +40,36 @@ double spread(int k) {
     return v[k % 11] * (1 + (k / 11) % 3);
 }
 
-// Every combined value of one cell, in the order of the factor tuples, by enumerating every
-// tuple of the terms it has.
+// The combinations as the design's table of them states them, independently of the engine's own
+// tables: per time (0 wave, 1 seismic) the load kind of each of the four terms and the factor row
+// it takes (rows 0 permanent, 1 wave, 2 seismic, 3 other force at wave time, 4 at seismic time).
+struct Term {
+    int kind, row;
+};
+const Term kTerms[2][4] = {{{0, 0}, {1, 1}, {2, 3}, {3, 3}}, {{0, 0}, {4, 2}, {5, 4}, {6, 4}}};
+
+// The force of a term: kinds 0 and 1 per tide level and side, the other kinds per side alone.
+double force(int kind, int c, int p, int t, int g) { return gaibu.kj_pf[kind][c][p][kind <= 1 ? t : 0][g]; }
+
+// The cells each time combines: wave time every level studied (study pattern below 3) on the
+// crest side, and on the trough side where the trough is studied; seismic time the levels
+// studied with earthquakes (pattern 2), both sides.
+bool cell_used(int u, int t, int g) {
+    if (u == 1) return gaibu.kento_sw[t] == 2;
+    return gaibu.kento_sw[t] < 3 && (g == 0 || gaibu.hikinami_sw[t] == 1);
+}
+
+// Every combined value of one cell, in the order of the factor tuples: two terms, three when the
+// third kind's force is more than 0.0001, four when the fourth kind's is; each term with every
+// factor of its row (one where the row's two values agree).
 struct Combo { double value; int idx[4]; };
 std::vector<Combo> all_combos(int u, int c, int p, int t, int g) {
-    const kj_time& tm = kj_time_of(u);
     double pf[4];
-    for (int i = 0; i < 4; ++i) pf[i] = kj_term(u, i, c, p, t, g);
+    for (int i = 0; i < 4; ++i) pf[i] = force(kTerms[u][i].kind, c, p, t, g);
     const bool has3 = std::fabs(pf[3]) > 0.0001, has2 = has3 || std::fabs(pf[2]) > 0.0001;
     const int n = has3 ? 4 : has2 ? 3 : 2;
     int lim[4];
-    for (int i = 0; i < 4; ++i) lim[i] = i < n ? gaibu.lsf_eq[tm.rows[i]] : 1;
+    for (int i = 0; i < 4; ++i) lim[i] = i < n ? gaibu.lsf_eq[kTerms[u][i].row] : 1;
     std::vector<Combo> out;
     for (int w = 0; w < lim[0]; ++w)
         for (int A = 0; A < lim[1]; ++A)
@@ -58,7 +77,7 @@ std::vector<Combo> all_combos(int u, int c, int p, int t, int g) {
                 for (int C = 0; C < lim[3]; ++C) {
                     const int idx[4] = {w, A, B, C};
                     double v = 0.0;
-                    for (int i = 0; i < n; ++i) v += pf[i] * gaibu.lsf_tbl[tm.rows[i]][idx[i]];
+                    for (int i = 0; i < n; ++i) v += pf[i] * gaibu.lsf_tbl[kTerms[u][i].row][idx[i]];
                     out.push_back({v, {w, A, B, C}});
                 }
     return out;
@@ -118,7 +137,7 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
             for (int p = 0; p < 2; ++p)
                 for (int t = 0; t < 4; ++t)
                     for (int g = 0; g < 2; ++g) {
-                        const bool used = kj_level_used(u, t) && kj_side_used(u, t, g);
+                        const bool used = cell_used(u, t, g);
                         const Best b = used ? brute(u, c, p, t, g) : Best{0.0, {0, 0, 0, 0}};
                         EXPECT_EQ(gaibu.kj_max[u][c][p][t][g], b.value) << u << c << p << t << g;
                         for (int i = 0; i < 4; ++i)
@@ -157,7 +176,7 @@ TEST(KjCombine, GoverningValuesMatchBruteForceOverFactorTuples) {
                     EXPECT_EQ(des[u][p][i], 0.0) << u << p << i;
                     continue;
                 }
-                ASSERT_TRUE(s.t >= 0 && kj_level_used(u, s.t) && kj_side_used(u, s.t, s.g)) << u << p << i;
+                ASSERT_TRUE(s.t >= 0 && cell_used(u, s.t, s.g)) << u << p << i;
                 double sum = 0.0;
                 for (int k = 0; k < s.n; ++k) sum += s.f[k] * s.gam[k];
                 EXPECT_EQ(sum, s.value) << u << p << i;

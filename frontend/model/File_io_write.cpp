@@ -11,6 +11,7 @@
 #include "cal_fields.h"
 #include "cal_ranges.h"
 #include "pile_rules.h"
+#include "steel_grade.h"
 
 #include "Strtool.h"
 #include "UiPort.h"
@@ -29,6 +30,11 @@
 namespace qpx::File_io {
 
 namespace {
+
+// The label of the two lines of steel codes, naming each code's steel.
+std::string steel_label() {
+    return std::string("            $杭タイプ  1:") + steel_grade::name_of(1) + "  2:" + steel_grade::name_of(2);
+}
 
 // The lines of the file being built (UTF-8), and the first refusal.
 class Writer {
@@ -343,7 +349,7 @@ void write_piles(Writer& w, const ProjectData& d) {
     w.line()
         .f("PileType[0]", d.PileType[0], "0", 8)
         .f("PileType[1]", d.PileType[1], "0", 8)
-        .text("            $杭タイプ  1:SKK400  2:SKK490");
+        .text(steel_label());
     pair_line(w, "PileSpacing", d.PileSpacing, "#0.000", "            $杭間隔 （上部工左端からの距離）     (m)");
     pair_line(w, "PileLength", d.PileLength, "#0.000", "            $杭　長 （埋込長含む）               (m)", cal_range::kStructureSize);
     pair_line(w, "EmbedLength", d.EmbedLength, "#0.000", "            $埋込長                              (m)", cal_range::kStructureSize);
@@ -528,7 +534,7 @@ void write_corrosion_table(Writer& w, const CorrosionTableRec& ct, int side) {
 
 void write_tail(Writer& w, const ProjectData& d) {
     const LimitWaveRec& lw = d.LimitWaveBlock;
-    w.line().f("PileType2[0]", d.PileType2[0], "0", 8).f("PileType2[1]", d.PileType2[1], "0", 8).text("            $杭タイプ  1:SKK400  2:SKK490");
+    w.line().f("PileType2[0]", d.PileType2[0], "0", 8).f("PileType2[1]", d.PileType2[1], "0", 8).text(steel_label());
     // Above 100 % the reduction would raise the allowance at the joint; below 0 it would turn it
     // round, which matters only where a pile has a joint (a change of its wall).
     // The positions as written: one of 0.0004 m is no joint for the calculation.

@@ -193,7 +193,7 @@ struct ProjectData {
     LimitWaveRec LimitWaveBlock{};
 
     // Page 5: pile dimensions (pile pairs unless noted).
-    PilePair<i16> PileType{};                // 1 SKK400, 2 SKK490
+    PilePair<i16> PileType{};                // steel code, 1 or 2 (steel_grade::name_of names it)
     PilePair<double> PileSpacing{};          // position of the pile, m
     PilePair<double> PileLength{};           // including the embedded length, m
     PilePair<double> EmbedLength{};          // m
@@ -208,7 +208,7 @@ struct ProjectData {
     i16 PileTipCondition{};                  // 1 free, 2 hinged (pin)
     PilePair<double> RebarRatioPush{};
     PilePair<double> RebarRatioPull{};
-    PilePair<i16> PileType2{};               // steel grade below the joint: 1 SKK400, 2 SKK490
+    PilePair<i16> PileType2{};               // steel code below the joint, 1 or 2 (steel_grade)
     double JointReduction{};                 // reduction of the allowable stress at joints, %
     i16 PileHeadCut{};                       // 1 cut horizontally, 0 not
     PilePair<i16> ConstructionMethod{};      // 0 conventional, 1 slip layer; never stored in files

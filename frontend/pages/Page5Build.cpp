@@ -3,6 +3,7 @@
 #include "Page5.h"
 #include "Page5Sketch.h"
 #include "PageBuild.h"
+#include "steel_grade.h"
 
 namespace qpx::pages {
 
@@ -94,7 +95,7 @@ void Page5::build() {
                                                          .arg(QString::fromUtf8(rows[k].text), QString::fromUtf8(rows[k].unitText),
                                                               side == 0 ? QStringLiteral("前杭") : QStringLiteral("後杭")));
                 } else {
-                    list(cbo_gm8, rows[k].combo + side, f, {"SKK400", "SKK490"}, x, y, kBoxW);
+                    list(cbo_gm8, rows[k].combo + side, f, {steel_grade::name_of(1), steel_grade::name_of(2)}, x, y, kBoxW);
                 }
             }
         };

@@ -6,6 +6,7 @@
 #include "han.h"
 #include "list_writer.h"
 #include "pile_wall.h"
+#include "steel_grade.h"
 #include "zm_fsk.h"
 
 #include <string>
@@ -21,29 +22,35 @@ std::string lower_grades(const Report& r) {
     std::string s;
     for (const pile_wall::Pile& w : r.cw.pile) {
         const int below = w.steel[pile_wall::kBelow];
-        s += below != w.steel[pile_wall::kAbove] ? cfmt("       (%-6s)", r.steel_name[below].c_str())
+        s += below != w.steel[pile_wall::kAbove] ? cfmt("       (%-6s)", steel_grade::name_of(below))
                                                  : std::string(15, ' ');
     }
     return s;
 }
 
-// The twelve constants of pile p before corrosion; the lower part's only when it has a joint.
+// The twelve constants of pile p before corrosion; the lower part's only when it has a change.
+// The walls and the change position are the pile's record (read from CWALL.SIK, the input's
+// values): the walls to the thousandth of a millimetre the input holds, so that the areas beside
+// them recompute, the change position from the pile head as typed, where the input, the check
+// list and the drawings give it. KUIHAN.SIK gives what the record lacks, the areas and the
+// inertias; its copies of the walls and the position were refused where they disagree.
 void pile_constants(ListWriter& w, const Report& r, int p) {
     const PileConst& k = r.kh.kua[static_cast<size_t>(p)];
+    const pile_wall::Pile& pile = r.cw.pile[p];
     const int b = p * 20;
     w.field(b + 1, "%8.1f", k.dia);
     w.field(b + 2, "%8.3f", k.plen);
     w.field(b + 3, "%8.3f", k.prot);
     w.field(b + 4, "%8.3f", k.incl);
     w.field(b + 5, "%8.3f", k.xpos);
-    w.field(b + 6, "%8.1f", k.thk1);
+    w.field(b + 6, "%8.3f", pile.wall[pile_wall::kAbove] * 1000.0);
     w.field(b + 7, "%8.1f", k.area1);
     w.field(b + 8, "%8.0f", k.inert1);
-    if (r.cw.pile[p].change) {
-        w.field(b + 9, "%8.1f", k.thk2);
+    if (pile.change) {
+        w.field(b + 9, "%8.3f", pile.wall[pile_wall::kBelow] * 1000.0);
         w.field(b + 10, "%8.1f", k.area2);
         w.field(b + 11, "%8.0f", k.inert2);
-        w.field(b + 12, "%8.3f", k.jpos);
+        w.field(b + 12, "%8.3f", pile_wall::typed_position(pile, r.cw.kui_emb[p]));
     } else {
         for (int f = 9; f <= 12; ++f) w.text(b + f, sj("────"));
     }
@@ -87,7 +94,8 @@ void kui_spec(ListWriter& w, const Report& r) {
     w.heading(2, sj("設計条件"));
     w.page(0, "BLANK00.PFM");
     w.page(0, any_joint(c) ? "CW_KSHO6.PFM" : "CW_KSHO0.PFM");
-    w.text(0, cfmt(sj(" 前杭 : %-6s  後杭 : %-6s ").c_str(), r.pile_grade[0].c_str(), r.pile_grade[1].c_str()));
+    w.text(0, cfmt(sj(" 前杭 : %-6s  後杭 : %-6s ").c_str(), steel_grade::name_of(c.pile[0].steel[pile_wall::kAbove]),
+                   steel_grade::name_of(c.pile[1].steel[pile_wall::kAbove])));
     w.text(2, sj(c.tip_cond == 1 ? " 自  由" : " ヒンジ"));
     w.text(3, sj(c.dasetsu_sw == 1 ? " 打込鋼管" : " 中堀鋼管"));
     w.field(4, " %5.3f x 10$U5$Z         (N/mm$U2$Z)  ", r.es_fac);

@@ -6,6 +6,7 @@
 #include "cp932.h"
 #include "list_writer.h"
 #include "pile_wall.h"
+#include "steel_grade.h"
 #include "relation.h"
 
 #include <algorithm>
@@ -133,18 +134,17 @@ std::string place_text(const Report& r, int p, const PileStress& s) {
     const pile_wall::Pile& w = r.cw.pile[uz(p)];
     std::string t = cfmt(sj("杭頭から %.3f m").c_str(), s.x_at);
     if (w.change) t += sj(s.part == pile_wall::kAbove ? "，杭厚変化位置より上" : "，杭厚変化位置より下");
-    return t + sj("（") + r.steel_name[w.steel[s.part]] + sj("）");
+    return t + sj("（") + steel_grade::name_of(w.steel[s.part]) + sj("）");
 }
 
 // The name of the steel the section of pile p from level top down to level lo was checked in:
 // the steel of the part its middle lies in (pile_wall::section_part), its ends taken along the
 // axis from the superstructure bottom (a level is the bottom less cos(angle) times that length).
-const std::string& grade_of(const Report& r, int p, double top, double lo) {
+std::string grade_of(const Report& r, int p, double top, double lo) {
     const pile_wall::Pile& w = r.cw.pile[uz(p)];
     const double c = std::cos(r.cw.kui_ang[uz(p)] * std::numbers::pi / 180.0);
     const double x0 = (r.cw.sup_btm - top) / c, x1 = (r.cw.sup_btm - lo) / c;
-    if (pile_wall::section_part(w, x0, x1) == pile_wall::kAbove) return r.pile_grade[uz(p)];
-    return r.steel_name[w.steel[pile_wall::kBelow]];
+    return steel_grade::name_of(w.steel[pile_wall::section_part(w, x0, x1)]);
 }
 
 // A wave case without uplift; every other case has the increased allowable stresses.
@@ -184,7 +184,7 @@ void below_joint(ListWriter& w, const Report& r, int c) {
     w.page(0, "CW_KORK09.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p)
         if (cw.pile[uz(p)].change)
-            allow_page(w, p, r.steel_name[cw.pile[uz(p)].steel[pile_wall::kBelow]], plain_case(r, c), of(k.p[uz(p)]),
+            allow_page(w, p, steel_grade::name_of(cw.pile[uz(p)].steel[pile_wall::kBelow]), plain_case(r, c), of(k.p[uz(p)]),
                        reduced ? std::optional(cw.joint_red / 100) : std::nullopt);
 }
 
@@ -207,7 +207,7 @@ void ork_max(ListWriter& w, const Report& r, int c) {
     w.page(0, "CW_KORK09.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p) {
         const PileStress& ps = k.p[uz(p)];
-        allow_page(w, p, r.steel_name[r.cw.pile[uz(p)].steel[ps.part]], plain_case(r, c), of(ps));
+        allow_page(w, p, steel_grade::name_of(r.cw.pile[uz(p)].steel[ps.part]), plain_case(r, c), of(ps));
     }
     below_joint(w, r, c);
 }

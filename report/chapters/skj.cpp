@@ -63,7 +63,6 @@ Lines factor_lines(const CwallTables& c) {
                  rnd_unit(f[0] * f[1] * f[2], 0.001, 1), c.shindo)};
 }
 
-const char* grade_name(int code) { return code == 1 ? "SKK400" : "SKK490"; }
 double steel_allow(int code) { return steel_grade::base_allowable(code); }
 
 // The allowable stresses of the normal case (N/mm2); the seismic ones are 1.5 times these.
@@ -111,8 +110,8 @@ Lines stress_lines(const CwallTables& c, const Allowable& a) {
     if (c.cw_kind == 0) l.push_back(value(form.cw, a.conc_cw));
     for (int p = 0; p < 2; ++p) {
         const int above = c.pile[p].steel[pile_wall::kAbove], below = c.pile[p].steel[pile_wall::kBelow];
-        l.push_back(named(p == 0 ? form.front : form.rear, grade_name(above), a.steel[p]));
-        if (below != above) l.push_back(named(form.below, grade_name(below), a.steel2[p]));
+        l.push_back(named(p == 0 ? form.front : form.rear, steel_grade::name_of(above), a.steel[p]));
+        if (below != above) l.push_back(named(form.below, steel_grade::name_of(below), a.steel2[p]));
     }
     return l;
 }
@@ -203,7 +202,6 @@ void wr_skj(Report& r, const std::filesystem::path& dir) {
     append(seis, {"", ""});
     write_text_page(dir, "CW_SKJ02.PFM", seis);
     const Allowable a = allowable(c);
-    for (int p = 0; p < 2; ++p) r.pile_grade[p] = grade_name(c.pile[p].steel[pile_wall::kAbove]);
     Lines stress = stress_lines(c, a);
     append(stress, {"", ""});
     write_text_page(dir, "CW_SKJ03.PFM", stress);

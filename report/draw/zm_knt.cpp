@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "outline.h"
 #include "rnd_unit.h"
+#include "steel_grade.h"
 #include "zm_levels.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ void zm_kuitbl(Pzk& f, const Report& r) {
         if (head[i][1]) text(f, x[i] + ch2 / 4, 500 + trunc_i(2.4 * ch2), ch2, sj(head[i][1]));
     }
     f.L(x[0], y1, 4000, y1, 0, 2);
-    auto name = [](int code) { return code == 1 ? "SKK400" : "SKK490"; };
+    const auto name = steel_grade::name_of;
     int p = y1;
     for (int k = 0; k < 2; ++k) {
         const pile_wall::Pile& w = c.pile[k];

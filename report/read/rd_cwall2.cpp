@@ -1,5 +1,6 @@
 // CWALL2.SIK: the pile-head joint and the curtain-plate member design, by the allowable-stress
 // or by the limit-state method.
+#include "cfmt.h"
 #include "cp932.h"
 #include "rd_files.h"
 #include "rd_key.h"
@@ -9,8 +10,10 @@ namespace {
 
 constexpr int kCaseMax = 10;
 
-void rd_joint_case(ResultIn& f, JointCase& j) {
-    j.key = rd_key(f);
+// One case of the joint: its head line names the case of KUIHAN.SIK's bearing block of the same
+// number (its uplift as the bearing's caption says it), else it is refused.
+void rd_joint_case(ResultIn& f, JointCase& j, const BearingCase& b, int c) {
+    j.key = rd_key(f, b.key, true, cfmt("KUIHAN.SIKのケース%d", c + 1));
     for (JointPile& p : j.p) {
         f.next();
         p.push_sw = f.sw({0, 1, 2});   // 1 pushed in, 2 pulled out, 0 no record
@@ -159,8 +162,11 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
     if (r.cw.sekkei_sw == 0) {
         f.next();
         t.kfk_cnt = f.count(kCaseMax, 1);   // the joint chapter's design page takes the first record
+        // One joint record per case of the pile analysis, in its order.
+        if (t.kfk_cnt != r.kh.ki_case_cnt || r.kh.ksj.size() != static_cast<size_t>(t.kfk_cnt))
+            f.refuse_value(f.last_field(), cfmt("値[%%s]がKUIHAN.SIKのケースの数%dと違います", r.kh.ki_case_cnt).c_str());
         alloc_table("kfk", [&] { t.kfk.assign(static_cast<size_t>(t.kfk_cnt), {}); });
-        for (JointCase& j : t.kfk) rd_joint_case(f, j);
+        for (size_t c = 0; c < t.kfk.size(); ++c) rd_joint_case(f, t.kfk[c], r.kh.ksj[c], static_cast<int>(c));
         rd_cwd(f, t.cwd);
         f.next();
         f.sw({0});   // the closing count of transverse loads, always none

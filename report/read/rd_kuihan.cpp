@@ -6,10 +6,12 @@
 
 #include "cal_ranges.h"
 #include "cfmt.h"
+#include "pile_wall.h"
 #include "readers.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -17,6 +19,9 @@ namespace {
 // Rooms: ten cases, 16 bearing layers and 17 negative-friction rows as the chapters index them;
 // the layer models and the 1 m tables only bounded against a corrupt count.
 constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 17;
+
+// Two copies of one value, each written with six decimals (mm or m), agree within this.
+constexpr double kCopyNoise = 1.0e-6;
 
 size_t uz(int n) { return static_cast<size_t>(n); }
 
@@ -32,14 +37,32 @@ void size_named(int n, const char* table, size_t c, int p, std::initializer_list
         alloc_table(cfmt("%s[%02d].%s[%02d]", table, static_cast<int>(c), name, p).c_str(), [&] { vec->resize(uz(n)); });
 }
 
-void rd_piles(ResultIn& f, KuihanTables& k) {
-    for (PileConst& a : k.kua) {
+// The pile constants. The walls and the change position are copies of the pile's record, which
+// CWALL.SIK gives and every page takes them from: a copy that disagrees with it (beyond the noise
+// of the six decimals both files are written with) is refused at its line, so that no page can
+// be printed from one while the checks were made with the other.
+void rd_piles(ResultIn& f, KuihanTables& k, const CwallTables& c) {
+    for (size_t p = 0; p < k.kua.size(); ++p) {
+        PileConst& a = k.kua[p];
+        const pile_wall::Pile& w = c.pile[p];
+        const std::string name = p == 0 ? "前杭" : "後杭";
+        const struct {
+            const double* v;
+            double record;
+            const char* what;
+        } copies[] = {{&a.thk1, w.wall[pile_wall::kAbove] * 1000.0, "杭厚"},
+                      {&a.thk2, pile_wall::written_wall2(w) * 1000.0, "変化位置より下の杭厚"},
+                      {&a.jpos, w.change ? w.pos : 0.0, "杭厚変化位置"}};
         f.next();
         // The lengths and places of the pile (m) are placed in the drawings.
         for (double* v : {&a.dia, &a.thk1, &a.plen, &a.prot, &a.inert1, &a.area1, &a.xpos, &a.incl, &a.thk2,
                           &a.inert2, &a.area2, &a.jpos}) {
             const bool metres = v == &a.plen || v == &a.prot || v == &a.xpos || v == &a.jpos;
             *v = metres ? f.m() : f.d();
+            for (const auto& copy : copies)
+                if (copy.v == v && !(std::fabs(*v - copy.record) <= kCopyNoise))
+                    f.refuse_value(f.last_field(),
+                                   cfmt("値[%%s]がCWALL.SIKの%sの%sと違います", name.c_str(), copy.what).c_str());
         }
     }
     for (PileLayers& b : k.kub) {
@@ -281,14 +304,23 @@ void skip_gaibu(ResultIn& f) {
     rd_gaibu(f, scratch, piles);
 }
 
-CaseKey rd_key(ResultIn& f) {
+CaseKey rd_key(ResultIn& f, const CaseKey& want, bool uplift_too, const std::string& case_words) {
+    auto refuse_unless = [&](bool same, const char* field) {
+        if (!same)
+            f.refuse_value(f.last_field(), cfmt("値[%%s]が%sの%sと違います", case_words.c_str(), field).c_str());
+    };
     CaseKey key;
     f.next();
     key.name = f.s();
+    refuse_unless(key.name == want.name, "潮位名");
     key.level = f.m();
+    refuse_unless(std::fabs(key.level - want.level) < 5e-7, "潮位");
     key.kind = f.sw({0, 1});
+    refuse_unless(key.kind == want.kind, "荷重の種類");
     key.side = f.sw({1, 2});
+    refuse_unless(key.side == want.side, "作用側");
     key.uplift = f.sw({1, 2});
+    if (uplift_too) refuse_unless(key.uplift == want.uplift, "揚圧力の有無");
     return key;
 }
 
@@ -306,7 +338,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     r.cw.tip_cond = f.sw({1, 2});
     r.cw.dasetsu_sw = f.sw({1, 2, 3});
     f.skip();   // the service life
-    rd_piles(f, k);
+    rd_piles(f, k, r.cw);
     const size_t n = uz(k.ki_case_cnt);
     alloc_table("kuh", [&] { k.kuh.assign(n, {}); });
     alloc_table("kba", [&] { k.kba.assign(n, {}); });
@@ -315,14 +347,26 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     for (size_t c = 0; c < n; ++c) rd_case(f, k, c);
     alloc_table("kou", [&] { k.kou.assign(n, {}); });
     alloc_table("kour", [&] { k.kour.assign(n, {}); });
+    // Every later head line of a case names the case of its reaction block (kuh), and the stresses
+    // below the joint that of the stresses.
+    auto head_of = [&](size_t c) {
+        CaseKey key;
+        key.name = k.kuh[c].name;
+        key.level = k.kuh[c].level;
+        key.kind = k.kuh[c].kind;
+        key.side = k.kuh[c].side;
+        return key;
+    };
+    auto case_words = [](size_t c) { return cfmt("KUIHAN.SIKのケース%d", static_cast<int>(c) + 1); };
     for (size_t c = 0; c < n; ++c) {
-        k.kou[c].key = k.kour[c].key = rd_key(f);
+        k.kou[c].key = k.kour[c].key = rd_key(f, head_of(c), false, case_words(c));
         rd_stress(f, k.kou[c].p, false, true);
         rd_stress(f, k.kour[c].p);
     }
     alloc_table("ksj", [&] { k.ksj.assign(n, {}); });
-    for (BearingCase& b : k.ksj) {
-        b.key = rd_key(f);
+    for (size_t c = 0; c < n; ++c) {
+        BearingCase& b = k.ksj[c];
+        b.key = rd_key(f, head_of(c), false, case_words(c));
         f.next();
         f.sw({2});   // the pile count
         for (Bearing& p : b.p) rd_bearing(f, p, r.cw.dasetsu_sw);
@@ -338,7 +382,7 @@ void rd_kuihan(Report& r, const std::filesystem::path& dir) {
     // The stresses below the joint close the file; the report takes them from KUIHAN2.SIK, but
     // they are read through so that a file out of step is not taken for a sound one.
     for (size_t c = 0; c < n; ++c) {
-        rd_key(f);
+        rd_key(f, k.kou[c].key, true, case_words(c));
         std::array<PileStress, 2> below;
         rd_stress(f, below, true);
     }

@@ -3,9 +3,50 @@
 
 #include "cfmt.h"
 #include "cp932.h"
+#include "steel_grade.h"
 #include "winmain.h"
 
 #include <sstream>
+
+namespace {
+
+// The value a mark "{{steelG.what}}" stands for: what of steel code G, as steel_grade holds it
+// (name, kst0 to kst8, kcoef, knum); nullopt for a mark that names nothing.
+std::optional<std::string> steel_value(std::string_view mark) {
+    if (mark.size() < 8 || mark.substr(0, 5) != "steel" || mark[6] != '.' || (mark[5] != '1' && mark[5] != '2'))
+        return std::nullopt;
+    const steel_grade::Consts& c = steel_grade::consts_of(mark[5] - '0');
+    const std::string_view what = mark.substr(7);
+    if (what == "name") return std::string(c.name);
+    if (what == "kcoef") return cfmt("%g", c.kcoef);
+    if (what == "knum") return cfmt("%.0f", c.knum);
+    if (what.size() == 4 && what.substr(0, 3) == "kst" && what[3] >= '0' && what[3] <= '8')
+        return cfmt("%d", c.kst[what[3] - '0']);
+    return std::nullopt;
+}
+
+// The line with each mark "{{...}}" replaced by its steel's value; nullopt and the mark in error
+// for one that names nothing or is not closed.
+std::optional<std::string> with_steel_values(std::string_view line, std::string& error) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open; (open = line.find("{{", at)) != std::string_view::npos;) {
+        const size_t close = line.find("}}", open + 2);
+        const std::string_view mark = line.substr(open + 2, close == std::string_view::npos ? std::string_view::npos : close - open - 2);
+        const std::optional<std::string> v = close == std::string_view::npos ? std::nullopt : steel_value(mark);
+        if (!v) {
+            error = "the mark {{" + std::string(mark) + (close == std::string_view::npos ? " is not closed" : "}} names no steel's value");
+            return std::nullopt;
+        }
+        out += line.substr(at, open - at);
+        out += *v;
+        at = close + 2;
+    }
+    out += line.substr(at);
+    return out;
+}
+
+}  // namespace
 
 std::optional<std::string> pfm_from_source(std::string_view utf8, std::string& error) {
     std::string out;
@@ -27,8 +68,14 @@ std::optional<std::string> pfm_from_source(std::string_view utf8, std::string& e
             error = cfmt("line %d: a tab; the pages are laid out in blanks", no);
             return std::nullopt;
         }
+        std::string mark_error;
+        const std::optional<std::string> expanded = with_steel_values(line, mark_error);
+        if (!expanded) {
+            error = cfmt("line %d: ", no) + mark_error;
+            return std::nullopt;
+        }
         try {
-            out += sj(line);
+            out += sj(*expanded);
         } catch (const FatalError&) {
             error = cfmt("line %d: a character that cp932 cannot encode", no);
             return std::nullopt;

@@ -5,7 +5,10 @@
 // with ".txt" added (a template that differs by h14_sw has two: ".h14-0.txt" for h14_sw 0 and
 // ".h14-1.txt" for any other value). Every line of a data file ends with the mark "|", which
 // the conversion removes: trailing blanks count in many template lines, and the mark keeps an
-// editor from stripping one unseen. Tabs are refused (the pages are laid out in blanks).
+// editor from stripping one unseen. Tabs are refused (the pages are laid out in blanks). A mark
+// "{{steelG.what}}" stands for a value of steel code G (1 or 2) as rules/steel_grade.h holds it
+// (name, kst0 to kst8, kcoef, knum), so that a page of the steels' values repeats none of them;
+// a mark that names nothing fails the build.
 //
 // manifest.txt lists the writers and their files in the order each writes them:
 //     writer <name> for=<section writer that names its pages> [when=<switch>:<value>|other]

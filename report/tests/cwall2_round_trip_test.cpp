@@ -95,6 +95,12 @@ TEST_P(Cwall2RoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     r.cw.pile_rows = 2;
     r.cw.sekkei_sw = meth.sekkei;
     r.cw.chlor_sw = meth.enso;
+    // The pile analysis's cases as KUIHAN.SIK names them, which the joint's records must name.
+    r.kh.ki_case_cnt = kc.cnt;
+    r.kh.ksj.resize(static_cast<size_t>(kc.cnt));
+    for (int c = 0; c < kc.cnt; ++c)
+        r.kh.ksj[static_cast<size_t>(c)].key = {gaibu.tide_name[c], to_depth(gaibu.tide_lv[c]), c == 2 ? 1 : 0,
+                                                c == 1 ? 2 : 1, c == 1 ? 1 : 2};
     rd_cwall2(r, dir.path());
     const Cwall2Tables& t = r.c2;
     for (size_t p = 0; p < 2; ++p) {

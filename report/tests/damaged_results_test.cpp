@@ -154,6 +154,26 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
         {"a per-case end flag 2", "cwall2.sik", "CWALL2.SIK", summary, 2, 1, "2", "値[%s]は0、1のどれでもありません"},
         {"a letter in a section force", "kuihan2.sik", "KUIHAN2.SIK", "", 1, 2, "", "値[%s]が数値ではありません"},
         {"a slip-layer flag 3", "kuihan.sik", "KUIHAN.SIK", sj("$  支持力に対する検討"), 3, 5, "3", "値[%s]は0、1のどれでもありません"},
+        // A case's head lines name one case in every block of it and in the joint's records: the
+        // pages take a case by one of them, the result window's notes by another.
+        {"a stress record's side unlike its case's", "kuihan.sik", "KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 3, "2",
+         "値[%s]がKUIHAN.SIKのケース1の作用側と違います"},
+        {"a stress record's level unlike its case's", "kuihan.sik", "KUIHAN.SIK", sj("$ 杭の応力を求める "), 0, 1, "1.5",
+         "値[%s]がKUIHAN.SIKのケース1の潮位と違います"},
+        {"a joint record's side unlike its case's", "cwall2.sik", "CWALL2.SIK", summary, 1, 3, "2",
+         "値[%s]がKUIHAN.SIKのケース1の作用側と違います"},
+        {"a joint record's uplift unlike its bearing's", "cwall2.sik", "CWALL2.SIK", summary, 1, 4, "1",
+         "値[%s]がKUIHAN.SIKのケース1の揚圧力の有無と違います"},
+        {"a joint case count unlike the pile analysis's", "cwall2.sik", "CWALL2.SIK", summary, 0, 0, "6",
+         "値[%s]がKUIHAN.SIKのケースの数7と違います"},
+        // The pile constants' copies of the pile's record (walls, change position) that disagree
+        // with CWALL.SIK's: every page takes them from the record, none from the copy.
+        {"the front pile's wall unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 13, 1, "30.000000",
+         "値[%s]がCWALL.SIKの前杭の杭厚と違います"},
+        {"the rear pile's lower wall unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 14, 8, "30.000000",
+         "値[%s]がCWALL.SIKの後杭の変化位置より下の杭厚と違います"},
+        {"the rear pile's change position unlike its record", "kuihan.sik", "KUIHAN.SIK", "", 14, 11, "5.000000",
+         "値[%s]がCWALL.SIKの後杭の杭厚変化位置と違います"},
         {"a layer count of 1e1", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "1e1", "値[%s]が整数ではありません"},
         // A count past the lines that follow is refused at its own line, not at the file's end:
         // 77 lines follow the count of cases, which need three lines a pile (two piles) at least;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,15 @@ TEST(KfkAllow, EdgeDistanceFromTheEngineWriterInMillimetres) {
     in_folder(dir.path(), [&] { p_cwall2(hai, kc, tou, ks, gk, kg); });
     Report r = allowable(1);
     r.c2 = {};
+    // The pile analysis's case, named as the joint's record names it (the reader holds the two
+    // to each other).
+    const auto written = crlf_lines(dir.read("cwall2.sik"));
+    const auto head = std::find(written.begin(), written.end(), sj("$ケース番号  0"));
+    ASSERT_NE(head, written.end());
+    std::istringstream key(*(head + 1));
+    r.kh.ksj.resize(1);
+    CaseKey& k = r.kh.ksj[0].key;
+    key >> k.name >> k.level >> k.kind >> k.side >> k.uplift;
     rd_cwall2(r, dir.path());
     const auto dims = page_block(allowable_list(r), "$0  CW_KFK09.PFM");
     const std::vector<std::string> want = {"$0  CW_KFK09.PFM", "01      1200", "02    1000.0", "03     900.0",

@@ -177,6 +177,8 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     Report r;
     r.cw.pile_rows = 2;
     r.cw.neg_sw = 1;
+    // The piles' record, as CWALL.SIK gives it: KUIHAN.SIK's copies of its walls must agree.
+    for (size_t m = 0; m < 2; ++m) r.cw.pile[m] = e.hai.wall[m];
     rd_kuihan(r, dir.path());
     const KuihanTables& k = r.kh;
     const Gaibu& g = gaibu;

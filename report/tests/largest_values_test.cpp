@@ -806,8 +806,6 @@ void write_chapters(Report& r, const std::filesystem::path& dir) {
 Report tables_at(const qpx_test::TempDir& run, double value, bool far_geometry = false) {
     Report r;
     rd_title_date(r, run.path());
-    r.steel_name[1] = "SKK400";
-    r.steel_name[2] = "SKK490";
     rd_cwall(r, run.path());
     rd_kuihan(r, run.path());
     rd_kuihan2(r, run.path());

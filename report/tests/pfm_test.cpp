@@ -94,6 +94,9 @@ TEST(Templates, TheDataFormatKeepsTrailingBlanksAndRefusesWhatItCannotWrite) {
     std::string err;
     EXPECT_EQ(pfm_from_source("A.PFM|\n1|\n  x  |\n", err), "A.PFM\r\n1\r\n  x  \r\n");
     EXPECT_EQ(pfm_from_source("A|\r\n|x||\n", err), "A\r\n|x|\r\n");   // only the last mark goes
+    // A steel's mark, and a single brace, which the pages' formulas use.
+    EXPECT_EQ(pfm_from_source("{{steel2.name}}:{{steel2.kst4}}-{{steel2.kcoef}}(lr-{{steel2.kst2}}) {x}|\n", err),
+              "SKK490:185-1.2(lr-16) {x}\r\n");
     // The four code points the viewer expects.
     EXPECT_EQ(pfm_from_source("ⅰⅱⅲ√|\n", err), "\xFA\x40\xFA\x41\xFA\x42\x87\x95\r\n");
     const struct {
@@ -103,6 +106,10 @@ TEST(Templates, TheDataFormatKeepsTrailingBlanksAndRefusesWhatItCannotWrite) {
         {"A.PFM|\n1|\n  x\n", "line 3: no end mark"},   // the trailing blanks were stripped with the mark
         {"A.PFM|\n1|\n\tx|\n", "line 3: a tab"},
         {"A.PFM|\n1|\n\xF0\x9F\x98\x80|\n", "line 3: a character that cp932 cannot encode"},
+        // A steel's mark that names no value of the steels' table, or is not closed.
+        {"A.PFM|\n{{steel3.name}}|\n", "line 2: the mark {{steel3.name}} names no steel's value"},
+        {"A.PFM|\n{{steel1.kst9}}|\n", "line 2: the mark {{steel1.kst9}} names no steel's value"},
+        {"A.PFM|\n{{steel1.name|\n", "line 2: the mark {{steel1.name is not closed"},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(pfm_from_source(b.text, err)) << b.text;

@@ -49,9 +49,6 @@ PileStress stress(double n_ax, double chk, double slend) {
 // Two vertical piles of one or more wave cases at the crest, without joints.
 Report piles(int cases = 1) {
     Report r;
-    r.steel_name[1] = "SKK400";
-    r.steel_name[2] = "SKK490";
-    r.pile_grade[0] = r.pile_grade[1] = "SKK400";
     r.es_fac = 2.0;
     CwallTables& c = r.cw;
     c.pile_rows = 2;
@@ -137,14 +134,14 @@ TEST(PileData, PagesAndLowerGradesByJointsAndGrades) {
     } rows[] = {
         {"no joint", {0, 0}, 1, "$0  CW_KSHO0.PFM", "$0  CW_KSHO5.PFM", "", "09  ────", "29  ────"},
         {"rear joint only", {0, 1}, 1, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15,
-         "09  ────", "29      19.0"},
+         "09  ────", "29    19.000"},
         // A pile without a change has one steel: a lower steel typed for it shows nowhere.
         {"rear joint, front lower grade typed without a change", {0, 1}, 2, "$0  CW_KSHO6.PFM",
-         "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15, "09  ────", "29      19.0"},
+         "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15, "09  ────", "29    19.000"},
         {"front joint with its own lower grade", {1, 0}, 2, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM",
-         "01         (SKK490)" + blank15, "09      19.0", "29  ────"},
+         "01         (SKK490)" + blank15, "09    19.000", "29  ────"},
         {"both joints", {1, 1}, 1, "$0  CW_KSHO6.PFM", "$0  CW_KSHO7.PFM", "01  " + blank15 + blank15,
-         "09      19.0", "29      19.0"},
+         "09    19.000", "29    19.000"},
     };
     for (const Row& row : rows) {
         Report r = piles();
@@ -164,6 +161,25 @@ TEST(PileData, PagesAndLowerGradesByJointsAndGrades) {
             EXPECT_EQ(std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.rfind(f, 0) == 0; }), 1)
                 << row.what << " " << f;
     }
+}
+
+// The walls and the change position are the pile's record, as the input holds them: the walls to
+// the thousandth of a millimetre, the change from the pile head (a change at the embedment lies
+// at the superstructure bottom, 0 along the axis). KUIHAN.SIK's copies (22 mm, 11 m here) are not
+// read: the reader refuses them where they disagree.
+TEST(PileData, WallsAndChangeAreTheRecordsAsTyped) {
+    Report r = piles();
+    r.cw.kui_emb[0] = 1.0, r.cw.kui_emb[1] = 1.5;
+    r.cw.pile[0] = pile_wall::pile_of(12.0, 1.0, 0.01425, 0.0195, 1, 2);
+    r.cw.pile[1] = pile_wall::pile_of(1.5, 1.5, 0.019, 0.016, 1, 1);
+    ASSERT_EQ(r.cw.pile[0].pos, 11.0);
+    ASSERT_EQ(r.cw.pile[1].pos, 0.0);
+    const auto l = written(r, [&](ListWriter& w) { kui_spec(w, r); });
+    for (const char* line : {"06    14.250", "09    19.500", "12    12.000", "26    19.000", "29    16.000", "32     1.500"})
+        EXPECT_TRUE(has_line(l, line)) << line;
+    r.cw.pile[1] = pile_wall::pile_with(false, 0.0, 0.019, 0.0, 1, 1);
+    const auto one = written(r, [&](ListWriter& w) { kui_spec(w, r); });
+    for (const char* line : {"26    19.000", "29  ────", "32  ────"}) EXPECT_TRUE(has_line(one, sj(line))) << line;
 }
 
 TEST(PileData, DesignConditionsAndLayerBlocks) {

@@ -154,8 +154,10 @@ TEST_P(PileWallReaders, EveryReaderShowsThePileItsInputGives) {
     if (change) {
         EXPECT_TRUE(has_line(kui, "01  " + (lower_differs ? "       (SKK400)" : blank15) + blank15)) << row;
     }
-    EXPECT_TRUE(has_line(kui, change ? cfmt("09  %8.1f", row.wall2) : sj("09  ────"))) << row;
-    EXPECT_TRUE(has_line(kui, change ? cfmt("12  %8.3f", pos) : sj("12  ────"))) << row;
+    // The walls as typed, to the thousandth of a millimetre; the change from the pile head as typed.
+    EXPECT_TRUE(has_line(kui, cfmt("06  %8.3f", kWall1))) << row;
+    EXPECT_TRUE(has_line(kui, change ? cfmt("09  %8.3f", row.wall2) : sj("09  ────"))) << row;
+    EXPECT_TRUE(has_line(kui, change ? cfmt("12  %8.3f", row.typed) : sj("12  ────"))) << row;
     // The allowable stresses: a line for the lower steel only where it differs.
     EXPECT_EQ(has_line_starting(lines_of(dir, "CW_SKJ03.PFM"), "                 (SKK400)"), lower_differs) << row;
 

@@ -22,6 +22,9 @@
 
 namespace {
 
+// A line of a list as a failure message shows it (the lists are cp932).
+std::string shown(const std::string& cp932) { return cp932_to_utf8(cp932).value_or("(not cp932)"); }
+
 struct SetCase {
     const char* set;
     const char* sij;
@@ -109,7 +112,7 @@ TEST(SijSymSets, APileNoCasePushesInIsCheckedWithItsPushInAllowable) {
     for (auto s = l.begin(); (s = std::find(s, l.end(), "$0  CW_SYM24.PFM")) != l.end(); ++s)
         pages.emplace_back(s + 1, std::find_if(s + 1, l.end(), [](const std::string& x) { return x[0] == '$'; }));
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0][0], note);
+    EXPECT_EQ(shown(pages[0][0]), shown(note));
     EXPECT_EQ(pages[0][1], "00   10403.8");
     EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), note), 0);
     EXPECT_EQ(pages[1][0], "00   10234.5");
@@ -148,12 +151,19 @@ std::vector<Printed> numbers(const std::string& text) {
     return out;
 }
 
-// A product of printed factors (and exact constants) with its spread.
+// A product of printed factors (and exact constants) with its spread: the products of the ends
+// of every factor's range bound it, so a factor printed 0 (or near it) spreads the product as
+// far as its range reaches, and nothing is divided.
 Printed product(std::initializer_list<Printed> fs) {
     Printed p{1.0, 0.0};
-    for (const Printed& f : fs) p.v *= f.v;
-    for (const Printed& f : fs)
-        if (f.half > 0) p.half += std::fabs(p.v / f.v) * f.half;
+    double lo = 1.0, hi = 1.0;
+    for (const Printed& f : fs) {
+        p.v *= f.v;
+        const double ends[4] = {lo * (f.v - f.half), lo * (f.v + f.half), hi * (f.v - f.half), hi * (f.v + f.half)};
+        lo = *std::min_element(std::begin(ends), std::end(ends));
+        hi = *std::max_element(std::begin(ends), std::end(ends));
+    }
+    p.half = std::max(hi - p.v, p.v - lo);
     return p;
 }
 
@@ -256,7 +266,7 @@ TEST(SijSymSets, TipTermsOfAPileNoCasePushesInAreTheOnesItsCheckUses) {
         expect_recomputes(product({exact(std::acos(-1.0) / 4.0), b, b}), ap, "Ap = pi B^2 / 4");
         // The skin term: "(s1 + s2) x U = Rp" or "s x U = Rp".
         const auto s = numbers(f.at(skin_at));
-        ASSERT_GE(s.size(), 3u) << f.at(skin_at);
+        ASSERT_GE(s.size(), 3u) << shown(f.at(skin_at));
         const Printed u = s[s.size() - 2];
         Printed skin = product({s[0], u});
         if (s.size() == 4) skin = product({Printed{s[0].v + s[1].v, s[0].half + s[1].half}, u});
@@ -271,7 +281,7 @@ TEST(SijSymSets, TipTermsOfAPileNoCasePushesInAreTheOnesItsCheckUses) {
                 if (q.empty()) continue;
                 seen = true;
                 const int qd_at = std::string(p) == "CW_SYM15.PFM" ? 0 : std::string(p) == "CW_SYM16.PFM" ? 1 : 2;
-                EXPECT_EQ(printed(q.at(qd_at)).v, printed(qd_text).v) << p;
+                EXPECT_EQ(printed(q.at(qd_at)).v, printed(qd_text).v) << p << ": " << shown(q.at(qd_at)) << " against " << shown(qd_text);
                 if (std::string(p) == "CW_SYM13.PFM")
                     expect_recomputes(product({exact(300.0 / 5.0), printed(q.at(0)), printed(q.at(1))}), printed(q.at(2)), "qd = 300 / 5 x N x a");
                 if (std::string(p) == "CW_SYM16.PFM")

@@ -154,8 +154,6 @@ TEST(Skj, BelowTheJointAndTheStateForLaterChapters) {
     wr_skj(r, dir.path());
     const auto l = lines(dir, "CW_SKJ03.PFM");
     EXPECT_TRUE(has_line(l, "                 (SKK400)                       140.0 N/mm$U2$Z   210.0 N/mm$U2$Z"));
-    EXPECT_EQ(r.pile_grade[0], "SKK490");
-    EXPECT_EQ(r.pile_grade[1], "SKK490");
     EXPECT_EQ(r.service_life_copy, 50);
     const auto all = lines(dir, "CW_SKJ.PFM");
     EXPECT_EQ(all[0], "cw_skj.pfm");

@@ -60,6 +60,10 @@ class Cwall:
         # the pile sizes: two lines after their comment; the inclination is the eighth field
         k = next(i for i, l in enumerate(raw) if l.startswith('$杭の寸法'))
         self.kui_ang = [f(raw[k + 1].split()[7]), f(raw[k + 2].split()[7])]
+        # the walls (mm) and the change position as typed (from the pile head, m): fields 5 to 7
+        self.wall1 = [f(raw[k + 1 + p].split()[4]) for p in range(2)]
+        self.wall2 = [f(raw[k + 1 + p].split()[5]) for p in range(2)]
+        self.change_at = [f(raw[k + 1 + p].split()[6]) for p in range(2)]
         # the corrosion ranges: per side a comment, two values, the count, the rows
         k = next(i for i, l in enumerate(raw) if l.startswith('$腐食率の影響範囲'))
         rest = [l.split() for l in raw[k + 1:] if l and not l.startswith('$')]
@@ -226,10 +230,12 @@ def kui_list(cw, k):
     for p in range(k.piles):
         a = k.kua[p]
         b = 20 * p
+        # The walls and the change position are cwall.sik's, as typed; kuihan.sik gives the rest.
+        a = dict(a, thk1=cw.wall1[p], thk2=cw.wall2[p], jpos=cw.change_at[p])
         for i, key, fm in [(1, 'dia', '%8.1f'), (2, 'plen', '%8.3f'), (3, 'prot', '%8.3f'), (4, 'incl', '%8.3f'),
-                           (5, 'xpos', '%8.3f'), (6, 'thk1', '%8.1f'), (7, 'area1', '%8.1f'), (8, 'inert1', '%8.0f')]:
+                           (5, 'xpos', '%8.3f'), (6, 'thk1', '%8.3f'), (7, 'area1', '%8.1f'), (8, 'inert1', '%8.0f')]:
             L.fld(b + i, fm % a[key])
-        for i, key, fm in [(9, 'thk2', '%8.1f'), (10, 'area2', '%8.1f'), (11, 'inert2', '%8.0f'), (12, 'jpos', '%8.3f')]:
+        for i, key, fm in [(9, 'thk2', '%8.3f'), (10, 'area2', '%8.1f'), (11, 'inert2', '%8.0f'), (12, 'jpos', '%8.3f')]:
             L.fld(b + i, fm % a[key] if cw.joint_sw[p] == 1 else '────')
     for p in range(k.piles):
         n = len(k.kub[p])
