@@ -285,25 +285,31 @@ TEST(DamagedResults, AValueWhoseUseOverflowsIsRefusedAtItsLine) {
 
 // A place down a pile beyond the longest pile the calculation input takes is refused at its line
 // before any drawing: the moment drawing steps along the pile 5 cm at a time, and tables whose
-// depths reached 9,999,999.9 m made it write gigabytes.
+// depths reached 9,999,999.9 m made it write gigabytes. A place above the pile head is refused as
+// such, however near (-5 was drawn above the pile, -1,999 blamed on the longest pile).
 TEST(DamagedResults, ADepthNoPileReachesIsRefusedBeforeTheDrawings) {
     auto run = engine_run("allow_goda_driven");
     report_inputs(*run, "PROJECT1");
     // After the springs' heading: two spring lines, the reactions, two lines for each pile head,
     // the count, the front pile's table head, and its rows from the head down.
     const std::string springs = "$K1 K2 K3 K4 Kv";
-    for (const char* depth : {"9999999.9", "1000.001", "-1000.5"})
+    for (const char* depth : {"9999999.9", "1000.001"})
         expect_refused(*run, {"a moment row's depth", "kuihan.sik", "KUIHAN.SIK", springs, 10, 0, depth},
                        "が杭長の上限 1000 m を超えています");
-    // The deepest a pile can go is read as it stands.
-    auto deep = copy_of(*run);
-    std::string text = deep->read("kuihan.sik");
-    const Line l = data_line(text, springs, 10);
-    std::vector<std::string> w = fields(text, l);
-    w[0] = "1000.000";
-    deep->write("kuihan.sik", with_fields(text, l, w));
-    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", deep->path());
-    EXPECT_EQ(r.exit_code, 0) << r.err;
+    for (const char* depth : {"-0.001", "-5.000000", "-1000.5", "-1999.000000", "-9999999.9"})
+        expect_refused(*run, {"a moment row's place above the head", "kuihan.sik", "KUIHAN.SIK", springs, 10, 0, depth},
+                       "が負で、杭頭より上の位置になっています");
+    // The deepest a pile can go is read as it stands, and so is the head written as -0.
+    for (const char* depth : {"1000.000", "-0.000000"}) {
+        auto deep = copy_of(*run);
+        std::string text = deep->read("kuihan.sik");
+        const Line l = data_line(text, springs, 10);
+        std::vector<std::string> w = fields(text, l);
+        w[0] = depth;
+        deep->write("kuihan.sik", with_fields(text, l, w));
+        const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", deep->path());
+        EXPECT_EQ(r.exit_code, 0) << depth << r.err;
+    }
 }
 
 // Every level, depth, length and coordinate a drawing or a page places or steps over is held to
