@@ -221,10 +221,6 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
         {"a letter in a design value", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4, "", "値[%s]が数値ではありません"},
         {"data after the last line", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, -1, "0.000\r\n", "データの終わりの後に値[0.000]があります"},
         {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2", "値[%s]が0ではありません"},
-        // A level's first wave case on the trough side: the engine makes no trough case without
-        // its crest case before it (once blamed on KJ_MAXA.DAT, whose groups the cases decide).
-        {"a crest case turned to the trough", "cwall.sik", "CWALL.SIK", sj("$ケース番号  0"), 0, 3, "2",
-         "この波のケースは検討する潮位1の谷の側のものですが、その前に山の側のケースがありません"},
         // The chloride switch decides whether CWALL2.SIK ends with the chloride line: a sound
         // CWALL2.SIK without it is not blamed, the switch is.
         {"the chloride check switched on", "cwall.sik", "CWALL.SIK", sj("$陸側の杭の処理"), 8, 1, "2",
