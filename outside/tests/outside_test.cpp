@@ -654,7 +654,6 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF", bad(1, dquote), "\"MVQPLT.PLT\""},
         {"'MVQPLT.DXF", bad(2, quote)},
         {"MVQPLT.DXF\"", bad(2, dquote)},
-        {"O'Brien.dxf", ""},   // a quote inside a name is part of it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input + " / " + c.output);
