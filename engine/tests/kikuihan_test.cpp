@@ -244,15 +244,17 @@ TEST_F(Kikuihan, ScratchFileKeepsThePrintedValues) {
     EXPECT_EQ(std::stod(buf), tw[0][0].hen[1]);     // seven digits as printed
 }
 
-TEST(ChkTwm, DeflectionLimitAndErrorFile) {
-    qpx_test::TempDir dir;
-    cal_fixture::InDir in(dir.path());
+namespace {
+
+// Four cases, two wave cases at H.H.W.L and two seismic ones at L.W.L, each crest or seaward
+// then trough or landward; and the frame of a protruding part of two stations whose lower one a
+// unit head force bends.
+kt_twm four_cases_frame() {
     reset_gaibu();
     gaibu.tide_name[0] = "H.H.W.L";
     gaibu.tide_name[2] = "L.W.L";
     gaibu.nami_cnt = 2;
     gaibu.case_cnt = 4;
-    gaibu.wave_sw = 1;
     const int tide[4] = {0, 0, 2, 2}, kind[4] = {1, 2, 1, 2};
     for (int c = 0; c < 4; ++c) {
         gaibu.case_tide[c] = tide[c];
@@ -266,6 +268,16 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     tw.hen.assign(18, 0.0);
     tw.hen[6 + 3 + 1] = 0.5;    // unit force: v of node 1
     tw.hen[6 + 3 + 2] = 0.25;
+    return tw;
+}
+
+}  // namespace
+
+TEST(ChkTwm, DeflectionLimitAndErrorFile) {
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in(dir.path());
+    kt_twm tw = four_cases_frame();
+    gaibu.wave_sw = 1;
     tw.hen[12 + 3 + 1] = -0.125;
     tw.hen[12 + 3 + 2] = 0.0625;
     kui_1m_tbl t;
@@ -313,26 +325,10 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
 TEST(ChkTwm, ABentPileNamesTheLoadsThatDriveIt) {
     qpx_test::TempDir dir;
     cal_fixture::InDir in(dir.path());
-    reset_gaibu();
-    gaibu.tide_name[0] = "H.H.W.L";
-    gaibu.tide_name[2] = "L.W.L";
-    gaibu.nami_cnt = 2;
-    gaibu.case_cnt = gaibu.antei_cnt = 4;
+    const kt_twm tw = four_cases_frame();
+    gaibu.antei_cnt = 4;
     gaibu.wave_sw = 2;
     gaibu.nami_btm = 10.0;   // the water bottom, a depth
-    const int tide[4] = {0, 0, 2, 2}, kind[4] = {1, 2, 1, 2};
-    for (int c = 0; c < 4; ++c) {
-        gaibu.case_tide[c] = tide[c];
-        gaibu.case_kind[c] = kind[c];
-    }
-    kt_twm tw{};
-    tw.n = 2;
-    tw.np = 2;
-    tw.poi = {0, 1};
-    tw.x = {2.0, 1.0};
-    tw.hen.assign(18, 0.0);
-    tw.hen[6 + 3 + 1] = 0.5;
-    tw.hen[6 + 3 + 2] = 0.25;
     kui_1m_tbl t;
     const char* const bent[4] = {"波圧時 H.H.W.L 波の山が作用", "波圧時 H.H.W.L 波の谷が作用", "地震時 L.W.L 港外側から作用",
                                  "地震時 L.W.L 港内側から作用"};
