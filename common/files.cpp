@@ -331,6 +331,28 @@ long long LineReader::data_lines_ahead() {
     return n;
 }
 
+std::vector<std::string> LineReader::data_lines_peek(std::size_t max) {
+    std::vector<std::string> lines;
+    if (!f_) return lines;
+    const long at = std::ftell(f_);
+    if (at < 0) return lines;
+    std::string line;
+    int c;
+    while (lines.size() < max && (c = getc_unlocked(f_)) != EOF) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] != '$') lines.push_back(line);
+        line.clear();
+    }
+    if (lines.size() < max && !line.empty() && line[0] != '$') lines.push_back(line);   // a last line without its end
+    std::clearerr(f_);
+    std::fseek(f_, at, SEEK_SET);
+    return lines;
+}
+
 std::string LineReader::require() {
     std::string line;
     if (!next(line))

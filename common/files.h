@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The entry of dir whose name equals name without regard to ASCII case (an exact match wins).
 std::optional<std::filesystem::path> find_ci(const std::filesystem::path& dir, std::string_view name);
@@ -117,6 +118,10 @@ public:
     // read is judged at its own line before any line it announces is read. The reading goes on
     // where it stood.
     long long data_lines_ahead();
+    // The lines after the one read last that begin with no "$", at most max of them, as they
+    // stand without their line ends: what a count just read announces, judged at the count's
+    // line against the layout of what follows. The reading goes on where it stood.
+    std::vector<std::string> data_lines_peek(std::size_t max);
     // Whether the line last read ended with its line feed: a program that writes the file ends
     // every line, so a last line without one was cut off part way.
     bool line_ended() const { return ended_; }

@@ -356,8 +356,8 @@ const char* not_plain(const std::string& name) {
 }
 
 // What makes a plain name of the order no name of a file this run reads or writes: bytes that
-// are no cp932 text, a control byte, blanks before or after it (a file no later run finds by its
-// name, nor removes); for the drawing, a name that does not end in ".dxf" (in any case), the one
+// are no cp932 text, a control byte, blanks or quotes before or after it (a file no later run
+// finds by its name, nor removes); for the drawing, a name that does not end in ".dxf" (in any case), the one
 // ending no program, data file or folder of the system has. Null when the name is sound.
 const char* name_fault(const std::string& name, bool drawing) {
     if (const TextFault f = text_fault(name)) return f.words();
@@ -371,6 +371,12 @@ const char* name_fault(const std::string& name, bool drawing) {
     }
     for (std::string_view end : {first, last})
         if (end == " " || end == "\x81\x40") return "名前の前後に空白があります";   // a blank, a full-width one
+    // A quote around a name is an editor's or a writer's mark, never part of a name the front
+    // end writes: the file it names is none of the run's, so it is said as such, not as missing.
+    for (std::string_view end : {first, last}) {
+        if (end == "'") return "名前の前後に引用符[']があります";
+        if (end == "\"") return "名前の前後に引用符[\"]があります";
+    }
     if (drawing) {
         const std::string_view tail = std::string_view(name).substr(name.size() >= 4 ? name.size() - 4 : 0);
         if (tail.size() != 4 || !std::equal(tail.begin(), tail.end(), ".dxf", [](char a, char b) {

@@ -134,6 +134,10 @@ struct CwallTables {
     std::vector<ForceSummary> zgai;
     std::array<CorrosionSide, 2> fsk;
     int h14_sw = 0, crack_sw = 0, chlor_sw = 0;
+    // The line of chlor_sw and its token as written: the switch decides whether CWALL2.SIK ends
+    // with the chloride line, and a file that does not fit it is refused at the switch.
+    int chlor_line = 0;
+    std::string chlor_tok;
     double chlor_sf = 0;
 };
 

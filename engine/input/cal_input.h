@@ -115,6 +115,8 @@ public:
     const LineReader& file() const { return f_; }
     // The data lines after the line read last (LineReader::data_lines_ahead).
     long long lines_ahead() { return f_.data_lines_ahead(); }
+    // The data lines after the line read last, at most max, as they stand (LineReader::data_lines_peek).
+    std::vector<std::string> lines_peek(std::size_t max) { return f_.data_lines_peek(max); }
 
 private:
     // The next physical line; fatal at a fault of the text rule (a control byte, a CR alone

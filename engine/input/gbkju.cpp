@@ -9,9 +9,12 @@
 #include "numeric.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,25 @@ void chk_lines_ahead(OptInput& f, const char* what, int count, long long need) {
 }
 
 constexpr int kLinesPerLoad = 4;   // start level, its intensity, end level, its intensity
+
+// The load groups the data lines after the group count hold down to the final level, each
+// group its count line and its loads' lines as its count says: nullopt where no number of
+// groups ends one line before the file does (a load count is off, or a line is not a count).
+std::optional<int> groups_in_file(const std::vector<std::string>& lines) {
+    const auto first_word = [](const std::string& line) {
+        const size_t at = line.find_first_not_of(' ');
+        return at == std::string::npos ? std::string() : line.substr(at, line.find(' ', at) - at);
+    };
+    size_t at = 0;
+    for (int g = 0;; ++g) {
+        if (at + 1 == lines.size()) return g;
+        if (at >= lines.size()) return std::nullopt;
+        const std::string w = first_word(lines[at]);
+        const std::optional<int> n = w == "-" ? std::optional<int>(0) : c_atoi_whole(w);
+        if (!n) return std::nullopt;
+        at += 1 + static_cast<size_t>(kLinesPerLoad) * static_cast<size_t>(std::max(*n, 0));
+    }
+}
 
 // Group g (from 0) of the n groups of the file.
 void read_group(OptInput& f, tskj& t, int g, int n_groups) {
@@ -91,6 +113,13 @@ void inp_gbkju(std::vector<tskj>& grp, int n_cases) {
                    cfmt(sj("荷重グループ数 %d が安定計算のケース数 %d より少ない").c_str(), n, n_cases));
     // Each group has its count line at least, and the final level ends the file.
     chk_lines_ahead(f, "荷重グループ数", n, static_cast<long long>(n) + 1);
+    // A group count that the groups after it do not fill, where they fill another, is refused
+    // here: read on, a group too many takes the final level for its count and the fault is
+    // named at the file's end, one too few takes a group's count for the final level.
+    constexpr size_t kMostLines = 1000000;   // far past any file of given loads
+    if (const std::optional<int> held = groups_in_file(f.lines_peek(kMostLines)); held && *held != n)
+        cal_refuse(f.file().name(), f.file().line_no(),
+                   cfmt(sj("荷重グループ数 %d に対して、最終行のレベルまでの行は荷重グループ %d 個分です").c_str(), n, *held));
     for (int g = 0; g < n; ++g) read_group(f, grp.emplace_back(), g, n);
     gaibu.gbkju_lv = to_depth(next_real(f));
     cal_items.gbkju_lv = f.file().line_no();

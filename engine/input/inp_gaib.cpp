@@ -206,7 +206,11 @@ void inp_forces(CalInput& in, sonota& so) {
         so.x[k] = l.r();
         so.h[k] = l.r();
         so.y[k] = l.r();
-        if (so.v[k] != 0.0 || so.h[k] != 0.0) so.flag = 1;
+        if (so.v[k] != 0.0 || so.h[k] != 0.0) {
+            so.flag = 1;
+            cal_items.force[k] = l.line_no();
+        }
+        cal_items.force_name[k] = so.name[k];
     }
 }
 

@@ -37,15 +37,35 @@ void write_error_tzn(const kt_twm& tw, int k, double y, double s, double m) {
     f.close();
 }
 
+// The loads of the calculation input that drive case c (cp932), joined by sep (cp932): in a
+// seismic case the seismic coefficient, which sets the superstructure's inertia and the dynamic
+// water pressure; the case's external force where it is not 0. Empty where none does (a wave
+// case without an external force: its wave inputs are named on their own).
+std::string case_loads(int c, const std::string& sep) {
+    const int k = c < gaibu.nami_cnt ? 0 : 1;
+    std::string loads = k == 1 ? sj("設計震度") : std::string();
+    if (cal_items.force[k] > 0) {
+        if (!loads.empty()) loads += sep;
+        loads += sj(k == 0 ? "波圧時の外力" : "地震時の外力");
+        if (!cal_items.force_name[k].empty()) loads += sj("（") + cal_items.force_name[k] + sj("）");
+    }
+    return loads;
+}
+
 // What the user may check when a pile bends too far in case c (cp932): the pile and the soil,
-// and in a wave case the wave inputs of its tide level that make the pressure.
+// and the loads that drive the case: in a wave case the wave inputs of its tide level that make
+// the pressure, in a seismic case the seismic coefficient, and the case's external force.
 std::string what_to_check(int c) {
+    const std::string either = case_loads(c, sj("か")), both = case_loads(c, sj("、"));
     if (c >= gaibu.nami_cnt)
-        return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください");
+        return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、") + either + sj("が大きすぎます。杭長、杭径、杭厚さ、土質条件と、") +
+               both + sj("を確認してください");
     const std::string& tide = gaibu.tide_name[gaibu.case_tide[c]];
     const char* waves = gaibu.wave_sw == 1 ? "の波高、hbでの地盤高と波圧の補正係数λ1、λ2" : "の有義波高と波高";
-    return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧が大きすぎます。杭長、杭径、杭厚さ、土質条件と、") + tide +
-           sj(waves) + sj("を確認してください");
+    const bool force = !both.empty();
+    return sj("杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧") + (force ? sj("か") + either : std::string()) +
+           sj("が大きすぎます。杭長、杭径、杭厚さ、土質条件と、") + tide + sj(waves) +
+           (force ? sj("、") + both : std::string()) + sj("を確認してください");
 }
 
 // Refuses the pile bent too far in case c (bent: what was found, cp932) where the load came
@@ -53,7 +73,10 @@ std::string what_to_check(int c) {
 // input would is named first: the head forces of every case carry that weight. Then GbKju.kj,
 // whose loads stand in for the wave pressure of a stability case: the strongest intensity of
 // the case's group, or, in a seismic case where the dynamic water pressure down to the file's
-// final level outweighs the group's loads, that level. Else the calculation input's quantities.
+// final level outweighs the group's loads and that level lies below the water bottom (deeper
+// than any the calculation input's own levels give the pressure), that level. Each names the
+// loads of the calculation input that drive the case among what to change. Else the
+// calculation input's quantities.
 [[noreturn]] void refuse_bent(const std::string& bent, int c) {
     if (cal_items.jijyu_heavier > 0)
         cal_refuse("JIJYU.DAT", cal_items.jijyu_heavier,
@@ -61,16 +84,21 @@ std::string what_to_check(int c) {
     const auto& groups = cal_items.gbkju_group;
     if (gaibu.gbkju_sw == 1 && c < gaibu.antei_cnt && c < static_cast<int>(groups.size())) {
         const auto& group = groups[static_cast<size_t>(c)];
-        if (c >= gaibu.nami_cnt && cal_items.gbkju_lv > 0 && cal_items.gbkju_dynamic > group.resultant)
+        const std::string loads = case_loads(c, sj("、"));
+        const std::string also = loads.empty() ? std::string() : loads + sj("、");
+        const bool dynamic = c >= gaibu.nami_cnt && cal_items.gbkju_dynamic > group.resultant;
+        if (dynamic && cal_items.gbkju_lv > 0 && gaibu.gbkju_lv > gaibu.nami_btm)
             cal_refuse("GbKju.kj", cal_items.gbkju_lv,
-                       bent + sj("最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください"));
-        cal_refuse("GbKju.kj", group.line,
-                   bent + cfmt(sj("荷重グループ%dの荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、杭長、杭径、杭厚さと土質条件を確認してください").c_str(),
-                               c + 1));
+                       bent + sj("最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、") + also +
+                           sj("杭長、杭径、杭厚さと土質条件を確認してください"));
+        // The dynamic pressure of a level within the water is the seismic coefficient's.
+        if (!dynamic)
+            cal_refuse("GbKju.kj", group.line,
+                       bent + cfmt(sj("荷重グループ%dの荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、").c_str(), c + 1) +
+                           also + sj("杭長、杭径、杭厚さと土質条件を確認してください"));
     }
     err_exit(bent + what_to_check(c));
 }
-
 }  // namespace
 
 std::string case_words(int c) {

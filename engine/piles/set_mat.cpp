@@ -13,24 +13,27 @@
 #include "gaibu.h"
 #include "gj_inv.h"
 #include "pile.h"
+#include "tmat.h"
 #include "winmain.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using mat3 = std::array<double, 9>;  // row-major
 
-mat3 group_matrix(const kui_kiso& kiso) {
-    const kui_hai& h = *kiso.fix;
+// The matrix of the piles of h with their head springs k1234 and axial springs kv.
+mat3 group_matrix(const kui_hai& h, const double (&k1234)[kKuiRoom][4], const double (&kvs)[kKuiRoom]) {
     mat3 m{};
     for (int p = 0; p < h.n; ++p) {
         const double c = std::cos(h.ang[p] * gaibu.deg_rad), s = std::sin(h.ang[p] * gaibu.deg_rad);
-        const double k1 = kiso.k1234[p][2], k2 = kiso.k1234[p][3], k4 = kiso.k1234[p][1];
-        const double kv = kiso.kv[p], x = h.xg[p], y = h.y[p];
+        const double k1 = k1234[p][2], k2 = k1234[p][3], k4 = k1234[p][1];
+        const double kv = kvs[p], x = h.xg[p], y = h.y[p];
         const double axx = k1 * c * c + kv * s * s;
         const double axy = (kv - k1) * s * c;
         const double ayy = kv * c * c + k1 * s * s;
@@ -68,10 +71,37 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
     f.close();
 }
 
+bool invertible(mat3 m) {
+    double scale[3];
+    int row[3], col[3];
+    return gj_inv(3, m, scale, row, col, 6) == 0;
+}
+
+// Whether the group of kiso stands with each pile's layer model changed by change(tm, pile) and
+// its axial spring by the factor kv_factor(pile): the head springs are solved anew; a pile whose
+// head then has no solution makes no stand.
+template <class Change, class Axial>
+bool stands_with(const kui_kiso& kiso, Change change, Axial kv_factor) {
+    const kui_hai& h = *kiso.fix;
+    double k1234[kKuiRoom][4] = {}, kv[kKuiRoom] = {};
+    for (int p = 0; p < h.n; ++p) {
+        tmat tm{};
+        make_trnsf(kiso.elm[p], tm);
+        change(tm, p);
+        if (!try_springs(tm, k1234[p])) return false;
+        kv[p] = kiso.kv[p] * kv_factor(p);
+    }
+    return invertible(group_matrix(h, k1234, kv));
+}
+
 // The group matrix has no inverse where a pile's springs are next to nothing: named are the
 // piles whose largest spring is below a millionth of the stiffest pile's, or every pile where
-// none stands out (all of them too slender), with the section the user typed, at the line of
-// the pile diameters.
+// none stands out, with the section the user typed, at the line of the pile diameters. What the
+// user may change is tried on the group, each change alone, and named only where it makes the
+// group stand: the soil made stiffer (the least factor of its K that does; a lateral spring that
+// vanishes with the soil leaves the group no stiffness however strong the pile), the section
+// made as stiff as the typed diameter allows (a solid pile: its bending and axial stiffness by
+// the ratio to the typed wall's, the soil's beta by the fourth root of the bending one's inverse).
 [[noreturn]] void refuse_group(const kui_kiso& kiso) {
     const kui_hai& h = *kiso.fix;
     const auto spring = [&](int p) {
@@ -90,15 +120,61 @@ void p_kuinkr(const kui_kiso& kiso, const mat3& m, double h, double ec) {
     };
     std::string piles = named(false);
     if (piles.empty()) piles = named(true);
-    refuse_item(cal_items.dia, "杭群の剛性マトリックスの逆行列が求められません。" + piles +
-                                   "の剛性が小さすぎて上部工を支えられません。杭径と杭厚さ（断面）を見直してください");
+
+    std::vector<std::string> cures;
+    const auto as_typed = [](int) { return 1.0; };
+    for (double f : kKTrials)
+        if (stands_with(kiso, [f](tmat& tm, int) { stiffer_soil(tm, f); }, as_typed)) {
+            cures.push_back(cfmt("土質常数のK値を %.0f 倍以上に", f));
+            break;
+        }
+    // Every pile's wall at the head made t (m), up to its solid section: the pile's bending and
+    // axial stiffness by their ratios to the typed wall's, the soil's beta by the fourth root of
+    // the bending one's inverse.
+    const auto ratios = [&](int p, double t) {
+        const double d = h.dia[p], typed = h.wall[p].wall[pile_wall::kAbove];
+        const auto pipe = [d](double w, int power) { return std::pow(d, power) - std::pow(std::max(d - 2.0 * w, 0.0), power); };
+        return std::pair{pipe(t, 4) / pipe(typed, 4), pipe(t, 2) / pipe(typed, 2)};
+    };
+    const auto walls_stand = [&](double t) {
+        return stands_with(
+            kiso,
+            [&](tmat& tm, int p) {
+                const double bend = ratios(p, t).first;
+                for (double& ei : tm.ei) ei *= bend;
+                for (double& b : tm.beta) b /= std::pow(bend, 0.25);
+            },
+            [&](int p) { return ratios(p, t).second; });
+    };
+    double thin = 0.0, solid = 0.0;
+    bool sections = true;
+    for (int p = 0; p < h.n; ++p) {
+        thin = std::max(thin, h.wall[p].wall[pile_wall::kAbove]);
+        solid = std::max(solid, h.dia[p] / 2.0);
+        sections = sections && h.wall[p].wall[pile_wall::kAbove] > 0.0 && h.dia[p] > 0.0;
+    }
+    if (sections && solid > thin && walls_stand(solid)) {
+        // The least wall that does, to 0.1 mm up.
+        double lo = thin, hi = solid;
+        while (hi - lo > 0.00005) {
+            const double mid = (lo + hi) / 2.0;
+            (walls_stand(mid) ? hi : lo) = mid;
+        }
+        const double t = std::min(std::ceil(hi * 10000.0) / 10000.0, solid);
+        cures.push_back(cfmt("杭厚さ１を %.1f mm 以上に", (walls_stand(t) ? t : hi) * 1000.0));
+    }
+    std::string change;
+    for (const std::string& c : cures) change += (change.empty() ? "" : "するか、") + c;
+    change = cures.empty() ? std::string("杭の配置、杭径、杭厚さと土質条件を確認してください")
+                           : change + "してください";
+    refuse_item(cal_items.dia, "杭群の剛性マトリックスの逆行列が求められません。" + piles + "の剛性が小さすぎて上部工を支えられません。" + change);
 }
 
 }  // namespace
 
 void set_mat(int a, kui_kiso& kiso, double h, double ec) {
     assert(kiso.fix->n <= kKuiRoom);
-    mat3 m = group_matrix(kiso);
+    mat3 m = group_matrix(*kiso.fix, kiso.k1234, kiso.kv);
     if (a == 0) p_kuinkr(kiso, m, h, ec);
     double scale[3];
     int row[3], col[3];

@@ -13,6 +13,7 @@
 // A head whose springs cannot be inverted stops the run, naming the pile and its length: its
 // state would otherwise be garbage that flows into every later result.
 #include "cal_items.h"
+#include "cal_ranges.h"
 #include "cfmt.h"
 #include "cp932.h"
 #include "gaibu.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +81,7 @@ void make_trnsf(const kui_elm& elm, tmat& tm) {
     tm.pile = elm.pile;
     tm.len = elm.len;
     tm.embed = elm.l_all - elm.l_tsk;
+    tm.whole = elm.gl > 0 || !(elm.l_tsk > 0.0);
     for (size_t i = 0; i < tm.beta.size(); ++i) {
         tm.beta[i] = elm.beta[i];
         tm.l[i] = elm.l[i];
@@ -89,27 +93,11 @@ namespace {
 
 constexpr double kMaxPieces = 1.0e5;
 
-// A refusal of the pile solution (what, UTF-8), where the caller said which pile it solves: the
-// pile, its length as typed, its embedment in the ground and its tip condition, at the line of
-// the pile lengths, and what the user can change. The head cannot be solved where the soil
-// holds too little of the pile for the tip condition to keep it (a free or hinged tip only a few
-// centimetres in the ground lets the pile turn about it, as does soil without K).
-[[noreturn]] void refuse(const tmat& tm, const char* what) {
-    if (tm.pile < 0) err_exit(sj(what));
-    static const char* const kTip[4] = {"", "自由", "ヒンジ", "固定"};
-    const char* tip = tm.tip >= 1 && tm.tip <= 3 ? kTip[tm.tip] : "";
-    refuse_item(cal_items.len,
-                cfmt("%s（杭長 %.3f m、地盤への根入れ %.3f m、杭先端支持方法 %s）：%s。地盤が杭を支えきれません。"
-                     "杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください",
-                     tm.pile == 0 ? "前杭" : "後杭", tm.len, tm.embed, tip, what));
-}
-
-// The inverse of m, refused (naming the quantity) when it has none.
-mat2 inverse2(const tmat& tm, mat2 m, const char* what) {
+// The inverse of m, in place; false when it has none.
+bool inverse2(mat2& m) {
     double scale[2];
     int row[2], col[2];
-    if (gj_inv(2, m, scale, row, col, kPivotExp) != 0) refuse(tm, what);
-    return m;
+    return gj_inv(2, m, scale, row, col, kPivotExp) == 0;
 }
 
 using basis = std::array<double, 8>;  // 4 x 2, row-major: two states side by side
@@ -135,6 +123,8 @@ bool orthonormal(basis& b, mat2& r) {
 }
 
 constexpr const char* kNoBasis = "杭先端の条件を満たす杭の状態が、先端から杭頭まで求められません";
+constexpr const char* kNotIndependent = "杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません";
+constexpr const char* kNoInverse = "杭頭の行列の逆行列が求められません";
 
 // The pile cut into pieces, and the states the tip allows carried up through them.
 struct walk {
@@ -144,8 +134,8 @@ struct walk {
     std::vector<mat2> r;       // r[k]: the triangular factor that made q[k]
 };
 
-walk walk_up(const tmat& tm) {
-    walk w;
+// The walk from the tip up into w; false where the states the tip allows are lost on the way.
+bool walk_up(const tmat& tm, walk& w) {
     const auto [a, b] = tip_rows(tm.tip);
     // The states are scaled to numbers of one order (y, theta / b0, M / (EI b0^2), S / (EI b0^3))
     // by the stiffest soil's beta and the head element's EI; a pile without soil takes 1 / L.
@@ -159,6 +149,7 @@ walk walk_up(const tmat& tm) {
     w.unit = {1.0, 1.0 / b0, 1.0 / (ei0 * b0 * b0), 1.0 / (ei0 * b0 * b0 * b0)};
 
     // The pieces, from the head down.
+    w.pieces.clear();
     double top = 0.0;
     for (size_t i = 0; i < tm.beta.size(); ++i) {
         const double beta = tm.beta[i] > 0.0 ? tm.beta[i] : b0;
@@ -173,10 +164,9 @@ walk walk_up(const tmat& tm) {
     const size_t np = w.pieces.size();
 
     // Up from the tip.
-    w.q.resize(np + 1);
-    w.r.resize(np);
+    w.q.assign(np + 1, basis{});
+    w.r.assign(np, mat2{});
     basis& tip = w.q[np];
-    tip = {};
     int c = 0;
     for (int k = 0; k < 4; ++k)
         if (k != a && k != b) tip[2 * k + c++] = 1.0;
@@ -192,30 +182,146 @@ walk walk_up(const tmat& tm) {
             z = mul(up, z);
             for (int i = 0; i < 4; ++i) nb[2 * i + col] = z[i] * w.unit[i];
         }
-        if (!orthonormal(nb, w.r[k])) refuse(tm, kNoBasis);
+        if (!orthonormal(nb, w.r[k])) return false;
         w.q[k] = nb;
     }
-    return w;
+    return true;
 }
 
 // The matrix Q of (M, S) = -Q (y, theta) at the head: the states the tip allows, seen at the
-// head. Their deflection and slope are independent unless the tip holds the head still.
-mat2 head_q(const tmat& tm, const walk& w) {
-    if (w.pieces.empty()) refuse(tm, kNoBasis);
+// head. Their deflection and slope are independent unless the tip holds the head still. Why
+// there is none (a constant text), or nullptr.
+const char* head_q(const walk& w, mat2& q) {
+    if (w.pieces.empty()) return kNoBasis;
     const basis& h = w.q[0];
     const vec4& u = w.unit;
-    const mat2 yt = inverse2(tm, {h[0], h[1], h[2], h[3]}, "杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません");
+    mat2 yt = {h[0], h[1], h[2], h[3]};
+    if (!inverse2(yt)) return kNotIndependent;
     const mat2 ms{h[4], h[5], h[6], h[7]};
     // K = (M, S rows of the basis) (y, theta rows)^-1, back in the states' own units.
-    mat2 q{};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
             const double k = (ms[2 * i] * yt[j] + ms[2 * i + 1] * yt[2 + j]) * u[j] / u[2 + i];
             q[2 * i + j] = -k;
         }
     for (double v : q)
-        if (!std::isfinite(v)) refuse(tm, "杭頭の行列の逆行列が求められません");
-    return q;
+        if (!std::isfinite(v)) return kNoInverse;
+    return nullptr;
+}
+
+// The head of tm solved into w and q: why it has no solution (a constant text), or nullptr.
+// Under head forces (loaded) the head needs a stiffness, and the moment and the shear must fix
+// the two states the tip allows.
+const char* solve_head(const tmat& tm, bool loaded, walk& w, mat2& q) {
+    if (!walk_up(tm, w)) return kNoBasis;
+    if (const char* why = head_q(w, q)) return why;
+    if (!loaded) return nullptr;
+    mat2 inv = q;
+    const basis& h0 = w.q[0];
+    const double det = h0[4] * h0[7] - h0[5] * h0[6];
+    if (!inverse2(inv) || !(det != 0.0) || !std::isfinite(det)) return kNoInverse;
+    return nullptr;
+}
+
+bool solves(const tmat& tm, bool loaded) {
+    if (tm.tip < 1 || tm.tip > 3) return false;   // refused where the run solves it
+    walk w;
+    mat2 q{};
+    return solve_head(tm, loaded, w, q) == nullptr;
+}
+
+// Whether a changed pile of tm stands as the run solves each pile: its springs, its states
+// under head forces, and the states of its part in the ground under the forces at the ground.
+bool stands(const tmat& tm) {
+    if (!solves(tm, false) || !solves(tm, true)) return false;
+    double total = 0.0;
+    for (double l : tm.l) total += l;
+    const double above = total - tm.embed;   // the part above the ground, m
+    tmat ground = tm;
+    ground.beta.clear(), ground.ei.clear(), ground.l.clear();
+    double top = 0.0;
+    for (size_t i = 0; i < tm.l.size(); ++i) {
+        if (top >= above - 1e-9 * std::max(total, 1.0)) {
+            ground.beta.push_back(tm.beta[i]);
+            ground.ei.push_back(tm.ei[i]);
+            ground.l.push_back(tm.l[i]);
+        }
+        top += tm.l[i];
+    }
+    ground.n = static_cast<int>(ground.l.size());
+    return ground.l.empty() || ground.l.size() == tm.l.size() || solves(ground, true);
+}
+
+// The least length (to the millimetre, up) by which the pile reaching further into the soil of
+// its tip stands, within the longest pile the calculation input takes; nothing where
+// its tip stands in no soil or no such length does.
+std::optional<double> longer_cure(const tmat& tm) {
+    if (tm.l.empty() || !(tm.beta.back() > 0.0)) return std::nullopt;
+    const double room = cal_range::kLength - tm.len;
+    if (!(room > 0.0)) return std::nullopt;
+    tmat t = tm;
+    const auto cures = [&](double d) {
+        t.l.back() = tm.l.back() + d;
+        t.embed = tm.embed + d;
+        return stands(t);
+    };
+    double lo = 0.0, hi = std::min(0.001, room);
+    while (!cures(hi)) {
+        if (hi >= room) return std::nullopt;
+        lo = hi;
+        hi = std::min(2.0 * hi, room);
+    }
+    while (hi - lo > 0.0005) {
+        const double mid = (lo + hi) / 2.0;
+        (cures(mid) ? hi : lo) = mid;
+    }
+    const double mm = std::ceil(hi * 1000.0) / 1000.0;
+    return mm <= room && cures(mm) ? mm : hi;
+}
+
+// The least of the factors of the subgrade reaction coefficient tried with which the pile
+// stands; nothing where none does.
+std::optional<double> stiffer_cure(const tmat& tm) {
+    for (double f : kKTrials) {
+        tmat t = tm;
+        stiffer_soil(t, f);
+        if (stands(t)) return f;
+    }
+    return std::nullopt;
+}
+
+// A refusal of the pile solution (what, UTF-8), where the caller said which pile it solves: the
+// pile, its length as typed, its embedment in the ground and its tip condition, at the line of
+// the pile lengths, and what the user can change. The head cannot be solved where the soil
+// holds too little of the pile for the tip condition to keep it (a free or hinged tip only a few
+// centimetres in the ground lets the pile turn about it, as does soil without K). Each change
+// named is tried on the pile, alone, and named only where the pile then stands in every way the
+// run solves it: a longer pile
+// (the least length that does), the other tip condition, a stiffer soil (the least factor of
+// its K that does).
+[[noreturn]] void refuse(const tmat& tm, const char* what) {
+    if (tm.pile < 0) err_exit(sj(what));
+    static const char* const kTip[4] = {"", "自由", "ヒンジ", "固定"};
+    const char* tip = tm.tip >= 1 && tm.tip <= 3 ? kTip[tm.tip] : "";
+    std::vector<std::string> cures;
+    if (const std::optional<double> d = longer_cure(tm))
+        cures.push_back(cfmt("杭長を %.3f m 以上（地盤への根入れ %.3f m 以上）に", tm.len + *d, tm.embed + *d));
+    // The other tip is tried on a model of the whole pile only: the part in the ground alone
+    // may stand with it where the whole pile does not.
+    if (tm.whole && (tm.tip == 1 || tm.tip == 2)) {
+        tmat t = tm;
+        t.tip = 3 - tm.tip;
+        if (stands(t)) cures.push_back(cfmt("杭先端支持方法を%sに", kTip[t.tip]));
+    }
+    if (const std::optional<double> f = stiffer_cure(tm)) cures.push_back(cfmt("土質常数のK値を %.0f 倍以上に", *f));
+    std::string change;
+    for (const std::string& c : cures) change += (change.empty() ? "" : "するか、") + c;
+    // Where none of them solves the head, the soil is not what fails it.
+    change = cures.empty() ? std::string("杭径、杭厚さ、杭の配置と土質条件を確認してください")
+                           : "地盤が杭を支えきれません。" + change + "してください";
+    refuse_item(cal_items.len, cfmt("%s（杭長 %.3f m、地盤への根入れ %.3f m、杭先端支持方法 %s）：%s。",
+                                    tm.pile == 0 ? "前杭" : "後杭", tm.len, tm.embed, tip, what) +
+                                   change);
 }
 
 // The states along the pile under the head moment m and shear s, into tm.along.
@@ -226,8 +332,7 @@ void states(double m, double s, walk& w, tmat& tm) {
     const double mm = m * w.unit[2], ss = s * w.unit[3];
     const double det = h0[4] * h0[7] - h0[5] * h0[6];
     double c0 = (mm * h0[7] - h0[5] * ss) / det, c1 = (h0[4] * ss - mm * h0[6]) / det;
-    if (!(det != 0.0) || !std::isfinite(c0) || !std::isfinite(c1))
-        refuse(tm, "杭頭の行列の逆行列が求められません");
+    if (!std::isfinite(c0) || !std::isfinite(c1)) refuse(tm, kNoInverse);
 
     // Down again through the triangular factors.
     for (size_t k = 0; k < np; ++k) {
@@ -246,19 +351,40 @@ void states(double m, double s, walk& w, tmat& tm) {
 
 }  // namespace
 
+namespace {
+
+// The head springs K3, K4, K1, K2 of Q; + 0.0: a spring of 0 is +0, never -0.
+void springs_of(const mat2& q, double (&out)[4]) {
+    out[0] = 0.0 - q[0];
+    out[1] = q[1] + 0.0;
+    out[2] = q[2] + 0.0;
+    out[3] = 0.0 - q[3];
+}
+
+}  // namespace
+
+void stiffer_soil(tmat& tm, double f) {
+    for (double& b : tm.beta) b *= std::pow(f, 0.25);
+}
+
+bool try_springs(const tmat& tm, double (&out)[4]) {
+    if (tm.tip < 1 || tm.tip > 3) return false;
+    walk w;
+    mat2 q{};
+    if (solve_head(tm, false, w, q)) return false;
+    springs_of(q, out);
+    return true;
+}
+
 void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]) {
-    walk w = walk_up(tm);
-    const mat2 q = head_q(tm, w);
+    walk w;
+    mat2 q{};
+    if (const char* why = solve_head(tm, sw == 1, w, q)) refuse(tm, why);
     if (sw != 1) {
-        // + 0.0: a spring of 0 is +0, never -0
-        out[0] = 0.0 - q[0];
-        out[1] = q[1] + 0.0;
-        out[2] = q[2] + 0.0;
-        out[3] = 0.0 - q[3];
+        springs_of(q, out);
         return;
     }
     for (int k = 0; k < 4; ++k) out[k] = q[k];
-    inverse2(tm, q, "杭頭の行列の逆行列が求められません");  // a head without stiffness has no state under head forces
     states(m, s, w, tm);
 }
 

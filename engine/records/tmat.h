@@ -35,6 +35,7 @@ struct tmat {
     int pile = -1;               // the layer model's pile and length, which a refusal names
     double len = 0.0;
     double embed = 0.0;          // its length in the ground along the axis, m, which a refusal names
+    bool whole = true;           // the model runs from the pile head, not the part in the ground alone
 };
 
 // Transfer matrix of one element of length l, bending stiffness ei (kN m2) and characteristic
@@ -52,6 +53,15 @@ void make_trnsf(const kui_elm& elm, tmat& tm);
 // pile's length. Fatal for a tip code other than 1..3, and when a head matrix cannot be
 // inverted (the refusal names tm.pile and tm.len when they are set).
 void set_vamt(int sw, double m, double s, tmat& tm, double (&out)[4]);
+
+// The head springs of tm as set_vamt with sw 0 gives them, for a trial of a changed pile: false
+// where its head has no solution, and nothing is refused.
+bool try_springs(const tmat& tm, double (&out)[4]);
+
+// The factors of the soil's subgrade reaction coefficient (K) that a refusal tries, least first,
+// and tm's soil made f times as stiff: each element's beta by the fourth root of f.
+inline constexpr double kKTrials[] = {10, 100, 1000, 10000, 100000, 1000000};
+void stiffer_soil(tmat& tm, double f);
 
 // The state at distance d (m) below the first element's top, from the states set_vamt left in
 // tm (a point on a piece's top takes that piece; beyond the tip the last piece goes on). elem,

@@ -117,20 +117,24 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
          "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭ピンの計算、杭頭から 0.000m 下でたわみ "
          "5.8541m）。上部工の単位体積重量が大きすぎるか、杭が短すぎます。単位体積重量、杭長、杭径、杭厚さと土質条件を確認してください",
          nullptr, "JIJYU.DAT", "1\n1\n{}\n"},
-        // A given load bends the pile of its case: named at its strongest intensity.
+        // A given load bends the pile of its case: named at its strongest intensity, with the
+        // case's external force among what to check.
         {"a given load bending the pile too far", "allow_goda_driven", 6, 0, "1e6",
          "前杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の山が作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
-         "371.7212m）。荷重グループ1の荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、杭長、杭径、杭厚さと土質条件を確認してください",
+         "371.7212m）。荷重グループ1の荷重が大きすぎるか、杭が短すぎます。この荷重グループの荷重、波圧時の外力（防舷材反力）、杭長、"
+         "杭径、杭厚さと土質条件を確認してください",
          nullptr, "GbKju.kj", "20\n1\n0\n1\n-5\n{}\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-15\n"},
         // The final level ends the dynamic water pressure of the seismic cases on the pile and
         // on the curtain plate: one above still water, or one so deep that the plate cannot
-        // carry the pressure, is named there.
+        // carry the pressure, is named there; one that bends the pile, with the seismic
+        // coefficient and the seismic case's external force that drive that pressure too.
         {"final level above still water", "fishing_goda", 26, 0, "8",
          "最終行のレベルが地震時を検討するH.H.W.Lの潮位より上にあります（（動水圧）静水面より上にあります）", nullptr,
          "GbKju.kj", final_level},
         {"final level bending the pile too far by the dynamic pressure", "fishing_goda", 26, 0, "-1e6",
          "前杭の突出部のたわみが 4.0m を超えました（地震時 H.H.W.L 港外側から作用、杭頭固定の計算、杭頭から 0.000m 下でたわみ "
-         "10.4591m）。最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、杭長、杭径、杭厚さと土質条件を確認してください",
+         "10.4591m）。最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。最終行のレベル、設計震度、"
+         "地震時の外力（地震時付加荷重）、杭長、杭径、杭厚さと土質条件を確認してください",
          nullptr, "GbKju.kj", final_level},
         {"final level too deep for the curtain plate", "fishing_goda", 26, 0, "-800",
          "カーテン版の寸法ａと鉄筋では最大鉄筋(Ｄ41)でも応力が入りません（σc=22.0  σca=11.0  σs=473.6  σsa=180.0 N/mm2）"

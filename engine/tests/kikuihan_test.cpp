@@ -3,6 +3,7 @@
 // stop.
 #include "alloc.h"
 #include "cal_fixture.h"
+#include "cal_items.h"
 #include "chk_twm.h"
 #include "cp932.h"
 #include "files.h"
@@ -243,15 +244,17 @@ TEST_F(Kikuihan, ScratchFileKeepsThePrintedValues) {
     EXPECT_EQ(std::stod(buf), tw[0][0].hen[1]);     // seven digits as printed
 }
 
-TEST(ChkTwm, DeflectionLimitAndErrorFile) {
-    qpx_test::TempDir dir;
-    cal_fixture::InDir in(dir.path());
+namespace {
+
+// Four cases, two wave cases at H.H.W.L and two seismic ones at L.W.L, each crest or seaward
+// then trough or landward; and the frame of a protruding part of two stations whose lower one a
+// unit head force bends.
+kt_twm four_cases_frame() {
     reset_gaibu();
     gaibu.tide_name[0] = "H.H.W.L";
     gaibu.tide_name[2] = "L.W.L";
     gaibu.nami_cnt = 2;
     gaibu.case_cnt = 4;
-    gaibu.wave_sw = 1;
     const int tide[4] = {0, 0, 2, 2}, kind[4] = {1, 2, 1, 2};
     for (int c = 0; c < 4; ++c) {
         gaibu.case_tide[c] = tide[c];
@@ -265,6 +268,16 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     tw.hen.assign(18, 0.0);
     tw.hen[6 + 3 + 1] = 0.5;    // unit force: v of node 1
     tw.hen[6 + 3 + 2] = 0.25;
+    return tw;
+}
+
+}  // namespace
+
+TEST(ChkTwm, DeflectionLimitAndErrorFile) {
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in(dir.path());
+    kt_twm tw = four_cases_frame();
+    gaibu.wave_sw = 1;
     tw.hen[12 + 3 + 1] = -0.125;
     tw.hen[12 + 3 + 2] = 0.0625;
     kui_1m_tbl t;
@@ -296,8 +309,81 @@ TEST(ChkTwm, DeflectionLimitAndErrorFile) {
     std::filesystem::create_directory("ERROR.TZN");
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0001, 0.0, 0.0, 0.0, t, {0, 3, true}); }),
               sj("前杭の突出部のたわみが 4.0m を超えました（地震時 L.W.L 港内側から作用、杭頭ピンの計算、杭頭から 0.000m 下で"
-                 "たわみ 4.0001m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
+                 "たわみ 4.0001m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、設計震度が大きすぎます。"
+                 "杭長、杭径、杭厚さ、土質条件と、設計震度を確認してください"));
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0, 0.0, -1.0, 0.0, t, {0, 2, false}); }),
               sj("前杭の突出部のたわみが 4.0m を超えました（地震時 L.W.L 港外側から作用、杭頭固定の計算、杭頭から 1.000m 下で"
-                 "たわみ 4.5000m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎます。杭長、杭径、杭厚さと土質条件を確認してください"));
+                 "たわみ 4.5000m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、設計震度が大きすぎます。"
+                 "杭長、杭径、杭厚さ、土質条件と、設計震度を確認してください"));
+}
+
+// A pile bent too far names the loads that drive its case among what to change: the seismic
+// coefficient in a seismic case, the case's external force where it is not 0 (with its name). Of
+// the given loads of GbKju.kj it names the final level only where that level, below the water
+// bottom, makes the dynamic pressure that outweighs the group's loads; a level within the water
+// leaves that pressure to the seismic coefficient. Else the case's group, at its strongest load.
+TEST(ChkTwm, ABentPileNamesTheLoadsThatDriveIt) {
+    qpx_test::TempDir dir;
+    cal_fixture::InDir in(dir.path());
+    const kt_twm tw = four_cases_frame();
+    gaibu.antei_cnt = 4;
+    gaibu.wave_sw = 2;
+    gaibu.nami_btm = 10.0;   // the water bottom, a depth
+    kui_1m_tbl t;
+    const char* const bent[4] = {"波圧時 H.H.W.L 波の山が作用", "波圧時 H.H.W.L 波の谷が作用", "地震時 L.W.L 港外側から作用",
+                                 "地震時 L.W.L 港内側から作用"};
+    const std::string pile = "杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、";
+    const std::string group = "が大きすぎるか、杭が短すぎます。";
+    const struct {
+        const char* what;
+        int c;
+        bool wave_force, seismic_force;
+        bool gbkju;
+        double level, dynamic;   // GbKju.kj's final level (a depth) and its dynamic pressure's resultant
+        std::string refusal;     // after the deflection's words
+    } cases[] = {
+        {"a wave case and its external force", 1, true, true, false, 0, 0,
+         pile + "波圧か波圧時の外力（防舷材反力）が大きすぎます。杭長、杭径、杭厚さ、土質条件と、H.H.W.Lの有義波高と波高、"
+                "波圧時の外力（防舷材反力）を確認してください"},
+        {"a seismic case without its external force", 2, true, false, false, 0, 0,
+         pile + "設計震度が大きすぎます。杭長、杭径、杭厚さ、土質条件と、設計震度を確認してください"},
+        {"a seismic case and its external force", 3, false, true, false, 0, 0,
+         pile + "設計震度か地震時の外力（地震時付加荷重）が大きすぎます。杭長、杭径、杭厚さ、土質条件と、設計震度、"
+                "地震時の外力（地震時付加荷重）を確認してください"},
+        {"GbKju.kj's level within the water", 2, false, true, true, 5.0, 50.0,
+         pile + "設計震度か地震時の外力（地震時付加荷重）が大きすぎます。杭長、杭径、杭厚さ、土質条件と、設計震度、"
+                "地震時の外力（地震時付加荷重）を確認してください"},
+        {"GbKju.kj's level below the water bottom", 2, false, false, true, 15.0, 50.0,
+         "入力データファイル[GbKju.kj]の26行目：*最終行のレベルが低すぎて動水圧が大きすぎるか、杭が短すぎます。"
+         "最終行のレベル、設計震度、杭長、杭径、杭厚さと土質条件を確認してください"},
+        {"GbKju.kj's group outweighing the dynamic pressure", 3, false, true, true, 15.0, 5.0,
+         "入力データファイル[GbKju.kj]の20行目：*荷重グループ4の荷重" + group +
+             "この荷重グループの荷重、設計震度、地震時の外力（地震時付加荷重）、杭長、杭径、杭厚さと土質条件を確認してください"},
+        {"GbKju.kj's group of a wave case", 0, true, false, true, 15.0, 50.0,
+         "入力データファイル[GbKju.kj]の3行目：*荷重グループ1の荷重" + group +
+             "この荷重グループの荷重、波圧時の外力（防舷材反力）、杭長、杭径、杭厚さと土質条件を確認してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cal_items = cal_item_lines{};
+        cal_items.force[0] = c.wave_force ? 37 : 0;
+        cal_items.force[1] = c.seismic_force ? 38 : 0;
+        cal_items.force_name[0] = sj("防舷材反力");
+        cal_items.force_name[1] = sj("地震時付加荷重");
+        gaibu.gbkju_sw = c.gbkju ? 1 : 0;
+        if (c.gbkju) {
+            cal_items.gbkju_group = {{3, 10.0}, {8, 10.0}, {13, 10.0}, {20, 10.0}};
+            cal_items.gbkju_lv = 26;
+            cal_items.gbkju_dynamic = c.dynamic;
+            gaibu.gbkju_lv = c.level;
+        }
+        // The deflection's words, where the refusal names a file before them.
+        std::string words = std::string("前杭の突出部のたわみが 4.0m を超えました（") + bent[c.c] +
+                            "、杭頭固定の計算、杭頭から 1.000m 下でたわみ 4.5000m）。";
+        std::string expected = c.refusal;
+        if (const size_t at = expected.find('*'); at != std::string::npos) expected.replace(at, 1, words);
+        else expected = words + expected;
+        EXPECT_EQ(qpx_test::fatal_message([&] { chk_twm(tw, 4.0, 0.0, -1.0, 0.0, t, {0, c.c, false}); }), sj(expected));
+    }
+    cal_items = cal_item_lines{};
 }

@@ -13,7 +13,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace cal_fixture;
 using qpx_test::RunResult;
@@ -309,36 +312,76 @@ TEST(Kobu, AStandingTroughWithoutDepthIsRefusedAtItsTideLevel) {
 
 // A free or hinged tip a few centimetres in the ground lets the pile turn about it: the pile
 // solution refuses the head at the line of the pile lengths, naming the pile, its typed length,
-// its embedment (length - head embedment 1.0 - (2.0 - -8.0)) and its tip, and what to change.
-// The fishing-port set with its support layer at the seabed, so that so short a pile is taken.
-TEST(Kobu, APileHeadThatCannotBeSolvedNamesThePileAndWhatToChange) {
-    const struct {
-        const char* length;
-        const char* tip;
-        const char* refusal;   // after "前杭（杭長 "
-    } cases[] = {
-        {"11.010", "1", "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
-        {"11.010", "2",
-         "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 ヒンジ）：杭頭の変位と回転角が、杭先端の条件の下で独立に定まりません"},
-        {"11.100", "1", "11.100 m、地盤への根入れ 0.100 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません"},
-        {"11.300", "2", "11.300 m、地盤への根入れ 0.300 m、杭先端支持方法 ヒンジ）：杭頭の行列の逆行列が求められません"},
-    };
-    for (const auto& c : cases) {
+// its embedment (length - head embedment 1.0 - (2.0 - -8.0)) and its tip, and the changes that
+// make it stand, each the least that does. The fishing-port set with its support layer at the
+// seabed, so that so short a pile is taken, over short piles, both tips and a stiff and a soft
+// soil: every change a refusal names, made alone in the input, lets the pile stand (the run
+// goes on past it; a pile that stands may still bend too far).
+TEST(Kobu, APileHeadThatCannotBeSolvedNamesWhatMakesItStand) {
+    const auto input = [](double length, int tip, double e0) {
         std::string cal = set_input("fishing_breaking");
         const auto put = [&](int n, const std::string& line) {
             size_t at = 0;
             for (int k = 1; k < n; ++k) at = cal.find('\n', at) + 1;
             cal = cal.substr(0, at) + line + "\r" + cal.substr(cal.find('\n', at));
         };
-        put(72, std::string("  ") + c.length + "  30.000");
-        put(83, std::string("       ") + c.tip);
-        put(92, "  -8.000  20.000   2.000   3   5   3          2800.0");   // the support layer at the seabed
+        char line[96];
+        std::snprintf(line, sizeof line, "  %.3f  30.000", length);
+        put(72, line);
+        put(83, "       " + std::to_string(tip));
+        std::snprintf(line, sizeof line, "  -8.000  20.000   2.000   3   5   3          %.1f", e0);
+        put(92, line);   // the support layer at the seabed, its E0
         put(93, " -18.000   0.000   0.000   1   4  40           0.000");
+        return cal;
+    };
+    const auto kobu = [](const std::string& cal) {
         TempDir dir;
         dir.write("TZN_WIN.CAL", cal);
-        const RunResult r = qpx_test::run_program("KOBU", dir.path());
-        EXPECT_EQ(r.exit_code, 1) << c.length << " " << c.tip;
-        EXPECT_EQ(r.err, std::string("入力データファイル[TZN_WIN.CAL]の72行目：前杭（杭長 ") + c.refusal +
-                             "。地盤が杭を支えきれません。杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください\n");
+        return qpx_test::run_program("KOBU", dir.path());
+    };
+    const std::string head = "入力データファイル[TZN_WIN.CAL]の72行目：前杭（杭長 ";
+    // Two refusals word for word.
+    const struct {
+        double length;
+        int tip;
+        const char* refusal;   // after head
+    } words[] = {
+        {11.010, 1,
+         "11.010 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません。地盤が杭を支えきれません。"
+         "杭長を 11.107 m 以上（地盤への根入れ 0.107 m 以上）にするか、土質常数のK値を 100000 倍以上にしてください\n"},
+        {11.300, 2,
+         "11.300 m、地盤への根入れ 0.300 m、杭先端支持方法 ヒンジ）：杭頭の行列の逆行列が求められません。地盤が杭を支えきれません。"
+         "杭長を 11.346 m 以上（地盤への根入れ 0.346 m 以上）にするか、土質常数のK値を 10 倍以上にしてください\n"},
+    };
+    for (const auto& w : words) {
+        const RunResult r = kobu(input(w.length, w.tip, 2800.0));
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, head + w.refusal);
     }
+    // Every change each refusal names, applied alone.
+    const std::regex longer("杭長を ([0-9.]+) m 以上"), tip_named("杭先端支持方法を(自由|ヒンジ)に"), stiffer("K値を ([0-9]+) 倍以上");
+    int refused = 0, applied = 0;
+    for (double embed : {0.010, 0.050, 0.120, 0.300})
+        for (int tip : {1, 2})
+            for (double e0 : {2800.0, 28.0}) {
+                const RunResult r = kobu(input(11.0 + embed, tip, e0));
+                if (r.err.rfind(head, 0) != 0) continue;
+                ++refused;
+                std::vector<std::pair<std::string, std::string>> changes;   // what, the input with it
+                for (auto it = std::sregex_iterator(r.err.begin(), r.err.end(), longer); it != std::sregex_iterator(); ++it)
+                    changes.emplace_back("longer", input(std::stod((*it)[1]), tip, e0));
+                for (auto it = std::sregex_iterator(r.err.begin(), r.err.end(), tip_named); it != std::sregex_iterator(); ++it)
+                    changes.emplace_back("tip", input(11.0 + embed, (*it)[1] == "自由" ? 1 : 2, e0));
+                for (auto it = std::sregex_iterator(r.err.begin(), r.err.end(), stiffer); it != std::sregex_iterator(); ++it)
+                    changes.emplace_back("stiffer", input(11.0 + embed, tip, e0 * std::stod((*it)[1])));
+                EXPECT_FALSE(changes.empty()) << r.err;
+                for (const auto& [what, cal] : changes) {
+                    ++applied;
+                    const RunResult cured = kobu(cal);
+                    EXPECT_EQ(cured.err.rfind("入力データファイル[TZN_WIN.CAL]の72行目：前杭（", 0), std::string::npos)
+                        << what << " for " << r.err << " gave " << cured.err;
+                }
+            }
+    EXPECT_GE(refused, 8);
+    EXPECT_GE(applied, 12);
 }

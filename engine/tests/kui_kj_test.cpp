@@ -293,7 +293,10 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
 
 // A blank line would read as 0 and put every later line one off; a line after the final level is
 // no part of the file the engine reads. Both are refused at their line; blank lines and comments
-// after the final level hold nothing.
+// after the final level hold nothing. A group count that the groups after it do not fill, where
+// they fill another, is refused at its own line: one too many took the final level for a group's
+// count (once named at group 1 or the file's end), one too few a group's count for the final
+// level.
 TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
     TempDir dir;
     InDir in(dir.path());
@@ -309,6 +312,10 @@ TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
         {good + "-9.0\n", "入力データファイル[GbKju.kj]の20行目：データの終わりの後に値[-9.0]があります"},
         {good + "\n$ end\n" + std::string(1000, '\n') + "1\n", "入力データファイル[GbKju.kj]の1022行目：データの終わりの後に値[1]があります"},
         {good + "\n$ end\n   \n", nullptr},
+        {"$ given loads\n4" + good.substr(good.find("\n3\n") + 2),
+         "入力データファイル[GbKju.kj]の2行目：荷重グループ数 4 に対して、最終行のレベルまでの行は荷重グループ 3 個分です"},
+        {good.substr(0, good.find("-9.0")) + "0\n-9.0\n",
+         "入力データファイル[GbKju.kj]の2行目：荷重グループ数 3 に対して、最終行のレベルまでの行は荷重グループ 4 個分です"},
         // The number rule of the calculation input, at the value's own line: a level of -1e300
         // or -1e8 m (a depth of 100,000 km) is no elevation, 1e-300 no load.
         {good.substr(0, good.find("-9.0")) + "-1e300\n", "入力データファイル[GbKju.kj]の19行目：値[-1e300]が大きすぎます"},

@@ -168,8 +168,9 @@ TEST(PileAnalysisOnFixtures, GroupMatrixFollowsFromThePrintedSprings) {
 }
 
 // Slender piles under the wave loads of the fixture bend more than 4 m above the ground: the run
-// stops with exit code 1 and a message that names the pile, the case and the place, and leaves
-// the diagnostics in ERROR.TZN (a file the message does not send the user to).
+// stops with exit code 1 and a message that names the pile, the case and the place, and the
+// loads of the case among what to check (the wave inputs and the wave case's external force),
+// and leaves the diagnostics in ERROR.TZN (a file the message does not send the user to).
 TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
     qpx_test::TempDir dir;
     std::string text = cal_fixture::corrosion_as_checked(cal_fixture::load("goda.cal"));
@@ -180,8 +181,8 @@ TEST(PileAnalysisOnFixtures, DeflectionBeyondTheLimitStopsTheRun) {
     const qpx_test::RunResult r = qpx_test::run_program("KOBU", dir.path());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "前杭の突出部のたわみが 4.0m を超えました（波圧時 H.H.W.L 波の山が作用、杭頭ピンの計算、杭頭から 0.000m 下で"
-                     "たわみ 6.2290m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧が大きすぎます。杭長、杭径、杭厚さ、土質条件と、"
-                     "H.H.W.Lの波高、hbでの地盤高と波圧の補正係数λ1、λ2を確認してください\n");
+                     "たわみ 6.2290m）。杭が短すぎるか、地盤が荷重に対して軟らかすぎるか、波圧か波圧時の外力（係船力）が大きすぎます。"
+                     "杭長、杭径、杭厚さ、土質条件と、H.H.W.Lの波高、hbでの地盤高と波圧の補正係数λ1、λ2、波圧時の外力（係船力）を確認してください\n");
     const std::vector<std::string> ls = result_fixture::lines_of(result_fixture::utf8_text(dir.read("ERROR.TZN")));
     ASSERT_EQ(ls.size(), 5u);
     double y = 0.0;

@@ -157,7 +157,7 @@ TEST_F(PileGroup, GroupMatrixRefusals) {
     EXPECT_EQ(fatal_message([&] { set_mat(1, kiso, 20.0, 2.5e7); }),
               sj("杭群の剛性マトリックスの逆行列が求められません。前杭（杭径 0.0 mm、杭厚さ 0.0 mm、杭長 0.000 m）と"
                  "後杭（杭径 0.0 mm、杭厚さ 0.0 mm、杭長 0.000 m）の剛性が小さすぎて上部工を支えられません。"
-                 "杭径と杭厚さ（断面）を見直してください"));
+                 "杭の配置、杭径、杭厚さと土質条件を確認してください"));
     EXPECT_EQ(fatal_message([&] { set_mat(0, kiso, 20.0, 2.5e7); }),
               sj("剛体の判定値が計算できません（杭の軸方向バネ定数が求まりません）"));
     EXPECT_FALSE(dir.exists("kuinkr.dat"));

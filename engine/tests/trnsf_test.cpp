@@ -7,6 +7,7 @@
 #include "pile.h"
 #include "testing.h"
 #include "tmat.h"
+#include "winmain.h"
 
 #include <gtest/gtest.h>
 
@@ -238,48 +239,78 @@ TEST(SetVamt, BadTipsAndSingularHeadsStopTheRun) {
 
 // A pile of the layer model is named with its length as typed, its embedment in the ground and
 // its tip condition, at the line of the pile lengths, with what the user can change: a free or
-// hinged tip a few centimetres in the ground lets the pile turn about it.
-TEST(SetVamt, AHeadThatCannotBeSolvedNamesThePileAndWhatToChange) {
+// hinged tip a few centimetres in the ground lets the pile turn about it. Each change named is
+// the least that makes the pile stand, made alone: the pile that much longer stands, a millimetre
+// shorter it does not; the soil that many times as stiff stands, a tenth of it does not. A pile
+// that no change of them makes stand (no soil at all) is not blamed on the soil.
+TEST(SetVamt, AHeadThatCannotBeSolvedNamesThePileAndWhatMakesItStand) {
     using qpx_test::fatal_message;
-    const std::string change = "。地盤が杭を支えきれません。杭長を長くして根入れを確保するか、杭先端支持方法か土質常数のK値を見直してください";
     struct Case {
         const char* what;
         int pile, tip;
         std::vector<std::array<double, 2>> elems;   // beta (1/m), length (m) from the head; beta 0 above the ground
         int sw;
         std::string message;   // after "入力データファイル[TZN_WIN.CAL]の76行目："
+        double longer, stiffer;   // the changes it names (0: none)
     };
     const Case cases[] = {
         {"a standing beam under head loads", 1, 1, {{0.0, 3.0}}, 1,
-         "後杭（杭長 12.500 m、地盤への根入れ 0.000 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません" + change},
+         "後杭（杭長 12.500 m、地盤への根入れ 0.000 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません。"
+         "杭径、杭厚さ、杭の配置と土質条件を確認してください",
+         0, 0},
         {"a free tip 1 cm in the ground", 0, 1, {{0.0, 10.0}, {0.3, 0.01}}, 1,
-         "前杭（杭長 12.500 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません" + change},
+         "前杭（杭長 12.500 m、地盤への根入れ 0.010 m、杭先端支持方法 自由）：杭頭の行列の逆行列が求められません。"
+         "地盤が杭を支えきれません。杭長を 12.571 m 以上（地盤への根入れ 0.081 m 以上）にするか、土質常数のK値を 10000 倍以上にしてください",
+         0.071, 10000},
     };
     cal_items = cal_item_lines{};
     cal_items.file = "TZN_WIN.CAL";
     cal_items.len = 76;
-    for (const Case& c : cases) {
+    const auto model = [](const Case& c, double longer, double stiffer) {
         kui_elm e{};
         e.n = static_cast<int>(c.elems.size());
         e.tip = c.tip;
         e.pile = c.pile;
         e.len = 12.5;
-        e.l_tsk = c.elems[0][1];
         e.l_all = 0.0;
         for (const auto& el : c.elems) {
             e.e.push_back(2.0e8);
             e.i.push_back(0.0046);
-            e.beta.push_back(el[0]);
+            e.beta.push_back(el[0] * std::pow(stiffer, 0.25));
             e.l.push_back(el[1]);
             e.l_all += el[1];
+            if (el[0] == 0.0) ++e.gl, e.l_tsk += el[1];
         }
-        if (c.elems.size() == 1) e.l_tsk = e.l_all;
+        e.l.back() += longer;
+        e.l_all += longer;
         tmat tm{};
         make_trnsf(e, tm);
+        return tm;
+    };
+    // Whether the pile of the layer model stands as the run solves it, in both ways.
+    const auto stands = [](tmat tm) {
         double q[4];
-        EXPECT_EQ(fatal_message([&] { set_vamt(c.sw, 1.0, 1.0, tm, q); }),
-                  sj("入力データファイル[TZN_WIN.CAL]の76行目：" + c.message))
-            << c.what;
+        try {
+            set_vamt(0, 0.0, 0.0, tm, q);
+            set_vamt(1, 1.0, 1.0, tm, q);
+        } catch (const FatalError&) {
+            return false;
+        }
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmat tm = model(c, 0.0, 1.0);
+        double q[4];
+        EXPECT_EQ(fatal_message([&] { set_vamt(c.sw, 1.0, 1.0, tm, q); }), sj("入力データファイル[TZN_WIN.CAL]の76行目：" + c.message));
+        if (c.longer > 0) {
+            EXPECT_TRUE(stands(model(c, c.longer, 1.0)));
+            EXPECT_FALSE(stands(model(c, c.longer - 0.001, 1.0)));
+        }
+        if (c.stiffer > 0) {
+            EXPECT_TRUE(stands(model(c, 0.0, c.stiffer)));
+            EXPECT_FALSE(stands(model(c, 0.0, c.stiffer / 10)));
+        }
     }
     cal_items = cal_item_lines{};
 }

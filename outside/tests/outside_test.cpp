@@ -604,8 +604,9 @@ TEST(Outside, ConverterReadsItsOrderWholeAndItsOffsetsWithinTheirLimits) {
 // The names of the order are names of files this run reads and writes, refused at their line
 // when they hold what no such name holds: bytes that are no cp932 text, a control byte (a CR
 // of a line end written twice, Ctrl-Z, a tab), a blank before or after (a file no later run
-// finds or removes by its name). The drawing's name ends in ".dxf", in any case: a program or
-// a data file of the system, the front end's own executable too, never ends so.
+// finds or removes by its name), a quote before or after. The drawing's name ends in ".dxf", in
+// any case: a program or a data file of the system, the front end's own executable too, never
+// ends so.
 TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
     using namespace std::string_literals;
     const std::string plot = crlf("PS2,2,5\nDL0,0,100,100,0,0,1,1\nPL0,0,999\n");
@@ -617,6 +618,8 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
     const char* const broken = "文字にならないバイトがあります";
     const char* const cut = "２バイト目の欠けた文字があります";
     const char* const dxf = "図面ファイルの名前は .dxf で終わる名前にしてください";
+    const char* const quote = "名前の前後に引用符[']があります";
+    const char* const dquote = "名前の前後に引用符[\"]があります";
     const struct {
         std::string output;   // cp932
         std::string err;      // empty: written under that name
@@ -645,6 +648,12 @@ TEST(Outside, ConverterRefusesANameNoFileOfTheRunHas) {
         {"MVQPLT.DXF", bad(1, cut), "MVQPLT\x82.PLT"},
         {"MVQPLT.DXF", bad(1, broken), "MVQPLT\x85\x40.PLT"},   // a pair cp932 gives no character
         {"MVQPLT.DXF", bad(1, control), "MVQ\x1bPLT.PLT"},
+        // A quote before or after a name is said as such, not as a missing file.
+        {"MVQPLT.DXF", bad(1, quote), "'MVQPLT.PLT"},
+        {"MVQPLT.DXF", bad(1, quote), "MVQPLT.PLT'"},
+        {"MVQPLT.DXF", bad(1, dquote), "\"MVQPLT.PLT\""},
+        {"'MVQPLT.DXF", bad(2, quote)},
+        {"MVQPLT.DXF\"", bad(2, dquote)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input + " / " + c.output);

@@ -55,6 +55,31 @@ namespace {
 // Counts hold any number; the blocks and lines they announce must all be there.
 constexpr int any_count = std::numeric_limits<int>::max();
 
+// The line of a block's switches: seismic, side and pile (whole numbers), and the level.
+bool switch_line(std::string_view line) {
+    const std::vector<std::string_view> w = line_fields(line);
+    return w.size() == 4 && is_int_token(w[0]) && is_int_token(w[1]) && is_int_token(w[2]) && is_real_token(w[3]);
+}
+
+// A block's layers are the lines after its count, one a layer; the next block begins with its
+// case's name and its line of switches, and the file's last block ends with the file. A count
+// that does not fit that layout where another does (one too many takes the next block's name
+// for a layer, 0 takes a layer for a name, and either is refused lines on in the next block's
+// words) is refused at its own line. A count that fits is read on: a layer line damaged within
+// is refused at its own line.
+void chk_layer_count(ResultIn& f, int m) {
+    constexpr size_t kMoreLayers = 64;   // far more layers than any soil table holds
+    const size_t want = static_cast<size_t>(m);
+    const std::vector<std::string> ahead = f.lines_ahead(want + kMoreLayers);
+    const auto fits = [&](size_t j) { return ahead.size() == j || (j + 1 < ahead.size() && switch_line(ahead[j + 1])); };
+    if (fits(want)) return;
+    for (size_t j = want; j-- > 0;)
+        if (fits(j))
+            f.refuse_value(f.last_field(), cfmt("値[%%s]に対して層の行が %zu 行しかありません（%d 行必要です）", j, m).c_str());
+    for (size_t j = want + 1; j <= ahead.size() && line_fields(ahead[j - 1]).size() == 5; ++j)
+        if (fits(j)) f.refuse_value(f.last_field(), cfmt("値[%%s]に対して層の行が %zu 行あります", j).c_str());
+}
+
 NirRecord rd_block(ResultIn& f, int pile) {
     NirRecord n;
     f.next();
@@ -66,6 +91,7 @@ NirRecord rd_block(ResultIn& f, int pile) {
     n.n_level = f.d();
     f.next();
     const int m = f.count_ahead(any_count, 0, 1);   // a line a layer
+    chk_layer_count(f, m);
     n.n_xgl = f.d();
     n.n_lreq = f.d();
     n.n_d0 = f.d();

@@ -506,6 +506,8 @@ void rd_tail(ResultIn& f, CwallTables& c) {
     f.next();
     c.crack_sw = f.sw({1, 2});
     c.chlor_sw = f.sw({1, 2});   // 2: CWALL2.SIK carries the chloride line
+    c.chlor_line = f.line_no();
+    c.chlor_tok = f.last_field();
     f.next();
     c.chlor_sf = f.d();
     f.next();

@@ -140,6 +140,12 @@ void rd_cw_kg(ResultIn& f, Cwall2Tables& t, const CwallTables& c) {
     k.vcd07 = f.d();
     k.vr2 = f.d();
     if (c.chlor_sw == 2) {
+        // A file that ends where the chloride line should stand is whole as a file without the
+        // check: what does not fit it is CWALL.SIK's switch, refused there.
+        if (f.lines_ahead(1).empty())
+            malformed("CWALL.SIK", c.chlor_line,
+                      value_words("値[%s]は塩化物イオンの検討をする値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行がありません",
+                                  c.chlor_tok));
         f.next();
         // The chloride limit divides the design concentration: none at or below zero.
         t.Clim = f.d();
@@ -174,6 +180,13 @@ void rd_cwall2(Report& r, const std::filesystem::path& dir) {
         for (int kind = 0; kind < 2; ++kind)
             for (int p = 0; p < 2; ++p) rd_joint_limit(f, t.gkt[kind][p], kind, p);
         rd_cw_kg(f, t, r.cw);
+        // A chloride line (eight numbers) after the end, where CWALL.SIK's switch says the
+        // check was not made, is refused at the switch.
+        const std::vector<std::string> after = f.lines_ahead(1);
+        if (r.cw.chlor_sw != 2 && !after.empty() && numbers_line(after[0], 8))
+            malformed("CWALL.SIK", r.cw.chlor_line,
+                      value_words("値[%s]は塩化物イオンの検討をしない値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行があります",
+                                  r.cw.chlor_tok));
     }
     f.finish();
 }

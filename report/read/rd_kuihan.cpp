@@ -86,10 +86,12 @@ void rd_moments(ResultIn& f, MomentTable& m, size_t c, int p) {
     for (size_t j = 0; j < uz(m.n); ++j) {
         f.next();
         m.pit[j] = f.d();
-        // A place down the pile deeper than the longest pile the calculation input takes is not
-        // the engine's: the moment drawing steps along the pile 5 cm at a time and would be
-        // written without end.
-        if (std::fabs(m.pit[j]) > cal_range::kLength)
+        // A place is a depth down the pile from its head: one above the head is none of the
+        // engine's (it would be drawn above the pile), and one deeper than the longest pile the
+        // calculation input takes is not either: the moment drawing steps along the pile 5 cm
+        // at a time and would be written without end.
+        if (m.pit[j] < 0.0) f.refuse_value(f.last_field(), "値[%s]が負で、杭頭より上の位置になっています");
+        if (m.pit[j] > cal_range::kLength)
             f.refuse_value(f.last_field(), "値[%s]が杭長の上限 1000 m を超えています");
         static_assert(cal_range::kLength == 1000.0, "the refusal quotes the limit");
         m.dlt[j] = f.d();

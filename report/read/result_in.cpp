@@ -63,6 +63,21 @@ ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name, cons
 ResultIn::ResultIn(const std::filesystem::path& dir, std::string_view name)
     : ResultIn(dir, name, "報告書作成用ファイル(%s)が見つかりません。") {}
 
+std::vector<std::string_view> line_fields(std::string_view line) {
+    std::vector<std::string_view> w;
+    for (size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos; at = line.find_first_not_of(" \t", at)) {
+        const size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        w.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return w;
+}
+
+bool numbers_line(std::string_view line, std::size_t n) {
+    const std::vector<std::string_view> w = line_fields(line);
+    return w.size() == n && std::all_of(w.begin(), w.end(), [](std::string_view t) { return is_real_token(t); });
+}
+
 bool ResultIn::read_data(std::string& line) {
     if (!get_line(line, file_)) return false;
     cur_line_no_ = file_.line_no();

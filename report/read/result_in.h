@@ -41,6 +41,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A value that reads as a finite double but is far too large for any use (1e308) is refused
 // where it stands (kResultLimit) instead of overflowing in the report's arithmetic. What a value
@@ -64,6 +65,11 @@ void alloc_table(const char* table, const std::function<void()>& alloc);
 // The same without the line, for a file that has no lines (a binary file):
 // "報告書作成用ファイル(NAME)：<why>".
 [[noreturn]] void malformed_file(std::string_view name, const std::string& cp932_why);
+
+// The blank-separated fields of a line as they stand.
+std::vector<std::string_view> line_fields(std::string_view line);
+// Whether line holds exactly n fields, each a number as the engine writes one (a real token).
+bool numbers_line(std::string_view line, std::size_t n);
 
 class ResultIn {
 public:
@@ -103,6 +109,9 @@ public:
     // needs ("値[9999999]に対して続く行が 16 行しかありません（29999997 行必要です）"), never
     // at the file's end or at a line of what follows.
     int count_ahead(int max, int least, long long lines_each);
+    // The data lines after the current one, at most max, as they stand: for a count whose items
+    // the reader tells by their layout, judged at the count's own line.
+    std::vector<std::string> lines_ahead(std::size_t max) { return file_.data_lines_peek(max); }
     // A switch or code: refused unless it is one of allowed.
     int sw(std::initializer_list<int> allowed);
     // Checks a value read earlier on the current line; utf8_why says what is wrong when it fails.

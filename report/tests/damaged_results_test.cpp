@@ -186,6 +186,15 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
          "値[%s]に対して続く行が 63 行しかありません（59999994 行必要です）"},
         {"a layer count past the lines after it", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 3, 0, "75",
          "値[%s]に対して続く行が 60 行しかありません（75 行必要です）"},
+        // A layer count that its block's lines do not fill, one too many or 0, is refused at its
+        // own line, not lines on in the next block's words ("値[H.H.W.L]が数値ではありません").
+        {"a layer count one too many", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "4",
+         "値[%s]に対して層の行が 3 行しかありません（4 行必要です）"},
+        {"a layer count one too few", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "2", "値[%s]に対して層の行が 3 行あります"},
+        {"a layer count of 0", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "0", "値[%s]に対して層の行が 3 行あります"},
+        {"a layer count one too many", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 8, 0, "2",
+         "値[%s]に対して層の行が 1 行しかありません（2 行必要です）"},
+        {"a layer count of 0", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 8, 0, "0", "値[%s]に対して層の行が 1 行あります"},
         {"the front pile's block named the rear pile's", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 2, 2, "1", "値[%s]が0ではありません"},
         {"data after the last line", "cwall.sik", "CWALL.SIK", "", 0, -1, "0.000000 0.000000\r\n",
          "データの終わりの後に値[0.000000]があります"},
@@ -232,8 +241,33 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
         {"a letter in a design value", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 1, 4, "", "値[%s]が数値ではありません"},
         {"data after the last line", "KJ_MAX.DAT", "KJ_MAX.DAT", "", 0, -1, "0.000\r\n", "データの終わりの後に値[0.000]があります"},
         {"a pile index of 2", "KJ_MAXA.DAT", "KJ_MAXA.DAT", "", 0, 2, "2", "値[%s]が0ではありません"},
+        // The chloride switch decides whether CWALL2.SIK ends with the chloride line: a sound
+        // CWALL2.SIK without it is not blamed, the switch is.
+        {"the chloride check switched on", "cwall.sik", "CWALL.SIK", sj("$陸側の杭の処理"), 8, 1, "2",
+         "値[%s]は塩化物イオンの検討をする値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行がありません"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
+
+    // A chloride line after CWALL2.SIK's end, where the switch says no check was made, is refused
+    // at the switch; another line there is data after the end of CWALL2.SIK.
+    const std::string cwall = run->read("cwall.sik");
+    const Line chlor = data_line(cwall, sj("$陸側の杭の処理"), 8);
+    const struct {
+        std::string line;
+        std::string err;
+    } after[] = {
+        {"1.200000 3.000000 0.100000 200.000000 0.176493 0.067460 1.000000 0.001073",
+         refused("CWALL.SIK", chlor.number,
+                 "値[1]は塩化物イオンの検討をしない値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行があります")},
+        {"1.200000 3.000000", refused("CWALL2.SIK", lines_of(run->read("cwall2.sik")) + 1, "データの終わりの後に値[1.200000]があります")},
+    };
+    for (const auto& a : after) {
+        auto dir = copy_of(*run);
+        dir->write("cwall2.sik", dir->read("cwall2.sik") + a.line + "\r\n");
+        const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", dir->path());
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, a.err);
+    }
 }
 
 // A real of the engine's files that converts to no finite double, past the range (which would
@@ -305,25 +339,31 @@ TEST(DamagedResults, AValueWhoseUseOverflowsIsRefusedAtItsLine) {
 
 // A place down a pile beyond the longest pile the calculation input takes is refused at its line
 // before any drawing: the moment drawing steps along the pile 5 cm at a time, and tables whose
-// depths reached 9,999,999.9 m made it write gigabytes.
+// depths reached 9,999,999.9 m made it write gigabytes. A place above the pile head is refused as
+// such, however near (-5 was drawn above the pile, -1,999 blamed on the longest pile).
 TEST(DamagedResults, ADepthNoPileReachesIsRefusedBeforeTheDrawings) {
     auto run = engine_run("allow_goda_driven");
     report_inputs(*run, "PROJECT1");
     // After the springs' heading: two spring lines, the reactions, two lines for each pile head,
     // the count, the front pile's table head, and its rows from the head down.
     const std::string springs = "$K1 K2 K3 K4 Kv";
-    for (const char* depth : {"9999999.9", "1000.001", "-1000.5"})
+    for (const char* depth : {"9999999.9", "1000.001"})
         expect_refused(*run, {"a moment row's depth", "kuihan.sik", "KUIHAN.SIK", springs, 10, 0, depth},
                        "が杭長の上限 1000 m を超えています");
-    // The deepest a pile can go is read as it stands.
-    auto deep = copy_of(*run);
-    std::string text = deep->read("kuihan.sik");
-    const Line l = data_line(text, springs, 10);
-    std::vector<std::string> w = fields(text, l);
-    w[0] = "1000.000";
-    deep->write("kuihan.sik", with_fields(text, l, w));
-    const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", deep->path());
-    EXPECT_EQ(r.exit_code, 0) << r.err;
+    for (const char* depth : {"-0.001", "-5.000000", "-1000.5", "-1999.000000", "-9999999.9"})
+        expect_refused(*run, {"a moment row's place above the head", "kuihan.sik", "KUIHAN.SIK", springs, 10, 0, depth},
+                       "が負で、杭頭より上の位置になっています");
+    // The deepest a pile can go is read as it stands, and so is the head written as -0.
+    for (const char* depth : {"1000.000", "-0.000000"}) {
+        auto deep = copy_of(*run);
+        std::string text = deep->read("kuihan.sik");
+        const Line l = data_line(text, springs, 10);
+        std::vector<std::string> w = fields(text, l);
+        w[0] = depth;
+        deep->write("kuihan.sik", with_fields(text, l, w));
+        const qpx_test::RunResult r = qpx_test::run_program("MVQKEEKA", deep->path());
+        EXPECT_EQ(r.exit_code, 0) << depth << r.err;
+    }
 }
 
 // Every level, depth, length and coordinate a drawing or a page places or steps over is held to

@@ -183,8 +183,17 @@ TEST_P(EngineFiles, AFileCutAfterAnyLineEndsTheRunOrLeavesNothingUnread) {
             } catch (const FatalError& e) {
                 msg = e.what();
             }
+            // CWALL2.SIK without its last line, the chloride line where the switch of CWALL.SIK
+            // calls for one: the file is whole as a file without the check, and the switch
+            // that does not fit it is refused (the files cannot tell which of them is at fault;
+            // the words hold for both).
+            const bool chloride_line = f.file == "CWALL2.SIK" && full.cw.chlor_sw == 2 && cut < needed &&
+                                       text.find('\n', cut) + 1 == needed;
             if (cut >= needed) {
                 EXPECT_EQ(msg, "") << f.file << " cut at " << cut;
+            } else if (chloride_line) {
+                EXPECT_EQ(msg, sj("報告書作成用ファイル(CWALL.SIK)の" + std::to_string(full.cw.chlor_line) +
+                                  "行目：値[2]は塩化物イオンの検討をする値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行がありません"));
             } else {
                 // The line that should have followed the last one left.
                 const long lines = std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n');
