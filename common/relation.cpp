@@ -10,17 +10,8 @@ namespace {
 
 Side side_of(double a, double b) { return a < b ? Side::less : a > b ? Side::greater : Side::equal; }
 
-bool passes(double value, double limit, Bound bound) {
-    switch (bound) {
-    case Bound::at_most:
-        return !(value > limit);
-    case Bound::below:
-        return value < limit;
-    case Bound::at_least:
-        return !(value < limit);
-    }
-    return false;
-}
+// The most decimals a number of a double can need: past them its text reads back as itself.
+constexpr int kMostDecimals = 340;
 
 // v with the decimals given, or nothing when it is wider than width.
 bool print(double v, int decimals, int width, std::string& out, double& read_back) {
@@ -40,11 +31,23 @@ int fitting(double v, int decimals, int width) {
 
 }  // namespace
 
+bool passes(Side side, Bound bound) {
+    switch (bound) {
+    case Bound::at_most:
+        return side != Side::greater;
+    case Bound::below:
+        return side == Side::less;
+    case Bound::at_least:
+        return side != Side::less;
+    }
+    return false;
+}
+
 Relation relate(double value, double limit, Bound bound, int value_decimals, int limit_decimals, int value_width,
-                int limit_width) {
+                int limit_width, std::optional<Side> exact) {
     Relation r;
-    r.ok = passes(value, limit, bound);
-    r.side = side_of(value, limit);
+    r.side = exact ? *exact : side_of(value, limit);
+    r.ok = passes(r.side, bound);
     // The form asked for, with fewer decimals where it is wider than its width (a far value):
     // the relation is then shown as well as the field allows.
     value_decimals = fitting(value, value_decimals, value_width);
@@ -57,17 +60,23 @@ Relation relate(double value, double limit, Bound bound, int value_decimals, int
     const bool limit_whole = limit_width <= 0 || static_cast<int>(r.limit.size()) <= limit_width;
     if (!value_whole) r.value = cfmt("%*.*e", value_width, std::max(0, value_width - 7), value);
     if (!limit_whole) r.limit = cfmt("%*.*e", limit_width, std::max(0, limit_width - 7), limit);
-    if (!value_whole || !limit_whole) return r;
+    r.shown = value_whole && limit_whole;
+    if (!r.shown) return r;
     // The value gains decimals first; only when no form of it shows its side against the printed
-    // limit (the limit's rounding passed over the value) does the limit gain one.
-    for (int ml = 0; ml <= kRelationMoreDecimals; ++ml) {
+    // limit (the limit's rounding passed over the value) does the limit gain one. A text that
+    // reads back as its number gains nothing from another decimal.
+    bool limit_whole_text = false;
+    for (int ml = 0; !limit_whole_text && limit_decimals + ml <= kMostDecimals; ++ml) {
         std::string ls;
         double l = 0;
         if (!print(limit, limit_decimals + ml, ml == 0 ? 0 : limit_width, ls, l)) break;
-        for (int mv = 0; mv <= kRelationMoreDecimals; ++mv) {
+        limit_whole_text = l == limit;
+        bool value_whole_text = false;
+        for (int mv = 0; !value_whole_text && value_decimals + mv <= kMostDecimals; ++mv) {
             std::string vs;
             double v = 0;
             if (!print(value, value_decimals + mv, mv == 0 ? 0 : value_width, vs, v)) break;
+            value_whole_text = v == value;
             if (side_of(v, l) == r.side) {
                 r.value = cfmt("%*s", value_width, vs.c_str());
                 r.limit = cfmt("%*s", limit_width, ls.c_str());
@@ -75,5 +84,38 @@ Relation relate(double value, double limit, Bound bound, int value_decimals, int
             }
         }
     }
+    r.shown = false;
     return r;
+}
+
+KeptTexts keep_sides(double limit, std::initializer_list<double> values, int places) {
+    KeptTexts out;
+    // The limit: the fewest decimals whose reading lies on no other side of any value than the
+    // limit does (a value equal to it is written as it is).
+    int ld = places;
+    double l = 0;
+    for (;; ++ld) {
+        out.limit = cfmt("%.*f", ld, limit);
+        l = std::strtod(out.limit.c_str(), nullptr);
+        bool kept = l == limit || ld >= kMostDecimals;
+        if (!kept) {
+            kept = true;
+            for (double v : values) kept = kept && (v == limit || side_of(v, l) == side_of(v, limit));
+        }
+        if (kept) break;
+    }
+    for (double v : values) {
+        if (v == limit) {
+            out.values.push_back(out.limit);
+            continue;
+        }
+        std::string s;
+        for (int d = places;; ++d) {
+            s = cfmt("%.*f", d, v);
+            const double back = std::strtod(s.c_str(), nullptr);
+            if (side_of(back, l) == side_of(v, limit) || back == v || d >= kMostDecimals) break;
+        }
+        out.values.push_back(s);
+    }
+    return out;
 }

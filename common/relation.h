@@ -11,7 +11,10 @@
 // prints equal to it.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 // What passes: the value at most the limit (the convention: equal passes), the value below the
 // limit (the curtain plate's crack width: equal fails), or the value at least the limit.
@@ -24,14 +27,32 @@ struct Relation {
     bool ok = true;          // the verdict, of the computed values
     Side side = Side::equal; // of the computed values, which the printed ones show too
     std::string value, limit;  // "%*.*f" in the C locale, right-aligned in the width asked for
+    bool shown = true;       // the printed digits show the side (false only where a width was
+                             // too narrow for the digits that would)
 };
 
 // value against limit, printed with value_decimals and limit_decimals decimals and right-aligned
-// in value_width and limit_width columns (0: no width). A number gains decimals only while it
-// fits its width, at most kRelationMoreDecimals, and one wider than its width with the decimals
-// asked for gives up decimals, down to exponent form for a whole part wider than its width: a
-// page cuts a longer number to its field, and a cut number is worse than a relation shown with
-// fewer decimals.
-inline constexpr int kRelationMoreDecimals = 9;
+// in value_width and limit_width columns (0: no width). A number gains decimals while it fits
+// its width, until its text reads back as the number itself (a number without a width always
+// shows its side so), and one wider than its width with the decimals asked for gives up
+// decimals, down to exponent form for a whole part wider than its width: a page cuts a longer
+// number to its field, and a cut number is worse than a relation shown with fewer decimals.
+//
+// exact, when given, is the side as the check judges it where the doubles cannot (a quotient of
+// decimals exactly equal to its limit, decimal.h): the verdict follows it, and the digits show it.
 Relation relate(double value, double limit, Bound bound, int value_decimals, int limit_decimals, int value_width = 0,
-                int limit_width = 0);
+                int limit_width = 0, std::optional<Side> exact = std::nullopt);
+
+// Whether a value on side of its limit passes under bound.
+bool passes(Side side, Bound bound);
+
+// The texts a results file gives a limit and the values another program judges against it:
+// "%.<places>f" (the files' "%f"), with more decimals where those would show a value on another
+// side of the limit than the computed one, or on it when it is not. A program that reads the
+// file judges then the side the writer judged: 0.90000019 against 0.9 is written 0.9000002, not
+// 0.900000. A value equal to the limit is written as the limit is.
+struct KeptTexts {
+    std::string limit;
+    std::vector<std::string> values;   // in the order given
+};
+KeptTexts keep_sides(double limit, std::initializer_list<double> values, int places = 6);

@@ -18,21 +18,31 @@
 #include "gaibu.h"
 #include "numeric.h"
 #include "p_gaibu.h"
+#include "relation.h"
 #include "result_file.h"
 
 #include <algorithm>
 
+// The report judges the stresses, ratios and lengths of this file against their limits as it
+// reads them: each is written with "%f", and with the decimals more that keep it on the side of
+// its limit that the computed value lies on (keep_sides): a pulled joint's τvt of 0.90000019
+// against 0.90 is written 0.9000002, not 0.900000, which would pass.
+
 namespace {
 
+const char* txt(const std::string& s) { return s.c_str(); }
+
 void p_tou(TextWriter& f, const kui_tou& t) {
+    const KeptTexts sig = keep_sides(t.sca, {t.sig_v, t.sig_h});
+    const KeptTexts tau = keep_sides(t.taua, {t.tau_v, t.tau_h});
     f.printf("%d %d\n", t.dir, t.h_chk);
-    f.printf("%f %f %f\n", t.sig_v, t.sig_h, t.sca);
+    f.printf("%s %s %s\n", txt(sig.values[0]), txt(sig.values[1]), txt(sig.limit));
     if (t.dir == 1) {
-        f.printf("%f 0.0 %f %f %f\n", t.tau_v, t.tau_h, t.taua, t.taua);
+        f.printf("%s 0.0 %s %s %s\n", txt(tau.values[0]), txt(tau.values[1]), txt(tau.limit), txt(tau.limit));
         f.printf("%f 0.0 %f %f %f %f %f\n", t.v_abs, t.h_abs, t.m_abs, t.v_in, t.h_in, t.m_in);
         f.printf("%f %f %f %f 0.0\n", t.l_emb, t.d_p, t.h_eff, t.b_edge);
     } else if (t.dir == 2) {
-        f.printf("0.0 %f %f %f %f\n", t.tau_v, t.tau_h, t.taua, t.taua);
+        f.printf("0.0 %s %s %s %s\n", txt(tau.values[0]), txt(tau.values[1]), txt(tau.limit), txt(tau.limit));
         f.printf("0.0 %f %f %f %f %f %f\n", t.v_abs, t.h_abs, t.m_abs, t.v_in, t.h_in, t.m_in);
         f.printf("%f %f 0.0 %f %f\n", t.l_emb, t.d_p, t.b_edge, t.h_eff);
     } else {
@@ -66,8 +76,9 @@ void p_cwdk(TextWriter& f, const cw_kisnk& k) {
     f.printf("%s %f %d %d %f %f %f %f %d\n", name.c_str(), to_depth(gaibu.tide_lv[iz]), k.seismic, crest_flag(c),
              k.w, k.l, k.mmax, k.smax, gaibu.yoatsu_sw[iz]);
     f.printf("%f %f %d %f %f\n", k.h, k.d, k.dia, k.ab, k.pitch);
-    f.printf("%f %f %f %f %f\n", k.as, k.p, k.k, k.j, k.sc);
-    f.printf("%f %f %f %f %f\n", k.ss, k.tau, k.sca, k.ssa, k.taua);
+    const KeptTexts sc = keep_sides(k.sca, {k.sc}), ss = keep_sides(k.ssa, {k.ss}), tau = keep_sides(k.taua, {k.tau});
+    f.printf("%f %f %f %f %s\n", k.as, k.p, k.k, k.j, txt(sc.values[0]));
+    f.printf("%s %s %s %s %s\n", txt(ss.values[0]), txt(tau.values[0]), txt(sc.limit), txt(ss.limit), txt(tau.limit));
 }
 
 void p_gkui(TextWriter& f, const gkui_t& g) {
@@ -81,8 +92,11 @@ void p_gkui(TextWriter& f, const gkui_t& g) {
     f.printf("%f %f %f %f %f %f\n", g.up[0], g.up[1], g.d_eff[0], g.d_eff[1], g.p_reb[0], g.p_reb[1]);
     f.printf("%f %f %f %f %f %f %f %f\n", g.bd[0], g.bd[1], g.bp[0], g.bp[1], g.br[0], g.br[1], g.vpcd[0],
              g.vpcd[1]);
-    f.printf("%f %f\n", g.l_ax, g.l_mom);
-    f.printf("%f %f %f %f %f %f\n", g.tau_h, g.b_edge, g.l_emb, g.ratio[0], g.ratio[1], g.fpcd_b);
+    const KeptTexts l = keep_sides(g.l_emb, {g.l_ax, g.l_mom}), ratio = keep_sides(1.0, {g.ratio[0], g.ratio[1]}),
+                    tau = keep_sides(g.fpcd_b, {g.tau_h});
+    f.printf("%s %s\n", txt(l.values[0]), txt(l.values[1]));
+    f.printf("%s %f %s %s %s %s\n", txt(tau.values[0]), g.b_edge, txt(l.limit), txt(ratio.values[0]), txt(ratio.values[1]),
+             txt(tau.limit));
 }
 
 void p_cwdk_g(TextWriter& f, const cw_kg& k) {
@@ -100,12 +114,14 @@ void p_cwdk_g(TextWriter& f, const cw_kg& k) {
     f.printf("%f %f %f\n", k.s[0], k.s[1], k.s[2]);
     f.printf("%f %f %f %f\n", k.b, k.c, k.dc, k.d);
     f.printf("%d %f %d %f %f %1.7f\n", k.no, k.phi, k.nb, k.pitch, k.as, k.p);
-    f.printf("%f %f %f %f\n", k.mud[0], k.mud[1], k.mr[0], k.mr[1]);
+    const KeptTexts ratio = keep_sides(1.0, {k.mr[0], k.mr[1], k.vr[0], k.vr[1], k.vr2}), w = keep_sides(k.wa, {k.wk});
+    const std::vector<std::string>& r = ratio.values;
+    f.printf("%f %f %s %s\n", k.mud[0], k.mud[1], txt(r[0]), txt(r[1]));
     f.printf("%f %f %f %f %f\n", k.bd, k.bp, k.bn, k.fvcd[0], k.fvcd[1]);
-    f.printf("%f %f %f %f %f\n", k.vcd[0], k.vcd[1], k.vcd[2], k.vr[0], k.vr[1]);
-    f.printf("%f %f %f %f %f %f %f %f\n", k.k1, k.k2, k.k3, k.kc, k.jc, k.sse, k.eps, k.wk);
-    f.printf("%f %f %f %f %f\n", k.wc, k.wa, k.es, k.ec, k.nmod);
-    f.printf("%f %f\n", k.vcd07, k.vr2);
+    f.printf("%f %f %f %s %s\n", k.vcd[0], k.vcd[1], k.vcd[2], txt(r[2]), txt(r[3]));
+    f.printf("%f %f %f %f %f %f %f %s\n", k.k1, k.k2, k.k3, k.kc, k.jc, k.sse, k.eps, txt(w.values[0]));
+    f.printf("%f %s %f %f %f\n", k.wc, txt(w.limit), k.es, k.ec, k.nmod);
+    f.printf("%f %s\n", k.vcd07, txt(r[4]));
     if (gaibu.enso_sw == 2)
         f.printf("%f %f %f %f %f %f %f %f\n", gaibu.enso_v[0], gaibu.enso_v[1], gaibu.enso_v[2], gaibu.enso_v[3],
                  k.dd, k.cd, gaibu.lsf_row8[2], k.wl);

@@ -12,6 +12,7 @@
 #include "p_gaibu.h"
 #include "p_ru_blocks.h"
 #include "rec_or_zero.h"
+#include "relation.h"
 #include "set_kui_elm.h"
 #include "winmain.h"
 
@@ -147,11 +148,15 @@ void p_case(TextWriter& f, int i, const kui_hai& hai, const ka_case& kc, const k
 // checked in (0 above the thickness change or no change, 1 below it) to the last line.
 void p_strs(TextWriter& f, const p_kui_strs& r, bool last_short, bool place = false) {
     for (int p = 0; p < std::clamp(r.n, 0, 2); ++p) {
-        f.printf("%d %f %f %f %f %f %f %f\n", r.kno[p], r.nf[p], r.mf[p], r.lk[p] * 100.0, r.ri[p] * 100.0, r.lr[p],
-                 r.sta[p] * 0.001, r.sca[p] * 0.001);
+        // The report judges the ratio against 1 and the tension against its allowable as it reads
+        // them: each keeps its side of its limit in the digits written (keep_sides).
+        const KeptTexts ratio = keep_sides(1.0, {r.ratio[p]});
+        const KeptTexts tension = keep_sides(r.sta[p] * 0.001, {r.sdif[p] * 0.001});
+        const char* sta = tension.limit.c_str();
+        f.printf("%d %f %f %f %f %f %s %f\n", r.kno[p], r.nf[p], r.mf[p], r.lk[p] * 100.0, r.ri[p] * 100.0, r.lr[p],
+                 sta, r.sca[p] * 0.001);
         f.printf("%f %f %f %f\n", r.ak[p] * 1.0e4, r.zk[p] * 1.0e6, r.sc[p] * 0.001, r.sb[p] * 0.001);
-        f.printf("%f %f %f %f %f\n", r.ratio[p], r.sdif[p] * 0.001, r.sta[p] * 0.001, r.ssum[p] * 0.001,
-                 r.sta[p] * 0.001);
+        f.printf("%s %s %s %f %s\n", ratio.values[0].c_str(), tension.values[0].c_str(), sta, r.ssum[p] * 0.001, sta);
         const int* k = r.kst[p];
         f.printf(" %d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], r.kcoef[p]);
         if (last_short)

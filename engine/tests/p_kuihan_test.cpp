@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace result_fixture;
 
 namespace {
@@ -158,4 +162,21 @@ TEST(PKuihan, SectionLinesAndOneMetreTables) {
     // The rear pile's head line: S, N and M resolved by the angle (0 here).
     EXPECT_NE(std::find(d.begin(), d.end(), "0.000000 0.000000 0.000000 100.000000 0.000000 0.000000 100.000000 0.000000"),
               d.end());
+}
+
+// The report judges each pile's stress ratio against 1 and its tension against the allowable as
+// it reads them: a value just over its limit is written with the digits that keep it over (six
+// decimals would put 1.0000004 on 1 and pass it), one within "%f" as before.
+TEST(PKuihan, StressesKeepTheirSideOfTheLimit) {
+    Kuihan k(1);
+    p_kui_strs& s = k.out.strs[0];
+    s.ratio[0] = 1.0000004;
+    s.sta[0] = 185000;
+    s.sdif[0] = 1000;
+    s.ratio[1] = 0.5;
+    s.sta[1] = 185000;
+    s.sdif[1] = 185000.0001;   // 185.0000001 N/mm2 against 185
+    const std::vector<std::string> d = data_lines(k.write());
+    EXPECT_NE(std::find(d.begin(), d.end(), "1.0000004 1.000000 185.000000 0.000000 185.000000"), d.end());
+    EXPECT_NE(std::find(d.begin(), d.end(), "0.500000 185.0000001 185.000000 0.000000 185.000000"), d.end());
 }

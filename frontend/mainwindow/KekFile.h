@@ -49,8 +49,10 @@ struct KekFile {
 KekFile ReadKekFile(const std::string& dir);
 
 // A value is NG when it exceeds its limit, as the report's page judges the same value: the file
-// holds the figures the pages judge, so a value equal to its limit, or just below it, passes
-// here as it passes there.
+// holds the figures the pages judge, each written with the digits that keep it on the side of its
+// limit the report's verdict gives it (a value equal to its limit, also a sum equal to it in its
+// terms' decimals, is written with the limit's digits), so the side the read numbers show is that
+// verdict, and a value equal to its limit, or just below it, passes here as it passes there.
 inline bool IsNg(double value, double limit) { return value > limit; }
 
 }  // namespace qpx

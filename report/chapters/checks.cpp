@@ -2,6 +2,7 @@
 #include "checks.h"
 
 #include "cfmt.h"
+#include "decimal.h"
 #include "relation.h"
 
 #include <algorithm>
@@ -26,8 +27,9 @@ const char* pile_word(int p) { return p == 0 ? "前杭" : "後杭"; }
 // "what value > limit (unit) OUT", the values with the decimals of the report's page (more where
 // the value would print like its limit, relate()); the unit where the page gives one.
 std::string over(const std::string& what, int decimals, double value, double limit, const char* unit = "",
-                 int limit_decimals = -1) {
-    const Relation r = relate(value, limit, Bound::at_most, decimals, limit_decimals < 0 ? decimals : limit_decimals);
+                 int limit_decimals = -1, std::optional<Side> exact = std::nullopt) {
+    const Relation r = relate(value, limit, Bound::at_most, decimals, limit_decimals < 0 ? decimals : limit_decimals, 0,
+                              0, exact);
     return what + " " + r.value + " > " + r.limit + (*unit ? cfmt(" (%s)", unit) : "") + " OUT";
 }
 
@@ -127,13 +129,14 @@ void bearing(Table& t, const Report& r) {
         for (int p = 0; p < k.kui_cnt && p < 2; ++p) {
             const Bearing& b = k.ksj[uz(c)].p[uz(p)];
             const bool pull = pull_form || b.pull == 1;
-            const double load = bearing_load(b, pull_form, p == 0 && r.cw.cwwt_sw == 1);
-            const bool ok = !(b.ra < load);
+            const bool plate = p == 0 && r.cw.cwwt_sw == 1;
+            const double load = bearing_load(b, pull_form, plate);
             const BearingRatio br = bearing_ratio(b, r.cw.dasetsu_sw, r.cw.cwwt_sw);
-            const char* page = pull ? "CW_SIJ32.PFM" : p == 0 && r.cw.cwwt_sw == 1 ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM";
+            const char* page = pull ? "CW_SIJ32.PFM" : plate ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM";
             const std::string what = std::string("支持力の検討 ") + pile_word(p) + (pull ? " 引抜き" : " 押込み");
-            const Relation rel = relate(load, b.ra, Bound::at_most, 3, 1);
-            t.on_case(k.ksj[uz(c)].key, page, ok, what + " Ra " + rel.limit + " < " + rel.value + " (kN) OUT", br.f > b.ra);
+            const Relation rel = relate(load, b.ra, Bound::at_most, 3, 1, 0, 0, bearing_load_side(b, pull_form, plate));
+            t.on_case(k.ksj[uz(c)].key, page, rel.ok, what + " Ra " + rel.limit + " < " + rel.value + " (kN) OUT",
+                      br.side == Side::greater);
         }
 }
 
@@ -203,14 +206,15 @@ void plate_limit(Table& t, const Report& r, const std::optional<HirouFile>& hiro
         t.on_kind(c, "CW_DKG", !(k.mr[c] > 1.0), over(head + "《終局限界状態》曲げモーメントに対する検討" + kind, 3, k.mr[c], 1.0));
         t.on_kind(c, "CW_DKG", !(k.vr[c] > 1.0), over(head + "《終局限界状態》せん断に対する検討" + kind, 3, k.vr[c], 1.0));
     }
-    // The crack width alone fails at its limit.
+    // The crack width alone fails at its limit; both in cm, as its page gives them.
     const Relation crack = relate(k.wk, k.wa, Bound::below, 6, 6);
     t.on_every("CW_DKG", crack.ok,
-               head + "《使用限界状態》曲げひび割れに対する検討 w " + crack.value + " ≧ wlim " + crack.limit + " (mm) OUT");
+               head + "《使用限界状態》曲げひび割れに対する検討 w " + crack.value + " ≧ wlim " + crack.limit + " (cm) OUT");
     t.on_every("CW_DKG", !(k.vr2 > 1.0), over(head + "《使用限界状態》せん断に対する検討", 3, k.vr2, 1.0));
     if (r.cw.chlor_sw == 2 && r.c2.Clim > 0) {
-        const double ratio = r.c2.gi_cl * k.cd / r.c2.Clim;
-        t.on_every("CW_DKG", !(ratio > 1.0), over(head + "《使用限界状態》鋼材位置における塩化物イオン濃度の検討", 6, ratio, 1.0));
+        const ChlorideRatio cl = chloride_ratio(r);
+        t.on_every("CW_DKG", passes(cl.side, Bound::at_most),
+                   over(head + "《使用限界状態》鋼材位置における塩化物イオン濃度の検討", 6, cl.ratio, 1.0, "", -1, cl.side));
     }
     // Fatigue: the sums the report shows, of the rows whose life is counted.
     if (!hirou || hirou->n_lv <= 0) return;
@@ -282,6 +286,9 @@ BearingRatio bearing_ratio(const Bearing& b, int dasetsu_sw, int cwwt_sw) {
     // weights) gives R = 0: the result window does not show R, and the file never holds inf.
     const double div = pulled ? pull : push;
     out.r = std::fabs(div) >= 1e-9 ? b.ru / div : 0.0;
+    const bool sum = (dasetsu_sw == 1 || dasetsu_sw == 2) && !pulled;
+    const Decimal f = sum ? Decimal(b.p_ax) + Decimal(b.w_chk) + Decimal(a) : Decimal(std::fabs(b.p_ax));
+    out.side = compare(f, Decimal(b.ra));
     return out;
 }
 
@@ -304,6 +311,18 @@ int allowable_decimals(double chk, double sig_ba, double sig_ca) {
 double bearing_load(const Bearing& b, bool pull_form, bool plate) {
     if (pull_form || b.pull == 1) return std::fabs(b.p_ax);
     return b.p_ax + b.w_chk + (plate ? b.wc : 0.0);
+}
+
+Side bearing_load_side(const Bearing& b, bool pull_form, bool plate) {
+    const Decimal load = pull_form || b.pull == 1 ? Decimal(std::fabs(b.p_ax))
+                                                  : Decimal(b.p_ax) + Decimal(b.w_chk) + Decimal(plate ? b.wc : 0.0);
+    return compare(load, Decimal(b.ra));
+}
+
+ChlorideRatio chloride_ratio(const Report& r) {
+    const Cwall2Tables& c2 = r.c2;
+    return {c2.gi_cl * c2.cw_kg.cd / c2.Clim,
+            compare_quotient(Decimal(c2.gi_cl) * Decimal(c2.cw_kg.cd), Decimal(c2.Clim), Decimal(1.0))};
 }
 
 NoteFiles rd_note_files(const Report& r, const std::filesystem::path& dir) {

@@ -7,6 +7,7 @@
 
 #include "gtc_nir.h"
 #include "rd_cwbin.h"
+#include "relation.h"
 #include "rep_tables.h"
 
 #include <filesystem>
@@ -38,9 +39,11 @@ StressVerdict stress_verdict(const PileStress& s);
 int allowable_decimals(double chk, double sig_ba, double sig_ca);
 
 // The acting axial force F and the ratio R = Ru / acting force of one pile's bearing check, as
-// the results summary gives them to the window's row.
+// the results summary gives them to the window's row; side: F against Ra, judged in the decimals
+// of the results file (decimal.h), so that a sum equal to Ra is equal.
 struct BearingRatio {
     double f = 0, r = 0;
+    Side side = Side::equal;
 };
 BearingRatio bearing_ratio(const Bearing& b, int dasetsu_sw, int cwwt_sw);
 
@@ -48,6 +51,17 @@ BearingRatio bearing_ratio(const Bearing& b, int dasetsu_sw, int cwwt_sw);
 // that judge every pile in the pull-out form), else N + the pile's weight, with the plate's
 // weight for a pile that carries it.
 double bearing_load(const Bearing& b, bool pull_form, bool plate);
+// That force against Ra, judged in the decimals of the results file: N + W equal to Ra in their
+// digits is equal, whichever way the doubles' sum rounds.
+Side bearing_load_side(const Bearing& b, bool pull_form, bool plate);
+
+// The chloride check γi·Cd/Clim against 1 (Clim > 0): the ratio, and its side of 1 judged in the
+// decimals of the results file, so that γi·Cd equal to Clim is equal (1.1 x 1.1 / 1.21).
+struct ChlorideRatio {
+    double ratio = 0;
+    Side side = Side::equal;
+};
+ChlorideRatio chloride_ratio(const Report& r);
 
 struct CheckRow {
     enum class Scope { one_case, kind, every };

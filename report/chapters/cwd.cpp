@@ -2,6 +2,7 @@
 #include "cwd.h"
 
 #include "cfmt.h"
+#include "checks.h"
 #include "cp932.h"
 #include "list_writer.h"
 #include "relation.h"
@@ -203,6 +204,12 @@ std::string ratio_text(int width, int decimals, double ratio) {
     return cfmt("%*s", width, relate(ratio, 1.0, Bound::at_most, decimals, 1).value.c_str());
 }
 
+// The crack width w against its limit w_lim, both in cm with six decimals and more where those
+// would hide its side; equal fails.
+Relation crack_relation(ListWriter& w, int wk_nn, int wa_nn, const CwLimit& k) {
+    return w.relation(wk_nn, wa_nn, k.wk, k.wa, Bound::below, 9, 6, 9, 6);
+}
+
 void ultimate_bending(ListWriter& w, const CwLimit& k) {
     w.page(1, k.seis == 1 ? "CW_DKG17.PFM" : "CW_DKG18.PFM");
     for (int c = 0; c < (k.seis == 1 ? 2 : 1); ++c) {
@@ -263,11 +270,13 @@ void crack_width(ListWriter& w, const CwLimit& k, int crack_sw) {
     w.field(n++, "%9.3f", k.sse);
     w.field(n++, "%9.2f", k.es);
     w.field(n++, "%9.2f", k.eps);
-    w.field(n++, "%9.6f", k.wk);
-    w.field(n++, "%9.6f", k.wc);
-    w.field(n++, "%9.6f", k.wa);
-    // The crack width alone fails at its limit, as the engine checks it.
-    w.raw(cell_verdict(n, k.wk < k.wa));
+    // The crack width alone fails at its limit, as the engine checks it; w and w_lim show their
+    // side with their own digits (0.0350004 against 0.035000).
+    const Relation crack = crack_relation(w, n, n + 2, k);
+    w.text(n, crack.value);
+    w.field(n + 1, "%9.6f", k.wc);
+    w.text(n + 2, crack.limit);
+    w.raw(cell_verdict(n + 3, crack.ok));
 }
 
 void serviceability_shear(ListWriter& w, const CwLimit& k) {
@@ -297,17 +306,20 @@ void chloride(ListWriter& w, const Report& r) {
     w.field(5, "%9.3f", k.sse);
     w.field(6, "%9.2f", k.es);
     w.field(7, "%9.3f", k.eps);
-    w.field(8, "%9.6f", k.wk);
-    w.field(9, "%9.6f", k.wa);
+    const Relation crack = crack_relation(w, 8, 9, k);
+    w.text(8, crack.value);
+    w.text(9, crack.limit);
     w.field(10, "%9.6f", k.wl);
     w.field(11, "%9.3f", k.c);
     w.field(12, "%9.3f", k.dd);
     w.field(13, "%9.3f", k.cd);
     w.field(14, "%9.3f", c2.Clim);
     w.field(15, "%9.2f", c2.gi_cl);
-    const double ratio = c2.gi_cl * k.cd / c2.Clim;
-    w.text(16, ratio_text(9, 6, ratio));
-    w.raw(cell_verdict(17, ratio_ok(ratio)));
+    // Judged in the decimals of its terms: γi·Cd equal to Clim is 1 and passes (1.1 x 1.1 / 1.21).
+    const ChlorideRatio cl = chloride_ratio(r);
+    const Relation rel = relate(cl.ratio, 1.0, Bound::at_most, 6, 1, 0, 0, cl.side);
+    w.text(16, cfmt("%9s", rel.value.c_str()));
+    w.raw(cell_verdict(17, rel.ok));
 }
 
 void fatigue_waves(ListWriter& w, const HirouFile& h) {

@@ -44,8 +44,10 @@ void wr_kekka(const Report& r, const std::filesystem::path& dir, const std::vect
         f.line(std::string(70, '='));
         f.printf("%s\n", s.key.name.c_str());
         f.printf("%f %d %d\n", s.key.level, s.key.kind, s.key.side);
-        // The window judges the values it reads: each is written with six decimals, and more where
-        // six would put it on its limit or past it (relate()).
+        // The window shows the verdict the digits it reads carry: each value is written with six
+        // decimals, and more where six would put it on its limit or past it (relate()), so the
+        // side of the written value is the side of the computed one; the bearing force is judged
+        // in the decimals of its terms, and a sum equal to Ra is written equal to it.
         for (const PileStress& p : s.p) {
             const Relation comp = relate(p.chk, 1.0, Bound::at_most, 6, 6),
                            tens = relate(p.sig_t, p.sig_ba, Bound::at_most, 6, 6);
@@ -55,7 +57,7 @@ void wr_kekka(const Report& r, const std::filesystem::path& dir, const std::vect
         for (const auto& head : k.khs[c].head) f.printf("%f\n", head[0]);
         for (const Bearing& b : k.ksj[c].p) {
             const BearingRatio br = bearing_ratio(b, r.cw.dasetsu_sw, r.cw.cwwt_sw);
-            const Relation load = relate(br.f, b.ra, Bound::at_most, 6, 6);
+            const Relation load = relate(br.f, b.ra, Bound::at_most, 6, 6, 0, 0, br.side);
             f.printf("%d %s %s %f %f %f %f\n", b.pull, load.limit.c_str(), load.value.c_str(), b.sj_f, b.ru, br.r,
                      b.w_chk);
         }

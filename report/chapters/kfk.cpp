@@ -11,10 +11,11 @@ namespace {
 constexpr const char* kTitle = "杭とﾌｰﾁﾝｸﾞの結合計算";
 
 // A stress against its allowable value in the fields value_nn, value_nn + 1 (two decimals; a
-// value that would print like its limit gains the decimals that show its side, as far as its
-// field of seven holds them: 10.8001 against 10.80), the mark and the verdict after them, equal
-// passing. The value stands right-aligned in six columns, its digits where they stood in the
-// narrower field before. These pages mark an excess with a plain ">" and two blanks.
+// value that would print like its limit gains the decimals that show its side: 0.9000002
+// against 0.90, 10.80005 against 10.80; its field of eleven holds down to a hundred-millionth
+// of a limit of 10), the mark and the verdict after them, equal passing. The value stands
+// right-aligned in six columns, its digits where they stood in the narrower field before. These
+// pages mark an excess with a plain ">" and two blanks.
 void verdict_fields(ListWriter& w, int value_nn, int mark_nn, double value, double limit) {
     const Relation r = w.relation(value_nn, value_nn + 1, value, limit, Bound::at_most, 6, 2, 5, 2);
     w.text(value_nn, r.value);

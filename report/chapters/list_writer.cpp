@@ -258,11 +258,12 @@ void ListWriter::field_2d(int nn, const char* format, ...) {
 }
 
 Relation ListWriter::relation(int value_nn, int limit_nn, double value, double limit, Bound bound, int value_width,
-                              int value_decimals, int limit_width, int limit_decimals) {
+                              int value_decimals, int limit_width, int limit_decimals, std::optional<Side> exact) {
     // The field's width on a text page caps the number (a longer one would be cut); it is right-
     // aligned in the format's own width, as the page printed it.
     auto room = [&](int nn) { return page_.empty() ? 0 : pfm_text_field_width(select_, page_, nn); };
-    const Relation r = relate(value, limit, bound, value_decimals, limit_decimals, room(value_nn), room(limit_nn));
+    const Relation r =
+        relate(value, limit, bound, value_decimals, limit_decimals, room(value_nn), room(limit_nn), exact);
     auto aligned = [](const std::string& s, int width) {
         const size_t at = s.find_first_not_of(' ');
         return cfmt("%*s", width, at == std::string::npos ? "" : s.c_str() + at);

@@ -12,6 +12,7 @@
 #include "rep_tables.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,8 +77,9 @@ public:
     // "%<width>.<decimals>f" each, with more decimals where they would print alike though the value
     // lies on one side of the limit (relate()), as far as the page's fields hold them; with the
     // verdict for the mark and verdict fields. Nothing is written.
+    // exact: the side as the check judges it in decimals (relate()).
     Relation relation(int value_nn, int limit_nn, double value, double limit, Bound bound, int value_width,
-                      int value_decimals, int limit_width, int limit_decimals);
+                      int value_decimals, int limit_width, int limit_decimals, std::optional<Side> exact = std::nullopt);
     void keep(int count, bool width2 = true);          // "$R  %2d" (or "$R  %d")
     void head_page(std::string_view name);             // "$H  name"
     void head_end();                                   // "$H  "

@@ -364,13 +364,15 @@ void SijWriter::pull_block(const Bearing& b, int p, const char* ra_format) {
 void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
     const std::string ge = sj("≧ ");
     // Ra against the load it must reach (equal passes), each with the decimals that show Ra's side.
-    auto against = [&](int load_nn, double load) {
-        return w_.relation(0, load_nn, b.ra, load, Bound::at_least, 7, 1, 8, 3);
+    // Ra is judged against the force in the decimals of the results file (bearing_load_side).
+    auto against = [&](int load_nn, bool pull_form, bool with_plate) {
+        const Side load_side = bearing_load_side(b, pull_form, with_plate);
+        const Side ra_side = load_side == Side::less ? Side::greater : load_side == Side::greater ? Side::less : Side::equal;
+        return w_.relation(0, load_nn, b.ra, bearing_load(b, pull_form, with_plate), Bound::at_least, 7, 1, 8, 3, ra_side);
     };
     if (pull == 1) {
-        const double load = bearing_load(b, true, false);
         w_.page(0, "CW_SIJ32.PFM");
-        const Relation r = against(1, load);
+        const Relation r = against(1, true, false);
         w_.text(0, r.value);
         w_.text(1, r.limit);
         w_.text(2, r.ok ? ge : "<  ");
@@ -378,9 +380,8 @@ void SijWriter::sij_hantei(const Bearing& b, int p, int pull) {
         return;
     }
     const bool with_plate = plate(p);
-    const double load = bearing_load(b, false, with_plate);
     w_.page(0, with_plate ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM");
-    const Relation r = against(3, load);
+    const Relation r = against(3, false, with_plate);
     w_.text(0, r.value);
     w_.field(1, "%8.3f", b.p_ax);
     w_.field(2, "%7.3f", b.w_chk);

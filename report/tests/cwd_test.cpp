@@ -146,7 +146,7 @@ struct LimitCase {
     int seis = 1, kind = 0, crack_sw = 1, chlor_sw = 1, rows = 3;
     int use[4] = {1, 1, 1, 0};
     int wave_sw = 1;
-    double mr = 0.5, vr = 0.5, vr2 = 0.5, wk = 0.01, wa = 0.02, cd = 0.6, clim = 1.2;
+    double mr = 0.5, vr = 0.5, vr2 = 0.5, wk = 0.01, wa = 0.02, cd = 0.6, clim = 1.2, gi = 1.0;
     double life_c = 3.0e8, life_s = 3.0e8, life_v = 3.0e8;
     int flag_c = 0, flag_s = 0, flag_v = 0;
     double fc_ratio = 0.5;   // every fatigue ratio
@@ -173,7 +173,7 @@ Report limit_report(const LimitCase& c) {
     k.wa = c.wa;
     k.cd = c.cd;
     r.c2.Clim = c.clim;
-    r.c2.gi_cl = 1.0;
+    r.c2.gi_cl = c.gi;
     return r;
 }
 
@@ -272,6 +272,35 @@ TEST(Cwd, VerdictsAtTheLimit) {
     for (const auto& c : cases) {
         const auto f = page_fields(limit_list(c.c), c.page);
         EXPECT_NE(std::find(f.begin(), f.end(), c.line), f.end()) << c.what;
+    }
+}
+
+// The crack width w and its limit w_lim (cm) show their side with their own digits on the crack
+// page and the chloride page, equal failing; the chloride ratio γi·Cd/Clim exactly 1 in the
+// decimals of its terms prints 1 and passes, where the doubles make 1.1 x 1.1 / 1.21 just over 1.
+TEST(Cwd, CrackWidthAndChlorideRatioAtTheirLimits) {
+    const struct {
+        const char* what;
+        LimitCase c;
+        const char* page;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"w on its limit", {.wk = 0.035, .wa = 0.035}, "$0  CW_DKG09.PFM", {"11   0.035000", "13   0.035000", "14     OUT   "}},
+        {"w 4e-7 over", {.wk = 0.0350004, .wa = 0.035}, "$0  CW_DKG09.PFM", {"11  0.0350004", "13   0.035000", "14     OUT   "}},
+        {"w 4e-7 under", {.wk = 0.0349996, .wa = 0.035}, "$0  CW_DKG09.PFM", {"11  0.0349996", "13   0.035000", "14      OK   "}},
+        {"second formula 4e-7 over", {.crack_sw = 2, .wk = 0.0350004, .wa = 0.035}, "$0  CW_DKG10.PFM",
+         {"13  0.0350004", "15   0.035000", "16     OUT   "}},
+        {"w on the chloride page", {.chlor_sw = 2, .wk = 0.0350004, .wa = 0.035}, "$0  CW_DKG12.PFM",
+         {"08  0.0350004", "09   0.035000"}},
+        {"chloride exactly 1", {.chlor_sw = 2, .cd = 1.1, .clim = 1.21, .gi = 1.1}, "$0  CW_DKG12.PFM",
+         {"16   1.000000", "17      OK   "}},
+        {"chloride a unit of Clim over", {.chlor_sw = 2, .cd = 1.1, .clim = 1.209999, .gi = 1.1}, "$0  CW_DKG12.PFM",
+         {"16   1.000001", "17     OUT   "}},
+    };
+    for (const auto& c : cases) {
+        const auto f = page_fields(limit_list(c.c), c.page);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(f.begin(), f.end(), line), f.end()) << c.what << ": " << line;
     }
 }
 

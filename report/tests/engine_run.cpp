@@ -1,6 +1,7 @@
 // The fixtures and their variants, the engine run on one, and its result files' data lines.
 #include "engine_run.h"
 
+#include "cfmt.h"
 #include "cp932.h"
 #include "run_cache.h"
 
@@ -71,6 +72,18 @@ std::string neg_layers(std::string cal) {
     return cal;
 }
 
+// The input with the wave case's external vertical force V (kN/m) at x 2.000 m, as the variant
+// "+wave-v=<V>" gives it: on the new-project file, -2488.035 pulls the front pile so that the
+// joint's pull-out shear stress τvt comes out 0.90000007, -2488.042 so that it comes out
+// 0.900003, both just over the allowable 0.90.
+std::string wave_v(std::string cal, const std::string& v) {
+    const std::string label = sj("$波圧時");
+    const size_t at = cal.find(label);
+    const size_t start = cal.rfind('\n', at) + 1;
+    cal.replace(start, at - start, cfmt("%11s      2.000      0.000      0.000    ", v.c_str()));
+    return cal;
+}
+
 }  // namespace
 
 std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
@@ -87,6 +100,8 @@ std::unique_ptr<qpx_test::TempDir> engine_run(const std::string& fixture) {
     std::string text = cal.str();
     if (fixture.find("+no-uplift") != std::string::npos) text = without_uplift(text);
     if (fixture.find("+neg-layer") != std::string::npos) text = neg_layers(text);
+    if (const size_t v = fixture.find("+wave-v="); v != std::string::npos)
+        text = wave_v(text, fixture.substr(v + 8, fixture.find('+', v + 1) - (v + 8)));
     dir->write("TZN_WIN.CAL", text);
     shared_run(*dir, "KOBU", fixture, [&] { require_run(qpx_test::run_program("KOBU", dir->path()), "KOBU", fixture); });
     return dir;

@@ -302,10 +302,10 @@ TEST(ResultsSummaryNotes, EachFailingCheckOnThePagesItConcerns) {
              r.c2.cw_kg.wk = 0.02;
              r.c2.cw_kg.mr[1] = 1.05;
          },
-         {{"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"},
-          {"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"},
+         {{"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (cm) OUT"},
+          {"カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (cm) OUT"},
           {"カーテンウォールの断面計算 《終局限界状態》曲げモーメントに対する検討（地震時） 1.050 > 1.000 OUT",
-           "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (mm) OUT"}}},
+           "カーテンウォールの断面計算 《使用限界状態》曲げひび割れに対する検討 w 0.020000 ≧ wlim 0.020000 (cm) OUT"}}},
         {"fatigue only where the report sums a counted life", 1,
          [](Report&, NoteFiles& f) {
              HirouFile h;
@@ -465,10 +465,33 @@ TEST(ResultsSummaryNotes, ValuesAtTheirLimitsShowTheirSide) {
         {"a ratio of 1.000073", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.mr[0] = 1.000073; },
          {"カーテンウォールの断面計算 《終局限界状態》曲げモーメントに対する検討（波圧時） 1.0001 > 1.000 OUT"}},
         {"the crack width equal to its limit fails", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.02; },
-         {crack + "0.020000 ≧ wlim 0.020000 (mm) OUT"}},
+         {crack + "0.020000 ≧ wlim 0.020000 (cm) OUT"}},
         {"the crack width just under its limit passes", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.0199999; }, {}},
         {"the crack width just over", 1, [](Report& r, NoteFiles&) { r.c2.cw_kg.wk = 0.0200001; },
-         {crack + "0.0200001 ≧ wlim 0.020000 (mm) OUT"}},
+         {crack + "0.0200001 ≧ wlim 0.020000 (cm) OUT"}},
+        // The pulled joint's τvt as the engine writes it when it lies just over 0.90.
+        {"τvt just over its allowable", 0,
+         [](Report& r, NoteFiles&) {
+             r.c2.kfk[0].p[0].push_sw = 2;
+             r.c2.kfk[0].p[0].tau_vt = 0.9000002;
+         },
+         {joint_front + "引抜きせん断応力度 τvt 0.9000002 > 0.90 (N/mm2) OUT"}},
+        // γi·Cd/Clim exactly 1 in the file's decimals passes, though 1.1 x 1.1 / 1.21 is over 1
+        // in doubles; a unit of Clim's last decimal less fails.
+        {"the chloride ratio exactly 1 passes", 1,
+         [](Report& r, NoteFiles&) {
+             r.cw.chlor_sw = 2;
+             r.c2.gi_cl = r.c2.cw_kg.cd = 1.1;
+             r.c2.Clim = 1.21;
+         },
+         {}},
+        {"the chloride ratio a unit over", 1,
+         [](Report& r, NoteFiles&) {
+             r.cw.chlor_sw = 2;
+             r.c2.gi_cl = r.c2.cw_kg.cd = 1.1;
+             r.c2.Clim = 1.209999;
+         },
+         {"カーテンウォールの断面計算 《使用限界状態》鋼材位置における塩化物イオン濃度の検討 1.000001 > 1.000000 OUT"}},
     };
     for (const auto& c : cases) {
         Report r = notes_report(c.sekkei);
@@ -485,9 +508,17 @@ TEST(ResultsSummaryNotes, ValuesAtTheirLimitsShowTheirSide) {
     s[1].chk = 0.99995;
     s[1].sig_t = 185;
     r.kh.ksj[0].p[0].ra = 879.9999996;   // the acting force is 880
+    // N + W + Wc exactly Ra in their decimals, 881.0000000000001 in doubles: written equal, which
+    // the window shows as within its limit.
+    Bearing& exact = r.kh.ksj[1].p[1];
+    exact.p_ax = 800.7;
+    exact.w_chk = 50.1;
+    exact.wc = 30.2;
+    exact.ra = 881;
     qpx_test::TempDir dir;
     wr_kekka(r, dir.path());
     const std::string text = dir.read("CW_KEKKA.DAT");
+    EXPECT_NE(text.find("\r\n0 881.000000 881.000000 "), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n1 1.0000004 1.000000 185.0000001 185.000000\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n0 0.999950 1.000000 185.000000 185.000000\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n0 879.9999996 880.000000 "), std::string::npos) << text;

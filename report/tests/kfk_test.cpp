@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -815,6 +816,35 @@ TEST(KfkLimit, StandardFigureByteForByte) {
     limit_list(limit_state(), dir);
     const std::string got = dir.read("GKT_ZU.PZK");
     EXPECT_EQ(got, golden("GKT_ZU.PZK", got));
+}
+
+}  // namespace
+
+namespace {
+
+// The new-project file with the wave case's V -2488.035 kN/m at x 2.000 pulls the front pile so
+// that the joint's τvt is 0.90000007 against 0.90. The engine writes it with the digits that keep
+// it over (0.9000001, not 0.900000); the page shows it over its limit with those digits and OUT,
+// in its widened field; the results summary names it in the same digits.
+TEST(KfkAllow, JointJustOverItsAllowableThroughTheChain) {
+    auto dir = report_run("NEWFILE+wave-v=-2488.035");
+    const std::string sik = dir->read("cwall2.sik");
+    EXPECT_NE(sik.find("\r\n0.0 0.9000001 "), std::string::npos) << "τvt as the engine writes it";
+    std::vector<std::string> list;
+    for (const auto& e : std::filesystem::directory_iterator(dir->path()))
+        if (e.path().filename().string().find("KFK.PDT") != std::string::npos) list = crlf_lines(dir->read(e.path().filename().string()));
+    ASSERT_FALSE(list.empty());
+    // CW_KFK03: the value, the limit, the mark and the verdict.
+    const auto at = std::find(list.begin(), list.end(), "04  0.9000001");
+    ASSERT_NE(at, list.end());
+    ASSERT_LT(at + 3, list.end());
+    EXPECT_EQ(at[1], "05   0.90");
+    EXPECT_EQ(at[2], "06  >  ");
+    EXPECT_EQ(at[3], "07  OUT");
+    const std::string summary = cp932_to_utf8(dir->read("CW_KEKKA.DAT")).value_or("?");
+    EXPECT_NE(summary.find("杭とフーチングの結合 前杭 引抜きせん断応力度 τvt 0.9000001 > 0.90 (N/mm2) OUT\r\n"),
+              std::string::npos)
+        << summary;
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ bool possible(int rel, Interval a, Interval b) {
     return rel == LE ? a.lo <= b.hi : rel == LT ? a.lo < b.hi : rel == GE ? a.hi >= b.lo : a.hi > b.lo;
 }
 
+// Whether two printed numbers, as they read, bear the relation: a relation of a value and its
+// limit shows its side with its own digits ("1.000 < 1.000" and "0.90 > 0.90 OUT" do not, though
+// values within their digits could).
+bool holds(int rel, double a, double b) { return rel == LE ? a <= b : rel == LT ? a < b : rel == GE ? a >= b : a > b; }
+
 std::vector<Token> tokens_of(const Line& l) {
     std::vector<Token> out;
     std::vector<int> col(l.size() + 1, 0);   // the grid column of each glyph
@@ -191,13 +196,20 @@ std::vector<Token> tokens_of(const Line& l) {
             continue;
         }
         // "x" multiplies where it stands between operands: after a number, a closing parenthesis,
-        // a power or π, and before a blank, a number, an opening parenthesis, √ or π.
+        // a power or π, and before a blank, a number, an opening parenthesis, √, π or a function
+        // ("x1.00xcos²15.000" in Goda's p1).
+        auto function_at = [&](size_t n) {
+            std::string w;
+            for (size_t k = n; k < l.size() && k < n + 4 && l[k].text.size() == 1 && std::isalpha(static_cast<unsigned char>(l[k].text[0])); ++k)
+                w += l[k].text;
+            return w.rfind("cos", 0) == 0 || w.rfind("sinh", 0) == 0 || w.rfind("tanh", 0) == 0 || w.rfind("coth", 0) == 0;
+        };
         if ((t == "x" || t == "X") && !g.lowered && prev_kind() &&
             (*prev_kind() == Kind::Num || *prev_kind() == Kind::Close || *prev_kind() == Kind::Pow ||
              *prev_kind() == Kind::Pi)) {
             const size_t n = next_solid(i + 1);
             if (n < l.size() && (n > i + 1 || is_digit(l[n].text) || l[n].text == "(" || l[n].text == "\uff08" ||
-                                 l[n].text == "\u221a" || l[n].text == "\u03c0" || l[n].text == ".")) {
+                                 l[n].text == "\u221a" || l[n].text == "\u03c0" || l[n].text == "." || function_at(n))) {
                 out.push_back({Kind::Op, t, {}, 0, '*', 0, 0, col[i]});
                 ++i;
                 continue;
@@ -544,8 +556,11 @@ public:
             ++tally_.relations;
             const int rel = t_[i].n;
             const std::string said = a->text + " " + kRelText[rel] + " " + b->text;
-            if (!possible(rel, a->value, b->value)) fails_.push_back(cfmt("「%s」 cannot hold for %s and %s", said.c_str(),
-                                                 fmt_interval(a->value).c_str(), fmt_interval(b->value).c_str()));
+            if (a->printed && b->printed && !holds(rel, *a->printed, *b->printed))
+                fails_.push_back(cfmt("「%s」: its printed digits do not show its side", said.c_str()));
+            else if (!possible(rel, a->value, b->value))
+                fails_.push_back(cfmt("「%s」 cannot hold for %s and %s", said.c_str(), fmt_interval(a->value).c_str(),
+                                      fmt_interval(b->value).c_str()));
             // The verdict that follows the relation, before another relation.
             for (size_t j = i + 1; j < t_.size() && t_[j].kind != Kind::Rel; ++j) {
                 if (t_[j].kind != Kind::Pass && t_[j].kind != Kind::Fail) continue;
@@ -623,6 +638,7 @@ public:
     struct Operand {
         Interval value;
         std::string text;
+        std::optional<double> printed;   // a lone printed number: the number as it reads
     };
     std::optional<Operand> carried;   // the printed result that ends the line above
 
@@ -635,7 +651,8 @@ public:
                 t_[k].kind != Kind::Op && t_[k].kind != Kind::Pow)
                 return std::nullopt;
         const bool neg = t_[n - 1].kind == Kind::Op && t_[n - 1].op == '-';
-        return Operand{neg ? Interval{-t_[n].value.hi, -t_[n].value.lo} : t_[n].value, (neg ? "-" : "") + t_[n].text};
+        return Operand{neg ? Interval{-t_[n].value.hi, -t_[n].value.lo} : t_[n].value, (neg ? "-" : "") + t_[n].text,
+                       neg ? -t_[n].printed : t_[n].printed};
     }
 
 private:
@@ -647,6 +664,14 @@ private:
         return false;
     }
 
+    // The number tokens [b, e) print when they are one number (with its sign), as it reads.
+    std::optional<double> lone_printed(size_t b, size_t e) const {
+        const bool neg = e - b == 2 && t_[b].kind == Kind::Op && t_[b].op == '-';
+        if (neg) ++b;
+        if (e - b != 1 || t_[b].kind != Kind::Num) return std::nullopt;
+        return neg ? -t_[b].printed : t_[b].printed;
+    }
+
     // The printed result of the chain that goes on at the "=" at e: "= expression = result".
     std::optional<Operand> chain_result(size_t e) const {
         while (true) {
@@ -654,7 +679,8 @@ private:
             if (res != results.end()) {
                 const Token& n = t_[res->second];
                 const bool neg = t_[res->second - 1].kind == Kind::Op && t_[res->second - 1].op == '-';
-                return Operand{neg ? Interval{-n.value.hi, -n.value.lo} : n.value, (neg ? "-" : "") + n.text};
+                return Operand{neg ? Interval{-n.value.hi, -n.value.lo} : n.value, (neg ? "-" : "") + n.text,
+                               neg ? -n.printed : n.printed};
             }
             size_t r = e + 1;
             while (r < t_.size() && in_expression(t_[r], sym_)) ++r;
@@ -680,7 +706,7 @@ private:
         Parser p(t_, b, i, sym_);
         const auto v = p.whole();
         if (!v) return std::nullopt;
-        return Operand{*v, join(t_, b, i)};
+        return Operand{*v, join(t_, b, i), lone_printed(b, i)};
     }
 
     std::optional<Operand> right_operand(size_t i) const {
@@ -704,13 +730,14 @@ private:
         }
         if (t_[r - 1].kind == Kind::Op && r < t_.size() && t_[r].kind == Kind::Word) return std::nullopt;
         Parser p(t_, i + 1, r, sym_);
-        if (const auto v = p.whole()) return Operand{*v, join(t_, i + 1, r)};
+        if (const auto v = p.whole()) return Operand{*v, join(t_, i + 1, r), lone_printed(i + 1, r)};
         // A number with its unit after it: "180 (N/mm²)".
         size_t n = i + 1;
         const bool neg = t_[n].kind == Kind::Op && t_[n].op == '-';
         if (neg) ++n;
         if (n < r && t_[n].kind == Kind::Num && n + 1 < r && t_[n + 1].kind == Kind::Open)
-            return Operand{neg ? Interval{-t_[n].value.hi, -t_[n].value.lo} : t_[n].value, (neg ? "-" : "") + t_[n].text};
+            return Operand{neg ? Interval{-t_[n].value.hi, -t_[n].value.lo} : t_[n].value, (neg ? "-" : "") + t_[n].text,
+                           neg ? -t_[n].printed : t_[n].printed};
         return std::nullopt;
     }
 
@@ -867,7 +894,10 @@ void table_relations(const std::vector<std::vector<Token>>& toks, size_t i, Tall
         }
         ++tally.relations;
         const int rel = t[b].n;
-        if (!possible(rel, a->value, lim->value))
+        if (!holds(rel, a->printed, lim->printed))
+            fails.push_back(cfmt("「%s %s %s」 (down the column): its printed digits do not show its side", a->text.c_str(),
+                                 kRelText[rel], lim->text.c_str()));
+        else if (!possible(rel, a->value, lim->value))
             fails.push_back(cfmt("「%s %s %s」 (down the column) cannot hold for %s and %s", a->text.c_str(), kRelText[rel],
                                  lim->text.c_str(), fmt_interval(a->value).c_str(), fmt_interval(lim->value).c_str()));
     }
@@ -889,14 +919,26 @@ bool open_chain(const std::vector<Token>& t) {
 // lines without one (blank, or the denominators of its fractions), when that line's chain is
 // open; its tokens join that line's.
 void join_continued(const std::vector<Line>& lines, std::vector<std::vector<Token>>& toks) {
+    auto has_eq = [](const std::vector<Token>& t) {
+        return std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Kind::Eq; });
+    };
+    auto drawn = [&](size_t i) { return !lines[i].empty() && lines[i][0].text == kDrawnMark; };
+    // A formula broken at an operator ("p1 = 0.5x(1+cos 0.000)x(0.754x1.000+", a blank line, then
+    // "0.126x1.000xcos²0.000)x1.03x9.81x5.400"): the line after it, over one blank line at most,
+    // goes on from it, unless that line begins with "=".
+    for (size_t i = 0; i + 1 < toks.size(); ++i) {
+        if (toks[i].empty() || toks[i].back().kind != Kind::Op || !has_eq(toks[i]) || drawn(i)) continue;
+        size_t k = i + 1;
+        if (toks[k].empty() && k + 1 < toks.size()) ++k;
+        if (toks[k].empty() || toks[k][0].kind == Kind::Eq || drawn(k)) continue;
+        toks[i].insert(toks[i].end(), toks[k].begin(), toks[k].end());
+        toks[k].clear();
+    }
     for (size_t i = 1; i < toks.size(); ++i) {
         if (toks[i].empty() || toks[i][0].kind != Kind::Eq) continue;
         // Over blank lines and the denominators of the fractions above, two lines at most.
         size_t j = i;
         int over = 0;
-        auto has_eq = [](const std::vector<Token>& t) {
-            return std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Kind::Eq; });
-        };
         while (j > 0 && !has_eq(toks[j - 1]) && over < 2) --j, ++over;
         if (j == 0 || !open_chain(toks[j - 1])) continue;
         if (!lines[j - 1].empty() && lines[j - 1][0].text == kDrawnMark) continue;

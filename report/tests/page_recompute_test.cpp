@@ -58,7 +58,13 @@ TEST(PageOracle, RecomputesChainsAndRelationsFromPrintedDigits) {
         // A relation weighs the printed result of the expression after it, and its verdict.
         {"{3996.2} ≦ 1/1.2・{9035.9} − {362.1} = {7167.8}   OK", 1, 1, 0},
         {"{3996.2} ≦ 1/1.2・{4703.0} − {362.1} = {3557.1}   OK", 1, 1, 1},
-        {"{1.000} < {1.000}  OK", 0, 1, 0},    // possible within the digits
+        // A relation shows its side with its own digits: possible within them is not enough.
+        {"{1.000} < {1.000}  OK", 0, 1, 1},
+        {"{1.000} ≦ {1.000}  OK", 0, 1, 0},
+        {"{0.90} > {0.90}  OUT", 0, 1, 1},
+        {"{1.000000} > {1.000000}  OUT", 0, 1, 1},
+        {"{0.9000002} > {0.90}  OUT", 0, 1, 0},
+        {"w {0.035000} ≧ {0.035000}  OUT", 0, 1, 0},
         {"{1.0001} > {1.000}  OUT", 0, 1, 0},
         {"{0.999} > {1.000}  OUT", 0, 1, 1},   // cannot hold
         {"= {1.482} m > l = {1.000} m ・・・ OUT", 0, 1, 0},
@@ -142,8 +148,14 @@ TEST(PageOracle, ReadingsAcrossLines) {
         {{"Sd = {1.10} x {700.0} = {770.0} (kN)", "  ≦ fpcd／γb = {860.2}/ 1.30 = {661.7} (kN/m²) ・・・ OK"}, 2, 1, 1},
         {{"¦ 軸方向が圧縮 ¦ {0.915}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0, 1, 0},
         {{"¦ 軸方向が圧縮 ¦ {1.015}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0, 1, 1},
+        {{"¦ 軸方向が圧縮 ¦ {1.000}", "¦ σ/σca + σbc/σba ¦    <   ", "¦              ¦   {1.000}"}, 0, 1, 1},
         {{"¦ σt - σbt ¦  {113} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0, 1, 0},
         {{"¦ σt - σbt ¦  {186} ", "¦ 許容引張応力度 ¦ <   {185}"}, 0, 1, 1},
+        // Goda's p1, broken at its "+" over a blank line, and its result on the line after.
+        {{"   p1 =  0.5x(1+cos{15.000})x({0.754}x{1.00}+", "",
+          "               {0.126}x{1.00}xcos²{15.000})x1.03x9.81x{5.400}", "                 =  {46.745} (kN/m²)"}, 1, 0, 0},
+        {{"   p1 =  0.5x(1+cos{15.000})x({0.754}x{1.00}+", "",
+          "               {0.126}x{1.00}xcos²{15.000})x1.03x9.81x{5.400}", "                 =  {47.745} (kN/m²)"}, 1, 0, 1},
         {{"Ap = π x {1.497}²/4 = {1.760}", "Rp = {4800.0} x Ap + {587.9} = {9035.9}"}, 2, 0, 0},
         {{"Ap = π x {1.497}²/4 = {0.000}", "Rp = {4800.0} x Ap + {587.9} = {9035.9}"}, 2, 0, 2},
         {{"16 ＜ L/r = {24.0} ≦ 79     σca = ( 185 - 1.20・(L/r-16))・1.5", "                              = {263} (N/mm²)"}, 1, 2, 0},
@@ -403,6 +415,39 @@ struct Known {
 // None at present: a line that does not recompute fails the test outright.
 const std::vector<Known> kKnown = {};
 
+// What the check reads of each run at the least: the formula chains and relations of its pages as
+// the oracle reads them now. A run that reads fewer fails: a page that lost its formulas, or a
+// reading of the oracle that stopped finding them, must not pass as "nothing contradicts".
+struct Floor {
+    const char* run;
+    int formulas, relations;
+};
+const Floor kFloors[] = {
+    {"port_goda_allowable_seismic", 352, 168},
+    {"port_goda_limit_seismic", 406, 266},
+    {"fishing_kuroda_allowable", 148, 77},
+    {"port_kuroda_limit_noseismic", 178, 59},
+    {"NEWFILE", 300, 146},
+    {"port_goda_allowable_seismic+no-uplift", 367, 174},
+    {"fishing_kuroda_allowable+no-uplift+neg-layer", 164, 81},
+    {"port_goda_limit_fatigue_ng", 333, 94},
+    {"limit_kuroda_inner", 348, 211},
+    {"fishing_slip", 164, 81},
+    {"fishing_seismic", 212, 124},
+    {"fishing_inner_plain", 148, 77},
+    {"driven_slip", 265, 134},
+    {"port_breaking", 175, 59},
+    {"seismic_submerged", 357, 168},
+    {"limit_goda_fatigue", 168, 44},
+    {"road_h14_slip", 369, 241},
+    {"fishing_inner_uplift", 146, 73},
+    {"fishing_breaking", 140, 77},
+    {"fishing_goda", 352, 168},
+    {"allow_goda_driven", 289, 134},
+    {"NEWFILE+wave-v=-2488.035", 300, 146},
+    {"NEWFILE+wave-v=-2488.042", 300, 146},
+};
+
 bool listed(const Known& k, const std::string& run) {
     const std::string runs = std::string(" ") + k.runs + " ";
     return runs.find(" " + run + " ") != std::string::npos;
@@ -465,9 +510,20 @@ TEST_P(PageRecompute, EveryPageRecomputesFromItsPrintedNumbers) {
             ADD_FAILURE() << run << ": the known line \"" << kKnown[k].line << "\" of " << kKnown[k].page
                           << " (" << kKnown[k].cause << ") recomputes now: remove it from the list";
     std::cout << run << ": " << tally.formulas << " formula chains and " << tally.relations << " relations recomputed\n";
+    const auto floor = std::find_if(std::begin(kFloors), std::end(kFloors), [&](const Floor& f) { return run == f.run; });
+    if (floor == std::end(kFloors)) {
+        ADD_FAILURE() << run << ": no floor of the chains and relations it reads: add {\"" << run << "\", "
+                      << tally.formulas << ", " << tally.relations << "}";
+    } else {
+        EXPECT_GE(tally.formulas, floor->formulas) << run << ": fewer formula chains read than before";
+        EXPECT_GE(tally.relations, floor->relations) << run << ": fewer relations read than before";
+    }
     for (const auto& [rule, n] : tally.skipped) std::cout << "  skipped " << n << ": " << rule << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRun, PageRecompute, testing::ValuesIn(all_runs()), run_test_name);
+// A joint just over its allowable (τvt 0.90000007 and 0.900003 against 0.90): its page must show
+// the excess in its digits (a page of seven columns printed the second "0.90 > 0.90 OUT").
+INSTANTIATE_TEST_SUITE_P(AtALimit, PageRecompute, testing::Values("NEWFILE+wave-v=-2488.035", "NEWFILE+wave-v=-2488.042"), run_test_name);
 
 }  // namespace

@@ -106,6 +106,33 @@ protected:
     int resultWindows = 0;
 };
 
+// The template with the wave case's vertical force V -2488.035 kN/m at x 2.000 pulls the front
+// pile so that the joint's pull-out shear stress τvt comes out 0.90000007 against 0.90: the
+// engine, the report and the window all take it as over, and the window names it with the
+// digits that show it ("0.90 > 0.90" would name no excess, "0.90 ≦ 0.90 OK" none at all).
+TEST_F(Run, JointJustOverItsAllowableIsNamedInTheWindow) {
+    TestMain& m = start();
+    std::string bytes = app.read("NEWFILE.QZ2");
+    const std::string none = "      0.000      0.000      0.000      0.000    ";
+    const size_t at = bytes.find(none);   // the wave case's line comes first
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, none.size(), "  -2488.035      2.000      0.000      0.000    ");
+    app.write("pulled.qz2", bytes);
+    dialogs.chooseNext(QString::fromStdString((app / "pulled.qz2").string()));
+    m.mnuFileOpen->trigger();
+    QStringList named;
+    run([&](qpx::frmKek& k) {
+        for (int p = 0; p < k.PageCount(); ++p, k.Cmd_P[0]->click())
+            if (k.lblOut->Caption().contains(QStringLiteral("τvt"))) named << k.lblOut->Caption().remove(QLatin1Char('\n'));
+    });
+    ASSERT_TRUE(msg.shown().empty()) << msg.shown()[0].text.toStdString();
+    // The case the force was tuned for is the first; the other levels pull harder.
+    ASSERT_FALSE(named.isEmpty());
+    EXPECT_TRUE(named[0].contains(QStringLiteral("前杭 引抜きせん断応力度 τvt 0.9000001 > 0.90 (N/mm2) OUT")))
+        << named[0].toStdString();
+    for (const QString& line : named) EXPECT_FALSE(line.contains(QStringLiteral("τvt 0.90 >"))) << line.toStdString();
+}
+
 TEST_F(Run, FullRunOnTheTemplateShowsTheFirstCase) {
     TestMain& m = start();
     // The plot file comes from the part of the result generator that writes the report pages.
