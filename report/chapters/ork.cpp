@@ -52,7 +52,8 @@ void stress_table(ListWriter& w, int base, const Row& s) {
     w.field(base + 2, "%10.3f", s.m_bd);
     w.field(base + 3, "%10.1f", s.buck_l);
     w.field(base + 4, "%10.1f", s.gyr_r);
-    w.field(base + 5, "%10.1f", s.slend);
+    // The slenderness the allowable was formed with (three decimals), not its tenth.
+    w.fixed(base + 5, 10, typed_decimals(s.slend, 1, 3), s.slend);
     w.text(base + 6, cfmt("%10.*f", ad, s.sig_ba));
     w.text(base + 7, cfmt("%10.*f", ad, s.sig_ca));
     w.field(base + 8, "%10.1f", s.a_sec);
@@ -89,18 +90,19 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     // the typed percentage: the derivation ends in the value the ratio was formed with.
     const std::string sca = fit_fixed(8, allowable_decimals(s.chk, s.sig_ba, s.sig_ca), s.sig_ca);
     const std::string factor = red ? cfmt_typed(*red, 0, 2, 6) : std::string();
+    const std::string slend = fit_fixed(7, typed_decimals(lr, 1, 3), lr);
     if (lr <= ck[0]) {
         if (plain && !red) {
             w.page(0, "CW_KORK02.PFM");
             w.text(0, title);
-            w.field(1, "%5.1f", lr);
+            w.text(1, slend);
             w.field(2, "%3d", ck[0]);
             w.text(3, sca);
             return;
         }
         w.page(0, "CW_KORK05.PFM");
         w.text(0, title);
-        w.field(1, "%5.1f", lr);
+        w.text(1, slend);
         w.field(2, "%3d", ck[0]);
         w.field(3, "%4d", ck[1]);
         w.text(4, sca);
@@ -113,7 +115,7 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
         w.page(0, plain ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
         w.text(0, title);
         w.field(1, "%3d", ck[0]);
-        w.field(2, "%5.1f", lr);
+        w.text(2, slend);
         w.field(3, "%3d", ck[3]);
         w.field(4, "%4d", ck[4]);
         w.field(5, "%4.2f", s.slope);
@@ -122,7 +124,7 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     } else {
         w.page(0, plain ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
         w.text(0, title);
-        w.field(1, "%5.1f", lr);
+        w.text(1, slend);
         w.field(2, "%3d", ck[3]);
         w.field(3, "%8.0f", s.numer);
         w.field(4, "%4d", ck[8]);

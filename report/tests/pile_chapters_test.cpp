@@ -467,15 +467,16 @@ TEST(PileStresses, SlendernessRangesPlainAndIncreased) {
     using V = std::vector<std::string>;
     const std::string t = sj("00  前 杭(SKK400)");
     // At the first limit the first range, at the second limit the second.
-    EXPECT_EQ(allowable(0, 2, 18), (V{"$0  CW_KORK02.PFM", t, "01   18.0", "02   18", "03    120.00"}));
+    EXPECT_EQ(allowable(0, 2, 18), (V{"$0  CW_KORK02.PFM", t, "01     18.0", "02   18", "03    120.00"}));
     EXPECT_EQ(allowable(1, 2, 18),
-              (V{"$0  CW_KORK05.PFM", t, "01   18.0", "02   18", "03   140", "04    120.00", "08  x 1.5"}));
+              (V{"$0  CW_KORK05.PFM", t, "01     18.0", "02   18", "03   140", "04    120.00", "08  x 1.5"}));
     EXPECT_EQ(allowable(0, 1, 18).front(), "$0  CW_KORK05.PFM");   // a wave case with uplift
     EXPECT_EQ(allowable(0, 2, 92),
-              (V{"$0  CW_KORK03.PFM", t, "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    120.00"}));
+              (V{"$0  CW_KORK03.PFM", t, "01   18", "02     92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    120.00"}));
     EXPECT_EQ(allowable(1, 1, 92).front(), "$0  CW_KORK06.PFM");
+    // L/r as the allowable took it: 92.05, not its tenth.
     EXPECT_EQ(allowable(0, 2, 92.05),
-              (V{"$0  CW_KORK04.PFM", t, "01   92.0", "02   92", "03   1200000", "04  6700", "05    120.00"}));
+              (V{"$0  CW_KORK04.PFM", t, "01    92.05", "02   92", "03   1200000", "04  6700", "05    120.00"}));
     EXPECT_EQ(allowable(1, 2, 120).front(), "$0  CW_KORK07.PFM");
 }
 
@@ -497,7 +498,7 @@ TEST(PileStresses, TheCheckBelowTheJoint) {
     EXPECT_EQ(full[2], "$0  CW_KORK08.PFM");
     EXPECT_EQ(full[3], "17     100.000");
     EXPECT_EQ(after(full, "$0  CW_KORK09.PFM", 6),
-              (V{"$0  CW_KORK09.PFM", "$0  CW_KORK02.PFM", sj("00  後 杭(SKK490)"), "01   10.0", "02   18", "03    120.00"}));
+              (V{"$0  CW_KORK09.PFM", "$0  CW_KORK02.PFM", sj("00  後 杭(SKK490)"), "01     10.0", "02   18", "03    120.00"}));
     // 80: the caption with the percentage and the factor on every range.
     const auto red = joint_part(80, 0, 10);
     EXPECT_EQ(red[1], sj("00  〔継手位置〕(許容応力度は80.0%とする)"));
