@@ -21,6 +21,7 @@ constexpr double kMargin = 1.5;        // the axis reaches half as deep again as
 constexpr double kReadable = 4;        // the axis is cut when they act over less than a quarter of it
 constexpr int kLabelH = 60;            // height of a depth label (drawing units)
 constexpr int kAxisEnd = 5950;         // y of the depth axis's end
+constexpr double kSameMoment = 1e-5;   // moments of the result file this close are one (kN m)
 
 double lagrange(const std::vector<double>& z, const std::vector<double>& v, size_t from, size_t count, double at) {
     double sum = 0;
@@ -245,12 +246,14 @@ MtPeak mt_peak(const MomentTable& m, double ground) {
     // Twice the halved moment is the maximum below the ground (or the one maximum): the file
     // gives no place, so it stands where the drawn curve of its sign is farthest out below the
     // ground, found to the millimetre between the table rows around the row farthest out.
+    // With one maximum the halved moment is the found one's (or the head's) half: both come
+    // with six decimals, so twice it counts only where it is larger beyond their rounding.
     const double mg = 2 * m.mh;
-    if (n < 2 || !(std::fabs(mg) > std::fabs(top.m))) return top;
+    if (n < 2 || !(std::fabs(mg) > std::fabs(top.m) + kSameMoment)) return top;
     size_t k = n;
     for (size_t i = 0; i < n; ++i)
         if (m.pit[i] >= ground && m.mom[i] * mg > 0 && (k == n || std::fabs(m.mom[i]) > std::fabs(m.mom[k]))) k = i;
-    if (k == n) return {mg, ground};
+    if (k == n) return top;
     const std::vector<double> z(m.pit.begin(), m.pit.begin() + static_cast<long>(n));
     const std::vector<double> v(m.mom.begin(), m.mom.begin() + static_cast<long>(n));
     const double from = std::max(ground, z[k > 0 ? k - 1 : 0]), to = z[std::min(k + 1, n - 1)];

@@ -194,6 +194,9 @@ TEST(MomentDrawing, MaxIsTheLargestMomentTheCheckTakes) {
         {"the head's moment exceeds the found maximum", 100, -70, 8, 0, 100, 0},
         {"a tie keeps the found maximum", 100, -100, 3, 0, -100, 3},
         {"the maximum below the ground exceeds both", 50, 60, 1, -35.5, -71, 8},
+        // With one maximum twice the halved moment is that maximum, up to the file's sixth
+        // decimal: it does not move the label below the ground.
+        {"twice the halved moment is the found maximum", 50, 942.041, 3.943, 471.0205000001, 942.041, 3.943},
     };
     for (const Row& c : cases) {
         MomentTable m = rows(c.head);
