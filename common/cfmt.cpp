@@ -37,6 +37,12 @@ std::string cfmt_typed(double v, int width, int min_dec, int max_dec) {
     return t;
 }
 
+int typed_decimals(double v, int min_dec, int max_dec) {
+    const std::string t = cfmt_typed(v, 0, min_dec, max_dec);
+    const size_t point = t.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(t.size() - point - 1);
+}
+
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

@@ -19,6 +19,9 @@ std::string vcfmt(const char* format, va_list ap);
 // the decimals its file field carries, where "%8.1f" would print a typed 15.75 as 15.8. A value
 // with no further decimals prints as "%*.*f" with min_dec would print it.
 std::string cfmt_typed(double v, int width, int min_dec, int max_dec);
+// The decimals cfmt_typed shows of v: for a field that must also fit its width, which gives up
+// decimals only where the value would not fit.
+int typed_decimals(double v, int min_dec, int max_dec);
 
 // atoi: blanks, an optional sign, then the decimal digits up to the first other byte; 0 when
 // there are none ("", "-", "abc"). "1.000" gives 1. Hexadecimal is not read ("0x10" gives 0).

@@ -322,6 +322,17 @@ void chloride(ListWriter& w, const Report& r) {
     w.raw(cell_verdict(17, rel.ok));
 }
 
+// Goda's pressures take Hmax, 1.8 times the typed height of a wave whose switch asks for it and
+// the typed height itself otherwise; the tables below list the waves by the typed height H_D.
+// The note under the wave table says which, so that neither height passes for the other.
+const char* hmax_note(const HirouFile& h) {
+    int raised = 0;
+    for (int i = 0; i < h.n_lv; ++i) raised += h.brk[static_cast<std::size_t>(i)] == 1 ? 1 : 0;
+    if (raised == h.n_lv) return "  H$Smax$Z = 1.8・H$SD$Z   (H$SD$Z : 各波の入力した波高、以下の表の H$SD$Z)";
+    if (raised == 0) return "  H$Smax$Z = H$SD$Z   (H$SD$Z : 各波の入力した波高、以下の表の H$SD$Z)";
+    return "  H$Smax$Z = 1.8・H$SD$Z または H$SD$Z (入力による)  (H$SD$Z : 入力した波高、以下の表の H$SD$Z)";
+}
+
 void fatigue_waves(ListWriter& w, const HirouFile& h) {
     w.heading(1, sj("疲労限界状態の検討"));
     w.page(1, "BLANK00.PFM");
@@ -342,6 +353,10 @@ void fatigue_waves(ListWriter& w, const HirouFile& h) {
             wave_cells(w, h, i, b + 4, goda);
         }
         w.page(0, "BLANK00.PFM");
+    }
+    if (goda) {
+        w.page(0, "CW_DKH22.PFM");
+        w.text(0, sj(hmax_note(h)));
     }
 }
 

@@ -58,6 +58,8 @@ std::string kh_note(double theta, int side) {
     return cfmt("θ=%4.1fﾟ  Kh'= Kh・(%s)", -t, coef);
 }
 
+double head_m0(double m_star, double v_star, double x) { return m_star - x * v_star; }
+
 int mmax_place(const std::vector<double>& x, double xm) {
     const int n = static_cast<int>(x.size());
     if (n == 0) return -1;
@@ -160,6 +162,13 @@ void han_react(ListWriter& w, const Report& r, int c) {
     w.page(0, "CW_KHAN03.PFM");
     for (int q = 0; q < r.kh.kui_cnt; ++q)
         for (int j = 0; j < 8; ++j) w.field(8 * q + j + 12, "%10.3f", h.head[q][j]);
+    // The springs give the head moment from the head's displacement; the loads along the pile
+    // (the front pile's wave force) add the pile's own fixed-end moment about its head, M0. The
+    // equivalent nodal moment M* above is taken about the origin, x V* away from M0.
+    w.page(0, "CW_KHAN04.PFM");
+    for (int q = 0; q < 2; ++q)
+        if (q < r.kh.kui_cnt) w.field(q, "%10.3f", head_m0(h.ms[q], h.vs[q], r.kh.kua[uz(q)].xpos));
+        else w.text(q, "");
 }
 
 namespace {

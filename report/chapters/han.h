@@ -30,3 +30,7 @@ std::string kh_note(double theta, int side);
 // first row (-1), after row i (i), or after the last row (x.size() - 1, also when xm equals
 // the last depth, so that no maximum goes missing).
 int mmax_place(const std::vector<double>& x, double xm);
+
+// The fixed-end moment about its head (kN m) of the loads along a pile at x (m) from the origin,
+// from its equivalent nodal forces about the origin: M0 = M* - x V*.
+double head_m0(double m_star, double v_star, double x);

@@ -75,8 +75,10 @@ void layer_block(ListWriter& w, const Report& r, int p) {
         w.page(0, "CW_KSHO3.PFM");
         w.field(0, sj("%2d層(%+7.3f～%+7.3f)").c_str(), static_cast<int>(j) + 1, l.l_top[j], l.l_btm[j]);
         w.field(3, "%8.3f", l.l_len[j]);
-        w.field(4, "%8.2f", l.l_dia[j]);
-        w.field(5, "%8.2f", l.l_thk[j]);
+        // Corroded diameter and wall with the decimals of the typed values they come from, so
+        // that the area recomputes (a wall of 14.25 mm less 1.125 mm of corrosion is 13.125).
+        w.fixed(4, 8, typed_decimals(l.l_dia[j], 2, 3), l.l_dia[j]);
+        w.fixed(5, 8, typed_decimals(l.l_thk[j], 2, 3), l.l_thk[j]);
         w.field(6, "%8.1f", l.l_area[j]);
         w.field(7, "%10.0f", l.l_inert[j]);
     }

@@ -53,7 +53,8 @@ void stress_table(ListWriter& w, int base, const Row& s) {
     w.field(base + 2, "%10.3f", s.m_bd);
     w.field(base + 3, "%10.1f", s.buck_l);
     w.field(base + 4, "%10.1f", s.gyr_r);
-    w.field(base + 5, "%10.1f", s.slend);
+    // The slenderness the allowable was formed with (three decimals), not its tenth.
+    w.fixed(base + 5, 10, typed_decimals(s.slend, 1, 3), s.slend);
     w.text(base + 6, cfmt("%10.*f", ad, s.sig_ba));
     w.text(base + 7, cfmt("%10.*f", ad, s.sig_ca));
     w.field(base + 8, "%10.1f", s.a_sec);
@@ -86,23 +87,28 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
     const std::string title = cfmt(sj(pile == 0 ? "前 杭(%s)" : "後 杭(%s)").c_str(), grade.c_str());
     const int* ck = s.ck;
     const double lr = s.slend;
+    // σca as the stress table above prints it, and the reduction factor with every decimal of
+    // the typed percentage: the derivation ends in the value the ratio was formed with.
+    const std::string sca = fit_fixed(8, allowable_decimals(s.chk, s.sig_ba, s.sig_ca), s.sig_ca);
+    const std::string factor = red ? cfmt_typed(*red, 0, 2, 6) : std::string();
+    const std::string slend = fit_fixed(7, typed_decimals(lr, 1, 3), lr);
     if (lr <= ck[0]) {
         if (plain && !red) {
             w.page(0, "CW_KORK02.PFM");
             w.text(0, title);
-            w.field(1, "%5.1f", lr);
+            w.text(1, slend);
             w.field(2, "%3d", ck[0]);
-            w.field(3, "%5.0f", s.sig_ca);
+            w.text(3, sca);
             return;
         }
         w.page(0, "CW_KORK05.PFM");
         w.text(0, title);
-        w.field(1, "%5.1f", lr);
+        w.text(1, slend);
         w.field(2, "%3d", ck[0]);
         w.field(3, "%4d", ck[1]);
-        w.field(4, "%5.0f", s.sig_ca);
-        if (plain) w.field(8, "x %4.2f", *red);
-        else if (red) w.field(8, "x 1.5 x %4.2f", *red);
+        w.text(4, sca);
+        if (plain) w.text(8, "x " + factor);
+        else if (red) w.text(8, "x 1.5 x " + factor);
         else w.text(8, "x 1.5");
         return;
     }
@@ -110,22 +116,22 @@ void allow_page(ListWriter& w, int pile, const std::string& grade, bool plain, c
         w.page(0, plain ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
         w.text(0, title);
         w.field(1, "%3d", ck[0]);
-        w.field(2, "%5.1f", lr);
+        w.text(2, slend);
         w.field(3, "%3d", ck[3]);
         w.field(4, "%4d", ck[4]);
         w.field(5, "%4.2f", s.slope);
         w.field(6, "%2d)", ck[0]);
-        w.field(7, "%5.0f", s.sig_ca);
+        w.text(7, sca);
     } else {
         w.page(0, plain ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
         w.text(0, title);
-        w.field(1, "%5.1f", lr);
+        w.text(1, slend);
         w.field(2, "%3d", ck[3]);
         w.field(3, "%8.0f", s.numer);
         w.field(4, "%4d", ck[8]);
-        w.field(5, "%5.0f", s.sig_ca);
+        w.text(5, sca);
     }
-    if (red) w.field(8, (sj("・") + "%4.2f").c_str(), *red);
+    if (red) w.text(8, sj("・") + factor);
 }
 
 // Where the record of the severest place of pile p lies: its distance from the pile head along
@@ -172,7 +178,7 @@ void below_joint(ListWriter& w, const Report& r, int c) {
     const StressCase& k = r.kh.kour[uz(c)];
     const bool reduced = cw.joint_red < 100;
     w.page(1, "CW_KORK01.PFM");
-    if (reduced) w.field(0, sj("〔継手位置〕(許容応力度は%4.1f%%とする)").c_str(), cw.joint_red);
+    if (reduced) w.text(0, sj("〔継手位置〕(許容応力度は") + cfmt_typed(cw.joint_red, 4, 1, 4) + sj("%とする)"));
     else w.text(0, sj("〔継手位置〕"));
     w.page(0, "CW_KORK08.PFM");
     for (int p = 0; p < r.kh.kui_cnt; ++p)

@@ -4,6 +4,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "list_writer.h"
+#include "rnd_unit.h"
 
 #include <string>
 
@@ -15,6 +16,27 @@ constexpr double kTiny = 0.0001;
 constexpr double kSumTiny = 0.001;
 
 enum class Rules { driven, road, fishing };
+
+}  // namespace
+
+ShaftTerms shaft_terms(const NegFriction& g, bool slip) {
+    ShaftTerms t{g.ssum3, g.ssum5, 0.0};
+    if (!slip) return t;
+    double tau3 = 0, tau5 = 0;
+    for (size_t j = 0; j < static_cast<size_t>(g.ns) && j < g.f_tau.size(); ++j)
+        if (g.f_tau[j] != 0) {
+            tau3 += g.f_c3[j];
+            tau5 += g.f_c5[j];
+        }
+    // The sums and the slip rows hold the same tenths: the differences are cleared of the noise
+    // of binary fractions, which would print a sum of 0 as -0.0.
+    t.sand = rnd_dec(g.ssum3 - tau3, 3) + 0.0;
+    t.clay = rnd_dec(g.ssum5 - tau5, 3) + 0.0;
+    t.tau = tau3 + tau5;
+    return t;
+}
+
+namespace {
 
 // The skin-friction term that completes the Rp line of a tip page: its field, and its formats
 // with both bearing sums and with one.
@@ -46,7 +68,7 @@ private:
     void row(const NegFriction& g, size_t j, const char* row_page, const char* n_format, const char* c4_format);
     void shaft_rows(const NegFriction& g, const char* row_page, const char* c4_format);
     void bearing_rows(const NegFriction& g, const char* row_page, const char* n_format, const char* c4_format);
-    void perimeter_fields(const NegFriction& g);
+    void perimeter_fields(const NegFriction& g, bool slip);
     void sum_or_dash(int nn, double sum);
     void skin_line(const NegFriction& g, const SkinLine& s);
     void qd_lines(const NegFriction& g);
@@ -120,12 +142,17 @@ void SymWriter::bearing_rows(const NegFriction& g, const char* row_page, const c
     for (size_t j = static_cast<size_t>(g.ns); j < static_cast<size_t>(g.nt); ++j) row(g, j, row_page, n_format, c4_format);
 }
 
-// The perimeter and Rnf,max: B, the perimeter, the two shaft sums and Rnf,max.
-void SymWriter::perimeter_fields(const NegFriction& g) {
+// The perimeter and Rnf,max: B, the perimeter, the shaft sums and Rnf,max. A pile with slip
+// layers has its τi・Li apart, as the third term of its formula: the shaft sums hold them in the
+// column of the layer's soil (τi・Li of a sandy slip layer in the N column), where the formula's
+// first two terms would take them for 2・Nsi・Li or a cohesion term.
+void SymWriter::perimeter_fields(const NegFriction& g, bool slip) {
     w_.fixed(0, 6, 3, g.f_b);
     w_.fixed(1, 6, 3, g.f_u);
-    w_.fixed(2, 6, 1, g.ssum3);
-    w_.fixed(3, 6, 1, g.ssum5);
+    const ShaftTerms t = shaft_terms(g, slip);
+    w_.fixed(2, 6, 1, t.sand);
+    w_.fixed(3, 6, 1, t.clay);
+    if (slip) w_.fixed(6, 6, 1, t.tau);
     w_.fixed(4, 6, 1, g.rnf);
 }
 
@@ -147,13 +174,15 @@ void SymWriter::skin_line(const NegFriction& g, const SkinLine& s) {
 void SymWriter::sym_case1(int p) {
     const NegFriction& g = r_.kh.fsm[static_cast<size_t>(p)];
     const std::string s = sj(r_.cw.kijun_sw == 1 ? "ψ " : "U  ");
+    const bool slip = r_.cw.cons_sw[p] == 1;
     heading(g);
-    if (r_.cw.cons_sw[p] == 1)
+    if (slip)
         w_.page(1, "CW_SYM30.PFM");
     else
         w_.page_with_drawing(1, "CW_SYM01.PFM", "CW_SYM01.PZK");
     w_.text(0, s);
-    w_.page(0, "CW_SYM02.PFM");
+    // A slip layer's row holds τi and τi・Li: the head names them under the N and qu columns.
+    w_.page(0, slip ? "CW_SYM36.PFM" : "CW_SYM02.PFM");
     shaft_rows(g, "CW_SYM03.PFM", "%7.3f");
     w_.page(0, "CW_SYM04.PFM");
     w_.field(0, "%8.1f", g.ssum3);
@@ -165,8 +194,8 @@ void SymWriter::sym_case1(int p) {
         sum_or_dash(0, g.bsum3);
         sum_or_dash(1, g.bsum5);
     }
-    w_.page(0, "CW_SYM06.PFM");
-    perimeter_fields(g);
+    w_.page(0, slip ? "CW_SYM35.PFM" : "CW_SYM06.PFM");
+    perimeter_fields(g, slip);
     w_.text(5, s);
     if (g.fbear == 0) {
         w_.page_with_drawing(0, "CW_SYM07.PFM", "CW_SYM07.PZK");
@@ -225,9 +254,9 @@ void SymWriter::sym_case2(int p) {
         sum_or_dash(0, g.bsum3);
         sum_or_dash(1, g.bsum5);
     }
-    w_.page(0, "CW_SYM07.PFM");
+    w_.page(0, slip ? "CW_SYM35.PFM" : "CW_SYM07.PFM");
     w_.text(5, s);
-    perimeter_fields(g);
+    perimeter_fields(g, slip);
     if (road) {
         if (g.fbear == 0)
             w_.page(0, h14() ? "CW_SYM11.PFM" : "CW_SYM10.PFM");
@@ -308,7 +337,9 @@ void SymWriter::sym_result(const NegFriction& g) {
     w_.fixed(5, 6, 1, g.f_sig15);
     w_.fixed(6, 6, 0, g.f_sigf);
     w_.fixed(7, 6, 3, g.f_b);
-    w_.fixed(8, 6, 3, g.f_din);
+    // The inner diameter D - 2t with every decimal the typed wall gives it (a wall of 14.25 mm
+    // leaves 1.4715 m), so that Ae recomputes.
+    w_.fixed(8, 8, typed_decimals(g.f_din, 3, 6), g.f_din);
     w_.fixed(9, 7, 3, g.f_ae);
     w_.text(10, r2.limit);
     // Equality passes.

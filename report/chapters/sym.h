@@ -9,3 +9,11 @@
 #include <filesystem>
 
 void wr_sym(const Report& r, const std::filesystem::path& dir);
+
+// The three shaft terms of Rnf,max of a pile row: the sandy and the cohesive sums of its layers
+// that are no slip layers, and Στi・Li of its slip layers (kN/m). Without slip layers the sums
+// are the table's two and tau is 0.
+struct ShaftTerms {
+    double sand, clay, tau;
+};
+ShaftTerms shaft_terms(const NegFriction& g, bool slip);

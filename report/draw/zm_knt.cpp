@@ -93,7 +93,8 @@ void zm_kuitbl(Pzk& f, const Report& r) {
         f.L(x[0], y, 4000, y, 0, 2);
         // Each column's left line, then the column's texts, as in the head.
         auto at = [&](int i, int yy, const std::string& t) { text(f, x[i] + ch2 / 4, yy, ch2, t); };
-        const std::string range = sj("%6.3f～%6.3f  %4.1f");
+        // A wall with the decimals it was typed with (14.25 mm, not 14.2).
+        const std::string range = sj("%6.3f～%6.3f  %s");
         for (int i = 0; i < 6; ++i) {
             f.L(x[i], p, x[i], y, 0, 2);
             switch (i) {
@@ -118,10 +119,10 @@ void zm_kuitbl(Pzk& f, const Report& r) {
             case 4:
                 if (two) {
                     const double at_change = change_from_head(w, c.kui_emb[k]);
-                    at(4, yb, cfmt(range.c_str(), 0.0, at_change, t1));
-                    at(4, y2, cfmt(range.c_str(), at_change, c.kui_len[k], t2));
+                    at(4, yb, cfmt(range.c_str(), 0.0, at_change, cfmt_typed(t1, 4, 1, 6).c_str()));
+                    at(4, y2, cfmt(range.c_str(), at_change, c.kui_len[k], cfmt_typed(t2, 4, 1, 6).c_str()));
                 } else {
-                    at(4, yb, cfmt(range.c_str(), 0.0, c.kui_len[k], t1));
+                    at(4, yb, cfmt(range.c_str(), 0.0, c.kui_len[k], cfmt_typed(t1, 4, 1, 6).c_str()));
                 }
                 break;
             default:

@@ -21,6 +21,7 @@ constexpr double kMargin = 1.5;        // the axis reaches half as deep again as
 constexpr double kReadable = 4;        // the axis is cut when they act over less than a quarter of it
 constexpr int kLabelH = 60;            // height of a depth label (drawing units)
 constexpr int kAxisEnd = 5950;         // y of the depth axis's end
+constexpr double kSameMoment = 1e-5;   // moments of the result file this close are one (kN m)
 
 double lagrange(const std::vector<double>& z, const std::vector<double>& v, size_t from, size_t count, double at) {
     double sum = 0;
@@ -88,7 +89,10 @@ double acting_depth(const Report& r, int c) {
         z = std::max(z, m.xf);
         if (pin) z = std::max(z, m.xp);
     }
-    for (int p = 0; p < std::clamp(r.kh.kui_cnt, 0, 2); ++p) z = std::max(z, r.kh.kua[uz(p)].prot);
+    for (int p = 0; p < std::clamp(r.kh.kui_cnt, 0, 2); ++p) {
+        z = std::max(z, r.kh.kua[uz(p)].prot);
+        if (uz(p) < r.kh.kms[uz(c)].size()) z = std::max(z, mt_peak(r.kh.kms[uz(c)][uz(p)], r.kh.kua[uz(p)].prot).x);
+    }
     return z;
 }
 
@@ -231,6 +235,39 @@ MtAxis mt_axis(double R) {
     }
 }
 
+MtPeak mt_peak(const MomentTable& m, double ground) {
+    const size_t n = std::min({uz(std::max(m.n, 0)), m.pit.size(), m.mom.size()});
+    // The table's found maximum first, so that a tie keeps its place.
+    MtPeak top{m.mf, m.xf};
+    auto take = [&](double v, double x) {
+        if (std::fabs(v) > std::fabs(top.m)) top = {v, x};
+    };
+    for (size_t i = 0; i < n; ++i) take(m.mom[i], m.pit[i]);
+    // Twice the halved moment is the maximum below the ground (or the one maximum): the file
+    // gives no place, so it stands where the drawn curve of its sign is farthest out below the
+    // ground, found to the millimetre between the table rows around the row farthest out.
+    // With one maximum the halved moment is the found one's (or the head's) half: both come
+    // with six decimals, so twice it counts only where it is larger beyond their rounding.
+    const double mg = 2 * m.mh;
+    if (n < 2 || !(std::fabs(mg) > std::fabs(top.m) + kSameMoment)) return top;
+    size_t k = n;
+    for (size_t i = 0; i < n; ++i)
+        if (m.pit[i] >= ground && m.mom[i] * mg > 0 && (k == n || std::fabs(m.mom[i]) > std::fabs(m.mom[k]))) k = i;
+    if (k == n) return top;
+    const std::vector<double> z(m.pit.begin(), m.pit.begin() + static_cast<long>(n));
+    const std::vector<double> v(m.mom.begin(), m.mom.begin() + static_cast<long>(n));
+    const double from = std::max(ground, z[k > 0 ? k - 1 : 0]), to = z[std::min(k + 1, n - 1)];
+    double at = z[k], far = std::fabs(v[k]);
+    for (double x = from; x <= to; x += 0.001) {
+        const double a = std::fabs(mt_interp(z, v, x));
+        if (a > far) {
+            far = a;
+            at = x;
+        }
+    }
+    return {mg, at};
+}
+
 double mt_interp(const std::vector<double>& z, const std::vector<double>& v, double at) {
     const size_t n = z.size();
     if (n <= 3) return lagrange(z, v, 0, n, at);
@@ -263,7 +300,8 @@ void zm_mt(ListWriter& w, const Report& r, const std::filesystem::path& dir, int
         f.comment(sj("  杭頭ピンモーメント M"));
         curve(f, g, g.mom, m, m.momp, 0.05, 2, false);
     }
-    extreme(f, g, m.mf, m.xf);
+    const MtPeak top = mt_peak(m, r.kh.kua[uz(pile)].prot);
+    extreme(f, g, top.m, top.x);
     if (pin) extreme(f, g, m.mp, m.xp);
     const int yg = 1250 + trunc_i(g.sd * r.kh.kua[uz(pile)].prot);
     f.L(250, yg, 3850, yg, 0, 2);

@@ -30,3 +30,13 @@ MtAxis mt_axis(double R);
 // closed bounds hold it; the first or the last interval for a depth outside the points), or
 // through all points when there are two or three. Needs at least two points.
 double mt_interp(const std::vector<double>& z, const std::vector<double>& v, double at);
+
+// The moment the drawing names Max, and its depth: the largest |M| of the fixed-head analysis
+// among those the stress checks take, so that no checked moment is larger than the one named:
+// the table's found maximum, every table row (the head's moment among them, which the check takes
+// where it exceeds every maximum along the pile), and twice the halved moment, the maximum below
+// the ground (ground: its depth along the pile, m). A tie keeps the table's found maximum.
+struct MtPeak {
+    double m = 0, x = 0;
+};
+MtPeak mt_peak(const MomentTable& m, double ground);

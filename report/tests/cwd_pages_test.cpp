@@ -44,7 +44,7 @@ TEST(CwdTemplates, BothSetsInTheirOrder) {
     for (const char* n : {"CW_DKG03.PZK", "CW_DKG05.PZK", "CW_DKG06.PZK", "CW_DKG25.PFM", "CW_DKG26.PFM",
                           "CW_DKG27.PFM", "CW_DKG25.PZK", "CW_DKG27.PZK", "CW_DKH00.PFM", "CW_DKH00.PZK"})
         want.emplace_back(n);
-    for (int k = 1; k <= 21; ++k) want.push_back(cfmt("CW_DKH%02d.PFM", k));
+    for (int k = 1; k <= 22; ++k) want.push_back(cfmt("CW_DKH%02d.PFM", k));
     EXPECT_EQ(pages_of("pfm_dkg"), want);
     // All written, the fatigue pages that no list places included.
     Sets s;

@@ -453,6 +453,14 @@ TEST(PileStresses, AllowablesCarryTheDecimalsTheRatioUses) {
         ASSERT_NE(at + 1, l.end());
         EXPECT_EQ(*at, row.ba) << row.sig_ca;
         EXPECT_EQ(*(at + 1), row.ca) << row.sig_ca;
+        // The front pile's derivation below ends in the σca the table shows (it printed 130
+        // beside 129.50).
+        const std::string sca = std::string(row.ca).substr(6);
+        const auto page = std::find(l.begin(), l.end(), "$0  CW_KORK09.PFM");
+        ASSERT_NE(page, l.end());
+        const auto rear = std::find_if(page + 2, l.end(), [](const std::string& x) { return x.rfind("$0", 0) == 0; });
+        EXPECT_TRUE(std::any_of(page, rear, [&](const std::string& x) { return x.size() > 4 && x.substr(4) == sca; }))
+            << row.sig_ca;
     }
 }
 
@@ -475,19 +483,20 @@ TEST(PileStresses, SlendernessRangesPlainAndIncreased) {
     using V = std::vector<std::string>;
     const std::string t = sj("00  前 杭(SKK400)");
     // At the first limit the first range, at the second limit the second.
-    EXPECT_EQ(allowable(0, 2, 18), (V{"$0  CW_KORK02.PFM", t, "01   18.0", "02   18", "03    120"}));
+    EXPECT_EQ(allowable(0, 2, 18), (V{"$0  CW_KORK02.PFM", t, "01     18.0", "02   18", "03    120.00"}));
     EXPECT_EQ(allowable(1, 2, 18),
-              (V{"$0  CW_KORK05.PFM", t, "01   18.0", "02   18", "03   140", "04    120", "08  x 1.5"}));
+              (V{"$0  CW_KORK05.PFM", t, "01     18.0", "02   18", "03   140", "04    120.00", "08  x 1.5"}));
     EXPECT_EQ(allowable(0, 1, 18).front(), "$0  CW_KORK05.PFM");   // a wave case with uplift
     EXPECT_EQ(allowable(0, 2, 92),
-              (V{"$0  CW_KORK03.PFM", t, "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    120"}));
+              (V{"$0  CW_KORK03.PFM", t, "01   18", "02     92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    120.00"}));
     EXPECT_EQ(allowable(1, 1, 92).front(), "$0  CW_KORK06.PFM");
+    // L/r as the allowable took it: 92.05, not its tenth.
     EXPECT_EQ(allowable(0, 2, 92.05),
-              (V{"$0  CW_KORK04.PFM", t, "01   92.0", "02   92", "03   1200000", "04  6700", "05    120"}));
+              (V{"$0  CW_KORK04.PFM", t, "01    92.05", "02   92", "03   1200000", "04  6700", "05    120.00"}));
     EXPECT_EQ(allowable(1, 2, 120).front(), "$0  CW_KORK07.PFM");
 }
 
-std::vector<std::string> joint_part(int joint_red, int kind, double slend_rear) {
+std::vector<std::string> joint_part(double joint_red, int kind, double slend_rear) {
     Report r = piles();
     r.cw.pile[1] = pile_wall::pile_with(true, 9.0, 0.019, 0.019, 1, 2);
     r.cw.joint_red = joint_red;
@@ -505,7 +514,7 @@ TEST(PileStresses, TheCheckBelowTheJoint) {
     EXPECT_EQ(full[2], "$0  CW_KORK08.PFM");
     EXPECT_EQ(full[3], "17     100.000");
     EXPECT_EQ(after(full, "$0  CW_KORK09.PFM", 6),
-              (V{"$0  CW_KORK09.PFM", "$0  CW_KORK02.PFM", sj("00  後 杭(SKK490)"), "01   10.0", "02   18", "03    120"}));
+              (V{"$0  CW_KORK09.PFM", "$0  CW_KORK02.PFM", sj("00  後 杭(SKK490)"), "01     10.0", "02   18", "03    120.00"}));
     // 80: the caption with the percentage and the factor on every range.
     const auto red = joint_part(80, 0, 10);
     EXPECT_EQ(red[1], sj("00  〔継手位置〕(許容応力度は80.0%とする)"));
@@ -514,11 +523,17 @@ TEST(PileStresses, TheCheckBelowTheJoint) {
     EXPECT_EQ(joint_part(80, 1, 10).back(), "08  x 1.5 x 0.80");
     EXPECT_EQ(joint_part(80, 0, 50).back(), sj("08  ・0.80"));
     EXPECT_EQ(joint_part(80, 1, 100).back(), sj("08  ・0.80"));
+    // A typed reduction with more decimals keeps them, in the caption and in every factor: 89.75 %
+    // is 0.8975, which "%4.2f" printed as 0.90 beside a σca of 185 x 0.8975 = 166.04.
+    const auto odd = joint_part(89.75, 0, 10);
+    EXPECT_EQ(odd[1], sj("00  〔継手位置〕(許容応力度は89.75%とする)"));
+    EXPECT_EQ(odd.back(), "08  x 0.8975");
+    EXPECT_EQ(joint_part(89.75, 1, 50).back(), sj("08  ・0.8975"));
     // No joint: the stress part ends with the allowable-stress pages.
     Report r = piles();
     const auto l = stress_lines(r);
     EXPECT_FALSE(has_line(l, "$1  CW_KORK01.PFM"));
-    EXPECT_EQ(l.back(), "03    120");
+    EXPECT_EQ(l.back(), "03    120.00");
     // The curtain-plate weight on the front pile.
     r.cw.cwwt_sw = 1;
     EXPECT_EQ(after(stress_lines(r), "$0  CW_KORKA.PFM", 2)[1], "01    12.500");
@@ -552,7 +567,7 @@ TEST(PileStresses, PerSectionWithThreeFrontSectionsAndTwoRear) {
     EXPECT_EQ(after(l, "$1  CW_KORK10.PFM", 7), (V{"$1  CW_KORK10.PFM", sj("00  前  杭"), "33      -2.500", "34      -6.500",
                                                   "$0  CW_KORK11.PFM", sj("00  前  杭"), "01     100.000"}));
     EXPECT_EQ(after(l, "$0  CW_KORK11.PFM", 18).back(), "16  ");
-    EXPECT_EQ(l.back(), "03    120");
+    EXPECT_EQ(l.back(), "03    120.00");
     // Each section's allowable page is in the steel of the part its middle lies in: with a change
     // 4.5 m below the superstructure bottom (+2.500, so at -2.000) the front pile's sections
     // +2.5..+0.5 and +0.5..-2.5 are in its upper steel (SKK400), the third in its lower one

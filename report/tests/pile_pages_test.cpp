@@ -29,14 +29,14 @@ TEST(PileTemplates, BothSetsInTheirOrderInEveryRun) {
                                            "CW_KSHO7.PFM", "CW_KSHO1.PFM", "CW_KSHO4.PFM", "CW_KSHO8.PFM"};
     const std::vector<std::string> kgrk = {
         "CW_KGRK02.PFM", "CW_KBET01.PFM", "CW_KBET02.PFM", "CW_KBET03.PFM", "CW_KBET04.PFM", "CW_KBET05.PFM",
-        "CW_KBET07.PFM", "CW_KHAN00.PFM", "CW_KHAN01.PFM", "CW_KHAN02.PFM", "CW_KHAN03.PFM", "CW_KMS00.PFM",
+        "CW_KBET07.PFM", "CW_KHAN00.PFM", "CW_KHAN01.PFM", "CW_KHAN02.PFM", "CW_KHAN03.PFM", "CW_KHAN04.PFM", "CW_KMS00.PFM",
         "CW_KMS01.PFM",  "CW_KMS02.PFM",  "CW_PMS00.PFM",  "CW_PMS01.PFM",  "CW_PMS02.PFM",  "CW_KORK00.PFM",
         "CW_KORK10.PFM", "CW_KORK01.PFM", "CW_KORK08.PFM", "CW_KORK11.PFM", "CW_KORK09.PFM", "CW_KORK02.PFM",
         "CW_KORK05.PFM", "CW_KORK03.PFM", "CW_KORK06.PFM", "CW_KORK04.PFM", "CW_KORK07.PFM", "CW_KORKA.PFM",
         "CW_KORKB.PFM",  "CW_KORKC.PFM"};
     EXPECT_EQ(names_of("pfm_ksho"), ksho);
     EXPECT_EQ(names_of("pfm_kgrk"), kgrk);
-    EXPECT_EQ(ksho.size() + kgrk.size(), 41u);
+    EXPECT_EQ(ksho.size() + kgrk.size(), 42u);
     qpx_test::TempDir dir;
     pfm_all(Report{}, dir.path());
     for (const auto* set : {&ksho, &kgrk})

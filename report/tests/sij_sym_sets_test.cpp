@@ -2,6 +2,7 @@
 // installation method: the lists as golden files (derived independently from the engine's files
 // by data/sets/derive_sij_sym.py), well formed, and every page, drawing and field they name
 // present in the folder.
+#include "cfmt.h"
 #include "cp932.h"
 #include "list_grammar.h"
 #include "report_run.h"
@@ -72,6 +73,32 @@ TEST(SijSymSets, ListsAsDerivedFromTheEngineFilesAndEveryNamedPagePresent) {
             if (p.find("SIJ") != std::string::npos || p.find("SYM") != std::string::npos) ADD_FAILURE() << p;
         }
     }
+}
+
+// driven_slip's rear pile stands on a slip layer of τ 15 kN/m2 over 11 m. Its row 「1 11.000
+// 15.000 165.0」 stands under a head that names τi and τi・Li beside Nsi and 2・Nsi・Li (read
+// as 2・Nsi・Li it gives 330.0), and the Rnf,max line gives the three terms of its formula with
+// τi・Li as the third: ( 0.0 + 0.0 + 165.0 ) x 4.703 = 776.0, the value the check uses.
+TEST(SijSymSets, TheSlipLayerOfADrivenPileIsNamedAndItsOwnTerm) {
+    auto dir = report_run("driven_slip");
+    const auto l = crlf_lines(dir->read("CW_17SYM.PDT"));
+    const auto rear = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind(sj("$M1 〔後 杭〕"), 0) == 0; });
+    ASSERT_NE(rear, l.end());
+    const std::vector<std::string> head(rear + 1, rear + 10);
+    EXPECT_EQ(head, (std::vector<std::string>{"$1  CW_SYM30.PFM", sj("00  ψ "), "$0  CW_SYM36.PFM", "$0  CW_SYM03.PFM",
+                                              "00    1", "01   11.000", "02  15.000", "03     165.0", sj("04   ───")}));
+    const std::string page = dir->read("CW_SYM36.PFM");
+    EXPECT_NE(page.find(sj(",,or τi,or τi・Li,or τi,or τi・Li")), std::string::npos);
+    const auto line = std::find(rear, l.end(), "$0  CW_SYM35.PFM");
+    ASSERT_NE(line, l.end());
+    const std::vector<std::string> terms(line + 1, line + 8);
+    EXPECT_EQ(terms, (std::vector<std::string>{"00   1.497", "01   4.703", "02     0.0", "03     0.0", "06   165.0",
+                                               "04   776.0", sj("05  ψ ")}));
+    // The line recomputes from its own digits: (0.0 + 0.0 + 165.0) x 4.703 = 775.995.
+    EXPECT_EQ(cfmt("%.1f", (0.0 + 0.0 + 165.0) * 4.703), "776.0");
+    // The template's line has the third term in the formula's place.
+    const std::string rnf = dir->read("CW_SYM35.PFM");
+    EXPECT_NE(rnf.find("Rnf,max = ($02^^^ +$03^^^ +$06^^^ ) x $01^^^"), std::string::npos);
 }
 
 // Runs KOBU and MVQKEEKA in dir on a fixture set's input with its edits made: each replaces the

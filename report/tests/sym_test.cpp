@@ -101,7 +101,7 @@ TEST(Sym, MethodAndRowPages) {
         {"driven, other standard, rear pile on a slip layer", 1, 0, 2, 0, 1,
          sjs({"$1  CW_SYM31.PFM    CW_SYM00.PZK", "00  U"}),
          sjs({"$1  CW_SYM01.PFM    CW_SYM01.PZK", "00  U  ", "$0  CW_SYM02.PFM"}),
-         sjs({"$1  CW_SYM30.PFM", "00  U  ", "$0  CW_SYM02.PFM"})},
+         sjs({"$1  CW_SYM30.PFM", "00  U  ", "$0  CW_SYM36.PFM"})},
         {"road bridge 1996", 2, 0, 1, 0, 0, sjs({"$0  CW_SYM00.PFM"}),
          sjs({"$1  CW_SYM01.PFM", "$0  CW_SYM03.PFM", "01  Nsi・Li", "02  0.5・Cai・Li"}),
          sjs({"$1  CW_SYM01.PFM", "$0  CW_SYM03.PFM", "01  Nsi・Li", "02  0.5・Cai・Li"})},
@@ -204,6 +204,57 @@ TEST(Sym, DrivenRowThatStopsEarlyAtTheBearingStratum) {
     EXPECT_EQ(*(bearing + 4), "02    10");   // a driven bearing row's Ns in four columns
 }
 
+// A slip layer adds τi・Li without a factor, in the column of its soil: the Rnf,max line of a pile
+// with slip layers gives it as the third term its formula names, whichever column holds it, and
+// the three terms add up to the table's sums (τ 15 over 11 m is 165.0, never 2 x 15 x 11).
+TEST(Sym, SlipLayerTauIsTheThirdTermOfRnfMax) {
+    const struct Row {
+        const char* what;
+        int dasetsu;
+        int slip_col;   // 3: a sandy slip layer (N column), 5: a cohesive one
+        std::vector<const char*> want;
+    } rows[] = {
+        {"driven, sandy slip layer", 1, 3,
+         {"00   1.000", "01   3.142", "02   100.0", "03     6.0", "06   165.0", "04   851.5"}},
+        {"driven, cohesive slip layer", 1, 5,
+         {"00   1.000", "01   3.142", "02   100.0", "03     6.0", "06   165.0", "04   851.5"}},
+        {"road bridge, sandy slip layer", 2, 3,
+         {"00   1.000", "01   3.142", "02   100.0", "03     6.0", "06   165.0", "04   851.5"}},
+        {"fishing port, cohesive slip layer", 3, 5,
+         {"00   1.000", "01   3.142", "02   100.0", "03     6.0", "06   165.0", "04   851.5"}},
+    };
+    for (const Row& t : rows) {
+        Report r = report(t.dasetsu);
+        r.cw.cons_sw[1] = 1;
+        NegFriction& g = r.kh.fsm[1];
+        g = pile(2, 3, 4);   // shaft rows of 20, 40 and 60 in the N column
+        g.f_tau[0] = 1;
+        g.f_l[0] = 11.0;
+        if (t.slip_col == 3) {
+            g.f_n[0] = 15.0, g.f_c3[0] = 165.0;
+        } else {
+            g.f_n[0] = 0.0, g.f_c3[0] = 0.0, g.f_c4[0] = 15.0, g.f_c5[0] = 165.0;
+        }
+        g.f_c4[2] = 1.2, g.f_c5[2] = 6.0;
+        g.ssum3 = g.f_c3[0] + 40.0 + 60.0;
+        g.ssum5 = g.f_c5[0] + 6.0;
+        g.rnf = 851.5;   // (100.0 + 6.0 + 165.0) x 3.142 = 851.482
+        const auto rear = pile_lines(list_of(r), 1);
+        const auto at = std::find(rear.begin(), rear.end(), "$0  CW_SYM35.PFM");
+        ASSERT_NE(at, rear.end()) << t.what;
+        std::vector<std::string> got;
+        for (auto i = at + 1; i != rear.end() && (*i)[0] != '$'; ++i)
+            if (i->rfind("05", 0) != 0) got.push_back(*i);
+        EXPECT_EQ(got, std::vector<std::string>(t.want.begin(), t.want.end())) << t.what;
+        // The head of the slip pile names τi beside N and qu: driven piles get their own head.
+        EXPECT_EQ(has_line(rear, "$0  CW_SYM36.PFM"), t.dasetsu == 1) << t.what;
+        // The pile without slip layers keeps its two-term line.
+        const auto front = pile_lines(list_of(r), 0);
+        EXPECT_TRUE(has_line(front, t.dasetsu == 1 ? "$0  CW_SYM06.PFM" : "$0  CW_SYM07.PFM")) << t.what;
+        EXPECT_FALSE(has_line(front, "$0  CW_SYM35.PFM")) << t.what;
+    }
+}
+
 TEST(Sym, BearingSumsAndTheSkinFrictionLine) {
     const struct Row {
         const char* what;
@@ -281,7 +332,17 @@ TEST(Sym, StabilityVerdicts) {
     ASSERT_NE(s, l.end());
     EXPECT_EQ(std::vector<std::string>(s + 1, s + 12),
               sjs({"00    1000.0", "01     3000.0", "02      62.8", "03     2437.2", "04   140", "05   210.0", "06  210000",
-                   "07   1.000", "08   0.980", "09    0.030", "10     6237.2"}));
+                   "07   1.000", "08     0.980", "09    0.030", "10     6237.2"}));
+    // The inner diameter keeps the decimals the typed wall gives it, so that Ae recomputes:
+    // a wall of 14.25 mm in a 1.5 m pile leaves 1.4715 m, one of 0.001 mm 1.499998 m.
+    for (const auto& [din, want] : {std::pair{1.4715, "08    1.4715"}, std::pair{1.499998, "08  1.499998"}}) {
+        Report r = report(1);
+        r.kh.fsm[0].f_din = din;
+        const auto w = list_of(r);
+        const auto p = std::find(w.begin(), w.end(), "$0  CW_SYM24.PFM");
+        ASSERT_NE(p, w.end());
+        EXPECT_TRUE(std::find(p, w.end(), want) != w.end()) << din;
+    }
 }
 
 // A pile that no counted case pushes in is checked with its push-in allowable, and its stability

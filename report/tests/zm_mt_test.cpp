@@ -1,9 +1,11 @@
 // The pile moment drawing: the tick unit of its axes, the axes shared by both piles of a case,
 // the depth labels, the curves and their interpolation (also where the data are short), the
 // extreme labels by sign, the legend by the moment-table mode and the ground.
+#include "cfmt.h"
 #include "cp932.h"
 #include "engine_run.h"
 #include "list_writer.h"
+#include "rd_files.h"
 #include "report_run.h"
 #include "testing.h"
 #include "zm_mt.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,7 +141,8 @@ TEST(MomentDrawing, LegendCurvesExtremesAndGroundByMode) {
     std::vector<double> x;
     for (int k = 0; k <= 8; ++k) x.push_back(k);
     for (int mode : {0, 1}) {
-        const Report r = drawing_case(mode, table(x, 10, 4.5, 6.0), table(x, -10, 4.5, -6.0));
+        // The found maxima are the curves' own (10 sin 1.5), which no table row exceeds.
+        const Report r = drawing_case(mode, table(x, 10, 4.5, 9.975), table(x, -10, 4.5, -9.975));
         const auto front = draw(r, 0), rear = draw(r, 1);
         const auto t = texts(front);
         EXPECT_EQ(std::count(t.begin(), t.end(), sj("杭頭ピンモーメント M (kN・m)")), mode) << mode;
@@ -152,16 +156,89 @@ TEST(MomentDrawing, LegendCurvesExtremesAndGroundByMode) {
         EXPECT_EQ(pen6, 159 + 1) << mode;   // and the legend's sample line
         // Extremes: the positive front maximum labelled to its left, the negative rear one to
         // its right (moment axis unit 2, n 5: x = 250 + (M + 10) x 180; depth 4.5 m at 470 a metre).
-        EXPECT_TRUE(has_line(front, "L 3130 3365 2500 3365 0 2")) << mode;
-        EXPECT_TRUE(has_line(front, "K 2530 3353   60   60    0 2")) << mode;
-        EXPECT_TRUE(has_line(texts(front), "Max=  +6.000(kN" + sj("・") + "m)")) << mode;
-        EXPECT_TRUE(has_line(rear, "L  970 3365 1600 3365 0 2")) << mode;
-        EXPECT_TRUE(has_line(rear, "K 1030 3353   60   60    0 2")) << mode;
-        EXPECT_TRUE(has_line(texts(rear), "Max=  -6.000(kN" + sj("・") + "m)")) << mode;
+        EXPECT_TRUE(has_line(front, "L 3845 3365 3215 3365 0 2")) << mode;
+        EXPECT_TRUE(has_line(front, "K 3245 3353   60   60    0 2")) << mode;
+        EXPECT_TRUE(has_line(texts(front), "Max=  +9.975(kN" + sj("・") + "m)")) << mode;
+        EXPECT_TRUE(has_line(rear, "L  254 3365  884 3365 0 2")) << mode;
+        EXPECT_TRUE(has_line(rear, "K  314 3353   60   60    0 2")) << mode;
+        EXPECT_TRUE(has_line(texts(rear), "Max=  -9.975(kN" + sj("・") + "m)")) << mode;
         // The ground at the protruding length, hatched at x 3570.
         EXPECT_TRUE(has_line(front, "L  250 7125 3850 7125 0 2"));
         EXPECT_TRUE(has_line(rear, "L  250 5950 3850 5950 0 2"));
     }
+}
+
+// Max names the largest |M| that the stress check takes: the table's found maximum, unless the
+// head's moment (which the check takes where no maximum along the pile exceeds it) or the
+// maximum below the ground (twice the halved moment, placed where the curve is farthest out
+// below the ground) is larger. A tie keeps the found maximum and its place.
+TEST(MomentDrawing, MaxIsTheLargestMomentTheCheckTakes) {
+    std::vector<double> x;
+    for (int k = 0; k <= 20; ++k) x.push_back(k);
+    // Rows: the head's moment falling straight to -60 at 4 m, then a trough of -70 at 8 m; the
+    // ground at 5 m.
+    auto rows = [&](double head) {
+        MomentTable m = table(x, 1, 0, 0);
+        for (size_t i = 0; i < x.size(); ++i) {
+            const double z = x[i];
+            m.mom[i] = z <= 4 ? head - (head + 60) * z / 4 : -60 - 10 * std::sin((z - 4) * std::numbers::pi / 8);
+        }
+        return m;
+    };
+    const struct Row {
+        const char* what;
+        double head, mf, xf, mh;
+        double want_m, want_x;
+    } cases[] = {
+        {"the found maximum is the largest", 50, 80, 2.5, 0, 80, 2.5},
+        {"the head's moment exceeds the found maximum", 100, -70, 8, 0, 100, 0},
+        {"a tie keeps the found maximum", 100, -100, 3, 0, -100, 3},
+        {"the maximum below the ground exceeds both", 50, 60, 1, -35.5, -71, 8},
+        // With one maximum twice the halved moment is that maximum, up to the file's sixth
+        // decimal: it does not move the label below the ground.
+        {"twice the halved moment is the found maximum", 50, 942.041, 3.943, 471.0205000001, 942.041, 3.943},
+    };
+    for (const Row& c : cases) {
+        MomentTable m = rows(c.head);
+        m.mf = c.mf, m.xf = c.xf, m.mh = c.mh;
+        const MtPeak p = mt_peak(m, 5.0);
+        EXPECT_EQ(p.m, c.want_m) << c.what;
+        EXPECT_NEAR(p.x, c.want_x, 0.05) << c.what;   // the cubic through the rows peaks near 8 m
+    }
+}
+
+// Over every run the tests make: each drawing's Max is at least every moment the stress check of
+// its pile and case took (the record of the severest place, which on main named a smaller
+// extreme in 135 of 882 drawings: the rear pile's head moment -4,018.623 where the drawing said
+// +2,503.892), every table row and the maximum below the ground, and is one of them.
+TEST(MomentDrawing, MaxOfEveryRunIsTheLargestMomentItsCheckTakes) {
+    int drawings = 0;
+    for (const std::string& run : all_runs()) {
+        auto dir = report_run(run);
+        Report r;
+        rd_cwall(r, dir->path());
+        rd_kuihan(r, dir->path());
+        for (int c = 0; c < r.kh.ki_case_cnt; ++c)
+            for (int p = 0; p < std::min(r.kh.kui_cnt, 2); ++p) {
+                const std::string name = cfmt("ZM_MT%02d%1d.PZK", c, p);
+                if (!dir->exists(name)) continue;
+                const auto t = texts(crlf_lines(dir->read(name)));
+                const auto max = std::find_if(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Max=", 0) == 0; });
+                ASSERT_NE(max, t.end()) << run << " " << name;
+                const double label = std::atof(max->c_str() + 4);
+                const MomentTable& m = r.kh.kms[static_cast<size_t>(c)][static_cast<size_t>(p)];
+                std::vector<double> taken = {m.mf, 2 * m.mh};
+                for (int i = 0; i < m.n; ++i) taken.push_back(m.mom[static_cast<size_t>(i)]);
+                // The label prints three decimals.
+                for (double v : taken) EXPECT_GE(std::fabs(label), std::fabs(v) - 0.0005) << run << " " << name << " " << v;
+                EXPECT_GE(std::fabs(label), r.kh.kou[static_cast<size_t>(c)].p[static_cast<size_t>(p)].m_bd - 0.0005)
+                    << run << " " << name;
+                EXPECT_TRUE(std::any_of(taken.begin(), taken.end(), [&](double v) { return std::fabs(v - label) <= 0.0005; }))
+                    << run << " " << name << " " << label;
+                ++drawings;
+            }
+    }
+    EXPECT_GE(drawings, 200);
 }
 
 TEST(MomentDrawing, ShortTablesDrawNoCurveOrAThroughCurve) {

@@ -369,6 +369,18 @@ def derive_fatigue(o, h):
             for k, x in enumerate(cells):
                 o('%02d   ------ ' % (base + 1 + k) if x is None else '%02d  %8.3f' % (base + 1 + k, x))
         o('$0  BLANK00.PFM')
+    if goda:
+        # Goda's pressures take Hmax, 1.8 times the typed H_D of a wave where the file's Hmax is
+        # that, else H_D itself; the note names which, under the wave table.
+        raised = sum(1 for i in range(n) if h['hd'][i] != 0 and abs(h['hmax'][i] - round(1.8 * h['hd'][i], 3)) < 1e-9)
+        o('$0  CW_DKH22.PFM')
+        tail = '(H$SD$Z : 各波の入力した波高、以下の表の H$SD$Z)'
+        if raised == n:
+            o('00    H$Smax$Z = 1.8・H$SD$Z   ' + tail)
+        elif raised == 0:
+            o('00    H$Smax$Z = H$SD$Z   ' + tail)
+        else:
+            o('00    H$Smax$Z = 1.8・H$SD$Z または H$SD$Z (入力による)  (H$SD$Z : 入力した波高、以下の表の H$SD$Z)')
     if n == 0:
         # No fatigue waves: no moments, lives or verdicts, the page that says no check was made.
         o('$0  CW_DKH21.PFM')

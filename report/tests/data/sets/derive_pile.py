@@ -246,7 +246,8 @@ def kui_list(cw, k):
             L.add('$R  %2d' % (n + 4), '$0  CW_KSHO2.PFM', '00   〔後  杭〕')
         for j, l in enumerate(k.kub[p]):
             L.add('$0  CW_KSHO3.PFM', '00  %2d層(%+7.3f～%+7.3f)' % (j + 1, l[0], l[1]))
-            L.add('03  %8.3f' % l[2], '04  %8.2f' % l[3], '05  %8.2f' % l[4], '06  %8.1f' % l[5], '07  %10.0f' % l[6])
+            L.add('03  %8.3f' % l[2], '04  ' + fit(8, decimals_of(typed(l[3], 2, 3)), l[3]),
+                  '05  ' + fit(8, decimals_of(typed(l[4], 2, 3)), l[4]), '06  %8.1f' % l[5], '07  %10.0f' % l[6])
         L.add('$0  BLANK00.PFM')
     L.add('$N3 腐食速度図', '$1' + ' ' * 18 + 'ZM_FSK.PZK', '$M1 杭反力の算定', '$1  CW_KSHO1.PFM',
           '$0  CW_KSHO4.PFM', '$0  CW_KSHO8.PFM')
@@ -342,7 +343,7 @@ def stress_table(L, base, s):
     ad = allow_decimals(s['chk'], s['sig_ba'], s['sig_ca'])
     L.add('%02d  %10.3f' % (base + 1, s['n_ax']), '%02d  %10.3f' % (base + 2, s['m_bd']),
           '%02d  %10.1f' % (base + 3, s['buck_l']), '%02d  %10.1f' % (base + 4, s['gyr_r']),
-          '%02d  %10.1f' % (base + 5, s['slend']), '%02d  %10.*f' % (base + 6, ad, s['sig_ba']),
+          '%02d  %s' % (base + 5, fit(10, decimals_of(typed(s['slend'], 1, 3)), s['slend'])), '%02d  %10.*f' % (base + 6, ad, s['sig_ba']),
           '%02d  %10.*f' % (base + 7, ad, s['sig_ca']), '%02d  %10.1f' % (base + 8, s['a_sec']),
           '%02d  %10.0f' % (base + 9, s['z_sec']), '%02d  %10.0f' % (base + 10, s['sig_n']),
           '%02d  %10.0f' % (base + 11, s['sig_bc']))
@@ -358,31 +359,47 @@ def stress_table(L, base, s):
               '%02d  %s%5s ' % (base + 16, '≧' if t > a else '≦' if t == a else '< ', lt))
 
 
+def typed(v, least, most, width=0):
+    """v with up to most decimals, its ending zeros dropped down to least: a value as typed."""
+    t = '%.*f' % (most, v)
+    while '.' in t and len(t) - t.index('.') - 1 > least and t.endswith('0'):
+        t = t[:-1]
+    return t.rjust(width)
+
+
+def decimals_of(text):
+    return len(text) - text.index('.') - 1 if '.' in text else 0
+
+
 def allow(L, pile, grade, plain, s, red):
     title = ('前 杭(%s)' if pile == 0 else '後 杭(%s)') % grade
     ck, lr = s['ck'], s['slend']
+    # σca as the stress table shows it; the factor with the typed percentage's decimals.
+    sca = fit(8, allow_decimals(s['chk'], s['sig_ba'], s['sig_ca']), s['sig_ca'])
+    factor = typed(red, 2, 6) if red is not None else None
+    lrs = fit(7, decimals_of(typed(lr, 1, 3)), lr)   # L/r as the allowable took it
     if lr <= ck[0]:
         if plain and red is None:
-            L.add('$0  CW_KORK02.PFM', '00  ' + title, '01  %5.1f' % lr, '02  %3d' % ck[0], '03  %5.0f' % s['sig_ca'])
+            L.add('$0  CW_KORK02.PFM', '00  ' + title, '01  ' + lrs, '02  %3d' % ck[0], '03  ' + sca)
         else:
-            L.add('$0  CW_KORK05.PFM', '00  ' + title, '01  %5.1f' % lr, '02  %3d' % ck[0], '03  %4d' % ck[1],
-                  '04  %5.0f' % s['sig_ca'])
+            L.add('$0  CW_KORK05.PFM', '00  ' + title, '01  ' + lrs, '02  %3d' % ck[0], '03  %4d' % ck[1],
+                  '04  ' + sca)
             if plain:
-                L.add('08  x %4.2f' % red)
+                L.add('08  x ' + factor)
             elif red is not None:
-                L.add('08  x 1.5 x %4.2f' % red)
+                L.add('08  x 1.5 x ' + factor)
             else:
                 L.add('08  x 1.5')
         return
     if lr <= ck[3]:
         L.add('$0  CW_KORK03.PFM' if plain else '$0  CW_KORK06.PFM', '00  ' + title, '01  %3d' % ck[0],
-              '02  %5.1f' % lr, '03  %3d' % ck[3], '04  %4d' % ck[4], '05  %4.2f' % s['slope'], '06  %2d)' % ck[0],
-              '07  %5.0f' % s['sig_ca'])
+              '02  ' + lrs, '03  %3d' % ck[3], '04  %4d' % ck[4], '05  %4.2f' % s['slope'], '06  %2d)' % ck[0],
+              '07  ' + sca)
     else:
-        L.add('$0  CW_KORK04.PFM' if plain else '$0  CW_KORK07.PFM', '00  ' + title, '01  %5.1f' % lr,
-              '02  %3d' % ck[3], '03  %8.0f' % s['numer'], '04  %4d' % ck[8], '05  %5.0f' % s['sig_ca'])
+        L.add('$0  CW_KORK04.PFM' if plain else '$0  CW_KORK07.PFM', '00  ' + title, '01  ' + lrs,
+              '02  %3d' % ck[3], '03  %8.0f' % s['numer'], '04  %4d' % ck[8], '05  ' + sca)
     if red is not None:
-        L.add('08  ・%4.2f' % red)
+        L.add('08  ・' + factor)
 
 
 def below_joint(L, cw, k, c, plain):
@@ -391,7 +408,7 @@ def below_joint(L, cw, k, c, plain):
     kr = k.case[c]['kour']
     red = cw.joint_red / 100 if cw.joint_red < 100 else None
     L.add('$1  CW_KORK01.PFM',
-          '00  〔継手位置〕(許容応力度は%4.1f%%とする)' % cw.joint_red if red is not None else '00  〔継手位置〕')
+          '00  〔継手位置〕(許容応力度は%s%%とする)' % typed(cw.joint_red, 1, 4, 4) if red is not None else '00  〔継手位置〕')
     L.add('$0  CW_KORK08.PFM')
     for p in range(2):
         if cw.joint_sw[p]:
@@ -462,6 +479,10 @@ def han_list(cw, k, k2, c):
     for q in range(2):
         for j in range(8):
             L.add('%02d  %10.3f' % (8 * q + j + 12, h['head'][q][j]))
+    # The fixed-end moment of the loads along each pile about its head: M0 = M* - x V*.
+    L.add('$0  CW_KHAN04.PFM')
+    for q in range(2):
+        L.add('%02d  %10.3f' % (q, h['star'][q][2] - k.kua[q]['xpos'] * h['star'][q][1]))
     for b in range(2):
         moment_table(L, h['kms'][b], b, cw.mt_mode != 0, k.kua[b]['prot'])
         L.add('$1' + ' ' * 18 + 'ZM_MT%02d%1d.PZK' % (c, b))

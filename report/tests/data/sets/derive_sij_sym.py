@@ -345,7 +345,8 @@ def sym(folder, sw, install, neg):
         if rules == 'driven':
             s = 'ψ ' if sw['kijun'] == 1 else 'U  '
             out.append('$1  CW_SYM30.PFM' if cons else '$1  CW_SYM01.PFM    CW_SYM01.PZK')
-            out += ['00  ' + s, '$0  CW_SYM02.PFM']
+            # A slip pile's head names τi under the N and qu columns.
+            out += ['00  ' + s, '$0  CW_SYM36.PFM' if cons else '$0  CW_SYM02.PFM']
             for j in range(ns):
                 out += row(j, rows[j], '$0  CW_SYM03.PFM', '%6.3f' if rows[j][5] else '%6.0f', '%7.3f')
             out += ['$0  CW_SYM04.PFM', '00  %8.1f' % g['s3'], '01  %8.1f' % g['s5'], '$0  CW_SYM05.PFM']
@@ -353,8 +354,7 @@ def sym(folder, sw, install, neg):
                 out += row(j, rows[j], '$0  CW_SYM03.PFM', '%4.0f', '%7.3f')
             if nt - ns > 1:
                 out += ['$0  CW_SYM04.PFM', sums('00', g['b3']), sums('01', g['b5'])]
-            out += ['$0  CW_SYM06.PFM', '00  %6.3f' % g['B'], '01  %6.3f' % g['U'], '02  %6.1f' % g['s3'],
-                    '03  %6.1f' % g['s5'], '04  %6.1f' % g['rnf'], '05  ' + s]
+            out += ['$0  CW_SYM35.PFM' if cons else '$0  CW_SYM06.PFM'] + rnf_terms(g, cons) + ['05  ' + s]
             t = g['tip']
             if g['fbear'] == 0:
                 out += ['$0  CW_SYM07.PFM    CW_SYM07.PZK', '00  ' + s, '01  %4.1f' % t[0], '02  %4.1f' % t[1],
@@ -384,8 +384,7 @@ def sym(folder, sw, install, neg):
                 out += row(j, rows[j], '$0  CW_SYM04.PFM', '%6.0f', '%7.3f' if road else '%7.1f')
             if nt - ns > 1:
                 out += ['$0  CW_SYM05.PFM', '$0  CW_SYM47.PFM', sums('00', g['b3']), sums('01', g['b5'])]
-            out += ['$0  CW_SYM07.PFM', '05  ' + s, '00  %6.3f' % g['B'], '01  %6.3f' % g['U'], '02  %6.1f' % g['s3'],
-                    '03  %6.1f' % g['s5'], '04  %6.1f' % g['rnf']]
+            out += ['$0  CW_SYM35.PFM' if cons else '$0  CW_SYM07.PFM', '05  ' + s] + rnf_terms(g, cons)
             t = g['tip']
             if road:
                 if g['fbear'] == 0:
@@ -417,12 +416,32 @@ def sym(folder, sw, install, neg):
             out.append('15  Ra     : 押込み力の作用するケースがないので、常時の押込み許容支持力とする')
         out += ['00  ' + fit(8, 1, g['ra']), '01  ' + fit(9, 1, g['rp']), '02  ' + fit(8, 1, g['rnf']),
                 '03  ' + fit(9, 1, g['c1']), '04  ' + fit(4, 0, g['sig']), '05  ' + fit(6, 1, g['sig15']),
-                '06  ' + fit(6, 0, g['sigf']), '07  ' + fit(6, 3, g['B']), '08  ' + fit(6, 3, g['din']),
+                '06  ' + fit(6, 0, g['sigf']), '07  ' + fit(6, 3, g['B']), '08  ' + typed(8, 3, 6, g['din']),
                 '09  ' + fit(7, 3, g['Ae']), '10  ' + fit(9, 1, g['c2']),
                 '11  ≦ ' if ok1 else '11  ＞ ', '12  OK ' if ok1 else '12  OUT',
                 '13  ≦ ' if ok2 else '13  ＞ ', '14  OK ' if ok2 else '14  OUT']
     out.append('$E')
     return out
+
+
+def rnf_terms(g, slip):
+    """B, U, the shaft terms and Rnf,max; a slip pile's τi・Li (its slip rows' sums) as a third term."""
+    s3, s5 = g['s3'], g['s5']
+    o = ['00  %6.3f' % g['B'], '01  %6.3f' % g['U']]
+    if not slip:
+        return o + ['02  %6.1f' % s3, '03  %6.1f' % s5, '04  %6.1f' % g['rnf']]
+    t3 = sum(r[2] for r in g['rows'][:g['ns']] if r[5])
+    t5 = sum(r[4] for r in g['rows'][:g['ns']] if r[5])
+    return o + ['02  %6.1f' % (round(s3 - t3, 3) + 0.0), '03  %6.1f' % (round(s5 - t5, 3) + 0.0),
+                '06  %6.1f' % (t3 + t5), '04  %6.1f' % g['rnf']]
+
+
+def typed(width, least, most, v):
+    """The value with up to most decimals, its ending zeros dropped down to least."""
+    t = '%.*f' % (most, v)
+    while t.count('.') and len(t) - t.index('.') - 1 > least and t.endswith('0'):
+        t = t[:-1]
+    return t.rjust(width)
 
 
 def fit(width, decimals, v):
