@@ -3,6 +3,8 @@
 // decide it by these same calls, so that neither judges a seismic case the other does not make.
 #pragma once
 
+#include <string>
+
 namespace seismic_gate {
 
 // The design seismic coefficient as the calculation holds it: input mode 0 gives it, any other
@@ -12,6 +14,11 @@ double coefficient(int mode, double f1, double f2, double f3, double given);
 
 // The regional factor as the calculation holds it: the first factor, or the coefficient given.
 double regional(int mode, double f1, double given);
+
+// The refusal of a coefficient made from the factors (mode other than 0) that lies beyond the
+// range of a given one (cal_range::kSeismicCoefficient), UTF-8; empty where it lies within or
+// the coefficient is given (the given one is held to that range as it is read).
+std::string product_fault(int mode, double coefficient);
 
 // Whether the seismic cases are computed: a tide level is studied at seismic time and the
 // coefficient as the calculation holds it is not 0. Under either design standard a coefficient

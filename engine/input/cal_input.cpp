@@ -23,10 +23,6 @@ bool is_number(const std::string& w) { return w == "-" || is_real_token(w); }
 
 }  // namespace
 
-void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text) {
-    err_exit(sj("入力データファイル[") + file + cfmt(sj("]の%d行目：").c_str(), line_no) + cp932_text);
-}
-
 void refuse_unended_lines(LineReader& f) {
     f.refuse_unended([name = f.name()](int line_no) { cal_refuse(name, line_no, sj("行末の改行がありません")); });
 }
@@ -59,8 +55,7 @@ double CalLine::r() {
 double CalLine::r(const Quantity& q) {
     std::string w;
     const double v = number(w);
-    if (!(v >= q.lo && v <= q.hi))
-        refuse(cfmt(sj("%sの値[%s]が範囲 %g ～ %g の外です").c_str(), sj(q.item).c_str(), w.c_str(), q.lo, q.hi));
+    if (!cal_range::within(q, v)) refuse(sj(cal_range::out_of_range(q, w)));
     return v;
 }
 

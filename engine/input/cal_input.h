@@ -4,18 +4,15 @@
 #pragma once
 
 #include "cal_fields.h"
+#include "cal_ranges.h"
 #include "files.h"
+#include "readers.h"   // cal_refuse: the fatal refusal of a value of the file at its line
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-// A quantity of the input with the range its value may take (both ends accepted); item is UTF-8.
-struct Quantity {
-    const char* item;
-    double lo;
-    double hi;
-};
+using Quantity = cal_range::Quantity;
 
 // One data line being taken apart word by word. After the values the reader takes, the line
 // may hold only its label text (a word beginning with "$"): a further value means the file is
@@ -136,5 +133,3 @@ int opt_int(const std::string& word, const LineReader& f);
 // "入力データファイル[name]のN行目：行末の改行がありません", never read as a shorter value.
 void refuse_unended_lines(LineReader& f);
 
-// Fatal refusal of a value of the file: "入力データファイル[name]のN行目：text".
-[[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);

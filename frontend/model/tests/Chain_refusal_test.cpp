@@ -301,7 +301,7 @@ TEST(ChainRefusals, AControlByteInATextIsRefusedAtItsLineByEveryReader) {
             const std::string at = std::to_string(line) + "行目：" + t.item + "に制御文字があります";
             const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
             EXPECT_EQ(check.exit_code, 1);
-            EXPECT_EQ(check.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + at + ")\n");
+            EXPECT_EQ(check.err, "入力データファイル[TZN_WIN.CAL]の" + at + "\n");
             const RunResult calc = qpx_test::run_program("KOBU", dir.path());
             EXPECT_EQ(calc.exit_code, 1);
             EXPECT_EQ(calc.err, "入力データファイル[TZN_WIN.CAL]の" + at + "\n");
