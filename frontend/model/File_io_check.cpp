@@ -241,6 +241,15 @@ double held(double v, std::string_view pattern = "#0.000") {
     return r;
 }
 
+}  // namespace
+
+pile_wall::Pile HeldPileWalls(const ProjectData& d, int p) {
+    return pile_wall::pile_of(held(d.ThicknessChangePos[p]), held(d.EmbedLength[p]), held(d.PileThickness1[p]) * 0.001,
+                              held(d.PileThickness2[p]) * 0.001, d.PileType[p], d.PileType2[p]);
+}
+
+namespace {
+
 // The seismic coefficient as the calculation holds it: the given one, or the product of the
 // factors to two decimals.
 double seismicCoefficient(const ProjectData& d) {
@@ -294,7 +303,7 @@ std::optional<Refusal> CheckWalls(const ProjectData& d) {
         const std::string pile = kPileName[p];
         if (!fits(held(d.PileThickness1[p])))
             return refusedAt(d, pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", &d.PileThickness1[p]);
-        if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p])))
+        if (HeldPileWalls(d, p).change && !fits(held(d.PileThickness2[p])))
             return refusedAt(d, pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", &d.PileThickness2[p]);
     }
     return std::nullopt;
@@ -478,9 +487,9 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
                                                             : "の鉛直方向の埋込長が 0 以下です（杭頭部の結合計算ができません）。"),
                                  &d.EmbedLength[p]);
     for (int p = 0; p < 2; ++p)
-        if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
-            return refusedAt(d, std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
-                             &d.ThicknessChangePos[p]);
+        if (const std::string fault = pile_rules::change_fault(held(d.ThicknessChangePos[p]), held(d.PileLength[p]));
+            !fault.empty())
+            return refusedAt(d, std::string(kPileName[p]) + fault + "。", &d.ThicknessChangePos[p]);
     return std::nullopt;
 }
 
