@@ -25,7 +25,9 @@
 #include "readers.h"
 #include "seismic_gate.h"
 #include "winmain.h"
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 ChkInp chk_inp;
@@ -282,13 +284,11 @@ void read_forces(CalIn& in, ChkInp& c) {
     }
     in.next();   // all five tokens, whatever the mode
     c.SeismicInputMode = in.whole(cal_field::kSeismicInputMode);
-    c.SeismicFactor[0] = in.d(cal_quantity::kSeismicRegional);
-    c.SeismicFactor[1] = in.d(cal_quantity::kSeismicGround);
-    c.SeismicFactor[2] = in.d(cal_quantity::kSeismicImportance);
-    c.SeismicCoefficient = in.d(cal_quantity::kSeismicCoefficient);
-    in.refuse_if(seismic_gate::product_fault(
-        c.SeismicInputMode, seismic_gate::coefficient(c.SeismicInputMode, c.SeismicFactor[0], c.SeismicFactor[1],
-                                                      c.SeismicFactor[2], c.SeismicCoefficient)));
+    for (double& f : c.SeismicFactor) f = in.d();
+    c.SeismicCoefficient = in.d();
+    const bool studied = std::find(std::begin(c.StudyPattern), std::end(c.StudyPattern), 2) != std::end(c.StudyPattern);
+    in.refuse_if(seismic_gate::line_fault(studied, c.SeismicInputMode, c.SeismicFactor[0], c.SeismicFactor[1],
+                                          c.SeismicFactor[2], c.SeismicCoefficient));
     in.end();
     for (int k = 0; k < 6; ++k) in.skip(1);   // zone corrosion rates and the corrosion seabed depth
     c.ServiceLife = in.line_whole(cal_field::kServiceLife);

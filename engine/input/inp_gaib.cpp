@@ -213,18 +213,18 @@ void inp_forces(CalInput& in, sonota& so) {
 void inp_seismic(CalInput& in) {
     CalLine l = in.line();
     gaibu.shindo_sw = l.whole(cal_field::kSeismicInputMode);
-    gaibu.shindo_f1 = l.r(cal_quantity::kSeismicRegional);
-    gaibu.shindo_f2 = l.r(cal_quantity::kSeismicGround);
-    gaibu.shindo_f3 = l.r(cal_quantity::kSeismicImportance);
-    const double given = l.r(cal_quantity::kSeismicCoefficient);
-    gaibu.shindo = seismic_gate::coefficient(gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2, gaibu.shindo_f3, given);
-    gaibu.shindo_f1 = seismic_gate::regional(gaibu.shindo_sw, gaibu.shindo_f1, given);
-    // The factors' product is held to the coefficient's range as a given one is.
-    const std::string fault = seismic_gate::product_fault(gaibu.shindo_sw, gaibu.shindo);
-    if (!fault.empty()) l.refuse(sj(fault));
+    gaibu.shindo_f1 = l.r();
+    gaibu.shindo_f2 = l.r();
+    gaibu.shindo_f3 = l.r();
+    const double given = l.r();
     int lv = -1;
     for (int t = 0; t < 4; ++t)
         if (gaibu.kento_sw[t] == 2) lv = t;
+    const std::string fault = seismic_gate::line_fault(lv >= 0, gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2,
+                                                       gaibu.shindo_f3, given);
+    if (!fault.empty()) l.refuse(sj(fault));
+    gaibu.shindo = seismic_gate::coefficient(gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2, gaibu.shindo_f3, given);
+    gaibu.shindo_f1 = seismic_gate::regional(gaibu.shindo_sw, gaibu.shindo_f1, given);
     if (seismic_gate::cases(lv >= 0, gaibu.shindo)) {
         for (int kind = 1; kind <= 2; ++kind) {
             gaibu.case_tide[gaibu.case_cnt] = lv;

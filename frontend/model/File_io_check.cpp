@@ -782,22 +782,18 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
     return std::nullopt;
 }
 
-// The arbitrary tide level studied under a name, and a seismic coefficient that does not turn
-// the seismic loads around.
+// The arbitrary tide level studied under a name, and a seismic line the calculation takes: the
+// values of its mode within their ranges (a coefficient made from the factors too), or not
+// negative where no level is studied at seismic time. Each value alone is refused at its box
+// before this is asked (CheckTypedValues); what is left is the product of the factors.
 std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
     const bool blank = d.ArbitraryTideName.find_first_not_of(' ') == std::string::npos;
     if (studied(d, 3) && blank) return refusedAt(d, "検討する任意潮位の名称がありません。", &d.ArbitraryTideName);
-    if (d.SeismicInputMode == 0) {
-        if (held(d.SeismicCoefficient) < 0.0) return refusedAt(d, "設計震度が負の値です。", &d.SeismicCoefficient);
-        return std::nullopt;
-    }
-    // A negative regional factor is refused by itself; a negative coefficient (the product at
-    // two decimals, as the calculation rounds it) has an odd count of negative factors, and the
-    // first of them is named.
-    const bool productNegative = seismicCoefficient(d) < 0.0;
-    for (int k = 0; k < 3; ++k)
-        if ((k == 0 && held(d.SeismicFactor[0]) < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
-            return refusedAt(d, "設計震度が負の値です。", &d.SeismicFactor[k]);
+    const std::string fault =
+        seismic_gate::line_fault(seismicStudied(d), d.SeismicInputMode, held(d.SeismicFactor[0]), held(d.SeismicFactor[1]),
+                                 held(d.SeismicFactor[2]), held(d.SeismicCoefficient));
+    if (!fault.empty())
+        return refusedAt(d, fault + "。", d.SeismicInputMode == 0 ? &d.SeismicCoefficient : &d.SeismicFactor[0]);
     return std::nullopt;
 }
 

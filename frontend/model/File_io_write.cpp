@@ -127,6 +127,13 @@ public:
         return *this;
     }
 
+    // The values the calculation's reader takes in the field written last where no program reads
+    // it (within sets both these and the range it is read with).
+    Writer& takes(double lo, double hi) {
+        if (!uses_.empty()) uses_.back().takenLow = lo, uses_.back().takenHigh = hi;
+        return *this;
+    }
+
     // What a page stores for a typed negative of the field written last.
     Writer& negativeStoredAs(double v) {
         if (!uses_.empty()) uses_.back().negativeStoredAs = v;
@@ -279,21 +286,28 @@ void write_forces(Writer& w, const ProjectData& d) {
             .text(kStateText[s]);
     w.label("$震度");
     // The factors and the given coefficient are read only where a level is studied at seismic
-    // time, each under its own input mode (their signs are judged in any case).
+    // time, each under its own input mode, and then held to their ranges; the ones of the mode
+    // are judged by their sign in any case (seismic_gate::line_fault).
     bool seismic = false;
     for (int t = 0; t < 4; ++t) seismic = seismic || d.StudyPattern[t] == 2;
+    const auto signOf = [](bool used) { return used ? 0.0 : -1.0e300; };
+    const bool factors = d.SeismicInputMode != 0;
     w.line()
         .f("SeismicInputMode", d.SeismicInputMode, "0", 8)
-        .readIf(seismic && d.SeismicInputMode != 0)
+        .readIf(seismic && factors)
         .f("SeismicFactor[0]", d.SeismicFactor[0], "#0.000", 8)
         .within(cal_range::kSeismicRegional.lo, cal_range::kSeismicRegional.hi)
+        .takes(signOf(factors), 1.0e300)
         .f("SeismicFactor[1]", d.SeismicFactor[1], "#0.000", 8)
         .within(cal_range::kSeismicFactor.lo, cal_range::kSeismicFactor.hi)
+        .takes(signOf(factors), 1.0e300)
         .f("SeismicFactor[2]", d.SeismicFactor[2], "#0.000", 8)
         .within(cal_range::kSeismicFactor.lo, cal_range::kSeismicFactor.hi)
-        .readIf(seismic && d.SeismicInputMode == 0)
+        .takes(signOf(factors), 1.0e300)
+        .readIf(seismic && !factors)
         .f("SeismicCoefficient", d.SeismicCoefficient, "#0.000", 8)
-        .within(cal_range::kSeismicCoefficient.lo, cal_range::kSeismicCoefficient.hi);
+        .within(cal_range::kSeismicCoefficient.lo, cal_range::kSeismicCoefficient.hi)
+        .takes(signOf(!factors), 1.0e300);
 }
 
 void write_corrosion_zones(Writer& w, const ProjectData& d) {

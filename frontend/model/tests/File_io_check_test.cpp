@@ -878,7 +878,7 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
         {"an other force of 99,999", "", [](ProjectData& d) { d.ExtForceH[0] = 99999.0; },
          "「〔その他外力〕水平力 作用力（波圧時）」には -10000.000 から 10000.000 までの数値を入力して下さい。", box(8, "txt_gm11", 3)},
         {"a thickness change at -1", "", [](ProjectData& d) { d.ThicknessChangePos[0] = -1.0; },
-         "「〔杭寸法〕変化位置（前杭）」には 0.000 から 1000.000 までの数値を入力して下さい。", box(5, "txt_gm8", 18)},
+         "「〔杭寸法〕変化位置（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", box(5, "txt_gm8", 18)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
