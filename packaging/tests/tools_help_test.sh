@@ -15,22 +15,18 @@ cp -r "$top/tools" "$work/tree/tools"
 cp "$top/run" "$top/test" "$work/tree/"
 before=$(cd "$work/tree" && find . | sort)
 tools=(fuzz install-deps damage bench build-owner)
-for tool in "${tools[@]}"; do
-    (cd "$work/tree" && timeout 60 "tools/$tool" --help) >"$work/out" 2>"$work/err" </dev/null
+# ./run and ./test build, install and test: with --help they only tell how, as the tools do.
+commands=()
+for tool in "${tools[@]}"; do commands+=("tools/$tool"); done
+commands+=(./run ./test)
+for command in "${commands[@]}"; do
+    (cd "$work/tree" && timeout 60 "$command" --help) >"$work/out" 2>"$work/err" </dev/null
     code=$?
-    [ "$code" -eq 0 ] || fail "tools/$tool --help ended with $code: $(cat "$work/err")"
-    grep -q "tools/$tool\|usage: $tool" "$work/out" || fail "tools/$tool --help printed no use: $(head -3 "$work/out")"
+    [ "$code" -eq 0 ] || fail "$command --help ended with $code: $(cat "$work/err")"
+    name=${command##*/}
+    grep -q "$command\|usage: $name\|usage: \./$name" "$work/out" || fail "$command --help printed no use: $(head -3 "$work/out")"
     after=$(cd "$work/tree" && find . | sort)
-    [ "$after" = "$before" ] || fail "tools/$tool --help changed the tree: $(diff <(echo "$before") <(echo "$after") | tail -3)"
-done
-# ./run and ./test build, install and test: with --help they only tell how.
-for top_command in run test; do
-    (cd "$work/tree" && timeout 60 "./$top_command" --help) >"$work/out" 2>"$work/err" </dev/null
-    code=$?
-    [ "$code" -eq 0 ] || fail "./$top_command --help ended with $code: $(cat "$work/err")"
-    grep -q "usage: ./$top_command" "$work/out" || fail "./$top_command --help printed no use: $(head -3 "$work/out")"
-    after=$(cd "$work/tree" && find . | sort)
-    [ "$after" = "$before" ] || fail "./$top_command --help changed the tree: $(diff <(echo "$before") <(echo "$after") | tail -3)"
+    [ "$after" = "$before" ] || fail "$command --help changed the tree: $(diff <(echo "$before") <(echo "$after") | tail -3)"
 done
 # An argument a tool does not take is refused before any work, with the option parser's code 2.
 for command in "tools/fuzz --hlp" "tools/fuzz 10 20" "tools/install-deps --fuz" "tools/build-owner" "./run --hlp" \
