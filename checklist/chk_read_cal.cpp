@@ -13,6 +13,7 @@
 // is never printed as one of the page's two choices.
 #include "chk_read_cal.h"
 #include "cal_fields.h"
+#include "cal_ranges.h"
 #include "chk_inp.h"
 #include "cfmt.h"
 #include "cp932.h"
@@ -20,9 +21,13 @@
 #include "farthest_read.h"
 #include "goda_hb.h"
 #include "pile_rules.h"
+#include "pile_wall.h"
 #include "readers.h"
+#include "seismic_gate.h"
 #include "winmain.h"
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 ChkInp chk_inp;
@@ -52,11 +57,9 @@ bool is_value(std::string_view t) { return t == "-" || is_real_token(t); }
 class CalIn {
 public:
     explicit CalIn(const std::filesystem::path& dir) {
-        file_.open(dir, kCalName, sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
+        file_.open(dir, kCalName, sj("入力データファイル[TZN_WIN.CAL]が見つかりません"));
         // The front end ends every line it writes: a last line without its line end was cut off.
-        file_.refuse_unended([](int line_no) {
-            chk_malformed(kCalName, cfmt(sj("%d行目：行末の改行がありません").c_str(), line_no));
-        });
+        file_.refuse_unended([this](int line_no) { cal_refuse(file_.name(), line_no, sj("行末の改行がありません")); });
     }
     // Moves to the next data line; a file that ends first names the line that is missing.
     void next() {
@@ -71,7 +74,7 @@ public:
         if (t.empty()) refuse("値が足りません");
         int v = 0;
         const std::string fault = cal_whole_fault(f, t, v);
-        if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + fault);
+        if (!fault.empty()) cal_refuse(file_.name(), file_.line_no(), fault);
         return v;
     }
     // A real, held to the calculation input's number rule as the engine holds it: a value past
@@ -82,6 +85,14 @@ public:
         if (const RealScale scale = real_scale(v); scale != RealScale::fine)
             refuse_value(t, scale == RealScale::too_small ? "値[%s]が小さすぎます" : "値[%s]が大きすぎます");
         note_read(v, kCalName, file_.line_no(), t);
+        last_token_ = t;
+        return v;
+    }
+    // A real of a quantity with its range (cal_ranges.h), held to it as the engine holds it, in
+    // the same words.
+    double d(const cal_range::Quantity& q) {
+        const double v = d();
+        if (!cal_range::within(q, v)) cal_refuse(file_.name(), file_.line_no(), sj(cal_range::out_of_range(q, last_token_)));
         return v;
     }
     // After the last value of a line only its label text may follow.
@@ -95,7 +106,7 @@ public:
     // of the text rule anywhere on the line (a tab, an editor's Ctrl-Z at its end, a lead byte
     // without its second byte) is refused at the line, naming the item (UTF-8), as every reader
     // of a text field refuses it.
-    std::string text(std::size_t room, const char* item, const char* label = nullptr) {
+    std::string text(std::size_t room, const char* item, const char* label = nullptr, bool as_name = false) {
         if (label) {
             const std::string l = sj(label);
             TextFault fault;
@@ -112,21 +123,34 @@ public:
                     // heading: named for them, as the engine names them, with the item whose
                     // heading (or, on a data line, whose text) holds them.
                     if (fault)
-                        chk_malformed(kCalName, cfmt(sj(fault_in_label ? "%d行目：%sの見出しに%s" : "%d行目：%sに%s").c_str(),
-                                                     fault_line, sj(item).c_str(), sj(fault.words()).c_str()));
+                        cal_refuse(file_.name(), fault_line,
+                                   cfmt(sj(fault_in_label ? "%sの見出しに%s" : "%sに%s").c_str(), sj(item).c_str(),
+                                        sj(fault.words()).c_str()));
                     refuse_value(l, "見出し[%s]の行がありません");
                 }
             } while (!line_.starts_with(l));
         }
         if (!file_.next(line_)) file_ends();
+        // A name is judged as the engine judges it, which reads the line whatever its first byte:
+        // the text rule first, then the name's first word.
+        if (as_name) {
+            if (const TextFault f = text_fault(line_)) cal_refuse(file_.name(), file_.line_no(), sj(item) + sj("に") + sj(f.words()));
+            if (const std::string fault = cal_name_fault(cal_name_word(line_), item); !fault.empty())
+                cal_refuse(file_.name(), file_.line_no(), fault);
+        }
         // In a labelled version a label line where the text belongs means the text's line was
         // lost: reading on would take every later value one line early.
         if (labels_ && line_.starts_with('$'))
-            chk_malformed(kCalName, cfmt(sj("%d行目：%sの行がありません").c_str(), file_.line_no(), sj(item).c_str()));
+            cal_refuse(file_.name(), file_.line_no(), sj(item) + sj("の行がありません"));
         if (const TextFault f = text_fault(line_))
-            chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), file_.line_no(), sj(item).c_str(), sj(f.words()).c_str()));
+            cal_refuse(file_.name(), file_.line_no(), sj(item) + sj("に") + sj(f.words()));
         cut_nl(line_, kLineRoom);
         return cut_bytes(line_, room);
+    }
+    // A name line (the arbitrary tide level's, the other forces'), read as text does, refused at
+    // its line where the engine refuses it: a first word the result files could not carry.
+    std::string name(std::size_t room, const char* item, const char* label = nullptr) {
+        return text(room, item, label, true);
     }
     // The version number of the file's first line: whether a label line follows each text.
     void set_version(double v) { labels_ = labels_follow_texts(v); }
@@ -139,12 +163,17 @@ public:
         const int text_line = file_.line_no();
         if (!file_.next(line_) || line_.starts_with('$')) return;
         const TextFault cut{TextFault::Kind::control_byte, 0};
-        chk_malformed(kCalName, cfmt(sj("%d行目：%sに%s").c_str(), text_line, sj(item).c_str(), sj(cut.words()).c_str()));
+        cal_refuse(file_.name(), text_line, sj(item) + sj("に") + sj(cut.words()));
     }
     // Whole lines of values.
     template <std::size_t N> void line_of(double (&v)[N]) {
         next();
         for (double& x : v) x = d();
+        end();
+    }
+    template <std::size_t N> void line_of(double (&v)[N], const cal_range::Quantity& q) {
+        next();
+        for (double& x : v) x = d(q);
         end();
     }
     template <std::size_t N> void line_of(int (&v)[N], const CalWhole& f) {
@@ -157,16 +186,23 @@ public:
         line_of(v);
         for (int p = 0; p < 2; ++p) {
             const std::string fault = pile_rules::tip_n_fault(item, p, v[p]);
-            if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(fault));
+            if (!fault.empty()) cal_refuse(file_.name(), file_.line_no(), sj(fault));
         }
     }
     // Refuses the line read last for a value the calculation cannot take (UTF-8, as the rules
     // word it); nothing where the fault is empty.
     void refuse_if(const std::string& fault) const {
-        if (!fault.empty()) chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(fault));
+        if (!fault.empty()) cal_refuse(file_.name(), file_.line_no(), sj(fault));
     }
-    int line_whole(const CalWhole& f) { next(); const int v = whole(f); end(); return v; }
+    // Refuses line (a line read before) for fault, after the words before (UTF-8); nothing
+    // where the fault is empty.
+    void refuse_at(int line, const std::string& fault, const char* before) const {
+        if (!fault.empty()) cal_refuse(file_.name(), line, sj(std::string(before) + fault));
+    }
+    int line_no() const { return file_.line_no(); }
+        int line_whole(const CalWhole& f) { next(); const int v = whole(f); end(); return v; }
     double line_d() { next(); const double v = d(); end(); return v; }
+    double line_d(const cal_range::Quantity& q) { next(); const double v = d(q); end(); return v; }
     // A line of n values that the check list does not keep.
     void skip(int n) {
         next();
@@ -186,8 +222,7 @@ private:
     // The next token of the current line; a quote without its partner is refused at the line.
     std::string token() {
         std::string t;
-        if (!get_tok(line_, t))
-            chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + unpaired_quote_words());
+        if (!get_tok(line_, t)) cal_refuse(file_.name(), file_.line_no(), unpaired_quote_words());
         return t;
     }
     std::string value_token() {
@@ -197,18 +232,16 @@ private:
         return t;
     }
     bool data_line() { return get_line(line_, file_); }
-    [[noreturn]] void refuse(const char* words_utf8) const {
-        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) + sj(words_utf8));
-    }
+    [[noreturn]] void refuse(const char* words_utf8) const { cal_refuse(file_.name(), file_.line_no(), sj(words_utf8)); }
     [[noreturn]] void refuse_value(const std::string& t, const char* words_utf8) const {
-        chk_malformed(kCalName, cfmt(sj("%d行目：").c_str(), file_.line_no()) +
-                                    cfmt(sj(words_utf8).c_str(), to_shown(t).c_str()));
+        cal_refuse(file_.name(), file_.line_no(), cfmt(sj(words_utf8).c_str(), to_shown(t).c_str()));
     }
     // The file ends where the layout still needs a line: named at the line that is missing.
     [[noreturn]] void file_ends() const {
-        chk_malformed(kCalName, cfmt(sj("%d行目：ファイルが途中で終わっています").c_str(), file_.line_no() + 1));
+        cal_refuse(file_.name(), file_.line_no() + 1, sj("ファイルが途中で終わっています"));
     }
     LineReader file_;
+    std::string last_token_;   // the word of the real read last, as the file writes it
     std::string line_;
     bool labels_ = true;
 };
@@ -216,16 +249,16 @@ private:
 void read_waves(CalIn& in, ChkInp& c) {
     using namespace cal_field;
     in.line_of(c.StudyPattern, kStudyPattern);
-    if (c.WaveFormula == 1) in.line_of(c.BreakingEffect, kBreaking); else in.line_of(c.SigWaveHeight);
-    in.line_of(c.DesignWaveHeight);
+    if (c.WaveFormula == 1) in.line_of(c.BreakingEffect, kBreaking); else in.line_of(c.SigWaveHeight, cal_quantity::kWaveHeight);
+    in.line_of(c.DesignWaveHeight, cal_quantity::kWaveHeight);
     in.line_of(c.WaveLengthMode, kWaveLengthMode);
-    in.line_of(c.WavePeriod);
-    in.line_of(c.WaveLength);
+    in.line_of(c.WavePeriod, cal_quantity::kWavePeriod);
+    in.line_of(c.WaveLength, cal_quantity::kWaveLength);
     in.line_of(c.IncidentAngle);
     in.line_of(c.TroughCheck, kTroughCheck);
     in.line_of(c.UpliftMode, kUpliftMode);
     if (c.WaveFormula != 1) return;
-    in.line_of(c.BreakingDepthLevel);
+    in.line_of(c.BreakingDepthLevel, cal_quantity::kBreakerBed);
     // Goda's formula takes the ground at hb no higher than the mound top at each studied level
     // (0 in this table is the seabed).
     const double mound = c.StructureLevel[3], bed = c.StructureLevel[4];
@@ -238,21 +271,24 @@ void read_waves(CalIn& in, ChkInp& c) {
 }
 
 void read_forces(CalIn& in, ChkInp& c) {
-    c.ExtForceName[0] = in.text(kChkForceNameRoom, "外力の名称", "$外力");
-    c.ExtForceName[1] = in.text(kChkForceNameRoom, "外力の名称");
+    c.ExtForceName[0] = in.name(kChkForceNameRoom, "外力の名称", "$外力");
+    c.ExtForceName[1] = in.name(kChkForceNameRoom, "外力の名称");
     in.label_follows("外力の名称");
     for (int k = 0; k < 2; ++k) {
         in.next();
-        c.ExtForceV[k] = in.d();
-        c.ExtForceX[k] = in.d();
-        c.ExtForceH[k] = in.d();
-        c.ExtForceY[k] = in.d();
+        c.ExtForceV[k] = in.d(cal_quantity::kForce);
+        c.ExtForceX[k] = in.d(cal_quantity::kForcePlace);
+        c.ExtForceH[k] = in.d(cal_quantity::kForce);
+        c.ExtForceY[k] = in.d(cal_quantity::kForcePlace);
         in.end();
     }
     in.next();   // all five tokens, whatever the mode
     c.SeismicInputMode = in.whole(cal_field::kSeismicInputMode);
     for (double& f : c.SeismicFactor) f = in.d();
     c.SeismicCoefficient = in.d();
+    const bool studied = std::find(std::begin(c.StudyPattern), std::end(c.StudyPattern), 2) != std::end(c.StudyPattern);
+    in.refuse_if(seismic_gate::line_fault(studied, c.SeismicInputMode, c.SeismicFactor[0], c.SeismicFactor[1],
+                                          c.SeismicFactor[2], c.SeismicCoefficient));
     in.end();
     for (int k = 0; k < 6; ++k) in.skip(1);   // zone corrosion rates and the corrosion seabed depth
     c.ServiceLife = in.line_whole(cal_field::kServiceLife);
@@ -269,7 +305,7 @@ void read_super_and_plate(CalIn& in, ChkInp& c) {
     }
     in.line_of(c.SuperUnitWeight);
     c.CurtainType = in.line_whole(cal_field::kCurtainType);
-    for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d();
+    for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d(k < 5 ? cal_quantity::kCurtainSize : cal_quantity::kCurtainSlope);
     in.line_of(c.CurtainUnitWeight);
     in.next();
     for (int k = 0; k < 3; ++k) c.CurtainRebar[k] = in.d();
@@ -280,10 +316,25 @@ void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
     c.PileRowSpacing = in.line_d();
     in.line_of(c.PileType, cal_field::kPileType);
-    for (auto* v : {&c.PileSpacing, &c.PileLength, &c.EmbedLength, &c.PileDiameter, &c.PileAngle,
-                    &c.PushEffectiveHeight, &c.PullEffectiveHeight, &c.PileThickness1, &c.PileThickness2,
-                    &c.ThicknessChangePos})
-        in.line_of(*v);
+    in.line_of(c.PileSpacing);
+    in.line_of(c.PileLength, cal_quantity::kPileLength);
+    in.line_of(c.EmbedLength, cal_quantity::kPileEmbedment);
+    in.line_of(c.PileDiameter, cal_quantity::kPileDiameter);
+    for (auto* v : {&c.PileAngle, &c.PushEffectiveHeight, &c.PullEffectiveHeight}) in.line_of(*v);
+    static const char* const kPile[2] = {"前杭", "後杭"};
+    in.line_of(c.PileThickness1, cal_quantity::kPileThickness);
+    const int t1_line = in.line_no();
+    in.line_of(c.PileThickness2, cal_quantity::kPileThickness);
+    const int t2_line = in.line_no();
+    // The walls and the change, judged as the engine judges them, at the same lines.
+    for (int p = 0; p < 2; ++p)
+        in.refuse_at(t1_line, pile_rules::wall_fault("杭厚さ１", c.PileThickness1[p], c.PileDiameter[p]), kPile[p]);
+    in.line_of(c.ThicknessChangePos, cal_quantity::kChangePosition);
+    for (int p = 0; p < 2; ++p) {
+        in.refuse_at(in.line_no(), pile_rules::change_fault(c.ThicknessChangePos[p], c.PileLength[p]), kPile[p]);
+        if (pile_wall::typed_change(c.ThicknessChangePos[p]))
+            in.refuse_at(t2_line, pile_rules::wall_fault("杭厚さ２", c.PileThickness2[p], c.PileDiameter[p]), kPile[p]);
+    }
 }
 
 // The support-layer lines hold one value and then a text that is not a label ("（未使用）"),
@@ -325,7 +376,7 @@ void read_layers(CalIn& in, ChkSoil& s, const CalWhole& layers) {
     s.count = in.line_whole(layers);
     for (int k = 0; k < s.count; ++k) {
         in.next();
-        s.level[k] = in.d();
+        s.level[k] = in.d(cal_quantity::kSoilLevel);
         s.c0[k] = in.d();
         s.k[k] = in.d();
         s.friction[k] = in.whole(cal_field::kFriction);
@@ -340,12 +391,12 @@ void read_layers(CalIn& in, ChkSoil& s, const CalWhole& layers) {
 // of its breaking switch.
 void read_wave_row(CalIn& in, ChkWaveRow& r, const CalWhole& breaking, bool with_ni) {
     in.next();
-    r.hd = in.d();
-    r.h13 = in.d();
+    r.hd = in.d(cal_quantity::kWaveHeight);
+    r.h13 = in.d(cal_quantity::kWaveHeight);
     r.breaking = in.whole(breaking);
     r.length_mode = in.whole(cal_field::kWaveLengthMode);
-    r.t = in.d();
-    r.l = in.d();
+    r.t = in.d(cal_quantity::kWavePeriod);
+    r.l = in.d(cal_quantity::kWaveLength);
     r.beta = in.d();
     r.hb = in.d();
     if (with_ni) r.ni = in.whole(cal_field::kOccurrences);
@@ -401,7 +452,7 @@ void read_tail(CalIn& in, ChkInp& c) {
     in.skip(1);   // negative-friction tau
     in.next();
     c.BucklingLengthMode = in.whole(cal_field::kBucklingLength);
-    c.CurtainPileOffset = in.d();
+    c.CurtainPileOffset = in.d(cal_quantity::kCurtainPileDistance);
     in.end();
     c.QuDivisor = in.line_d();
     for (ChkCorrosion& t : c.CorrosionTable) {
@@ -413,7 +464,7 @@ void read_tail(CalIn& in, ChkInp& c) {
             in.end();
         }
     }
-    c.CurtainDim[6] = in.line_d();
+    c.CurtainDim[6] = in.line_d(cal_quantity::kCurtainSize);
     c.MaxFrictionMethod = in.line_whole(cal_field::kMaxFriction);
     c.CrackFormula = in.line_whole(cal_field::kCrackMethod);
     c.ChlorideCheck = in.line_whole(cal_field::kChlorideCheck);
@@ -438,9 +489,12 @@ void chk_read_cal(const std::filesystem::path& dir) {
     c.DesignStandard = in.line_whole(cal_field::kDesignStandard);
     c.WaveFormula = in.line_whole(cal_field::kWaveFormula);
     c.WaveActionRange = in.line_whole(cal_field::kWaveActionRange);
-    for (double& v : c.StructureLevel) v = in.line_d();
-    for (double& v : c.TideLevel) v = in.line_d();
-    c.ArbitraryTideName = in.text(kChkTideNameRoom, "任意潮位名称", "$任意潮位名称");
+    static const cal_range::Quantity* const kLevel[5] = {&cal_quantity::kTopLevel, &cal_quantity::kBottomLevel,
+                                                         &cal_quantity::kCurtainLevel, &cal_quantity::kMoundLevel,
+                                                         &cal_quantity::kSeabedLevel};
+    for (int k = 0; k < 5; ++k) c.StructureLevel[k] = in.line_d(*kLevel[k]);
+    for (double& v : c.TideLevel) v = in.line_d(cal_quantity::kTideLevel);
+    c.ArbitraryTideName = in.name(kChkTideNameRoom, "任意潮位名称", "$任意潮位名称");
     in.label_follows("任意潮位名称");
     read_waves(in, c);
     read_forces(in, c);

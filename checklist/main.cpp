@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "farthest_read.h"
 #include "numfmt.h"
+#include "readers.h"
 #include "run_outputs.h"
 #include "winmain.h"
 
@@ -15,6 +16,9 @@ int main() {
     numfmt_on_non_finite([] {
         const FarthestRead& r = farthest_read();
         if (r.file.empty()) err_exitf("チェックリストに書く値が数値になりません。");
+        // The calculation input's values are refused in the engine's words; the run files' in the
+        // check list's own.
+        if (r.file == "TZN_WIN.CAL") cal_refuse(r.file, r.line, farthest_read_words(r));
         chk_malformed(r.file, cfmt(sj("%d行目：").c_str(), r.line) + farthest_read_words(r));
     });
     return WinMain([] {

@@ -1,8 +1,12 @@
-// get_line, cut_nl and get_tok.
+// get_line, cut_nl and get_tok; the refusals of the calculation input that both its readers give.
 #include "readers.h"
 
+#include "cfmt.h"
 #include "cp932.h"
 #include "fuzz_oracle.h"
+#include "winmain.h"
+
+#include <algorithm>
 
 bool get_line(std::string& line, LineReader& file) {
     std::string next;
@@ -51,4 +55,21 @@ bool get_tok(std::string& line, std::string& tok) {
     line.erase(0, i);
     fuzz_oracle::field(tok, line);
     return true;
+}
+
+void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text) {
+    err_exit(sj("入力データファイル[") + file + cfmt(sj("]の%d行目：").c_str(), line_no) + cp932_text);
+}
+
+std::string cal_name_word(std::string_view raw) {
+    size_t b = raw.find_first_not_of(' ');
+    if (b == std::string_view::npos) b = raw.size();
+    const size_t e = std::min(raw.find(' ', b), raw.size());
+    return std::string(raw.substr(b, e - b));
+}
+
+std::string cal_name_fault(std::string_view word, const char* item) {
+    if ((!word.empty() && word[0] == '$') || word.find('\'') != std::string_view::npos)
+        return sj(item) + "[" + std::string(word) + "]" + sj("は使えません（先頭の$、'を含む名称）");
+    return {};
 }

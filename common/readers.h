@@ -35,3 +35,16 @@ std::string unpaired_quote_words();
 // False, with line as it was and tok empty, for a quote without its partner on the line: only
 // the caller knows the file and the line, so it refuses them with unpaired_quote_words().
 [[nodiscard]] bool get_tok(std::string& line, std::string& tok);
+
+// The calculation input TZN_WIN.CAL is read by the engine and by the check list; both refuse a
+// value of it in the same words, so that a refusal reads alike whichever program meets it first.
+// Fatal: "入力データファイル[file]のN行目：text" (text cp932).
+[[noreturn]] void cal_refuse(const std::string& file, int line_no, const std::string& cp932_text);
+
+// A name of the calculation input (the arbitrary tide level's, the other forces') is the first
+// word of its line: the blanks before it and what follows it are no part of it.
+std::string cal_name_word(std::string_view raw);
+// The refusal (cp932) of one that the result files could not carry, with item
+// (UTF-8) the name's name: a word beginning with "$" would be taken for a label there, and a
+// quote would open a quoted word for every reader of those files. Empty where the word is fine.
+std::string cal_name_fault(std::string_view word, const char* item);

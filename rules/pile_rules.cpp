@@ -114,9 +114,21 @@ bool wall_fits(double thickness, double diameter) {
     return thickness >= kWallUnit / 2.0 && 2.0 * t <= d;
 }
 
+std::string wall_fault(const char* which, double thickness, double diameter) {
+    static_assert(kWallUnit == 0.001, "the refusal quotes the unit");
+    if (wall_fits(thickness, diameter)) return {};
+    if (!(thickness >= kWallUnit / 2.0))
+        return std::string("の") + which + "が 0.001mm 未満です（杭厚さは 0.001mm 単位で持ち、それより薄い杭厚さは 0 になります）";
+    return std::string("の") + which + "が杭径に合いません";
+}
+
 bool change_off_pile(double pos, double length) {
     if (!(pos > 0.0)) return false;
     return std::llround(length * 1000.0) - std::llround(pos * 1000.0) < 10;
+}
+
+std::string change_fault(double pos, double length) {
+    return change_off_pile(pos, length) ? "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります" : "";
 }
 
 std::string tip_n_fault(const char* item, int p, double n) {

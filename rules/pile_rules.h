@@ -118,11 +118,21 @@ constexpr double kWallUnit = 0.001;
 // read as a pile with no lower wall) and at most its radius.
 bool wall_fits(double thickness, double diameter);
 
-// Whether a change of wall thickness at pos (from the head, m; 0 or less: no change) leaves no
+// Why a wall thickness (mm) of a pile of the diameter (mm) does not fit, after the pile's and the
+// wall's names (UTF-8, "の杭厚さ１..."), or nullptr where it fits: a wall thinner than the unit
+// is named for the unit (the project holds walls to it), a thicker one than the radius for the
+// diameter. which is "杭厚さ１" or "杭厚さ２".
+std::string wall_fault(const char* which, double thickness, double diameter);
+
+// Whether a change of wall thickness at pos (from the head, m; 0: no change, a negative one is
+// refused by its range, cal_range::kChangePosition, before this is asked) leaves no
 // section on the pile below it: the pile's stresses are checked 0.01 m below the change, so a
 // change closer than that to the tip, or below it, has nothing to check. Values in whole mm, as
 // the calculation input holds them.
 bool change_off_pile(double pos, double length);
+// The refusal of such a change, after the pile's name (UTF-8, "の杭厚変化位置..."); empty where
+// the change leaves a section below it or there is none.
+std::string change_fault(double pos, double length);
 
 // The N values of the pile tip (page 6: the N at the tip and the mean N near it, of every
 // driving method) are held to the magnitude of a layer's N: 0.0 to 999.9. The refusal of n for

@@ -3,6 +3,8 @@
 // decide it by these same calls, so that neither judges a seismic case the other does not make.
 #pragma once
 
+#include <string>
+
 namespace seismic_gate {
 
 // The design seismic coefficient as the calculation holds it: input mode 0 gives it, any other
@@ -12,6 +14,14 @@ double coefficient(int mode, double f1, double f2, double f3, double given);
 
 // The regional factor as the calculation holds it: the first factor, or the coefficient given.
 double regional(int mode, double f1, double given);
+
+// The refusal (UTF-8) of the values of the seismic line: the values the input mode uses (mode 0
+// the given coefficient, any other the three factors and their product) are held to their
+// ranges (cal_ranges.h) where a level is studied at seismic time, and where none is to their
+// lower ends, no negative value, which would turn the seismic loads around; the values the mode
+// does not use are not read. Empty where they pass. The values are quoted as the file writes
+// them, to three decimals.
+std::string line_fault(bool studied, int mode, double f1, double f2, double f3, double given);
 
 // Whether the seismic cases are computed: a tide level is studied at seismic time and the
 // coefficient as the calculation holds it is not 0. Under either design standard a coefficient

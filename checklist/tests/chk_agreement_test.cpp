@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "testing.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -66,7 +67,7 @@ TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
         const Runs r = run_both(with_data_line(base, d.label, d.after, d.text));
         const std::string said = std::to_string(line_no) + "行目：" + d.refusal;
         EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + said + ")\n");
+        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
         EXPECT_EQ(r.kobu.exit_code, 1);
         EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
     }
@@ -111,11 +112,105 @@ TEST(ChkAndKobu, RefuseATipNBeyondTheRangeOfALayersN) {
         const Runs r = run_both(with_data_line(base, c.label, 0, c.text));
         const std::string said = std::to_string(line_no) + "行目：" + c.refusal;
         EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + said + ")\n");
+        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
         EXPECT_EQ(r.kobu.exit_code, 1);
         EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
         const Runs top = run_both(with_data_line(base, c.label, 0, c.top));
         EXPECT_EQ(top.chk.exit_code, 0) << top.chk.err;
         EXPECT_EQ(top.kobu.exit_code, 0) << top.kobu.err;
+    }
+}
+
+// Every real the readers hold to a range (rules cal_ranges.h), and the values whose sign or 0
+// carries a meaning, are refused by both programs at their line in the same words: the check
+// list, which reads the file first, never passes what the engine refuses, and no value outside
+// its range reaches a later program (a curtain plate's distance to the pile of 2,001 m was taken
+// by both and refused by the report naming the engine's own file). The top of each range, or
+// the value next to the refused one that has a meaning, is taken by both.
+TEST(ChkAndKobu, RefuseAValueOutsideItsRangeAtItsLineInTheSameWords) {
+    const struct {
+        const char* what;
+        const char* label;
+        int after;
+        const char* text;      // refused
+        const char* refusal;   // UTF-8, after "N行目："
+        const char* taken;     // taken by both (nullptr: none of the row)
+    } cases[] = {
+        // A change of the wall is 0 (none) or a place on the pile: a negative one was read as none
+        // and the pile designed in its upper wall alone.
+        {"thickness change at -1", "$杭厚変化位置", 0, "  -1.000  12.000", "杭厚変化位置の値[-1.000]が範囲 0 ～ 1000 の外です",
+         "   0.000  12.000"},
+        {"thickness change at -99,999", "$杭厚変化位置", 0, "  12.000 -99999.000",
+         "杭厚変化位置の値[-99999.000]が範囲 0 ～ 1000 の外です", nullptr},
+        // A wall thinner than the unit the project holds walls to is named for the unit.
+        {"a wall of 0.0004 mm", "$杭厚さ１", 0, "  0.0004  22.000",
+         "前杭の杭厚さ１が 0.001mm 未満です（杭厚さは 0.001mm 単位で持ち、それより薄い杭厚さは 0 になります）", nullptr},
+        {"a wall thicker than the radius", "$杭厚さ２", 0, "  19.000 750.001", "後杭の杭厚さ２が杭径に合いません", nullptr},
+        // The curtain plate's distance to the pile, and its further width g, beyond what the
+        // report takes of the engine's file.
+        {"plate to pile past its range", "$継手位置での許容応力度の低減率", 5, "       0 1000.001",
+         "カーテン版前面から杭中心までの距離の値[1000.001]が範囲 -1000 ～ 1000 の外です", "       0 -1000.000"},
+        {"plate width g far", "$継手位置での許容応力度の低減率", 17, "-99999.000", "カーテン版の寸法の値[-99999.000]が範囲 0 ～ 1000 の外です",
+         "1000.000"},
+        // The seismic coefficient, given or made from its factors, at most one g.
+        {"seismic coefficient 10", "$震度", 0, "       0   0.150   1.000   1.000  10.000",
+         "設計震度の値[10.000]が範囲 0 ～ 1 の外です", "       0   0.150   1.000   1.000   1.000"},
+        {"seismic factors making 1.5", "$震度", 0, "       1   1.000   1.500   1.000   0.150",
+         "地域別震度×地盤種別係数×重要度係数の設計震度 1.50 が範囲 0 ～ 1 の外です", "       1   1.000   1.000   1.000   0.150"},
+        {"seismic factor negative", "$震度", 0, "       1   0.150  -1.000   1.000   0.150",
+         "地盤種別係数の値[-1.000]が範囲 0 ～ 2 の外です", nullptr},
+        // The other forces and their places.
+        {"other force 99,999", "$鉛直力V", 0, "      0.000      0.000  99999.000      0.000    $波圧時",
+         "外力の作用力の値[99999.000]が範囲 -10000 ～ 10000 の外です", nullptr},
+        {"other force's place -99,999", "$鉛直力V", 1, "      0.000 -99999.000      0.000      0.000    $地震時",
+         "外力の作用位置の値[-99999.000]が範囲 -1000 ～ 1000 の外です", nullptr},
+    };
+    const std::string base = cal_fixture(kCase);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int line_no = find_data_line(base, c.label, c.after).line_no;
+        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
+        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
+        EXPECT_EQ(r.chk.exit_code, 1);
+        EXPECT_EQ(r.chk.err, said);
+        EXPECT_EQ(r.kobu.exit_code, 1);
+        EXPECT_EQ(r.kobu.err, said);
+        if (!c.taken) continue;
+        const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
+        EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;
+        EXPECT_EQ(taken.kobu.exit_code, 0) << taken.kobu.err;
+    }
+}
+
+// A name the result files could not carry (a quote, a leading "$") is refused by the check list
+// as by the engine, at its line: the check list printed 'M.S.L. and passed.
+TEST(ChkAndKobu, RefuseANameTheResultFilesCannotCarryAtItsLine) {
+    const struct {
+        const char* what;
+        const char* label;   // the label line the name follows (its CR LF included)
+        int skip;            // names after the label before this one
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"tide name with a quote", "$任意潮位名称\r\n", 0, "'M.S.L.", "任意潮位名称['M.S.L.]は使えません（先頭の$、'を含む名称）"},
+        {"first force name with a quote", "$外力\r\n", 0, "'防舷材反力", "外力の名称['防舷材反力]は使えません（先頭の$、'を含む名称）"},
+        {"second force name beginning with $", "$外力\r\n", 1, "$付加荷重", "外力の名称[$付加荷重]は使えません（先頭の$、'を含む名称）"},
+    };
+    const std::string base = cal_fixture(kCase);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string cal = base;
+        std::size_t at = cal.find(sj(c.label));
+        ASSERT_NE(at, std::string::npos);
+        at += sj(c.label).size();
+        for (int k = 0; k < c.skip; ++k) at = cal.find('\n', at) + 1;
+        cal.replace(at, cal.find("\r\n", at) - at, sj(c.name));
+        const int line_no = 1 + static_cast<int>(std::count(cal.begin(), cal.begin() + static_cast<long>(at), '\n'));
+        const Runs r = run_both(cal);
+        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
+        EXPECT_EQ(r.chk.exit_code, 1);
+        EXPECT_EQ(r.chk.err, said);
+        EXPECT_EQ(r.kobu.exit_code, 1);
+        EXPECT_EQ(r.kobu.err, said);
     }
 }

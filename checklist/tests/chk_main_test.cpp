@@ -107,7 +107,8 @@ TEST(ChkMain, InputThatIsAFifoIsNotFound) {
         ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
         const qpx_test::RunResult r = qpx_test::run_program("MVQIOCHK", dir.path(), 20);
         EXPECT_EQ(r.exit_code, 1) << name;
-        EXPECT_EQ(r.err, std::string("報告書作成用ファイル(") + name + ")が見つかりません。\n");
+        EXPECT_EQ(r.err, std::string(name) == "TZN_WIN.CAL" ? std::string("入力データファイル[TZN_WIN.CAL]が見つかりません\n")
+                                                           : std::string("報告書作成用ファイル(") + name + ")が見つかりません。\n");
     }
 }
 
@@ -117,7 +118,8 @@ TEST(ChkMain, MissingOrMalformedRunFilesStopTheRun) {
         put_run_files(dir, cal_fixture(kCase));
         std::filesystem::remove(dir / missing);
         EXPECT_EQ(qpx_test::fatal_message([&] { chk_run(dir.path()); }),
-                  sj(std::string("報告書作成用ファイル(") + missing + ")が見つかりません。"));
+                  sj(std::string(missing) == "TZN_WIN.CAL" ? std::string("入力データファイル[TZN_WIN.CAL]が見つかりません")
+                                                           : std::string("報告書作成用ファイル(") + missing + ")が見つかりません。"));
     }
     struct Case {
         const char* timedate;
@@ -172,17 +174,17 @@ TEST(ChkMainProgram, BadInputEndsWithExitCodeOneAndItsMessage) {
         std::string message;   // UTF-8, part of standard error
     };
     const Case cases[] = {
-        {"no input file", "", "05/06/20\r\n02:07:42\r\n", "報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"},
+        {"no input file", "", "05/06/20\r\n02:07:42\r\n", "入力データファイル[TZN_WIN.CAL]が見つかりません"},
         {"truncated", good.substr(0, good.find(sj("$鋼管杭寸法"))), "05/06/20\r\n02:07:42\r\n",
-         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(68行目：ファイルが途中で終わっています)"},
+         "入力データファイル[TZN_WIN.CAL]の68行目：ファイルが途中で終わっています"},
         {"count over its room", with_data_line(good, "$ 土質常数(前杭側)", 0, "      16"), "05/06/20\r\n02:07:42\r\n",
-         "土質常数（前杭側）の層の数 16 が上限 15 を超えています)"},
+         "土質常数（前杭側）の層の数 16 が上限 15 を超えています"},
         {"switch out of range", with_data_line(good, "$打設工法", 0, "       4"), "05/06/20\r\n02:07:42\r\n",
-         "打設工法の値 4 は使えません)"},
+         "打設工法の値 4 は使えません"},
         {"unpaired quote", with_data_line(good, "$周期Ｔ", 0, "  'open"), "05/06/20\r\n02:07:42\r\n",
-         "行目：引用符[']の対がありません)"},
+         "行目：引用符[']の対がありません"},
         {"data after the last line", good + "1.000\r\n", "05/06/20\r\n02:07:42\r\n",
-         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(lines_of(good).size() + 1) + "行目：データの終わりの後に値[1.000]があります)"},
+         "入力データファイル[TZN_WIN.CAL]の" + std::to_string(lines_of(good).size() + 1) + "行目：データの終わりの後に値[1.000]があります"},
         {"malformed TIMEDATE", good, "aa/bb/cc\r\n02:07:42\r\n", "報告書作成用ファイル(TIMEDATE)の内容が不正です。(1行目：値[aa/bb/cc]が年/月/日(yy/mm/dd)の日付ではありません)"},
     };
     for (const Case& k : cases) {

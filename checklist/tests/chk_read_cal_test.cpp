@@ -142,15 +142,16 @@ TEST(ChkReadCal, TokensReadAsTheCLibraryReadsThem) {
     cal = with_line(cal, "$設計基準", "   1.000 ");                               // "1.000" on an integer item
     // "-" and all after it read 0 (a switch whose set holds 0)
     cal = with_data_line(cal, "$継手位置での許容応力度の低減率", 1, "       1       -");
-    cal = with_line(cal, "$周期Ｔ", "  -8.5e0    +.5e1   -");
+    // (the incident angle: a signed value the readers hold to no range of their own)
+    cal = with_line(cal, "$入射角β", "  -8.5e0    +.5e1   -");
     read_cal(cal);
     EXPECT_EQ(chk_inp.DesignStandard, 1);
     EXPECT_EQ(chk_inp.PileWeightCorrosion[0], 1);
     EXPECT_EQ(chk_inp.PileWeightCorrosion[1], 0);
-    EXPECT_EQ(chk_inp.WavePeriod[0], -8.5);
-    EXPECT_EQ(chk_inp.WavePeriod[1], 5.0);
-    EXPECT_EQ(chk_inp.WavePeriod[2], 0.0);
-    EXPECT_EQ(chk_inp.WavePeriod[3], 0.0);
+    EXPECT_EQ(chk_inp.IncidentAngle[0], -8.5);
+    EXPECT_EQ(chk_inp.IncidentAngle[1], 5.0);
+    EXPECT_EQ(chk_inp.IncidentAngle[2], 0.0);
+    EXPECT_EQ(chk_inp.IncidentAngle[3], 0.0);
     EXPECT_EQ(chk_inp.SoilProfile[1].cohesion_ref, -10.0);
 }
 
@@ -179,9 +180,8 @@ TEST(ChkReadCal, LongLinesAndTextsKeepTheReaderInPlace) {
 
 namespace {
 
-std::string malformed(const std::string& where_utf8) {
-    return sj("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + where_utf8 + ")");
-}
+// The engine's words for a value of the calculation input: the check list refuses it alike.
+std::string malformed(const std::string& where_utf8) { return sj("入力データファイル[TZN_WIN.CAL]の" + where_utf8); }
 
 std::string refusal(const std::string& cal) {
     return qpx_test::fatal_message([&] { read_cal(cal); });
@@ -192,7 +192,7 @@ std::string refusal(const std::string& cal) {
 TEST(ChkReadCal, MissingFileOrUnclosedQuote) {
     TempDir empty;
     EXPECT_EQ(qpx_test::fatal_message([&] { chk_read_cal(empty.path()); }),
-              sj("報告書作成用ファイル(TZN_WIN.CAL)が見つかりません。"));
+              sj("入力データファイル[TZN_WIN.CAL]が見つかりません"));
     const std::string base = cal_fixture("port_goda_limit_seismic");
     const std::string cal = with_line(base, "$周期Ｔ", "  8.0 'open");
     EXPECT_EQ(refusal(cal), malformed(std::to_string(find_data_line(base, "$周期Ｔ", 0).line_no) +
@@ -217,7 +217,7 @@ TEST(ChkReadCal, AFileThatEndsEarlyNamesTheMissingLine) {
 TEST(ChkReadCal, ALostDataLineIsNeverReadPastSilently) {
     for (const char* name : kCases) {
         const std::string cal = cal_fixture(name);
-        const std::string prefix = sj("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(");
+        const std::string prefix = sj("入力データファイル[TZN_WIN.CAL]の");
         std::size_t begin = 0;
         for (int line_no = 1; begin < cal.size(); ++line_no) {
             const std::size_t next = cal.find('\n', begin) + 1;

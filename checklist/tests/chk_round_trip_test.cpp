@@ -42,6 +42,10 @@ class Values {
 public:
     double next() { return (k_++ % 400) * 0.125 - 20.0; }
     double tenths() { return (k_++ % 400) * 0.5 + 0.5; }   // for the "#0.0" fields
+    // For the quantities the readers hold to a range from 0 (cal_ranges.h): 0.125 to 50.
+    double positive() { return (k_++ % 400) * 0.125 + 0.125; }
+    // For the seismic factors and coefficient, whose product is at most 1: 0.125 to 0.875.
+    double fraction() { return (k_++ % 7 + 1) * 0.125; }
     int small() { return 1 + k_++ % 9; }
 private:
     int k_ = 1;
@@ -59,11 +63,11 @@ ProjectData model_for(const Case& c) {
         d.TideLevel[k] = v.next();
         d.StudyPattern[k] = static_cast<i16>(1 + k);
         d.BreakingEffect[k] = static_cast<i16>(1 + k % 2);
-        d.SigWaveHeight[k] = v.next();
-        d.DesignWaveHeight[k] = v.next();
+        d.SigWaveHeight[k] = v.positive();
+        d.DesignWaveHeight[k] = v.positive();
         d.WaveLengthMode[k] = static_cast<i16>(2 - k % 2);
-        d.WavePeriod[k] = v.next();
-        d.WaveLength[k] = v.next();
+        d.WavePeriod[k] = v.positive();
+        d.WaveLength[k] = v.positive();
         d.IncidentAngle[k] = v.next();
         d.TroughCheck[k] = static_cast<i16>(1 + k % 2);
         d.UpliftMode[k] = static_cast<i16>(2 - k % 2);
@@ -80,8 +84,8 @@ ProjectData model_for(const Case& c) {
         d.ExtForceY[k] = v.next();
     }
     d.SeismicInputMode = 1;
-    for (int k = 0; k < 3; ++k) d.SeismicFactor[k] = v.next();
-    d.SeismicCoefficient = v.next();
+    for (int k = 0; k < 3; ++k) d.SeismicFactor[k] = v.fraction();
+    d.SeismicCoefficient = v.fraction();
     d.ServiceLife = 47;
     d.SuperPointCount = c.full ? kChkPointRoom : 0;
     for (int k = 0; k < kChkPointRoom; ++k) {
@@ -90,17 +94,21 @@ ProjectData model_for(const Case& c) {
     }
     d.SuperUnitWeight = {v.next(), v.next(), 0};
     d.CurtainType = 5;
-    for (double& x : d.CurtainDim) x = v.next();
+    for (double& x : d.CurtainDim) x = v.positive();
     d.CurtainUnitWeight = {v.next(), v.next(), 0};
     d.CurtainRebar = {v.next(), v.next(), v.next(), v.next(), v.next()};
     d.ConcreteStrength = {v.next(), v.next(), 0};
     d.PileRowSpacing = v.next();
     d.PileType = {1, 2, 0};
     d.PileType2 = {2, 1, 0};
-    for (PilePair<double>* p : {&d.PileSpacing, &d.PileLength, &d.EmbedLength, &d.PileAngle, &d.PushEffectiveHeight,
-                                &d.PullEffectiveHeight, &d.PileThickness1, &d.PileThickness2, &d.ThicknessChangePos})
+    for (PilePair<double>* p : {&d.PileSpacing, &d.PileAngle, &d.PushEffectiveHeight, &d.PullEffectiveHeight})
         *p = {v.next(), v.next(), 0};
-    d.PileDiameter = {v.tenths(), v.tenths(), 0};
+    // Lengths, walls and the change within their ranges, the change above the tip and the walls
+    // within the radius, as both readers hold them.
+    for (PilePair<double>* p : {&d.EmbedLength, &d.PileThickness1, &d.PileThickness2, &d.ThicknessChangePos})
+        *p = {v.positive(), v.positive(), 0};
+    d.PileLength = {v.positive() + 100.0, v.positive() + 100.0, 0};
+    d.PileDiameter = {v.tenths() + 1000.0, v.tenths() + 1000.0, 0};
     d.DrivingMethod = static_cast<i16>(c.driving_method);
     d.TipTreatment = static_cast<i16>(c.tip_treatment);
     d.PileTipCondition = 2;
@@ -150,24 +158,24 @@ ProjectData model_for(const Case& c) {
     fw.lambda1 = v.next();
     fw.lambda2 = v.next();
     for (int k = 0; k < kChkFatigueRoom; ++k) {
-        fw.hd[k] = v.next();
-        fw.h13[k] = v.next();
+        fw.hd[k] = v.positive();
+        fw.h13[k] = v.positive();
         fw.breaking[k] = static_cast<i16>(1 + k % 2);
         fw.waveLengthMode[k] = static_cast<i16>(2 - k % 2);
-        fw.t[k] = v.next();
-        fw.l[k] = v.next();
+        fw.t[k] = v.positive();
+        fw.l[k] = v.positive();
         fw.beta[k] = v.next();
         fw.hb[k] = v.next() - 50.0;
         fw.ni[k] = 1000 + 37 * k;
     }
     LimitWaveRec& lw = d.LimitWaveBlock;
     for (int k = 0; k < 4; ++k) {
-        lw.hd[k] = v.next();
-        lw.h13[k] = v.next();
+        lw.hd[k] = v.positive();
+        lw.h13[k] = v.positive();
         lw.breaking[k] = static_cast<i16>(1 + k % 2);
         lw.waveLengthMode[k] = static_cast<i16>(1 + k % 2);
-        lw.t[k] = v.next();
-        lw.l[k] = v.next();
+        lw.t[k] = v.positive();
+        lw.l[k] = v.positive();
         lw.beta[k] = v.next();
         lw.hb[k] = v.next() - 50.0;
     }

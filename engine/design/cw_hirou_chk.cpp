@@ -9,6 +9,7 @@
 #include "cal_items.h"
 #include "gaibu.h"
 #include "numeric.h"
+#include "result_range.h"
 #include "winmain.h"
 
 #include <cmath>
@@ -20,8 +21,11 @@ double r3(double x) { return rnd_dec(x, 3); }
 constexpr double kLifeLimit = 2000000.0;
 
 // The life of a bar without a stress range: above every finite life, and a number whose
-// logarithm the report can take.
-constexpr double kNoDamageLife = 1.0e99;
+// logarithm the report can take and that it reads (the engine's marker of none, below the
+// results' limit kResultLimit; 1e99 made the report refuse CW_HIROU.SIK of a plate whose bars
+// take no stress range, an input every reader had accepted).
+constexpr double kNoDamageLife = 1.0e38;
+static_assert(kNoDamageLife < kResultLimit);
 
 // A factor or strength the fatigue checks divide by; required only when there are rows.
 void need_pos(double v, const char* item, int line) {

@@ -55,8 +55,7 @@ double CalLine::r() {
 double CalLine::r(const Quantity& q) {
     std::string w;
     const double v = number(w);
-    if (!(v >= q.lo && v <= q.hi))
-        refuse(cfmt(sj("%sの値[%s]が範囲 %g ～ %g の外です").c_str(), sj(q.item).c_str(), w.c_str(), q.lo, q.hi));
+    if (!cal_range::within(q, v)) refuse(sj(cal_range::out_of_range(q, w)));
     return v;
 }
 

@@ -4,19 +4,15 @@
 #pragma once
 
 #include "cal_fields.h"
-#include "cal_refuse.h"
+#include "cal_ranges.h"
 #include "files.h"
+#include "readers.h"   // cal_refuse: the fatal refusal of a value of the file at its line
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-// A quantity of the input with the range its value may take (both ends accepted); item is UTF-8.
-struct Quantity {
-    const char* item;
-    double lo;
-    double hi;
-};
+using Quantity = cal_range::Quantity;
 
 // One data line being taken apart word by word. After the values the reader takes, the line
 // may hold only its label text (a word beginning with "$"): a further value means the file is

@@ -18,7 +18,7 @@
 #include "goda_hb.h"
 #include "inp_checks.h"
 #include "inp_parts.h"
-#include "inp_ranges.h"
+#include "cal_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
 #include "pile_rules.h"
@@ -77,15 +77,15 @@ void inp_head(CalInput& in) {
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
     gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
     gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);
-    const double top = in.line().r(inp_range::kTopLevel);
+    const double top = in.line().r(cal_quantity::kTopLevel);
     const int top_line = in.line_no();
     cal_items.top = top_line;
-    const double btm = in.line().r(inp_range::kBottomLevel);
-    const double cwb = in.line().r(inp_range::kCurtainLevel);
+    const double btm = in.line().r(cal_quantity::kBottomLevel);
+    const double cwb = in.line().r(cal_quantity::kCurtainLevel);
     const int cwb_line = in.line_no();
-    double mound = in.line().r(inp_range::kMoundLevel);
+    double mound = in.line().r(cal_quantity::kMoundLevel);
     const int mound_line = in.line_no();
-    const double bed = in.line().r(inp_range::kSeabedLevel);
+    const double bed = in.line().r(cal_quantity::kSeabedLevel);
     cal_items.cw_btm = cwb_line;
     cal_items.mound = mound_line;
     cal_items.bed = in.line_no();
@@ -104,7 +104,7 @@ void inp_head(CalInput& in) {
 
 void inp_tides(CalInput& in) {
     for (int t = 0; t < 4; ++t) {
-        gaibu.tide_lv[t] = in.line().r(inp_range::kTideLevel);
+        gaibu.tide_lv[t] = in.line().r(cal_quantity::kTideLevel);
         tide_at[t] = in.line_no();
         cal_items.tide[t] = in.line_no();
     }
@@ -158,20 +158,20 @@ void inp_waves(CalInput& in) {
         per_level(in, brk, sw12(cal_field::kBreaking));
         for (int t = 0; t < 4; ++t) gaibu.saiha_sw[t] = brk[t] == 2 ? 1 : 0;
     } else {
-        wave_at.h13 = per_level(in, gaibu.nami_h13, real(inp_range::kWaveHeight));
+        wave_at.h13 = per_level(in, gaibu.nami_h13, real(cal_quantity::kWaveHeight));
     }
-    wave_at.h = per_level(in, gaibu.nami_h, real(inp_range::kWaveHeight));
+    wave_at.h = per_level(in, gaibu.nami_h, real(cal_quantity::kWaveHeight));
     cal_items.wave_h = wave_at.h;
     per_level(in, gaibu.namicho_sw, sw12(cal_field::kWaveLengthMode));
-    wave_at.t = per_level(in, gaibu.nami_t, real(inp_range::kWavePeriod));
-    wave_at.l = per_level(in, gaibu.nami_l, real(inp_range::kWaveLength));
+    wave_at.t = per_level(in, gaibu.nami_t, real(cal_quantity::kWavePeriod));
+    wave_at.l = per_level(in, gaibu.nami_l, real(cal_quantity::kWaveLength));
     wave_at.beta = per_level(in, gaibu.nami_beta, [](CalLine& l, int) { return l.r(); });
     cal_items.beta = wave_at.beta;
     per_level(in, gaibu.hikinami_sw, sw12(cal_field::kTroughCheck));
     for (int& h : gaibu.hikinami_sw) h = h == 2 ? 0 : h;
     per_level(in, gaibu.yoatsu_sw, sw12(cal_field::kUpliftMode));
     if (gaibu.wave_sw == 1) {
-        hb_at = per_level(in, gaibu.hb_jiban, real(inp_range::kBreakerBed));
+        hb_at = per_level(in, gaibu.hb_jiban, real(cal_quantity::kBreakerBed));
         for (double& hb : gaibu.hb_jiban) hb = goda_hb::wave_table_level(hb, gaibu.jiban_d);  // still an elevation
     }
     chk_steepness(in.name(), wave_at.h, wave_at.h13, wave_at.beta);
@@ -202,10 +202,10 @@ void inp_forces(CalInput& in, sonota& so) {
     in.label_follows("外力の名称", raw);
     for (int k = 0; k < 2; ++k) {
         CalLine l = in.line();
-        so.v[k] = l.r();
-        so.x[k] = l.r();
-        so.h[k] = l.r();
-        so.y[k] = l.r();
+        so.v[k] = l.r(cal_quantity::kForce);
+        so.x[k] = l.r(cal_quantity::kForcePlace);
+        so.h[k] = l.r(cal_quantity::kForce);
+        so.y[k] = l.r(cal_quantity::kForcePlace);
         if (so.v[k] != 0.0 || so.h[k] != 0.0) {
             so.flag = 1;
             cal_items.force[k] = l.line_no();
@@ -221,14 +221,14 @@ void inp_seismic(CalInput& in) {
     gaibu.shindo_f2 = l.r();
     gaibu.shindo_f3 = l.r();
     const double given = l.r();
-    gaibu.shindo = seismic_gate::coefficient(gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2, gaibu.shindo_f3, given);
-    gaibu.shindo_f1 = seismic_gate::regional(gaibu.shindo_sw, gaibu.shindo_f1, given);
-    // A negative coefficient has no meaning and would turn the seismic loads around.
-    if (gaibu.shindo < 0.0 || gaibu.shindo_f1 < 0.0)
-        cal_refuse(in.name(), l.line_no(), cfmt(sj("設計震度 %f が負です").c_str(), gaibu.shindo));
     int lv = -1;
     for (int t = 0; t < 4; ++t)
         if (gaibu.kento_sw[t] == 2) lv = t;
+    const std::string fault = seismic_gate::line_fault(lv >= 0, gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2,
+                                                       gaibu.shindo_f3, given);
+    if (!fault.empty()) l.refuse(sj(fault));
+    gaibu.shindo = seismic_gate::coefficient(gaibu.shindo_sw, gaibu.shindo_f1, gaibu.shindo_f2, gaibu.shindo_f3, given);
+    gaibu.shindo_f1 = seismic_gate::regional(gaibu.shindo_sw, gaibu.shindo_f1, given);
     if (seismic_gate::cases(lv >= 0, gaibu.shindo)) {
         for (int kind = 1; kind <= 2; ++kind) {
             gaibu.case_tide[gaibu.case_cnt] = lv;
@@ -315,11 +315,11 @@ void inp_block(CalInput& in, brk_name& brk) {
 
 void inp_curtain(CalInput& in) {
     gaibu.cw_type = in.line().whole(cal_field::kCurtainType);
-    const Quantity& size = inp_range::kCurtainSize;
+    const Quantity& size = cal_quantity::kCurtainSize;
     double a = in.line().r(size);
     cal_items.cw_height = in.line_no();
     double b = in.line().r(size), c = in.line().r(size);
-    double d = in.line().r(size), e = in.line().r(size), n = in.line().r(inp_range::kCurtainSlope);
+    double d = in.line().r(size), e = in.line().r(size), n = in.line().r(cal_quantity::kCurtainSlope);
     cal_items.cw_slope = in.line_no();
     if (gaibu.cw_type == 3) b = d = e = n = 0.0;
     CalLine w = in.line();
@@ -379,16 +379,16 @@ void inp_piles(CalInput& in, kui_hai& hai, typed_walls& tw) {
     cal_items.pos = in.line_no();
     const double row_distance = hai.x[1];
     hai.x[1] += hai.x[0];
-    pair(in, hai.len, inp_range::kPileLength);
+    pair(in, hai.len, cal_quantity::kPileLength);
     cal_items.len = in.line_no();
-    pair(in, hai.ume, inp_range::kPileEmbedment);
+    pair(in, hai.ume, cal_quantity::kPileEmbedment);
     const int ume_line = in.line_no();
     cal_items.ume = ume_line;
     for (int p = 0; p < 2; ++p) hai.l_all[p] = hai.len[p] - hai.ume[p];
     CalLine dl = in.line();
     cal_items.dia = dl.line_no();
     double diameter[2];   // mm, as typed
-    for (int p = 0; p < 2; ++p) hai.dia[p] = (diameter[p] = dl.r(inp_range::kPileDiameter)) * 0.001;
+    for (int p = 0; p < 2; ++p) hai.dia[p] = (diameter[p] = dl.r(cal_quantity::kPileDiameter)) * 0.001;
     CalLine al = in.line();
     for (double& a : hai.ang) a = al.r();
     cal_items.ang = al.line_no();
@@ -425,21 +425,22 @@ void inp_piles(CalInput& in, kui_hai& hai, typed_walls& tw) {
     }
     // The walls as typed (mm), for the rule that judges them.
     CalLine t1 = in.line();
-    for (double& w : tw.wall1) w = t1.r(inp_range::kPileThickness);
+    for (double& w : tw.wall1) w = t1.r(cal_quantity::kPileThickness);
     CalLine t2 = in.line();
-    for (double& w : tw.wall2) w = t2.r(inp_range::kPileThickness);
+    for (double& w : tw.wall2) w = t2.r(cal_quantity::kPileThickness);
     for (int p = 0; p < 2; ++p)
-        if (!pile_rules::wall_fits(tw.wall1[p], diameter[p]))
-            cal_refuse(in.name(), t1.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ１が杭径に合いません"));
+        if (const std::string fault = pile_rules::wall_fault("杭厚さ１", tw.wall1[p], diameter[p]); !fault.empty())
+            cal_refuse(in.name(), t1.line_no(), sj(kPileWord[p] + fault));
     CalLine ch = in.line();
     cal_items.t_change = ch.line_no();
     for (int p = 0; p < 2; ++p) {
-        const double pos = tw.change[p] = ch.r();
-        if (pile_rules::change_off_pile(pos, hai.len[p]))
-            ch.refuse(sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります"));
+        const double pos = tw.change[p] = ch.r(cal_quantity::kChangePosition);
+        if (const std::string fault = pile_rules::change_fault(pos, hai.len[p]); !fault.empty())
+            ch.refuse(sj(kPileWord[p] + fault));
         // The lower wall is judged only where the pile has one.
-        if (pile_wall::typed_change(pos) && !pile_rules::wall_fits(tw.wall2[p], diameter[p]))
-            cal_refuse(in.name(), t2.line_no(), sj(std::string(kPileWord[p]) + "の杭厚さ２が杭径に合いません"));
+        if (!pile_wall::typed_change(pos)) continue;
+        if (const std::string fault = pile_rules::wall_fault("杭厚さ２", tw.wall2[p], diameter[p]); !fault.empty())
+            cal_refuse(in.name(), t2.line_no(), sj(kPileWord[p] + fault));
     }
 }
 
@@ -547,12 +548,12 @@ void inp_options(CalInput& in, kui_hai& hai) {
 // which only the Goda design wave reads.
 template <class Table>
 void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
-    tb.hd[r] = l.r(inp_range::kWaveHeight);
-    tb.h13[r] = l.r(inp_range::kWaveHeight);
+    tb.hd[r] = l.r(cal_quantity::kWaveHeight);
+    tb.h13[r] = l.r(cal_quantity::kWaveHeight);
     tb.brk[r] = l.whole(brk);
     tb.lmode[r] = l.whole(cal_field::kWaveLengthMode);
-    tb.t[r] = l.r(inp_range::kWavePeriod);
-    tb.l[r] = l.r(inp_range::kWaveLength);
+    tb.t[r] = l.r(cal_quantity::kWavePeriod);
+    tb.l[r] = l.r(cal_quantity::kWaveLength);
     tb.beta[r] = l.r();
     tb.zhb[r] = l.r();
     if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
@@ -624,7 +625,7 @@ void inp_tail(CalInput& in, kui_hai& hai, const typed_walls& tw) {
     gaibu.rsv_val = in.line().r();
     CalLine zk = in.line();
     gaibu.zakutsu_sw = zk.whole(cal_field::kBucklingLength);
-    gaibu.cw_pile_ofs = zk.r();
+    gaibu.cw_pile_ofs = zk.r(cal_quantity::kCurtainPileDistance);
     gaibu.qu_div = in.line().r();
     cal_items.qu_div = in.line_no();
     hai.sum = hai.x[0] + hai.x[1];
@@ -666,7 +667,7 @@ void inp_fsk_tables(CalInput& in) {
 }
 
 void inp_last(CalInput& in, dositu (&soil)[2]) {
-    gaibu.cw_dim6 = in.line().r();
+    gaibu.cw_dim6 = in.line().r(cal_quantity::kCurtainSize);
     gaibu.h14_fric_sw = in.line().whole(cal_field::kMaxFriction);
     gaibu.crack_sw = in.line().whole(cal_field::kCrackMethod);
     gaibu.enso_sw = in.line().whole(cal_field::kChlorideCheck);

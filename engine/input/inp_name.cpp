@@ -2,6 +2,7 @@
 // forces), the names as the result files can carry them.
 #include "cp932.h"
 #include "inp_parts.h"
+#include "readers.h"
 
 #include <algorithm>
 
@@ -11,13 +12,7 @@ void inp_text(const std::string& raw, const char* item, const std::string& file,
 
 std::string inp_name(const std::string& raw, size_t room, const char* item, const std::string& file, int line_no) {
     inp_text(raw, item, file, line_no);
-    size_t b = raw.find_first_not_of(' ');
-    if (b == std::string::npos) b = raw.size();
-    const size_t e = std::min(raw.find(' ', b), raw.size());
-    const std::string word = raw.substr(b, e - b);
-    // A name at the start of a result line beginning with "$" would be taken for a label, and a
-    // quote would open a quoted word for every reader of those files.
-    if ((!word.empty() && word[0] == '$') || word.find('\'') != std::string::npos)
-        cal_refuse(file, line_no, sj(item) + "[" + word + "]" + sj("は使えません（先頭の$、'を含む名称）"));
+    const std::string word = cal_name_word(raw);
+    if (const std::string fault = cal_name_fault(word, item); !fault.empty()) cal_refuse(file, line_no, fault);
     return cut_bytes(word, room);
 }

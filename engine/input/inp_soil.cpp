@@ -5,7 +5,7 @@
 #include "cp932.h"
 #include "gaibu.h"
 #include "inp_parts.h"
-#include "inp_ranges.h"
+#include "cal_ranges.h"
 #include "numeric.h"
 #include "pile.h"
 #include "pile_rules.h"
@@ -21,7 +21,7 @@ int layer_line[2][kDosoLayers + 1] = {};
 
 // One layer line into slot i; its checks stop the run at the first failure.
 void soil_layer(CalLine& l, int s, int i, dositu& soil) {
-    soil.z[i] = to_depth(l.r(inp_range::kSoilLevel));
+    soil.z[i] = to_depth(l.r(cal_quantity::kSoilLevel));
     layer_line[s][i] = l.line_no();
     soil.line[i] = l.line_no();
     // The piles stand out of the ground below the superstructure: a top layer above its bottom

@@ -1,7 +1,6 @@
 // rd_line and top_cmd: the shared readers with the engine's own wording.
 #include "rd_line.h"
 
-#include "cal_refuse.h"
 #include "readers.h"
 
 int rd_line(std::string& buf, LineReader& f) {

@@ -329,7 +329,7 @@ TEST_F(CwGenkai, BarWithoutStressRangeHasAnUnboundedLife) {
     const cw_hirou_res& r = cw_hirou.res;
     for (int j = 0; j < 2; ++j) {
         EXPECT_DOUBLE_EQ(r.ds[0][j], 0.0);
-        EXPECT_DOUBLE_EQ(r.life_s[0][j], 1.0e99) << j;
+        EXPECT_DOUBLE_EQ(r.life_s[0][j], 1.0e38) << j;
         EXPECT_EQ(r.flag_s[0][j], 0) << j;
         EXPECT_DOUBLE_EQ(r.neq_s[0][j], 0.0) << j;
         // the loaded row alone makes the sum

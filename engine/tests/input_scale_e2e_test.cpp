@@ -161,8 +161,7 @@ TEST(InputScale, ATinyValueIsRefusedAtItsLineAndNoProgramWritesInf) {
         const std::string checked = c.check ? c.check : c.refusal;
         if (!c.file && checked.starts_with("値[")) {
             EXPECT_EQ(check.exit_code, 1);
-            EXPECT_EQ(check.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + std::to_string(c.line) + "行目：" +
-                                     checked + ")\n");
+            EXPECT_EQ(check.err, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(c.line) + "行目：" + checked + "\n");
             EXPECT_FALSE(dir.exists("CW_30CHK.PDT"));
         } else {
             EXPECT_EQ(check.exit_code, 0) << check.err;

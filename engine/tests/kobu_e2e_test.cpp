@@ -280,7 +280,7 @@ TEST(Kobu, InputInAnotherEncodingIsNamedForItsBytes) {
         dir.write("TIMEDATE", "26/12/14\r\n08:00:00\r\n");
         const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
         EXPECT_EQ(check.exit_code, 1);
-        EXPECT_EQ(check.err, std::string("報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(") + c.fault + ")\n");
+        EXPECT_EQ(check.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.fault + "\n");
         const RunResult calc = qpx_test::run_program("KOBU", dir.path());
         EXPECT_EQ(calc.exit_code, 1);
         EXPECT_EQ(calc.err, std::string("入力データファイル[TZN_WIN.CAL]の") + c.fault + "\n");

@@ -66,7 +66,8 @@ TEST(PGaibu, NoSeismicKurodaHiroiTypeThreeAndAnEmptyName) {
 
 // The front pile's walls as the reader builds its one record, and as the head block writes them
 // (the steels from the record, the lower one as typed, the change flag from the record), for the
-// changes a user can type: none, a negative one, below, at and inside the embedment (1 m).
+// changes a user can type: none, below, at and inside the embedment (1 m), and the least one the
+// file holds (a negative one is no place on the pile: refused at its line, see inp_gaib_test).
 TEST(PGaibu, EachTypedChangeGivesOnePileRecordAndItsHeadFields) {
     struct Row {
         const char* what;
@@ -78,7 +79,7 @@ TEST(PGaibu, EachTypedChangeGivesOnePileRecordAndItsHeadFields) {
     };
     const Row rows[] = {
         {"no change", "   0.000", false, 0.0, 0.022, 1},
-        {"a negative change is none", "  -1.000", false, 0.0, 0.022, 1},
+        {"the least change, a millimetre below the head", "   0.001", true, -0.999, 0.019, 2},
         {"below the embedment", "  15.000", true, 14.0, 0.019, 2},
         {"at the embedment", "   1.000", true, 0.0, 0.019, 2},
         {"inside the embedment", "   0.500", true, -0.5, 0.019, 2},

@@ -37,7 +37,7 @@ struct Case {
     const char* file;        // the file the case changes
     std::string text;        // its text
     std::string kobu;        // KOBU's words after "入力データファイル[file]の"
-    bool checked = false;    // the check list reads the file too (in its words, the same line and reason)
+    bool checked = false;    // the check list reads the file too (in the same words, line and reason)
 };
 
 void put_run(const TempDir& dir, const Case& c) {
@@ -62,7 +62,7 @@ void expect_refusals(const Case& c) {
         return;
     }
     EXPECT_EQ(check.exit_code, 1);
-    EXPECT_EQ(check.err, std::string("報告書作成用ファイル(") + c.file + ")の内容が不正です。(" + c.kobu + ")\n");
+    EXPECT_EQ(check.err, std::string("入力データファイル[") + c.file + "]の" + c.kobu + "\n");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(WholeLine, EveryReaderRefusesALastLineWithoutItsLineEnd) {
         {"calculation input cut between CR and LF", "KOBU", "TZN_WIN.CAL", cut_at_last_line_end(true),
          "入力データファイル[TZN_WIN.CAL]の163行目：行末の改行がありません\n"},
         {"calculation input", "MVQIOCHK", "TZN_WIN.CAL", cut_at_last_line_end(false),
-         "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(163行目：行末の改行がありません)\n"},
+         "入力データファイル[TZN_WIN.CAL]の163行目：行末の改行がありません\n"},
         {"limits of the embedment ratio, 2.5 cut to 2", "KOBU", "PROGSW.DAT", "3.0\r\n2",
          "入力データファイル[PROGSW.DAT]の2行目：行末の改行がありません\n"},
         {"given loads, the final level cut", "KOBU", "GbKju.kj",

@@ -2,6 +2,7 @@
 // that holds at the top of the range less the loss over the service life must stay above 0.
 #include "CorrosionCheck.h"
 
+#include "File_io.h"
 #include "VbNumber.h"
 #include "pile_rules.h"
 
@@ -38,10 +39,10 @@ public:
     std::optional<Finding> Run() const {
         const double t1 = d_.PileThickness1[side_];
         const double t2 = d_.PileThickness2[side_];
-        const bool joint = d_.ThicknessChangePos[side_] > 0;
-        const double z = joint ? pile_rules::axis_depth(d_.ThicknessChangePos[side_] - d_.EmbedLength[side_],
-                                                        d_.PileAngle[side_])
-                               : 0.0;
+        // The change as the calculation holds it: its place along the axis, as a depth.
+        const pile_wall::Pile walls = File_io::HeldPileWalls(d_, side_);
+        const bool joint = walls.change;
+        const double z = joint ? pile_rules::axis_depth(walls.pos, d_.PileAngle[side_]) : 0.0;
         for (int r = 0; r < count_; ++r) {
             const double depth = d_.StructureLevel[1] - table_.upper[r];
             std::optional<Finding> f;

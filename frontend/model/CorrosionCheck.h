@@ -11,8 +11,8 @@ namespace qpx {
 // Sets CorrosionCheckOk (false on a finding) and, on a finding, CorrosionCheckMsg: the range
 // text (upper level, rate, service life; two lines) and the thickness text (side, which
 // thickness, its value). The front pile is examined before the rear pile and the ranges in table
-// order; the first finding ends the check. A side has a joint when ThicknessChangePos > 0; below
-// it PileThickness2 holds. A joint at or above the superstructure bottom leaves every range
+// order; the first finding ends the check. A side has a joint where the calculation input holds
+// one (File_io::HeldPileWalls); below it PileThickness2 holds. A joint at or above the superstructure bottom leaves every range
 // below the joint, so PileThickness2 is tested against each of them.
 void CheckCorrosionThickness(const ProjectData& d, FrontEndState& st);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ProjectData.h"
+#include "pile_wall.h"
 #include "UiPort.h"
 
 #include <optional>
@@ -131,6 +132,10 @@ std::string ShownText(std::string_view utf8);
 std::string TitleNameProblem(const std::string& name, std::string_view verb);
 // The ends of what a field takes: its room's, narrowed to the calculation chain's.
 std::pair<double, double> FieldSpan(const FieldUse& use);
+// A pile's walls and its change as the calculation input holds them (each value in its field's
+// pattern), from the one rule of them (rules pile_wall.h): every check of the front end that
+// asks whether a pile changes its wall, and where, asks this. p: 0 front, 1 rear.
+pile_wall::Pile HeldPileWalls(const ProjectData& d, int p);
 
 // Writes the model to path (flag kSaveProject or kCalcInput). The file is written beside the
 // target under a temporary name and renamed over it, so the target is either the old file or the

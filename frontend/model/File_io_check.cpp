@@ -241,6 +241,15 @@ double held(double v, std::string_view pattern = "#0.000") {
     return r;
 }
 
+}  // namespace
+
+pile_wall::Pile HeldPileWalls(const ProjectData& d, int p) {
+    return pile_wall::pile_of(held(d.ThicknessChangePos[p]), held(d.EmbedLength[p]), held(d.PileThickness1[p]) * 0.001,
+                              held(d.PileThickness2[p]) * 0.001, d.PileType[p], d.PileType2[p]);
+}
+
+namespace {
+
 // The seismic coefficient as the calculation holds it: the given one, or the product of the
 // factors to two decimals.
 double seismicCoefficient(const ProjectData& d) {
@@ -294,7 +303,7 @@ std::optional<Refusal> CheckWalls(const ProjectData& d) {
         const std::string pile = kPileName[p];
         if (!fits(held(d.PileThickness1[p])))
             return refusedAt(d, pile + "の杭厚さ１が 0 以下か杭径の半分を超えています。", &d.PileThickness1[p]);
-        if (held(d.ThicknessChangePos[p]) > 0.0 && !fits(held(d.PileThickness2[p])))
+        if (HeldPileWalls(d, p).change && !fits(held(d.PileThickness2[p])))
             return refusedAt(d, pile + "の杭厚さ２が 0 以下か杭径の半分を超えています。", &d.PileThickness2[p]);
     }
     return std::nullopt;
@@ -478,9 +487,9 @@ std::optional<Refusal> CheckPiles(const ProjectData& d) {
                                                             : "の鉛直方向の埋込長が 0 以下です（杭頭部の結合計算ができません）。"),
                                  &d.EmbedLength[p]);
     for (int p = 0; p < 2; ++p)
-        if (pile_rules::change_off_pile(held(d.ThicknessChangePos[p]), held(d.PileLength[p])))
-            return refusedAt(d, std::string(kPileName[p]) + "の杭厚変化位置が杭先端から 0.01m 以内か杭先端より下にあります。",
-                             &d.ThicknessChangePos[p]);
+        if (const std::string fault = pile_rules::change_fault(held(d.ThicknessChangePos[p]), held(d.PileLength[p]));
+            !fault.empty())
+            return refusedAt(d, std::string(kPileName[p]) + fault + "。", &d.ThicknessChangePos[p]);
     return std::nullopt;
 }
 
@@ -773,22 +782,18 @@ std::optional<Refusal> CheckSoilN(const ProjectData& d) {
     return std::nullopt;
 }
 
-// The arbitrary tide level studied under a name, and a seismic coefficient that does not turn
-// the seismic loads around.
+// The arbitrary tide level studied under a name, and a seismic line the calculation takes: the
+// values of its mode within their ranges (a coefficient made from the factors too), or not
+// negative where no level is studied at seismic time. Each value alone is refused at its box
+// before this is asked (CheckTypedValues); what is left is the product of the factors.
 std::optional<Refusal> CheckTideNameAndSeismic(const ProjectData& d) {
     const bool blank = d.ArbitraryTideName.find_first_not_of(' ') == std::string::npos;
     if (studied(d, 3) && blank) return refusedAt(d, "検討する任意潮位の名称がありません。", &d.ArbitraryTideName);
-    if (d.SeismicInputMode == 0) {
-        if (held(d.SeismicCoefficient) < 0.0) return refusedAt(d, "設計震度が負の値です。", &d.SeismicCoefficient);
-        return std::nullopt;
-    }
-    // A negative regional factor is refused by itself; a negative coefficient (the product at
-    // two decimals, as the calculation rounds it) has an odd count of negative factors, and the
-    // first of them is named.
-    const bool productNegative = seismicCoefficient(d) < 0.0;
-    for (int k = 0; k < 3; ++k)
-        if ((k == 0 && held(d.SeismicFactor[0]) < 0.0) || (productNegative && held(d.SeismicFactor[k]) < 0.0))
-            return refusedAt(d, "設計震度が負の値です。", &d.SeismicFactor[k]);
+    const std::string fault =
+        seismic_gate::line_fault(seismicStudied(d), d.SeismicInputMode, held(d.SeismicFactor[0]), held(d.SeismicFactor[1]),
+                                 held(d.SeismicFactor[2]), held(d.SeismicCoefficient));
+    if (!fault.empty())
+        return refusedAt(d, fault + "。", d.SeismicInputMode == 0 ? &d.SeismicCoefficient : &d.SeismicFactor[0]);
     return std::nullopt;
 }
 

@@ -133,6 +133,13 @@ public:
         return *this;
     }
 
+    // The values the calculation's reader takes in the field written last where no program reads
+    // it (within sets both these and the range it is read with).
+    Writer& takes(double lo, double hi) {
+        if (!uses_.empty()) uses_.back().takenLow = lo, uses_.back().takenHigh = hi;
+        return *this;
+    }
+
     // What a page stores for a typed negative of the field written last.
     Writer& negativeStoredAs(double v) {
         if (!uses_.empty()) uses_.back().negativeStoredAs = v;
@@ -270,26 +277,43 @@ void write_forces(Writer& w, const ProjectData& d) {
     w.raw("ExtForceName[1]", d.ExtForceName[1]);
     w.label("$鉛直力V   位置x 水平力H   位置y");
     static const char* const kStateText[2] = {"    $波圧時", "    $地震時"};
+    const cal_range::Span& force = cal_range::kOtherForce;
+    const cal_range::Span& place = cal_range::kPlace;
     for (int s = 0; s < 2; ++s)
         w.line()
             .f(idx("ExtForceV", s), d.ExtForceV[s], "#0.000", 11)
+            .within(force.lo, force.hi)
             .f(idx("ExtForceX", s), d.ExtForceX[s], "#0.000", 11)
+            .within(place.lo, place.hi)
             .f(idx("ExtForceH", s), d.ExtForceH[s], "#0.000", 11)
+            .within(force.lo, force.hi)
             .f(idx("ExtForceY", s), d.ExtForceY[s], "#0.000", 11)
+            .within(place.lo, place.hi)
             .text(kStateText[s]);
     w.label("$震度");
     // The factors and the given coefficient are read only where a level is studied at seismic
-    // time, each under its own input mode (their signs are judged in any case).
+    // time, each under its own input mode, and then held to their ranges; the ones of the mode
+    // are judged by their sign in any case (seismic_gate::line_fault).
     bool seismic = false;
     for (int t = 0; t < 4; ++t) seismic = seismic || d.StudyPattern[t] == 2;
+    const auto signOf = [](bool used) { return used ? 0.0 : -1.0e300; };
+    const bool factors = d.SeismicInputMode != 0;
     w.line()
         .f("SeismicInputMode", d.SeismicInputMode, "0", 8)
-        .readIf(seismic && d.SeismicInputMode != 0)
+        .readIf(seismic && factors)
         .f("SeismicFactor[0]", d.SeismicFactor[0], "#0.000", 8)
+        .within(cal_range::kSeismicRegional.lo, cal_range::kSeismicRegional.hi)
+        .takes(signOf(factors), 1.0e300)
         .f("SeismicFactor[1]", d.SeismicFactor[1], "#0.000", 8)
+        .within(cal_range::kSeismicFactor.lo, cal_range::kSeismicFactor.hi)
+        .takes(signOf(factors), 1.0e300)
         .f("SeismicFactor[2]", d.SeismicFactor[2], "#0.000", 8)
-        .readIf(seismic && d.SeismicInputMode == 0)
-        .f("SeismicCoefficient", d.SeismicCoefficient, "#0.000", 8);
+        .within(cal_range::kSeismicFactor.lo, cal_range::kSeismicFactor.hi)
+        .takes(signOf(factors), 1.0e300)
+        .readIf(seismic && !factors)
+        .f("SeismicCoefficient", d.SeismicCoefficient, "#0.000", 8)
+        .within(cal_range::kSeismicCoefficient.lo, cal_range::kSeismicCoefficient.hi)
+        .takes(signOf(!factors), 1.0e300);
 }
 
 void write_corrosion_zones(Writer& w, const ProjectData& d) {
@@ -359,7 +383,8 @@ void write_piles(Writer& w, const ProjectData& d) {
     pair_line(w, "PullEffectiveHeight", d.PullEffectiveHeight, "#0.000", "            $引き抜き有効高                      (m)");
     pair_line(w, "PileThickness1", d.PileThickness1, "#0.000", "            $杭厚さ１ （杭頭から）              (mm)", cal_range::kPileSection);
     pair_line(w, "PileThickness2", d.PileThickness2, "#0.000", "            $杭厚さ２ （変化位置以降）          (mm)", cal_range::kPileSection);
-    pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)");
+    pair_line(w, "ThicknessChangePos", d.ThicknessChangePos, "#0.000", "            $杭厚変化位置                        (m)",
+              cal_range::kChangePosition);
 }
 
 // The tip values carry the two decimals their page shows: a plugging factor or an embedment
@@ -538,8 +563,7 @@ void write_tail(Writer& w, const ProjectData& d) {
     // Above 100 % the reduction would raise the allowance at the joint; below 0 it would turn it
     // round, which matters only where a pile has a joint (a change of its wall).
     // The positions as written: one of 0.0004 m is no joint for the calculation.
-    const auto changes = [](double pos) { return Val(FormatPattern(pos, "#0.000")) > 0.0; };
-    const bool joint = changes(d.ThicknessChangePos[0]) || changes(d.ThicknessChangePos[1]);
+    const bool joint = HeldPileWalls(d, 0).change || HeldPileWalls(d, 1).change;
     w.line().f("JointReduction", d.JointReduction, "#0.000", 8).within(joint ? 0.0 : -1.0e300, 100.0)
         .negativeStoredAs(kNegativeJointReductionStored).text("                    $継手位置での許容応力度の低減率(%)");
     w.line().f("PileWeightCorrosion[0]", d.PileWeightCorrosion[0], "0", 8).f("PileWeightCorrosion[1]", d.PileWeightCorrosion[1], "0", 8);
@@ -547,11 +571,14 @@ void write_tail(Writer& w, const ProjectData& d) {
     // ConstructionMethod and NegFrictionTau keep their places but are never stored.
     w.label("       0       0");
     w.label("   0.000");
-    w.line().f("BucklingLengthMode", d.BucklingLengthMode, "0", 8).f("CurtainPileOffset", d.CurtainPileOffset, "#0.000", 8);
+    w.line()
+        .f("BucklingLengthMode", d.BucklingLengthMode, "0", 8)
+        .f("CurtainPileOffset", d.CurtainPileOffset, "#0.000", 8)
+        .within(cal_range::kPlace.lo, cal_range::kPlace.hi);
     w.line().f("QuDivisor", d.QuDivisor, "0.0", 8);
     write_corrosion_table(w, d.CorrosionTable[0], 0);
     write_corrosion_table(w, d.CorrosionTable[1], 1);
-    w.line().f("CurtainDim[6]", d.CurtainDim[6], "#0.000", 8);
+    w.line().f("CurtainDim[6]", d.CurtainDim[6], "#0.000", 8).within(cal_range::kStructureSize.lo, cal_range::kStructureSize.hi);
     w.line().f("MaxFrictionMethod", d.MaxFrictionMethod, "0", 10).text("      $杭周面に働く最大周面摩擦力度の推定　0:道路橋示方書H8を使用　  1:道路橋示方書H14を使用");
     w.label("$ ひび割れの計算方法");
     w.line().f("LimitWaveBlock.crackMethod", lw.crackMethod, "#0.000", 10).text("      $　　1:平成8年制定コンクリート示方書　　　2:2002年制定コンクリート示方書");

@@ -18,7 +18,10 @@ namespace {
 
 // Rooms: ten cases, 16 bearing layers and 17 negative-friction rows as the chapters index them;
 // the layer models and the 1 m tables only bounded against a corrupt count.
-constexpr int kCaseMax = 10, kLayerMax = 100, kRowMax = 1000, kRuLayerMax = 16, kNegRowMax = 17;
+constexpr int kCaseMax = 10, kLayerMax = 100, kRuLayerMax = 16, kNegRowMax = 17;
+// The rows of a pile's 1 m table: one a metre from the head of the longest pile the calculation
+// input takes down to its tip, and the closing row (a pile of 1000 m writes 1001 or 1002).
+constexpr int kRowMax = static_cast<int>(cal_range::kLength) + 2;
 
 // Two copies of one value, each written with six decimals (mm or m), agree within this.
 constexpr double kCopyNoise = 1.0e-6;

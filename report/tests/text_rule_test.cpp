@@ -132,8 +132,9 @@ const TempDir& stage_of(const std::string& set, Stage stage) {
 // Every text of every file a batch program reads, each broken four ways: refused at its file and
 // line, nothing of the program's own written where it refuses a text of its input.
 TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
-    const std::string check = "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。({line}行目：";
-    const std::string calc = "入力データファイル[TZN_WIN.CAL]の{line}行目：";
+    // The check list refuses a text of the calculation input in the engine's words.
+    const std::string check = "入力データファイル[TZN_WIN.CAL]の{line}行目：";
+    const std::string calc = check;
     const std::string title = "報告書作成用ファイル(CAL_DATA)の{line}行目：表題に{fault}\n";
     const std::string timedate = "報告書作成用ファイル(TIMEDATE)の内容が不正です。({line}行目：{fault})\n";
     const auto result = [](const char* file) {
@@ -141,11 +142,11 @@ TEST(TextRule, EveryReaderRefusesABrokenTextAtItsFileAndLine) {
     };
     const std::string set = "allow_goda_driven";
     const Row rows[] = {
-        {"the title", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("○○港防波堤（カーテンウォール）設計"), check + "業務名称に{fault})\n"},
+        {"the title", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("○○港防波堤（カーテンウォール）設計"), check + "業務名称に{fault}\n"},
         {"the title", Stage::input, "KOBU", "TZN_WIN.CAL", sj("○○港防波堤（カーテンウォール）設計"), calc + "業務名称に{fault}\n"},
-        {"the arbitrary tide's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", "M.S.L.", check + "任意潮位名称に{fault})\n"},
+        {"the arbitrary tide's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", "M.S.L.", check + "任意潮位名称に{fault}\n"},
         {"the arbitrary tide's name", Stage::input, "KOBU", "TZN_WIN.CAL", "M.S.L.", calc + "任意潮位名称に{fault}\n"},
-        {"an other force's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("防舷材反力"), check + "外力の名称に{fault})\n"},
+        {"an other force's name", Stage::input, "MVQIOCHK", "TZN_WIN.CAL", sj("防舷材反力"), check + "外力の名称に{fault}\n"},
         {"an other force's name", Stage::input, "KOBU", "TZN_WIN.CAL", sj("地震時付加荷重"), calc + "外力の名称に{fault}\n"},
         {"the project's name", Stage::input, "MVQIOCHK", "CAL_DATA", "PROJECT1", title},
         {"the project's name", Stage::results, "MVQKEEKA", "CAL_DATA", "PROJECT1", title},

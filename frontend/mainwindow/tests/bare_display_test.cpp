@@ -249,22 +249,23 @@ const Case kCases[] = {
          EXPECT_EQ(d.EmbedLength[1], 1.5);
          EXPECT_EQ(d.PileLength[1], 25.0);
      }},
-    // No to the question before a run; the importance factor is then typed after Tab.
+    // No to the question before a run; the importance factor is then typed after Tab (in its
+    // range of 0 to 2: a factor past it is refused at its box, which this case does not answer).
     {"QuestionNo_Tab", seismicFactor0, 1, "txt_gm2_10", {}, QMessageBox::No, "地震時を検討する", "txt_gm2_9",
-     {"type 1.2", "key Tab", "type 3", "key Tab"},
-     {{"txt_gm2_9", "1.20"}, {"txt_gm2_10", "3.00"}},
+     {"type 1.2", "key Tab", "type 1.5", "key Tab"},
+     {{"txt_gm2_9", "1.20"}, {"txt_gm2_10", "1.50"}},
      {{"txt_gm2_10", kSeismicGuide}},
      [](const qpx::ProjectData& d) {
          EXPECT_EQ(d.SeismicFactor[1], 1.2);
-         EXPECT_EQ(d.SeismicFactor[2], 3.0);
+         EXPECT_EQ(d.SeismicFactor[2], 1.5);
      }},
     {"QuestionNo_Click", seismicFactor0, 1, "txt_gm2_10", {}, QMessageBox::No, "地震時を検討する", "txt_gm2_9",
-     {"type 1.2", "click txt_gm2_10", "key ctrl+a", "type 3", "key Tab"},
-     {{"txt_gm2_9", "1.20"}, {"txt_gm2_10", "3.00"}},
+     {"type 1.2", "click txt_gm2_10", "key ctrl+a", "type 1.5", "key Tab"},
+     {{"txt_gm2_9", "1.20"}, {"txt_gm2_10", "1.50"}},
      {{"txt_gm2_10", kSeismicGuide}},
      [](const qpx::ProjectData& d) {
          EXPECT_EQ(d.SeismicFactor[1], 1.2);
-         EXPECT_EQ(d.SeismicFactor[2], 3.0);
+         EXPECT_EQ(d.SeismicFactor[2], 1.5);
      }},
     // A grid cell refused as typed: the grid takes the keys that follow, Enter and the arrows.
     {"GridRefusal_DownEnter", {}, 7, "ZFLG_Doso_0", {"cell ZFLG_Doso_0 1 6", "type -5", "key Return"},

@@ -211,13 +211,26 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
              d.ArbitraryTideName = "  ";
          },
          "検討する任意潮位の名称がありません。", box(1, "txt_gm1", 10)},
+        // The coefficient and each factor are held to their ranges: a negative one is refused
+        // where it stands, whatever the product.
         {"negative seismic coefficient", tpl,
          [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = -0.1; },
-         "設計震度が負の値です。", box(1, "txt_gm2", 7), "40行目：設計震度 -0.100000 が負です"},
-        // 0.051 x 0.1 x -1 = -0.0051, -0.01 at two decimals: the negative factor is named.
-        {"product of the seismic factors negative past the half", tpl,
-         [](ProjectData& d) { d.SeismicFactor = {0.051, 0.1, -1.0, 0}; },
-         "設計震度が負の値です。", box(1, "txt_gm2", 10), "40行目：設計震度 -0.010000 が負です"},
+         "「〔基本条件〕直接入力（設計震度）」には 0.000 から 1.000 までの数値を入力して下さい。", box(1, "txt_gm2", 7),
+         "40行目：設計震度の値[-0.100]が範囲 0 ～ 1 の外です"},
+        {"a negative importance factor", tpl, [](ProjectData& d) { d.SeismicFactor = {0.051, 0.1, -1.0, 0}; },
+         "「〔基本条件〕重要度係数（設計震度）」には 0.000 から 2.000 までの数値を入力して下さい。", box(1, "txt_gm2", 10),
+         "40行目：重要度係数の値[-1.000]が範囲 0 ～ 2 の外です"},
+        // A seismic coefficient far past any the standards give, once given and once made from
+        // its factors (1 x 2 x 1), is refused at line 40 naming the coefficient: the engine took
+        // 10 and then refused a pile bent by kilometres.
+        {"seismic coefficient 10", tpl, [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = 10.0; },
+         "「〔基本条件〕直接入力（設計震度）」には 0.000 から 1.000 までの数値を入力して下さい。", box(1, "txt_gm2", 7),
+         "40行目：設計震度の値[10.000]が範囲 0 ～ 1 の外です"},
+        // A change of the wall typed as a level was read as none: the pile was designed in its
+        // upper wall alone.
+        {"a thickness change at -1", tpl, [](ProjectData& d) { d.ThicknessChangePos[0] = -1.0; },
+         "「〔杭寸法〕変化位置（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", box(5, "txt_gm8", 18),
+         "81行目：杭厚変化位置の値[-1.000]が範囲 0 ～ 1000 の外です"},
         {"rear pile short of its bearing layer", tpl, [](ProjectData& d) { d.PileLength[1] = 23.499; },
          "後杭の杭長が支持層に届いていません（必要長さ:23.500  杭長:23.499）。", box(5, "txt_gm8", 3)},
         {"qu divisor 0 with N from cohesion", tpl,
@@ -301,7 +314,7 @@ TEST(ChainRefusals, AControlByteInATextIsRefusedAtItsLineByEveryReader) {
             const std::string at = std::to_string(line) + "行目：" + t.item + "に制御文字があります";
             const RunResult check = qpx_test::run_program("MVQIOCHK", dir.path());
             EXPECT_EQ(check.exit_code, 1);
-            EXPECT_EQ(check.err, "報告書作成用ファイル(TZN_WIN.CAL)の内容が不正です。(" + at + ")\n");
+            EXPECT_EQ(check.err, "入力データファイル[TZN_WIN.CAL]の" + at + "\n");
             const RunResult calc = qpx_test::run_program("KOBU", dir.path());
             EXPECT_EQ(calc.exit_code, 1);
             EXPECT_EQ(calc.err, "入力データファイル[TZN_WIN.CAL]の" + at + "\n");
@@ -342,8 +355,8 @@ TEST(ChainRefusals, DesignsAtEachLimitRunInBoth) {
          }},
         {"joint reduction 100 %", tpl, [](ProjectData& d) { d.JointReduction = 100.0; }},
         {"rear pile reaching its bearing layer exactly", tpl, [](ProjectData& d) { d.PileLength[1] = 23.5; }},
-        // -0.005 is a half: 0.00 at two decimals, no negative coefficient but none at all.
-        {"product of the seismic factors -0.005", tpl, [](ProjectData& d) { d.SeismicFactor = {0.05, -0.1, 1.0, 0}; },
+        // 0.005 is a half: 0.00 at two decimals, no coefficient at all.
+        {"product of the seismic factors 0.005", tpl, [](ProjectData& d) { d.SeismicFactor = {0.05, 0.1, 1.0, 0}; },
          khZero},
         // The input holds 30.000 m: the tip at -26.5, where the clay's cohesion 16.5 - 1.0 x 16.5
         // comes to 0; the length as kept, 0.4 mm longer, would reach below that.

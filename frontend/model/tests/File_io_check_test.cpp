@@ -866,10 +866,19 @@ TEST(CheckInput, EachRefusalSelectsItsOwnBox) {
         // is refused, quoting the column's.
         {"a wavelength the period gives of 30000", "", [](ProjectData& d) { d.WaveLength[1] = 30000.0; },
          "「〔波条件〕波長Ｌ(m)（H.W.L.）」には 0.000 から 999.999 までの数値を入力して下さい。", cell(2, "ZFLG_WV1", 0, 2, 6)},
-        // Read and judged by its sign although no level is studied at seismic time.
+        // Read and held to its range although no level is studied at seismic time: the
+        // calculation's readers refuse it at its line in any case.
         {"a negative regional factor without a seismic level", "",
          [](ProjectData& d) { d.StudyPattern = {1, 1, 1, 3, 0}; d.SeismicFactor = {-0.1, 1.0, 1.0, 0}; },
-         "設計震度が負の値です。", box(1, "txt_gm2", 8)},
+         "「〔基本条件〕地域別震度（設計震度）」には 0.000 から 1.000 までの数値を入力して下さい。", box(1, "txt_gm2", 8)},
+        // A seismic coefficient far past any the standards give, an other force far past any
+        // wave force, a change of the wall above the pile head: each at its box with its range.
+        {"a given seismic coefficient of 10", "", [](ProjectData& d) { d.SeismicInputMode = 0; d.SeismicCoefficient = 10.0; },
+         "「〔基本条件〕直接入力（設計震度）」には 0.000 から 1.000 までの数値を入力して下さい。", box(1, "txt_gm2", 7)},
+        {"an other force of 99,999", "", [](ProjectData& d) { d.ExtForceH[0] = 99999.0; },
+         "「〔その他外力〕水平力 作用力（波圧時）」には -10000.000 から 10000.000 までの数値を入力して下さい。", box(8, "txt_gm11", 3)},
+        {"a thickness change at -1", "", [](ProjectData& d) { d.ThicknessChangePos[0] = -1.0; },
+         "「〔杭寸法〕変化位置（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", box(5, "txt_gm8", 18)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -95,7 +95,10 @@ ProjectData change(Page1& p, const Edit& e, const ProjectData& before) {
     const auto i = static_cast<int16_t>(e.index);
     switch (e.how) {
     case How::Number: {
-        const double v = e.number(old) == 7.5 ? 8.5 : 7.5;
+        // The seismic coefficient and factors are held to ranges of 1 and 2 (rules cal_ranges.h).
+        const bool seismic = e.control == "txt_gm2" && e.index >= 7 && e.index <= 10;
+        const double a = seismic ? 0.75 : 7.5, b = seismic ? 0.5 : 8.5;
+        const double v = e.number(old) == a ? b : a;
         typeAndLeave(c.texts(e.control.c_str())(i), QString::number(v));
         e.number(want) = v;
         break;

@@ -353,6 +353,18 @@ std::vector<RefusedValue> refusedValues() {
          [](D& d) { d.JointReduction = 10; d.ThicknessChangePos = {0, 0, 0}; d.PileThickness2 = {0, 0, 0}; }, page5Box(25),
          {}, 0, 0, "150", "「継手位置許容応力度低減率（％）」には -999.999 から 100.000 までの数値を入力して下さい。", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
+        // A change of the wall is 0 (none) or a place on the pile: a negative one, which the
+        // calculation read as none, is refused at its box with the range.
+        {"negative thickness change", "kui_sun", [](D& d) { d.ThicknessChangePos[0] = 12; d.PileThickness2[0] = 16; }, page5Box(18), {}, 0, 0, "-1",
+         "「変化位置 (m)（前杭）」には 0.000 から 999.999 までの数値を入力して下さい。", "12.000",
+         [](const D& d) { return d.ThicknessChangePos[0]; }, 12},
+        {"thickness change at -99,999", "kui_sun", [](D& d) { d.ThicknessChangePos[1] = 12; d.PileThickness2[1] = 16; }, page5Box(19), {}, 0, 0,
+         "-99999", "「変化位置 (m)（後杭）」には 0.000 から 999.999 までの数値を入力して下さい。", "12.000",
+         [](const D& d) { return d.ThicknessChangePos[1]; }, 12},
+        // An other force far past any wave force per metre.
+        {"other force 99,999", "gairyoku", [](D& d) { d.ExtForceH[0] = 0; }, page8Box(3), {}, 0, 0, "99999",
+         "「作用力（水平力）」には -10000.000 から 10000.000 までの数値を入力して下さい。", "0.000",
+         [](const D& d) { return d.ExtForceH[0]; }, 0},
         // The tip N values are held to the range of a layer's N, as the value the files keep.
         {"tip N beyond a layer's N", "dasetu", [](D& d) { d.DrivingMethod = 1; d.TipValues.tipN = {50, 45, 0}; },
          page6Box(0), {}, 0, 0, "1000", "「N1：杭先端位置でのN値・前 杭（打ち込み鋼管）」には 0.00 から 999.90 までの数値を入力して下さい。", "50.00", [](const D& d) { return d.TipValues.tipN[0]; }, 50},
