@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     if (!has_japanese_font())
         QMessageBox::warning(nullptr, QStringLiteral("VIEWZOR2"), QString::fromUtf8(kNoJapaneseFont));
     viewer::ViewerWindow window(report);
-    window.show();
+    QObject::connect(&window, &viewer::ViewerWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.markTransient();
+    window.show();
     app.exec();
     return 0;
 }

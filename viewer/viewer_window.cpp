@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -164,20 +163,16 @@ void ViewerWindow::showEvent(QShowEvent* event) {
 }
 
 // However the window is closed, the keyboard goes back before it goes, with the keys typed
-// after the close: the window stays until the last key the server gave it before the keyboard
-// went has been sent on, and is closed again then. QPX_VIEWER_CLOSE_DELAY_MS (tests only) makes
-// the viewer slow to take its close: the keys typed meanwhile still come to it.
+// after the close (after the click, for its close box): the window stays until the last key the
+// server gave it before the keyboard went has been sent on, and is closed again then.
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-    if (!handback_.handedBack()) {
-        const int delay = qEnvironmentVariableIntValue("QPX_VIEWER_CLOSE_DELAY_MS");
-        if (delay > 0) QThread::msleep(static_cast<unsigned long>(std::min(delay, 10000)));
-        handback_.handBack(*this, [this] { close(); });
-    }
+    if (!handback_.handedBack()) handback_.handBack(*this, event->spontaneous(), [this] { close(); });
     if (!handback_.allSentOn()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+    if (event->isAccepted()) emit closed();
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {

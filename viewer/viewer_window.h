@@ -35,8 +35,14 @@ public:
     double zoom() const { return zoom_; }
     enum class Fit { None, Width, Page };
     Fit fit() const { return fit_; }
-    // Once shown: the window that started the program is named as its owner to a window manager.
+    // Before it is shown: the window that started the program is named as its owner to a window
+    // manager.
     void markTransient() { handback_.markTransient(*this); }
+
+signals:
+    // The window has closed: the program ends (a window owned by another program's window does
+    // not end it by itself).
+    void closed();
 
 public slots:
     void showSheet(int index, int y = -1);

@@ -25,6 +25,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace qpx {
 
@@ -321,10 +322,14 @@ void frmMain::mnuFilePrint_Click() {
     }
     if (readyRunFolder(ui_, state_.AppPath).isEmpty()) return;
     vbui::RunResult r;
+    // A viewer that crashed leaves what was typed for it to no window: nothing of it is typed
+    // into the page or into the message that says so.
+    std::optional<vbui::DropTypedKeys> crashed;
     {
-        // The keys typed from the moment the viewer's window goes reach the page, not the
-        // message window that a window manager may activate then; and the main window has them
-        // before that window goes.
+        // The keys typed from the moment the viewer gives the keyboard back reach the page, not
+        // the message window that a window manager may activate then; and the main window has
+        // them before that window goes. Keys typed into our windows while the viewer is open
+        // reach no page.
         vbui::HoldKeys forThePage;
         // The same message window as the run's: a viewer that does not end is stopped by its
         // 中止, rather than leaving the main window disabled for good.
@@ -335,6 +340,7 @@ void frmMain::mnuFilePrint_Click() {
         QStringList env = {QStringLiteral("QPX_PROJECT_DIR=") + QString::fromStdString(folder)};
         if (const QString back = vbui::ReturnWindowSetting(*this); !back.isEmpty()) env << back;
         r = vbui::RunProgram(QString::fromLatin1(kViewer), {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")}, env);
+        if (r.crashed && !r.stopped) crashed.emplace();
     }
     // The viewer had the keyboard; on any display the main window takes it back, the cursor
     // where it was, and then the keys typed meanwhile.

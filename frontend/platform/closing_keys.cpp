@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <tuple>
 
 // Qt's own entry for a key as the window system gives it (shortcuts first, then the focus
 // widget), exported by Qt Gui for its test library; declared there the same way.
@@ -35,6 +36,7 @@ namespace {
 
 int g_closing = 0;  // windows answered whose door has not handed the cursor back yet
 int g_holding = 0;  // waits for another program's window: every key is held
+int g_dropping = 0;  // another program ended abnormally: keys typed until a message has the keyboard go
 
 struct HeldKey {
     QEvent::Type type;
@@ -76,17 +78,55 @@ QAbstractButton* buttonOfLetter(QObject* obj, QEvent* ev) {
     return nullptr;
 }
 
+// A key as the server gave it and Qt hands it on: press or release, key code, time of typing.
+using KeyStamp = std::tuple<bool, unsigned, quint32>;
+
+// The widget of one of the program's top-level X windows.
+QWidget* topLevelOf(unsigned xid) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QWindow* h = w->windowHandle(); h && h->handle() && h->winId() == xid) return w;
+    return nullptr;
+}
+
+// The X window of the modal window on show (a message box), 0 when there is none.
+unsigned modalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* h = modal && modal->isVisible() ? modal->windowHandle() : nullptr;
+    return h && h->handle() ? static_cast<unsigned>(h->winId()) : 0;
+}
+
 class ClosingKeys : public QObject, public QAbstractNativeEventFilter {
 public:
     using QObject::QObject;
 
+    // Read in the order the server sent them, before Qt hands any of them on: what was typed
+    // where, and when, is judged here.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* ev = static_cast<xcb_generic_event_t*>(message);
         const uint8_t kind = ev->response_type & 0x7f;
+        if (g_holding > 0 && IsKeyboardBack(type, message)) {
+            keyboardBack_ = true;
+            return true;
+        }
+        if (g_dropping > 0 && kind == XCB_FOCUS_IN) {
+            const unsigned modal = modalWindow();
+            if (modal && reinterpret_cast<xcb_focus_in_event_t*>(ev)->event == modal) messageHasKeyboard_ = true;
+        }
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
         // Both events share one layout.
         auto* key = reinterpret_cast<xcb_key_press_event_t*>(ev);
+        // Typed before the message about another program's abnormal end had the keyboard.
+        if (g_dropping > 0 && !messageHasKeyboard_) return true;
+        // Typed straight into a window of ours while the other program's window was open (a key
+        // the other program sends on is no typing here). The wait's own window takes it as
+        // typed (its stop button); the disabled main window never takes it, then or later.
+        if (g_holding > 0 && !keyboardBack_ && !(ev->response_type & 0x80)) {
+            QWidget* at = topLevelOf(key->event);
+            if (!at || !at->isEnabled() || !at->isVisible()) return true;
+            ownKeys_.insert({kind == XCB_KEY_PRESS, key->detail, key->time});
+            return false;
+        }
         if (!gone_.count(key->event) || isLive(key->event)) return false;
         if (QWindow* to = keyboardWindow()) key->event = static_cast<xcb_window_t>(to->winId());
         return false;
@@ -108,6 +148,11 @@ protected:
             remember(static_cast<QWindow*>(obj));
             return false;
         }
+        // Off X the message's activation says the same as the server's focus event.
+        if (g_dropping > 0 && t == QEvent::FocusIn && obj->isWindowType()) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->windowHandle() == obj) messageHasKeyboard_ = true;
+        }
         if (passing_ && t == QEvent::Shortcut) passing_ = false;
         if ((t != QEvent::KeyPress && t != QEvent::KeyRelease) || !obj->isWindowType()) return false;
         if (passing_) {
@@ -115,8 +160,12 @@ protected:
             return false;
         }
         auto* window = static_cast<QWindow*>(obj);
-        if (held_.empty() && window->isVisible() && g_holding == 0 && !ending_) return false;
         const auto* k = static_cast<QKeyEvent*>(ev);
+        if (g_dropping > 0 && !messageHasKeyboard_) return true;
+        // A key of the wait's own window, typed into it while the other program's was open.
+        if (g_holding > 0 && ownKeys_.erase({t == QEvent::KeyPress, k->nativeScanCode(), static_cast<quint32>(k->timestamp())}))
+            return false;
+        if (held_.empty() && window->isVisible() && g_holding == 0 && !ending_) return false;
         if (held_.empty()) waiting_.start();
         held_.push_back({t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count()),
                          static_cast<quint32>(k->timestamp())});
@@ -125,6 +174,20 @@ protected:
     }
 
 public:
+    // A wait for another program's window begins: until that program gives the keyboard back,
+    // no key typed into our windows is held for later.
+    void holdingStarts() {
+        keyboardBack_ = false;
+        ownKeys_.clear();
+    }
+    // Another program ended abnormally: what was typed goes, and what is typed until a message
+    // of ours has the keyboard.
+    void droppingStarts() {
+        held_.clear();
+        ownKeys_.clear();
+        messageHasKeyboard_ = false;
+    }
+
     // A wait that held keys is over. The keys the other program sent on before it ended are at
     // the server (it ends only after that): they come through first, still held, behind every key
     // typed later straight into our windows. Then the keys go in the order they were typed (the
@@ -217,6 +280,12 @@ private:
     bool passing_ = false;
     // A wait is over and the keys sent on by the other program are still coming through.
     bool ending_ = false;
+    // During a wait: the other program has given the keyboard back.
+    bool keyboardBack_ = false;
+    // During a wait: keys typed into the wait's own window before that, on their way to it.
+    std::set<KeyStamp> ownKeys_;
+    // After another program's abnormal end: the message saying so has had the keyboard.
+    bool messageHasKeyboard_ = false;
 };
 
 }  // namespace
@@ -252,6 +321,7 @@ void WatchClosingKeys() { watcher(); }
 
 HoldKeys::HoldKeys() {
     WatchClosingKeys();
+    if (ClosingKeys* w = watcher(); w && g_holding == 0) w->holdingStarts();
     ++g_holding;
 }
 
@@ -259,5 +329,17 @@ HoldKeys::~HoldKeys() {
     --g_holding;
     if (ClosingKeys* w = watcher(); w && g_holding == 0) w->waitEnded();
 }
+
+}  // namespace vbui
+
+namespace vbui {
+
+DropTypedKeys::DropTypedKeys() {
+    WatchClosingKeys();
+    if (ClosingKeys* w = watcher(); w && g_dropping == 0) w->droppingStarts();
+    ++g_dropping;
+}
+
+DropTypedKeys::~DropTypedKeys() { --g_dropping; }
 
 }  // namespace vbui

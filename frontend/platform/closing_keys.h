@@ -40,20 +40,34 @@ private:
     bool counted_ = false;
 };
 
-// Made around a wait for another program's window (the report viewer): while it lives, every key
-// that reaches a window of the program is held, whichever of them the window system gave it to (the
-// disabled main window, the wait's own message window that a window manager activates when the
-// other program's window goes). When it goes, the keys are given, in the order they were typed, to
-// the window that has the keyboard once the activation was handed back, as keys held at a closing
-// window are. Only keys typed into the program's own windows come here: the keys typed after the
-// other program's close reach them because that program gives the keyboard back and sends on what
-// it still received (key_handback.h).
+// Made around a wait for another program's window (the report viewer). Until that program gives
+// the keyboard back (key_handback.h), keys typed into the program's own windows are not typed
+// into a page, then or later: the disabled main window drops them, the wait's own window takes
+// them as typed (its stop button answers Space and Enter). From then on, every key that reaches
+// a window of the program is held, whichever of them the window system gave it to (the main
+// window, the wait's own window that a window manager activates when the other program's window
+// goes): the keys the other program sends on, received after its close, and the keys typed
+// straight after it. When this goes, the held keys are given, in the order they were typed, to the
+// window that has the keyboard once the activation was handed back, as keys held at a closing
+// window are.
 class HoldKeys {
 public:
     HoldKeys();
     ~HoldKeys();
     HoldKeys(const HoldKeys&) = delete;
     HoldKeys& operator=(const HoldKeys&) = delete;
+};
+
+// Made when the other program has ended abnormally, before the wait's HoldKeys goes, and kept
+// around the message that says so: the keys held go, and so does every key typed until that
+// message has the keyboard. Typed for a window that went without a word, they are neither a
+// page's nor an answer to the message.
+class DropTypedKeys {
+public:
+    DropTypedKeys();
+    ~DropTypedKeys();
+    DropTypedKeys(const DropTypedKeys&) = delete;
+    DropTypedKeys& operator=(const DropTypedKeys&) = delete;
 };
 
 }  // namespace vbui

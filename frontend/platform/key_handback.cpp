@@ -46,6 +46,9 @@ struct Xcb {
     void* lib = nullptr;
     xcb_window_t root = XCB_NONE;
     xcb_atom_t mark = XCB_NONE;
+    xcb_atom_t back = XCB_NONE;        // the started program has given the keyboard back
+    xcb_atom_t protocols = XCB_NONE;   // a window manager's message to a window ...
+    xcb_atom_t deleteWindow = XCB_NONE;  // ... asking it to close
     decltype(&xcb_set_input_focus) setFocus = nullptr;
     decltype(&xcb_get_input_focus) getFocus = nullptr;
     decltype(&xcb_get_input_focus_reply) getFocusReply = nullptr;
@@ -77,11 +80,18 @@ struct Xcb {
               sym(internAtomReply, "xcb_intern_atom_reply") && sym(flush, "xcb_flush")))
             return false;
         root = setupRoots(getSetup(c)).data->root;
-        static constexpr char kMark[] = "_QPX_SENT_EVENTS_MARK";
-        xcb_intern_atom_reply_t* r = internAtomReply(c, internAtom(c, 0, sizeof kMark - 1, kMark), nullptr);
-        mark = r ? r->atom : XCB_NONE;
+        mark = atom("_QPX_SENT_EVENTS_MARK");
+        back = atom("_QPX_KEYBOARD_BACK");
+        protocols = atom("WM_PROTOCOLS");
+        deleteWindow = atom("WM_DELETE_WINDOW");
+        return mark != XCB_NONE && back != XCB_NONE && protocols != XCB_NONE && deleteWindow != XCB_NONE;
+    }
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* r =
+            internAtomReply(c, internAtom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_NONE;
         std::free(r);
-        return mark != XCB_NONE;
+        return a;
     }
     ~Xcb() {
         if (lib) ::dlclose(lib);
@@ -94,18 +104,36 @@ struct Xcb {
         std::free(r);
         return f;
     }
-    // Sends `own` (a window of this program) a mark through the server, behind every event the
-    // server has sent this program so far.
-    void sendMark(xcb_window_t own, uint32_t serial) {
+    // Sends window `to` a message of `type` through the server.
+    void sendMessage(xcb_window_t to, xcb_atom_t type, uint32_t datum) {
         xcb_client_message_event_t e;
         std::memset(&e, 0, sizeof e);
         e.response_type = XCB_CLIENT_MESSAGE;
         e.format = 32;
-        e.window = own;
-        e.type = mark;
-        e.data.data32[0] = serial;
+        e.window = to;
+        e.type = type;
+        e.data.data32[0] = datum;
         static_assert(sizeof e == 32, "an X event is 32 bytes");
-        sendEvent(c, 0, own, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        sendEvent(c, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        flush(c);
+    }
+    // Sends `own` (a window of this program) a mark through the server, behind every event the
+    // server has sent this program so far.
+    void sendMark(xcb_window_t own, uint32_t serial) { sendMessage(own, mark, serial); }
+    // Sends `to` a key as the server gave it, with the time it was typed.
+    void sendKey(xcb_window_t to, bool press, uint8_t detail, uint32_t time, uint16_t state) {
+        xcb_key_press_event_t e;
+        std::memset(&e, 0, sizeof e);
+        e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        e.detail = detail;
+        e.time = time;
+        e.root = root;
+        e.event = to;
+        e.child = XCB_NONE;
+        e.state = state;
+        e.same_screen = 1;
+        static_assert(sizeof e == 32, "an X event is 32 bytes");
+        sendEvent(c, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
         flush(c);
     }
     // The event is the mark `serial` sent to `own`.
@@ -123,46 +151,70 @@ uint32_t nextSerial() {
     return ++serial;
 }
 
-// One mark on its way: `then` runs once it is back, and the watch goes.
+// The X library and this program's names for its messages, looked up once; null off X.
+const Xcb* sharedX() {
+    static Xcb* x = [] {
+        auto* l = new Xcb;
+        if (l->load()) return l;
+        delete l;
+        return static_cast<Xcb*>(nullptr);
+    }();
+    return x;
+}
+
+// One mark on its way: `atArrival` runs as it is read, before any event behind it; `then` once
+// the events before it have been handled, and the watch goes.
 class MarkWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    MarkWatch(QObject* context, xcb_window_t own, std::function<void()> then)
-        : QObject(context), own_(own), serial_(nextSerial()), then_(std::move(then)) {}
+    MarkWatch(QObject* context, xcb_window_t own, std::function<void()> then, std::function<void()> atArrival)
+        : QObject(context), own_(own), serial_(nextSerial()), then_(std::move(then)), atArrival_(std::move(atArrival)) {}
     bool start() {
-        if (!x_.load()) return false;
+        x_ = sharedX();
+        if (!x_) return false;
         qApp->installNativeEventFilter(this);
-        x_.sendMark(own_, serial_);
+        const_cast<Xcb*>(x_)->sendMark(own_, serial_);
         return true;
     }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (done_ || !x_.isMark(type, message, own_, serial_)) return false;
+        if (done_ || !x_->isMark(type, message, own_, serial_)) return false;
         done_ = true;
+        if (atArrival_) atArrival_();
         // The events before the mark reach the windows once the event loop has handled this
         // batch of them: `then` runs after that.
         QTimer::singleShot(0, this, [this] {
             qApp->removeNativeEventFilter(this);
-            then_();
+            if (then_) then_();
             deleteLater();
         });
         return true;
     }
 
 private:
-    Xcb x_;
+    const Xcb* x_ = nullptr;
     xcb_window_t own_;
     uint32_t serial_;
     std::function<void()> then_;
+    std::function<void()> atArrival_;
     bool done_ = false;
 };
 
 }  // namespace
 
-bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then) {
+bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then, std::function<void()> atArrival) {
     if (!window.handle()) return false;
-    auto* watch = new MarkWatch(context, static_cast<xcb_window_t>(window.winId()), std::move(then));
+    auto* watch = new MarkWatch(context, static_cast<xcb_window_t>(window.winId()), std::move(then), std::move(atArrival));
     if (watch->start()) return true;
     delete watch;
     return false;
+}
+
+bool IsKeyboardBack(const QByteArray& type, void* message) {
+    const Xcb* x = type == "xcb_generic_event_t" ? sharedX() : nullptr;
+    if (!x) return false;
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+    return m->type == x->back && m->format == 32;
 }
 
 struct KeyboardHandback::X : Xcb {};
@@ -180,23 +232,71 @@ KeyboardHandback::KeyboardHandback() {
     }
     returnWindow_ = static_cast<unsigned>(id);
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
-KeyboardHandback::~KeyboardHandback() { delete x_; }
+KeyboardHandback::~KeyboardHandback() {
+    if (x_) qApp->removeNativeEventFilter(this);
+    delete owner_;
+    delete x_;
+}
 
 void KeyboardHandback::markTransient(QWidget& window) {
-    if (!x_) return;
-    const xcb_window_t own = static_cast<xcb_window_t>(window.window()->winId());
-    const xcb_window_t parent = returnWindow_;
-    x_->changeProperty(x_->c, XCB_PROP_MODE_REPLACE, own, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
-    x_->flush(x_->c);
+    if (!x_ || window.isVisible()) return;
+    // Qt names a window's owner to the window manager (WM_TRANSIENT_FOR) as it maps the window,
+    // and only for a window of a dialog's kind: so the window is one, owned by the other
+    // program's window, and keeps the buttons and the frame of a main window.
+    if (!owner_) owner_ = QWindow::fromWinId(static_cast<WId>(returnWindow_));
+    if (!owner_) return;
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint);
+    window.winId();  // the X window, to be owned before it is shown
+    if (QWindow* w = window.windowHandle()) w->setTransientParent(owner_);
 }
 
-void KeyboardHandback::handBack(QWidget& window, std::function<void()> sentOn) {
+// Read in the order the server sent them, before Qt hands any of them on (a key a shortcut takes
+// included).
+bool KeyboardHandback::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t" || handedBack_) return false;
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t kind = ev->response_type & 0x7f;
+    if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
+        // Kept for a close by the close box that may come behind them (a few seconds' typing).
+        const auto* k = static_cast<const xcb_key_press_event_t*>(message);
+        if (k->event == returnWindow_) return false;
+        received_.push_back({kind == XCB_KEY_PRESS, k->detail, k->time, k->state});
+        if (received_.size() > 256) received_.pop_front();
+        return false;
+    }
+    if (kind != XCB_CLIENT_MESSAGE) return false;
+    // A window manager asks a window to close, for its close box, with the time of the click.
+    // The keys received behind this message reach the window after the close, and are sent on
+    // from there (eventFilter).
+    const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+    if (m->type == x_->protocols && m->format == 32 && m->data.data32[0] == x_->deleteWindow) {
+        closeTime_ = m->data.data32[1];
+        beforeClose_ = received_;
+    }
+    return false;
+}
+
+void KeyboardHandback::handBack(QWidget& window, bool byWindowManager, std::function<void()> sentOn) {
     if (handedBack_ || !x_) return;
     handedBack_ = true;
     awaiting_ = true;
     sentOn_ = std::move(sentOn);
+    // From now on the other window's program takes its keyboard as its own again.
+    x_->sendMessage(returnWindow_, x_->back, 0);
+    // A close by the close box counts from the click: the keys typed after it came here while the
+    // window manager had not yet passed the close on, and are the other window's, in order.
+    // (Sent on with the time of their typing, they take their place among the keys typed into
+    // it straight.)
+    const uint32_t click = byWindowManager ? closeTime_ : 0;
+    if (click != 0)
+        for (const Received& k : beforeClose_)
+            if (static_cast<int32_t>(k.time - click) >= 0) x_->sendKey(returnWindow_, k.press, k.detail, k.time, k.state);
+    received_.clear();
+    beforeClose_.clear();
     // Only a keyboard the program has (or nobody has) is given: a focus another program holds
     // stays there.
     const xcb_window_t f = x_->focus();
@@ -234,19 +334,8 @@ bool KeyboardHandback::eventFilter(QObject* obj, QEvent* ev) {
     const auto* k = static_cast<const QKeyEvent*>(ev);
     if (k->nativeScanCode() == 0) return true;
     // The key as the server gave it, with the time it was typed, addressed to the other window.
-    xcb_key_press_event_t e;
-    std::memset(&e, 0, sizeof e);
-    e.response_type = t == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-    e.detail = static_cast<xcb_keycode_t>(k->nativeScanCode());
-    e.time = static_cast<xcb_timestamp_t>(k->timestamp());
-    e.root = x_->root;
-    e.event = returnWindow_;
-    e.child = XCB_NONE;
-    e.state = static_cast<uint16_t>(k->nativeModifiers());
-    e.same_screen = 1;
-    static_assert(sizeof e == 32, "an X event is 32 bytes");
-    x_->sendEvent(x_->c, 0, returnWindow_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    x_->flush(x_->c);
+    x_->sendKey(returnWindow_, t == QEvent::KeyPress, static_cast<uint8_t>(k->nativeScanCode()),
+                static_cast<uint32_t>(k->timestamp()), static_cast<uint16_t>(k->nativeModifiers()));
     return true;
 }
 

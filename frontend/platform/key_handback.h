@@ -10,9 +10,12 @@
 // them back in order (closing_keys.h).
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 
 class QWidget;
@@ -26,7 +29,14 @@ namespace vbui {
 // the events read during the round trip on at its own pace, so on a busy machine they may still
 // be on their way when the answer is in. The server handles a client's requests in order, so a
 // mark this program sends itself (to `window`, one of its own) comes behind all of them.
-bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then);
+// `atArrival`, if given, runs as the mark is read, before any event the server sent after it.
+bool AfterSentEvents(QWindow& window, QObject* context, std::function<void()> then,
+                     std::function<void()> atArrival = {});
+
+// In the program that waits: the event is the started program's word that it gives the keyboard
+// back (sent before its focus request and before any key it sends on). Keys typed into the
+// waiting program's windows before it were typed while the other program's window was open.
+bool IsKeyboardBack(const QByteArray& type, void* message);
 
 // "NAME=value" for the started program's environment: the X window of `window` to give the
 // keyboard back to; "" when the program is not on X.
@@ -34,34 +44,50 @@ QString ReturnWindowSetting(QWidget& window);
 
 // In the started program: what its main window does with the keyboard it was given. Without a
 // window to return to (started by hand, or not on X) it does nothing.
-class KeyboardHandback : public QObject {
+class KeyboardHandback : public QObject, public QAbstractNativeEventFilter {
 public:
     KeyboardHandback();
     ~KeyboardHandback() override;
     KeyboardHandback(const KeyboardHandback&) = delete;
     KeyboardHandback& operator=(const KeyboardHandback&) = delete;
 
-    // Marks the shown window as the returning window's transient (WM_TRANSIENT_FOR), so that a
-    // window manager gives that window the activation when this one goes.
+    // Marks the window, before it is first shown, as the returning window's transient
+    // (WM_TRANSIENT_FOR), so that a window manager gives that window the activation when this one
+    // goes: a window manager reads the mark when the window is mapped.
     void markTransient(QWidget& window);
     // `window` closes (its close key, its close box or its menu): the keyboard goes back to
     // the window that started the program, if the program has it, and every key received from now
     // on, those already on their way included, is sent on to that window and not handled here.
+    // A close the window manager asked for (`byWindowManager`, its close box) counts from the
+    // click: the keys received since it are sent on first, in order.
     // `sentOn` runs (from the event loop) once every key the server gave this program before the
     // focus went has been sent on: the window goes only then, for a key that reaches a window
     // gone, or a program that has ended, is lost. Without a window to return to there is nothing
     // to hand back or to wait for.
-    void handBack(QWidget& window, std::function<void()> sentOn);
+    void handBack(QWidget& window, bool byWindowManager, std::function<void()> sentOn);
     bool handedBack() const { return handedBack_; }
     // The keys this program received are all sent on (or there was nothing to hand back).
     bool allSentOn() const { return !handedBack_ || !awaiting_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    // A key as the server gave it.
+    struct Received {
+        bool press;
+        uint8_t detail;
+        uint32_t time;
+        uint16_t state;
+    };
     struct X;
     X* x_ = nullptr;
+    QWindow* owner_ = nullptr;  // the returning window, as this program's owner of its window
+    uint32_t closeTime_ = 0;    // the click of the last close the window manager asked for
+    std::deque<Received> received_;     // the last keys received, until the handback
+    std::deque<Received> beforeClose_;  // those received before the window manager's last close
     unsigned returnWindow_ = 0;
     bool handedBack_ = false;
     bool awaiting_ = false;  // the mark sent behind the keys has not come back yet

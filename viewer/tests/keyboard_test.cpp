@@ -121,8 +121,8 @@ TEST(ViewerHandback, TheWindowGoesOnlyOnceEveryKeyIsSentOn) {
     qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
     ViewerWindow w(layout_report(run.path()));
     qunsetenv("QPX_RETURN_WINDOW");
-    w.show();
     w.markTransient();
+    w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft()));
 
     // What reaches each window: the keys at the viewer until its window hides, the presses at

@@ -485,14 +485,24 @@ protected:
         EXPECT_EQ(run(), 1);
         return m;
     }
+    // A window manager on the display when asked for.
+    void underAManager(bool managed) {
+        if (!managed) return;
+        wm_.emplace();
+        ASSERT_TRUE(wm_->started()) << "openbox (tools/install-deps installs it)";
+    }
     // The same with a window manager on the display when asked for, the main window active again.
     void readyToPrint(bool managed) {
-        if (managed) {
-            wm_.emplace();
-            ASSERT_TRUE(wm_->started()) << "openbox (tools/install-deps installs it)";
-        }
+        ASSERT_NO_FATAL_FAILURE(underAManager(managed));
         TestMain& m = calculatedAtTheEmbedment();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m, msLeft()));
+    }
+    WindowManager* manager() { return wm_ ? &*wm_ : nullptr; }
+    // A viewer that starts and waits for ever (it is stopped at the end of the test).
+    void hangingViewer(const std::filesystem::path& started) {
+        std::filesystem::remove(app / "VIEWZOR2");
+        std::ofstream(app / "VIEWZOR2") << "#!/bin/sh\ntouch '" << started.string() << "'\nexec sleep 600\n";
+        std::filesystem::permissions(app / "VIEWZOR2", std::filesystem::perms::owner_all);
     }
     // Waits until the user's keys have all been given (the typist has ended).
     static void allTyped(QProcess& typist) {
@@ -666,22 +676,13 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
 INSTANTIATE_TEST_SUITE_P(Viewer, TypedAtOnceAfterTheViewer, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
 
-// The viewer slow to take its close key (a delay before it handles it), and the user typing on at
-// once behind it, round after round: Ctrl+Q, Ctrl+A, the new value, Tab and Shift+Tab in one burst
-// at typing speed. The keys the viewer still received after its close come back, in order, with
-// those typed straight into the front end: the value is in the box, the box is entered again with
-// its text selected, no other box changed, no key lost.
-class TypedBehindTheCloseKey : public ReadyToPrint, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        ReadyToPrint::SetUp();
-        qputenv("QPX_VIEWER_CLOSE_DELAY_MS", "400");
-    }
-    void TearDown() override {
-        qunsetenv("QPX_VIEWER_CLOSE_DELAY_MS");
-        ReadyToPrint::TearDown();
-    }
-};
+// The viewer slow to take its close key (stopped while Ctrl+Q and the first keys behind it are
+// typed, and going on 0.4 s later, as a loaded machine may hold it), and the user typing on at
+// once behind it, round after round: Ctrl+Q, Ctrl+A, the new value, Tab and Shift+Tab at typing
+// speed. The keys the viewer still received after its close come back, in order, with those typed
+// straight into the front end: the value is in the box, the box is entered again with its text
+// selected, no other box changed, no key lost.
+class TypedBehindTheCloseKey : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
 
 // The text of each box of the window but one, in the window's order of its boxes.
 std::vector<QString> otherBoxes(const QWidget& window, const QLineEdit* but) {
@@ -715,10 +716,18 @@ TEST_P(TypedBehindTheCloseKey, EveryKeyReachesTheBoxInOrder) {
                 vbui::StopProgram();
                 return;
             }
-            if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
+            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
+            if (!viewer) return;
             typed = true;
-            typist.start(QStringLiteral("xdotool"),
-                         typingSpeed(QString::fromStdString("ctrl+q ctrl+a 1 period " + std::to_string(digit) + " Tab shift+Tab")));
+            // The viewer goes on however the typist ends.
+            const std::string pid = std::to_string(viewer);
+            const std::string script = "trap 'kill -CONT " + pid + "' EXIT; kill -STOP " + pid + "; xdotool " +
+                                       typingSpeed(QString::fromStdString("ctrl+q ctrl+a 1 period " + std::to_string(digit)))
+                                           .join(' ')
+                                           .toStdString() +
+                                       "; sleep 0.4; kill -CONT " + pid + "; xdotool " +
+                                       typingSpeed(QStringLiteral("Tab shift+Tab")).join(' ').toStdString();
+            typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
         });
         user.start(20);
         m.mnuFilePrint_Click();
@@ -747,6 +756,241 @@ TEST_P(TypedBehindTheCloseKey, EveryKeyReachesTheBoxInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, TypedBehindTheCloseKey, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
+
+// While the viewer is open the user types into the front end's own windows (the disabled main
+// window, the wait's window), the viewer still open behind them, then closes the viewer by its key:
+// none of those keys is typed into the page; the box keeps its value, selected, and takes what is
+// typed next.
+struct TypedAside {
+    const char* name;
+    bool atTheWaitWindow;  // else at the main window
+    const char* keys;
+};
+
+void PrintTo(const TypedAside& c, std::ostream* os) { *os << c.name; }
+
+class KeysIntoTheWaitingFrontEnd : public ReadyToPrint, public ::testing::WithParamInterface<std::tuple<TypedAside, bool>> {};
+
+TEST_P(KeysIntoTheWaitingFrontEnd, AreTypedIntoNoPage) {
+    const auto& [c, managed] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(managed));
+    TestMain& m = *w;
+    auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+    ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+    const std::string before = textOf("txt_gm8_5");
+    const auto others = otherBoxes(m, box);
+    bool typed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (typed) return;
+        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
+            ADD_FAILURE() << "the viewer did not come to its keys";
+            typed = true;
+            vbui::StopProgram();
+            return;
+        }
+        if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
+        typed = true;
+        const unsigned long viewer = focusedWindow();
+        QWidget* aside = c.atTheWaitWindow ? static_cast<QWidget*>(m.findChild<qpx::frmMsg*>()) : &m;
+        ASSERT_TRUE(aside);
+        // Typed into the front end's window, the viewer left open; then back at the viewer, its
+        // close key.
+        xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(aside->winId())});
+        xdo(typingSpeed(QString::fromLatin1(c.keys)));
+        xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(viewer)});
+        xdo({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    });
+    user.start(20);
+    m.mnuFilePrint_Click();
+    user.stop();
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
+    QTest::qWait(300);
+    EXPECT_EQ(textOf("txt_gm8_5"), before);
+    EXPECT_EQ(otherBoxes(m, box), others) << "another box changed";
+    ASSERT_EQ(m.focusWidget(), box);
+    EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
+    step("keys 1 period 2 Tab");
+    EXPECT_EQ(textOf("txt_gm8_5"), "1.200");
+    w.reset();
+}
+
+const TypedAside kTypedAside[] = {
+    {"MainWindow", false, "7 Tab"},
+    {"MainWindowReturn", false, "ctrl+a 3 Return"},
+    {"WaitWindow", true, "7 Tab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Viewer, KeysIntoTheWaitingFrontEnd,
+                         ::testing::Combine(::testing::ValuesIn(kTypedAside), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<TypedAside, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+                         });
+
+// Where a click closes `client` through the frame a window manager gave it: openbox's default
+// theme puts the close box last in the title bar (its layout NLIMC), a square of about the bar's
+// height. Asked from a connection of its own.
+std::optional<QPoint> closeBoxOf(unsigned long client) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::optional<QPoint> at;
+    xcb_window_t frame = static_cast<xcb_window_t>(client), root = XCB_NONE;
+    for (bool top = false; !top && !xcb_connection_has_error(c);) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        if (!t) break;
+        root = t->root;
+        top = t->parent == t->root;
+        if (!top) frame = t->parent;
+        std::free(t);
+    }
+    xcb_get_geometry_reply_t* g = root ? xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr) : nullptr;
+    xcb_translate_coordinates_reply_t* o =
+        root ? xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(client), root, 0, 0), nullptr)
+             : nullptr;
+    if (g && o && frame != client) {
+        const int title = o->dst_y - g->y;
+        if (title > 6) at = QPoint(g->x + g->width + 2 * g->border_width - title / 2 - 2, g->y + title / 2);
+    }
+    std::free(g);
+    std::free(o);
+    xcb_disconnect(c);
+    return at;
+}
+
+// The viewer closed by its title bar's close box while the window manager is held still (as a
+// loaded machine may hold it) across the click and the keys typed at once behind it: the viewer
+// hears of the close only once the manager goes on, and has received those keys first. They are
+// the page's all the same, in order with those typed later: Ctrl+A 1.137 Tab stores 1.137.
+struct StalledClose {
+    const char* name;
+    const char* inTheStall;  // typed at once after the click, the manager held still
+    const char* after;       // typed at once when it goes on
+};
+
+void PrintTo(const StalledClose& c, std::ostream* os) { *os << c.name; }
+
+class CloseBoxUnderAStalledManager : public ReadyToPrint, public ::testing::WithParamInterface<StalledClose> {};
+
+TEST_P(CloseBoxUnderAStalledManager, TheKeysAfterTheClickAreThePages) {
+    const StalledClose& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(true));
+    TestMain& m = *w;
+    auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
+    ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
+    const auto others = otherBoxes(m, box);
+    bool typed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (typed) return;
+        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
+            ADD_FAILURE() << "the viewer did not come to its keys";
+            typed = true;
+            vbui::StopProgram();
+            return;
+        }
+        if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
+        typed = true;
+        const std::optional<QPoint> close = closeBoxOf(focusedWindow());
+        if (!close) {
+            ADD_FAILURE() << "no frame with a title bar around the viewer";
+            vbui::StopProgram();
+            return;
+        }
+        xdo({QStringLiteral("mousemove"), QString::number(close->x()), QString::number(close->y())});
+        manager()->stall(true);
+        QProcess typist;
+        typist.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("click"), QStringLiteral("1")} +
+                                                    typingSpeed(QString::fromLatin1(c.inTheStall)));
+        typist.waitForFinished(msLeft());
+        // The viewer takes what it received while the manager stands still.
+        QTest::qWait(400);
+        manager()->stall(false);
+        if (*c.after) xdo(typingSpeed(QString::fromLatin1(c.after)));
+    });
+    user.start(20);
+    m.mnuFilePrint_Click();
+    user.stop();
+    ASSERT_TRUE(typed);
+    const auto done = [&] { return textOf("txt_gm8_5") == "1.137" && m.focusWidget() != box; };
+    QElapsedTimer handled;
+    handled.start();
+    while (!done() && handled.elapsed() < 10000) QTest::qWait(10);
+    EXPECT_EQ(textOf("txt_gm8_5"), "1.137");
+    EXPECT_NE(m.focusWidget(), box) << "Tab moved the cursor on";
+    EXPECT_EQ(otherBoxes(m, box), others) << "another box changed";
+    w.reset();
+}
+
+const StalledClose kStalledCloses[] = {
+    {"ClickAndFirstKeys", "ctrl+a 1 period", "1 3 7 Tab"},
+    {"WholeBurst", "ctrl+a 1 period 1 3 7 Tab", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Viewer, CloseBoxUnderAStalledManager, ::testing::ValuesIn(kStalledCloses),
+                         [](const ::testing::TestParamInfo<StalledClose>& i) { return std::string(i.param.name); });
+
+// The viewer ends abnormally (killed) while the user types on at once: the message that says so
+// takes none of those keys (a Return or a space among them would answer it unread), nor does the
+// page; the box takes what is typed once the message is answered.
+class ViewerKilled : public ReadyToPrint, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ViewerKilled, ItsMessageAndThePageTakeNoKeyTypedBefore) {
+    ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
+    TestMain& m = *w;
+    const std::string before = textOf("txt_gm8_5");
+    bool killed = false;
+    QString said;
+    bool stillUp = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
+            ADD_FAILURE() << "the viewer did not come to its keys";
+            user.stop();
+            vbui::StopProgram();
+            return;
+        }
+        if (killed) {
+            // The message, once it has the keyboard and every key typed has come: still on show.
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow() || !said.isEmpty()) return;
+            said = box->text();
+            QTest::qWait(500);
+            stillUp = box->isVisible();
+            if (!stillUp) return;
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            clickGlobal(ok->mapToGlobal(ok->rect().center()));
+            return;
+        }
+        const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
+        if (!viewer) return;
+        killed = true;
+        // Killed, and the keys typed once its window has gone, while the front end has not yet
+        // looked at any of it.
+        const std::string pid = std::to_string(viewer);
+        const std::string script = "kill -KILL " + pid + "; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
+                                   pid + " ]; do :; done; xdotool " +
+                                   typingSpeed(QStringLiteral("ctrl+a 1 period 2 6 4 Return space Tab shift+Tab")).join(' ').toStdString();
+        QProcess typist;
+        typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
+        typist.waitForFinished(msLeft());
+    });
+    user.start(20);
+    m.mnuFilePrint_Click();
+    user.stop();
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("VIEWZOR2 が異常終了しました"))) << said.toStdString();
+    EXPECT_TRUE(stillUp) << "a key typed before the message answered it";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
+    QTest::qWait(300);
+    EXPECT_EQ(textOf("txt_gm8_5"), before) << "a key typed for the viewer reached the page";
+    step("keys ctrl+a 1 period 2 Tab");
+    EXPECT_EQ(textOf("txt_gm8_5"), "1.200");
+    w.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ViewerKilled, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "Bare"; });
 
 // A box left without a selection (the text cursor placed by a click) when the viewer starts: once
@@ -1011,9 +1255,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, AClickWhileBusy, ::testing::Combine(::testing::V
                              return std::string(std::get<0>(i.param).box) + (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
-// During a run's wait, keys typed into its message window: Esc, letters, a space and Enter with
-// the window itself holding the cursor stop nothing; the stop button's own keys stop the run, on
-// a bare display too (Tab reaches the button there).
+// During a run's wait or the print wait, keys typed into its message window: Esc, letters, a
+// space and Enter with the window itself holding the cursor stop nothing; the stop button's own
+// keys stop the program that hangs, on a bare display too (Tab reaches the button there). None of
+// the keys reaches the page, then or after the wait.
 struct StopKeys {
     const char* name;
     const char* keys;
@@ -1021,21 +1266,28 @@ struct StopKeys {
 
 void PrintTo(const StopKeys& c, std::ostream* os) { *os << c.name; }
 
-class KeysDuringARun : public OnTheServer, public ::testing::WithParamInterface<std::tuple<StopKeys, bool>> {};
+enum class Wait { Run, Print };
 
-TEST_P(KeysDuringARun, OnlyTheStopButtonsKeysStopIt) {
-    const auto& [c, managed] = GetParam();
-    std::optional<WindowManager> wm;
-    if (managed) {
-        wm.emplace();
-        ASSERT_TRUE(wm->started()) << "openbox (tools/install-deps installs it)";
-    }
-    TestMain& m = showAt(5, "txt_gm8_5", {});
+class KeysDuringAWait : public ReadyToPrint, public ::testing::WithParamInterface<std::tuple<StopKeys, Wait, bool>> {};
+
+TEST_P(KeysDuringAWait, OnlyTheStopButtonsKeysStopIt) {
+    const auto& [c, wait, managed] = GetParam();
     const std::filesystem::path started = app / "hung.started";
-    {
-        std::ofstream(app / "MVQIOCHK", std::ios::trunc) << "#!/bin/sh\ntouch '" << started.string() << "'\nexec sleep 600\n";
+    TestMain* shown = nullptr;
+    if (wait == Wait::Run) {
+        ASSERT_NO_FATAL_FAILURE(underAManager(managed));
+        shown = &showAt(5, "txt_gm8_5", {});
+        {
+            std::ofstream(app / "MVQIOCHK", std::ios::trunc) << "#!/bin/sh\ntouch '" << started.string() << "'\nexec sleep 600\n";
+        }
+        std::filesystem::permissions(app / "MVQIOCHK", std::filesystem::perms::owner_all);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(readyToPrint(managed));
+        shown = w.get();
+        hangingViewer(started);
     }
-    std::filesystem::permissions(app / "MVQIOCHK", std::filesystem::perms::owner_all);
+    TestMain& m = *shown;
+    const std::string before = textOf("txt_gm8_5");
     enum { Starting, Typed, Stopping, Done } stage = Starting;
     int stops = 0, stopsBeforeItsKeys = -1;
     QElapsedTimer since;
@@ -1055,7 +1307,7 @@ TEST_P(KeysDuringARun, OnlyTheStopButtonsKeysStopIt) {
             QObject::connect(msgWindow, &qpx::frmMsg::stopRequested, [&] { ++stops; });
             stage = Typed;
             since.start();
-            // Meant for the page: none of them stops the run.
+            // Meant for the page: none of them stops the program, none reaches the page.
             xdo(typingSpeed(QStringLiteral("Escape a b space 1 Return Escape")));
             return;
         }
@@ -1068,16 +1320,26 @@ TEST_P(KeysDuringARun, OnlyTheStopButtonsKeysStopIt) {
         if (stage == Stopping && stops > 0) stage = Done;
     });
     user.start(50);
-    {
+    if (wait == Wait::Run) {
         BoxAnswers stopped({QMessageBox::Ok}, clickThroughTheServer(), 20);
         run();
         user.stop();
         ASSERT_EQ(stopped.texts.size(), 1u);
         EXPECT_EQ(stopped.texts[0].toStdString(), "MVQIOCHK.EXE を中止しました。");
+    } else {
+        // A viewer stopped by the user is worth no word.
+        m.mnuFilePrint_Click();
+        user.stop();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    EXPECT_EQ(stopsBeforeItsKeys, 0) << "Esc, letters, a space or Enter stopped the run";
+    EXPECT_EQ(stopsBeforeItsKeys, 0) << "Esc, letters, a space or Enter stopped the program";
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(m.isEnabled());
+    // Nothing typed during the wait is typed into the page when it is over.
+    QTest::qWait(300);
+    EXPECT_EQ(textOf("txt_gm8_5"), before);
+    step("keys 2 period 5 Tab");
+    EXPECT_EQ(textOf("txt_gm8_5"), "2.500") << "the box has the keys typed after the wait";
     w.reset();
 }
 
@@ -1087,9 +1349,13 @@ const StopKeys kStopKeys[] = {
     {"ItsLetter", "alt+s"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Run, KeysDuringARun, ::testing::Combine(::testing::ValuesIn(kStopKeys), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<StopKeys, bool>>& i) {
-                             return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
+INSTANTIATE_TEST_SUITE_P(Waits, KeysDuringAWait,
+                         ::testing::Combine(::testing::ValuesIn(kStopKeys), ::testing::Values(Wait::Run, Wait::Print),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<StopKeys, Wait, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) == Wait::Run ? "_Run" : "_Print") +
+                                    (std::get<2>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
 }  // namespace

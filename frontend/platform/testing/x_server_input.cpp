@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -146,8 +147,13 @@ bool managerTakesWindows(const std::function<bool()>& running) {
 WindowManager::WindowManager() {
     wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // It goes with the test process however that ends: a test killed while the manager is
-    // stopped (stall) would otherwise leave it stopped for good.
-    wm_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // stopped (stall) would otherwise leave it stopped for good. A test process that ended
+    // before the request took effect sends no signal: the manager then does not start.
+    const pid_t test = ::getpid();
+    wm_.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test) ::_exit(127);
+    });
     wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     started_ = wm_.waitForStarted(msLeft());
     // Until it has taken the screen over, a window shown would be mapped without it. A loaded
