@@ -80,6 +80,35 @@ void chk_layer_count(ResultIn& f, int m) {
         if (fits(j)) f.refuse_value(f.last_field(), cfmt("値[%%s]に対して層の行が %zu 行あります", j).c_str());
 }
 
+// The blocks after the case count, walked by their layout (a name, a line of switches, a count
+// and its layer lines); 0 where the layout breaks, which the blocks' own reading refuses at its
+// line.
+size_t blocks_ahead(const std::vector<std::string>& ahead) {
+    size_t blocks = 0, j = 0;
+    while (j < ahead.size()) {
+        if (j + 2 >= ahead.size() || !switch_line(ahead[j + 1])) return 0;
+        const std::vector<std::string_view> w = line_fields(ahead[j + 2]);
+        if (w.empty() || !is_int_token(w[0])) return 0;
+        const long long m = std::atoll(std::string(w[0]).c_str());
+        if (m < 0 || static_cast<unsigned long long>(m) > ahead.size()) return 0;
+        j += 3 + static_cast<size_t>(m);
+        ++blocks;
+    }
+    return j == ahead.size() ? blocks : 0;
+}
+
+// A case count that the blocks after it do not fill (one too many was refused at the file's end)
+// is refused at its own line where the blocks make whole cases of another count.
+void chk_case_count(ResultIn& f, int cases, int pile_rows) {
+    const size_t blocks = blocks_ahead(f.lines_ahead(std::numeric_limits<size_t>::max()));
+    const size_t rows = static_cast<size_t>(pile_rows);
+    if (blocks == 0 || blocks % rows != 0 || blocks / rows == static_cast<size_t>(cases)) return;
+    const size_t found = blocks / rows;
+    if (found < static_cast<size_t>(cases))
+        f.refuse_value(f.last_field(), cfmt("値[%%s]に対してケースが %zu ケースしかありません（%d ケース必要です）", found, cases).c_str());
+    f.refuse_value(f.last_field(), cfmt("値[%%s]に対してケースが %zu ケースあります", found).c_str());
+}
+
 NirRecord rd_block(ResultIn& f, int pile) {
     NirRecord n;
     f.next();
@@ -125,6 +154,7 @@ std::optional<NirTable> rd_nir(const std::filesystem::path& dir, const char* nam
     // The chapter shows the values of the first case. A case is a block of three lines at least
     // for each pile.
     const int cases = f.count_ahead(any_count, 1, 3LL * pile_rows);
+    chk_case_count(f, cases, pile_rows);
     NirTable t;
     for (int c = 0; c < cases; ++c) {
         auto& blocks = t.rec.emplace_back(2);

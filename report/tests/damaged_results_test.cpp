@@ -186,6 +186,13 @@ TEST(DamagedResults, EachDamageIsRefusedAtItsLineAndTheSoundFolderGivesTheGolden
          "値[%s]に対して続く行が 63 行しかありません（59999994 行必要です）"},
         {"a layer count past the lines after it", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 3, 0, "75",
          "値[%s]に対して続く行が 60 行しかありません（75 行必要です）"},
+        // A case count that the blocks after it do not fill is refused at its own line, not at
+        // the file's end; 7 cases of two blocks follow.
+        {"a case count one too many", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, 0, "8",
+         "値[%s]に対してケースが 7 ケースしかありません（8 ケース必要です）"},
+        {"a case count one too few", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 0, 0, "6", "値[%s]に対してケースが 7 ケースあります"},
+        {"a case count one too many", "K_TUGIT.SIK", "K_TUGIT.SIK", "", 0, 0, "8",
+         "値[%s]に対してケースが 7 ケースしかありません（8 ケース必要です）"},
         // A layer count that its block's lines do not fill, one too many or 0, is refused at its
         // own line, not lines on in the next block's words ("値[H.H.W.L]が数値ではありません").
         {"a layer count one too many", "K_NEIRE.SIK", "K_NEIRE.SIK", "", 3, 0, "4",
