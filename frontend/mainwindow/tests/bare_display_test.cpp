@@ -436,10 +436,11 @@ const Typed kTyped[] = {
     {"RunAndResultWindow", {}, 5, "txt_gm8_5", kEmbedChanged, true, {"click No", "keys Escape 1 period 2 Tab"}, {},
      {{"txt_gm8_5", "1.200"}},
      [](const qpx::ProjectData& d) { EXPECT_EQ(d.EmbedLength[1], 1.2); }},
-    // No to the question before a run by its letter, with 1 2 Tab typed at once.
-    {"QuestionNoByLetter", seismicFactor0, 1, "txt_gm2_10", {}, true, {"keys alt+n 1 2 Tab"}, {},
-     {{"txt_gm2_9", "12.00"}},
-     [](const qpx::ProjectData& d) { EXPECT_EQ(d.SeismicFactor[1], 12.0); }},
+    // No to the question before a run by its letter, with 1 . 2 Tab typed at once (a ground factor
+    // inside its range of 0 to 2).
+    {"QuestionNoByLetter", seismicFactor0, 1, "txt_gm2_10", {}, true, {"keys alt+n 1 period 2 Tab"}, {},
+     {{"txt_gm2_9", "1.20"}},
+     [](const qpx::ProjectData& d) { EXPECT_EQ(d.SeismicFactor[1], 1.2); }},
     // Alt with a letter that no menu takes, amid the title typed: it types nothing.
     {"AltLettersOfNoMenu", {}, 1, "txt_gm1_0", {"click txt_gm1_0", "key ctrl+a"}, false, {},
      {"keys a b alt+z alt+q alt+x c Tab"},
