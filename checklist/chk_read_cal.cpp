@@ -525,8 +525,11 @@ void check_pile_heads(const CalIn& in, const ChkInp& c) {
     const int n = std::clamp(c.SuperPointCount, 0, kChkPointRoom);
     const std::vector<double> x(c.SuperPointX, c.SuperPointX + n), y(c.SuperPointY, c.SuperPointY + n);
     const double bottom = c.StructureLevel[1];
+    // An outline without a corner at the bottom level is the outline's own fault, which the
+    // engine refuses before it places a pile.
     const int origin = pile_rules::origin_corner(x, y, bottom);
-    const double x0 = origin < 0 ? 0.0 : x[static_cast<std::size_t>(origin)];
+    if (origin < 0) return;
+    const double x0 = x[static_cast<std::size_t>(origin)];
     const double pos[2] = {x0 + c.PileSpacing[0], x0 + c.PileSpacing[0] + c.PileSpacing[1]};
     for (int p = 0; p < 2; ++p) {
         const double embed_v = pile_rules::vertical_embedment(c.EmbedLength[p], c.PileAngle[p], c.PileDiameter[p] * 0.001,

@@ -17,13 +17,13 @@ std::string concrete_fault(bool limit_state, double fck) {
 bool punching_checked(bool limit_state, int punching_switch) { return !limit_state || punching_switch == 1; }
 
 std::string height_fault(bool checked, bool push, double h) {
-    if (!checked || h > 0.0) return "";
+    if (!checked || !(h < 0.0)) return "";
     return push ? "の押込み有効厚が 0 以下なので押抜きせん断の照査ができません"
                 : "の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません";
 }
 
 std::string rebar_ratio_fault(bool checked, bool push, double ratio) {
-    if (!checked || ratio > 0.0) return "";
+    if (!checked || !(ratio < 0.0)) return "";
     return push ? "の押し込み時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります"
                 : "の引き抜き時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります";
 }

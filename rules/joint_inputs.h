@@ -19,13 +19,16 @@ std::string concrete_fault(bool limit_state, double fck);
 // by the limit-state method where the first joint check (punching shear) is chosen.
 bool punching_checked(bool limit_state, int punching_switch);
 
-// A pile's effective footing height for push-in (push) or pull-out, in m: the punching shear
-// divides by it where it is checked. "の押込み有効厚が 0 以下なので押抜きせん断の照査ができません".
+// A pile's effective footing height for push-in (push) or pull-out, in m, where the punching
+// shear is checked: a negative one is no height, refused when read
+// ("の押込み有効厚が 0 以下なので押抜きせん断の照査ができません"). A height of 0 is taken: the
+// calculation needs it only where a force acts in its direction, which its results decide, and
+// refuses it there in the same words.
 std::string height_fault(bool checked, bool push, double h);
 
-// A pile's rebar ratio at push-in (push) or pull-out for the limit-state punching shear: none
-// (0 or below) leaves the head no punching capacity.
-// "の押し込み時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります".
+// A pile's rebar ratio at push-in (push) or pull-out for the limit-state punching shear: a
+// negative one is refused when read ("の押し込み時の鉄筋比が 0 以下なので押抜きせん断耐力が 0
+// 以下になります"); 0, as a height of 0, only by the calculation where a force acts.
 std::string rebar_ratio_fault(bool checked, bool push, double ratio);
 
 // The member factor of a chosen joint check of the limit-state method divides its capacity; it
