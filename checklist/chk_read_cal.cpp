@@ -481,11 +481,18 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     c.CurtainRebar[4] = in.d();
     if (limit_state) in.refuse_if(plate_limit::rebar_fault(c.CurtainRebar[3], c.CurtainRebar[4]));
     in.end();
-    c.FatigueTide = in.line_d();
+    c.FatigueTide = in.line_d(plate_limit::kFatigueTide);
+    const int tide_line = in.line_no();
     in.line_of(c.FatigueLambda);
     const int lambda_line = in.line_no();
     c.FatigueCount = in.line_whole(cal_field::kFatigueRows);
     const bool fatigue = limit_state && c.FatigueCount > 0;
+    const double bed = c.StructureLevel[4];
+    if (fatigue)
+        in.refuse_at(tide_line,
+                     plate_limit::fatigue_depth_fault(c.WaveFormula == 1, c.WaveActionRange, c.FatigueTide, c.StructureLevel[1],
+                                                      bed, goda_hb::mound_level(c.StructureLevel[3], bed)),
+                     "");
     for (int k = 0; k < 2; ++k)
         if (fatigue) in.refuse_at(lambda_line, plate_limit::fatigue_lambda_fault(k, c.FatigueLambda[k]), "");
     // The waves of the rows the limit-state method computes a pressure from, as the engine judges

@@ -28,6 +28,13 @@ std::string height_fault(const char* table, int row, double hd) {
     return cfmt("波圧を計算できません：%s %d の波高が 0 以下です", table, row);
 }
 
+std::string fatigue_depth_fault(bool goda, int range, double swl, double btm, double bed, double mound) {
+    const double ground = btm - (btm - bed), mound_top = btm - (btm - mound);
+    const bool dry = goda ? !(swl - ground > 0.0) || !(swl - mound_top > 0.0)
+                          : !(swl - (range == 2 ? mound_top : ground) > 0.0);
+    return dry ? "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）" : "";
+}
+
 std::string fatigue_lambda_fault(int k, double lambda) {
     if (!(lambda < 0.0)) return "";
     return k == 0 ? "疲労照査の波圧の補正係数λ1が負の値です" : "疲労照査の波圧の補正係数λ2が負の値です";

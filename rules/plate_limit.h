@@ -6,9 +6,22 @@
 // Each rule returns its fault (UTF-8) or nothing.
 #pragma once
 
+#include "cal_ranges.h"
+
 #include <string>
 
 namespace plate_limit {
+
+// The still-water level of the fatigue check is a level as the tide levels are.
+constexpr cal_range::Quantity kFatigueTide = cal_range::named("疲労照査の検討潮位", cal_range::kLevels);
+
+// The fatigue check's still-water level swl over the ground the fatigue waves act to, where
+// fatigue waves are given: above the seabed, and (Goda's formula, or the other one acting down
+// to the mound top, range 2) above the mound top. btm: the superstructure bottom level the
+// depths are measured from; bed and mound: the seabed and the mound top as levels (a mound of
+// none at the seabed). The water the pressure routines compute is the level less the ground
+// turned into a depth and back, as they compute it.
+std::string fatigue_depth_fault(bool goda, int range, double swl, double btm, double bed, double mound);
 
 // The rebar's tensile yield strength fy and tensile strength fu (N/mm2) of the limit-state
 // method: the section checks divide by fy, and the yield comes before the rupture.

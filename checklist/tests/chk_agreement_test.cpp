@@ -260,6 +260,11 @@ TEST(ChkAndKobu, RefuseALimitStateOrJointValueTheCalculationCannotTakeAtItsLine)
          "カーテンウオールの断面計算ができません：鉄筋の引張降伏強度が 0 以下です", nullptr},
         {"yield above the tensile strength", kCase, kRow, 20, " 490.001 490.000", "鉄筋の引張降伏強度が引張強度を超えています",
          " 490.000 490.000"},
+        // The fatigue waves' still water: a level, over the seabed where fatigue waves are given.
+        {"fatigue still water at the seabed", kCase, kRow, 21, " -10.000",
+         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）", nullptr},
+        {"fatigue still water far", kCase, kRow, 21, "-99999.000", "疲労照査の検討潮位の値[-99999.000]が範囲 -1000 ～ 1000 の外です",
+         nullptr},
         {"fatigue lambda2 negative", kCase, kRow, 22, "   1.000  -1.000", "疲労照査の波圧の補正係数λ2が負の値です", nullptr},
         {"fatigue wave height 0", kCase, kRow, 24, "   0.000   1.000   1   1   5.000   0.000   0.000   -10.000      5000",
          "波圧を計算できません：疲労限界の波 1 の波高が 0 以下です", nullptr},

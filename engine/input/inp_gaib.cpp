@@ -595,7 +595,8 @@ void wave_row_height(const CalLine& l, bool used, const char* table, const Table
 }
 
 void inp_wave_tables(CalInput& in) {
-    cw_hirou.swl = in.line().r();
+    cw_hirou.swl = in.line().r(plate_limit::kFatigueTide);
+    const int swl_line = in.line_no();
     CalLine lam = in.line();
     cw_hirou.lam1 = lam.r();
     cw_hirou.lam2 = lam.r();
@@ -604,6 +605,11 @@ void inp_wave_tables(CalInput& in) {
     // A negative factor turns the fatigue wave pressure around: fatigue failure becomes none.
     // They are read only for the fatigue wave ranks.
     const bool fatigue = gaibu.sekkei_sw == 1 && cw_hirou.n_lv > 0;
+    if (const std::string fault = plate_limit::fatigue_depth_fault(gaibu.wave_sw == 1, gaibu.hani_sw, cw_hirou.swl,
+                                                                   gaibu.jbk_btm_lv, bed_typed,
+                                                                   goda_hb::mound_level(mound_typed, bed_typed));
+        fatigue && !fault.empty())
+        cal_refuse(in.name(), swl_line, sj(fault));
     for (int k = 0; k < 2; ++k)
         if (const std::string fault = plate_limit::fatigue_lambda_fault(k, k == 0 ? cw_hirou.lam1 : cw_hirou.lam2);
             fatigue && !fault.empty())
