@@ -35,6 +35,23 @@ Runs run_both(const std::string& cal) {
     return r;
 }
 
+// Both programs refuse base with the data line (label, after) replaced by text at that line with
+// refusal (UTF-8, after "N行目："), and take it with taken (nullptr: nothing to take).
+void expect_refused_then_taken(const std::string& base, const char* label, int after, const char* text,
+                               const char* refusal, const char* taken) {
+    const int line_no = find_data_line(base, label, after).line_no;
+    const Runs r = run_both(with_data_line(base, label, after, text));
+    const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + refusal + "\n";
+    EXPECT_EQ(r.chk.exit_code, 1);
+    EXPECT_EQ(r.chk.err, said);
+    EXPECT_EQ(r.kobu.exit_code, 1);
+    EXPECT_EQ(r.kobu.err, said);
+    if (!taken) return;
+    const Runs t = run_both(with_data_line(base, label, after, taken));
+    EXPECT_EQ(t.chk.exit_code, 0) << t.chk.err;
+    EXPECT_EQ(t.kobu.exit_code, 0) << t.kobu.err;
+}
+
 }  // namespace
 
 TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
@@ -168,17 +185,7 @@ TEST(ChkAndKobu, RefuseAValueOutsideItsRangeAtItsLineInTheSameWords) {
     const std::string base = cal_fixture(kCase);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int line_no = find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
-        if (!c.taken) continue;
-        const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
-        EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;
-        EXPECT_EQ(taken.kobu.exit_code, 0) << taken.kobu.err;
+        expect_refused_then_taken(base, c.label, c.after, c.text, c.refusal, c.taken);
     }
 }
 
@@ -287,16 +294,6 @@ TEST(ChkAndKobu, RefuseALimitStateOrJointValueTheCalculationCannotTakeAtItsLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string base = cal_fixture(c.fixture);
-        const int line_no = find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
-        if (!c.taken) continue;
-        const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
-        EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;
-        EXPECT_EQ(taken.kobu.exit_code, 0) << taken.kobu.err;
+        expect_refused_then_taken(base, c.label, c.after, c.text, c.refusal, c.taken);
     }
 }
