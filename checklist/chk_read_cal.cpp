@@ -20,6 +20,10 @@
 #include "files.h"
 #include "farthest_read.h"
 #include "goda_hb.h"
+#include "joint_inputs.h"
+#include "limit_factors.h"
+#include "pile_head.h"
+#include "plate_limit.h"
 #include "pile_rules.h"
 #include "pile_wall.h"
 #include "readers.h"
@@ -312,15 +316,30 @@ void read_super_and_plate(CalIn& in, ChkInp& c) {
     in.end();
 }
 
+// The lines of the piles' values that are judged once the values they depend on, later in the
+// file, have been read.
+struct PileLines {
+    int concrete = 0, position = 0, embedment = 0, angle = 0, push = 0, pull = 0;
+};
+PileLines pile_lines;
+
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
+    pile_lines.concrete = in.line_no();
     c.PileRowSpacing = in.line_d();
     in.line_of(c.PileType, cal_field::kPileType);
     in.line_of(c.PileSpacing);
+    pile_lines.position = in.line_no();
     in.line_of(c.PileLength, cal_quantity::kPileLength);
     in.line_of(c.EmbedLength, cal_quantity::kPileEmbedment);
+    pile_lines.embedment = in.line_no();
     in.line_of(c.PileDiameter, cal_quantity::kPileDiameter);
-    for (auto* v : {&c.PileAngle, &c.PushEffectiveHeight, &c.PullEffectiveHeight}) in.line_of(*v);
+    int* const head_line[3] = {&pile_lines.angle, &pile_lines.push, &pile_lines.pull};
+    int k = 0;
+    for (auto* v : {&c.PileAngle, &c.PushEffectiveHeight, &c.PullEffectiveHeight}) {
+        in.line_of(*v);
+        *head_line[k++] = in.line_no();
+    }
     static const char* const kPile[2] = {"前杭", "後杭"};
     in.line_of(c.PileThickness1, cal_quantity::kPileThickness);
     const int t1_line = in.line_no();
@@ -403,28 +422,86 @@ void read_wave_row(CalIn& in, ChkWaveRow& r, const CalWhole& breaking, bool with
     in.end();
 }
 
+// The partial factors of the limit-state method at their lines (the two material rows, then the
+// eight others), judged as the engine judges them once the fatigue rank count is known.
+void check_factors(const CalIn& in, const ChkInp& c, const int (&lines)[10]) {
+    const bool seismic = std::find(std::begin(c.StudyPattern), std::end(c.StudyPattern), 2) != std::end(c.StudyPattern);
+    const auto rows = limit_factors::rows(seismic, c.ExtForceV[0] != 0.0 || c.ExtForceH[0] != 0.0,
+                                          c.ExtForceV[1] != 0.0 || c.ExtForceH[1] != 0.0, c.FatigueCount > 0);
+    static const int kMaterialCol[limit_factors::kStates] = {0, -1, 1, 2};
+    for (int k = 0; k < 10; ++k)
+        for (int s = 0; s < limit_factors::kStates; ++s) {
+            const int col = k < 2 ? kMaterialCol[s] : s;
+            if (col < 0) continue;
+            const double v = k < 2 ? c.MaterialFactor[k][col] : c.FactorRow[k - 2][col];
+            if (const char* f = limit_factors::fault(rows[static_cast<size_t>(k)], s, v))
+                in.refuse_at(lines[k], f, rows[static_cast<size_t>(k)].name);
+        }
+}
+
 void read_limit_state(CalIn& in, ChkInp& c) {
     c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
     c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
     in.line_of(c.PressureLambda);
     c.DesignMethod = in.line_whole(cal_field::kDesignMethod);
-    for (auto& row : c.MaterialFactor) in.line_of(row);
-    for (auto& row : c.FactorRow) in.line_of(row);
-    for (int k = 0; k < 4; ++k) {   // pile-head joint checks, not kept
+    const bool limit_state = c.DesignMethod == 1;
+    static const char* const kPile[2] = {"前杭", "後杭"};
+    in.refuse_at(pile_lines.concrete, joint_inputs::concrete_fault(limit_state, c.ConcreteStrength[0]), "");
+    int factor_line[10];
+    for (int k = 0; k < 2; ++k) {
+        in.line_of(c.MaterialFactor[k]);
+        factor_line[k] = in.line_no();
+    }
+    for (int k = 0; k < 8; ++k) {
+        in.line_of(c.FactorRow[k]);
+        factor_line[2 + k] = in.line_no();
+    }
+    int joint_switch[4];   // pile-head joint checks, not kept
+    for (int& sw : joint_switch) {
         in.next();
-        in.whole(cal_field::kJointCheck);
-        in.d();
+        sw = in.whole(cal_field::kJointCheck);
+        in.refuse_if(joint_inputs::member_factor_fault(limit_state, sw, in.d()));
         in.end();
     }
-    in.line_of(c.RebarRatioPush);
-    in.line_of(c.RebarRatioPull);
+    const bool punching = joint_inputs::punching_checked(limit_state, joint_switch[0]);
+    for (int k = 0; k < 2; ++k)
+        for (int p = 0; p < 2; ++p)
+            in.refuse_at(k == 0 ? pile_lines.push : pile_lines.pull,
+                         joint_inputs::height_fault(punching, k == 0,
+                                                    k == 0 ? c.PushEffectiveHeight[p] : c.PullEffectiveHeight[p]),
+                         kPile[p]);
+    for (int k = 0; k < 2; ++k) {
+        double (&ratio)[2] = k == 0 ? c.RebarRatioPush : c.RebarRatioPull;
+        in.line_of(ratio);
+        for (int p = 0; p < 2; ++p)
+            in.refuse_at(in.line_no(), joint_inputs::rebar_ratio_fault(limit_state && punching, k == 0, ratio[p]), kPile[p]);
+    }
     in.next();
     c.CurtainRebar[3] = in.d();
     c.CurtainRebar[4] = in.d();
+    if (limit_state) in.refuse_if(plate_limit::rebar_fault(c.CurtainRebar[3], c.CurtainRebar[4]));
     in.end();
-    c.FatigueTide = in.line_d();
+    c.FatigueTide = in.line_d(plate_limit::kFatigueTide);
+    const int tide_line = in.line_no();
     in.line_of(c.FatigueLambda);
+    const int lambda_line = in.line_no();
     c.FatigueCount = in.line_whole(cal_field::kFatigueRows);
+    const bool fatigue = limit_state && c.FatigueCount > 0;
+    const double bed = c.StructureLevel[4];
+    if (fatigue)
+        in.refuse_at(tide_line,
+                     plate_limit::fatigue_depth_fault(c.WaveFormula == 1, c.WaveActionRange, c.FatigueTide, c.StructureLevel[1],
+                                                      bed, goda_hb::mound_level(c.StructureLevel[3], bed)),
+                     "");
+    for (int k = 0; k < 2; ++k)
+        if (fatigue) in.refuse_at(lambda_line, plate_limit::fatigue_lambda_fault(k, c.FatigueLambda[k]), "");
+    // The waves of the rows the limit-state method computes a pressure from, as the engine judges
+    // them: every fatigue rank, and the serviceability row of each studied level.
+    const auto wave_fault = [&in, &c](const ChkWaveRow& r, const char* table, int row) {
+        const plate_limit::Wave w{r.hd, r.breaking != 1, r.length_mode == 2, r.t, r.l, r.beta};
+        in.refuse_if(plate_limit::wave_fault(w, c.WaveFormula == 1));
+        return plate_limit::height_fault(table, row, r.hd);
+    };
     const bool goda_limit = c.DesignMethod == 1 && c.WaveFormula == 1;
     // The rows Goda's formula computes from take the ground at hb as a level as typed, no higher
     // than the mound top: every fatigue rank, and the serviceability row of each studied level.
@@ -434,17 +511,55 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     for (int k = 0; k < c.FatigueCount; ++k) {
         read_wave_row(in, c.Fatigue[k], goda_limit ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
                       true);
+        const std::string height = limit_state ? wave_fault(c.Fatigue[k], "疲労限界の波", k + 1) : "";
         if (goda_limit) in.refuse_if(hb_fault(c.Fatigue[k]));
+        in.refuse_if(height);
     }
     for (int t = 0; t < 4; ++t) {
         read_wave_row(in, c.Limit[t], cal_field::kBreaking, false);
-        if (goda_limit && (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2)) in.refuse_if(hb_fault(c.Limit[t]));
+        const bool used = limit_state && (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2);
+        const std::string height = used ? wave_fault(c.Limit[t], "使用限界の波", t + 1) : "";
+        if (goda_limit && used) in.refuse_if(hb_fault(c.Limit[t]));
+        in.refuse_if(height);
+    }
+    // The fatigue factors are judged only for fatigue ranks, which come after them.
+    if (limit_state) check_factors(in, c, factor_line);
+}
+
+// Each pile head in the concrete over it, as the engine judges it once the head cut is known.
+void check_pile_heads(const CalIn& in, const ChkInp& c) {
+    static const char* const kPile[2] = {"前杭", "後杭"};
+    const int n = std::clamp(c.SuperPointCount, 0, kChkPointRoom);
+    const std::vector<double> x(c.SuperPointX, c.SuperPointX + n), y(c.SuperPointY, c.SuperPointY + n);
+    const double bottom = c.StructureLevel[1];
+    // An outline without a corner at the bottom level is the outline's own fault, which the
+    // engine refuses before it places a pile.
+    const int origin = pile_rules::origin_corner(x, y, bottom);
+    if (origin < 0) return;
+    const double x0 = x[static_cast<std::size_t>(origin)];
+    const double pos[2] = {x0 + c.PileSpacing[0], x0 + c.PileSpacing[0] + c.PileSpacing[1]};
+    for (int p = 0; p < 2; ++p) {
+        const double embed_v = pile_rules::vertical_embedment(c.EmbedLength[p], c.PileAngle[p], c.PileDiameter[p] * 0.001,
+                                                              c.PileHeadCut == 1);
+        const std::optional<pile_head::Fault> f =
+            pile_head::fault(x, y, bottom, pos[p], c.PileAngle[p], c.EmbedLength[p], embed_v, c.PushEffectiveHeight[p],
+                             c.PullEffectiveHeight[p]);
+        if (!f) continue;
+        using pile_head::Item;
+        const int line = f->item == Item::position ? pile_lines.position
+                         : f->item == Item::angle  ? pile_lines.angle
+                         : f->item == Item::pull   ? pile_lines.pull
+                         : f->item == Item::push   ? pile_lines.push
+                                                   : pile_lines.embedment;
+        in.refuse_at(line, f->text, kPile[p]);
     }
 }
 
 void read_tail(CalIn& in, ChkInp& c) {
     in.line_of(c.PileType2, cal_field::kPileType2);
     c.JointReduction = in.line_d();
+    const bool joint = pile_wall::typed_change(c.ThicknessChangePos[0]) || pile_wall::typed_change(c.ThicknessChangePos[1]);
+    in.refuse_if(joint_inputs::reduction_fault(c.JointReduction, joint));
     in.line_of(c.PileWeightCorrosion, cal_field::kPileWeightCorrosion);
     c.PileHeadCut = in.line_whole(cal_field::kPileHeadCut);
     int construction[2];   // not kept
@@ -455,6 +570,7 @@ void read_tail(CalIn& in, ChkInp& c) {
     c.CurtainPileOffset = in.d(cal_quantity::kCurtainPileDistance);
     in.end();
     c.QuDivisor = in.line_d();
+    check_pile_heads(in, c);
     for (ChkCorrosion& t : c.CorrosionTable) {
         t.count = in.line_whole(cal_field::kCorrosionRanges);
         for (int k = 0; k < t.count; ++k) {
@@ -468,8 +584,13 @@ void read_tail(CalIn& in, ChkInp& c) {
     c.MaxFrictionMethod = in.line_whole(cal_field::kMaxFriction);
     c.CrackFormula = in.line_whole(cal_field::kCrackMethod);
     c.ChlorideCheck = in.line_whole(cal_field::kChlorideCheck);
+    const bool chloride = c.DesignMethod == 1 && c.ChlorideCheck == 2;
     c.ChlorideSafetyFactor = in.line_d();
-    for (double& v : c.Chloride) v = in.line_d();
+    if (chloride) in.refuse_if(plate_limit::chloride_safety_fault(c.ChlorideSafetyFactor));
+    for (int k = 0; k < 4; ++k) {
+        c.Chloride[k] = in.line_d();
+        if (chloride) in.refuse_if(plate_limit::chloride_fault(k, c.Chloride[k]));
+    }
     c.AxialSpringMethod = in.line_whole(cal_field::kAxialSpring);
     in.line_of(c.KhAlpha);
     c.PileStressCheckMode = in.line_whole(cal_field::kPileStressCheck);

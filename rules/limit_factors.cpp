@@ -23,7 +23,9 @@ std::array<Row, 10> rows(bool seismic, bool other_wave, bool other_seismic, bool
 }
 
 const char* fault(const Row& r, int s, double v) {
-    if (r.read[s] && !(v > 0.0)) return "が 0 以下です";
+    if (!r.read[s]) return nullptr;
+    if (!(v > 0.0)) return "が 0 以下です";
+    if (v > kMaxFactor) return "が 3 を超えています";
     return nullptr;
 }
 

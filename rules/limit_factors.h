@@ -24,9 +24,16 @@ struct Row {
 // forces are given for wave time / seismic time; fatigue: fatigue wave ranks are given.
 std::array<Row, 10> rows(bool seismic, bool other_wave, bool other_seismic, bool fatigue);
 
+// The largest partial factor the calculation takes. The standards' factors lie between 1.0 and
+// 1.3 (a load that does not act has 0); three times a load, or a third of a strength, is no
+// design any standard gives, and a factor far beyond it divides a strength down to 0 at the
+// decimal the design strengths are rounded to.
+constexpr double kMaxFactor = 3.0;
+
 // The refusal of v as the value of row r in state s, as the text after the row's name
-// ("が 0 以下です"); nullptr when v is sound. A factor the calculation reads is positive; one it
-// never reads is not judged (the template holds 0 for loads that do not act).
+// ("が 0 以下です", "が 3 を超えています"); nullptr when v is sound. A factor the calculation
+// reads is positive and at most kMaxFactor; one it never reads is not judged (the template holds
+// 0 for loads that do not act).
 const char* fault(const Row& r, int s, double v);
 
 }  // namespace limit_factors

@@ -35,6 +35,23 @@ Runs run_both(const std::string& cal) {
     return r;
 }
 
+// Both programs refuse base with the data line (label, after) replaced by text at that line with
+// refusal (UTF-8, after "N行目："), and take it with taken (nullptr: nothing to take).
+void expect_refused_then_taken(const std::string& base, const char* label, int after, const char* text,
+                               const char* refusal, const char* taken) {
+    const int line_no = find_data_line(base, label, after).line_no;
+    const Runs r = run_both(with_data_line(base, label, after, text));
+    const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + refusal + "\n";
+    EXPECT_EQ(r.chk.exit_code, 1);
+    EXPECT_EQ(r.chk.err, said);
+    EXPECT_EQ(r.kobu.exit_code, 1);
+    EXPECT_EQ(r.kobu.err, said);
+    if (!taken) return;
+    const Runs t = run_both(with_data_line(base, label, after, taken));
+    EXPECT_EQ(t.chk.exit_code, 0) << t.chk.err;
+    EXPECT_EQ(t.kobu.exit_code, 0) << t.kobu.err;
+}
+
 }  // namespace
 
 TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
@@ -168,17 +185,7 @@ TEST(ChkAndKobu, RefuseAValueOutsideItsRangeAtItsLineInTheSameWords) {
     const std::string base = cal_fixture(kCase);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int line_no = find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
-        if (!c.taken) continue;
-        const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
-        EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;
-        EXPECT_EQ(taken.kobu.exit_code, 0) << taken.kobu.err;
+        expect_refused_then_taken(base, c.label, c.after, c.text, c.refusal, c.taken);
     }
 }
 
@@ -212,5 +219,81 @@ TEST(ChkAndKobu, RefuseANameTheResultFilesCannotCarryAtItsLine) {
         EXPECT_EQ(r.chk.err, said);
         EXPECT_EQ(r.kobu.exit_code, 1);
         EXPECT_EQ(r.kobu.err, said);
+    }
+}
+
+// The values of the limit-state method, of the pile head joint and of the joint of a pile's
+// walls that the calculation cannot compute with are refused by both programs at their line in
+// the same words, as soon as what they depend on has been read (the design method, the joint
+// checks chosen, a change of the wall): the check list passed them all, and the engine refused
+// most only after the piles were designed. The value next to the refused one is taken by both.
+TEST(ChkAndKobu, RefuseALimitStateOrJointValueTheCalculationCannotTakeAtItsLine) {
+    constexpr const char* kAllowable = "port_goda_allowable_seismic";
+    constexpr const char* kRow = "$断面変化位置";   // the factors, the joint, the fatigue and serviceability rows follow
+    const struct {
+        const char* what;
+        const char* fixture;
+        const char* label;
+        int after;
+        const char* text;      // refused
+        const char* refusal;   // UTF-8, after "N行目："
+        const char* taken;     // taken by both (nullptr: none of the row)
+    } cases[] = {
+        // The partial factors the calculation reads: positive, and at most 3.
+        {"structure factor 0", kCase, kRow, 13, "   0.000   1.000   1.000   1.000", "構造物係数 γiが 0 以下です",
+         "   1.100   1.000   1.000   1.000"},
+        {"wave load factor -1", kCase, kRow, 7, "  -1.000   0.000   1.000   1.000", "荷重係数 γf（波圧）が 0 以下です", nullptr},
+        {"concrete material factor of fatigue past 3", kCase, kRow, 4, "   1.300   1.000   3.001",
+         "材料係数 γm（コンクリート）が 3 を超えています", "   1.300   1.000   3.000"},
+        {"joint member factor 0", kCase, kRow, 14, "       1   0.000", "杭頭部の結合計算の部材係数が 0 以下です", "       1   3.000"},
+        {"joint member factor past 3", kCase, kRow, 17, "       1   3.001", "杭頭部の結合計算の部材係数が 3 を超えています", nullptr},
+        // The punching shear of the heads (checked in the fixture): a rebar ratio and the heights.
+        {"push-in rebar ratio -1", kCase, kRow, 18, "      -1.0000000       0.0125000",
+         "前杭の押し込み時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります", nullptr},
+        {"push-in height -1", kCase, "$押し込み有効高", 0, "  -1.000   1.000",
+         "前杭の押込み有効厚が 0 以下なので押抜きせん断の照査ができません", nullptr},
+        {"pull-out height over the superstructure", kCase, "$引き抜き有効高", 0, "   1.000  99.000",
+         "後杭の引抜き有効厚が上部工の高さを超えています", nullptr},
+        {"superstructure concrete 0", kCase, "$ｺﾝｸﾘｰﾄ基準強度", 0, "     0.000    30.000", "上部工のコンクリート基準強度が 0 以下です",
+         nullptr},
+        // The allowable-stress method tables its joint's concrete from 18 to 40 and checks the
+        // punching shear of every head.
+        {"allowable superstructure concrete below 18", kAllowable, "$ｺﾝｸﾘｰﾄ基準強度", 0, "    17.999    30.000",
+         "コンクリート基準強度が 18(N/mm2) よりも小さい", "    40.000    30.000"},
+        {"allowable pull-out height -1", kAllowable, "$引き抜き有効高", 0, "   1.000  -1.000",
+         "後杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", nullptr},
+        // The rebar's strengths and the waves of the plate's checks.
+        {"yield strength -1", kCase, kRow, 20, "  -1.000 490.000",
+         "カーテンウオールの断面計算ができません：鉄筋の引張降伏強度が 0 以下です", nullptr},
+        {"yield above the tensile strength", kCase, kRow, 20, " 490.001 490.000", "鉄筋の引張降伏強度が引張強度を超えています",
+         " 490.000 490.000"},
+        // The fatigue waves' still water: a level, over the seabed where fatigue waves are given.
+        {"fatigue still water at the seabed", kCase, kRow, 21, " -10.000",
+         "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）", nullptr},
+        {"fatigue still water far", kCase, kRow, 21, "-99999.000", "疲労照査の検討潮位の値[-99999.000]が範囲 -1000 ～ 1000 の外です",
+         nullptr},
+        {"fatigue lambda2 negative", kCase, kRow, 22, "   1.000  -1.000", "疲労照査の波圧の補正係数λ2が負の値です", nullptr},
+        {"fatigue wave height 0", kCase, kRow, 24, "   0.000   1.000   1   1   5.000   0.000   0.000   -10.000      5000",
+         "波圧を計算できません：疲労限界の波 1 の波高が 0 以下です", nullptr},
+        {"fatigue wave period 0", kCase, kRow, 25, "   2.000   2.000   1   1   0.000   0.000   0.000   -10.000       800",
+         "周期が0以下です", nullptr},
+        {"serviceability wave past the breaking limit", kCase, kRow, 27,
+         " 100.000 100.000   1   1   7.000   0.000   0.000   -10.000", "波高が砕波限界（波形勾配 0.142）を超えています", nullptr},
+        {"serviceability wave at 91 degrees", kCase, kRow, 28, "   2.000   2.000   1   1   7.000   0.000  91.000   -10.000",
+         "入射角βが90°を超えています", "   2.000   2.000   1   1   7.000   0.000  90.000   -10.000"},
+        // The allowance at a joint of the wall (the fixture's piles change their wall at 12 m).
+        {"joint reduction past 100", kCase, "$継手位置での許容応力度の低減率", 0, " 100.001",
+         "継手位置での許容応力度の低減率が100%を超えています", nullptr},
+        {"joint reduction 0 with a joint", kCase, "$継手位置での許容応力度の低減率", 0, "   0.000",
+         "継手位置での許容応力度の低減率が 0% なので継手位置の許容応力度が 0 になります（100 で低減なし）", "   0.001"},
+        // The chloride check (made in the fixture).
+        {"chloride safety factor 0", kCase, "$ 塩化物イオンの検討", 1, "   0.000", "塩化物イオンの安全係数γclが 0 以下です", nullptr},
+        {"crack constant negative", kCase, "$ 塩化物イオンの検討", 5, "  -0.100",
+         "ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です", "   0.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = cal_fixture(c.fixture);
+        expect_refused_then_taken(base, c.label, c.after, c.text, c.refusal, c.taken);
     }
 }

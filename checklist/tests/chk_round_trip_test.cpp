@@ -47,6 +47,8 @@ public:
     // For the seismic factors and coefficient, whose product is at most 1: 0.125 to 0.875.
     double fraction() { return (k_++ % 7 + 1) * 0.125; }
     int small() { return 1 + k_++ % 9; }
+    // For the partial factors the limit-state method reads, above 0 and at most 3: 0.125 to 2.875.
+    double factor() { return (k_++ % 23 + 1) * 0.125; }
 private:
     int k_ = 1;
 };
@@ -96,8 +98,10 @@ ProjectData model_for(const Case& c) {
     d.CurtainType = 5;
     for (double& x : d.CurtainDim) x = v.positive();
     d.CurtainUnitWeight = {v.next(), v.next(), 0};
-    d.CurtainRebar = {v.next(), v.next(), v.next(), v.next(), v.next()};
-    d.ConcreteStrength = {v.next(), v.next(), 0};
+    // The rebar's yield strength above 0 and below its tensile strength, and the superstructure's
+    // concrete above 0, as the limit-state method reads them.
+    d.CurtainRebar = {v.next(), v.next(), v.next(), v.positive(), v.positive()};
+    d.ConcreteStrength = {v.positive(), v.next(), 0};
     d.PileRowSpacing = v.next();
     d.PileType = {1, 2, 0};
     d.PileType2 = {2, 1, 0};
@@ -143,48 +147,50 @@ ProjectData model_for(const Case& c) {
     d.DesignMethod = 1;
     LimitStateFactorsRec& lf = d.LimitStateFactors;
     for (int k = 0; k < 3; ++k) {
-        lf.materialConcrete[k] = v.next();
-        lf.materialSteel[k] = v.next();
+        lf.materialConcrete[k] = v.factor();
+        lf.materialSteel[k] = v.factor();
     }
     for (FactorTable* f : {&lf.loadFactor[0], &lf.loadFactor[1], &lf.loadFactor[2], &lf.loadFactor[3],
                            &lf.loadFactor[4], &lf.memberFactor[0], &lf.memberFactor[1], &lf.structureFactor})
         for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 2; ++b) f->v[a][b] = v.next();
+            for (int b = 0; b < 2; ++b) f->v[a][b] = v.factor();
     d.RebarRatioPush = {0.0078125, 0.015625, 0};
     d.RebarRatioPull = {0.0234375, 0.03125, 0};
     FatigueWaveRec& fw = d.FatigueWaveBlock;
     fw.count = static_cast<i16>(c.full ? kChkFatigueRoom : 0);
     fw.studyTideLevel = v.next();
-    fw.lambda1 = v.next();
-    fw.lambda2 = v.next();
+    fw.lambda1 = v.positive();
+    fw.lambda2 = v.positive();
+    // The waves of the plate's checks no steeper than a sea holds: low waves on long periods
+    // and wavelengths.
     for (int k = 0; k < kChkFatigueRoom; ++k) {
-        fw.hd[k] = v.positive();
+        fw.hd[k] = v.fraction();
         fw.h13[k] = v.positive();
         fw.breaking[k] = static_cast<i16>(1 + k % 2);
         fw.waveLengthMode[k] = static_cast<i16>(2 - k % 2);
-        fw.t[k] = v.positive();
-        fw.l[k] = v.positive();
+        fw.t[k] = v.positive() + 5.0;
+        fw.l[k] = v.positive() + 20.0;
         fw.beta[k] = v.next();
         fw.hb[k] = v.next() - 50.0;
         fw.ni[k] = 1000 + 37 * k;
     }
     LimitWaveRec& lw = d.LimitWaveBlock;
     for (int k = 0; k < 4; ++k) {
-        lw.hd[k] = v.positive();
+        lw.hd[k] = v.fraction();
         lw.h13[k] = v.positive();
         lw.breaking[k] = static_cast<i16>(1 + k % 2);
         lw.waveLengthMode[k] = static_cast<i16>(1 + k % 2);
-        lw.t[k] = v.positive();
-        lw.l[k] = v.positive();
+        lw.t[k] = v.positive() + 5.0;
+        lw.l[k] = v.positive() + 20.0;
         lw.beta[k] = v.next();
         lw.hb[k] = v.next() - 50.0;
     }
     lw.crackMethod = 2;
     lw.chlorideCheck = 2;
-    lw.clim = v.next();
-    lw.c0 = v.next();
-    lw.diffusionCoef = v.next();
-    lw.crackConstant = v.next();
+    lw.clim = v.positive();
+    lw.c0 = v.positive();
+    lw.diffusionCoef = v.positive();
+    lw.crackConstant = v.positive();
     d.JointReduction = 62.5;
     d.PileWeightCorrosion = {1, 0, 0};
     d.PileHeadCut = 1;
@@ -192,7 +198,7 @@ ProjectData model_for(const Case& c) {
     d.CurtainPileOffset = v.next();
     d.QuDivisor = v.tenths();
     d.MaxFrictionMethod = 1;
-    d.ChlorideSafetyFactor = v.next();
+    d.ChlorideSafetyFactor = v.positive();
     d.AxialSpringMethod = 1;
     d.KhAlpha = {v.tenths(), v.tenths()};
     d.PileStressCheckMode = 1;

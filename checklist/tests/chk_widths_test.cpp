@@ -355,10 +355,13 @@ TEST(ChkWidths, EveryNumberStaysWholeAtTheEndsOfItsRange) {
         }
     }
     for (const Fault& f : faults) ADD_FAILURE() << f.where << "\n  " << f.what;
-    // The run reached the pages' numbers: most values are printed, few refused by cross rules.
+    // The run reached the pages' numbers: more values are printed than refused by cross rules.
     // The walls and the change are held to the engine's cross rules (a wall within the radius
     // and of at least 0.001 mm, a change above the tip), which refuse both ends of their boxes
-    // in every variant: some 70 of the refusals.
+    // in every variant: some 70 of the refusals. The limit-state inputs are held to the
+    // engine's rules as well, which refuse one or both ends of most of their boxes (a partial
+    // factor's box goes from -99.999 to 999.999, the calculation takes 0 to 3; a wave's height
+    // at the top of its box is past the breaking limit): some 220 more.
     EXPECT_GT(printed, 400);
-    EXPECT_LT(refused, printed / 5);
+    EXPECT_LT(refused, printed);
 }

@@ -9,6 +9,7 @@
 #include "gaibu.h"
 #include "inp_parts.h"
 #include "limit_factors.h"
+#include "pile_head.h"
 #include "pile_rules.h"
 #include "soil_cohesion.h"
 #include "wave_limit.h"
@@ -72,20 +73,16 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, d
     const int origin = pile_rules::origin_corner(x, y, btm);
     const double x0 = origin < 0 ? 0.0 : x[static_cast<size_t>(origin)];
     for (int p = 0; p < 2; ++p) {
-        const std::optional<double> thickness =
-            pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], hai.ang[p], hai.ume[p]);
-        if (!thickness) {
-            // Beyond the ends already at the bottom: the position is wrong; else the rake takes it out.
-            const bool placed_out = !pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], 0.0, 0.0);
-            refuse(file, placed_out ? cal_items.pos : cal_items.ang, kPile[p] + std::string(pile_rules::kHeadOutside));
-        }
-        const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], *thickness);
+        const std::optional<pile_head::Fault> f = pile_head::fault(x, y, btm, x0 + hai.x[p], hai.ang[p], hai.ume[p],
+                                                                   hai.ume_v[p], hai.h_push[p], hai.h_pull[p]);
         if (!f) continue;
-        const std::string fault = f;
-        const int line = fault.find("引抜き") != std::string::npos       ? pull_line
-                         : fault.find("押込み有効厚が") != std::string::npos ? push_line
-                                                                              : ume_line;
-        refuse(file, line, kPile[p] + fault);
+        using pile_head::Item;
+        const int line = f->item == Item::position ? cal_items.pos
+                         : f->item == Item::angle  ? cal_items.ang
+                         : f->item == Item::pull   ? pull_line
+                         : f->item == Item::push   ? push_line
+                                                   : ume_line;
+        refuse(file, line, kPile[p] + f->text);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "goda_hb.h"
 #include "inp_checks.h"
 #include "inp_parts.h"
+#include "joint_inputs.h"
+#include "plate_limit.h"
 #include "cal_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
@@ -523,23 +525,40 @@ void inp_options(CalInput& in, kui_hai& hai) {
     factor_lines[9] = factor_row(in, gaibu.lsf_row8);
     // The allowable-stress method designs the curtain plate with the rebar's allowable stress.
     if (!limit_state && !(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
+    // The superstructure's concrete, judged by the method read just now.
+    if (const std::string fault = joint_inputs::concrete_fault(limit_state, gaibu.fck_sup); !fault.empty())
+        cal_refuse(in.name(), cal_items.fck, sj(fault));
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
         cal_items.joint[j] = l.line_no();
         gaibu.joint_sw[j] = l.whole(cal_field::kJointCheck);
         gaibu.joint_v[j] = l.r();
-        if (limit_state && gaibu.joint_sw[j] == 1 && !(gaibu.joint_v[j] > 0.0))
-            l.refuse(sj("杭頭部の結合計算の部材係数が 0 以下です"));
+        if (const std::string fault = joint_inputs::member_factor_fault(limit_state, gaibu.joint_sw[j], gaibu.joint_v[j]);
+            !fault.empty())
+            l.refuse(sj(fault));
     }
-    pair(in, hai.p_push);
-    cal_items.rebar_push = in.line_no();
-    pair(in, hai.p_pull);
-    cal_items.rebar_pull = in.line_no();
+    // The footing heights of the punching shear, now that the checks chosen are known.
+    const bool punching = joint_inputs::punching_checked(limit_state, gaibu.joint_sw[0]);
+    for (int k = 0; k < 2; ++k)
+        for (int p = 0; p < 2; ++p)
+            if (const std::string fault = joint_inputs::height_fault(punching, k == 0, k == 0 ? hai.h_push[p] : hai.h_pull[p]);
+                !fault.empty())
+                cal_refuse(in.name(), k == 0 ? cal_items.push : cal_items.pull, sj(kPileWord[p] + fault));
+    for (int k = 0; k < 2; ++k) {
+        double (&ratio)[2] = k == 0 ? hai.p_push : hai.p_pull;
+        pair(in, ratio);
+        (k == 0 ? cal_items.rebar_push : cal_items.rebar_pull) = in.line_no();
+        for (int p = 0; p < 2; ++p)
+            if (const std::string fault = joint_inputs::rebar_ratio_fault(limit_state && punching, k == 0, ratio[p]);
+                !fault.empty())
+                cal_refuse(in.name(), in.line_no(), sj(kPileWord[p] + fault));
+    }
     CalLine f = in.line();
     cal_items.fy_fu = f.line_no();
     gaibu.cw_fy = f.r();
     gaibu.cw_fu = f.r();
-    if (limit_state && gaibu.cw_fy > gaibu.cw_fu) f.refuse(sj("鉄筋の引張降伏強度が引張強度を超えています"));
+    if (limit_state)
+        if (const std::string fault = plate_limit::rebar_fault(gaibu.cw_fy, gaibu.cw_fu); !fault.empty()) f.refuse(sj(fault));
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
@@ -556,14 +575,11 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     tb.l[r] = l.r(cal_quantity::kWaveLength);
     tb.beta[r] = l.r();
     tb.zhb[r] = l.r();
-    if (used && tb.lmode[r] == 1 && !(tb.t[r] > 0.0)) l.refuse(sj("周期が0以下です"));
-    if (used && tb.lmode[r] == 2 && !(tb.l[r] > 0.0)) l.refuse(sj("波長が0以下です"));
     // The design wave of the row no steeper than any sea holds, as the waves of the tide levels.
     // Goda's pressure of a row not affected by breaking (switch 1) takes 1.8 times the height.
-    if (used && wave_height_used(gaibu.wave_sw == 1, tb.brk[r] != 1, tb.hd[r]) >
-                    steepest_wave_height(tb.lmode[r] == 2, tb.t[r], tb.l[r]))
-        l.refuse(sj("波高が砕波限界（波形勾配 0.142）を超えています"));
-    if (used && std::fabs(tb.beta[r]) > kMaxIncidentAngle) l.refuse(sj("入射角βが90°を超えています"));
+    const plate_limit::Wave wave{tb.hd[r], tb.brk[r] != 1, tb.lmode[r] == 2, tb.t[r], tb.l[r], tb.beta[r]};
+    if (const std::string fault = plate_limit::wave_fault(wave, gaibu.wave_sw == 1); used && !fault.empty())
+        l.refuse(sj(fault));
     // These tables take the ground at hb as a level as typed.
     if (used && gaibu.wave_sw == 1) {
         const std::string fault = goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true);
@@ -571,8 +587,16 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     }
 }
 
+// The height of row r of a table whose row is used, which the pressure is computed from.
+template <class Table>
+void wave_row_height(const CalLine& l, bool used, const char* table, const Table& tb, int r) {
+    if (const std::string fault = plate_limit::height_fault(table, r + 1, tb.hd[r]); used && !fault.empty())
+        l.refuse(sj(fault));
+}
+
 void inp_wave_tables(CalInput& in) {
-    cw_hirou.swl = in.line().r();
+    cw_hirou.swl = in.line().r(plate_limit::kFatigueTide);
+    const int swl_line = in.line_no();
     CalLine lam = in.line();
     cw_hirou.lam1 = lam.r();
     cw_hirou.lam2 = lam.r();
@@ -581,8 +605,15 @@ void inp_wave_tables(CalInput& in) {
     // A negative factor turns the fatigue wave pressure around: fatigue failure becomes none.
     // They are read only for the fatigue wave ranks.
     const bool fatigue = gaibu.sekkei_sw == 1 && cw_hirou.n_lv > 0;
-    if (fatigue && cw_hirou.lam1 < 0.0) cal_refuse(in.name(), lam_line, sj("疲労照査の波圧の補正係数λ1が負の値です"));
-    if (fatigue && cw_hirou.lam2 < 0.0) cal_refuse(in.name(), lam_line, sj("疲労照査の波圧の補正係数λ2が負の値です"));
+    if (const std::string fault = plate_limit::fatigue_depth_fault(gaibu.wave_sw == 1, gaibu.hani_sw, cw_hirou.swl,
+                                                                   gaibu.jbk_btm_lv, bed_typed,
+                                                                   goda_hb::mound_level(mound_typed, bed_typed));
+        fatigue && !fault.empty())
+        cal_refuse(in.name(), swl_line, sj(fault));
+    for (int k = 0; k < 2; ++k)
+        if (const std::string fault = plate_limit::fatigue_lambda_fault(k, k == 0 ? cw_hirou.lam1 : cw_hirou.lam2);
+            fatigue && !fault.empty())
+            cal_refuse(in.name(), lam_line, sj(fault));
     for (int r = 0; r < cw_hirou.n_lv; ++r) {
         CalLine l = in.line();
         cal_items.hirou[r] = l.line_no();
@@ -590,12 +621,14 @@ void inp_wave_tables(CalInput& in) {
         wave_row(l, used, used && gaibu.wave_sw == 1 ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
                  cw_hirou, r);
         cw_hirou.ni[r] = l.whole(cal_field::kOccurrences);
+        wave_row_height(l, used, "疲労限界の波", cw_hirou, r);
     }
     for (int t = 0; t < 4; ++t) {
         cw_siyou.use[t] = gaibu.kento_sw[t] == 1 || gaibu.kento_sw[t] == 2 ? 1 : 0;
         CalLine l = in.line();
         cal_items.siyou[t] = l.line_no();
         wave_row(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, cal_field::kBreaking, cw_siyou, t);
+        wave_row_height(l, gaibu.sekkei_sw == 1 && cw_siyou.use[t] == 1, "使用限界の波", cw_siyou, t);
         cw_siyou.name[t] = cut_bytes(gaibu.tide_name[t], kSiyouNameRoom);
     }
     for (int k = 0; k < 5; ++k)
@@ -612,9 +645,10 @@ void inp_tail(CalInput& in, kui_hai& hai, const typed_walls& tw) {
                                          tw.steel1[p], gaibu.kui_type2[p]);
     gaibu.joint_red = in.line().r();
     cal_items.joint_red = in.line_no();
-    // The rate scales the allowance at the joint down; above 100 % it would raise it.
-    if (gaibu.joint_red > 100.0)
-        cal_refuse(in.name(), in.line_no(), sj("継手位置での許容応力度の低減率が100%を超えています"));
+    // The rate scales the allowance at a pile's joint down; above 100 % it would raise it.
+    const bool joint = pile_wall::typed_change(tw.change[0]) || pile_wall::typed_change(tw.change[1]);
+    if (const std::string fault = joint_inputs::reduction_fault(gaibu.joint_red, joint); !fault.empty())
+        cal_refuse(in.name(), in.line_no(), sj(fault));
     CalLine wt = in.line();
     for (int& k : gaibu.kui_wt_sw) k = wt.whole(cal_field::kPileWeightCorrosion);
     gaibu.kui_cut_sw = in.line().whole(cal_field::kPileHeadCut);
@@ -672,20 +706,16 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     gaibu.crack_sw = in.line().whole(cal_field::kCrackMethod);
     gaibu.enso_sw = in.line().whole(cal_field::kChlorideCheck);
     gaibu.gam_cl = in.line().r();
-    // The safety factor divides the critical concentration where the chloride check is made.
-    if (gaibu.sekkei_sw == 1 && gaibu.enso_sw == 2 && !(gaibu.gam_cl > 0.0))
-        cal_refuse(in.name(), in.line_no(), sj("塩化物イオンの安全係数γclが 0 以下です"));
-    // The chloride inputs, when the check is made: the critical concentration the chloride at
-    // the steel is measured against is positive, the others are not negative.
-    static const char* const kChloride[4] = {"塩化物イオンの鋼材腐食発生限界濃度が 0 以下です", "塩化物イオンの表面濃度が負の値です",
-                                             "塩化物イオンの拡散係数が負の値です",
-                                             "ひび割れが塩化物イオンの移動に及ぼす影響の定数が負の値です"};
+    // The chloride inputs, when the check is made.
     const bool chloride = gaibu.sekkei_sw == 1 && gaibu.enso_sw == 2;
+    if (const std::string fault = plate_limit::chloride_safety_fault(gaibu.gam_cl); chloride && !fault.empty())
+        cal_refuse(in.name(), in.line_no(), sj(fault));
     for (int k = 0; k < 4; ++k) {
         double& v = gaibu.enso_v[k];
         v = in.line().r();
         cal_items.chloride[k] = in.line_no();
-        if (chloride && (k == 0 ? !(v > 0.0) : v < 0.0)) cal_refuse(in.name(), in.line_no(), sj(kChloride[k]));
+        if (const std::string fault = plate_limit::chloride_fault(k, v); chloride && !fault.empty())
+            cal_refuse(in.name(), in.line_no(), sj(fault));
     }
     gaibu.bane_sw = in.line().whole(cal_field::kAxialSpring);
     pair(in, gaibu.kh_alpha);

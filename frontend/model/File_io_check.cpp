@@ -15,6 +15,7 @@
 #include "concrete_strength.h"
 #include "curtain_plate.h"
 #include "goda_hb.h"
+#include "joint_inputs.h"
 #include "limit_factors.h"
 #include "outline_rule.h"
 #include "outline_width.h"
@@ -579,8 +580,20 @@ std::optional<Refusal> CheckLimitState(const ProjectData& d) {
                 if (const char* fault = limit_factors::fault(rows[k], c, held(*v)))
                     return refusedAt(d, std::string(rows[k].name) + fault + "。", v);
     for (int k = 0; k < 4; ++k)
-        if (f.jointCheck[k] != 0 && !(held(f.jointFactor[k]) > 0.0))
-            return refusedAt(d, "杭頭部の結合計算の部材係数が 0 以下です。", &f.jointFactor[k]);
+        if (const std::string fault = joint_inputs::member_factor_fault(true, f.jointCheck[k] != 0 ? 1 : 0, held(f.jointFactor[k]));
+            !fault.empty())
+            return refusedAt(d, fault + "。", &f.jointFactor[k]);
+    // The rebar ratios of the punching shear, where it is checked: a negative one is no ratio.
+    for (int k = 0; k < 2; ++k)
+        for (int p = 0; p < 2; ++p) {
+            const double& ratio = k == 0 ? d.RebarRatioPush[p] : d.RebarRatioPull[p];
+            if (const std::string fault = joint_inputs::rebar_ratio_fault(f.jointCheck[0] != 0, k == 0, held(ratio, "#0.0000000"));
+                !fault.empty())
+                return refusedAt(d, std::string(kPileName[p]) + fault + "。", &ratio);
+        }
+    // The section checks divide by the yield strength, with or without a plate.
+    if (!(held(d.CurtainRebar.yieldStrength) > 0.0))
+        return refusedAt(d, "鉄筋の引張降伏強度が 0 以下です。", &d.CurtainRebar.yieldStrength);
     if (held(d.CurtainRebar.yieldStrength) > held(d.CurtainRebar.tensileStrength))
         return refusedAt(d, "鉄筋の引張降伏強度が引張強度を超えています。", &d.CurtainRebar.yieldStrength);
     if (fatigue && held(d.FatigueWaveBlock.lambda1) < 0.0)

@@ -10,6 +10,7 @@
 
 #include "cal_fields.h"
 #include "cal_ranges.h"
+#include "plate_limit.h"
 #include "pile_rules.h"
 #include "steel_grade.h"
 
@@ -529,7 +530,8 @@ void write_wave_tables(Writer& w, const ProjectData& d) {
     // level and factors only for the fatigue ranks. The count of ranks is read whatever the method.
     const bool limitState = d.DesignMethod == 1;
     const bool fatigue = limitState && fw.count > 0;
-    w.line().readIf(fatigue).f("FatigueWaveBlock.studyTideLevel", fw.studyTideLevel, "#0.000", 8);
+    w.line().readIf(fatigue).f("FatigueWaveBlock.studyTideLevel", fw.studyTideLevel, "#0.000", 8)
+        .within(plate_limit::kFatigueTide.lo, plate_limit::kFatigueTide.hi);
     w.line().readIf(fatigue).f("FatigueWaveBlock.lambda1", fw.lambda1, "#0.000", 8).f("FatigueWaveBlock.lambda2", fw.lambda2, "#0.000", 8);
     w.count("FatigueWaveBlock.count", fw.count, kWriteFatigueRows);
     w.line().f("FatigueWaveBlock.count", fw.count, "#0", 8);

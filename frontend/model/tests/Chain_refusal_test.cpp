@@ -201,7 +201,13 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
         {"fatigue still water at the seabed", LimitState,
          [](ProjectData& d) { oneFatigueRank(d, 2.0, -10.0, -12.0); },
          "疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）。", box(4, "txt_gm14", 9),
-         "119行目：波圧を計算できません：疲労限界の波 1 の水深が 0 以下です"},
+         "116行目：疲労照査の検討潮位が地盤高（マウンド天端高）以下です（水深が 0 以下です）"},
+        // A partial factor far past the standards', and a negative rebar ratio of a checked
+        // punching shear, are refused by the check list at their line in the same words.
+        {"structure factor past 3", LimitState, [](ProjectData& d) { d.LimitStateFactors.structureFactor.v[0][0] = 3.5; },
+         "構造物係数 γiが 3 を超えています。", box(1, "txt_gm13", 34)},
+        {"a negative pull-out rebar ratio", LimitState, [](ProjectData& d) { d.RebarRatioPull[1] = -0.01; },
+         "後杭の引き抜き時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります。", box(5, "txt_gm8", 24)},
         {"arbitrary tide studied without a name", tpl,
          [](ProjectData& d) {
              d.StudyPattern[3] = 1;

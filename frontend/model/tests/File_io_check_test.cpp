@@ -368,6 +368,22 @@ TEST(CheckInput, RefusesWhatNoStructureSeaOrMaterialHas) {
          "部材係数 γb（せん断耐力）が 0 以下です。", box(1, "txt_gm13", 33)},
         {"joint member factor of a chosen check", [](ProjectData& d) { d.LimitStateFactors.jointFactor[2] = 0.0; },
          "杭頭部の結合計算の部材係数が 0 以下です。", box(1, "txt_gm13", 40)},
+        // A factor far beyond the standards' divides a strength down to nothing.
+        {"structure factor past 3", [](ProjectData& d) { d.LimitStateFactors.structureFactor.v[0][0] = 3.001; },
+         "構造物係数 γiが 3 を超えています。", box(1, "txt_gm13", 34)},
+        {"joint member factor past 3", [](ProjectData& d) { d.LimitStateFactors.jointFactor[2] = 3.5; },
+         "杭頭部の結合計算の部材係数が 3 を超えています。", box(1, "txt_gm13", 40)},
+        {"pull-out rebar ratio negative where the punching shear is checked", [](ProjectData& d) { d.RebarRatioPull[1] = -0.0125; },
+         "後杭の引き抜き時の鉄筋比が 0 以下なので押抜きせん断耐力が 0 以下になります。", box(5, "txt_gm8", 24)},
+        // The fatigue waves' still water is held to the range of a level, as the readers hold it
+        // (its field of 8 columns carries no -1000.000).
+        {"fatigue still water past the range of a level",
+         [](ProjectData& d) { d.FatigueWaveBlock.studyTideLevel = -1000.001; },
+         "「〔ｶｰﾃﾝ版〕検討潮位〔共通項目〕」には -999.999 から 1000.000 までの数値を入力して下さい。", box(4, "txt_gm14", 9)},
+        // The plate's section checks run, and divide by the yield strength, with no plate too.
+        {"yield strength 0 without a plate",
+         [](ProjectData& d) { d.StructureLevel[2] = d.StructureLevel[1]; d.CurtainRebar.yieldStrength = 0.0; },
+         "鉄筋の引張降伏強度が 0 以下です。", box(4, "txt_gm7", 11)},
         {"yield above tensile strength", [](ProjectData& d) { d.CurtainRebar.yieldStrength = 490.1; },
          "鉄筋の引張降伏強度が引張強度を超えています。", box(4, "txt_gm7", 11)},
         {"fatigue rank 2 with a dropped digit in its period",
