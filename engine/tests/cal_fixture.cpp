@@ -68,6 +68,18 @@ std::string replace_line(const std::string& text, std::string_view marker, std::
     return set_line(text, line_of(text, marker), line);
 }
 
+std::string with_field(const std::string& text, int line, int field, const std::string& value) {
+    size_t at = 0;
+    for (int k = 1; k < line; ++k) at = text.find('\n', at) + 1;
+    size_t p = at;
+    for (int f = 0;; ++f) {
+        p = text.find_first_not_of(' ', p);
+        const size_t end = text.find_first_of(" \r\n", p);
+        if (f == field) return text.substr(0, p) + value + text.substr(end);
+        p = end;
+    }
+}
+
 std::string head(const std::string& text, int n) {
     auto ls = lines(text);
     ls.resize(std::min<size_t>(ls.size(), n));

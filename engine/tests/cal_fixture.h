@@ -33,6 +33,10 @@ std::string set_line(const std::string& text, int n, std::string_view line);
 // The text with the line containing marker replaced.
 std::string replace_line(const std::string& text, std::string_view marker, std::string_view line);
 
+// The text (a calculation input as stored or as UTF-8) with field (from 0) of line (from 1)
+// replaced by value.
+std::string with_field(const std::string& text, int line, int field, const std::string& value);
+
 // The first n lines of the text.
 std::string head(const std::string& text, int n);
 

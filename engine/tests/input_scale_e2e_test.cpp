@@ -15,21 +15,9 @@
 using qpx_test::RunResult;
 using qpx_test::TempDir;
 using cal_fixture::set_input;
+using cal_fixture::with_field;
 
 namespace {
-
-// The input with field (from 0) of line (from 1) replaced by value.
-std::string with_field(const std::string& text, int line, int field, const std::string& value) {
-    size_t at = 0;
-    for (int k = 1; k < line; ++k) at = text.find('\n', at) + 1;
-    size_t p = at;
-    for (int f = 0;; ++f) {
-        p = text.find_first_not_of(' ', p);
-        const size_t end = text.find_first_of(" \r\n", p);
-        if (f == field) return text.substr(0, p) + value + text.substr(end);
-        p = end;
-    }
-}
 
 // The files of dir that hold a number that is not one.
 std::string files_with_inf_or_nan(const TempDir& dir) {

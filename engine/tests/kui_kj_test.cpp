@@ -296,7 +296,9 @@ TEST(GbKju, ShortFilesAreRefusedNamingTheFile) {
 // after the final level hold nothing. A group count that the groups after it do not fill, where
 // they fill another, is refused at its own line: one too many took the final level for a group's
 // count (once named at group 1 or the file's end), one too few a group's count for the final
-// level.
+// level. So is a group's count of loads, where another would fill the lines: read on, its loads
+// took the next group's lines and the fault was named lines on (an end level above its start,
+// a value after the end), or the group count was blamed for the groups the lines then made.
 TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
     TempDir dir;
     InDir in(dir.path());
@@ -316,6 +318,16 @@ TEST(GbKju, ABlankLineOrDataAfterTheFinalLevelIsRefusedAtItsLine) {
          "入力データファイル[GbKju.kj]の2行目：荷重グループ数 4 に対して、最終行のレベルまでの行は荷重グループ 3 個分です"},
         {good.substr(0, good.find("-9.0")) + "0\n-9.0\n",
          "入力データファイル[GbKju.kj]の2行目：荷重グループ数 3 に対して、最終行のレベルまでの行は荷重グループ 4 個分です"},
+        {"$ given loads\n4" + good.substr(good.find("\n3\n") + 2) + "\n  \n",
+         "入力データファイル[GbKju.kj]の2行目：荷重グループ数 4 に対して、最終行のレベルまでの行は荷重グループ 3 個分です"},
+        {"$ given loads\n3\n3" + good.substr(good.find("\n1.0\n")),
+         "入力データファイル[GbKju.kj]の3行目：荷重グループ1の荷重の数 3 に対して、最終行のレベルまでの行は荷重 2 個と荷重グループ 2 個分です"},
+        {good.substr(0, good.find("group\n1\n") + 6) + "0" + good.substr(good.find("group\n1\n") + 7),
+         "入力データファイル[GbKju.kj]の14行目：荷重グループ3の荷重の数 0 に対して、最終行のレベルまでの行は荷重 1 個と荷重グループ 0 個分です"},
+        // Loads of whole numbers: with the first group's count 1 made 0 the lines make eight groups,
+        // and the count of loads is at fault, not the count of groups.
+        {"3\n0\n0\n0\n0\n0\n0\n0\n-8\n",
+         "入力データファイル[GbKju.kj]の2行目：荷重グループ1の荷重の数 0 に対して、最終行のレベルまでの行は荷重 1 個と荷重グループ 2 個分です"},
         // The number rule of the calculation input, at the value's own line: a level of -1e300
         // or -1e8 m (a depth of 100,000 km) is no elevation, 1e-300 no load.
         {good.substr(0, good.find("-9.0")) + "-1e300\n", "入力データファイル[GbKju.kj]の19行目：値[-1e300]が大きすぎます"},

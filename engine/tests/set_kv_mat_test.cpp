@@ -162,3 +162,63 @@ TEST_F(PileGroup, GroupMatrixRefusals) {
               sj("剛体の判定値が計算できません（杭の軸方向バネ定数が求まりません）"));
     EXPECT_FALSE(dir.exists("kuinkr.dat"));
 }
+
+// Inclined piles a few centimetres to a metre into soil of next to no stiffness leave the group
+// without an inverse. The refusal names the soil's K with the least factor that lets the group
+// stand, and that factor, applied alone to the input, does (a tenth of it does not): the run
+// gets past the group, to whatever the stiffer soil still leaves.
+TEST(PileGroupOnInputs, TheSuggestedFactorOfKLetsTheGroupStand) {
+    const struct {
+        const char* what;
+        double front_angle, rear_angle;
+        double length;                 // both piles, m
+        const char* levels[5];         // front layers 1-3, rear layers 1-2
+        double kh;                     // every layer's K, given directly
+        const char* dia;               // both piles
+        const char* wall;
+        double factor;                 // the factor the refusal names
+    } cases[] = {
+        {"piles splayed 30 degrees, 0.1 m into the soil", -30, 30, 15.549,
+         {"-10.000", "-10.033", "-10.067", "-10.000", "-10.050"}, 0.1, "1500.0", "22.000", 100},
+        {"piles leaning 20 degrees, 1 m into the soil", 20, 20, 15.366,
+         {"-10.000", "-10.333", "-10.667", "-10.000", "-10.500"}, 0.1, "2500.0", "40.000", 10},
+        {"thin piles leaning 20 degrees, 1 cm into the soil", 20, 20, 14.313,
+         {"-10.000", "-10.003", "-10.007", "-10.000", "-10.005"}, 0.001, "300.0", "6.000", 10000},
+    };
+    const int soil_lines[5] = {93, 94, 95, 127, 128};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto input = [&](double kh) {
+            std::string t = cal_fixture::set_input("allow_goda_driven");
+            for (int f = 0; f < 2; ++f) {
+                t = cal_fixture::with_field(t, 73, f, cfmt("%.3f", c.length));
+                t = cal_fixture::with_field(t, 75, f, c.dia);
+                t = cal_fixture::with_field(t, 76, f, cfmt("%.3f", f == 0 ? c.front_angle : c.rear_angle));
+                t = cal_fixture::with_field(t, 79, f, c.wall);
+                t = cal_fixture::with_field(t, 80, f, "0.000");
+                t = cal_fixture::with_field(t, 81, f, "0.000");
+            }
+            for (int k = 0; k < 5; ++k) {
+                t = cal_fixture::with_field(t, soil_lines[k], 0, c.levels[k]);
+                t = cal_fixture::with_field(t, soil_lines[k], 4, "1");
+                t = cal_fixture::with_field(t, soil_lines[k], 6, cfmt("%.3f", kh));
+            }
+            return t;
+        };
+        const auto kobu = [&](double kh) {
+            qpx_test::TempDir dir;
+            dir.write("TZN_WIN.CAL", input(kh));
+            return qpx_test::run_program("KOBU", dir.path());
+        };
+        const std::string piles = cfmt("（杭径 %s mm、杭厚さ %.1f mm、杭長 %.3f m）", c.dia, std::stod(c.wall), c.length);
+        const qpx_test::RunResult typed = kobu(c.kh);
+        EXPECT_EQ(typed.exit_code, 1);
+        EXPECT_EQ(typed.err, "入力データファイル[TZN_WIN.CAL]の75行目：杭群の剛性マトリックスの逆行列が求められません。前杭" + piles +
+                                 "と後杭" + piles + "の剛性が小さすぎて上部工を支えられません。" +
+                                 cfmt("土質常数のK値を %.0f 倍以上にしてください\n", c.factor));
+        EXPECT_EQ(kobu(c.kh * c.factor).err.find("杭群の剛性"), std::string::npos);
+        if (c.factor > 10) {
+            EXPECT_NE(kobu(c.kh * c.factor / 10).err.find("杭群の剛性"), std::string::npos);
+        }
+    }
+}

@@ -223,10 +223,13 @@ void rd_formula(ResultIn& f, FormulaParams& g, int formula, const double (&lam)[
 }
 
 // The wave cases stand level by level as the study switches call for them: every level studied
-// for waves (switch 1 or 2) has its crest case, its trough case or both, in that order, at the
-// level's elevation, the arbitrary level under its name; no other level has one. A case out of that
-// order, a studied level without a case and a case left over mean the switches or the cases were
-// damaged: malformed at the first case out of step (at the count line when cases are missing).
+// for waves (switch 1 or 2) has its crest case and, where its trough is studied, its trough case
+// after it, at the level's elevation, the arbitrary level under its name; no other level has one.
+// The joint-check files hold a crest cell for every such level and a trough cell for each trough
+// case, so a trough case without its crest would have them read short: a case out of that order,
+// a studied level without a case and a case left over mean the switches or the cases were
+// damaged, and are malformed here at the first case out of step (at the count line when cases
+// are missing), never in the joint-check file that the cases decide how to read.
 void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, int count_line) {
     size_t w = 0;
     auto at_level = [&](int t, int side) {
@@ -236,14 +239,17 @@ void check_wave_cases(const CwallTables& c, const std::vector<int>& head_line, i
     };
     for (int t = 0; t < 4; ++t) {
         if (c.study_sw[t] != 1 && c.study_sw[t] != 2) continue;
-        const size_t first = w;
-        if (at_level(t, 1)) ++w;
-        if (at_level(t, 2)) ++w;
-        if (w == first && w < c.ha.size())
-            malformed("CWALL.SIK", head_line[w],
-                      sj(cfmt("この波のケースは検討する潮位%dの山の側のものでも谷の側のものでもありません", t + 1)));
-        if (w == first)
+        if (!at_level(t, 1)) {
+            if (at_level(t, 2))
+                malformed("CWALL.SIK", head_line[w],
+                          sj(cfmt("この波のケースは検討する潮位%dの谷の側のものですが，その前に山の側のケースがありません", t + 1)));
+            if (w < c.ha.size())
+                malformed("CWALL.SIK", head_line[w],
+                          sj(cfmt("この波のケースは検討する潮位%dの山の側のものでも谷の側のものでもありません", t + 1)));
             malformed("CWALL.SIK", count_line, sj(cfmt("検討する潮位%dの波のケースがありません", t + 1)));
+        }
+        ++w;
+        if (at_level(t, 2)) ++w;
     }
     if (w < c.ha.size()) malformed("CWALL.SIK", head_line[w], sj("この波のケースは検討しない潮位のものです"));
 }

@@ -59,16 +59,19 @@ struct Cwall {
         for (int k = 0; k < n; ++k) b.x[k][0] = s.d(), b.y[k][0] = s.d(), b.x[k][1] = s.d(), b.y[k][1] = s.d();
     }
 
-    // wave_sw 1: cases crest, trough and a seismic case; 2: standing crest, breaking crest and
-    // breaking trough, no seismic case.
+    // wave_sw 1: a crest and its trough at the first level and a seismic case; 2: a standing
+    // crest, then a breaking crest and its trough at the second level, no seismic case.
     explicit Cwall(int wave_sw) {
         round_trip_gaibu(s, wave_sw == 1 ? std::initializer_list<int>{1, 2, 1} : std::initializer_list<int>{1, 3, 4});
         Gaibu& g = gaibu;
+        // A trough case follows the crest case of its level, as the engine orders them.
+        const int trough = wave_sw == 1 ? 1 : 2;
+        g.case_tide[trough] = g.case_tide[trough - 1];
         for (int t = 0; t < kTideRoom; ++t) {
             g.tide_lv[t] -= 20;   // the first levels above the superstructure bottom
             // Waves studied at the levels of the wave cases (a seismic case needs no level of its own here).
-            g.kento_sw[t] = t < (wave_sw == 1 ? 2 : 3) ? 1 + t % 2 : 3;
-            g.saiha_sw[t] = t % 2;
+            g.kento_sw[t] = t < (wave_sw == 1 ? 1 : 2) ? 1 + t % 2 : 3;
+            g.saiha_sw[t] = 1 - t % 2;
             g.namicho_sw[t] = 1;
             g.nami_t[t] = s.d(), g.nami_h13[t] = s.d(), g.nami_beta[t] = s.d();
         }
@@ -259,8 +262,9 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     EXPECT_EQ(c.jisin_sw, wave_sw == 1 ? 1 : 0);
     for (size_t i = 0; i < static_cast<size_t>(c.nami_cnt); ++i) {
         const int kind = g.case_kind[i];
-        EXPECT_EQ(c.ha[i].name, g.tide_name[i]);
-        SAME(c.ha[i].level, to_depth(g.tide_lv[i]));
+        const int iz = g.case_tide[i];
+        EXPECT_EQ(c.ha[i].name, g.tide_name[iz]);
+        SAME(c.ha[i].level, to_depth(g.tide_lv[iz]));
         EXPECT_EQ(c.ha[i].side, kind == 3 ? 1 : kind == 4 ? 2 : kind);
         EXPECT_EQ(c.ha[i].formula, wave_sw == 2 && kind >= 3 ? 3 : wave_sw);
         const kajyu& k = *e.an.kajyus[i];
@@ -283,23 +287,23 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
             const double got[] = {f.wave_len, f.h13, f.hd, f.eta, f.period, f.p1, f.p2, f.p3, f.depth_h, f.depth_hb,
                                   f.alpha1, f.alpha2a, f.alpha2b, f.alpha2, f.alpha3, f.depth_d, f.depth_h2, f.beta,
                                   f.lambda1, f.lambda2};
-            const double want[] = {a.L, a.H, a.hmax, a.eta, g.nami_t[i], a.p1, a.p2, a.p3, a.h, a.hb, a.a1, a.a2a,
+            const double want[] = {a.L, a.H, a.hmax, a.eta, g.nami_t[iz], a.p1, a.p2, a.p3, a.h, a.hb, a.a1, a.a2a,
                                    a.a2b, a.a2, a.a3, a.d, a.hd, a.beta, g.hats_lam1, g.hats_lam2};
             for (size_t q = 0; q < std::size(got); ++q) SAME(got[q], want[q]) << " Goda " << q;
-            EXPECT_EQ(f.hd_mode, g.saiha_sw[i]);
+            EXPECT_EQ(f.hd_mode, g.saiha_sw[iz]);
         } else if (kind == 1) {
             const gyo_nami& y = *e.an.gyos[i];
             const double got[] = {f.hd, f.wave_len, f.p3, f.p1, f.h13, f.p2, f.eta, f.depth_d, f.depth_h, f.period,
                                   f.beta};
-            const double want[] = {y.H, y.L, y.pb, y.p1, g.nami_h13[i], y.p2, y.delta, y.cw, y.h, g.nami_t[i],
-                                   g.nami_beta[i]};
+            const double want[] = {y.H, y.L, y.pb, y.p1, g.nami_h13[iz], y.p2, y.delta, y.cw, y.h, g.nami_t[iz],
+                                   g.nami_beta[iz]};
             for (size_t q = 0; q < std::size(got); ++q) SAME(got[q], want[q]) << " standing " << q;
         } else {
             const sih& b = *e.an.sihs[i];
             const gyo_nami& y = *e.an.gyos[i];
             const double got[] = {f.eta, f.p3, f.depth_h, f.hd, f.beta, f.h13};
-            const double crest[] = {b.eta, b.p, b.h, b.H, b.beta, g.nami_h13[i]};
-            const double trough[] = {y.delta, y.p1, y.h, y.H, 0.0, g.nami_h13[i]};
+            const double crest[] = {b.eta, b.p, b.h, b.H, b.beta, g.nami_h13[iz]};
+            const double trough[] = {y.delta, y.p1, y.h, y.H, 0.0, g.nami_h13[iz]};
             for (size_t q = 0; q < 6; ++q) SAME(got[q], kind == 3 ? crest[q] : trough[q]) << " breaking " << q;
         }
         // The wave force pieces: two triangles of the first segment, one rectangle of the second.
@@ -366,7 +370,7 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     ASSERT_EQ(c.frk_cnt, static_cast<int>(crest.size()));
     ASSERT_EQ(c.tzn_cnt, static_cast<int>(crest.size()));
     for (size_t q = 0; q < crest.size(); ++q) {
-        const int iz = crest[q];
+        const int iz = g.case_tide[crest[q]];
         EXPECT_EQ(c.frk[q].name, g.tide_name[iz]);
         weight(c.frk[q].w, *e.an.fu_jijyu[iz], *e.an.fu_bnkt[iz]);
         const CwWeight& t = c.tzn[q];
@@ -382,10 +386,10 @@ TEST_P(CwallRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
     SAME(c.gai_width, g.kui_pitch);
     for (size_t i = 0; i < 3; ++i) {
         const ForceSummary& z = c.zgai[i];
-        EXPECT_EQ(z.name, g.tide_name[i]);
+        EXPECT_EQ(z.name, g.tide_name[g.case_tide[i]]);
         EXPECT_EQ(z.kind, e.pk.eq[i]);
         EXPECT_EQ(z.side, g.case_kind[i] == 1 || g.case_kind[i] == 3 ? 1 : 2);
-        SAME(z.level, to_depth(g.tide_lv[i]));
+        SAME(z.level, to_depth(g.tide_lv[g.case_tide[i]]));
         ASSERT_EQ(z.n, 2);
         const trai_t& t = e.trai[i];
         EXPECT_EQ(z.rname[0], t.name[0]);

@@ -252,8 +252,17 @@ TEST(DamagedResults, LimitStateFilesAreRefusedAtTheirLine) {
         // CWALL2.SIK without it is not blamed, the switch is.
         {"the chloride check switched on", "cwall.sik", "CWALL.SIK", sj("$陸側の杭の処理"), 8, 1, "2",
          "値[%s]は塩化物イオンの検討をする値ですが、報告書作成用ファイル(CWALL2.SIK)に塩化物イオンの行がありません"},
+        // The wave cases' sides decide how many cells of KJ_MAXA.DAT are read: a trough case
+        // without the crest case of its level is refused at its head, not as a short KJ_MAXA.DAT.
+        {"a crest case made a trough", "cwall.sik", "CWALL.SIK", sj("$ケース番号  0"), 0, 3, "2",
+         "この波のケースは検討する潮位1の谷の側のものですが，その前に山の側のケースがありません"},
     };
     for (const Damage& d : damages) expect_refused(*run, d);
+    // The same where the crest is its level's only case (the arbitrary level, its trough not studied).
+    auto lone = engine_run("limit_goda_fatigue");
+    report_inputs(*lone, "PROJECT1");
+    expect_refused(*lone, {"a lone crest case made a trough", "cwall.sik", "CWALL.SIK", sj("$ケース番号  2"), 0, 3, "2",
+                           "この波のケースは検討する潮位4の谷の側のものですが，その前に山の側のケースがありません"});
 
     // A chloride line after CWALL2.SIK's end, where the switch says no check was made, is refused
     // at the switch; another line there is data after the end of CWALL2.SIK.
