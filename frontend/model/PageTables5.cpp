@@ -66,9 +66,10 @@ const std::vector<Binding>& Page5Table() {
         for (int i = 0; i < 2; ++i)
             r.push_back(Number("txt_gm8", 23 + i, [i](ProjectData& d) { return f(d.RebarRatioPull[i]); }, kRatio,
                                kLeaveRatio, nullptr));
-        r.push_back(ZeroMeans(Number("txt_gm8", 25, [](ProjectData& d) { return f(d.JointReduction); }, "#0.000",
-                                     kLeaveMetres, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"),
-                              "低減なし"));
+        // The rate is the share of the allowance kept at the joint (100 keeps it whole): 0 keeps
+        // none of it, so an emptied box is no number like any other, not a "no reduction".
+        r.push_back(Number("txt_gm8", 25, [](ProjectData& d) { return f(d.JointReduction); }, "#0.000",
+                           kLeaveMetres, "継手位置の応力計算で使用する許容応力度の低減率を入力します。"));
         r.push_back(Codes("opt_gm8", {2, 3}, [](ProjectData& d) { return f(d.PileHeadCut); }, {0, 1},
                           {"上部工内の杭頭部を水平にカットするかどうか指定します。結合計算で考慮します。"}));
         r.push_back(Number("txt_gm8", 26, [](ProjectData& d) { return f(d.NegFrictionTau); }, "0.000", kLeaveMetres,

@@ -336,7 +336,7 @@ std::vector<RefusedValue> refusedValues() {
          "「杭厚さ ２ (mm)（前杭）」には数値を入力して下さい。\r\n0 を入力してください（0＝継手なし）", "12.0",
          [](const D& d) { return d.PileThickness2[0]; }, 12},
         {"emptied joint reduction", "kui_sun", [](D& d) { d.JointReduction = 10; }, page5Box(25), {}, 0, 0, "",
-         "「継手位置許容応力度低減率（％）」には数値を入力して下さい。\r\n0 を入力してください（0＝低減なし）", "10.000",
+         "「継手位置許容応力度低減率（％）」には数値を入力して下さい。", "10.000",
          [](const D& d) { return d.JointReduction; }, 10},
         // Above 100 % the reduction would raise the allowance at the joint: refused, never cut. Where
         // a pile has a joint (the template's piles change their wall at 12 m) a negative would turn
