@@ -151,4 +151,9 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     const double w_push = gaibu.kui_wt_sw[0] == 0 ? r.w_nom : r.w_cor;
     const double ra_push = r.pp == 0 ? r.ra : push_allowable(ru_n_sf(0, 0), w_push);
     set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
+    if (r.pp != 0) {
+        const bool fishing = gaibu.dasetsu_sw == 3;
+        nf.push = {qd, ap, r.u, r.sum_fs_s + r.sum_fs_c, ru_push, ru_n_sf(0, 0), fishing ? w_push : 0.0,
+                   fishing ? r.w_plate : 0.0};
+    }
 }

@@ -150,6 +150,39 @@ TEST(Stnkbrra, PullOutKeepsTheTipOutOfRuButInRp) {
     EXPECT_DOUBLE_EQ(r.rp, 1600.28);                // 40 x 2.507 + 3000 x 0.5
 }
 
+// A case that pulls the pile out is checked for negative friction with the push-in allowable of
+// an ordinary case, whose terms the record keeps for the check's page: Ru = qd Ap + sum U and
+// Ra = Ru / 2.5, the fishing-port rules taking the weights off.
+TEST(Stnkbrra, PulledCaseKeepsThePushInAllowablesTerms) {
+    for (int dasetsu : {2, 3}) {
+        base(1, dasetsu);
+        gaibu.nkbr_sri = 4;
+        gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = 30.0;
+        plate_on_front_pile();
+        ru_pile in = front_pile();
+        in.n_head = -2000.0;
+        p_ru_nkbr r = three_layers();
+        p_neg_f nf{};
+        stnkbrra(in, two_elements(), r, nf);
+        ASSERT_EQ(nf.pulled, 1) << dasetsu;
+        const p_neg_f::push_terms& t = nf.push;
+        EXPECT_EQ(t.qd, r.qd_all) << dasetsu;
+        EXPECT_EQ(t.ap, 0.5) << dasetsu;
+        EXPECT_EQ(t.u, 2.507) << dasetsu;
+        EXPECT_EQ(t.sum, r.sum_fs_s + r.sum_fs_c) << dasetsu;
+        EXPECT_DOUBLE_EQ(t.ru, rnd_dec(t.sum * t.u + t.qd * t.ap, 1)) << dasetsu;
+        EXPECT_EQ(t.n, 2.5) << dasetsu;
+        if (dasetsu == 3) {
+            EXPECT_EQ(t.w, r.w_nom) << dasetsu;          // the push-in weight: before corrosion
+            EXPECT_EQ(t.wc, r.w_plate) << dasetsu;
+            EXPECT_GT(t.wc, 0.0);
+        } else {
+            EXPECT_EQ(t.w + t.wc, 0.0) << dasetsu;
+        }
+        EXPECT_DOUBLE_EQ(nf.ra, rnd_dec(t.ru / t.n - t.w - t.wc, 1)) << dasetsu;
+    }
+}
+
 TEST(Stnkbrra, IncreasedAllowanceSafetyFactors) {
     base(1, 2);
     gaibu.nkbr_sri = 6;
