@@ -38,14 +38,17 @@ void positive_fishing(p_ru_nkbr& r, int i) {
     r.fs_c[i] = r.slip[i] ? r1(r.cs[i] * l) : r1(10.0 * r.cs[i] * l);
 }
 
-// The same under the road-bridge rules; a sandy slip layer follows the sandy rule with its tau.
+// The same under the road-bridge rules. A sandy slip layer's tau is a friction already (kN/m2):
+// its term is tau L under either estimate, as the pages' Στi・Li reads and as every other rule
+// set takes it. The H14 estimate's 2 N turns an N value into a friction; doubling a tau so would
+// overstate Ru and Rnf,max.
 void positive_road(p_ru_nkbr& r, int i) {
     const double l = r.ls[i];
     const bool h14 = gaibu.h14_fric_sw != 0;
     if (!r.slip[i]) lim_n(i, r.cs);
     r.cs2[i] = r.cs[i];
     if (r.cs[i] == 0.0) {
-        r.fs_s[i] = h14 ? r1(r3(r.ns[i]) * 2.0 * l) : r1(r3(r.ns[i]) * l);
+        r.fs_s[i] = h14 && !r.slip[i] ? r1(r3(r.ns[i]) * 2.0 * l) : r1(r3(r.ns[i]) * l);
         return;
     }
     r.ns[i] = 0.0;

@@ -150,6 +150,27 @@ TEST(Stnkbrra, PullOutKeepsTheTipOutOfRuButInRp) {
     EXPECT_DOUBLE_EQ(r.rp, 1600.28);                // 40 x 2.507 + 3000 x 0.5
 }
 
+// A sandy slip layer's tau enters once (tau L) under both rule sets and either road-bridge
+// estimate, in Ru and in Rnf,max alike; the layer below it keeps the estimate's 2 N L.
+TEST(Stnkbrra, SandySlipLayerTakesTauOnce) {
+    const struct {
+        int dasetsu, h14;
+        double fs2;     // the sandy bearing stratum, N L or 2 N L
+    } rows[] = {{2, 0, 60.0}, {2, 1, 120.0}, {3, 0, 120.0}};
+    for (const auto& w : rows) {
+        base(1, w.dasetsu);
+        gaibu.h14_fric_sw = w.h14;
+        gaibu.nkbr_sri = 6;
+        gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = 30.0;
+        gaibu.rsv_sw[0] = 1, gaibu.rsv_val = 7.0;
+        const p_ru_nkbr r = run(front_pile(), three_layers());
+        EXPECT_EQ(r.slip[0], 1) << w.dasetsu << w.h14;
+        EXPECT_EQ(r.fs_s[0], 35.0) << w.dasetsu << w.h14;     // 7 x 5.0
+        EXPECT_EQ(r.ng_s[0], 35.0) << w.dasetsu << w.h14;
+        EXPECT_EQ(r.fs_s[2], w.fs2) << w.dasetsu << w.h14;
+    }
+}
+
 // A case that pulls the pile out is checked for negative friction with the push-in allowable of
 // an ordinary case, whose terms the record keeps for the check's page: Ru = qd Ap + sum U and
 // Ra = Ru / 2.5, the fishing-port rules taking the weights off.
