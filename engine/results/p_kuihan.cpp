@@ -215,6 +215,8 @@ void p_negative(TextWriter& f, const kui_hai& hai, const nkr_out& out) {
         const KeptTexts by_tip = keep_sides(g.ra_lim_b, {g.ra_2}), by_steel = keep_sides(g.ra_lim_p, {g.ra_2});
         const std::string& ra = by_tip.values[0].size() >= by_steel.values[0].size() ? by_tip.values[0]
                                                                                     : by_steel.values[0];
+        // The block's head line says whether the case pulls the pile out, from the bearing record.
+        const int pulled = gaibu.dasetsu_sw == 1 ? out.uckm[u][pm].pp : out.nkbr[u][pm].pp;
         if (gaibu.dasetsu_sw == 1) {
             p_uckm_neg(f, out.uckm[u][pm], m, i);
             f.printf("%f %f %s\n", out.uckm[u][pm].rnf, g.rp, ra.c_str());
@@ -226,7 +228,7 @@ void p_negative(TextWriter& f, const kui_hai& hai, const nkr_out& out) {
         f.printf("%s %s\n", by_tip.limit.c_str(), by_steel.limit.c_str());
         // A case that pulls the pile out is checked with a push-in allowable no bearing page of it
         // derives: its terms follow, for the check's page to derive it.
-        if (g.pulled != 0) {
+        if (pulled != 0) {
             const p_neg_f::push_terms& t = g.push;
             f.printf("%f %f %f %f %f %f %f %f\n", t.qd, t.ap, t.u, t.sum, t.ru, t.n, t.w, t.wc);
         }
