@@ -385,8 +385,9 @@ void SymWriter::push_allowable(const NegFriction& g, int p, const std::string& u
         w_.text(8, " - W - Wc");
         w_.text(9, cfmt(" - %.3f - %.3f", t.w, t.wc));
     }
+    // Ra right-aligned in its field, which holds the widest text the check's field holds.
     const size_t at = ra.find_first_not_of(' ');
-    w_.text(6, at == std::string::npos ? ra : ra.substr(at));
+    w_.text(6, cfmt("%12s", at == std::string::npos ? ra.c_str() : ra.c_str() + at));
 }
 
 }  // namespace

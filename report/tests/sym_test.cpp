@@ -376,18 +376,18 @@ TEST(Sym, PushInAllowableOfAPileNoCasePushesIsDerived) {
     } rows[] = {
         {"road-bridge H8", 2, 0, 0, 3996.2, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 0, 0,
          {"$0  CW_SYM48.PFM", "07  qd・Ap + ( ΣNi・Li + Σ0.5・Cai・Li )・U", "00    4800.0", "01   1.760",
-          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06  3996.2"}},
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
         {"road-bridge H14 with a slip layer", 2, 1, 1, 3996.2, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 0, 0,
          {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ni・Li + Σ0.8・Cai・Li + Στi・Li )・U", "00    4800.0", "01   1.760",
-          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06  3996.2"}},
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
         {"fishing port", 3, 0, 0, 3910.4, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 41.049, 44.75,
          {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ns・Ls + Σ10・Nc・Lc )・ψ", "00    4800.0", "01   1.760",
           "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "08   - W - Wc", "09   - 41.049 - 44.750",
-          "06  3910.4"}},
+          "06        3910.4"}},
         // A driven pile's Ra is Ru / n unrounded: the check's digits, as its page printed them.
         {"driven", 1, 0, 0, 3996.232, 4800.0, 1.760, 4.703, 328.0, 9990.58, 2.5, 0, 0,
          {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ni・Li + ΣCai・Li )・ψ", "00    4800.0", "01   1.760",
-          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06  3996.2"}},
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
     };
     for (const auto& t : rows) {
         Report r = report(t.dasetsu);
@@ -412,7 +412,7 @@ TEST(Sym, PushInAllowableOfAPileNoCasePushesIsDerived) {
             // Ra as the check's relation printed it, right-aligned in its eight columns.
             const auto c = std::find(rows_of.begin(), rows_of.end(), "$0  CW_SYM24.PFM");
             ASSERT_NE(c, rows_of.end());
-            EXPECT_EQ(*(c + 2), "00    " + std::string(t.lines.back()).substr(4)) << t.what;
+            EXPECT_EQ(*(c + 2), "00    " + std::string(t.lines.back()).substr(10)) << t.what;
         }
     }
 }
