@@ -119,3 +119,46 @@ KeptTexts keep_sides(double limit, std::initializer_list<double> values, int pla
     }
     return out;
 }
+
+namespace {
+
+// A plain decimal text as its sign, its whole digits without leading zeros and its decimals
+// without trailing zeros; false for any other text.
+struct Plain {
+    bool negative = false;
+    std::string whole, decimals;
+};
+bool plain(std::string_view t, Plain& p) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) p.negative = t[i++] == '-';
+    const size_t point = t.find('.', i);
+    const std::string_view whole = t.substr(i, point == std::string_view::npos ? std::string_view::npos : point - i);
+    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : t.substr(point + 1);
+    if (whole.empty() && decimals.empty()) return false;
+    for (std::string_view part : {whole, decimals})
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+    p.whole = std::string(whole.substr(std::min(whole.find_first_not_of('0'), whole.size())));
+    p.decimals = std::string(decimals.substr(0, decimals.find_last_not_of('0') + 1));
+    if (p.whole.empty() && p.decimals.empty()) p.negative = false;   // -0.000 is 0
+    return true;
+}
+
+// a against b, both not negative.
+Side magnitude(const Plain& a, const Plain& b) {
+    if (a.whole.size() != b.whole.size()) return a.whole.size() < b.whole.size() ? Side::less : Side::greater;
+    if (const int c = a.whole.compare(b.whole); c != 0) return c < 0 ? Side::less : Side::greater;
+    if (const int c = a.decimals.compare(b.decimals); c != 0) return c < 0 ? Side::less : Side::greater;
+    return Side::equal;
+}
+
+}  // namespace
+
+std::optional<Side> written_side(std::string_view value, std::string_view limit) {
+    Plain v, l;
+    if (!plain(value, v) || !plain(limit, l)) return std::nullopt;
+    if (v.negative != l.negative) return v.negative ? Side::less : Side::greater;
+    const Side s = magnitude(v, l);
+    if (!v.negative || s == Side::equal) return s;
+    return s == Side::less ? Side::greater : Side::less;
+}

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What passes: the value at most the limit (the convention: equal passes), the value below the
@@ -56,3 +57,10 @@ struct KeptTexts {
     std::vector<std::string> values;   // in the order given
 };
 KeptTexts keep_sides(double limit, std::initializer_list<double> values, int places = 6);
+
+// The side that two numbers of a results file show as they are written ("1514.100000" against
+// "1514.1" is equal, "0.9000002" against "0.900000" greater), compared as the decimals they
+// are, not as the doubles they convert to: the texts are what the writer made show its verdict.
+// Each text is an optional sign, digits with at most one point; nullopt for any other text
+// (an exponent form), which the caller compares as it can.
+std::optional<Side> written_side(std::string_view value, std::string_view limit);

@@ -227,6 +227,13 @@ struct NegFriction {              // fsm, one pile row
     std::vector<int> f_tau;
     double bsum3 = 0, bsum5 = 0, ssum3 = 0, ssum5 = 0, f_b = 0, f_din = 0, f_u = 0, rnf = 0, ftipv[5] = {},
            f_ap = 0, rp = 0, f_ra = 0, f_sig = 0, f_sig15 = 0, f_sigf = 0, f_ae = 0, chk1 = 0, chk2 = 0;
+    struct PushTerms {            // the terms of f_ra when ra_push is 1: Ra = (qd Ap + sum U) / n
+        double qd = 0;            // (kN/m2)
+        double ap = 0, u = 0;     // tip area (m2), perimeter (m)
+        double sum = 0;           // the layers' skin-friction terms (kN/m)
+        double ru = 0, n = 0;     // Ru (kN) and the safety factor of an ordinary case
+        double w = 0, wc = 0;     // the weights the fishing-port rules take off (kN), else 0
+    } push;
 };
 
 struct KuihanTables {

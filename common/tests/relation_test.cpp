@@ -127,3 +127,31 @@ TEST(Relation, KeptSidesReadBackAsJudged) {
         }
     }
 }
+
+// The side two written numbers show, as the decimals they are: trailing and leading zeros and
+// the sign of a zero do not count, and two texts that convert to the same double still differ.
+TEST(Relation, WrittenSidesAreTheDecimalsTheTextsHold) {
+    const struct {
+        const char *value, *limit;
+        std::optional<Side> side;
+    } cases[] = {
+        {"1514.100000", "1514.1", Side::equal},
+        {"1514.1000004", "1514.100000", Side::greater},
+        {"0.9000002", "0.900000", Side::greater},
+        {"0.8999999999", "0.900000", Side::less},
+        {"-0.000000", "0", Side::equal},
+        {"0.05", "0.5", Side::less},
+        {"010.5", "10.50", Side::equal},
+        {"-2.5", "-10", Side::greater},
+        {"-10", "-2.5", Side::less},
+        {"-1", "0.5", Side::less},
+        // Beyond what a double tells apart: the texts still do.
+        {"1.00000000000000000001", "1.000000", Side::greater},
+        // No plain decimal: the caller compares otherwise.
+        {"1e3", "1", std::nullopt},
+        {"1.2.3", "1", std::nullopt},
+        {"", "1", std::nullopt},
+        {".", "1", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(written_side(c.value, c.limit), c.side) << c.value << " / " << c.limit;
+}

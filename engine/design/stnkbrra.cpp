@@ -38,14 +38,17 @@ void positive_fishing(p_ru_nkbr& r, int i) {
     r.fs_c[i] = r.slip[i] ? r1(r.cs[i] * l) : r1(10.0 * r.cs[i] * l);
 }
 
-// The same under the road-bridge rules; a sandy slip layer follows the sandy rule with its tau.
+// The same under the road-bridge rules. A sandy slip layer's tau is a friction already (kN/m2):
+// its term is tau L under either estimate, as the pages' Στi・Li reads and as every other rule
+// set takes it. The H14 estimate's 2 N turns an N value into a friction; doubling a tau so would
+// overstate Ru and Rnf,max.
 void positive_road(p_ru_nkbr& r, int i) {
     const double l = r.ls[i];
     const bool h14 = gaibu.h14_fric_sw != 0;
     if (!r.slip[i]) lim_n(i, r.cs);
     r.cs2[i] = r.cs[i];
     if (r.cs[i] == 0.0) {
-        r.fs_s[i] = h14 ? r1(r3(r.ns[i]) * 2.0 * l) : r1(r3(r.ns[i]) * l);
+        r.fs_s[i] = h14 && !r.slip[i] ? r1(r3(r.ns[i]) * 2.0 * l) : r1(r3(r.ns[i]) * l);
         return;
     }
     r.ns[i] = 0.0;
@@ -151,4 +154,9 @@ void stnkbrra(const ru_pile& in, const kui_elm& elm, p_ru_nkbr& r, p_neg_f& nf) 
     const double w_push = gaibu.kui_wt_sw[0] == 0 ? r.w_nom : r.w_cor;
     const double ra_push = r.pp == 0 ? r.ra : push_allowable(ru_n_sf(0, 0), w_push);
     set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
+    if (r.pp != 0) {
+        const bool fishing = gaibu.dasetsu_sw == 3;
+        nf.push = {qd, ap, r.u, r.sum_fs_s + r.sum_fs_c, ru_push, ru_n_sf(0, 0), fishing ? w_push : 0.0,
+                   fishing ? r.w_plate : 0.0};
+    }
 }

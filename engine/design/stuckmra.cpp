@@ -107,4 +107,5 @@ void stuckmra(const ru_pile& in, const kui_elm& elm, p_ru_uckm& r, p_neg_f& nf) 
     // out: that case's check takes the push-in allowable of an ordinary case.
     const double ra_push = r.pp == 0 ? r.ra : ru_push / ru_n_sf(0, 0);
     set_neg_f(in, ra_push, r.rp, r.rnf, r.d_tip, r.pp, nf);
+    if (r.pp != 0) nf.push = {qd, r.ap, r.u, r.sum_fs_s + r.sum_fs_c, ru_push, ru_n_sf(0, 0), 0.0, 0.0};
 }

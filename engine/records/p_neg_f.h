@@ -20,4 +20,16 @@ struct p_neg_f {
     int pulled;         // 1 when the case pulls the pile out: ra is then the push-in allowable that
                         // the pile would have in an ordinary case (safety factor 2.5), not the
                         // case's pull-out allowable, which the check has no use for
+    // The terms of that push-in allowable (pulled 1), which no bearing page of such a case shows:
+    // Ru = qd Ap + sum U, and Ra = Ru / n, less w and wc under the fishing-port rules.
+    struct push_terms {
+        double qd = 0;      // tip resistance, kN/m2
+        double ap = 0;      // tip area, m2
+        double u = 0;       // perimeter, m
+        double sum = 0;     // sum of the layers' skin-friction terms, kN/m
+        double ru = 0;      // push-in ultimate bearing capacity, kN
+        double n = 0;       // safety factor of an ordinary case
+        double w = 0;       // the pile's weight as a push-in case counts it, kN (fishing-port rules)
+        double wc = 0;      // the curtain plate's weight the pile carries, kN (fishing-port rules)
+    } push;
 };

@@ -210,15 +210,28 @@ void p_negative(TextWriter& f, const kui_hai& hai, const nkr_out& out) {
         const int i = neg_case(out, m);
         const size_t u = static_cast<size_t>(i), pm = static_cast<size_t>(m);
         const p_neg_f& g = out.neg[u][pm];
+        // The report judges Ra against both limits as it reads them: Ra keeps its side of each
+        // in the digits written (a driven pile's Ra is Ru / n unrounded), taking the longer text.
+        const KeptTexts by_tip = keep_sides(g.ra_lim_b, {g.ra_2}), by_steel = keep_sides(g.ra_lim_p, {g.ra_2});
+        const std::string& ra = by_tip.values[0].size() >= by_steel.values[0].size() ? by_tip.values[0]
+                                                                                    : by_steel.values[0];
+        // The block's head line says whether the case pulls the pile out, from the bearing record.
+        const int pulled = gaibu.dasetsu_sw == 1 ? out.uckm[u][pm].pp : out.nkbr[u][pm].pp;
         if (gaibu.dasetsu_sw == 1) {
             p_uckm_neg(f, out.uckm[u][pm], m, i);
-            f.printf("%f %f %f\n", out.uckm[u][pm].rnf, g.rp, g.ra_2);
+            f.printf("%f %f %s\n", out.uckm[u][pm].rnf, g.rp, ra.c_str());
         } else {
             p_nkbr_neg(f, out.nkbr[u][pm], m, i);
-            f.printf("%f %f %f\n", out.nkbr[u][pm].rnf, g.rp, g.ra_2);
+            f.printf("%f %f %s\n", out.nkbr[u][pm].rnf, g.rp, ra.c_str());
         }
         f.printf("%f %f %f %f %f\n", g.sa_n, g.sf_n, g.sf, g.ae, g.di);
-        f.printf("%f %f\n", g.ra_lim_b, g.ra_lim_p);
+        f.printf("%s %s\n", by_tip.limit.c_str(), by_steel.limit.c_str());
+        // A case that pulls the pile out is checked with a push-in allowable no bearing page of it
+        // derives: its terms follow, for the check's page to derive it.
+        if (pulled != 0) {
+            const p_neg_f::push_terms& t = g.push;
+            f.printf("%f %f %f %f %f %f %f %f\n", t.qd, t.ap, t.u, t.sum, t.ru, t.n, t.w, t.wc);
+        }
     }
 }
 

@@ -150,6 +150,60 @@ TEST(Stnkbrra, PullOutKeepsTheTipOutOfRuButInRp) {
     EXPECT_DOUBLE_EQ(r.rp, 1600.28);                // 40 x 2.507 + 3000 x 0.5
 }
 
+// A sandy slip layer's tau enters once (tau L) under both rule sets and either road-bridge
+// estimate, in Ru and in Rnf,max alike; the layer below it keeps the estimate's 2 N L.
+TEST(Stnkbrra, SandySlipLayerTakesTauOnce) {
+    const struct {
+        int dasetsu, h14;
+        double fs2;     // the sandy bearing stratum, N L or 2 N L
+    } rows[] = {{2, 0, 60.0}, {2, 1, 120.0}, {3, 0, 120.0}};
+    for (const auto& w : rows) {
+        base(1, w.dasetsu);
+        gaibu.h14_fric_sw = w.h14;
+        gaibu.nkbr_sri = 6;
+        gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = 30.0;
+        gaibu.rsv_sw[0] = 1, gaibu.rsv_val = 7.0;
+        const p_ru_nkbr r = run(front_pile(), three_layers());
+        EXPECT_EQ(r.slip[0], 1) << w.dasetsu << w.h14;
+        EXPECT_EQ(r.fs_s[0], 35.0) << w.dasetsu << w.h14;     // 7 x 5.0
+        EXPECT_EQ(r.ng_s[0], 35.0) << w.dasetsu << w.h14;
+        EXPECT_EQ(r.fs_s[2], w.fs2) << w.dasetsu << w.h14;
+    }
+}
+
+// A case that pulls the pile out is checked for negative friction with the push-in allowable of
+// an ordinary case, whose terms the record keeps for the check's page: Ru = qd Ap + sum U and
+// Ra = Ru / 2.5, the fishing-port rules taking the weights off.
+TEST(Stnkbrra, PulledCaseKeepsThePushInAllowablesTerms) {
+    for (int dasetsu : {2, 3}) {
+        base(1, dasetsu);
+        gaibu.nkbr_sri = 4;
+        gaibu.nkbr_a[0] = 0.8, gaibu.nkbr_b[0] = 30.0;
+        plate_on_front_pile();
+        ru_pile in = front_pile();
+        in.n_head = -2000.0;
+        p_ru_nkbr r = three_layers();
+        p_neg_f nf{};
+        stnkbrra(in, two_elements(), r, nf);
+        ASSERT_EQ(nf.pulled, 1) << dasetsu;
+        const p_neg_f::push_terms& t = nf.push;
+        EXPECT_EQ(t.qd, r.qd_all) << dasetsu;
+        EXPECT_EQ(t.ap, 0.5) << dasetsu;
+        EXPECT_EQ(t.u, 2.507) << dasetsu;
+        EXPECT_EQ(t.sum, r.sum_fs_s + r.sum_fs_c) << dasetsu;
+        EXPECT_DOUBLE_EQ(t.ru, rnd_dec(t.sum * t.u + t.qd * t.ap, 1)) << dasetsu;
+        EXPECT_EQ(t.n, 2.5) << dasetsu;
+        if (dasetsu == 3) {
+            EXPECT_EQ(t.w, r.w_nom) << dasetsu;          // the push-in weight: before corrosion
+            EXPECT_EQ(t.wc, r.w_plate) << dasetsu;
+            EXPECT_GT(t.wc, 0.0);
+        } else {
+            EXPECT_EQ(t.w + t.wc, 0.0) << dasetsu;
+        }
+        EXPECT_DOUBLE_EQ(nf.ra, rnd_dec(t.ru / t.n - t.w - t.wc, 1)) << dasetsu;
+    }
+}
+
 TEST(Stnkbrra, IncreasedAllowanceSafetyFactors) {
     base(1, 2);
     gaibu.nkbr_sri = 6;

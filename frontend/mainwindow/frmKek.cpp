@@ -21,6 +21,12 @@ namespace {
 const QColor kNgColour(255, 0, 0);
 const QColor kOkColour(0, 0, 255);
 
+// The side a cell shows for the file's verdict ng of value against limit: over it when NG,
+// else equal to it or below it as the numbers read (a value the file writes equal reads equal).
+Side side_shown(bool ng, double value, double limit) {
+    return ng ? Side::greater : value < limit ? Side::less : Side::equal;
+}
+
 QString fmt(double v, const char* pattern) { return QString::fromStdString(FormatPattern(v, pattern)); }
 
 // The height of one line of the table, the same on every page: a cell never grows with what it
@@ -172,24 +178,24 @@ void frmKek::showStress(const KekPage& p, int k) {
     const bool tension = p.tension[k] != 0;
     const double value = tension ? p.tensValue[k] : p.compValue[k];
     const double limit = tension ? p.tensLimit[k] : p.compLimit[k];
-    // The value shows its side of the limit: more decimals where the cell's would print it like
-    // the limit (1.0001 ＞ 1.000 for 1.000073), as the pages print it.
-    const Relation rel = relate(value, limit, Bound::at_most, tension ? 1 : 3, tension ? 1 : 3);
+    // The verdict is the file's; the value shows its side of the limit: more decimals where the
+    // cell's would print it like the limit (1.0001 ＞ 1.000 for 1.000073), as the pages print it.
+    const bool ng = p.stressNg[k];
+    const Relation rel = relate(value, limit, Bound::at_most, tension ? 1 : 3, tension ? 1 : 3, 0, 0, side_shown(ng, value, limit));
     lbl_val[4 * k]->setCaption(tension ? QStringLiteral("引張") : QStringLiteral("圧縮"));
     lbl_val[4 * k + 1]->setCaption(QString::fromStdString(rel.value));
     lbl_val[4 * k + 2]->setCaption(QString::fromStdString(rel.limit));
     lbl_unit[3 + k]->setVisible(tension);
-    const bool ng = IsNg(value, limit);
     lbl_val[4 * k + 3]->setCaption(ng ? QStringLiteral("＞") : QStringLiteral("≦"));
     lbl_val[4 * k + 1]->setForeColor(ng ? kNgColour : kOkColour);
 }
 
 void frmKek::showBearing(const KekPage& p, int k) {
     lbl_val[9 + 4 * k]->setCaption(p.bearingKind[k] == 0 ? QStringLiteral("押込み") : QStringLiteral("引抜き"));
-    const Relation rel = relate(p.r[k], p.ra[k], Bound::at_most, 3, 3);
+    const bool ng = p.bearingNg[k];
+    const Relation rel = relate(p.r[k], p.ra[k], Bound::at_most, 3, 3, 0, 0, side_shown(ng, p.r[k], p.ra[k]));
     lbl_val[10 + 4 * k]->setCaption(QStringLiteral("Ra = ") + QString::fromStdString(rel.limit));
     lbl_val[11 + 4 * k]->setCaption(QStringLiteral("R = ") + QString::fromStdString(rel.value));
-    const bool ng = IsNg(p.r[k], p.ra[k]);
     lbl_val[12 + 4 * k]->setCaption(ng ? QStringLiteral("＜") : QStringLiteral("≧"));
     lbl_val[11 + 4 * k]->setForeColor(ng ? kNgColour : kOkColour);
 }

@@ -72,7 +72,9 @@ private:
     void sum_or_dash(int nn, double sum);
     void skin_line(const NegFriction& g, const SkinLine& s);
     void qd_lines(const NegFriction& g);
-    void sym_result(const NegFriction& g);   // the stability page of a pile row
+    // The stability page of pile row p, whose perimeter the page names u.
+    void sym_result(const NegFriction& g, int p, const std::string& u);
+    void push_allowable(const NegFriction& g, int p, const std::string& u, const std::string& ra);
 
     const Report& r_;
     ListWriter& w_;
@@ -214,7 +216,7 @@ void SymWriter::sym_case1(int p) {
         w_.fixed(3, 6, 1, g.ftipv[3]);
         skin_line(g, kDrivenClay);
     }
-    sym_result(g);
+    sym_result(g, p, s);
 }
 
 void SymWriter::sym_case2(int p) {
@@ -279,7 +281,7 @@ void SymWriter::sym_case2(int p) {
         w_.fixed(3, 5, 1, g.ftipv[1]);
         skin_line(g, kFishing);
     }
-    sym_result(g);
+    sym_result(g, p, s);
 }
 
 // The tip treatment of the road-bridge rules: its name, then the page of qd with its values
@@ -321,7 +323,7 @@ void SymWriter::qd_lines(const NegFriction& g) {
     }
 }
 
-void SymWriter::sym_result(const NegFriction& g) {
+void SymWriter::sym_result(const NegFriction& g, int p, const std::string& u) {
     w_.page(0, "CW_SYM24.PFM");
     // A pile that no counted case pushes in is checked with its push-in allowable all the same,
     // which the page must say: the case shown pulls it out.
@@ -347,6 +349,45 @@ void SymWriter::sym_result(const NegFriction& g) {
     w_.text(12, verdict(r1.ok));
     w_.text(13, r2.ok ? mark_le() : mark_gt_wide());
     w_.text(14, verdict(r2.ok));
+    if (g.ra_push == 1) push_allowable(g, p, u, r1.value.size() >= r2.value.size() ? r1.value : r2.value);
+}
+
+// Ra of a pile that no counted case pushes in: no bearing page derives it (the cases' bearing
+// pages pull the pile out), so it is derived under its check, Ru with the skin-friction terms of
+// the pile's rules and Ra = Ru / n (the fishing-port rules take the weights off), ending in the
+// digits the check printed.
+void SymWriter::push_allowable(const NegFriction& g, int p, const std::string& u, const std::string& ra) {
+    const NegFriction::PushTerms& t = g.push;
+    const bool fishing = rules_ == Rules::fishing;
+    std::string sum;
+    switch (rules_) {
+    case Rules::driven:
+        sum = "Σ2・Ni・Li + ΣCai・Li";
+        break;
+    case Rules::road:
+        sum = h14() ? "Σ2・Ni・Li + Σ0.8・Cai・Li" : "ΣNi・Li + Σ0.5・Cai・Li";
+        break;
+    case Rules::fishing:
+        sum = "Σ2・Ns・Ls + Σ10・Nc・Lc";
+        break;
+    }
+    if (r_.cw.cons_sw[p] == 1) sum += " + Στi・Li";
+    const std::string sym = u.substr(0, u.find_last_not_of(' ') + 1);
+    w_.page(0, "CW_SYM48.PFM");
+    w_.text(7, sj("qd・Ap + ( " + std::string(sum) + " )・") + sym);
+    w_.fixed(0, 8, typed_decimals(t.qd, 1, 3), t.qd);
+    w_.fixed(1, 6, 3, t.ap);
+    w_.fixed(2, 8, typed_decimals(t.sum, 1, 3), t.sum);
+    w_.fixed(3, 6, 3, t.u);
+    w_.fixed(4, 9, 1, t.ru);
+    w_.fixed(5, 3, 1, t.n);
+    if (fishing) {
+        w_.text(8, " - W - Wc");
+        w_.text(9, cfmt(" - %.3f - %.3f", t.w, t.wc));
+    }
+    // Ra right-aligned in its field, which holds the widest text the check's field holds.
+    const size_t at = ra.find_first_not_of(' ');
+    w_.text(6, cfmt("%12s", at == std::string::npos ? ra.c_str() : ra.c_str() + at));
 }
 
 }  // namespace

@@ -299,6 +299,11 @@ void rd_negative(ResultIn& f, NegFriction& g, int pile, int dasetsu_sw) {
     f.next();
     g.chk1 = f.d();
     g.chk2 = f.d();
+    if (g.ra_push == 1) {
+        f.next();
+        NegFriction::PushTerms& t = g.push;
+        for (double* v : {&t.qd, &t.ap, &t.u, &t.sum, &t.ru, &t.n, &t.w, &t.wc}) *v = f.d();
+    }
 }
 
 }  // namespace

@@ -154,6 +154,9 @@ struct Records {
                 b.tip_m = 1;
                 p_neg_f& n = out.neg[c][static_cast<size_t>(m)];
                 for (double* x : {&n.rp, &n.sa_n, &n.sf_n, &n.sf, &n.ae, &n.di, &n.ra_2, &n.ra_lim_p}) *x = s.d();
+                for (double* x : {&n.push.qd, &n.push.ap, &n.push.u, &n.push.sum, &n.push.ru, &n.push.n, &n.push.w,
+                                  &n.push.wc})
+                    *x = s.d();
                 // Case 0 governs the negative friction of both piles (the search passes over the
                 // trough case with uplift and the seismic case).
                 n.ra = c == 0 ? 10.0 : c == 1 ? 100.0 : 1000.0;
@@ -372,6 +375,17 @@ TEST_P(KuihanRoundTrip, EveryValueTheReportKeepsIsTheOneTheEngineWrote) {
         SAME(f.f_din, n.di);
         SAME(f.chk1, n.ra_lim_b);
         SAME(f.chk2, n.ra_lim_p);
+        // A case that pulls the pile out carries the terms of its push-in allowable.
+        if (f.ra_push == 1) {
+            SAME(f.push.qd, n.push.qd);
+            SAME(f.push.ap, n.push.ap);
+            SAME(f.push.u, n.push.u);
+            SAME(f.push.sum, n.push.sum);
+            SAME(f.push.ru, n.push.ru);
+            SAME(f.push.n, n.push.n);
+            SAME(f.push.w, n.push.w);
+            SAME(f.push.wc, n.push.wc);
+        }
         if (dasetsu == 1) {
             const p_ru_uckm& a = e.out.uckm[0][m];
             // Layer 1 is of soil kind 2 inside the layer limit: one shaft line, then the bearing

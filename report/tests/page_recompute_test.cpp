@@ -446,6 +446,9 @@ const Floor kFloors[] = {
     {"allow_goda_driven", 289, 134},
     {"NEWFILE+wave-v=-2488.035", 300, 146},
     {"NEWFILE+wave-v=-2488.042", 300, 146},
+    {"road_h14_slip+wave-v=-10000", 361, 241},
+    {"fishing_slip+wave-v=-10000", 161, 74},
+    {"driven_slip+wave-v=-10000", 227, 128},
 };
 
 bool listed(const Known& k, const std::string& run) {
@@ -525,5 +528,11 @@ INSTANTIATE_TEST_SUITE_P(EveryRun, PageRecompute, testing::ValuesIn(all_runs()),
 // A joint just over its allowable (τvt 0.90000007 and 0.900003 against 0.90): its page must show
 // the excess in its digits (a page of seven columns printed the second "0.90 > 0.90 OUT").
 INSTANTIATE_TEST_SUITE_P(AtALimit, PageRecompute, testing::Values("NEWFILE+wave-v=-2488.035", "NEWFILE+wave-v=-2488.042"), run_test_name);
+// A wave force that pulls the front pile out in every wave case: its negative-friction check
+// takes the push-in allowable of an ordinary case, which its page derives, under each rule set.
+INSTANTIATE_TEST_SUITE_P(PulledOut, PageRecompute,
+                         testing::Values("road_h14_slip+wave-v=-10000", "fishing_slip+wave-v=-10000",
+                                         "driven_slip+wave-v=-10000"),
+                         run_test_name);
 
 }  // namespace

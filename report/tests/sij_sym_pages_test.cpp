@@ -50,12 +50,12 @@ std::set<std::string> join(std::initializer_list<std::set<std::string>> parts) {
 TEST(SijSymPages, TheSetOfEachInstallationMethod) {
     const auto common = names("CW_SIJ", {24, 25, 26, 27, 30, 31, 32, 40, 41, 42, 43, 44});
     const auto driven = join({common, names("CW_SIJ", {0, 1, 2, 3, 4, 5, 6, 7, 50, 51, 52}), names("CW_SIJ", {0, 5}, ".PZK"),
-                              names("CW_SYM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 24, 30, 31, 35, 36}), names("CW_SYM", {0, 1, 7}, ".PZK")});
+                              names("CW_SYM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 24, 30, 31, 35, 36, 48}), names("CW_SYM", {0, 1, 7}, ".PZK")});
     const auto road = join({common, names("CW_SIJ", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 50, 51, 52}),
-                            names("CW_SYM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 30, 32, 34, 35, 47})});
+                            names("CW_SYM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 30, 32, 34, 35, 47, 48})});
     // The fishing-port set writes no CW_SYM03.
     const auto fishing = join({common, names("CW_SIJ", {0, 1, 2, 3, 4, 5, 6, 7, 8, 50, 51, 52}), names("CW_SIJ", {0, 5}, ".PZK"),
-                               names("CW_SYM", {0, 1, 2, 4, 5, 6, 7, 8, 9, 24, 30, 33, 35, 47}), names("CW_SYM", {0, 8, 33}, ".PZK")});
+                               names("CW_SYM", {0, 1, 2, 4, 5, 6, 7, 8, 9, 24, 30, 33, 35, 47, 48}), names("CW_SYM", {0, 8, 33}, ".PZK")});
     const struct {
         int dasetsu;
         const std::set<std::string>& want;

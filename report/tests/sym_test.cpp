@@ -363,6 +363,60 @@ TEST(Sym, PushInAllowableOfAPileNoCasePushesIsNamed) {
     }
 }
 
+// The push-in allowable of such a pile is derived under its check, in the terms of the pile's
+// rules and ending in the digits the check printed: Ru = qd Ap + sum U, Ra = Ru / n (the
+// fishing-port rules take the pile's and the plate's weights off). The road-bridge example of
+// the limit with its 3,996.2 that no page derived: (4,800 x 1.760 + 328.0 x 4.703) / 2.5.
+TEST(Sym, PushInAllowableOfAPileNoCasePushesIsDerived) {
+    const struct {
+        const char* what;
+        int dasetsu, h14, slip;
+        double ra, qd, ap, u, sum, ru, n, w, wc;
+        std::vector<const char*> lines;
+    } rows[] = {
+        {"road-bridge H8", 2, 0, 0, 3996.2, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 0, 0,
+         {"$0  CW_SYM48.PFM", "07  qd・Ap + ( ΣNi・Li + Σ0.5・Cai・Li )・U", "00    4800.0", "01   1.760",
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
+        {"road-bridge H14 with a slip layer", 2, 1, 1, 3996.2, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 0, 0,
+         {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ni・Li + Σ0.8・Cai・Li + Στi・Li )・U", "00    4800.0", "01   1.760",
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
+        {"fishing port", 3, 0, 0, 3910.4, 4800.0, 1.760, 4.703, 328.0, 9990.6, 2.5, 41.049, 44.75,
+         {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ns・Ls + Σ10・Nc・Lc )・ψ", "00    4800.0", "01   1.760",
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "08   - W - Wc", "09   - 41.049 - 44.750",
+          "06        3910.4"}},
+        // A driven pile's Ra is Ru / n unrounded: the check's digits, as its page printed them.
+        {"driven", 1, 0, 0, 3996.232, 4800.0, 1.760, 4.703, 328.0, 9990.58, 2.5, 0, 0,
+         {"$0  CW_SYM48.PFM", "07  qd・Ap + ( Σ2・Ni・Li + ΣCai・Li )・ψ", "00    4800.0", "01   1.760",
+          "02     328.0", "03   4.703", "04     9990.6", "05  2.5", "06        3996.2"}},
+    };
+    for (const auto& t : rows) {
+        Report r = report(t.dasetsu);
+        r.cw.h14_sw = t.h14;
+        r.cw.cons_sw[1] = t.slip;
+        NegFriction& g = r.kh.fsm[1];
+        g.ra_push = 1;
+        g.f_ra = t.ra, g.chk1 = 5000.0, g.chk2 = 6000.0;
+        g.push = {t.qd, t.ap, t.u, t.sum, t.ru, t.n, t.w, t.wc};
+        const auto l = list_of(r);
+        for (int p = 0; p < 2; ++p) {
+            const auto rows_of = pile_lines(l, p);
+            const auto s = std::find(rows_of.begin(), rows_of.end(), "$0  CW_SYM48.PFM");
+            if (p == 0) {
+                EXPECT_EQ(s, rows_of.end()) << t.what;   // the other pile is pushed in
+                continue;
+            }
+            ASSERT_NE(s, rows_of.end()) << t.what;
+            std::vector<std::string> want;
+            for (const char* w : t.lines) want.push_back(sj(w));
+            EXPECT_EQ(std::vector<std::string>(s, rows_of.end()), want) << t.what;
+            // Ra as the check's relation printed it, right-aligned in its eight columns.
+            const auto c = std::find(rows_of.begin(), rows_of.end(), "$0  CW_SYM24.PFM");
+            ASSERT_NE(c, rows_of.end());
+            EXPECT_EQ(*(c + 2), "00    " + std::string(t.lines.back()).substr(10)) << t.what;
+        }
+    }
+}
+
 // The stability page holds its values whole at the sizes a large pile reaches: the push-in
 // allowable of allow_goda_driven (Ra 10403.8 against Rp 25595.8) and values a digit beyond
 // every field the page had. A value past even the widened field keeps its leading digits and
@@ -378,7 +432,7 @@ TEST(Sym, StabilityFieldsHoldTheirLargestValuesWhole) {
         {"a digit beyond the old fields", 99999.9, 999999.9, 99999.9, 733333.3, 352500, 9.999, 999999.9,
          {"00   99999.9", "01   999999.9", "02   99999.9", "03   733333.3", "10   999999.9"}},
         {"beyond the widened fields", 1234567.8, 12345678.9, 1234567.8, 9053998.0, 352500, 99.999, 12345678.9,
-         {"00   1234568", "01   12345679", "02   1234568", "03  9053998.0", "10   12345679"}},
+         {"00  1234567.8", "01   12345679", "02   1234568", "03  9053998.0", "10   12345679"}},
     };
     for (const Row& t : rows) {
         Report r = report(1);

@@ -311,7 +311,7 @@ TEST_F(ResultWindowNotes, ExtremeFiguresShowWholeInTheirCells) {
 // A value a hair's breadth from its limit shows its side in the cells as the pages print it: the
 // cell's decimals and as many more as tell it from its limit, with the sign the verdict gives
 // (a value equal to its limit passes). Each page's row of the front pile, rear pile and the
-// bearing rows of the front pile.
+// bearing rows of the front pile. The sign and the colour are the verdict the file carries.
 TEST_F(ResultWindowNotes, ValuesAtTheirLimitsShowTheirSide) {
     auto page = [](const char* front, const char* rear, const char* bearing) {
         return std::string(70, '=') + "\r\nH.W.L\r\n1.800000 0 1\r\n" + front + "\r\n" + rear +
@@ -321,7 +321,8 @@ TEST_F(ResultWindowNotes, ValuesAtTheirLimitsShowTheirSide) {
               "2 2\r\n" +
                   page("0 0.999950 1.000000 0 0", "0 1.000001 1.000000 0 0",
                        "0 1514.100000 1514.1000004 2.5 3785.25 2.3 50.0") +
-                  page("0 1.000073 1.000000 0 0", "1 0.5 1.0 277.5 277.5", "0 1514.100000 1514.100000 2.5 3785.25 2.3 50.0"));
+                  page("0 1.000073 1.000000 0 0", "1 2.0 1.0 277.4999999 277.500000",
+                       "0 1514.100000 1514.100000 2.5 3785.25 2.3 50.0"));
     qpx::frmKek k(app.path().string());
     ASSERT_TRUE(msg.shown().empty());
     const struct {
@@ -330,7 +331,8 @@ TEST_F(ResultWindowNotes, ValuesAtTheirLimitsShowTheirSide) {
     } pages[2][3] = {
         {{1, 3, 2, "0.99995", "≦", "1.000"}, {5, 7, 6, "1.000001", "＞", "1.000"},
          {11, 12, 10, "R = 1514.1000004", "＜", "Ra = 1514.100"}},
-        {{1, 3, 2, "1.0001", "＞", "1.000"}, {5, 7, 6, "277.5", "≦", "277.5"},
+        // The rear pile's cell is its tension's, whose verdict holds whatever its ratio.
+        {{1, 3, 2, "1.0001", "＞", "1.000"}, {5, 7, 6, "277.4999999", "≦", "277.5"},
          {11, 12, 10, "R = 1514.100", "≧", "Ra = 1514.100"}},
     };
     for (const auto& rows : pages) {
@@ -339,6 +341,8 @@ TEST_F(ResultWindowNotes, ValuesAtTheirLimitsShowTheirSide) {
             EXPECT_EQ(k.lbl_val[c.value]->Caption(), QString::fromUtf8(c.v));
             EXPECT_EQ(k.lbl_val[c.sign]->Caption(), QString::fromUtf8(c.s));
             EXPECT_EQ(k.lbl_val[c.limit]->Caption(), QString::fromUtf8(c.l));
+            const bool ng = QString::fromUtf8(c.s) == QStringLiteral("＞") || QString::fromUtf8(c.s) == QStringLiteral("＜");
+            EXPECT_EQ(k.lbl_val[c.value]->palette().color(QPalette::WindowText), ng ? QColor(255, 0, 0) : QColor(0, 0, 255));
         }
         k.Cmd_P[0]->click();
     }

@@ -19,6 +19,9 @@ struct KekPage {
     std::array<double, 3> displacement{};
     std::array<std::int16_t, 3> bearingKind{};  // 0 push-in, else pull-out
     std::array<double, 3> ra{}, r{};
+    // The verdicts of the cells, as the file carries them (see ReadKekFile): the stress the page
+    // shows (the tension's when the tension flag is set) over its limit, the force R over Ra.
+    std::array<bool, 3> stressNg{}, bearingNg{};
     // From the note section after the last case: an uplift acts in the case, and every check of
     // the report that fails in the case and is not on the page, in the report's words (UTF-8).
     bool uplift = false;
@@ -46,13 +49,12 @@ struct KekFile {
 // kKekNoteRoom); then nothing. A file that is present but not read whole gives no page at all:
 // a page half filled would show zeros as results, and a page without its notes could look all
 // clear.
+// The verdict of each cell is the one the report gave the computed value: the file writes each
+// value with the digits that keep it on the side of its limit that verdict gives it (a value
+// equal to its limit, also a sum equal to it in its terms' decimals, with the limit's digits), and
+// a value is NG when its text lies above its limit's as decimals. The doubles the texts convert
+// to are copies that could fall together; the window shows, it never judges them again.
 KekFile ReadKekFile(const std::string& dir);
 
-// A value is NG when it exceeds its limit, as the report's page judges the same value: the file
-// holds the figures the pages judge, each written with the digits that keep it on the side of its
-// limit the report's verdict gives it (a value equal to its limit, also a sum equal to it in its
-// terms' decimals, is written with the limit's digits), so the side the read numbers show is that
-// verdict, and a value equal to its limit, or just below it, passes here as it passes there.
-inline bool IsNg(double value, double limit) { return value > limit; }
 
 }  // namespace qpx

@@ -4,6 +4,7 @@
 #include "cfmt.h"
 #include "cp932.h"
 #include "files.h"
+#include "relation.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -159,6 +160,13 @@ bool text(KekReader& in, const std::string& t) {
     return true;
 }
 
+// Whether a value's text lies above its limit's, as the decimals written (a text in exponent
+// form, which the generator does not write, by the numbers read).
+bool over(const std::string& value, const std::string& limit, double v, double l) {
+    const std::optional<Side> s = written_side(value, limit);
+    return s ? *s == Side::greater : v > l;
+}
+
 bool readCase(KekReader& in, KekPage& p) {
     std::string separator, caption;
     std::vector<std::string> t;
@@ -175,12 +183,15 @@ bool readCase(KekReader& in, KekPage& p) {
         if (!number(in, t[1], p.compValue[k]) || !number(in, t[2], p.compLimit[k]) || !number(in, t[3], p.tensValue[k]) ||
             !number(in, t[4], p.tensLimit[k]))
             return false;
+        p.stressNg[k] = p.tension[k] != 0 ? over(t[3], t[4], p.tensValue[k], p.tensLimit[k])
+                                          : over(t[1], t[2], p.compValue[k], p.compLimit[k]);
     }
     for (int k = 0; k < 2; ++k)
         if (!in.tokens(1, t) || !number(in, t[0], p.displacement[k])) return false;
     for (int k = 0; k < 2; ++k) {
         if (!in.tokens(7, t) || !code(in, t[0], {0, 1}, p.bearingKind[k])) return false;
         if (!number(in, t[1], p.ra[k]) || !number(in, t[2], p.r[k])) return false;
+        p.bearingNg[k] = over(t[2], t[1], p.r[k], p.ra[k]);
         double unused = 0;
         for (int j = 3; j < 7; ++j)
             if (!number(in, t[static_cast<std::size_t>(j)], unused)) return false;
