@@ -355,10 +355,12 @@ TEST(ChkWidths, EveryNumberStaysWholeAtTheEndsOfItsRange) {
         }
     }
     for (const Fault& f : faults) ADD_FAILURE() << f.where << "\n  " << f.what;
-    // The run reached the pages' numbers: most values are printed, few refused by cross rules.
-    // The walls and the change are held to the engine's cross rules (a wall within the radius
-    // and of at least 0.001 mm, a change above the tip), which refuse both ends of their boxes
-    // in every variant: some 70 of the refusals.
+    // The run reached the pages' numbers: most values are printed. The refusals are the engine's
+    // cross rules, which the check list holds as well: the walls and the change (a wall within
+    // the radius and of at least 0.001 mm, a change above the tip) and the piles, soils and
+    // corrosion ranges (a spacing and a rake the calculation takes, heads over the outline,
+    // layers and ranges in order down from the superstructure bottom, rates not negative and a
+    // wall that outlasts them) refuse both ends of their boxes in every variant: some 500.
     EXPECT_GT(printed, 400);
-    EXPECT_LT(refused, printed / 5);
+    EXPECT_LT(refused, printed * 3 / 2);
 }

@@ -9,8 +9,10 @@
 #include "gaibu.h"
 #include "inp_parts.h"
 #include "limit_factors.h"
+#include "pile_layout.h"
 #include "pile_rules.h"
 #include "soil_cohesion.h"
+#include "subgrade_alpha.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -20,7 +22,6 @@
 
 namespace {
 
-const char* const kSide[2] = {"前杭側", "後杭側"};
 const char* const kPile[2] = {"前杭", "後杭"};
 
 [[noreturn]] void refuse(const std::string& file, int line, const std::string& utf8) { cal_refuse(file, line, sj(utf8)); }
@@ -72,13 +73,10 @@ void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, d
     const int origin = pile_rules::origin_corner(x, y, btm);
     const double x0 = origin < 0 ? 0.0 : x[static_cast<size_t>(origin)];
     for (int p = 0; p < 2; ++p) {
+        if (const std::optional<pile_layout::Item> at = pile_layout::head_outside(x, y, btm, x0 + hai.x[p], hai.ang[p], hai.ume[p]))
+            refuse(file, *at == pile_layout::Item::pos ? cal_items.pos : cal_items.ang, kPile[p] + std::string(pile_rules::kHeadOutside));
         const std::optional<double> thickness =
             pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], hai.ang[p], hai.ume[p]);
-        if (!thickness) {
-            // Beyond the ends already at the bottom: the position is wrong; else the rake takes it out.
-            const bool placed_out = !pile_rules::thickness_over_pile(x, y, btm, x0 + hai.x[p], 0.0, 0.0);
-            refuse(file, placed_out ? cal_items.pos : cal_items.ang, kPile[p] + std::string(pile_rules::kHeadOutside));
-        }
         const char* f = pile_rules::head_fault(hai.ume[p], hai.ume_v[p], hai.h_push[p], hai.h_pull[p], *thickness);
         if (!f) continue;
         const std::string fault = f;
@@ -94,8 +92,7 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
     const double ref = soil.coh_lv - gaibu.kijun_lv;   // as n_lin takes it
     const int i = soil_cohesion::first_negative_layer(soil.z, soil.c0, soil.k, soil.n, z_tip, ref);
     if (i >= 0)
-        cal_refuse(file, soil_layer_line(s, i),
-                   cfmt(sj("粘着力(%s、第%d層)が層内で負の値になります").c_str(), sj(kSide[s]).c_str(), i + 1));
+        cal_refuse(file, soil_layer_line(s, i), sj(soil_cohesion::fault(s, i, cal_items.coh_ref[s])));
 }
 
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so) {
@@ -127,10 +124,9 @@ void chk_kh_alpha(const std::string& file, int line, const dositu (&soil)[2]) {
             road_bridge = road_bridge || s.kmeth[i] == 3 || s.kmeth[i] == 4;
             from_e0 = from_e0 || s.kmeth[i] == 4;
         }
-    if (road_bridge && gaibu.kh_alpha[0] < 0.0)
-        refuse(file, line, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です");
-    if (from_e0 && gaibu.kh_alpha[1] < 0.0)
-        refuse(file, line, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です");
+    if (const std::string fault = subgrade_alpha::fault(road_bridge, from_e0, gaibu.kh_alpha[0], gaibu.kh_alpha[1]);
+        !fault.empty())
+        refuse(file, line, fault);
 }
 
 cal_item_lines cal_items;
