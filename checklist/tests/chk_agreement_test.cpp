@@ -35,6 +35,16 @@ Runs run_both(const std::string& cal) {
     return r;
 }
 
+// Both programs refuse cal at line_no in the same words (refusal: UTF-8, after "N行目：").
+void expect_both_refuse(const std::string& cal, int line_no, const std::string& refusal) {
+    const Runs r = run_both(cal);
+    const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + refusal + "\n";
+    EXPECT_EQ(r.chk.exit_code, 1);
+    EXPECT_EQ(r.chk.err, said);
+    EXPECT_EQ(r.kobu.exit_code, 1);
+    EXPECT_EQ(r.kobu.err, said);
+}
+
 }  // namespace
 
 TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
@@ -64,12 +74,7 @@ TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.what);
         const int line_no = find_data_line(base, d.label, d.after).line_no;
-        const Runs r = run_both(with_data_line(base, d.label, d.after, d.text));
-        const std::string said = std::to_string(line_no) + "行目：" + d.refusal;
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+        expect_both_refuse(with_data_line(base, d.label, d.after, d.text), line_no, d.refusal);
     }
 }
 
@@ -109,12 +114,7 @@ TEST(ChkAndKobu, RefuseATipNBeyondTheRangeOfALayersN) {
         SCOPED_TRACE(c.what);
         const std::string base = cal_fixture(c.fixture);
         const int line_no = find_data_line(base, c.label, 0).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, 0, c.text));
-        const std::string said = std::to_string(line_no) + "行目：" + c.refusal;
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+        expect_both_refuse(with_data_line(base, c.label, 0, c.text), line_no, c.refusal);
         const Runs top = run_both(with_data_line(base, c.label, 0, c.top));
         EXPECT_EQ(top.chk.exit_code, 0) << top.chk.err;
         EXPECT_EQ(top.kobu.exit_code, 0) << top.kobu.err;
@@ -169,12 +169,7 @@ TEST(ChkAndKobu, RefuseAValueOutsideItsRangeAtItsLineInTheSameWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int line_no = find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
         if (!c.taken) continue;
         const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
         EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;
@@ -206,12 +201,7 @@ TEST(ChkAndKobu, RefuseANameTheResultFilesCannotCarryAtItsLine) {
         for (int k = 0; k < c.skip; ++k) at = cal.find('\n', at) + 1;
         cal.replace(at, cal.find("\r\n", at) - at, sj(c.name));
         const int line_no = 1 + static_cast<int>(std::count(cal.begin(), cal.begin() + static_cast<long>(at), '\n'));
-        const Runs r = run_both(cal);
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(cal, line_no, c.refusal);
     }
 }
 
@@ -267,11 +257,6 @@ TEST(ChkAndKobu, RefuseWhatTheEngineJudgesOfPilesSoilsAndCorrosionAtTheSameLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int line_no = c.at ? find_data_line(base, c.at, c.at_after).line_no : find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
     }
 }
