@@ -984,3 +984,38 @@ TEST(CheckInput, AValueNoProgramReadsUnderTheDesignsChoicesIsNotJudged) {
         }
     }
 }
+
+// The corrosion zones a file brings, which no page shows: a negative rate or depth was taken by
+// every program as typed. Each is refused with its range, naming the zone; no box is selected.
+TEST(CheckInput, CorrosionZonesNoPageShowsAreHeldToTheirRanges) {
+    const struct {
+        const char* what;
+        std::function<void(ProjectData&)> breakIt;
+        std::string text;
+    } cases[] = {
+        {"a negative zone rate", [](ProjectData& d) { d.ZoneCorrosionRate[2] = -0.05; },
+         "「〔ﾍﾟｰｼﾞにない項目〕腐食速度 L.W.L-1.0m～海底部」には 0.000 から 10.000 までの数値を入力して下さい。"},
+        {"a zone rate past any sea", [](ProjectData& d) { d.ZoneCorrosionRate[0] = 10.001; },
+         "「〔ﾍﾟｰｼﾞにない項目〕腐食速度 H.W.L以上」には 0.000 から 10.000 までの数値を入力して下さい。"},
+        {"a negative corrosion seabed depth", [](ProjectData& d) { d.CorrosionSeabedDepth = -1.0; },
+         "「〔ﾍﾟｰｼﾞにない項目〕防食用海底面深さ」には 0.000 から 1000.000 までの数値を入力して下さい。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = qpx_test_models::TemplateProject();
+        c.breakIt(d);
+        FrontEndState st;
+        UiPortFake ui;
+        EXPECT_EQ(File_io::CheckInput(d, st, ui), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.text);
+        EXPECT_TRUE(ui.shownItems.empty());
+    }
+    // The ends of the ranges are taken.
+    ProjectData d = qpx_test_models::TemplateProject();
+    d.ZoneCorrosionRate[0] = 10.0;
+    d.CorrosionSeabedDepth = 0.0;
+    FrontEndState st;
+    UiPortFake ui;
+    EXPECT_EQ(File_io::CheckInput(d, st, ui), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
+}
