@@ -19,19 +19,26 @@
 #include "cp932.h"
 #include "files.h"
 #include "farthest_read.h"
+#include "corrosion_ranges.h"
 #include "goda_hb.h"
 #include "joint_inputs.h"
 #include "limit_factors.h"
 #include "pile_head.h"
 #include "plate_limit.h"
+#include "pile_layout.h"
 #include "pile_rules.h"
 #include "pile_wall.h"
 #include "readers.h"
 #include "seismic_gate.h"
+#include "soil_cohesion.h"
+#include "soil_layers.h"
+#include "subgrade_alpha.h"
+#include "tip_bearing.h"
 #include "winmain.h"
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 
 ChkInp chk_inp;
@@ -185,9 +192,14 @@ public:
         for (int& x : v) x = whole(f);
         end();
     }
+    // A line of the two piles' tip values, neither negative, as the engine holds them.
+    void tip_line(double (&v)[2]) {
+        line_of(v);
+        refuse_if(tip_bearing::negative_fault(v[0], v[1]));
+    }
     // A line of the two piles' tip N values, held to the range the engine holds them to.
     void tip_n_line(double (&v)[2], const char* item) {
-        line_of(v);
+        tip_line(v);
         for (int p = 0; p < 2; ++p) {
             const std::string fault = pile_rules::tip_n_fault(item, p, v[p]);
             if (!fault.empty()) cal_refuse(file_.name(), file_.line_no(), sj(fault));
@@ -294,7 +306,8 @@ void read_forces(CalIn& in, ChkInp& c) {
     in.refuse_if(seismic_gate::line_fault(studied, c.SeismicInputMode, c.SeismicFactor[0], c.SeismicFactor[1],
                                           c.SeismicFactor[2], c.SeismicCoefficient));
     in.end();
-    for (int k = 0; k < 6; ++k) in.skip(1);   // zone corrosion rates and the corrosion seabed depth
+    for (int k = 0; k < 5; ++k) in.line_d(cal_quantity::kZoneCorrosionRate);   // zone corrosion rates, not kept
+    in.line_d(cal_quantity::kCorrosionSeabedDepth);
     c.ServiceLife = in.line_whole(cal_field::kServiceLife);
     in.line_whole(cal_field::kCurtainCorrosion);   // not kept
 }
@@ -316,30 +329,56 @@ void read_super_and_plate(CalIn& in, ChkInp& c) {
     in.end();
 }
 
-// The lines of the piles' values that are judged once the values they depend on, later in the
-// file, have been read.
-struct PileLines {
-    int concrete = 0, position = 0, embedment = 0, angle = 0, push = 0, pull = 0;
+// The lines of the piles', the soils' and the corrosion ranges' values, for the checks that
+// judge them after values read later, at the lines the engine names.
+struct PileSoilLines {
+    int concrete = 0, pitch = 0, pos = 0, len = 0, ume = 0, dia = 0, ang = 0, push = 0, pull = 0;
+    int layer[2][kChkLayerRoom] = {};
+    int corrosion[2][kChkCorrosionRoom] = {};
+    int kh_alpha = 0;
+    int coh_ref[2] = {};
 };
-PileLines pile_lines;
+PileSoilLines at;
+
+// The bent once its diameters and rakes are read, as the engine judges it.
+void judge_bent(CalIn& in, const ChkInp& c) {
+    const pile_layout::Bent b{c.PileRowSpacing,
+                              c.PileSpacing[1],
+                              {c.PileLength[0], c.PileLength[1]},
+                              {c.EmbedLength[0], c.EmbedLength[1]},
+                              {c.PileDiameter[0] * 0.001, c.PileDiameter[1] * 0.001},
+                              {c.PileAngle[0], c.PileAngle[1]},
+                              c.StructureLevel[1],
+                              c.StructureLevel[4]};
+    if (const std::optional<pile_layout::Fault> f = pile_layout::fault(b, {at.pitch, at.pos, at.len})) {
+        using pile_layout::Item;
+        const int line = f->at == Item::ume ? at.ume : f->at == Item::len ? at.len : f->at == Item::ang ? at.ang : at.dia;
+        in.refuse_at(line, f->text, "");
+    }
+}
 
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
-    pile_lines.concrete = in.line_no();
+    at.concrete = in.line_no();
     c.PileRowSpacing = in.line_d();
+    at.pitch = in.line_no();
+    in.refuse_if(pile_layout::pitch_fault(c.PileRowSpacing));
     in.line_of(c.PileType, cal_field::kPileType);
     in.line_of(c.PileSpacing);
-    pile_lines.position = in.line_no();
+    at.pos = in.line_no();
     in.line_of(c.PileLength, cal_quantity::kPileLength);
+    at.len = in.line_no();
     in.line_of(c.EmbedLength, cal_quantity::kPileEmbedment);
-    pile_lines.embedment = in.line_no();
+    at.ume = in.line_no();
     in.line_of(c.PileDiameter, cal_quantity::kPileDiameter);
-    int* const head_line[3] = {&pile_lines.angle, &pile_lines.push, &pile_lines.pull};
-    int k = 0;
-    for (auto* v : {&c.PileAngle, &c.PushEffectiveHeight, &c.PullEffectiveHeight}) {
-        in.line_of(*v);
-        *head_line[k++] = in.line_no();
-    }
+    at.dia = in.line_no();
+    in.line_of(c.PileAngle);
+    at.ang = in.line_no();
+    in.line_of(c.PushEffectiveHeight);
+    at.push = in.line_no();
+    in.line_of(c.PullEffectiveHeight);
+    at.pull = in.line_no();
+    judge_bent(in, c);
     static const char* const kPile[2] = {"前杭", "後杭"};
     in.line_of(c.PileThickness1, cal_quantity::kPileThickness);
     const int t1_line = in.line_no();
@@ -376,33 +415,113 @@ void read_install(CalIn& in, ChkInp& c) {
     case 2:
         c.TipTreatment = in.line_whole(cal_field::kTipTreatment);
         if (c.TipTreatment == 1) {
-            in.line_of(c.RoadDepthRatio);
+            in.tip_line(c.RoadDepthRatio);
             in.tip_n_line(c.RoadAvgN, "先端地盤平均N値");
         } else if (c.TipTreatment == 2 || c.TipTreatment == 3) {
             in.tip_n_line(c.RoadTipN, "杭先端位置のN値");
         } else if (c.TipTreatment == 5) {
-            in.line_of(c.RoadQu);
+            in.tip_line(c.RoadQu);
         }
         break;
     default:
-        in.line_of(c.FishPlug);
+        in.tip_line(c.FishPlug);
         in.tip_n_line(c.FishTipN, "先端抵抗N値");
         break;
     }
 }
 
-void read_layers(CalIn& in, ChkSoil& s, const CalWhole& layers) {
-    s.count = in.line_whole(layers);
+// The layers of one side, judged line by line as the engine judges them (bottom: the
+// superstructure bottom level).
+void read_layers(CalIn& in, ChkSoil& s, int side, double bottom) {
+    s.count = in.line_whole(cal_field::kSoilLayers[side]);
+    const int count_line = in.line_no();
+    bool bearing = false;
     for (int k = 0; k < s.count; ++k) {
         in.next();
+        at.layer[side][k] = in.line_no();
         s.level[k] = in.d(cal_quantity::kSoilLevel);
+        in.refuse_if(soil_layers::level_fault(side, k, bottom, s.level[k], k > 0 ? s.level[k - 1] : 0.0,
+                                              k > 0 ? at.layer[side][k - 1] : 0));
         s.c0[k] = in.d();
         s.k[k] = in.d();
         s.friction[k] = in.whole(cal_field::kFriction);
         s.k_method[k] = in.whole(cal_field::kKMethod);
         s.n_value[k] = in.whole(cal_field::kNValue);
         s.kh[k] = in.d();
+        in.refuse_if(soil_layers::modulus_fault(side, k, s.k_method[k], s.kh[k], s.n_value[k], s.c0[k]));
         in.end();
+        bearing = bearing || s.friction[k] == 3;
+    }
+    if (s.count > 0)
+        in.refuse_at(at.layer[side][s.count - 1],
+                     soil_layers::bearing_fault(side, s.count, s.n_value[s.count - 1], s.c0[s.count - 1]), "");
+    if (!bearing) in.refuse_at(count_line, soil_layers::no_bearing_layer(side), "");
+}
+
+// Each pile reaches its side's bearing layer (the lowest one marked so): judged once the tail is
+// read, as the engine judges it.
+void judge_reach(CalIn& in, const ChkInp& c) {
+    const double bottom = c.StructureLevel[1];
+    for (int p = 0; p < 2; ++p) {
+        const ChkSoil& s = c.SoilProfile[p];
+        int bearing = -1;
+        for (int k = 0; k < s.count; ++k)
+            if (s.friction[k] == 3) bearing = k;
+        if (bearing < 0) continue;
+        const double need = pile_rules::reach_needed(soil_layers::depth(bottom, s.level[bearing]), c.PileAngle[p]);
+        if (pile_rules::short_of_bearing(need, c.PileLength[p] - c.EmbedLength[p]))
+            in.refuse_at(at.len, soil_layers::reach_fault(p, need + c.EmbedLength[p], c.PileLength[p], at.layer[p][bearing]), "");
+    }
+}
+
+// A corrosion table of one side, each range judged at its line as the engine judges it.
+void read_corrosion(CalIn& in, ChkCorrosion& t, int side, double bottom) {
+    t.count = in.line_whole(cal_field::kCorrosionRanges);
+    const int count_line = in.line_no();
+    for (int k = 0; k < t.count; ++k) {
+        in.next();
+        at.corrosion[side][k] = in.line_no();
+        t.upper[k] = in.d();
+        t.rate[k] = in.d();
+        in.refuse_if(corrosion_ranges::rate_fault(side, t.rate[k]));
+        if (k > 0) in.refuse_if(corrosion_ranges::order_fault(side, t.upper[k], t.upper[k - 1], at.corrosion[side][k - 1]));
+        in.end();
+    }
+    in.refuse_at(t.count > 0 ? at.corrosion[side][0] : count_line,
+                 corrosion_ranges::start_fault(side, t.count, bottom, t.upper[0]), "");
+}
+
+// The walls over the service life in the ranges they meet, once both tables are read.
+void judge_corrosion_loss(CalIn& in, const ChkInp& c) {
+    for (int p = 0; p < 2; ++p) {
+        const ChkCorrosion& t = c.CorrosionTable[p];
+        const pile_wall::Pile pile = pile_wall::pile_of(c.ThicknessChangePos[p], c.EmbedLength[p], c.PileThickness1[p] * 0.001,
+                                                        c.PileThickness2[p] * 0.001, c.PileType[p], c.PileType2[p]);
+        const corrosion_ranges::Table table{{t.upper, t.upper + t.count}, {t.rate, t.rate + t.count}};
+        if (const auto loss = corrosion_ranges::first_loss(p, table, c.StructureLevel[1], pile,
+                                                           c.PileLength[p] - c.EmbedLength[p], c.PileAngle[p], c.ServiceLife))
+            in.refuse_at(at.corrosion[p][loss->range], loss->text, "");
+    }
+}
+
+// What the engine judges of the soils once the whole file is read: the factors alpha where a
+// road-bridge K method reads them, and each layer's cohesion down to the pile's tip.
+void judge_soils(CalIn& in, const ChkInp& c) {
+    bool road_bridge = false, from_e0 = false;
+    for (const ChkSoil& s : c.SoilProfile)
+        for (int k = 0; k < s.count; ++k) {
+            road_bridge = road_bridge || s.k_method[k] == 4 || s.k_method[k] == 5;
+            from_e0 = from_e0 || s.k_method[k] == 5;
+        }
+    in.refuse_at(at.kh_alpha, subgrade_alpha::fault(road_bridge, from_e0, c.KhAlpha[0], c.KhAlpha[1]), "");
+    const double bottom = c.StructureLevel[1];
+    for (int p = 0; p < 2; ++p) {
+        const ChkSoil& s = c.SoilProfile[p];
+        double z[kChkLayerRoom];
+        for (int k = 0; k < s.count; ++k) z[k] = soil_layers::depth(bottom, s.level[k]);
+        const double z_tip = pile_rules::axis_depth(c.PileLength[p] - c.EmbedLength[p], c.PileAngle[p]);
+        const int i = soil_cohesion::first_negative_layer(z, s.c0, s.k, s.count, z_tip, s.cohesion_ref - bottom);
+        if (i >= 0) in.refuse_at(at.layer[p][i], soil_cohesion::fault(p, i, at.coh_ref[p]), "");
     }
 }
 
@@ -446,7 +565,7 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     c.DesignMethod = in.line_whole(cal_field::kDesignMethod);
     const bool limit_state = c.DesignMethod == 1;
     static const char* const kPile[2] = {"前杭", "後杭"};
-    in.refuse_at(pile_lines.concrete, joint_inputs::concrete_fault(limit_state, c.ConcreteStrength[0]), "");
+    in.refuse_at(at.concrete, joint_inputs::concrete_fault(limit_state, c.ConcreteStrength[0]), "");
     int factor_line[10];
     for (int k = 0; k < 2; ++k) {
         in.line_of(c.MaterialFactor[k]);
@@ -466,7 +585,7 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     const bool punching = joint_inputs::punching_checked(limit_state, joint_switch[0]);
     for (int k = 0; k < 2; ++k)
         for (int p = 0; p < 2; ++p)
-            in.refuse_at(k == 0 ? pile_lines.push : pile_lines.pull,
+            in.refuse_at(k == 0 ? at.push : at.pull,
                          joint_inputs::height_fault(punching, k == 0,
                                                     k == 0 ? c.PushEffectiveHeight[p] : c.PullEffectiveHeight[p]),
                          kPile[p]);
@@ -546,11 +665,11 @@ void check_pile_heads(const CalIn& in, const ChkInp& c) {
                              c.PullEffectiveHeight[p]);
         if (!f) continue;
         using pile_head::Item;
-        const int line = f->item == Item::position ? pile_lines.position
-                         : f->item == Item::angle  ? pile_lines.angle
-                         : f->item == Item::pull   ? pile_lines.pull
-                         : f->item == Item::push   ? pile_lines.push
-                                                   : pile_lines.embedment;
+        const int line = f->item == Item::position ? at.pos
+                         : f->item == Item::angle  ? at.ang
+                         : f->item == Item::pull   ? at.pull
+                         : f->item == Item::push   ? at.push
+                                                   : at.ume;
         in.refuse_at(line, f->text, kPile[p]);
     }
 }
@@ -570,16 +689,10 @@ void read_tail(CalIn& in, ChkInp& c) {
     c.CurtainPileOffset = in.d(cal_quantity::kCurtainPileDistance);
     in.end();
     c.QuDivisor = in.line_d();
+    judge_reach(in, c);
     check_pile_heads(in, c);
-    for (ChkCorrosion& t : c.CorrosionTable) {
-        t.count = in.line_whole(cal_field::kCorrosionRanges);
-        for (int k = 0; k < t.count; ++k) {
-            in.next();
-            t.upper[k] = in.d();
-            t.rate[k] = in.d();
-            in.end();
-        }
-    }
+    for (int side = 0; side < 2; ++side) read_corrosion(in, c.CorrosionTable[side], side, c.StructureLevel[1]);
+    judge_corrosion_loss(in, c);
     c.CurtainDim[6] = in.line_d(cal_quantity::kCurtainSize);
     c.MaxFrictionMethod = in.line_whole(cal_field::kMaxFriction);
     c.CrackFormula = in.line_whole(cal_field::kCrackMethod);
@@ -593,8 +706,12 @@ void read_tail(CalIn& in, ChkInp& c) {
     }
     c.AxialSpringMethod = in.line_whole(cal_field::kAxialSpring);
     in.line_of(c.KhAlpha);
+    at.kh_alpha = in.line_no();
     c.PileStressCheckMode = in.line_whole(cal_field::kPileStressCheck);
-    for (ChkSoil& s : c.SoilProfile) s.cohesion_ref = in.line_d();
+    for (int side = 0; side < 2; ++side) {
+        c.SoilProfile[side].cohesion_ref = in.line_d();
+        at.coh_ref[side] = in.line_no();
+    }
 }
 
 }  // namespace
@@ -602,6 +719,7 @@ void read_tail(CalIn& in, ChkInp& c) {
 void chk_read_cal(const std::filesystem::path& dir) {
     chk_inp = ChkInp{};
     ChkInp& c = chk_inp;
+    at = PileSoilLines{};
     CalIn in(dir);
     in.next();   // the version number: readers take the first number of the line
     in.set_version(in.d());
@@ -622,9 +740,10 @@ void chk_read_cal(const std::filesystem::path& dir) {
     read_super_and_plate(in, c);
     read_piles(in, c);
     read_install(in, c);
-    read_layers(in, c.SoilProfile[0], cal_field::kSoilLayers[0]);
+    read_layers(in, c.SoilProfile[0], 0, c.StructureLevel[1]);
     read_limit_state(in, c);
-    read_layers(in, c.SoilProfile[1], cal_field::kSoilLayers[1]);
+    read_layers(in, c.SoilProfile[1], 1, c.StructureLevel[1]);
     read_tail(in, c);
     in.finish();
+    judge_soils(in, c);
 }

@@ -35,6 +35,9 @@ constexpr Span kPlace{-kLevel, kLevel};
 // A thickness change from the pile head (m): 0 is no change, any other value a place on the
 // pile, which no pile of kLength passes. A negative one is no place on the pile.
 constexpr Span kChangePosition{0.0, kLength};
+// The corrosion of steel in sea water or mud (mm a year): the standards give 0.3 at most; no sea
+// comes near 10. 0 is no corrosion; a negative rate would thicken the pile.
+constexpr Span kCorrosionRate{0.0, 10.0};
 // The other forces per metre of the wall (kN/m, either way): ten times the greatest wave force
 // a breakwater on piles carries, far below a load that bends a pile by metres.
 constexpr Span kOtherForce{-10000.0, 10000.0};
@@ -98,5 +101,8 @@ constexpr cal_range::Quantity kPileEmbedment = named("杭の埋込み長", cal_r
 constexpr cal_range::Quantity kPileDiameter = named("杭径(mm)", cal_range::kPileSection);
 constexpr cal_range::Quantity kPileThickness = named("杭厚(mm)", cal_range::kPileSection);
 constexpr cal_range::Quantity kChangePosition = named("杭厚変化位置", cal_range::kChangePosition);
+constexpr cal_range::Quantity kZoneCorrosionRate = named("腐食速度", cal_range::kCorrosionRate);
+// The depth of the corrosion seabed below the seabed (m): a depth, never negative.
+constexpr cal_range::Quantity kCorrosionSeabedDepth = named("防食用海底面深さ", cal_range::kStructureSize);
 
 }  // namespace cal_quantity

@@ -5,6 +5,8 @@
 // below its base level) both judge a layer's ends by this one test.
 #pragma once
 
+#include <string>
+
 namespace soil_cohesion {
 
 // Levels and lengths are typed in decimals: an end of a cohesion line that should be 0 may come
@@ -28,6 +30,14 @@ inline int first_negative_layer(const double* z, const double* c0, const double*
         if (negative_at(c0[i], k[i], z1 + ref) || negative_at(c0[i], k[i], z2 + ref)) return i;
     }
     return -1;
+}
+
+// The refusal of layer i of side (0 front, 1 rear) whose cohesion turns negative (UTF-8). The
+// line turns on the cohesion's reference level, read at the file's end (ref_line), which is
+// named with it.
+inline std::string fault(int side, int i, int ref_line) {
+    return std::string("粘着力(") + (side == 0 ? "前杭側" : "後杭側") + "、第" + std::to_string(i + 1) +
+           "層)が層内で負の値になります（粘着力の基準標高は" + std::to_string(ref_line) + "行目）";
 }
 
 }  // namespace soil_cohesion

@@ -42,4 +42,10 @@ double excavation_qd(int method, int treatment, double a, double b);
 // in-excavation method; the driven pile's qd is not judged here (its tip may rest on clay).
 bool tip_without_resistance(int method, int treatment, double a, double b);
 
+// The tip values of both piles (N values, strengths, factors) enter the tip resistance as they
+// are: a negative one would quietly lower the bearing capacity. Empty where neither is negative.
+inline const char* negative_fault(double front, double rear) {
+    return front >= 0.0 && rear >= 0.0 ? "" : "杭先端の支持力の値が負です";
+}
+
 }  // namespace tip_bearing

@@ -35,17 +35,21 @@ Runs run_both(const std::string& cal) {
     return r;
 }
 
-// Both programs refuse base with the data line (label, after) replaced by text at that line with
-// refusal (UTF-8, after "N行目："), and take it with taken (nullptr: nothing to take).
-void expect_refused_then_taken(const std::string& base, const char* label, int after, const char* text,
-                               const char* refusal, const char* taken) {
-    const int line_no = find_data_line(base, label, after).line_no;
-    const Runs r = run_both(with_data_line(base, label, after, text));
+// Both programs refuse cal at line_no in the same words (refusal: UTF-8, after "N行目：").
+void expect_both_refuse(const std::string& cal, int line_no, const std::string& refusal) {
+    const Runs r = run_both(cal);
     const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + refusal + "\n";
     EXPECT_EQ(r.chk.exit_code, 1);
     EXPECT_EQ(r.chk.err, said);
     EXPECT_EQ(r.kobu.exit_code, 1);
     EXPECT_EQ(r.kobu.err, said);
+}
+
+// Both programs refuse base with the data line (label, after) replaced by text at that line with
+// refusal (UTF-8, after "N行目："), and take it with taken (nullptr: nothing to take).
+void expect_refused_then_taken(const std::string& base, const char* label, int after, const char* text,
+                               const char* refusal, const char* taken) {
+    expect_both_refuse(with_data_line(base, label, after, text), find_data_line(base, label, after).line_no, refusal);
     if (!taken) return;
     const Runs t = run_both(with_data_line(base, label, after, taken));
     EXPECT_EQ(t.chk.exit_code, 0) << t.chk.err;
@@ -81,12 +85,7 @@ TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.what);
         const int line_no = find_data_line(base, d.label, d.after).line_no;
-        const Runs r = run_both(with_data_line(base, d.label, d.after, d.text));
-        const std::string said = std::to_string(line_no) + "行目：" + d.refusal;
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+        expect_both_refuse(with_data_line(base, d.label, d.after, d.text), line_no, d.refusal);
     }
 }
 
@@ -126,12 +125,7 @@ TEST(ChkAndKobu, RefuseATipNBeyondTheRangeOfALayersN) {
         SCOPED_TRACE(c.what);
         const std::string base = cal_fixture(c.fixture);
         const int line_no = find_data_line(base, c.label, 0).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, 0, c.text));
-        const std::string said = std::to_string(line_no) + "行目：" + c.refusal;
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, "入力データファイル[TZN_WIN.CAL]の" + said + "\n");
+        expect_both_refuse(with_data_line(base, c.label, 0, c.text), line_no, c.refusal);
         const Runs top = run_both(with_data_line(base, c.label, 0, c.top));
         EXPECT_EQ(top.chk.exit_code, 0) << top.chk.err;
         EXPECT_EQ(top.kobu.exit_code, 0) << top.kobu.err;
@@ -213,12 +207,63 @@ TEST(ChkAndKobu, RefuseANameTheResultFilesCannotCarryAtItsLine) {
         for (int k = 0; k < c.skip; ++k) at = cal.find('\n', at) + 1;
         cal.replace(at, cal.find("\r\n", at) - at, sj(c.name));
         const int line_no = 1 + static_cast<int>(std::count(cal.begin(), cal.begin() + static_cast<long>(at), '\n'));
-        const Runs r = run_both(cal);
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(cal, line_no, c.refusal);
+    }
+}
+
+// What the engine judges of the piles, the soils and the corrosion ranges, the check list
+// judges alike, at the same line in the same words: it passed all of these, and the engine then
+// refused the file. A fault between two values stands at the one read later and names the line
+// of the other (where the damaged line is not the refused one, at names the refused one).
+TEST(ChkAndKobu, RefuseWhatTheEngineJudgesOfPilesSoilsAndCorrosionAtTheSameLine) {
+    const struct {
+        const char* what;
+        const char* label;
+        int after;
+        const char* text;      // the damaged line
+        const char* refusal;   // UTF-8, after "N行目："
+        const char* at = nullptr;   // the label of the refused line, when not the damaged one ...
+        int at_after = 0;           // ... and its data lines further
+    } cases[] = {
+        {"zone corrosion rate negative", "$H.W.L以上", 0, "  -0.100", "腐食速度の値[-0.100]が範囲 0 ～ 10 の外です"},
+        {"corrosion seabed depth negative", "$防食用海底面深さ", 0, "  -1.000", "防食用海底面深さの値[-1.000]が範囲 0 ～ 1000 の外です"},
+        {"spacing along the line negative", "$杭縦断方向間隔", 0, "  -1.000", "杭縦断方向間隔が 0 以下です"},
+        {"spacing along the line below the diameter", "$杭縦断方向間隔", 0, "   1.000",
+         "杭縦断方向間隔（70行目）が杭径より小さくなっています", "$杭　径", 0},
+        {"rear pile seaward of the front one", "$杭間隔", 0, "   1.500  -1.000",
+         "後杭の杭間隔（a2、72行目）が前杭と後杭の杭径の和の半分より小さくなっています", "$杭　径", 0},
+        {"front pile head before the outline", "$杭間隔", 0, "  -1.000   5.000",
+         "前杭の杭頭が上部工の外にあります（杭頭の位置が上部工構成点の範囲外です）"},
+        {"pile length 0", "$杭　長", 0, "   0.000  30.000", "前杭の埋込長が杭長（73行目）以上です", "$埋込長", 0},
+        {"diameter 0", "$杭　径", 0, "     0.0  1500.0", "杭径が0以下です"},
+        {"rake of 89 degrees", "$傾斜角", 0, "  89.000 -10.000", "杭の傾斜角が大きすぎます"},
+        {"rake beyond the spring table", "$傾斜角", 0, "   0.000 -30.001", "後杭の傾斜角が -30 度から 30 度の範囲にありません"},
+        {"tip value negative", "$支持層への換算値入れ深さ", 0, "   -1.00    2.00", "杭先端の支持力の値が負です"},
+        {"soil above the superstructure bottom", "$ 標高,Ｃ0", 0, "   3.000   0.000   0.000   1   4  10           0.000",
+         "土層の上限の標高(前杭側)が上部工下面高より高くなっています"},
+        {"soil layer above the one before it", "$ 標高,Ｃ0", 1, "  -5.000   0.000   0.000   3   4  50           0.000",
+         "土質常数の層の標高が上から順になっていません（上の層の標高は94行目）"},
+        {"Kh given negative", "$ 土質常数(後杭側)", 1, " -10.000   0.000   0.000   1   1  10          -1.000",
+         "横方向地盤反力係数kh(後杭側、第1層)が負の値です"},
+        {"cohesion negative", "$ 標高,Ｃ0", 0, " -10.000  -1.000   0.000   1   4  10           0.000",
+         "粘着力(前杭側、第1層)が層内で負の値になります（粘着力の基準標高は165行目）"},
+        {"bearing layer beyond the pile's reach", "$ 標高,Ｃ0", 1, "-999.000   0.000   0.000   3   4  50           0.000",
+         "前杭の杭長が支持層に届いていません（必要長さ:1002.500  杭長:30.000、支持層の上限は95行目）", "$杭　長", 0},
+        {"corrosion rate negative", "$継手位置での許容応力度の低減率", 9, "     1.800    -0.100", "腐食速度(前杭側)が負の値です"},
+        {"corrosion range below the next one's top", "$継手位置での許容応力度の低減率", 8, "    -2.000     0.100",
+         "腐食速度の範囲上限(前杭側)が上の範囲の上限（141行目）より高くなっています", "$継手位置での許容応力度の低減率", 9},
+        {"corrosion starting below the superstructure bottom", "$継手位置での許容応力度の低減率", 13, "     2.000     0.100",
+         "腐食速度の開始位置(後杭側)が上部工下面高と一致しません"},
+        {"corrosion eating the upper wall", "$継手位置での許容応力度の低減率", 10, "    -1.000     1.000",
+         "腐食速度(前杭側)の3番目の範囲の腐食速度と耐用年数では腐食後の杭の厚みが 0 以下になります（肉厚 22.0mm  腐食代 50.0mm）"},
+        {"alpha of the N value negative", "$ 杭の軸方向バネ定数", 1, "      -1.0       1.0",
+         "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です"},
+    };
+    const std::string base = cal_fixture(kCase);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int line_no = c.at ? find_data_line(base, c.at, c.at_after).line_no : find_data_line(base, c.label, c.after).line_no;
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
     }
 }
 

@@ -26,7 +26,7 @@ struct Case {
     int wave_formula;
     int driving_method;
     int tip_treatment;
-    bool full;   // every count at the record's room, else every count 0
+    bool full;   // every count at the record's room, else every count 0 (1 where a side needs its first row)
 };
 
 const Case kCases[] = {
@@ -102,16 +102,20 @@ ProjectData model_for(const Case& c) {
     // concrete above 0, as the limit-state method reads them.
     d.CurtainRebar = {v.next(), v.next(), v.next(), v.positive(), v.positive()};
     d.ConcreteStrength = {v.positive(), v.next(), 0};
-    d.PileRowSpacing = v.next();
+    // The bent as both readers hold it: piles that do not meet along the line or in the row,
+    // long enough to reach the bearing layers below.
+    d.PileRowSpacing = v.positive() + 10.0;
     d.PileType = {1, 2, 0};
     d.PileType2 = {2, 1, 0};
-    for (PilePair<double>* p : {&d.PileSpacing, &d.PileAngle, &d.PushEffectiveHeight, &d.PullEffectiveHeight})
+    for (PilePair<double>* p : {&d.PileAngle, &d.PushEffectiveHeight, &d.PullEffectiveHeight})
         *p = {v.next(), v.next(), 0};
+    d.PileSpacing = {v.next(), v.positive() + 5.0, 0};
     // Lengths, walls and the change within their ranges, the change above the tip and the walls
     // within the radius, as both readers hold them.
-    for (PilePair<double>* p : {&d.EmbedLength, &d.PileThickness1, &d.PileThickness2, &d.ThicknessChangePos})
-        *p = {v.positive(), v.positive(), 0};
-    d.PileLength = {v.positive() + 100.0, v.positive() + 100.0, 0};
+    for (PilePair<double>* p : {&d.EmbedLength, &d.ThicknessChangePos}) *p = {v.positive(), v.positive(), 0};
+    // Walls that outlast the corrosion ranges below over the service life.
+    for (PilePair<double>* p : {&d.PileThickness1, &d.PileThickness2}) *p = {v.positive() + 100.0, v.positive() + 100.0, 0};
+    d.PileLength = {v.positive() + 300.0, v.positive() + 300.0, 0};
     d.PileDiameter = {v.tenths() + 1000.0, v.tenths() + 1000.0, 0};
     d.DrivingMethod = static_cast<i16>(c.driving_method);
     d.TipTreatment = static_cast<i16>(c.tip_treatment);
@@ -122,12 +126,14 @@ ProjectData model_for(const Case& c) {
         *p = {v.tenths(), v.tenths(), 0};
     for (int s = 0; s < 2; ++s) {
         SoilProfileRec& sp = d.SoilProfile[s];
-        sp.count = static_cast<i16>(c.full ? kChkLayerRoom : 0);
+        // A side has a bearing layer (or both readers refuse it): the first layer at least, its
+        // layers in order down from below the superstructure, with a cohesion that stays positive.
+        sp.count = static_cast<i16>(c.full ? kChkLayerRoom : 1);
         for (int k = 0; k < kChkLayerRoom; ++k) {
-            sp.level[k] = v.next();
-            sp.c0[k] = v.next();
-            sp.k[k] = v.next();
-            sp.friction[k] = static_cast<i16>(1 + k % 5);
+            sp.level[k] = -60.0 - 2.0 * k - 0.5 * s;
+            sp.c0[k] = v.positive();
+            sp.k[k] = v.positive();
+            sp.friction[k] = static_cast<i16>(k % 5 == 0 ? 3 : 1 + k % 5);
             sp.kMethod[k] = static_cast<i16>(1 + k % 6);
             sp.n[k] = v.small() * 3;
             sp.kh[k] = v.tenths();
@@ -135,10 +141,11 @@ ProjectData model_for(const Case& c) {
         }
         sp.cohesionRefLevel = v.next();
         CorrosionTableRec& ct = d.CorrosionTable[s];
-        ct.count = static_cast<i16>(c.full ? kChkCorrosionRoom : 0);
+        // The ranges start at the superstructure bottom and run down, at rates the walls outlast.
+        ct.count = static_cast<i16>(c.full ? kChkCorrosionRoom : 1);
         for (int k = 0; k < kChkCorrosionRoom; ++k) {
-            ct.upper[k] = v.next();
-            ct.rate[k] = v.next();
+            ct.upper[k] = d.StructureLevel[1] - 1.0 * k - (k > 0 ? 0.125 * s : 0.0);
+            ct.rate[k] = 0.125 * (k + 1) + 1.0 * s;
         }
     }
     d.MomentTableMode = 1;

@@ -355,13 +355,17 @@ TEST(ChkWidths, EveryNumberStaysWholeAtTheEndsOfItsRange) {
         }
     }
     for (const Fault& f : faults) ADD_FAILURE() << f.where << "\n  " << f.what;
-    // The run reached the pages' numbers: more values are printed than refused by cross rules.
-    // The walls and the change are held to the engine's cross rules (a wall within the radius
-    // and of at least 0.001 mm, a change above the tip), which refuse both ends of their boxes
-    // in every variant: some 70 of the refusals. The limit-state inputs are held to the
-    // engine's rules as well, which refuse one or both ends of most of their boxes (a partial
-    // factor's box goes from -99.999 to 999.999, the calculation takes 0 to 3; a wave's height
-    // at the top of its box is past the breaking limit): some 220 more.
-    EXPECT_GT(printed, 400);
-    EXPECT_LT(refused, printed);
+    // The run reached the pages' numbers: many values are printed. The refusals are the engine's
+    // cross rules, which the check list holds as well: the walls and the change (a wall within
+    // the radius and of at least 0.001 mm, a change above the tip) and the piles, soils and
+    // corrosion ranges (a spacing and a rake the calculation takes, heads over the outline,
+    // layers and ranges in order down from the superstructure bottom, rates not negative and a
+    // wall that outlasts them) refuse both ends of their boxes in every variant: some 500. The
+    // limit-state inputs are held to the engine's rules as well, which refuse one or both ends
+    // of most of their boxes (a partial factor's box goes from -99.999 to 999.999, the
+    // calculation takes 0 to 3; a wave's height at the top of its box is past the breaking
+    // limit): some 220 more. A box end refused at its line can print nowhere, so with both rule
+    // sets in the check list some 360 values are printed.
+    EXPECT_GT(printed, 300);
+    EXPECT_LT(refused, printed * 2);
 }

@@ -40,12 +40,14 @@ struct cal_item_lines {
     int hirou[kHirouRoom] = {};   // fatigue wave rows
     int siyou[4] = {};        // serviceability wave rows, per tide level
     int fsk[2][kFskRoom] = {};   // corrosion ranges of each pile side
+    int fsk_count[2] = {};       // the count of each side's corrosion ranges
     int qu_div = 0;           // the divisor X of qu = N / X
     // The external force of the wave cases (0) and of the seismic cases (1): its line when its V
     // or H is not 0, else 0, and its name (cp932). A pile bent too far names the load of its case.
     int force[2] = {};
     std::string force_name[2];
     int kh_alpha = 0;         // the factors alpha of the subgrade reaction (N, E0)
+    int coh_ref[2] = {};      // the cohesion's reference level of each pile side
     // The lines of PROGSW.DAT that gave the two limits of the embedment length, 0 for a default
     // (no file): a limit the soil cannot reach is refused at the line it came from.
     int progsw[2] = {};

@@ -12,6 +12,7 @@
 #include "pile_head.h"
 #include "pile_rules.h"
 #include "soil_cohesion.h"
+#include "subgrade_alpha.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char* const kSide[2] = {"前杭側", "後杭側"};
 const char* const kPile[2] = {"前杭", "後杭"};
 
 [[noreturn]] void refuse(const std::string& file, int line, const std::string& utf8) { cal_refuse(file, line, sj(utf8)); }
@@ -91,8 +91,7 @@ void chk_cohesion(const std::string& file, int s, const dositu& soil, const kui_
     const double ref = soil.coh_lv - gaibu.kijun_lv;   // as n_lin takes it
     const int i = soil_cohesion::first_negative_layer(soil.z, soil.c0, soil.k, soil.n, z_tip, ref);
     if (i >= 0)
-        cal_refuse(file, soil_layer_line(s, i),
-                   cfmt(sj("粘着力(%s、第%d層)が層内で負の値になります").c_str(), sj(kSide[s]).c_str(), i + 1));
+        cal_refuse(file, soil_layer_line(s, i), sj(soil_cohesion::fault(s, i, cal_items.coh_ref[s])));
 }
 
 void chk_factors(const std::string& file, const int (&lines)[10], const sonota& so) {
@@ -124,10 +123,9 @@ void chk_kh_alpha(const std::string& file, int line, const dositu (&soil)[2]) {
             road_bridge = road_bridge || s.kmeth[i] == 3 || s.kmeth[i] == 4;
             from_e0 = from_e0 || s.kmeth[i] == 4;
         }
-    if (road_bridge && gaibu.kh_alpha[0] < 0.0)
-        refuse(file, line, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です");
-    if (from_e0 && gaibu.kh_alpha[1] < 0.0)
-        refuse(file, line, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です");
+    if (const std::string fault = subgrade_alpha::fault(road_bridge, from_e0, gaibu.kh_alpha[0], gaibu.kh_alpha[1]);
+        !fault.empty())
+        refuse(file, line, fault);
 }
 
 cal_item_lines cal_items;

@@ -9,6 +9,7 @@
 #include "cal_input.h"
 #include "cal_items.h"
 #include "cfmt.h"
+#include "corrosion_ranges.h"
 #include "cp932.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -23,9 +24,11 @@
 #include "cal_ranges.h"
 #include "namicho.h"
 #include "numeric.h"
+#include "pile_layout.h"
 #include "pile_rules.h"
 #include "pile_wall.h"
 #include "seismic_gate.h"
+#include "tip_bearing.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -242,12 +245,13 @@ void inp_seismic(CalInput& in) {
 }
 
 void inp_corrosion(CalInput& in) {
-    gaibu.fsk_hwl = in.line().r();
-    gaibu.fsk_lwl = in.line().r();
-    gaibu.fsk_sea = in.line().r();
-    gaibu.fsk_bed = in.line().r();
-    gaibu.fsk_mud = in.line().r();
-    gaibu.fsk_depth = in.line().r();
+    const Quantity& rate = cal_quantity::kZoneCorrosionRate;
+    gaibu.fsk_hwl = in.line().r(rate);
+    gaibu.fsk_lwl = in.line().r(rate);
+    gaibu.fsk_sea = in.line().r(rate);
+    gaibu.fsk_bed = in.line().r(rate);
+    gaibu.fsk_mud = in.line().r(rate);
+    gaibu.fsk_depth = in.line().r(cal_quantity::kCorrosionSeabedDepth);
     if (gaibu.fsk_depth == 0.0) gaibu.fsk_bed = gaibu.fsk_sea;
     gaibu.taiyo_nen = in.line().whole(cal_field::kServiceLife);
     // A negative life would let the corroded pile grow thicker than the new one.
@@ -371,7 +375,8 @@ void inp_piles(CalInput& in, kui_hai& hai, typed_walls& tw) {
     gaibu.kui_pitch = in.line().r();
     const int pitch_line = in.line_no();
     // Every pile load is the load per metre times this spacing.
-    if (!(gaibu.kui_pitch > 0.0)) cal_refuse(in.name(), in.line_no(), sj("杭縦断方向間隔が 0 以下です"));
+    if (const std::string fault = pile_layout::pitch_fault(gaibu.kui_pitch); !fault.empty())
+        cal_refuse(in.name(), in.line_no(), sj(fault));
     CalLine ty = in.line();
     for (int& k : tw.steel1) k = ty.whole(cal_field::kPileType);
 
@@ -399,28 +404,15 @@ void inp_piles(CalInput& in, kui_hai& hai, typed_walls& tw) {
     pair(in, hai.h_pull);
     cal_items.push = push_line;
     cal_items.pull = in.line_no();
-    for (int p = 0; p < 2; ++p) {
-        if (!(hai.dia[p] > 0.0)) cal_refuse(in.name(), dl.line_no(), sj("杭径が0以下です"));
-        // The reach check and the edge distances divide by the cosine of the angle.
-        if (!(std::fabs(hai.ang[p]) < 89.0)) cal_refuse(in.name(), al.line_no(), sj("杭の傾斜角が大きすぎます"));
+    const pile_layout::Bent bent{gaibu.kui_pitch, row_distance, {hai.len[0], hai.len[1]}, {hai.ume[0], hai.ume[1]},
+                                 {hai.dia[0], hai.dia[1]}, {hai.ang[0], hai.ang[1]}, gaibu.jbk_btm_lv,
+                                 to_depth(gaibu.jiban_d)};
+    if (const std::optional<pile_layout::Fault> f = pile_layout::fault(bent, {pitch_line, cal_items.pos, cal_items.len})) {
+        using pile_layout::Item;
+        const int line = f->at == Item::ume ? ume_line : f->at == Item::len ? cal_items.len
+                         : f->at == Item::ang ? al.line_no() : dl.line_no();
+        cal_refuse(in.name(), line, sj(f->text));
     }
-    // A pile that stands in no ground is named as such before any rule about its parts.
-    for (int p = 0; p < 2; ++p)
-        if (!(hai.ume[p] < hai.len[p]))
-            cal_refuse(in.name(), ume_line, sj(std::string(p == 0 ? "前杭" : "後杭") + "の埋込長が杭長以上です"));
-    for (int p = 0; p < 2; ++p)
-        if (pile_rules::tip_above_seabed(gaibu.jbk_btm_lv, to_depth(gaibu.jiban_d), hai.len[p], hai.ume[p], hai.ang[p]))
-            cal_refuse(in.name(), cal_items.len,
-                       sj(std::string(p == 0 ? "前杭" : "後杭") + "の杭先端が地盤高より上にあります（杭が地盤に届いていません）"));
-    // The spring reduction of a raked pile is tabled within +-30 degrees.
-    for (int p = 0; p < 2; ++p)
-        if (pile_rules::rake_beyond(hai.ang[p]))
-            cal_refuse(in.name(), al.line_no(), sj(std::string(kPileWord[p]) + "の傾斜角が -30 度から 30 度の範囲にありません"));
-    // Two piles cannot stand in one place: along the line, nor in the row at the bottom.
-    if (pile_rules::meet_along_line(gaibu.kui_pitch, hai.dia[0], hai.dia[1]))
-        cal_refuse(in.name(), pitch_line, sj("杭縦断方向間隔が杭径より小さくなっています"));
-    if (pile_rules::meet_in_row(row_distance, hai.dia[0], hai.dia[1]))
-        cal_refuse(in.name(), cal_items.pos, sj("後杭の杭間隔（a2）が前杭と後杭の杭径の和の半分より小さくなっています"));
     for (int p = 0; p < 2; ++p) {
         gaibu.kui_edge[p] = pile_rules::edge_distance(p == 1, hai.x[p], hai.dia[p], hai.ang[p], gaibu.btm_width);
         hai.edge[p] = gaibu.kui_edge[p];
@@ -460,8 +452,8 @@ void inp_install(CalInput& in) {
     auto tip_pair = [&](double (&v)[2]) {
         pair(in, v);
         if (cal_items.tip == 0) cal_items.tip = in.line_no();
-        if (!(v[0] >= 0.0) || !(v[1] >= 0.0))
-            cal_refuse(in.name(), in.line_no(), sj("杭先端の支持力の値が負です"));
+        if (const std::string fault = tip_bearing::negative_fault(v[0], v[1]); !fault.empty())
+            cal_refuse(in.name(), in.line_no(), sj(fault));
     };
     if (gaibu.dasetsu_sw != 1) {
         gaibu.nkbr_a[0] = gaibu.nkbr_a[1] = 0.0;
@@ -682,19 +674,19 @@ void inp_tail(CalInput& in, kui_hai& hai, const typed_walls& tw) {
 
 void inp_fsk_tables(CalInput& in) {
     for (fsk_tbl_rec& f : gaibu.fsk_tbl) {
+        const int side = static_cast<int>(&f - gaibu.fsk_tbl);
         f.n = in.line().whole(cal_field::kCorrosionRanges);
+        cal_items.fsk_count[side] = in.line_no();
         for (int i = 0; i < f.n; ++i) {
             CalLine l = in.line();
-            cal_items.fsk[&f - gaibu.fsk_tbl][i] = l.line_no();
+            cal_items.fsk[side][i] = l.line_no();
             f.upper[i] = l.r();
             f.rate[i] = l.r();
-            const bool front = &f == &gaibu.fsk_tbl[0];
-            // A negative rate would let the corroded pile grow thicker than the new one.
-            if (f.rate[i] < 0.0) l.refuse(sj(front ? "腐食速度(前杭側)が負の値です" : "腐食速度(後杭側)が負の値です"));
-            // The ranges follow each other down the pile; an equal level is a range of no height.
-            if (i > 0 && f.upper[i] > f.upper[i - 1])
-                l.refuse(sj(front ? "腐食速度の範囲上限(前杭側)が上の範囲の上限より高くなっています"
-                                  : "腐食速度の範囲上限(後杭側)が上の範囲の上限より高くなっています"));
+            if (const std::string fault = corrosion_ranges::rate_fault(side, f.rate[i]); !fault.empty()) l.refuse(sj(fault));
+            if (i > 0)
+                if (const std::string fault = corrosion_ranges::order_fault(side, f.upper[i], f.upper[i - 1], cal_items.fsk[side][i - 1]);
+                    !fault.empty())
+                    l.refuse(sj(fault));
         }
         for (int i = 0; i < f.n; ++i) f.lower[i] = i + 1 < f.n ? f.upper[i + 1] : -999.0;
     }
@@ -722,8 +714,10 @@ void inp_last(CalInput& in, dositu (&soil)[2]) {
     kh_alpha_line = in.line_no();
     cal_items.kh_alpha = kh_alpha_line;
     gaibu.kui_strs_sw = in.line().whole(cal_field::kPileStressCheck);
-    soil[0].coh_lv = in.line().r();
-    soil[1].coh_lv = in.line().r();
+    for (int s = 0; s < 2; ++s) {
+        soil[s].coh_lv = in.line().r();
+        cal_items.coh_ref[s] = in.line_no();
+    }
 }
 
 // PROGSW.DAT: the two limits of the embedment-length files, when the file is there.

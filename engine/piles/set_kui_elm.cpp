@@ -14,6 +14,7 @@
 #include "cal_items.h"
 #include "cfmt.h"
 #include "cnvnek.h"
+#include "corrosion_ranges.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "pile.h"
@@ -91,8 +92,9 @@ std::vector<Cut> division_list(int p, const kui_hai& hai, const pile_wall::Pile&
     const fsk_tbl_rec& f = gaibu.fsk_tbl[p];
     // The list starts at the first corrosion top, which must be the pile head: otherwise the
     // model would leave out the top of the pile or reach into the superstructure.
-    if (f.n < 1 || !(std::fabs(to_depth(f.upper[0])) < kSame))
-        refuse_item(cal_items.fsk[p][0], cfmt("腐食速度の開始位置(%s)が上部工下面高と一致しません", kSide[p]));
+    // A side without a range is refused at its count.
+    if (const std::string fault = corrosion_ranges::start_fault(p, f.n, gaibu.kijun_lv, f.upper[0]); !fault.empty())
+        refuse_item(f.n < 1 ? cal_items.fsk_count[p] : cal_items.fsk[p][0], fault);
     // The ranges run down from the pile head: a range above the one before it would give the
     // pile an element of negative length. An equal level is a range without height.
     for (int r = 1; r < f.n; ++r)

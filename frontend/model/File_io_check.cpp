@@ -24,6 +24,7 @@
 #include "seismic_gate.h"
 #include "soil_cohesion.h"
 #include "soil_table_top.h"
+#include "subgrade_alpha.h"
 #include "tip_bearing.h"
 #include "wave_limit.h"
 
@@ -545,11 +546,11 @@ std::optional<Refusal> CheckSoil(const ProjectData& d) {
             fromE0 = fromE0 || sp.kMethod[i] == 5;
         }
     }
-    // The factors α of the road-bridge K methods (0 stands for the code's value).
-    if (roadBridge && held(d.KhAlpha[0], "0.0") < 0.0)
-        return refusedAt(d, "地盤反力係数の推定に用いる係数α（N値→kh値）が負の値です。", &d.KhAlpha[0]);
-    if (fromE0 && held(d.KhAlpha[1], "0.0") < 0.0)
-        return refusedAt(d, "地盤反力係数の推定に用いる係数α（E0値→kh値）が負の値です。", &d.KhAlpha[1]);
+    // The factors α of the road-bridge K methods (0 stands for the code's value), by the rule
+    // both readers hold them to.
+    const double alphaN = held(d.KhAlpha[0], "0.0"), alphaE0 = held(d.KhAlpha[1], "0.0");
+    if (const std::string fault = subgrade_alpha::fault(roadBridge, fromE0, alphaN, alphaE0); !fault.empty())
+        return refusedAt(d, fault + "。", roadBridge && alphaN < 0.0 ? &d.KhAlpha[0] : &d.KhAlpha[1]);
     return std::nullopt;
 }
 

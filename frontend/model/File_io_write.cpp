@@ -322,8 +322,15 @@ void write_corrosion_zones(Writer& w, const ProjectData& d) {
     static const char* const kZoneText[5] = {
         "    $H.W.L以上              (mm/年)", "    $H.W.L～L.W.L-1.0m      (mm/年)", "    $L.W.L-1.0m～海底部     (mm/年)",
         "    $海底部～防食用海底面   (mm/年)", "    $海底泥層中             (mm/年)"};
-    for (int i = 0; i < 5; ++i) w.line().f(idx("ZoneCorrosionRate", i), d.ZoneCorrosionRate[i], "#0.000", 8).text(kZoneText[i]);
-    w.line().f("CorrosionSeabedDepth", d.CorrosionSeabedDepth, "#0.000", 8).text("    $防食用海底面深さ           (m)");
+    for (int i = 0; i < 5; ++i)
+        w.line()
+            .f(idx("ZoneCorrosionRate", i), d.ZoneCorrosionRate[i], "#0.000", 8)
+            .within(cal_range::kCorrosionRate.lo, cal_range::kCorrosionRate.hi)
+            .text(kZoneText[i]);
+    w.line()
+        .f("CorrosionSeabedDepth", d.CorrosionSeabedDepth, "#0.000", 8)
+        .within(cal_range::kStructureSize.lo, cal_range::kStructureSize.hi)
+        .text("    $防食用海底面深さ           (m)");
     w.line().f("ServiceLife", d.ServiceLife, "0", 8).text("    $耐用年数                  (年)");
     w.line().f("CurtainCorrosion", d.CurtainCorrosion, "0", 8).text("    $ｶｰﾃﾝｳｵｰﾙ内の腐食  1:あり  2:なし");
 }

@@ -57,14 +57,13 @@ expect_good_run() {
 }
 expect_good_run first
 
-# The same input with piles too short to reach the ground: the check list accepts it, the engine
-# refuses it.
+# The same input with piles too short to reach the ground: the check list, the first step,
+# refuses it as the engine would, at the lengths' line.
 LC_ALL=C sed 's/^  30\.000  30\.000 \( *\$\)/   5.000   5.000 \1/' "$fixture" >"$work/short.cal"
 cmp -s "$fixture" "$work/short.cal" && fail "the fixture's pile lengths were not found"
 run_block "$work/short.cal"
-[ "$code" -eq 1 ] || fail "the run on an input the engine refuses ended with $code, not the engine's 1"
-grep -q '杭先端が地盤高より上にあります' "$work/err" || fail "the engine's message is not shown: $(cat "$work/err")"
-[ -e "$case/CW_30CHK.PDT" ] || fail "the check list, the step before the engine, did not run"
+[ "$code" -eq 1 ] || fail "the run on an input the readers refuse ended with $code, not the check list's 1"
+grep -q '杭先端が地盤高より上にあります' "$work/err" || fail "the check list's message is not shown: $(cat "$work/err")"
 grep -q 'CASE1' "$case/CAL_DATA" || fail "the refused run's title was not written"
 # Each of these the good run before it left in the folder.
 for f in CWALL.SIK CW_KEKKA.DAT MVQPLT.PLT DXF_CONV.TMP MVQPLT.DXF report.pdf; do
@@ -75,4 +74,4 @@ done
 # through to the PDF each time.
 expect_good_run "second (pasted twice)" 2
 
-finish "the README's run by hand in one home: through to the PDF on its input, pasted once and twice into one shell; stopped at the engine on a refused one, leaving no earlier PDF"
+finish "the README's run by hand in one home: through to the PDF on its input, pasted once and twice into one shell; stopped at the check list on a refused one, leaving no earlier PDF"

@@ -108,6 +108,14 @@ TEST(CheckInput, RefusesTheFirstFailingCheck) {
         {"two faults: the earlier check speaks",
          [](ProjectData& d) { d.StudyPattern = {3, 3, 3, 3, 0}; d.CorrosionTable[1].count = 0; },
          "腐食速度の開始位置(後杭側)が上部工下面高と一致しません。", "入力値エラー"},
+        // The corrosion zones a file brings, which no page shows (so no box is selected): a
+        // negative rate or depth was taken by every program as typed.
+        {"a negative zone corrosion rate", [](ProjectData& d) { d.ZoneCorrosionRate[2] = -0.05; },
+         "「〔ﾍﾟｰｼﾞにない項目〕腐食速度 L.W.L-1.0m～海底部」には 0.000 から 10.000 までの数値を入力して下さい。", "入力値エラー"},
+        {"a zone corrosion rate past any sea", [](ProjectData& d) { d.ZoneCorrosionRate[0] = 10.001; },
+         "「〔ﾍﾟｰｼﾞにない項目〕腐食速度 H.W.L以上」には 0.000 から 10.000 までの数値を入力して下さい。", "入力値エラー"},
+        {"a negative corrosion seabed depth", [](ProjectData& d) { d.CorrosionSeabedDepth = -1.0; },
+         "「〔ﾍﾟｰｼﾞにない項目〕防食用海底面深さ」には 0.000 から 1000.000 までの数値を入力して下さい。", "入力値エラー"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +153,8 @@ TEST(CheckInput, TextsAndRangesAtTheirRoomsPass) {
         d.SoilProfile[1].n[i] = 30;
     }
     d.ExtForceName[0] = "係留力ABCDEFGHIJKLM";  // 19 bytes
+    d.ZoneCorrosionRate[0] = 10.0;   // the ends of the corrosion zones' ranges
+    d.CorrosionSeabedDepth = 0.0;
     for (int i = 4; i < 8; ++i) {
         d.CorrosionTable[0].upper[i] = -11.0 - i;
         d.CorrosionTable[0].rate[i] = 0.01;

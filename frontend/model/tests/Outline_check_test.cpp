@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -187,6 +188,10 @@ TEST(PileHeadCheck, BothSidesJudgeAPileAlike) {
         core.resize(core.size() - std::string("。").size());
         const size_t at = engine.find("行目：");
         ASSERT_NE(at, std::string::npos) << engine;
-        EXPECT_EQ(engine.substr(at + std::string("行目：").size()), core);
+        // The engine names the line of the other value of a relation ("杭長（73行目）"), which
+        // the front end shows at its box instead.
+        const std::string said = std::regex_replace(engine.substr(at + std::string("行目：").size()),
+                                                    std::regex("（[0-9]+行目）"), "");
+        EXPECT_EQ(said, core);
     }
 }
