@@ -61,11 +61,11 @@ TEST(InpChecks, RefusesWhatNoStructureSeaOrMaterialHasAtItsLine) {
         const char* message;   // after "入力データファイル[TZN_WIN.CAL]の"
     } cases[] = {
         {"top at the bottom", {{"$上部工天端", 0, "   1.500    $上部工天端"}},
-         "9行目：上部工天端高が上部工下面高以下になっています"},
+         "9行目：上部工天端高が上部工下面高（10行目）以下になっています"},
         {"mound below the seabed", {{"$ﾏｳﾝﾄﾞ天端", 0, "  -15.500    $ﾏｳﾝﾄﾞ天端 "}},
-         "12行目：マウンド天端高が地盤高より低くなっています"},
+         "12行目：マウンド天端高が地盤高（13行目）より低くなっています"},
         {"curtain plate into the mound", {{"$ｶｰﾃﾝ版下端", 0, "  -12.001    $ｶｰﾃﾝ版下端"}},
-         "11行目：カーテン版下端高が地盤高（マウンド天端高）より低くなっています"},
+         "11行目：カーテン版下端高がマウンド天端高（12行目）より低くなっています"},
         {"rear soil above the bottom", {{"$ 土質常数(後杭側)", 3, "   2.000   0.000   0.000   1   1   5          3000.0"}},
          "129行目：土層の上限の標高(後杭側)が上部工下面高より高くなっています"},
         {"negative service life", {{"$耐用年数", 0, "     -50    $耐用年数"}}, "48行目：耐用年数が負の値です"},
@@ -156,7 +156,7 @@ TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
         {"wave moving away from the wall", {{"$入射角β", 0, "   0.000 120.000  15.000   0.000"}},
          "29行目：H.W.Lの入射角βが90°を超えています"},
         {"curtain plate bottom above the superstructure bottom", {{"$ｶｰﾃﾝ版下端", 0, "   1.600"}},
-         "11行目：カーテン版下端高が上部工下面高より高くなっています"},
+         "11行目：カーテン版下端高が上部工下面高（10行目）より高くなっています"},
         {"negative plate rebar cover", {{"$鉄筋 ピッチ", 0, " 150.000   180.000  -1.000"}},
          "67行目：カーテン版の鉄筋のかぶりが負の値です"},
         {"allowable rebar stress 0 in the allowable-stress method", {{"$鉄筋 ピッチ", 0, " 150.000     0.000  70.000"}},
