@@ -19,6 +19,7 @@
 #include "cp932.h"
 #include "files.h"
 #include "farthest_read.h"
+#include "curtain_design.h"
 #include "curtain_input.h"
 #include "goda_hb.h"
 #include "outline_refusal.h"
@@ -367,6 +368,14 @@ void read_forces(CalIn& in, ChkInp& c) {
     in.line_whole(cal_field::kCurtainCorrosion);   // not kept
 }
 
+// The lines of the curtain plate's values that its design judges once the design method is read.
+struct CurtainLines {
+    int height = 0;     // the dimension a
+    int rebar = 0;      // pitch, allowance, cover
+    int concrete = 0;   // the concretes' strengths
+};
+CurtainLines curtain_at;
+
 void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
     c.SuperPointCount = in.line_whole(cal_field::kOutlinePoints);
     const int count_line = in.line_no();
@@ -394,7 +403,10 @@ void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
     in.line_of(c.SuperUnitWeight);
     weights("上部工", c.SuperUnitWeight, true, submerged);
     c.CurtainType = in.line_whole(cal_field::kCurtainType);
-    for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d(k < 5 ? cal_quantity::kCurtainSize : cal_quantity::kCurtainSlope);
+    for (int k = 0; k < 6; ++k) {
+        c.CurtainDim[k] = in.line_d(k < 5 ? cal_quantity::kCurtainSize : cal_quantity::kCurtainSlope);
+        if (k == 0) curtain_at.height = in.line_no();
+    }
     const int slope_line = in.line_no();
     in.line_of(c.CurtainUnitWeight);
     const bool plate = c.StructureLevel[2] < bottom;
@@ -402,6 +414,7 @@ void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
     in.next();
     for (int k = 0; k < 3; ++k) c.CurtainRebar[k] = in.d();
     in.end();
+    curtain_at.rebar = in.line_no();
     if (curtain_input::cover_negative(c.CurtainRebar[2])) in.refuse_if(curtain_input::kCoverNegative);
     // The engine derives the type 1 plate's width e = b / n once the whole plate is read.
     if (curtain_input::ratio_zero(c.CurtainType, c.CurtainDim[5])) in.refuse_at(slope_line, curtain_input::kRatioZero, "");
@@ -409,6 +422,7 @@ void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
 
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
+    curtain_at.concrete = in.line_no();
     c.PileRowSpacing = in.line_d();
     in.line_of(c.PileType, cal_field::kPileType);
     in.line_of(c.PileSpacing);
@@ -498,6 +512,21 @@ void read_wave_row(CalIn& in, ChkWaveRow& r, const CalWhole& breaking, bool with
     in.end();
 }
 
+// The curtain plate's section as the design method reads it, as the engine judges it once the
+// method and the rebar's strengths (on yield_line) are read.
+void judge_curtain_design(const ChkInp& c, int yield_line) {
+    const double a = c.CurtainDim[0], cover = c.CurtainRebar[2], pitch = c.CurtainRebar[0];
+    const auto f = c.DesignMethod == 1
+                       ? curtain_design::limit_fault(a, cover, pitch, c.ConcreteStrength[1], c.CurtainRebar[3], curtain_at.rebar)
+                       : curtain_design::allowable_fault(a, cover, pitch, c.CurtainRebar[1], curtain_at.rebar);
+    if (!f) return;
+    using curtain_design::Line;
+    const int line = f->at == Line::height ? curtain_at.height : f->at == Line::rebar ? curtain_at.rebar
+                     : f->at == Line::concrete                                       ? curtain_at.concrete
+                                                                                     : yield_line;
+    cal_refuse(kCalName, line, sj(f->text));
+}
+
 void read_limit_state(CalIn& in, ChkInp& c) {
     c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
     c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
@@ -517,6 +546,7 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     c.CurtainRebar[3] = in.d();
     c.CurtainRebar[4] = in.d();
     in.end();
+    judge_curtain_design(c, in.line_no());
     c.FatigueTide = in.line_d();
     in.line_of(c.FatigueLambda);
     c.FatigueCount = in.line_whole(cal_field::kFatigueRows);

@@ -105,8 +105,8 @@ ProjectData model_for(const Case& c) {
     d.CurtainType = 5;
     for (double& x : d.CurtainDim) x = v.positive();
     d.CurtainUnitWeight = {v.positive() + 60.0, v.positive(), 0};
-    d.CurtainRebar = {v.positive(), v.positive(), v.positive(), v.next(), v.next()};
-    d.ConcreteStrength = {v.next(), v.next(), 0};
+    d.CurtainRebar = {v.positive(), v.positive(), v.positive(), v.positive(), v.positive() + 100.0};
+    d.ConcreteStrength = {v.positive(), v.positive(), 0};
     d.PileRowSpacing = v.next();
     d.PileType = {1, 2, 0};
     d.PileType2 = {2, 1, 0};

@@ -10,6 +10,7 @@
 #include "cal_items.h"
 #include "cfmt.h"
 #include "cp932.h"
+#include "curtain_design.h"
 #include "curtain_input.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
@@ -349,6 +350,21 @@ void inp_curtain(CalInput& in) {
     }
 }
 
+// The curtain plate's section as the design method reads it, once the method and the rebar's
+// strengths are read: the plate is designed in every run.
+void chk_curtain_design(bool limit_state) {
+    const double a = gaibu.cw_dim[1], cover = gaibu.cw_cover, pitch = gaibu.cw_pitch;
+    const std::optional<curtain_design::Fault> f =
+        limit_state ? curtain_design::limit_fault(a, cover, pitch, gaibu.fck_cw, gaibu.cw_fy, cal_items.cw_rebar)
+                    : curtain_design::allowable_fault(a, cover, pitch, gaibu.cw_sa, cal_items.cw_rebar);
+    if (!f) return;
+    using curtain_design::Line;
+    refuse_item(f->at == Line::height ? cal_items.cw_height : f->at == Line::rebar ? cal_items.cw_rebar
+                : f->at == Line::concrete                                        ? cal_items.fck
+                                                                                 : cal_items.fy_fu,
+                f->text);
+}
+
 // One line of a value per pile.
 void pair(CalInput& in, double (&v)[2]) {
     CalLine l = in.line();
@@ -523,8 +539,6 @@ void inp_options(CalInput& in, kui_hai& hai) {
     factor_lines[7] = factor_row(in, gaibu.lsf_row6);
     factor_lines[8] = factor_row(in, gaibu.lsf_row7);
     factor_lines[9] = factor_row(in, gaibu.lsf_row8);
-    // The allowable-stress method designs the curtain plate with the rebar's allowable stress.
-    if (!limit_state && !(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
         cal_items.joint[j] = l.line_no();
@@ -542,6 +556,7 @@ void inp_options(CalInput& in, kui_hai& hai) {
     gaibu.cw_fy = f.r();
     gaibu.cw_fu = f.r();
     if (limit_state && gaibu.cw_fy > gaibu.cw_fu) f.refuse(sj("鉄筋の引張降伏強度が引張強度を超えています"));
+    chk_curtain_design(limit_state);
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
