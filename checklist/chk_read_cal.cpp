@@ -317,27 +317,19 @@ void read_waves(CalIn& in, ChkInp& c, SeaLines& at) {
         if (studied_level(c, t))
             if (const auto f = sea_state::steepness_fault(wave_of(c, t)))
                 cal_refuse(kCalName, wave_line(at, f->at, t), at.tide_name[t] + sj(f->text));
-    if (c.WaveFormula != 1) return;
-    // Goda's formula takes the ground at hb no higher than the mound top at each studied level
-    // (0 in this table is the seabed).
-    const double mound = c.StructureLevel[3], bed = c.StructureLevel[4];
-    for (int t = 0; t < 4; ++t)
-        if (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2) {
-            static const char* const kTide[4] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
-            const std::string fault = goda_hb::fault(goda_hb::wave_table_level(c.BreakingDepthLevel[t], bed), mound, bed, false);
-            if (!fault.empty()) in.refuse_if(std::string(kTide[t]) + "の" + fault);
-        }
 }
 
 // Each studied level's water, judged as the engine judges it once the levels have become depths
-// (after the corrosion lines), at the same lines.
+// (after the corrosion lines), at the same lines: the ground at Goda's hb among it, no higher than
+// the mound top (0 in the wave table is the seabed).
 void judge_water(const ChkInp& c, const SeaLines& at) {
     const double bottom = c.StructureLevel[1], mound = c.StructureLevel[3], bed = c.StructureLevel[4];
     const bool to_mound = c.WaveFormula == 2 && c.WaveActionRange == 2;
     for (int t = 0; t < 4; ++t) {
         if (!studied_level(c, t)) continue;
         const double hb = c.WaveFormula == 1 ? goda_hb::wave_table_level(c.BreakingDepthLevel[t], bed) : 0.0;
-        const sea_state::Water w{bottom, c.TideLevel[t], bed, to_mound ? goda_hb::mound_level(mound, bed) : bed, mound, hb};
+        const sea_state::Water w{bottom, c.TideLevel[t], bed, to_mound ? goda_hb::mound_level(mound, bed) : bed, mound, hb,
+                                 at.level[mound != 0.0 ? structure_levels::kMound : structure_levels::kSeabed]};
         if (const auto f = sea_state::water_fault(wave_of(c, t), w))
             cal_refuse(kCalName, wave_line(at, f->at, t), at.tide_name[t] + sj(f->text));
     }
@@ -382,8 +374,8 @@ void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
     std::vector<int> point_line;
     for (int k = 0; k < c.SuperPointCount; ++k) {
         in.next();
-        c.SuperPointX[k] = in.d();
-        c.SuperPointY[k] = in.d();
+        c.SuperPointX[k] = in.d(cal_quantity::kOutlineX);
+        c.SuperPointY[k] = in.d(cal_quantity::kOutlineY);
         in.end();
         point_line.push_back(in.line_no());
     }
@@ -527,7 +519,9 @@ void judge_curtain_design(const ChkInp& c, int yield_line) {
     cal_refuse(kCalName, line, sj(f->text));
 }
 
-void read_limit_state(CalIn& in, ChkInp& c) {
+// ground_line: the line of the level the ground at hb is judged against (the mound top's, else
+// the seabed's).
+void read_limit_state(CalIn& in, ChkInp& c, int ground_line) {
     c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
     c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
     in.line_of(c.PressureLambda);
@@ -553,8 +547,8 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     const bool goda_limit = c.DesignMethod == 1 && c.WaveFormula == 1;
     // The rows Goda's formula computes from take the ground at hb as a level as typed, no higher
     // than the mound top: every fatigue rank, and the serviceability row of each studied level.
-    const auto hb_fault = [&c](const ChkWaveRow& r) {
-        return goda_hb::fault(r.hb, c.StructureLevel[3], c.StructureLevel[4], true);
+    const auto hb_fault = [&c, ground_line](const ChkWaveRow& r) {
+        return goda_hb::fault(r.hb, c.StructureLevel[3], c.StructureLevel[4], true, ground_line);
     };
     for (int k = 0; k < c.FatigueCount; ++k) {
         read_wave_row(in, c.Fatigue[k], goda_limit ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
@@ -646,7 +640,7 @@ void chk_read_cal(const std::filesystem::path& dir) {
     read_piles(in, c);
     read_install(in, c);
     read_layers(in, c.SoilProfile[0], cal_field::kSoilLayers[0]);
-    read_limit_state(in, c);
+    read_limit_state(in, c, at.level[c.StructureLevel[3] != 0.0 ? structure_levels::kMound : structure_levels::kSeabed]);
     read_layers(in, c.SoilProfile[1], cal_field::kSoilLayers[1]);
     read_tail(in, c);
     in.finish();

@@ -26,7 +26,7 @@ std::optional<Fault> water_fault(const Wave& w, const Water& s) {
     if (!(depth(s.seabed) - tide > 0.0) || !(depth(s.wave_bed) - tide > 0.0)) return Fault{Line::tide, "の水深が0以下です"};
     if (w.goda) {
         if (!(depth(s.hb) - tide > 0.0)) return Fault{Line::hb, "のＨbでの水深が0以下です"};
-        if (const std::string f = goda_hb::fault(s.hb, s.mound_top, s.seabed, false); !f.empty())
+        if (const std::string f = goda_hb::fault(s.hb, s.mound_top, s.seabed, false, s.level_line); !f.empty())
             return Fault{Line::hb, "の" + f};
     }
     if (!w.length_given && !(w.t > 0.0)) return Fault{Line::period, "の周期が0以下です"};

@@ -46,6 +46,7 @@ struct Water {
     double wave_bed;    // the level the pressure acts down to (the mound top or the seabed)
     double mound_top;   // the mound top as typed (0: no mound)
     double hb;          // Goda: the ground at hb as a level (goda_hb::wave_table_level)
+    int level_line;     // the line of the level d is measured to (mound top, else seabed), or 0
 };
 
 // The first fault of a height of 0 or less, no water, no water at hb, ground at hb over the

@@ -268,7 +268,8 @@ void chk_wave(int t, const std::string& file) {
                             gaibu.nami_h13[t], gaibu.nami_t[t],     gaibu.nami_l[t],          gaibu.nami_beta[t]};
     const bool to_mound = gaibu.wave_sw == 2 && gaibu.hani_sw == 2;
     const sea_state::Water s{gaibu.kijun_lv, cw_siyou.swl[t], bed_typed,
-                             to_mound ? goda_hb::mound_level(mound_typed, bed_typed) : bed_typed, mound_typed, hb_level[t]};
+                             to_mound ? goda_hb::mound_level(mound_typed, bed_typed) : bed_typed, mound_typed, hb_level[t],
+                             mound_typed != 0.0 ? cal_items.mound : cal_items.bed};
     const std::optional<sea_state::Fault> f = sea_state::water_fault(w, s);
     if (!f) return;
     using sea_state::Line;
@@ -583,7 +584,8 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
     if (used && std::fabs(tb.beta[r]) > kMaxIncidentAngle) l.refuse(sj("入射角βが90°を超えています"));
     // These tables take the ground at hb as a level as typed.
     if (used && gaibu.wave_sw == 1) {
-        const std::string fault = goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true);
+        const std::string fault =
+            goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true, mound_typed != 0.0 ? cal_items.mound : cal_items.bed);
         if (!fault.empty()) l.refuse(sj(fault));
     }
 }

@@ -42,8 +42,8 @@ void inp_outline(CalInput& in, ring& pxy, xy& pts, int bottom_line) {
         poi[i] = i;
         CalLine l = in.line();
         point_line[static_cast<size_t>(i)] = l.line_no();
-        pts.x[i] = l.r();
-        pts.y[i] = l.r();
+        pts.x[i] = l.r(cal_quantity::kOutlineX);
+        pts.y[i] = l.r(cal_quantity::kOutlineY);
     }
     const std::vector<double> x(pts.x.begin(), pts.x.begin() + n), y(pts.y.begin(), pts.y.begin() + n);
     const int left = pile_rules::origin_corner(x, y, gaibu.jbk_btm_lv);   // the outline's point 0 from here on
