@@ -12,6 +12,9 @@ std::optional<Fault> allowable_fault(double a, double cover, double pitch, doubl
     if (!(a * 1000.0 - cover > 0.0))
         return Fault{Line::height, "カーテン版の有効高さ（寸法ａからかぶり厚" + line_ref(cover_line) + "を引いた高さ）が 0 以下です"};
     if (!(pitch > 0.0)) return Fault{Line::rebar, "カーテン版の鉄筋ピッチが 0 以下です"};
+    // A plate with no bar in a metre is no reinforced plate: the limit states refuse it too.
+    if (!(std::trunc(1000.0 / pitch) > 0.0))
+        return Fault{Line::rebar, "カーテン版の鉄筋ピッチが 1m を超えています（1m あたりの鉄筋の本数が 0 になります）"};
     // No bar carries a stress under an allowance of nothing.
     if (!(sa > 0.0)) return Fault{Line::rebar, "カーテン版の鉄筋の許容応力度が 0 以下です"};
     return std::nullopt;

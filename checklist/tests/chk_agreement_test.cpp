@@ -35,6 +35,16 @@ Runs run_both(const std::string& cal) {
     return r;
 }
 
+// Both programs refuse cal at line_no, in the same words (UTF-8, after "N行目：").
+void expect_both_refuse(const std::string& cal, int line_no, const char* refusal) {
+    const Runs r = run_both(cal);
+    const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + refusal + "\n";
+    EXPECT_EQ(r.chk.exit_code, 1);
+    EXPECT_EQ(r.chk.err, said);
+    EXPECT_EQ(r.kobu.exit_code, 1);
+    EXPECT_EQ(r.kobu.err, said);
+}
+
 }  // namespace
 
 TEST(ChkAndKobu, RefuseTheSameWholeNumberFieldsAtTheSameLineAndItem) {
@@ -171,7 +181,8 @@ TEST(ChkAndKobu, RefuseTheOutlineAndTheSeaAtTheEnginesLine) {
         {"plate no lighter in water", "$単位体積重量  空中", 0, "  24.000  24.000", 0, "カーテン版の水中単位体積重量が単位体積重量以上です"},
         {"plate ratio n of 0", "$比率 ｎ", 0, "   0.000", 0, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）"},
         {"negative cover", "$鉄筋 ピッチ", 0, " 200.000   180.000  -1.000", 0, "カーテン版の鉄筋のかぶりが負の値です"},
-        // the plate's section as the limit states design it
+        // the plate's section as the limit states design it (the allowable stresses refuse the
+        // same pitch in their own words: see the engine's table)
         {"fewer than one bar a metre", "$鉄筋 ピッチ", 0, "1000.500   180.000 100.000", 0,
          "カーテンウオールの断面計算ができません：カーテン版の鉄筋ピッチから求めた 1m あたりの鉄筋の本数が 0 以下です"},
         {"cover as deep as the plate", "$鉄筋 ピッチ", 0, " 200.000   180.000 790.000", -7,
@@ -185,12 +196,7 @@ TEST(ChkAndKobu, RefuseTheOutlineAndTheSeaAtTheEnginesLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int line_no = find_data_line(base, c.label, c.after).line_no + c.shift;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
     }
 }
 
@@ -242,12 +248,7 @@ TEST(ChkAndKobu, RefuseAValueOutsideItsRangeAtItsLineInTheSameWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int line_no = find_data_line(base, c.label, c.after).line_no;
-        const Runs r = run_both(with_data_line(base, c.label, c.after, c.text));
-        const std::string said = "入力データファイル[TZN_WIN.CAL]の" + std::to_string(line_no) + "行目：" + c.refusal + "\n";
-        EXPECT_EQ(r.chk.exit_code, 1);
-        EXPECT_EQ(r.chk.err, said);
-        EXPECT_EQ(r.kobu.exit_code, 1);
-        EXPECT_EQ(r.kobu.err, said);
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
         if (!c.taken) continue;
         const Runs taken = run_both(with_data_line(base, c.label, c.after, c.taken));
         EXPECT_EQ(taken.chk.exit_code, 0) << taken.chk.err;

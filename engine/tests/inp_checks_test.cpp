@@ -161,6 +161,8 @@ TEST(InpChecks, RefusesWhatTheCalculationReadsAndCannotTakeAtItsLine) {
          "67行目：カーテン版の鉄筋のかぶりが負の値です"},
         {"allowable rebar stress 0 in the allowable-stress method", {{"$鉄筋 ピッチ", 0, " 150.000     0.000  70.000"}},
          "67行目：カーテン版の鉄筋の許容応力度が 0 以下です"},
+        {"plate rebar pitch past a metre", {{"$鉄筋 ピッチ", 0, "1000.500   180.000 100.000"}},
+         "67行目：カーテン版の鉄筋ピッチが 1m を超えています（1m あたりの鉄筋の本数が 0 になります）"},
         {"piles closer along the line than their diameter", {{"$杭縦断方向間隔", 0, "   1.499"}},
          "70行目：杭縦断方向間隔が杭径より小さくなっています"},
         {"rear pile 1.0 m behind a 1.5 m front pile", {{"$杭間隔", 0, "   1.500   1.000"}},

@@ -181,6 +181,10 @@ TEST(ChainRefusals, TheFrontEndRefusesFirstWhatTheChainRefuses) {
          "69行目：コンクリート基準強度が 18(N/mm2) よりも小さい"},
         {"plate rebar pitch 0", tpl, [](ProjectData& d) { d.CurtainRebar.pitch = 0.0; },
          "カーテン版の鉄筋ピッチが 0 以下です。", box(4, "txt_gm7", 8)},
+        // No bar in a metre: the allowable stresses found it only as a stress no bar carries.
+        {"plate rebar pitch past a metre", tpl, [](ProjectData& d) { d.CurtainRebar.pitch = 1000.5; },
+         "カーテン版の鉄筋ピッチが 1m を超えています（1m あたりの鉄筋の本数が 0 になります）。", box(4, "txt_gm7", 8),
+         "67行目：カーテン版の鉄筋ピッチが 1m を超えています（1m あたりの鉄筋の本数が 0 になります）"},
         {"plate dimension a no deeper than the cover", tpl,
          [](ProjectData& d) { d.CurtainDim[0] = d.CurtainRebar.cover / 1000.0; },
          "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", box(4, "txt_gm7", 0),
