@@ -26,14 +26,22 @@
 #include "pile_head.h"
 #include "plate_limit.h"
 #include "pile_layout.h"
+#include "curtain_design.h"
+#include "curtain_input.h"
+#include "goda_hb.h"
+#include "outline_refusal.h"
 #include "pile_rules.h"
 #include "pile_wall.h"
 #include "readers.h"
+#include "sea_state.h"
 #include "seismic_gate.h"
 #include "soil_cohesion.h"
 #include "soil_layers.h"
 #include "subgrade_alpha.h"
 #include "tip_bearing.h"
+#include "structure_levels.h"
+#include "tide_study.h"
+#include "unit_weight.h"
 #include "winmain.h"
 #include <algorithm>
 #include <cmath>
@@ -262,28 +270,86 @@ private:
     bool labels_ = true;
 };
 
-void read_waves(CalIn& in, ChkInp& c) {
+// The lines of the first part of the file that a later refusal names, and each tide level's
+// name as the engine gives it in a refusal (cp932).
+struct SeaLines {
+    int level[structure_levels::kLevels] = {};
+    int tide[4] = {};
+    int h13 = 0, h = 0, t = 0, l = 0, beta = 0, hb = 0;
+    int name = 0;   // the arbitrary level's name
+    std::string tide_name[4];
+};
+
+bool studied_level(const ChkInp& c, int t) { return c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2; }
+
+sea_state::Wave wave_of(const ChkInp& c, int t) {
+    return sea_state::Wave{c.WaveFormula == 1,    c.BreakingEffect[t] == 2, c.WaveLengthMode[t] == 2, c.DesignWaveHeight[t],
+                           c.SigWaveHeight[t],    c.WavePeriod[t],          c.WaveLength[t],          c.IncidentAngle[t]};
+}
+
+// The line of a wave refusal of level t.
+int wave_line(const SeaLines& at, sea_state::Line which, int t) {
+    using sea_state::Line;
+    switch (which) {
+    case Line::height: return at.h;
+    case Line::sig_height: return at.h13;
+    case Line::beta: return at.beta;
+    case Line::period: return at.t;
+    case Line::length: return at.l;
+    case Line::tide: return at.tide[t];
+    case Line::hb: return at.hb;
+    }
+    return 0;
+}
+
+void read_waves(CalIn& in, ChkInp& c, SeaLines& at) {
     using namespace cal_field;
     in.line_of(c.StudyPattern, kStudyPattern);
-    if (c.WaveFormula == 1) in.line_of(c.BreakingEffect, kBreaking); else in.line_of(c.SigWaveHeight, cal_quantity::kWaveHeight);
+    if (const auto f = tide_study::fault(c.StudyPattern, !at.tide_name[3].empty()))
+        cal_refuse(kCalName, f->at_name ? at.name : in.line_no(), sj(f->text));
+    if (c.WaveFormula == 1) {
+        in.line_of(c.BreakingEffect, kBreaking);
+    } else {
+        in.line_of(c.SigWaveHeight, cal_quantity::kWaveHeight);
+        at.h13 = in.line_no();
+    }
     in.line_of(c.DesignWaveHeight, cal_quantity::kWaveHeight);
+    at.h = in.line_no();
     in.line_of(c.WaveLengthMode, kWaveLengthMode);
     in.line_of(c.WavePeriod, cal_quantity::kWavePeriod);
+    at.t = in.line_no();
     in.line_of(c.WaveLength, cal_quantity::kWaveLength);
+    at.l = in.line_no();
     in.line_of(c.IncidentAngle);
+    at.beta = in.line_no();
     in.line_of(c.TroughCheck, kTroughCheck);
     in.line_of(c.UpliftMode, kUpliftMode);
-    if (c.WaveFormula != 1) return;
-    in.line_of(c.BreakingDepthLevel, cal_quantity::kBreakerBed);
-    // Goda's formula takes the ground at hb no higher than the mound top at each studied level
-    // (0 in this table is the seabed).
-    const double mound = c.StructureLevel[3], bed = c.StructureLevel[4];
+    if (c.WaveFormula == 1) {
+        in.line_of(c.BreakingDepthLevel, cal_quantity::kBreakerBed);
+        at.hb = in.line_no();
+    }
+    // Each studied level's wave towards the wall and within the breaking limit, as the engine
+    // judges it once the wave lines are read.
     for (int t = 0; t < 4; ++t)
-        if (c.StudyPattern[t] == 1 || c.StudyPattern[t] == 2) {
-            static const char* const kTide[4] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
-            const std::string fault = goda_hb::fault(goda_hb::wave_table_level(c.BreakingDepthLevel[t], bed), mound, bed, false);
-            if (!fault.empty()) in.refuse_if(std::string(kTide[t]) + "の" + fault);
-        }
+        if (studied_level(c, t))
+            if (const auto f = sea_state::steepness_fault(wave_of(c, t)))
+                cal_refuse(kCalName, wave_line(at, f->at, t), at.tide_name[t] + sj(f->text));
+}
+
+// Each studied level's water, judged as the engine judges it once the levels have become depths
+// (after the corrosion lines), at the same lines: the ground at Goda's hb among it, no higher than
+// the mound top (0 in the wave table is the seabed).
+void judge_water(const ChkInp& c, const SeaLines& at) {
+    const double bottom = c.StructureLevel[1], mound = c.StructureLevel[3], bed = c.StructureLevel[4];
+    const bool to_mound = c.WaveFormula == 2 && c.WaveActionRange == 2;
+    for (int t = 0; t < 4; ++t) {
+        if (!studied_level(c, t)) continue;
+        const double hb = c.WaveFormula == 1 ? goda_hb::wave_table_level(c.BreakingDepthLevel[t], bed) : 0.0;
+        const sea_state::Water w{bottom, c.TideLevel[t], bed, to_mound ? goda_hb::mound_level(mound, bed) : bed, mound, hb,
+                                 at.level[mound != 0.0 ? structure_levels::kMound : structure_levels::kSeabed]};
+        if (const auto f = sea_state::water_fault(wave_of(c, t), w))
+            cal_refuse(kCalName, wave_line(at, f->at, t), at.tide_name[t] + sj(f->text));
+    }
 }
 
 void read_forces(CalIn& in, ChkInp& c) {
@@ -312,21 +378,56 @@ void read_forces(CalIn& in, ChkInp& c) {
     in.line_whole(cal_field::kCurtainCorrosion);   // not kept
 }
 
-void read_super_and_plate(CalIn& in, ChkInp& c) {
+// The lines of the curtain plate's values that its design judges once the design method is read.
+struct CurtainLines {
+    int height = 0;     // the dimension a
+    int rebar = 0;      // pitch, allowance, cover
+    int concrete = 0;   // the concretes' strengths
+};
+CurtainLines curtain_at;
+
+void read_super_and_plate(CalIn& in, ChkInp& c, const SeaLines& at) {
     c.SuperPointCount = in.line_whole(cal_field::kOutlinePoints);
+    const int count_line = in.line_no();
+    std::vector<int> point_line;
     for (int k = 0; k < c.SuperPointCount; ++k) {
         in.next();
-        c.SuperPointX[k] = in.d();
-        c.SuperPointY[k] = in.d();
+        c.SuperPointX[k] = in.d(cal_quantity::kOutlineX);
+        c.SuperPointY[k] = in.d(cal_quantity::kOutlineY);
         in.end();
+        point_line.push_back(in.line_no());
     }
+    const double bottom = c.StructureLevel[1];
+    const std::vector<double> x(c.SuperPointX, c.SuperPointX + c.SuperPointCount),
+        y(c.SuperPointY, c.SuperPointY + c.SuperPointCount);
+    if (const auto f = outline_refusal::fault(x, y, bottom, count_line, point_line, at.level[structure_levels::kBottom]))
+        cal_refuse(kCalName, f->line, sj(f->text));
+    // The submerged weights only where the calculation uses them: the superstructure's where a
+    // studied tide level lies above its bottom, the plate's wherever there is a plate.
+    const auto weights = [&in](const char* item, const double (&w)[2], bool exists, bool submerged) {
+        if (exists)
+            if (const auto f = unit_weight::fault(w[0], w[1], submerged)) in.refuse_if(item + f->text);
+    };
+    bool submerged = false;
+    for (int t = 0; t < 4; ++t) submerged = submerged || (studied_level(c, t) && c.TideLevel[t] > bottom);
     in.line_of(c.SuperUnitWeight);
+    weights("上部工", c.SuperUnitWeight, true, submerged);
     c.CurtainType = in.line_whole(cal_field::kCurtainType);
-    for (int k = 0; k < 6; ++k) c.CurtainDim[k] = in.line_d(k < 5 ? cal_quantity::kCurtainSize : cal_quantity::kCurtainSlope);
+    for (int k = 0; k < 6; ++k) {
+        c.CurtainDim[k] = in.line_d(k < 5 ? cal_quantity::kCurtainSize : cal_quantity::kCurtainSlope);
+        if (k == 0) curtain_at.height = in.line_no();
+    }
+    const int slope_line = in.line_no();
     in.line_of(c.CurtainUnitWeight);
+    const bool plate = c.StructureLevel[2] < bottom;
+    weights("カーテン版", c.CurtainUnitWeight, plate, true);
     in.next();
     for (int k = 0; k < 3; ++k) c.CurtainRebar[k] = in.d();
     in.end();
+    curtain_at.rebar = in.line_no();
+    if (curtain_input::cover_negative(c.CurtainRebar[2])) in.refuse_if(curtain_input::kCoverNegative);
+    // The engine derives the type 1 plate's width e = b / n once the whole plate is read.
+    if (curtain_input::ratio_zero(c.CurtainType, c.CurtainDim[5])) in.refuse_at(slope_line, curtain_input::kRatioZero, "");
 }
 
 // The lines of the piles', the soils' and the corrosion ranges' values, for the checks that
@@ -360,6 +461,7 @@ void judge_bent(CalIn& in, const ChkInp& c) {
 void read_piles(CalIn& in, ChkInp& c) {
     in.line_of(c.ConcreteStrength);
     at.concrete = in.line_no();
+    curtain_at.concrete = at.concrete;
     c.PileRowSpacing = in.line_d();
     at.pitch = in.line_no();
     in.refuse_if(pile_layout::pitch_fault(c.PileRowSpacing));
@@ -558,7 +660,24 @@ void check_factors(const CalIn& in, const ChkInp& c, const int (&lines)[10]) {
         }
 }
 
-void read_limit_state(CalIn& in, ChkInp& c) {
+// The curtain plate's section as the design method reads it, as the engine judges it once the
+// method and the rebar's strengths (on yield_line) are read.
+void judge_curtain_design(const ChkInp& c, int yield_line) {
+    const double a = c.CurtainDim[0], cover = c.CurtainRebar[2], pitch = c.CurtainRebar[0];
+    const auto f = c.DesignMethod == 1
+                       ? curtain_design::limit_fault(a, cover, pitch, c.ConcreteStrength[1], c.CurtainRebar[3], curtain_at.rebar)
+                       : curtain_design::allowable_fault(a, cover, pitch, c.CurtainRebar[1], curtain_at.rebar);
+    if (!f) return;
+    using curtain_design::Line;
+    const int line = f->at == Line::height ? curtain_at.height : f->at == Line::rebar ? curtain_at.rebar
+                     : f->at == Line::concrete                                       ? curtain_at.concrete
+                                                                                     : yield_line;
+    cal_refuse(kCalName, line, sj(f->text));
+}
+
+// ground_line: the line of the level the ground at hb is judged against (the mound top's, else
+// the seabed's).
+void read_limit_state(CalIn& in, ChkInp& c, int ground_line) {
     c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
     c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
     in.line_of(c.PressureLambda);
@@ -600,6 +719,7 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     c.CurtainRebar[4] = in.d();
     if (limit_state) in.refuse_if(plate_limit::rebar_fault(c.CurtainRebar[3], c.CurtainRebar[4]));
     in.end();
+    judge_curtain_design(c, in.line_no());
     c.FatigueTide = in.line_d(plate_limit::kFatigueTide);
     const int tide_line = in.line_no();
     in.line_of(c.FatigueLambda);
@@ -624,8 +744,8 @@ void read_limit_state(CalIn& in, ChkInp& c) {
     const bool goda_limit = c.DesignMethod == 1 && c.WaveFormula == 1;
     // The rows Goda's formula computes from take the ground at hb as a level as typed, no higher
     // than the mound top: every fatigue rank, and the serviceability row of each studied level.
-    const auto hb_fault = [&c](const ChkWaveRow& r) {
-        return goda_hb::fault(r.hb, c.StructureLevel[3], c.StructureLevel[4], true);
+    const auto hb_fault = [&c, ground_line](const ChkWaveRow& r) {
+        return goda_hb::fault(r.hb, c.StructureLevel[3], c.StructureLevel[4], true, ground_line);
     };
     for (int k = 0; k < c.FatigueCount; ++k) {
         read_wave_row(in, c.Fatigue[k], goda_limit ? cal_field::kFatigueBreaking : cal_field::kFatigueBreakingUnread,
@@ -731,17 +851,36 @@ void chk_read_cal(const std::filesystem::path& dir) {
     static const cal_range::Quantity* const kLevel[5] = {&cal_quantity::kTopLevel, &cal_quantity::kBottomLevel,
                                                          &cal_quantity::kCurtainLevel, &cal_quantity::kMoundLevel,
                                                          &cal_quantity::kSeabedLevel};
-    for (int k = 0; k < 5; ++k) c.StructureLevel[k] = in.line_d(*kLevel[k]);
-    for (double& v : c.TideLevel) v = in.line_d(cal_quantity::kTideLevel);
-    c.ArbitraryTideName = in.name(kChkTideNameRoom, "任意潮位名称", "$任意潮位名称");
+    SeaLines sea;
+    for (int k = 0; k < 5; ++k) {
+        c.StructureLevel[k] = in.line_d(*kLevel[k]);
+        sea.level[k] = in.line_no();
+    }
+    if (structure_levels::no_ground(c.StructureLevel[3], c.StructureLevel[4]))
+        in.refuse_if(structure_levels::kNoGround);
+    if (const auto f = structure_levels::fault(c.StructureLevel, sea.level))
+        in.refuse_at(sea.level[f->at], f->text, "");
+    for (int t = 0; t < 4; ++t) {
+        c.TideLevel[t] = in.line_d(cal_quantity::kTideLevel);
+        sea.tide[t] = in.line_no();
+    }
+    // The name cut to its room as the engine cuts it: the whole line here, its first word there.
+    const std::string tide_line = in.name(kLineRoom, "任意潮位名称", "$任意潮位名称");
+    c.ArbitraryTideName = cut_bytes(tide_line, kChkTideNameRoom);
+    sea.tide_name[0] = "H.H.W.L";
+    sea.tide_name[1] = "H.W.L";
+    sea.tide_name[2] = "L.W.L";
+    sea.tide_name[3] = cut_bytes(cal_name_word(tide_line), kChkTideNameRoom);
+    sea.name = in.line_no();
     in.label_follows("任意潮位名称");
-    read_waves(in, c);
+    read_waves(in, c, sea);
     read_forces(in, c);
-    read_super_and_plate(in, c);
+    judge_water(c, sea);
+    read_super_and_plate(in, c, sea);
     read_piles(in, c);
     read_install(in, c);
     read_layers(in, c.SoilProfile[0], 0, c.StructureLevel[1]);
-    read_limit_state(in, c);
+    read_limit_state(in, c, sea.level[c.StructureLevel[3] != 0.0 ? structure_levels::kMound : structure_levels::kSeabed]);
     read_layers(in, c.SoilProfile[1], 1, c.StructureLevel[1]);
     read_tail(in, c);
     in.finish();

@@ -92,6 +92,11 @@ constexpr cal_range::Quantity kSeismicGround = named("地盤種別係数", cal_r
 constexpr cal_range::Quantity kSeismicImportance = named("重要度係数", cal_range::kSeismicFactor);
 constexpr cal_range::Quantity kSeismicCoefficient = named("設計震度", cal_range::kSeismicCoefficient);
 
+// The outline's corners, placed and levelled as the section drawing places the rest: a corner
+// beyond them makes a deck no deck on piles has, whose cutting into pieces fails.
+constexpr cal_range::Quantity kOutlineX = named("上部工構成点の位置", cal_range::kPlace);
+constexpr cal_range::Quantity kOutlineY = named("上部工構成点の標高", cal_range::kLevels);
+
 constexpr cal_range::Quantity kCurtainSize = named("カーテン版の寸法", cal_range::kStructureSize);
 constexpr cal_range::Quantity kCurtainSlope = named("カーテン版の勾配", cal_range::kStructureSize);
 constexpr cal_range::Quantity kCurtainPileDistance = named("カーテン版前面から杭中心までの距離", cal_range::kPlace);

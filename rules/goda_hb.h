@@ -32,6 +32,8 @@ bool above_mound(double hb_level, double mound_level);
 // no mound), UTF-8 without the closing 。 and without the row's name, which each program puts in
 // its own words; empty where the row runs. as_level: the table takes hb as a level as typed (the
 // serviceability and fatigue tables, where 0 is the level 0.000), which the refusal says.
-std::string fault(double hb_level, double mound_top, double seabed, bool as_level);
+// level_line: the line of the level d is measured to (the mound top's, or the seabed's where
+// there is no mound), named after it; 0 names none.
+std::string fault(double hb_level, double mound_top, double seabed, bool as_level, int level_line = 0);
 
 }  // namespace goda_hb

@@ -132,6 +132,75 @@ TEST(ChkAndKobu, RefuseATipNBeyondTheRangeOfALayersN) {
     }
 }
 
+// The file's first part, the section's levels, the studied tides, each studied level's wave and
+// water, the outline, the unit weights and the curtain plate, is refused by the check list where
+// the engine refuses it, at the same line in the same words: the check list passed all of these
+// and the engine stopped on them. A relation of two values stands at one of their lines and
+// names the other's line, so that either one is found.
+TEST(ChkAndKobu, RefuseTheOutlineAndTheSeaAtTheEnginesLine) {
+    const struct {
+        const char* what;
+        const char* label;
+        int after;
+        const char* text;      // the damaged line
+        int shift;             // the line refused, from the damaged one
+        const char* refusal;   // UTF-8, after "N行目："
+    } cases[] = {
+        // the levels in their order
+        {"bottom above the top", "$上部工下面", 0, "   6.000    $上部工下面", -1, "上部工天端高が上部工下面高（10行目）以下になっています"},
+        {"mound below the seabed", "$ﾏｳﾝﾄﾞ天端", 0, " -11.000    $ﾏｳﾝﾄﾞ天端 ", 0, "マウンド天端高が地盤高（13行目）より低くなっています"},
+        {"seabed above the plate's bottom", "$地盤高", 0, "  -3.000    $地盤高    ", -2, "カーテン版下端高が地盤高（13行目）より低くなっています"},
+        {"plate's bottom above the bottom", "$ｶｰﾃﾝ版下端", 0, "   3.000    $ｶｰﾃﾝ版下端", 0,
+         "カーテン版下端高が上部工下面高（10行目）より高くなっています"},
+        // the studied tide levels
+        {"two levels at seismic time", "$検討SW", 0, "       2       2       1       3", 0, "地震時を検討する潮位は一つだけです"},
+        {"no level studied", "$検討SW", 0, "       3       4       3       3", 0, "潮位が検討されていません"},
+        {"the arbitrary level studied without a name", "$検討SW", 0, "       2       1       1       1", -3,
+         "検討する任意潮位の名称がありません"},
+        // each studied level's wave and water
+        {"a height of 0", "$波高", 0, "   3.000   0.000   3.000   0.000", 0, "H.W.Lの波高が0以下です"},
+        {"a wave past the breaking limit", "$波高", 0, "  30.000   3.000   3.000   0.000", 0,
+         "H.H.W.Lの波高が砕波限界（波形勾配 0.142）を超えています"},
+        {"a period of 0", "$周期Ｔ", 0, "   8.000   0.000   8.000   0.000", 0, "H.W.Lの周期が0以下です"},
+        {"a wave away from the wall", "$入射角β", 0, "  91.000   0.000   0.000   0.000", 0, "H.H.W.Lの入射角βが90°を超えています"},
+        {"a tide below the seabed", "$H.W.L.", 0, " -10.500    $H.W.L.  ", 0, "H.W.Lの水深が0以下です"},
+        {"ground at hb above the seabed", "$Ｈbでの地盤高", 0, "  -9.000   0.000   0.000   0.000", 0,
+         "H.H.W.Lのhbでの地盤高 -9.000 が地盤高 -10.000（13行目）より高い位置です（hbでの水深が壁前面の水深 d より浅いと、"
+         "合田式の係数α2 が負になり波圧を小さく見積もります）"},
+        // the outline
+        {"a corner past the levels", "$上部工\r\n", 2, "   0.000 1000.001", 0, "上部工構成点の標高の値[1000.001]が範囲 -1000 ～ 1000 の外です"},
+        {"a corner below the bottom", "$上部工\r\n", 4, "   8.000   2.000", 0, "上部工構成点の4点目が上部工下面高（10行目）より低い位置にあります"},
+        {"sides that cross", "$上部工\r\n", 3, "  -1.000   5.000", -2,
+         "上部工構成点の1点目（52行目）から2点目（53行目）への辺と3点目（54行目）から4点目（55行目）への辺が交差しています"
+         "（上部工の形状を長方形と三角形に分割できません）"},
+        {"a bottom without a width", "$上部工\r\n", 4, "   8.000   3.000", -3,
+         "上部工構成点（52～55行目）で上部工下面高（10行目）にある点がすべて同じ位置にあり、上部工の底面に幅がありません"},
+        {"a bottom wider than 100 m", "$上部工\r\n", 4, " 120.000   2.500", -4,
+         "上部工の底面の幅 120.000 m が 100 m を超えています（52行目、55行目の構成点の間）"},
+        // the unit weights and the curtain plate's lines
+        {"superstructure weighing nothing", "$上部工単位体積重量", 0, "   0.000  13.900    $空中,水中", 0, "上部工の単位体積重量が 0 以下です"},
+        {"plate no lighter in water", "$単位体積重量  空中", 0, "  24.000  24.000", 0, "カーテン版の水中単位体積重量が単位体積重量以上です"},
+        {"plate ratio n of 0", "$比率 ｎ", 0, "   0.000", 0, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）"},
+        {"negative cover", "$鉄筋 ピッチ", 0, " 200.000   180.000  -1.000", 0, "カーテン版の鉄筋のかぶりが負の値です"},
+        // the plate's section as the limit states design it (the allowable stresses refuse the
+        // same pitch in their own words: see the engine's table)
+        {"fewer than one bar a metre", "$鉄筋 ピッチ", 0, "1000.500   180.000 100.000", 0,
+         "カーテンウオールの断面計算ができません：カーテン版の鉄筋ピッチから求めた 1m あたりの鉄筋の本数が 0 以下です"},
+        {"cover as deep as the plate", "$鉄筋 ピッチ", 0, " 200.000   180.000 790.000", -7,
+         "カーテンウオールの断面計算ができません：カーテン版の有効高さ（寸法ａからかぶり（67行目）と鉄筋を引いた高さ）が 0 以下です"},
+        {"plate concrete of 0", "$ｺﾝｸﾘｰﾄ基準強度", 0, "    24.000     0.000", 0,
+         "カーテンウオールの断面計算ができません：カーテン版のコンクリート基準強度が 0 以下です"},
+        {"rebar yield of 0", " 345.000 490.000", 0, "   0.000 490.000", 0,
+         "カーテンウオールの断面計算ができません：鉄筋の引張降伏強度が 0 以下です"},
+    };
+    const std::string base = cal_fixture(kCase);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int line_no = find_data_line(base, c.label, c.after).line_no + c.shift;
+        expect_both_refuse(with_data_line(base, c.label, c.after, c.text), line_no, c.refusal);
+    }
+}
+
 // Every real the readers hold to a range (rules cal_ranges.h), and the values whose sign or 0
 // carries a meaning, are refused by both programs at their line in the same words: the check
 // list, which reads the file first, never passes what the engine refuses, and no value outside

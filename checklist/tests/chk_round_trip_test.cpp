@@ -60,7 +60,8 @@ ProjectData model_for(const Case& c) {
     d.DesignStandard = 2;
     d.WaveFormula = static_cast<i16>(c.wave_formula);
     d.WaveActionRange = 2;
-    for (double& x : d.StructureLevel) x = v.next();
+    // The levels in their order, top down (the readers refuse them out of order).
+    for (int k = 4; k >= 0; --k) d.StructureLevel[static_cast<size_t>(k)] = v.next();
     for (int k = 0; k < 4; ++k) {
         d.TideLevel[k] = v.next();
         d.StudyPattern[k] = static_cast<i16>(1 + k);
@@ -68,8 +69,9 @@ ProjectData model_for(const Case& c) {
         d.SigWaveHeight[k] = v.positive();
         d.DesignWaveHeight[k] = v.positive();
         d.WaveLengthMode[k] = static_cast<i16>(2 - k % 2);
-        d.WavePeriod[k] = v.positive();
-        d.WaveLength[k] = v.positive();
+        // long enough that no height of the model is steeper than the breaking limit
+        d.WavePeriod[k] = v.positive() + 20.0;
+        d.WaveLength[k] = v.positive() + 100.0;
         d.IncidentAngle[k] = v.next();
         d.TroughCheck[k] = static_cast<i16>(1 + k % 2);
         d.UpliftMode[k] = static_cast<i16>(2 - k % 2);
@@ -89,30 +91,39 @@ ProjectData model_for(const Case& c) {
     for (int k = 0; k < 3; ++k) d.SeismicFactor[k] = v.fraction();
     d.SeismicCoefficient = v.fraction();
     d.ServiceLife = 47;
-    d.SuperPointCount = c.full ? kChkPointRoom : 0;
-    for (int k = 0; k < kChkPointRoom; ++k) {
-        d.SuperPointX[k] = v.next();
-        d.SuperPointY[k] = v.next();
+    // An outline the readers take: two corners at the bottom level, then an upper chain back
+    // from right to left above it (every room used, or the fewest corners of a deck).
+    d.SuperPointCount = c.full ? kChkPointRoom : 3;
+    const double bottom = d.StructureLevel[1];
+    d.SuperPointX[0] = v.positive();
+    d.SuperPointY[0] = bottom;
+    d.SuperPointX[1] = d.SuperPointX[0] + 30.0;
+    d.SuperPointY[1] = bottom;
+    for (int k = 2; k < kChkPointRoom; ++k) {
+        d.SuperPointX[k] = d.SuperPointX[1] - 0.5 * (k - 1);
+        d.SuperPointY[k] = bottom + 20.0 + v.positive();   // concrete enough over every head
     }
-    d.SuperUnitWeight = {v.next(), v.next(), 0};
+    d.SuperUnitWeight = {v.positive() + 60.0, v.positive(), 0};
     d.CurtainType = 5;
     for (double& x : d.CurtainDim) x = v.positive();
-    d.CurtainUnitWeight = {v.next(), v.next(), 0};
-    // The rebar's yield strength above 0 and below its tensile strength, and the superstructure's
-    // concrete above 0, as the limit-state method reads them.
-    d.CurtainRebar = {v.next(), v.next(), v.next(), v.positive(), v.positive()};
-    d.ConcreteStrength = {v.positive(), v.next(), 0};
+    d.CurtainUnitWeight = {v.positive() + 60.0, v.positive(), 0};
+    // The rebar's yield strength above 0 and below its tensile strength, and the concretes above
+    // 0, as the limit-state method reads them.
+    d.CurtainRebar = {v.positive(), v.positive(), v.positive(), v.positive(), v.positive() + 100.0};
+    d.ConcreteStrength = {v.positive(), v.positive(), 0};
     // The bent as both readers hold it: piles that do not meet along the line or in the row,
     // long enough to reach the bearing layers below.
     d.PileRowSpacing = v.positive() + 10.0;
     d.PileType = {1, 2, 0};
     d.PileType2 = {2, 1, 0};
-    for (PilePair<double>* p : {&d.PileAngle, &d.PushEffectiveHeight, &d.PullEffectiveHeight})
-        *p = {v.next(), v.next(), 0};
-    d.PileSpacing = {v.next(), v.positive() + 5.0, 0};
+    // Heads inside the outline under its upper chain, embedded in it with their effective heights.
+    d.PileAngle = {v.fraction(), -v.fraction(), 0};
+    for (PilePair<double>* p : {&d.PushEffectiveHeight, &d.PullEffectiveHeight}) *p = {v.fraction(), v.fraction(), 0};
+    d.PileSpacing = {10.0 + v.fraction(), 8.0 + v.fraction(), 0};
+    d.EmbedLength = {1.0 + v.fraction(), 1.0 + v.fraction(), 0};
     // Lengths, walls and the change within their ranges, the change above the tip and the walls
     // within the radius, as both readers hold them.
-    for (PilePair<double>* p : {&d.EmbedLength, &d.ThicknessChangePos}) *p = {v.positive(), v.positive(), 0};
+    d.ThicknessChangePos = {v.positive(), v.positive(), 0};
     // Walls that outlast the corrosion ranges below over the service life.
     for (PilePair<double>* p : {&d.PileThickness1, &d.PileThickness2}) *p = {v.positive() + 100.0, v.positive() + 100.0, 0};
     d.PileLength = {v.positive() + 300.0, v.positive() + 300.0, 0};

@@ -89,6 +89,7 @@ const std::vector<Variant>& variants() {
          [](ProjectData& d) {
              d.SeismicInputMode = 1 - d.SeismicInputMode;
              kh_and_e0_layers(d);
+             d.ArbitraryTideName = "M.S.L.";   // a studied level has a name
              for (int t = 0; t < 4; ++t) {
                  d.StudyPattern[t] = static_cast<i16>(t == 0 ? 2 : 1);
                  d.WaveLengthMode[t] = static_cast<i16>(1 + t % 2);
@@ -364,8 +365,10 @@ TEST(ChkWidths, EveryNumberStaysWholeAtTheEndsOfItsRange) {
     // limit-state inputs are held to the engine's rules as well, which refuse one or both ends
     // of most of their boxes (a partial factor's box goes from -99.999 to 999.999, the
     // calculation takes 0 to 3; a wave's height at the top of its box is past the breaking
-    // limit): some 220 more. A box end refused at its line can print nowhere, so with both rule
-    // sets in the check list some 360 values are printed.
-    EXPECT_GT(printed, 300);
-    EXPECT_LT(refused, printed * 2);
+    // limit): some 220 more. So are the levels out of their order, the outline's corners off its
+    // bottom, a wave past the breaking limit or away from the wall, and a unit weight of 0: some
+    // 270 more. A box end refused at its line can print nowhere: with every rule set in the check
+    // list some 300 values are printed and some 980 refused.
+    EXPECT_GT(printed, 250);
+    EXPECT_LT(refused, printed * 4);
 }

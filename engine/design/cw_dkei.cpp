@@ -6,6 +6,7 @@
 #include "cfmt.h"
 #include "deformed_bar.h"
 #include "cal_items.h"
+#include "curtain_design.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -62,11 +63,11 @@ void cw_dkei(const p_ki_case& pk, cw_kisnk& k, int c, double w) {
 
     double sca = 0.0, taua = 0.0;
     conc_allow(gaibu.fck_cw, sca, taua);
-    // A cover as deep as the section or a pitch of nothing leaves no section to design.
-    if (!(k.d > 0.0)) refuse_item(cal_items.cw_height, "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です");
-    if (!(gaibu.cw_pitch > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋ピッチが 0 以下です");
-    // No bar carries a stress under an allowance of nothing.
-    if (!(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
+    // The reader refuses a section with no depth, no bars or no allowance; a record built
+    // another way is held to the same rule.
+    if (const auto f = curtain_design::allowable_fault(gaibu.cw_dim[1], gaibu.cw_cover, gaibu.cw_pitch, gaibu.cw_sa,
+                                                       cal_items.cw_rebar))
+        refuse_item(f->at == curtain_design::Line::height ? cal_items.cw_height : cal_items.cw_rebar, f->text);
 
     const double ssa = gaibu.cw_sa;
     const double d = k.d;

@@ -8,6 +8,7 @@
 #include "cw_siyou.h"
 #include "deformed_bar.h"
 #include "cal_items.h"
+#include "curtain_design.h"
 #include "gaibu.h"
 #include "numeric.h"
 #include "winmain.h"
@@ -22,6 +23,9 @@ double r3(double x) { return rnd_dec(x, 3); }
 
 // A strength, a factor or a length that the design divides by must be positive; the refusal
 // names the input item (UTF-8) it comes from and its line.
+// The reader judges the plate's depth on the smallest bar tried here.
+static_assert(kDeformedBars[kFirstDesignBar].phi == curtain_design::kFirstBarDiameter);
+
 void need_pos(double v, const char* item, int line) {
     if (!(v > 0.0)) refuse_item(line, std::string("カーテンウオールの断面計算ができません：") + item + "が 0 以下です");
 }

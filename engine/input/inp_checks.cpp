@@ -11,8 +11,10 @@
 #include "limit_factors.h"
 #include "pile_head.h"
 #include "pile_rules.h"
+#include "sea_state.h"
 #include "soil_cohesion.h"
 #include "subgrade_alpha.h"
+#include "unit_weight.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -34,37 +36,25 @@ bool seismic_studied() {
 
 }  // namespace
 
-void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, at_line mound, double bed) {
-    if (!(top.v > btm)) refuse(file, top.line, "上部工天端高が上部工下面高以下になっています");
-    if (mound.v != 0.0 && mound.v < bed) refuse(file, mound.line, "マウンド天端高が地盤高より低くなっています");
-    const double mound_top = mound.v == 0.0 ? bed : mound.v;
-    if (cwb.v < mound_top) refuse(file, cwb.line, "カーテン版下端高が地盤高（マウンド天端高）より低くなっています");
-    if (cwb.v > btm) refuse(file, cwb.line, "カーテン版下端高が上部工下面高より高くなっています");
+void chk_levels(const std::string& file, const double (&lv)[structure_levels::kLevels],
+                const int (&line)[structure_levels::kLevels]) {
+    if (const auto f = structure_levels::fault(lv, line)) refuse(file, line[f->at], f->text);
 }
 
 void chk_steepness(const std::string& file, int h_line, int h13_line, int beta_line) {
     for (int t = 0; t < 4; ++t) {
         if (gaibu.tide_use[t] == 0) continue;
-        const std::string& name = gaibu.tide_name[t];   // cp932
-        if (std::fabs(gaibu.nami_beta[t]) > kMaxIncidentAngle)
-            cal_refuse(file, beta_line, name + sj("の入射角βが90°を超えています"));
-        // A period or wavelength of 0 or less is refused with the depths (inp_depths).
-        const bool given = gaibu.namicho_sw[t] == 2;
-        if (!((given ? gaibu.nami_l[t] : gaibu.nami_t[t]) > 0.0)) continue;
-        const double limit = steepest_wave_height(given, gaibu.nami_t[t], gaibu.nami_l[t]);
-        if (wave_height_used(gaibu.wave_sw == 1, gaibu.saiha_sw[t] == 1, gaibu.nami_h[t]) > limit)
-            cal_refuse(file, h_line, name + sj("の波高が砕波限界（波形勾配 0.142）を超えています"));
-        if (h13_line > 0 && gaibu.nami_h13[t] > limit)
-            cal_refuse(file, h13_line, name + sj("の有義波高が砕波限界（波形勾配 0.142）を超えています"));
+        const sea_state::Wave w{gaibu.wave_sw == 1, gaibu.saiha_sw[t] == 1, gaibu.namicho_sw[t] == 2, gaibu.nami_h[t],
+                                gaibu.nami_h13[t], gaibu.nami_t[t],     gaibu.nami_l[t],          gaibu.nami_beta[t]};
+        const std::optional<sea_state::Fault> f = sea_state::steepness_fault(w);
+        if (!f) continue;
+        const int line = f->at == sea_state::Line::beta ? beta_line : f->at == sea_state::Line::sig_height ? h13_line : h_line;
+        cal_refuse(file, line, gaibu.tide_name[t] + sj(f->text));   // the name is cp932
     }
 }
 
 void chk_unit_weights(const std::string& file, int line, const char* item, double air, double water, bool submerged) {
-    const std::string m = item;
-    if (!(air > 0.0)) refuse(file, line, m + "の単位体積重量が 0 以下です");
-    if (!submerged) return;
-    if (!(water > 0.0)) refuse(file, line, m + "の水中単位体積重量が 0 以下です");
-    if (!(water < air)) refuse(file, line, m + "の水中単位体積重量が単位体積重量以上です");
+    if (const auto f = unit_weight::fault(air, water, submerged)) refuse(file, line, item + f->text);
 }
 
 void chk_pile_head(const std::string& file, const kui_hai& hai, const xy& pts, double btm, int ume_line, int push_line,

@@ -8,20 +8,14 @@
 #include "dositu.h"
 #include "kui_hai.h"
 #include "sonota.h"
+#include "structure_levels.h"
 #include "xy.h"
 
 #include <string>
 
-// A value of the input with the line it stands on.
-struct at_line {
-    double v;
-    int line;
-};
-
-// Superstructure top above its bottom; a mound top (0: no mound) not below the seabed; the
-// curtain-plate bottom not below the seabed or the mound top, nor above the superstructure
-// bottom (at it: no plate).
-void chk_levels(const std::string& file, at_line top, double btm, at_line cwb, at_line mound, double bed);
+// The section's levels in their order (structure_levels.h): lv and line by structure_levels::Level.
+void chk_levels(const std::string& file, const double (&lv)[structure_levels::kLevels],
+                const int (&line)[structure_levels::kLevels]);
 
 // Every studied tide level's wave within the breaking limit, the height the pressure is
 // computed from (Goda's 1.8 H1/3 where breaking does not affect it) on the wavelength the

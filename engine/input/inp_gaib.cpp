@@ -11,6 +11,8 @@
 #include "cfmt.h"
 #include "corrosion_ranges.h"
 #include "cp932.h"
+#include "curtain_design.h"
+#include "curtain_input.h"
 #include "cw_hirou.h"
 #include "cw_siyou.h"
 #include "dositu.h"
@@ -27,8 +29,11 @@
 #include "pile_layout.h"
 #include "pile_rules.h"
 #include "pile_wall.h"
+#include "sea_state.h"
 #include "seismic_gate.h"
 #include "tip_bearing.h"
+#include "structure_levels.h"
+#include "tide_study.h"
 #include "wave_limit.h"
 #include "winmain.h"
 
@@ -55,6 +60,7 @@ wave_lines wave_at;
 int kh_alpha_line = 0;                // the line of the subgrade-reaction factors alpha
 int tide_at[4] = {0, 0, 0, 0};   // the line of each tide level
 int hb_at = 0;                   // the line of the seabed levels at hb
+int bottom_at = 0;               // the line of the superstructure bottom level
 // The mound top and the seabed as typed (a mound top of 0: no mound), for the ground at Goda's
 // hb, which is judged against them after they have become depths.
 double mound_typed = 0.0, bed_typed = 0.0;
@@ -82,20 +88,26 @@ void inp_head(CalInput& in) {
     gaibu.kijun_sw = in.line().whole(cal_field::kDesignStandard);
     gaibu.wave_sw = in.line().whole(cal_field::kWaveFormula);
     gaibu.hani_sw = in.line().whole(cal_field::kWaveActionRange);
-    const double top = in.line().r(cal_quantity::kTopLevel);
-    const int top_line = in.line_no();
-    cal_items.top = top_line;
-    const double btm = in.line().r(cal_quantity::kBottomLevel);
-    const double cwb = in.line().r(cal_quantity::kCurtainLevel);
-    const int cwb_line = in.line_no();
-    double mound = in.line().r(cal_quantity::kMoundLevel);
-    const int mound_line = in.line_no();
-    const double bed = in.line().r(cal_quantity::kSeabedLevel);
-    cal_items.cw_btm = cwb_line;
-    cal_items.mound = mound_line;
-    cal_items.bed = in.line_no();
-    if (mound == 0.0 && bed == 0.0) cal_refuse(in.name(), in.line_no(), sj("海底面高さもマウンド高さも０です"));
-    chk_levels(in.name(), {top, top_line}, btm, {cwb, cwb_line}, {mound, mound_line}, bed);
+    // The five levels by structure_levels::Level, each with its line.
+    double lv[structure_levels::kLevels];
+    int lv_line[structure_levels::kLevels];
+    static const Quantity* const kLevelQuantity[structure_levels::kLevels] = {
+        &cal_quantity::kTopLevel, &cal_quantity::kBottomLevel, &cal_quantity::kCurtainLevel, &cal_quantity::kMoundLevel,
+        &cal_quantity::kSeabedLevel};
+    for (int k = 0; k < structure_levels::kLevels; ++k) {
+        lv[k] = in.line().r(*kLevelQuantity[k]);
+        lv_line[k] = in.line_no();
+    }
+    const double top = lv[structure_levels::kTop], btm = lv[structure_levels::kBottom];
+    const double cwb = lv[structure_levels::kCurtain], bed = lv[structure_levels::kSeabed];
+    double mound = lv[structure_levels::kMound];
+    cal_items.top = lv_line[structure_levels::kTop];
+    cal_items.cw_btm = lv_line[structure_levels::kCurtain];
+    cal_items.mound = lv_line[structure_levels::kMound];
+    cal_items.bed = lv_line[structure_levels::kSeabed];
+    bottom_at = lv_line[structure_levels::kBottom];
+    if (structure_levels::no_ground(mound, bed)) cal_refuse(in.name(), in.line_no(), sj(structure_levels::kNoGround));
+    chk_levels(in.name(), lv, lv_line);
     mound_typed = mound;
     bed_typed = bed;
     mound = goda_hb::mound_level(mound, bed);
@@ -124,20 +136,13 @@ void inp_tides(CalInput& in) {
     const int name_line = in.line_no();
     in.label_follows("任意潮位名称", raw);
     CalLine l = in.line();
-    int seismic = 0;
     for (int t = 0; t < 4; ++t) {
         gaibu.kento_sw[t] = l.whole(cal_field::kStudyPattern);
         gaibu.tide_use[t] = gaibu.kento_sw[t] >= 3 ? 0 : gaibu.kento_sw[t];
-        if (gaibu.kento_sw[t] == 2) ++seismic;
     }
-    // The report has room for the two seismic cases of one level; the front end allows one.
-    if (seismic > 1) cal_refuse(in.name(), l.line_no(), sj("地震時を検討する潮位は一つだけです"));
     cal_items.study = l.line_no();
-    // Without a studied level there is no load case: nothing to design.
-    if (std::all_of(std::begin(gaibu.tide_use), std::end(gaibu.tide_use), [](int u) { return u == 0; }))
-        cal_refuse(in.name(), l.line_no(), sj("潮位が検討されていません"));
-    if (gaibu.tide_use[3] != 0 && gaibu.tide_name[3].empty())
-        cal_refuse(in.name(), name_line, sj("検討する任意潮位の名称がありません"));
+    if (const auto f = tide_study::fault(gaibu.kento_sw, !gaibu.tide_name[3].empty()))
+        cal_refuse(in.name(), f->at_name ? name_line : l.line_no(), sj(f->text));
 }
 
 // Four values of one line, one per tide level; the line's number.
@@ -265,20 +270,19 @@ void inp_corrosion(CalInput& in) {
 // A formula of the wave pressure divides by each of these; a zero would give no finite load.
 // The line named is the one of the value that cannot be (for a depth: the tide level's line).
 void chk_wave(int t, const std::string& file) {
-    const std::string& nm = gaibu.tide_name[t];
-    auto refuse = [&](int line, const char* what) {
-        cal_refuse(file, line, cfmt(sj("%sの%sが0以下です").c_str(), nm.c_str(), sj(what).c_str()));
-    };
-    if (!(gaibu.nami_h[t] > 0.0)) refuse(wave_at.h, "波高");
-    if (!(gaibu.jiban_d - gaibu.tide_lv[t] > 0.0) || !(gaibu.nami_btm - gaibu.tide_lv[t] > 0.0))
-        refuse(tide_at[t], "水深");
-    if (gaibu.wave_sw == 1 && !(gaibu.hb_jiban[t] - gaibu.tide_lv[t] > 0.0)) refuse(hb_at, "Ｈbでの水深");
-    if (gaibu.wave_sw == 1) {
-        const std::string fault = goda_hb::fault(hb_level[t], mound_typed, bed_typed, false);
-        if (!fault.empty()) cal_refuse(file, hb_at, nm + sj("の" + fault));
-    }
-    if (gaibu.namicho_sw[t] == 1 && !(gaibu.nami_t[t] > 0.0)) refuse(wave_at.t, "周期");
-    if (gaibu.namicho_sw[t] == 2 && !(gaibu.nami_l[t] > 0.0)) refuse(wave_at.l, "波長");
+    const sea_state::Wave w{gaibu.wave_sw == 1, gaibu.saiha_sw[t] == 1, gaibu.namicho_sw[t] == 2, gaibu.nami_h[t],
+                            gaibu.nami_h13[t], gaibu.nami_t[t],     gaibu.nami_l[t],          gaibu.nami_beta[t]};
+    const bool to_mound = gaibu.wave_sw == 2 && gaibu.hani_sw == 2;
+    const sea_state::Water s{gaibu.kijun_lv, cw_siyou.swl[t], bed_typed,
+                             to_mound ? goda_hb::mound_level(mound_typed, bed_typed) : bed_typed, mound_typed, hb_level[t],
+                             mound_typed != 0.0 ? cal_items.mound : cal_items.bed};
+    const std::optional<sea_state::Fault> f = sea_state::water_fault(w, s);
+    if (!f) return;
+    using sea_state::Line;
+    const int line = f->at == Line::height ? wave_at.h : f->at == Line::tide ? tide_at[t] : f->at == Line::hb ? hb_at
+                     : f->at == Line::period                                                 ? wave_at.t
+                                                                                             : wave_at.l;
+    cal_refuse(file, line, gaibu.tide_name[t] + sj(f->text));   // the name is cp932
 }
 
 void inp_depths(const std::string& file) {
@@ -340,7 +344,7 @@ void inp_curtain(CalInput& in) {
     gaibu.cw_pitch = r.r();
     gaibu.cw_sa = r.r();
     gaibu.cw_cover = r.r();
-    if (gaibu.cw_cover < 0.0) r.refuse(sj("カーテン版の鉄筋のかぶりが負の値です"));
+    if (curtain_input::cover_negative(gaibu.cw_cover)) r.refuse(sj(curtain_input::kCoverNegative));
     gaibu.cw_dim[0] = c;
     gaibu.cw_dim[1] = a;
     gaibu.cw_dim[2] = b;
@@ -351,6 +355,21 @@ void inp_curtain(CalInput& in) {
         gaibu.cw_dim[3] = n;
         kei_cw_sun(gaibu.cw_dim);
     }
+}
+
+// The curtain plate's section as the design method reads it, once the method and the rebar's
+// strengths are read: the plate is designed in every run.
+void chk_curtain_design(bool limit_state) {
+    const double a = gaibu.cw_dim[1], cover = gaibu.cw_cover, pitch = gaibu.cw_pitch;
+    const std::optional<curtain_design::Fault> f =
+        limit_state ? curtain_design::limit_fault(a, cover, pitch, gaibu.fck_cw, gaibu.cw_fy, cal_items.cw_rebar)
+                    : curtain_design::allowable_fault(a, cover, pitch, gaibu.cw_sa, cal_items.cw_rebar);
+    if (!f) return;
+    using curtain_design::Line;
+    refuse_item(f->at == Line::height ? cal_items.cw_height : f->at == Line::rebar ? cal_items.cw_rebar
+                : f->at == Line::concrete                                        ? cal_items.fck
+                                                                                 : cal_items.fy_fu,
+                f->text);
 }
 
 // One line of a value per pile.
@@ -515,8 +534,6 @@ void inp_options(CalInput& in, kui_hai& hai) {
     factor_lines[7] = factor_row(in, gaibu.lsf_row6);
     factor_lines[8] = factor_row(in, gaibu.lsf_row7);
     factor_lines[9] = factor_row(in, gaibu.lsf_row8);
-    // The allowable-stress method designs the curtain plate with the rebar's allowable stress.
-    if (!limit_state && !(gaibu.cw_sa > 0.0)) refuse_item(cal_items.cw_rebar, "カーテン版の鉄筋の許容応力度が 0 以下です");
     // The superstructure's concrete, judged by the method read just now.
     if (const std::string fault = joint_inputs::concrete_fault(limit_state, gaibu.fck_sup); !fault.empty())
         cal_refuse(in.name(), cal_items.fck, sj(fault));
@@ -551,6 +568,7 @@ void inp_options(CalInput& in, kui_hai& hai) {
     gaibu.cw_fu = f.r();
     if (limit_state)
         if (const std::string fault = plate_limit::rebar_fault(gaibu.cw_fy, gaibu.cw_fu); !fault.empty()) f.refuse(sj(fault));
+    chk_curtain_design(limit_state);
 }
 
 // The eight wave values of row r of a curtain-plate table (fatigue or serviceability: both
@@ -574,7 +592,8 @@ void wave_row(CalLine& l, bool used, const CalWhole& brk, Table& tb, int r) {
         l.refuse(sj(fault));
     // These tables take the ground at hb as a level as typed.
     if (used && gaibu.wave_sw == 1) {
-        const std::string fault = goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true);
+        const std::string fault =
+            goda_hb::fault(tb.zhb[r], mound_typed, bed_typed, true, mound_typed != 0.0 ? cal_items.mound : cal_items.bed);
         if (!fault.empty()) l.refuse(sj(fault));
     }
 }
@@ -767,7 +786,7 @@ void inp_gaib(sonota& so, ring& pxy, xy& pts, brk_name& brk, dositu (&soil)[2], 
     inp_seismic(in);
     inp_corrosion(in);
     inp_depths(f.name());
-    inp_outline(in, pxy, pts);
+    inp_outline(in, pxy, pts, bottom_at);
     inp_block(in, brk);
     inp_curtain(in);
     typed_walls walls;

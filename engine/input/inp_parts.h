@@ -11,7 +11,7 @@
 
 // The superstructure outline: the count line and the point lines into pxy and pts; finds the
 // bottom width and makes the leftmost bottom point point 0.
-void inp_outline(CalInput& in, ring& pxy, xy& pts);
+void inp_outline(CalInput& in, ring& pxy, xy& pts, int bottom_line);
 
 // The soil layers of pile side s (0 front, 1 rear) into soil, with their checks.
 void inp_soil(CalInput& in, int s, dositu& soil);

@@ -516,13 +516,13 @@ TEST(InpGaib, RefusesWhatTheCalculationCannotUse) {
     const int p = line_of(t, "$上部工単位") - 1;  // the last point line
     std::string o = set_line(t, p, "   0.000   1.600");
     o = set_line(o, p - 3, "   8.000   1.600");
-    EXPECT_EQ(refusal(o), sj("入力データファイル[TZN_WIN.CAL]の51行目：上部工の標高に躯体の底面と同じ高さが無い"));
+    EXPECT_EQ(refusal(o), sj("入力データファイル[TZN_WIN.CAL]の51行目：上部工の標高（52～55行目）に躯体の底面（10行目）と同じ高さが無い"));
     // a bottom wider than 100 m is named as such, with its width; at 100 m it is taken
     for (const char* far : {" 120.000", " 100.001"}) {
         std::string w = set_line(t, p - 3, std::string(far) + "   1.500");
         w = set_line(w, p - 2, std::string(far) + "   3.000");
         EXPECT_EQ(refusal(w), sj(std::string("入力データファイル[TZN_WIN.CAL]の51行目：上部工の底面の幅") + far +
-                                 " m が 100 m を超えています"));
+                                 " m が 100 m を超えています（55行目、52行目の構成点の間）"));
     }
     std::string hundred = set_line(t, p - 3, " 100.000   1.500");
     Read wide;

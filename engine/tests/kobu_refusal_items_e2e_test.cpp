@@ -72,11 +72,12 @@ TEST(KobuRefusalItems, LaterRefusalsNameTheItemAtItsLine) {
          "72行目：後杭が上部工の底面の外にあります（杭の位置と杭径から求めた縁端距離が 0 以下です）"},
         {"an outline whose sides cross, refused by the reader at its first point",
          {{"$上部工単位体積重量", -3, "   0.000   3.000"}, {"$上部工単位体積重量", -2, "   8.000   3.000"}},
-         "52行目：上部工構成点の1点目から2点目への辺と3点目から4点目への辺が交差しています（上部工の形状を長方形と三角形に分割できません）"},
+         "52行目：上部工構成点の1点目（52行目）から2点目（53行目）への辺と3点目（54行目）から4点目（55行目）への辺が交差しています"
+         "（上部工の形状を長方形と三角形に分割できません）"},
         {"front wall thicker than the pile's radius", {{"$杭厚さ１", 0, " 750.100  22.000            $杭厚さ１"}},
          "79行目：前杭の杭厚さ１が杭径に合いません"},
         {"corner below the superstructure bottom", {{"$上部工単位体積重量", -1, "   0.000   1.000"}},
-         "55行目：上部工構成点の4点目が上部工下面高より低い位置にあります"},
+         "55行目：上部工構成点の4点目が上部工下面高（10行目）より低い位置にあります"},
     };
     const std::string t = corrosion_as_checked(load("goda.cal"));
     for (const auto& c : cases) {

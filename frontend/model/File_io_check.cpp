@@ -732,6 +732,9 @@ std::optional<Refusal> CheckMemberLimits(const ProjectData& d) {
         if (!(held(d.CurtainDim[0]) * 1000.0 - held(d.CurtainRebar.cover) > 0.0))
             return refusedAt(d, "カーテン版の有効高さ（寸法ａからかぶり厚を引いた高さ）が 0 以下です。", &d.CurtainDim[0]);
         if (!(pitch > 0.0)) return refusedAt(d, "カーテン版の鉄筋ピッチが 0 以下です。", &d.CurtainRebar.pitch);
+        if (!(std::trunc(1000.0 / pitch) > 0.0))
+            return refusedAt(d, "カーテン版の鉄筋ピッチが 1m を超えています（1m あたりの鉄筋の本数が 0 になります）。",
+                             &d.CurtainRebar.pitch);
         return std::nullopt;
     }
     if (!(pitch > 0.0 && std::trunc(1000.0 / pitch) > 0.0))

@@ -341,7 +341,11 @@ void write_superstructure(Writer& w, const ProjectData& d) {
     w.line().f("SuperPointCount", d.SuperPointCount, "0", 8);
     const int n = std::clamp<int>(d.SuperPointCount, 0, kWriteSuperPoints);
     for (int i = 0; i < n; ++i)
-        w.line().f(idx("SuperPointX", i), d.SuperPointX[i], "#0.000", 8).f(idx("SuperPointY", i), d.SuperPointY[i], "#0.000", 8);
+        w.line()
+            .f(idx("SuperPointX", i), d.SuperPointX[i], "#0.000", 8)
+            .within(cal_range::kPlace.lo, cal_range::kPlace.hi)
+            .f(idx("SuperPointY", i), d.SuperPointY[i], "#0.000", 8)
+            .within(cal_range::kLevels.lo, cal_range::kLevels.hi);
     w.label("$上部工単位体積重量");
     w.line()
         .f("SuperUnitWeight[0]", d.SuperUnitWeight[0], "#0.000", 8)

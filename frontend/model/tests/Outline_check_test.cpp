@@ -68,21 +68,26 @@ TEST(OutlineCheck, BothSidesRefuseTheSameOutlinesNamingTheCorner) {
         const char* text;    // the front end's message; "" when the outline passes both sides
         int point;           // the corner named (1-based)
         int col;             // its grid column: 1 x, 2 y
+        const char* engine_words = "";   // the readers' words after "N行目：", naming the lines of the outline
     } cases[] = {
         {"isosceles triangle", {{0, 2.5}, {4, 12.0}, {8, 2.5}}, "", 0, 0},
         {"triangle with a plumb seaward side", {{0, 2.5}, {0, 9.0}, {12, 2.5}}, "", 0, 0},
         {"corner 0.4 mm below the bottom: written as the bottom", {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.4996}}, "", 0, 0},
         {"triangle standing on its corner",
          {{0, 2.5}, {0, 5.0}, {8, 5.0}},
-         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1},
+         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1,
+         "上部工構成点（52～54行目）で上部工下面高（10行目）にある点がすべて同じ位置にあり、上部工の底面に幅がありません"},
         {"bottom at two corners of one place",
          {{0, 2.5}, {0, 5.0}, {8, 5.0}, {0, 2.5}},
-         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1},
+         "上部工構成点で上部工下面高にある点がすべて同じ位置にあり、上部工の底面に幅がありません。", 1, 1,
+         "上部工構成点（52～55行目）で上部工下面高（10行目）にある点がすべて同じ位置にあり、上部工の底面に幅がありません"},
         {"corner below the bottom between two bottom corners",
          {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.5}, {4, 2.0}},
-         "上部工構成点の5点目が上部工下面高より低い位置にあります。", 5, 2},
+         "上部工構成点の5点目が上部工下面高より低い位置にあります。", 5, 2,
+         "上部工構成点の5点目が上部工下面高（10行目）より低い位置にあります"},
         {"rear corner 1 mm below the bottom", {{0, 2.5}, {0, 5.0}, {8, 5.0}, {8, 2.499}},
-         "上部工構成点の4点目が上部工下面高より低い位置にあります。", 4, 2},
+         "上部工構成点の4点目が上部工下面高より低い位置にあります。", 4, 2,
+         "上部工構成点の4点目が上部工下面高（10行目）より低い位置にあります"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,9 +111,7 @@ TEST(OutlineCheck, BothSidesRefuseTheSameOutlinesNamingTheCorner) {
         EXPECT_EQ(ui.messages[0].title, "入力値エラー");
         ASSERT_EQ(ui.shownItems.size(), 1u);
         EXPECT_EQ(ui.shownItems[0], (InputItem{3, "ZFLG_Jbk", 0, c.point, c.col}));
-        std::string core = c.text;
-        core.resize(core.size() - std::string("。").size());
-        EXPECT_EQ(engine, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(head + c.point) + "行目：" + core);
+        EXPECT_EQ(engine, "入力データファイル[TZN_WIN.CAL]の" + std::to_string(head + c.point) + "行目：" + c.engine_words);
     }
 }
 

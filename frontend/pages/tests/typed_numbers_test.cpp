@@ -392,7 +392,7 @@ std::vector<RefusedValue> refusedValues() {
          "「N値(回)（後杭側 2行目）」には 0 から 999 までの整数を入力して下さい。", "12",
          [](const D& d) { return d.SoilProfile[1].n[1]; }, 12},
         {"too wide a point X", "jyoubu", [](D& d) { d.SuperPointX[1] = 8.0; }, {}, points, 2, 1, "99999",
-         "「X(m)（上部工構成点 2行目）」には -999.999 から 9999.999 までの数値を入力して下さい。", "8.000",
+         "「X(m)（上部工構成点 2行目）」には -999.999 から 1000.000 までの数値を入力して下さい。", "8.000",
          [](const D& d) { return d.SuperPointX[1]; }, 8},
         {"too wide a point Y", "jyoubu", [](D& d) { d.SuperPointY[0] = 2.5; }, {}, points, 1, 2, "-1000",
          "「Y(m)（上部工構成点 1行目）」には -99.999 から 999.999 までの数値を入力して下さい。", "2.500",
