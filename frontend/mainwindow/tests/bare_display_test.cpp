@@ -831,35 +831,6 @@ INSTANTIATE_TEST_SUITE_P(Viewer, KeysIntoTheWaitingFrontEnd,
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
-// Where a click closes `client` through the frame a window manager gave it: openbox's default
-// theme puts the close box last in the title bar (its layout NLIMC), a square of about the bar's
-// height. Asked from a connection of its own.
-std::optional<QPoint> closeBoxOf(unsigned long client) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    std::optional<QPoint> at;
-    xcb_window_t frame = static_cast<xcb_window_t>(client), root = XCB_NONE;
-    for (bool top = false; !top && !xcb_connection_has_error(c);) {
-        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
-        if (!t) break;
-        root = t->root;
-        top = t->parent == t->root;
-        if (!top) frame = t->parent;
-        std::free(t);
-    }
-    xcb_get_geometry_reply_t* g = root ? xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr) : nullptr;
-    xcb_translate_coordinates_reply_t* o =
-        root ? xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(client), root, 0, 0), nullptr)
-             : nullptr;
-    if (g && o && frame != client) {
-        const int title = o->dst_y - g->y;
-        if (title > 6) at = QPoint(g->x + g->width + 2 * g->border_width - title / 2 - 2, g->y + title / 2);
-    }
-    std::free(g);
-    std::free(o);
-    xcb_disconnect(c);
-    return at;
-}
-
 // The viewer closed by its title bar's close box while the window manager is held still (as a
 // loaded machine may hold it) across the click and the keys typed at once behind it: the viewer
 // hears of the close only once the manager goes on, and has received those keys first. They are
@@ -893,13 +864,13 @@ TEST_P(CloseBoxUnderAStalledManager, TheKeysAfterTheClickAreThePages) {
         }
         if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
         typed = true;
-        const std::optional<QPoint> close = closeBoxOf(focusedWindow());
-        if (!close) {
+        const std::optional<TitleBar> bar = titleBarOf(focusedWindow());
+        if (!bar) {
             ADD_FAILURE() << "no frame with a title bar around the viewer";
             vbui::StopProgram();
             return;
         }
-        xdo({QStringLiteral("mousemove"), QString::number(close->x()), QString::number(close->y())});
+        xdo({QStringLiteral("mousemove"), QString::number(bar->closeBox.x()), QString::number(bar->closeBox.y())});
         manager()->stall(true);
         QProcess typist;
         typist.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("click"), QStringLiteral("1")} +
