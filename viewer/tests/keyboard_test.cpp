@@ -103,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ViewerKeyboard, ::testing::Combine(::testing::
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
+// A viewer started from a window of another program's (here a window of the test's own), as the
+// front end starts it: named to it as the window to give the keyboard back to, owned by it,
+// shown with the keyboard. Its report has `sheets` whole sheets.
+struct StartedFromAWindow {
+    QWidget front;
+    qpx_test::TempDir run, project;
+    std::optional<ViewerWindow> viewer;
+    // False when a window did not come.
+    bool start(int sheets) {
+        front.resize(300, 200);
+        front.show();
+        if (!QTest::qWaitForWindowExposed(&front, vbui_test::msLeft())) return false;
+        qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
+        put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
+        std::string list = "$M0 一章\n";
+        for (int i = 0; i < sheets; ++i) list += "$0  P.PFM\n";
+        put_list(run, "CW_00AAA.PDT", "一", list + "$E\n");
+        qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
+        viewer.emplace(layout_report(run.path()));
+        qunsetenv("QPX_RETURN_WINDOW");
+        viewer->markTransient();
+        viewer->show();
+        return QTest::qWaitForWindowActive(&*viewer, vbui_test::msLeft());
+    }
+};
+
 }  // namespace
 
 // Keys typed before the close that have not come through the viewer's event queue when its close
@@ -110,20 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ViewerKeyboard, ::testing::Combine(::testing::
 // that started it, Shift+Tab last, so that none is left behind when the program ends; they arrive
 // there in order, the Shift with them.
 TEST(ViewerHandback, TheWindowGoesOnlyOnceEveryKeyIsSentOn) {
-    QWidget front;
-    front.resize(300, 200);
-    front.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front, vbui_test::msLeft()));
-    qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
-    qpx_test::TempDir run, project;
-    put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
-    put_list(run, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$E\n");
-    qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
-    ViewerWindow w(layout_report(run.path()));
-    qunsetenv("QPX_RETURN_WINDOW");
-    w.markTransient();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft()));
+    StartedFromAWindow started;
+    ASSERT_TRUE(started.start(1));
+    QWidget& front = started.front;
+    ViewerWindow& w = *started.viewer;
 
     // What reaches each window: the keys at the viewer until its window hides, the presses at
     // the window that started it.
@@ -188,20 +204,10 @@ TEST_P(ClickUnderAStalledManager, TheKeysAfterItAreTheViewersOnlyIfItStays) {
     const FrameClick& c = GetParam();
     WindowManager wm;
     ASSERT_TRUE(wm.started()) << "openbox (tools/install-deps installs it)";
-    QWidget front;
-    front.resize(300, 200);
-    front.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front, vbui_test::msLeft()));
-    qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
-    qpx_test::TempDir run, project;
-    put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
-    put_list(run, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$0  P.PFM\n$E\n");
-    qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
-    ViewerWindow w(layout_report(run.path()));
-    qunsetenv("QPX_RETURN_WINDOW");
-    w.markTransient();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft()));
+    StartedFromAWindow started;
+    ASSERT_TRUE(started.start(2));
+    QWidget& front = started.front;
+    ViewerWindow& w = *started.viewer;
     const std::optional<TitleBar> bar = titleBarOf(w.winId());
     ASSERT_TRUE(bar) << "no frame with a title bar around the viewer";
 
