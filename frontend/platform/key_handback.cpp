@@ -10,11 +10,15 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <dlfcn.h>
+#include <sys/uio.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 
 namespace vbui {
@@ -23,6 +27,10 @@ namespace {
 
 // The variable that names the window: its X window id in decimal.
 constexpr char kReturnWindow[] = "QPX_RETURN_WINDOW";
+
+// How long keys held after a click wait for a window manager that does not answer (one that
+// does answers in a moment; one held up longer than this is left to the keys' times).
+constexpr int kNoAnswerMs = 2000;
 
 xcb_connection_t* xConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -59,6 +67,14 @@ struct Xcb {
     decltype(&xcb_intern_atom) internAtom = nullptr;
     decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
     decltype(&xcb_flush) flush = nullptr;
+    decltype(&xcb_configure_window) configureWindow = nullptr;
+    decltype(&xcb_query_tree) queryTree = nullptr;
+    decltype(&xcb_query_tree_reply) queryTreeReply = nullptr;
+    decltype(&xcb_query_extension) queryExtension = nullptr;
+    decltype(&xcb_query_extension_reply) queryExtensionReply = nullptr;
+    decltype(&xcb_send_request) sendRequest = nullptr;
+    decltype(&xcb_request_check) requestCheck = nullptr;
+    uint8_t xinput = 0;  // the input extension's requests and events, once its clicks are asked for
 
     Xcb() = default;
     Xcb(const Xcb&) = delete;
@@ -77,7 +93,11 @@ struct Xcb {
               sym(getFocusReply, "xcb_get_input_focus_reply") && sym(sendEvent, "xcb_send_event") &&
               sym(changeProperty, "xcb_change_property") && sym(getSetup, "xcb_get_setup") &&
               sym(setupRoots, "xcb_setup_roots_iterator") && sym(internAtom, "xcb_intern_atom") &&
-              sym(internAtomReply, "xcb_intern_atom_reply") && sym(flush, "xcb_flush")))
+              sym(internAtomReply, "xcb_intern_atom_reply") && sym(flush, "xcb_flush") &&
+              sym(configureWindow, "xcb_configure_window") && sym(queryTree, "xcb_query_tree") &&
+              sym(queryTreeReply, "xcb_query_tree_reply") && sym(queryExtension, "xcb_query_extension") &&
+              sym(queryExtensionReply, "xcb_query_extension_reply") && sym(sendRequest, "xcb_send_request") &&
+              sym(requestCheck, "xcb_request_check")))
             return false;
         root = setupRoots(getSetup(c)).data->root;
         mark = atom("_QPX_SENT_EVENTS_MARK");
@@ -135,6 +155,77 @@ struct Xcb {
         static_assert(sizeof e == 32, "an X event is 32 bytes");
         sendEvent(c, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
         flush(c);
+    }
+    // Sends `own` (a window of this program) a key event it received, as it was, behind what
+    // the server has sent so far.
+    void resendKey(xcb_window_t own, const std::array<char, 32>& event) {
+        sendEvent(c, 0, own, XCB_EVENT_MASK_NO_EVENT, event.data());
+        flush(c);
+    }
+    // Asks for the input extension's word of every button pressed and released on the display
+    // (its raw events: the button and the time, not where), whichever window it reaches. Other
+    // programs' clicks are not taken from them: a raw event is a copy. False where the server
+    // has no such events.
+    bool watchClicks() {
+        xcb_query_extension_reply_t* r =
+            queryExtensionReply(c, queryExtension(c, 15, "XInputExtension"), nullptr);
+        const uint8_t opcode = r && r->present ? r->major_opcode : 0;
+        std::free(r);
+        if (opcode == 0) return false;
+        // XISelectEvents on the root window, for the master devices (the toolkit's own choices
+        // for the root window are those of all devices, which this leaves as they are).
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t window;
+            uint16_t masks, pad;
+            uint16_t device, maskLength;
+            uint32_t mask;
+        } select = {0, kSelectEvents, 0, root, 1, 0, kAllMasterDevices, 1, (1u << kRawButtonPress) | (1u << kRawButtonRelease)};
+        static_assert(sizeof select == 20, "the request is five words");
+        iovec parts[4] = {};
+        parts[2].iov_base = &select;
+        parts[2].iov_len = sizeof select;
+        const xcb_protocol_request_t request = {2, nullptr, opcode, 1};
+        xcb_generic_error_t* error = requestCheck(c, {sendRequest(c, XCB_REQUEST_CHECKED, parts + 2, &request)});
+        const bool taken = error == nullptr;
+        std::free(error);
+        if (taken) xinput = opcode;
+        return taken;
+    }
+    static constexpr uint8_t kSelectEvents = 46;
+    static constexpr uint16_t kAllMasterDevices = 1;
+    static constexpr uint16_t kRawButtonPress = 15, kRawButtonRelease = 16;
+    // A raw button event (kRawButtonPress or kRawButtonRelease) and its time; 0 for anything else.
+    uint16_t rawButton(const xcb_generic_event_t* ev, uint32_t& time) const {
+        if (xinput == 0 || ev->response_type != XCB_GE_GENERIC) return 0;
+        const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(ev);
+        if (g->extension != xinput || (g->event_type != kRawButtonPress && g->event_type != kRawButtonRelease)) return 0;
+        std::memcpy(&time, reinterpret_cast<const char*>(ev) + 12, sizeof time);
+        return g->event_type;
+    }
+    // The window has a frame of a window manager's around it (its parent is not the root).
+    bool framed(xcb_window_t window) {
+        xcb_query_tree_reply_t* t = queryTreeReply(c, queryTree(c, window), nullptr);
+        const bool inFrame = t && t->parent != t->root;
+        std::free(t);
+        return inFrame;
+    }
+    // A question the window manager answers once it has handled everything it was sent before:
+    // the window asks to keep its border of 0, and a manager that changes nothing answers with a
+    // ConfigureNotify of its own (a sent one). The sequence number of the request.
+    uint32_t askTheManager(xcb_window_t window) {
+        const uint32_t border = 0;
+        const uint32_t sequence = configureWindow(c, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &border).sequence;
+        flush(c);
+        return sequence;
+    }
+    // The event is the manager's answer to the request `sequence` about `window`, or one it sent
+    // later.
+    static bool isAnswer(const xcb_generic_event_t* ev, xcb_window_t window, uint32_t sequence) {
+        if (ev->response_type != (XCB_CONFIGURE_NOTIFY | 0x80)) return false;
+        const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(ev);
+        return n->window == window && static_cast<int32_t>(ev->full_sequence - sequence) >= 0;
     }
     // The event is the mark `serial` sent to `own`.
     bool isMark(const QByteArray& type, void* message, xcb_window_t own, uint32_t serial) const {
@@ -252,6 +343,47 @@ void KeyboardHandback::markTransient(QWidget& window) {
                           Qt::WindowCloseButtonHint);
     window.winId();  // the X window, to be owned before it is shown
     if (QWindow* w = window.windowHandle()) w->setTransientParent(owner_);
+    own_ = static_cast<unsigned>(window.winId());
+    if (!noAnswer_ && x_->watchClicks()) {
+        noAnswer_ = new QTimer(this);
+        noAnswer_->setSingleShot(true);
+        noAnswer_->setInterval(kNoAnswerMs);
+        connect(noAnswer_, &QTimer::timeout, this, [this] { keepHeldKeys(askedSeq_); });
+    }
+}
+
+// A button pressed anywhere while this program's window has a frame: the click may be on the
+// frame's close box, and the keys from now on are held. Released: the window manager is asked a
+// question behind the click, and the keys stay held until it answers (or the close comes).
+void KeyboardHandback::clicked(uint16_t rawButton, uint32_t time) {
+    if (rawButton == Xcb::kRawButtonPress) {
+        presses_.push_back(time);
+        if (presses_.size() > 16) presses_.pop_front();
+        asked_ = false;
+        if (!holding_ && own_ != 0 && x_->framed(own_)) holding_ = true;
+        return;
+    }
+    if (!holding_) return;
+    asked_ = true;
+    askedSeq_ = x_->askTheManager(own_);
+    noAnswer_->start();
+}
+
+// The window manager has handled the click without closing this program's window (or has not
+// answered in time): the held keys are this program's. They are sent to it again, in order, and
+// the keys that come meanwhile go behind them.
+void KeyboardHandback::keepHeldKeys(uint32_t asked) {
+    if (!holding_ || !asked_ || asked != askedSeq_ || handedBack_) return;
+    holding_ = false;
+    asked_ = false;
+    noAnswer_->stop();
+    for (const Held& h : held_) {
+        xcb_window_t to;
+        std::memcpy(&to, h.event.data() + offsetof(xcb_key_press_event_t, event), sizeof to);
+        x_->resendKey(to, h.event);
+        ++resent_;
+    }
+    held_.clear();
 }
 
 // Read in the order the server sent them, before Qt hands any of them on (a key a shortcut takes
@@ -259,13 +391,41 @@ void KeyboardHandback::markTransient(QWidget& window) {
 bool KeyboardHandback::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t" || handedBack_) return false;
     const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if (uint32_t time = 0; const uint16_t raw = x_->rawButton(ev, time)) {
+        clicked(raw, time);
+        return true;
+    }
     const uint8_t kind = ev->response_type & 0x7f;
     if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
-        // Kept for a close by the close box that may come behind them (a few seconds' typing).
         const auto* k = static_cast<const xcb_key_press_event_t*>(message);
         if (k->event == returnWindow_) return false;
-        received_.push_back({kind == XCB_KEY_PRESS, k->detail, k->time, k->state});
+        const Received key{kind == XCB_KEY_PRESS, k->detail, k->time, k->state};
+        // A held key back: handled now, where it would have been.
+        if ((ev->response_type & 0x80) != 0 && resent_ > 0) {
+            --resent_;
+            received_.push_back(key);
+            if (received_.size() > 256) received_.pop_front();
+            return false;
+        }
+        if (holding_ || resent_ > 0) {
+            Held h{key, {}};
+            std::memcpy(h.event.data(), message, h.event.size());
+            if (holding_) {
+                held_.push_back(h);
+            } else {
+                x_->resendKey(k->event, h.event);
+                ++resent_;
+            }
+            return true;
+        }
+        // Kept for a close by the close box that may come behind them (a few seconds' typing).
+        received_.push_back(key);
         if (received_.size() > 256) received_.pop_front();
+        return false;
+    }
+    if (holding_ && asked_ && Xcb::isAnswer(ev, own_, askedSeq_)) {
+        // After the close the manager may have sent before its answer has been taken.
+        QTimer::singleShot(0, this, [this, asked = askedSeq_] { keepHeldKeys(asked); });
         return false;
     }
     if (kind != XCB_CLIENT_MESSAGE) return false;
@@ -276,6 +436,10 @@ bool KeyboardHandback::nativeEventFilter(const QByteArray& type, void* message, 
     if (m->type == x_->protocols && m->format == 32 && m->data.data32[0] == x_->deleteWindow) {
         closeTime_ = m->data.data32[1];
         beforeClose_ = received_;
+        // The click began with its press (the manager may name its release).
+        closePress_ = closeTime_;
+        for (const uint32_t p : presses_)
+            if (closeTime_ == 0 || static_cast<int32_t>(p - closeTime_) <= 0) closePress_ = p;
     }
     return false;
 }
@@ -295,6 +459,17 @@ void KeyboardHandback::handBack(QWidget& window, bool byWindowManager, std::func
     if (click != 0)
         for (const Received& k : beforeClose_)
             if (static_cast<int32_t>(k.time - click) >= 0) x_->sendKey(returnWindow_, k.press, k.detail, k.time, k.state);
+    // The keys held since the click were taken by no window here: those from the close's click
+    // on are sent on; any before it were typed for this window, which is going.
+    if (holding_) {
+        const uint32_t from = byWindowManager ? closePress_ : 0;
+        for (const Held& h : held_)
+            if (from == 0 || static_cast<int32_t>(h.key.time - from) >= 0)
+                x_->sendKey(returnWindow_, h.key.press, h.key.detail, h.key.time, h.key.state);
+        holding_ = false;
+        held_.clear();
+        noAnswer_->stop();
+    }
     received_.clear();
     beforeClose_.clear();
     // Only a keyboard the program has (or nobody has) is given: a focus another program holds

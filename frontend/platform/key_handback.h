@@ -14,10 +14,13 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
+class QTimer;
 class QWidget;
 class QWindow;
 
@@ -54,6 +57,10 @@ public:
     // Marks the window, before it is first shown, as the returning window's transient
     // (WM_TRANSIENT_FOR), so that a window manager gives that window the activation when this one
     // goes: a window manager reads the mark when the window is mapped.
+    // From then on a click may be one on the window's close box, which only the window manager
+    // sees and tells of when it gets to it: the keys received after a click while the window has
+    // a manager's frame are held, taken by none of this program's windows, until the manager has
+    // handled the click. A close then hands them back; else they are this program's, in order.
     void markTransient(QWidget& window);
     // `window` closes (its close key, its close box or its menu): the keyboard goes back to
     // the window that started the program, if the program has it, and every key received from now
@@ -82,12 +89,28 @@ private:
         uint32_t time;
         uint16_t state;
     };
+    // A key held after a click, and the event itself, to be handled here after all.
+    struct Held {
+        Received key;
+        std::array<char, 32> event;
+    };
+    void clicked(uint16_t rawButton, uint32_t time);
+    void keepHeldKeys(uint32_t asked);
     struct X;
     X* x_ = nullptr;
     QWindow* owner_ = nullptr;  // the returning window, as this program's owner of its window
     uint32_t closeTime_ = 0;    // the click of the last close the window manager asked for
     std::deque<Received> received_;     // the last keys received, until the handback
     std::deque<Received> beforeClose_;  // those received before the window manager's last close
+    unsigned own_ = 0;                   // this program's window, once marked
+    bool holding_ = false;               // keys are held since a click
+    std::deque<uint32_t> presses_;       // the times of the last buttons pressed
+    uint32_t closePress_ = 0;            // the press of the click the last close came from
+    bool asked_ = false;                 // the manager is asked (request askedSeq_) about the last click
+    uint32_t askedSeq_ = 0;
+    std::vector<Held> held_;
+    int resent_ = 0;                     // held keys sent to this program again, not yet back
+    QTimer* noAnswer_ = nullptr;         // a manager that does not answer frees the keys after a while
     unsigned returnWindow_ = 0;
     bool handedBack_ = false;
     bool awaiting_ = false;  // the mark sent behind the keys has not come back yet

@@ -103,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ViewerKeyboard, ::testing::Combine(::testing::
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
+// A viewer started from a window of another program's (here a window of the test's own), as the
+// front end starts it: named to it as the window to give the keyboard back to, owned by it,
+// shown with the keyboard. Its report has `sheets` whole sheets.
+struct StartedFromAWindow {
+    QWidget front;
+    qpx_test::TempDir run, project;
+    std::optional<ViewerWindow> viewer;
+    // False when a window did not come.
+    bool start(int sheets) {
+        front.resize(300, 200);
+        front.show();
+        if (!QTest::qWaitForWindowExposed(&front, vbui_test::msLeft())) return false;
+        qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
+        put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
+        std::string list = "$M0 一章\n";
+        for (int i = 0; i < sheets; ++i) list += "$0  P.PFM\n";
+        put_list(run, "CW_00AAA.PDT", "一", list + "$E\n");
+        qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
+        viewer.emplace(layout_report(run.path()));
+        qunsetenv("QPX_RETURN_WINDOW");
+        viewer->markTransient();
+        viewer->show();
+        return QTest::qWaitForWindowActive(&*viewer, vbui_test::msLeft());
+    }
+};
+
 }  // namespace
 
 // Keys typed before the close that have not come through the viewer's event queue when its close
@@ -110,20 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ViewerKeyboard, ::testing::Combine(::testing::
 // that started it, Shift+Tab last, so that none is left behind when the program ends; they arrive
 // there in order, the Shift with them.
 TEST(ViewerHandback, TheWindowGoesOnlyOnceEveryKeyIsSentOn) {
-    QWidget front;
-    front.resize(300, 200);
-    front.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front, vbui_test::msLeft()));
-    qputenv("QPX_RETURN_WINDOW", QByteArray::number(static_cast<qulonglong>(front.winId())));
-    qpx_test::TempDir run, project;
-    put(run, "P.PFM", "P.PFM\n40\npage\n" + std::string(39, '\n'));
-    put_list(run, "CW_00AAA.PDT", "一", "$M0 一章\n$0  P.PFM\n$E\n");
-    qputenv("QPX_PROJECT_DIR", QByteArray::fromStdString(project.path().string()));
-    ViewerWindow w(layout_report(run.path()));
-    qunsetenv("QPX_RETURN_WINDOW");
-    w.markTransient();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, vbui_test::msLeft()));
+    StartedFromAWindow started;
+    ASSERT_TRUE(started.start(1));
+    QWidget& front = started.front;
+    ViewerWindow& w = *started.viewer;
 
     // What reaches each window: the keys at the viewer until its window hides, the presses at
     // the window that started it.
@@ -166,3 +182,85 @@ TEST(ViewerHandback, TheWindowGoesOnlyOnceEveryKeyIsSentOn) {
         {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
     EXPECT_EQ(seen.pressed, expected);
 }
+
+namespace {
+
+// A click on the viewer's title bar while the window manager is held still (as a busy machine
+// may hold it), and keys typed at once behind it: the viewer hears of the click only when the
+// manager goes on. After a click on the close box the keys are the started-from window's, in
+// order, and the viewer takes none of them (Page Down leaves its sheet where it was, as a dialog
+// a key might open would keep the window from closing); after a click elsewhere on the title bar
+// they are the viewer's as ever.
+struct FrameClick {
+    const char* name;
+    bool onTheCloseBox;
+};
+
+void PrintTo(const FrameClick& c, std::ostream* os) { *os << c.name; }
+
+class ClickUnderAStalledManager : public ::testing::TestWithParam<FrameClick> {};
+
+TEST_P(ClickUnderAStalledManager, TheKeysAfterItAreTheViewersOnlyIfItStays) {
+    const FrameClick& c = GetParam();
+    WindowManager wm;
+    ASSERT_TRUE(wm.started()) << "openbox (tools/install-deps installs it)";
+    StartedFromAWindow started;
+    ASSERT_TRUE(started.start(2));
+    QWidget& front = started.front;
+    ViewerWindow& w = *started.viewer;
+    const std::optional<TitleBar> bar = titleBarOf(w.winId());
+    ASSERT_TRUE(bar) << "no frame with a title bar around the viewer";
+
+    struct Seen : QObject {
+        QWindow* front = nullptr;
+        std::vector<int> pressed;
+        bool eventFilter(QObject* obj, QEvent* ev) override {
+            if (obj == front && ev->type() == QEvent::KeyPress) pressed.push_back(static_cast<QKeyEvent*>(ev)->key());
+            return false;
+        }
+    } seen;
+    seen.front = front.windowHandle();
+    qApp->installEventFilter(&seen);
+
+    const QPoint at = c.onTheCloseBox ? bar->closeBox : bar->plain;
+    xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    wm.stall(true);
+    QProcess typist;
+    typist.start(QStringLiteral("xdotool"),
+                 QStringList{QStringLiteral("click"), QStringLiteral("1")} + typingSpeed(QStringLiteral("Next Tab")));
+    const bool typed = typist.waitForFinished(vbui_test::msLeft()) && typist.exitCode() == 0;
+    // The viewer takes what it received while the manager stands still.
+    QTest::qWait(400);
+    const int sheetInTheStall = w.currentSheet();
+    wm.stall(false);
+    ASSERT_TRUE(typed) << "xdotool";
+    EXPECT_EQ(sheetInTheStall, 0) << "the viewer took a key typed after the click before it knew what the click was";
+
+    QElapsedTimer since;
+    since.start();
+    if (c.onTheCloseBox) {
+        while ((w.isVisible() || seen.pressed.size() < 2) && since.elapsed() < 10000) QTest::qWait(10);
+        EXPECT_FALSE(w.isVisible()) << "the close box closes the window";
+        EXPECT_EQ(w.currentSheet(), 0) << "Page Down reached the viewer";
+        EXPECT_EQ(seen.pressed, (std::vector<int>{Qt::Key_PageDown, Qt::Key_Tab}));
+    } else {
+        while (w.currentSheet() != 1 && since.elapsed() < 10000) QTest::qWait(10);
+        QTest::qWait(200);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.currentSheet(), 1) << "Page Down is the viewer's once the manager has taken the click";
+        EXPECT_TRUE(seen.pressed.empty()) << "a key went to the window that started the viewer";
+        w.close();
+        while (w.isVisible() && since.elapsed() < 20000) QTest::qWait(10);
+    }
+    qApp->removeEventFilter(&seen);
+}
+
+const FrameClick kFrameClicks[] = {
+    {"CloseBox", true},
+    {"TitleBar", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frame, ClickUnderAStalledManager, ::testing::ValuesIn(kFrameClicks),
+                         [](const ::testing::TestParamInfo<FrameClick>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -525,6 +525,60 @@ unsigned long focusedWindow() {
     return p.readAllStandardOutput().trimmed().toULong();
 }
 
+// The process id of the program whose window has the X input focus when it is another program's,
+// 0 when it is one of ours or none (the bare screen).
+qint64 otherProgramWithTheKeyboard() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")});
+    if (!p.waitForFinished(msLeft()) || p.exitCode() != 0) return 0;
+    const qint64 pid = p.readAllStandardOutput().trimmed().toLongLong();
+    return pid > 0 && pid != QCoreApplication::applicationPid() ? pid : 0;
+}
+
+// The user at the report viewer while the print command waits for it, looking every `everyMs`:
+// `atTheViewer` runs once, as soon as the viewer has the keyboard (a window of another program
+// has the X focus and none of the front end's is active), with the viewer's process id;
+// `afterwards`, if given, at every look after that. Past the test's deadline it fails, saying
+// what it still waited for (the viewer, or `awaited()` once the viewer had its keys), and stops
+// the viewer, so that the print command returns: a test says what it found rather than wait for
+// ever.
+class UserAtTheViewer {
+public:
+    explicit UserAtTheViewer(std::function<void(qint64 viewer)> atTheViewer, std::function<void()> afterwards = {},
+                             std::function<std::string()> awaited = {}, int everyMs = 20) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, atTheViewer = std::move(atTheViewer),
+                                                     afterwards = std::move(afterwards), awaited = std::move(awaited)] {
+            if (done_) return;
+            if (!beforeTheDeadline()) {
+                done_ = true;
+                timer_.stop();
+                ADD_FAILURE() << (!came_ ? std::string("the viewer did not come to its keys")
+                                  : awaited ? awaited()
+                                            : std::string("the viewer did not end"));
+                vbui::StopProgram();
+                return;
+            }
+            if (came_) {
+                if (afterwards) afterwards();
+                return;
+            }
+            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
+            if (!viewer) return;
+            came_ = true;
+            atTheViewer(viewer);
+        });
+        timer_.start(everyMs);
+    }
+    // The viewer had the keyboard, and the user's keys were given.
+    bool came() const { return came_; }
+    void stop() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+    bool came_ = false;
+    bool done_ = false;
+};
+
 TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
     const auto& [c, managed] = GetParam();
     ASSERT_NO_FATAL_FAILURE(readyToPrint(managed));
@@ -534,40 +588,37 @@ TEST_P(AfterTheViewer, TheMainWindowHasTheKeysWithTheCursorWhereItWas) {
     ASSERT_EQ(box->selectedText().toStdString(), box->text().toStdString());
 
     // The user at the viewer: each key once the window it is meant for has the keyboard.
-    enum { Opening, InDialog, Back, Done } stage = Opening;
+    enum { InDialog, Back, Done } stage = InDialog;
     unsigned long viewer = 0;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-            ADD_FAILURE() << "the viewer did not come to its keys (stage " << stage << ")";
-            vbui::StopProgram();
-            stage = Done;
-        }
-        if (stage == Done) return;
-        const unsigned long focus = focusedWindow();
-        if (!focus || QApplication::activeWindow()) return;  // the front end's own, or none yet
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->winId() == focus) return;
-        if (stage == Opening) {
-            viewer = focus;
+    UserAtTheViewer user(
+        [&](qint64) {
+            viewer = focusedWindow();
             if (c.dialog.empty()) {
                 stage = Done;
                 xdo({QStringLiteral("key"), QString::fromLatin1(c.closeKey)});
             } else {
-                stage = InDialog;
                 xdo({QStringLiteral("key"), QString::fromLatin1(c.dialog[0])});
             }
-        } else if (stage == InDialog && focus != viewer) {
-            stage = Back;
-            xdo({QStringLiteral("key"), QString::fromLatin1(c.dialog[1])});
-        } else if (stage == Back && focus == viewer) {
-            stage = Done;
-            xdo({QStringLiteral("key"), QString::fromLatin1(c.closeKey)});
-        }
-    });
-    user.start(50);
+        },
+        [&] {
+            if (stage == Done) return;
+            const unsigned long focus = focusedWindow();
+            if (!focus || QApplication::activeWindow()) return;  // the front end's own, or none yet
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->winId() == focus) return;
+            if (stage == InDialog && focus != viewer) {
+                stage = Back;
+                xdo({QStringLiteral("key"), QString::fromLatin1(c.dialog[1])});
+            } else if (stage == Back && focus == viewer) {
+                stage = Done;
+                xdo({QStringLiteral("key"), QString::fromLatin1(c.closeKey)});
+            }
+        },
+        [&] { return std::string(stage == Done ? "the viewer did not end by its key" : "the viewer's dialog did not come and go"); },
+        50);
     m.mnuFilePrint_Click();
     user.stop();
+    EXPECT_TRUE(user.came());
     EXPECT_EQ(stage, Done);
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
@@ -590,16 +641,6 @@ INSTANTIATE_TEST_SUITE_P(Viewer, AfterTheViewer, ::testing::Combine(::testing::V
                              return std::string(std::get<0>(i.param).name) +
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
-
-// The process id of the program whose window has the X input focus when it is another program's,
-// 0 when it is one of ours or none (the bare screen).
-qint64 otherProgramWithTheKeyboard() {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")});
-    if (!p.waitForFinished(msLeft()) || p.exitCode() != 0) return 0;
-    const qint64 pid = p.readAllStandardOutput().trimmed().toLongLong();
-    return pid > 0 && pid != QCoreApplication::applicationPid() ? pid : 0;
-}
 
 // A user who types at once after closing the viewer, round after round: Ctrl+Q, and the moment the
 // viewer's window has gone Ctrl+C, a 9, Ctrl+A, the new value with Tab at typing speed, then
@@ -627,21 +668,7 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
         const QString before = box->text();
         QApplication::clipboard()->clear();
         QProcess typist;
-        bool typed = false;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-                ADD_FAILURE() << (typed ? "the viewer did not end by its key" : "the viewer did not come to its keys");
-                user.stop();
-                vbui::StopProgram();
-                return;
-            }
-            if (typed) return;
-            // The viewer has the keyboard: a window of another program has the X focus (not the
-            // bare screen, which has none).
-            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
-            if (!viewer) return;
-            typed = true;
+        UserAtTheViewer user([&](qint64 viewer) {
             const std::string script = "xdotool key ctrl+q; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
                                        std::to_string(viewer) + " ]; do :; done; xdotool " +
                                        typingSpeed(QString::fromStdString("ctrl+c 9 ctrl+a 1 period " + std::to_string(digit) + " Tab shift+Tab"))
@@ -649,10 +676,9 @@ TEST_P(TypedAtOnceAfterTheViewer, NoKeyIsLostInAHundredRounds) {
                                            .toStdString();
             typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
         });
-        user.start(20);
         m.mnuFilePrint_Click();
         user.stop();
-        ASSERT_TRUE(typed);
+        ASSERT_TRUE(user.came());
         allTyped(typist);
         // The keys have all been given; wait until they have been handled, or say what came.
         for (int i = 0; i < 500 && !(textOf("txt_gm8_5") == expected && m.focusWidget() == box &&
@@ -707,19 +733,7 @@ TEST_P(TypedBehindTheCloseKey, EveryKeyReachesTheBoxInOrder) {
         const std::string expected = "1." + std::to_string(digit) + "00";
         const auto others = otherBoxes(m, box);
         QProcess typist;
-        bool typed = false;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            if (typed) return;
-            if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-                ADD_FAILURE() << "the viewer did not come to its keys";
-                typed = true;
-                vbui::StopProgram();
-                return;
-            }
-            const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
-            if (!viewer) return;
-            typed = true;
+        UserAtTheViewer user([&](qint64 viewer) {
             // The viewer goes on however the typist ends.
             const std::string pid = std::to_string(viewer);
             const std::string script = "trap 'kill -CONT " + pid + "' EXIT; kill -STOP " + pid + "; xdotool " +
@@ -730,9 +744,9 @@ TEST_P(TypedBehindTheCloseKey, EveryKeyReachesTheBoxInOrder) {
                                        typingSpeed(QStringLiteral("Tab shift+Tab")).join(' ').toStdString();
             typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
         });
-        user.start(20);
         m.mnuFilePrint_Click();
         user.stop();
+        ASSERT_TRUE(user.came());
         allTyped(typist);
         // The keys have all been typed; wait until they have been handled, or say what came.
         const auto done = [&] {
@@ -781,18 +795,7 @@ TEST_P(KeysIntoTheWaitingFrontEnd, AreTypedIntoNoPage) {
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
     const std::string before = textOf("txt_gm8_5");
     const auto others = otherBoxes(m, box);
-    bool typed = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (typed) return;
-        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-            ADD_FAILURE() << "the viewer did not come to its keys";
-            typed = true;
-            vbui::StopProgram();
-            return;
-        }
-        if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
-        typed = true;
+    UserAtTheViewer user([&](qint64) {
         const unsigned long viewer = focusedWindow();
         QWidget* aside = c.atTheWaitWindow ? static_cast<QWidget*>(m.findChild<qpx::frmMsg*>()) : &m;
         ASSERT_TRUE(aside);
@@ -803,10 +806,9 @@ TEST_P(KeysIntoTheWaitingFrontEnd, AreTypedIntoNoPage) {
         xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(viewer)});
         xdo({QStringLiteral("key"), QStringLiteral("ctrl+q")});
     });
-    user.start(20);
     m.mnuFilePrint_Click();
     user.stop();
-    ASSERT_TRUE(typed);
+    ASSERT_TRUE(user.came());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
     QTest::qWait(300);
     EXPECT_EQ(textOf("txt_gm8_5"), before);
@@ -831,35 +833,6 @@ INSTANTIATE_TEST_SUITE_P(Viewer, KeysIntoTheWaitingFrontEnd,
                                     (std::get<1>(i.param) ? "_WindowManager" : "_Bare");
                          });
 
-// Where a click closes `client` through the frame a window manager gave it: openbox's default
-// theme puts the close box last in the title bar (its layout NLIMC), a square of about the bar's
-// height. Asked from a connection of its own.
-std::optional<QPoint> closeBoxOf(unsigned long client) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    std::optional<QPoint> at;
-    xcb_window_t frame = static_cast<xcb_window_t>(client), root = XCB_NONE;
-    for (bool top = false; !top && !xcb_connection_has_error(c);) {
-        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
-        if (!t) break;
-        root = t->root;
-        top = t->parent == t->root;
-        if (!top) frame = t->parent;
-        std::free(t);
-    }
-    xcb_get_geometry_reply_t* g = root ? xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr) : nullptr;
-    xcb_translate_coordinates_reply_t* o =
-        root ? xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(client), root, 0, 0), nullptr)
-             : nullptr;
-    if (g && o && frame != client) {
-        const int title = o->dst_y - g->y;
-        if (title > 6) at = QPoint(g->x + g->width + 2 * g->border_width - title / 2 - 2, g->y + title / 2);
-    }
-    std::free(g);
-    std::free(o);
-    xcb_disconnect(c);
-    return at;
-}
-
 // The viewer closed by its title bar's close box while the window manager is held still (as a
 // loaded machine may hold it) across the click and the keys typed at once behind it: the viewer
 // hears of the close only once the manager goes on, and has received those keys first. They are
@@ -881,25 +854,14 @@ TEST_P(CloseBoxUnderAStalledManager, TheKeysAfterTheClickAreThePages) {
     auto* box = qobject_cast<QLineEdit*>(m.focusWidget());
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
     const auto others = otherBoxes(m, box);
-    bool typed = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (typed) return;
-        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-            ADD_FAILURE() << "the viewer did not come to its keys";
-            typed = true;
-            vbui::StopProgram();
-            return;
-        }
-        if (QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
-        typed = true;
-        const std::optional<QPoint> close = closeBoxOf(focusedWindow());
-        if (!close) {
+    UserAtTheViewer user([&](qint64) {
+        const std::optional<TitleBar> bar = titleBarOf(focusedWindow());
+        if (!bar) {
             ADD_FAILURE() << "no frame with a title bar around the viewer";
             vbui::StopProgram();
             return;
         }
-        xdo({QStringLiteral("mousemove"), QString::number(close->x()), QString::number(close->y())});
+        xdo({QStringLiteral("mousemove"), QString::number(bar->closeBox.x()), QString::number(bar->closeBox.y())});
         manager()->stall(true);
         QProcess typist;
         typist.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("click"), QStringLiteral("1")} +
@@ -910,10 +872,9 @@ TEST_P(CloseBoxUnderAStalledManager, TheKeysAfterTheClickAreThePages) {
         manager()->stall(false);
         if (*c.after) xdo(typingSpeed(QString::fromLatin1(c.after)));
     });
-    user.start(20);
     m.mnuFilePrint_Click();
     user.stop();
-    ASSERT_TRUE(typed);
+    ASSERT_TRUE(user.came());
     const auto done = [&] { return textOf("txt_gm8_5") == "1.137" && m.focusWidget() != box; };
     QElapsedTimer handled;
     handled.start();
@@ -941,46 +902,35 @@ TEST_P(ViewerKilled, ItsMessageAndThePageTakeNoKeyTypedBefore) {
     ASSERT_NO_FATAL_FAILURE(readyToPrint(GetParam()));
     TestMain& m = *w;
     const std::string before = textOf("txt_gm8_5");
-    bool killed = false;
     QString said;
     bool stillUp = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!beforeTheDeadline()) {  // say what was found rather than wait for ever
-            ADD_FAILURE() << "the viewer did not come to its keys";
-            user.stop();
-            vbui::StopProgram();
-            return;
-        }
-        if (killed) {
-            // The message, once it has the keyboard and every key typed has come: still on show.
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !box->isActiveWindow() || !said.isEmpty()) return;
-            said = box->text();
-            QTest::qWait(500);
-            stillUp = box->isVisible();
-            if (!stillUp) return;
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            clickGlobal(ok->mapToGlobal(ok->rect().center()));
-            return;
-        }
-        const qint64 viewer = QApplication::activeWindow() ? 0 : otherProgramWithTheKeyboard();
-        if (!viewer) return;
-        killed = true;
-        // Killed, and the keys typed once its window has gone, while the front end has not yet
-        // looked at any of it.
-        const std::string pid = std::to_string(viewer);
-        const std::string script = "kill -KILL " + pid + "; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
-                                   pid + " ]; do :; done; xdotool " +
-                                   typingSpeed(QStringLiteral("ctrl+a 1 period 2 6 4 Return space Tab shift+Tab")).join(' ').toStdString();
-        QProcess typist;
-        typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
-        typist.waitForFinished(msLeft());
-    });
-    user.start(20);
+    // The message, once it has the keyboard and every key typed has come: still on show.
+    const auto atTheMessage = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow() || !said.isEmpty()) return;
+        said = box->text();
+        QTest::qWait(500);
+        stillUp = box->isVisible();
+        if (!stillUp) return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        clickGlobal(ok->mapToGlobal(ok->rect().center()));
+    };
+    UserAtTheViewer user(
+        [&](qint64 viewer) {
+            // Killed, and the keys typed once its window has gone, while the front end has not yet
+            // looked at any of it.
+            const std::string pid = std::to_string(viewer);
+            const std::string script = "kill -KILL " + pid + "; while [ \"$(xdotool getwindowfocus getwindowpid 2>/dev/null)\" = " +
+                                       pid + " ]; do :; done; xdotool " +
+                                       typingSpeed(QStringLiteral("ctrl+a 1 period 2 6 4 Return space Tab shift+Tab")).join(' ').toStdString();
+            QProcess typist;
+            typist.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromStdString(script)});
+            typist.waitForFinished(msLeft());
+        },
+        atTheMessage, [] { return std::string("no message said that the viewer ended abnormally"); });
     m.mnuFilePrint_Click();
     user.stop();
-    ASSERT_TRUE(killed);
+    ASSERT_TRUE(user.came());
     EXPECT_TRUE(said.startsWith(QStringLiteral("VIEWZOR2 が異常終了しました"))) << said.toStdString();
     EXPECT_TRUE(stillUp) << "a key typed before the message answered it";
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
@@ -1007,17 +957,10 @@ TEST_P(ReactivatedBox, ItsTextIsSelected) {
     ASSERT_TRUE(box && box->objectName() == QLatin1String("txt_gm8_5"));
     ASSERT_FALSE(box->hasSelectedText()) << "a click into the box with the cursor places the text cursor";
     BoxAnswers printAnyway({QMessageBox::Yes}, clickThroughTheServer(), 20);
-    bool typed = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (typed || QApplication::activeWindow() || !otherProgramWithTheKeyboard()) return;
-        typed = true;
-        xdo({QStringLiteral("key"), QStringLiteral("ctrl+q")});
-    });
-    user.start(50);
+    UserAtTheViewer user([](qint64) { xdo({QStringLiteral("key"), QStringLiteral("ctrl+q")}); }, {}, {}, 50);
     m.mnuFilePrint_Click();
     user.stop();
-    ASSERT_TRUE(typed);
+    ASSERT_TRUE(user.came());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m, msLeft())) << "the main window has the keyboard again";
     ASSERT_EQ(m.focusWidget(), box);
     EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());

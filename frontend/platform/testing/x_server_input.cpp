@@ -64,6 +64,36 @@ void clickGlobal(QPoint at) {
          QStringLiteral("1")});
 }
 
+// Asked from a connection of its own.
+std::optional<TitleBar> titleBarOf(unsigned long client) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::optional<TitleBar> at;
+    xcb_window_t frame = static_cast<xcb_window_t>(client), root = XCB_NONE;
+    for (bool top = false; !top && !xcb_connection_has_error(c);) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        if (!t) break;
+        root = t->root;
+        top = t->parent == t->root;
+        if (!top) frame = t->parent;
+        std::free(t);
+    }
+    xcb_get_geometry_reply_t* g = root ? xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr) : nullptr;
+    xcb_translate_coordinates_reply_t* o =
+        root ? xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(client), root, 0, 0), nullptr)
+             : nullptr;
+    if (g && o && frame != client) {
+        const int title = o->dst_y - g->y;
+        if (title > 6)
+            at = TitleBar{QPoint(g->x + g->width + 2 * g->border_width - title / 2 - 2, g->y + title / 2),
+                          QPoint(g->x + g->width / 2, g->y + title / 2)};
+    }
+    std::free(g);
+    std::free(o);
+    xcb_disconnect(c);
+    return at;
+}
+
+
 QStringList typingSpeed(const QString& keys) {
     return QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
            keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <optional>
 
 namespace vbui_test {
 
@@ -24,6 +25,16 @@ int msLeft();
 void xdo(const QStringList& args);
 
 void clickGlobal(QPoint at);
+
+// Where a click closes the window `client` (an X window id) through the frame a window manager
+// gave it, and where a click lands on the frame's title bar and does nothing but take it: openbox's
+// default theme puts the close box last in the title bar (its layout NLIMC), a square of about
+// the bar's height. None when the window has no frame with a title bar.
+struct TitleBar {
+    QPoint closeBox;
+    QPoint plain;  // a place in the title bar away from its buttons
+};
+std::optional<TitleBar> titleBarOf(unsigned long client);
 
 // Keys at typing speed in one xdotool call: 40 ms from one to the next.
 QStringList typingSpeed(const QString& keys);
