@@ -33,6 +33,7 @@
 #include "pile_rules.h"
 #include "pile_wall.h"
 #include "readers.h"
+#include "concrete_strength.h"
 #include "sea_state.h"
 #include "seismic_gate.h"
 #include "soil_cohesion.h"
@@ -681,10 +682,13 @@ void read_limit_state(CalIn& in, ChkInp& c, int ground_line) {
     c.MomentTableMode = in.line_whole(cal_field::kMomentTable);
     c.CurtainWeightInPile = in.line_whole(cal_field::kCurtainWeightInPile);
     in.line_of(c.PressureLambda);
+    for (int k = 0; k < 2; ++k) in.refuse_if(sea_state::lambda_fault(k, c.PressureLambda[k]));
     c.DesignMethod = in.line_whole(cal_field::kDesignMethod);
     const bool limit_state = c.DesignMethod == 1;
     static const char* const kPile[2] = {"前杭", "後杭"};
     in.refuse_at(at.concrete, joint_inputs::concrete_fault(limit_state, c.ConcreteStrength[0]), "");
+    if (!limit_state)
+        if (const char* f = concrete_strength::below_table(c.ConcreteStrength[1])) in.refuse_at(at.concrete, f, "");
     int factor_line[10];
     for (int k = 0; k < 2; ++k) {
         in.line_of(c.MaterialFactor[k]);

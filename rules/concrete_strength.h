@@ -9,4 +9,10 @@ namespace concrete_strength {
 constexpr double kMinConcrete = 18.0;
 constexpr double kMaxJointConcrete = 40.0;
 
+// The refusal of a strength below the table (UTF-8), or nullptr: the allowable-stress method
+// looks up both concretes, the superstructure's and the curtain plate's, in it.
+inline const char* below_table(double fck) {
+    return fck >= kMinConcrete ? nullptr : "コンクリート基準強度が 18(N/mm2) よりも小さい";
+}
+
 }  // namespace concrete_strength

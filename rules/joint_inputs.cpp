@@ -9,7 +9,7 @@ namespace joint_inputs {
 
 std::string concrete_fault(bool limit_state, double fck) {
     if (limit_state) return fck > 0.0 ? "" : "上部工のコンクリート基準強度が 0 以下です";
-    if (!(fck >= concrete_strength::kMinConcrete)) return "コンクリート基準強度が 18(N/mm2) よりも小さい";
+    if (const char* f = concrete_strength::below_table(fck)) return f;
     if (fck > concrete_strength::kMaxJointConcrete) return "コンクリート基準強度が 40(N/mm2) よりも大きい";
     return "";
 }

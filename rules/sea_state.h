@@ -12,6 +12,13 @@
 
 namespace sea_state {
 
+// The refusal of the pressure's correction factor lambda1 (k 0) or lambda2 (k 1) (UTF-8), empty
+// when it may be taken: a negative one would turn the wave's pressure round.
+inline std::string lambda_fault(int k, double v) {
+    if (!(v < 0.0)) return {};
+    return k == 0 ? "波圧の補正係数λ1が負の値です" : "波圧の補正係数λ2が負の値です";
+}
+
 // The line of the file a refusal stands at.
 enum class Line { height, sig_height, beta, period, length, tide, hb };
 

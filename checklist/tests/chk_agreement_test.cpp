@@ -182,6 +182,9 @@ TEST(ChkAndKobu, RefuseTheOutlineAndTheSeaAtTheEnginesLine) {
         {"plate no lighter in water", "$単位体積重量  空中", 0, "  24.000  24.000", 0, "カーテン版の水中単位体積重量が単位体積重量以上です"},
         {"plate ratio n of 0", "$比率 ｎ", 0, "   0.000", 0, "カーテン版の寸法ｎが 0 です（寸法ｅ = ｂ / ｎ が求まりません）"},
         {"negative cover", "$鉄筋 ピッチ", 0, " 200.000   180.000  -1.000", 0, "カーテン版の鉄筋のかぶりが負の値です"},
+        // the wave pressure's correction factors (the line after the two switches)
+        {"a negative lambda1", "$断面変化位置", 2, "  -0.001   1.000", 0, "波圧の補正係数λ1が負の値です"},
+        {"a negative lambda2", "$断面変化位置", 2, "   1.000  -1.000", 0, "波圧の補正係数λ2が負の値です"},
         // the plate's section as the limit states design it (the allowable stresses refuse the
         // same pitch in their own words: see the engine's table)
         {"fewer than one bar a metre", "$鉄筋 ピッチ", 0, "1000.500   180.000 100.000", 0,
@@ -374,6 +377,10 @@ TEST(ChkAndKobu, RefuseALimitStateOrJointValueTheCalculationCannotTakeAtItsLine)
         // punching shear of every head.
         {"allowable superstructure concrete below 18", kAllowable, "$ｺﾝｸﾘｰﾄ基準強度", 0, "    17.999    30.000",
          "コンクリート基準強度が 18(N/mm2) よりも小さい", "    40.000    30.000"},
+        // It looks the curtain plate's concrete up in the same table: refused when read, not when
+        // the plate is designed.
+        {"allowable plate concrete below 18", kAllowable, "$ｺﾝｸﾘｰﾄ基準強度", 0, "    24.000    17.999",
+         "コンクリート基準強度が 18(N/mm2) よりも小さい", "    24.000    18.000"},
         {"allowable pull-out height -1", kAllowable, "$引き抜き有効高", 0, "   1.000  -1.000",
          "後杭の引抜き有効厚が 0 以下なので押抜きせん断の照査ができません", nullptr},
         // The rebar's strengths and the waves of the plate's checks.

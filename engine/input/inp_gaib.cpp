@@ -10,6 +10,7 @@
 #include "cal_items.h"
 #include "cfmt.h"
 #include "corrosion_ranges.h"
+#include "concrete_strength.h"
 #include "cp932.h"
 #include "curtain_design.h"
 #include "curtain_input.h"
@@ -517,8 +518,9 @@ void inp_options(CalInput& in, kui_hai& hai) {
     CalLine lam = in.line();
     gaibu.hats_lam1 = lam.r();
     gaibu.hats_lam2 = lam.r();
-    if (gaibu.hats_lam1 < 0.0) lam.refuse(sj("波圧の補正係数λ1が負の値です"));
-    if (gaibu.hats_lam2 < 0.0) lam.refuse(sj("波圧の補正係数λ2が負の値です"));
+    for (int k = 0; k < 2; ++k)
+        if (const std::string f = sea_state::lambda_fault(k, k == 0 ? gaibu.hats_lam1 : gaibu.hats_lam2); !f.empty())
+            lam.refuse(sj(f));
     if (std::fabs(gaibu.hats_lam1) < 0.0001) gaibu.hats_lam1 = 1.0;
     if (std::fabs(gaibu.hats_lam2) < 0.0001) gaibu.hats_lam2 = 1.0;
     gaibu.sekkei_sw = in.line().whole(cal_field::kDesignMethod);
@@ -537,6 +539,9 @@ void inp_options(CalInput& in, kui_hai& hai) {
     // The superstructure's concrete, judged by the method read just now.
     if (const std::string fault = joint_inputs::concrete_fault(limit_state, gaibu.fck_sup); !fault.empty())
         cal_refuse(in.name(), cal_items.fck, sj(fault));
+    // The curtain plate's concrete, looked up in the same table by the allowable-stress method.
+    if (!limit_state)
+        if (const char* f = concrete_strength::below_table(gaibu.fck_cw)) cal_refuse(in.name(), cal_items.fck, sj(f));
     for (int j = 0; j < 4; ++j) {
         CalLine l = in.line();
         cal_items.joint[j] = l.line_no();
