@@ -650,15 +650,11 @@ void check_factors(const CalIn& in, const ChkInp& c, const int (&lines)[10]) {
     const bool seismic = std::find(std::begin(c.StudyPattern), std::end(c.StudyPattern), 2) != std::end(c.StudyPattern);
     const auto rows = limit_factors::rows(seismic, c.ExtForceV[0] != 0.0 || c.ExtForceH[0] != 0.0,
                                           c.ExtForceV[1] != 0.0 || c.ExtForceH[1] != 0.0, c.FatigueCount > 0);
-    static const int kMaterialCol[limit_factors::kStates] = {0, -1, 1, 2};
-    for (int k = 0; k < 10; ++k)
-        for (int s = 0; s < limit_factors::kStates; ++s) {
-            const int col = k < 2 ? kMaterialCol[s] : s;
-            if (col < 0) continue;
-            const double v = k < 2 ? c.MaterialFactor[k][col] : c.FactorRow[k - 2][col];
-            if (const char* f = limit_factors::fault(rows[static_cast<size_t>(k)], s, v))
-                in.refuse_at(lines[k], f, rows[static_cast<size_t>(k)].name);
-        }
+    // The two material rows first, each with its three values, then the eight others with four.
+    const auto f = limit_factors::first_fault(rows, [&c](int k, int s) {
+        return k < 2 ? c.MaterialFactor[k][limit_factors::kMaterialValue[s]] : c.FactorRow[k - 2][s];
+    });
+    if (f) in.refuse_at(lines[f->row], f->text, rows[static_cast<std::size_t>(f->row)].name);
 }
 
 // The curtain plate's section as the design method reads it, as the engine judges it once the

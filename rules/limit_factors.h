@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace limit_factors {
 
@@ -35,5 +37,28 @@ constexpr double kMaxFactor = 3.0;
 // reads is positive and at most kMaxFactor; one it never reads is not judged (the template holds
 // 0 for loads that do not act).
 const char* fault(const Row& r, int s, double v);
+
+// The value a material row holds for state s (ultimate, serviceability, fatigue, in that
+// order), or -1 for the seismic state, which has none.
+constexpr int kMaterialValue[kStates] = {0, -1, 1, 2};
+
+// The first refusal of the ten rows, row by row and state by state: the row it stands at and the
+// text after the row's name. value(k, s) gives row k's value in state s; it is not asked for a
+// material row's seismic state.
+struct RowFault {
+    int row;
+    const char* text;
+};
+template <class ValueOf>
+std::optional<RowFault> first_fault(const std::array<Row, 10>& rows, ValueOf value) {
+    for (int k = 0; k < 10; ++k) {
+        const Row& r = rows[static_cast<std::size_t>(k)];
+        for (int s = 0; s < kStates; ++s) {
+            if (r.material && kMaterialValue[s] < 0) continue;
+            if (const char* f = fault(r, s, value(k, s))) return RowFault{k, f};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace limit_factors

@@ -92,16 +92,11 @@ void chk_factors(const std::string& file, const int (&lines)[10], const sonota& 
     const double* const values[10] = {gaibu.lsf_gm_c,  gaibu.lsf_gm_s,  gaibu.lsf_tbl[0], gaibu.lsf_tbl[1],
                                       gaibu.lsf_tbl[2], gaibu.lsf_tbl[3], gaibu.lsf_tbl[4], gaibu.lsf_row6,
                                       gaibu.lsf_row7,  gaibu.lsf_row8};
-    static const int kMaterialCol[limit_factors::kStates] = {0, -1, 1, 2};
     static const int kRowCol[limit_factors::kStates] = {0, 1, 2, 4};
-    for (int k = 0; k < 10; ++k) {
-        const limit_factors::Row& r = rows[k];
-        for (int s = 0; s < limit_factors::kStates; ++s) {
-            const int col = r.material ? kMaterialCol[s] : kRowCol[s];
-            if (col < 0) continue;
-            if (const char* f = limit_factors::fault(r, s, values[k][col])) refuse(file, lines[k], r.name + std::string(f));
-        }
-    }
+    const auto f = limit_factors::first_fault(rows, [&](int k, int s) {
+        return values[k][rows[static_cast<std::size_t>(k)].material ? limit_factors::kMaterialValue[s] : kRowCol[s]];
+    });
+    if (f) refuse(file, lines[f->row], rows[static_cast<std::size_t>(f->row)].name + std::string(f->text));
 }
 
 void chk_kh_alpha(const std::string& file, int line, const dositu (&soil)[2]) {
