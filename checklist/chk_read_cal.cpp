@@ -185,21 +185,24 @@ public:
         const TextFault cut{TextFault::Kind::control_byte, 0};
         cal_refuse(file_.name(), text_line, sj(item) + sj("に") + sj(cut.words()));
     }
-    // Whole lines of values.
-    template <std::size_t N> void line_of(double (&v)[N]) {
+    // Whole lines of values; each gives the number of its line, for the checks judged later.
+    template <std::size_t N> int line_of(double (&v)[N]) {
         next();
         for (double& x : v) x = d();
         end();
+        return line_no();
     }
-    template <std::size_t N> void line_of(double (&v)[N], const cal_range::Quantity& q) {
+    template <std::size_t N> int line_of(double (&v)[N], const cal_range::Quantity& q) {
         next();
         for (double& x : v) x = d(q);
         end();
+        return line_no();
     }
-    template <std::size_t N> void line_of(int (&v)[N], const CalWhole& f) {
+    template <std::size_t N> int line_of(int (&v)[N], const CalWhole& f) {
         next();
         for (int& x : v) x = whole(f);
         end();
+        return line_no();
     }
     // A line of the two piles' tip values, neither negative, as the engine holds them.
     void tip_line(double (&v)[2]) {
@@ -311,23 +314,17 @@ void read_waves(CalIn& in, ChkInp& c, SeaLines& at) {
     if (c.WaveFormula == 1) {
         in.line_of(c.BreakingEffect, kBreaking);
     } else {
-        in.line_of(c.SigWaveHeight, cal_quantity::kWaveHeight);
-        at.h13 = in.line_no();
+        at.h13 = in.line_of(c.SigWaveHeight, cal_quantity::kWaveHeight);
     }
-    in.line_of(c.DesignWaveHeight, cal_quantity::kWaveHeight);
-    at.h = in.line_no();
+    at.h = in.line_of(c.DesignWaveHeight, cal_quantity::kWaveHeight);
     in.line_of(c.WaveLengthMode, kWaveLengthMode);
-    in.line_of(c.WavePeriod, cal_quantity::kWavePeriod);
-    at.t = in.line_no();
-    in.line_of(c.WaveLength, cal_quantity::kWaveLength);
-    at.l = in.line_no();
-    in.line_of(c.IncidentAngle);
-    at.beta = in.line_no();
+    at.t = in.line_of(c.WavePeriod, cal_quantity::kWavePeriod);
+    at.l = in.line_of(c.WaveLength, cal_quantity::kWaveLength);
+    at.beta = in.line_of(c.IncidentAngle);
     in.line_of(c.TroughCheck, kTroughCheck);
     in.line_of(c.UpliftMode, kUpliftMode);
     if (c.WaveFormula == 1) {
-        in.line_of(c.BreakingDepthLevel, cal_quantity::kBreakerBed);
-        at.hb = in.line_no();
+        at.hb = in.line_of(c.BreakingDepthLevel, cal_quantity::kBreakerBed);
     }
     // Each studied level's wave towards the wall and within the breaking limit, as the engine
     // judges it once the wave lines are read.
@@ -460,33 +457,23 @@ void judge_bent(CalIn& in, const ChkInp& c) {
 }
 
 void read_piles(CalIn& in, ChkInp& c) {
-    in.line_of(c.ConcreteStrength);
-    at.concrete = in.line_no();
+    at.concrete = in.line_of(c.ConcreteStrength);
     curtain_at.concrete = at.concrete;
     c.PileRowSpacing = in.line_d();
     at.pitch = in.line_no();
     in.refuse_if(pile_layout::pitch_fault(c.PileRowSpacing));
     in.line_of(c.PileType, cal_field::kPileType);
-    in.line_of(c.PileSpacing);
-    at.pos = in.line_no();
-    in.line_of(c.PileLength, cal_quantity::kPileLength);
-    at.len = in.line_no();
-    in.line_of(c.EmbedLength, cal_quantity::kPileEmbedment);
-    at.ume = in.line_no();
-    in.line_of(c.PileDiameter, cal_quantity::kPileDiameter);
-    at.dia = in.line_no();
-    in.line_of(c.PileAngle);
-    at.ang = in.line_no();
-    in.line_of(c.PushEffectiveHeight);
-    at.push = in.line_no();
-    in.line_of(c.PullEffectiveHeight);
-    at.pull = in.line_no();
+    at.pos = in.line_of(c.PileSpacing);
+    at.len = in.line_of(c.PileLength, cal_quantity::kPileLength);
+    at.ume = in.line_of(c.EmbedLength, cal_quantity::kPileEmbedment);
+    at.dia = in.line_of(c.PileDiameter, cal_quantity::kPileDiameter);
+    at.ang = in.line_of(c.PileAngle);
+    at.push = in.line_of(c.PushEffectiveHeight);
+    at.pull = in.line_of(c.PullEffectiveHeight);
     judge_bent(in, c);
     static const char* const kPile[2] = {"前杭", "後杭"};
-    in.line_of(c.PileThickness1, cal_quantity::kPileThickness);
-    const int t1_line = in.line_no();
-    in.line_of(c.PileThickness2, cal_quantity::kPileThickness);
-    const int t2_line = in.line_no();
+    const int t1_line = in.line_of(c.PileThickness1, cal_quantity::kPileThickness);
+    const int t2_line = in.line_of(c.PileThickness2, cal_quantity::kPileThickness);
     // The walls and the change, judged as the engine judges them, at the same lines.
     for (int p = 0; p < 2; ++p)
         in.refuse_at(t1_line, pile_rules::wall_fault("杭厚さ１", c.PileThickness1[p], c.PileDiameter[p]), kPile[p]);
@@ -687,12 +674,10 @@ void read_limit_state(CalIn& in, ChkInp& c, int ground_line) {
         if (const char* f = concrete_strength::below_table(c.ConcreteStrength[1])) in.refuse_at(at.concrete, f, "");
     int factor_line[10];
     for (int k = 0; k < 2; ++k) {
-        in.line_of(c.MaterialFactor[k]);
-        factor_line[k] = in.line_no();
+        factor_line[k] = in.line_of(c.MaterialFactor[k]);
     }
     for (int k = 0; k < 8; ++k) {
-        in.line_of(c.FactorRow[k]);
-        factor_line[2 + k] = in.line_no();
+        factor_line[2 + k] = in.line_of(c.FactorRow[k]);
     }
     int joint_switch[4];   // pile-head joint checks, not kept
     for (int& sw : joint_switch) {
@@ -722,8 +707,7 @@ void read_limit_state(CalIn& in, ChkInp& c, int ground_line) {
     judge_curtain_design(c, in.line_no());
     c.FatigueTide = in.line_d(plate_limit::kFatigueTide);
     const int tide_line = in.line_no();
-    in.line_of(c.FatigueLambda);
-    const int lambda_line = in.line_no();
+    const int lambda_line = in.line_of(c.FatigueLambda);
     c.FatigueCount = in.line_whole(cal_field::kFatigueRows);
     const bool fatigue = limit_state && c.FatigueCount > 0;
     const double bed = c.StructureLevel[4];
@@ -825,8 +809,7 @@ void read_tail(CalIn& in, ChkInp& c) {
         if (chloride) in.refuse_if(plate_limit::chloride_fault(k, c.Chloride[k]));
     }
     c.AxialSpringMethod = in.line_whole(cal_field::kAxialSpring);
-    in.line_of(c.KhAlpha);
-    at.kh_alpha = in.line_no();
+    at.kh_alpha = in.line_of(c.KhAlpha);
     c.PileStressCheckMode = in.line_whole(cal_field::kPileStressCheck);
     for (int side = 0; side < 2; ++side) {
         c.SoilProfile[side].cohesion_ref = in.line_d();
